@@ -39,8 +39,8 @@ shows 3 'label "후기사진 (4/4)"'
 shows 4 'KOZReviewMenuViewController "후기 7개"'
 shows 5 'KOZNewOfferDetailViewController'
 
-# A review's photo opens the gallery; the second page joins as the list scrolls.
-run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap review.photo' screen 'tap gallery.close' scroll scroll \
+# A review's photo (the first review's, row 2.1) opens the gallery; the second page joins as the list scrolls.
+run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap 2.1' screen 'tap gallery.close' scroll scroll \
   screen
 refuse 'tap:'
 shows 1 'GalleryViewController'

@@ -143,7 +143,9 @@ private:
         std::function<CGFloat(const UIView*)> topOf = [&](const UIView* v) -> CGFloat {
             if (auto it = tops.find(v); it != tops.end() && it->second) return *it->second;
             if (!resolving.insert(v).second) return 0;
-            CGFloat top = 0;
+            // A view no pin places stays where its frame puts it, as the
+            // phone's constraints from its autoresizing mask would hold it.
+            CGFloat top = v->frame().origin.y;
             for (const auto& c : pins(container, *v)) {
                 if (c->relation() != NSLayoutRelation::equal) continue;
                 const bool viewFirst = c->firstItem().get() == v;

@@ -15,6 +15,24 @@ namespace {
 // The height of a titled section header whose height is left automatic.
 constexpr CGFloat kAutomaticHeaderHeight = 28;
 
+// The height a header or footer view's content fits at the table's width;
+// 0 when its constraints say nothing of it.
+CGFloat fittedViewHeight(UIView& view, CGFloat width) {
+    if (width > 0) {
+        CGRect f = view.frame();
+        f.size.width = width;
+        view.setFrame(f);
+    }
+    view.setNeedsLayout();
+    view.layoutIfNeeded();
+    if (auto* headerFooter = dynamic_cast<UITableViewHeaderFooterView*>(&view)) {
+        const CGFloat content =
+            headerFooter->contentView()->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+        if (content > 0) return content;
+    }
+    return view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+}
+
 }  // namespace
 
 void UITableView::setDelegate(std::weak_ptr<UITableViewDelegate> delegate) {
@@ -124,6 +142,13 @@ void UITableView::reloadData() {
     for (auto& [path, cell] : old) recycle(path, cell);
     selected_.clear();
     loadCounts();
+    // Heights measured before stand for their rows until they are laid out
+    // again, which keeps the offset of what is shown; the rows in view are
+    // measured again at once.
+    std::erase_if(fittedHeights_, [this](const auto& entry) {
+        const IndexPath& p = entry.first;
+        return p.section >= static_cast<int>(counts_.size()) || p.row >= counts_[p.section];
+    });
     computeLayout();
     updateVisibleCells(true);
 }
@@ -147,9 +172,14 @@ CGFloat UITableView::resolvedHeaderHeight(int section, bool header) {
     if (d) answer = header ? d->heightForHeaderInSection(*this, section) : d->heightForFooterInSection(*this, section);
     CGFloat h = answer.value_or(header ? sectionHeaderHeight : sectionFooterHeight);
     if (h != UITableViewAutomaticDimension) return std::max<CGFloat>(0, h);
+    const auto& views = header ? headerViews_ : footerViews_;
+    const auto view = views.find(section);
+    if (view != views.end()) {
+        if (const CGFloat fitted = fittedViewHeight(*view->second, bounds().size.width); fitted > 0) return fitted;
+    }
     const CGFloat estimated = header ? estimatedSectionHeaderHeight : estimatedSectionFooterHeight;
     if (estimated > 0) return estimated;
-    const bool hasView = (header ? headerViews_ : footerViews_).contains(section);
+    const bool hasView = view != views.end();
     bool hasTitle = false;
     if (auto source = dataSource()) {
         hasTitle = header ? source->titleForHeaderInSection(*this, section).has_value()
@@ -179,13 +209,12 @@ void UITableView::computeLayout() {
             const IndexPath path(r, s);
             CGFloat h = rowHeight;
             if (d) h = d->heightForRowAt(*this, path).value_or(rowHeight);
-            if (h == UITableViewAutomaticDimension) {
-                std::optional<CGFloat> estimate = d ? d->estimatedHeightForRowAt(*this, path) : std::nullopt;
-                h = estimate.value_or(estimatedRowHeight > 0 ? estimatedRowHeight : 44);
-            }
+            const bool automatic = h == UITableViewAutomaticDimension;
+            if (automatic) h = automaticRowHeight(path);
             h = std::max<CGFloat>(0, h);
             section.rowY.push_back(y);
             section.rowHeights.push_back(h);
+            section.rowAutomatic.push_back(automatic);
             y += h;
         }
         section.footerY = y;
@@ -199,6 +228,40 @@ void UITableView::computeLayout() {
     }
     setContentSize({bounds().size.width, y});
     positionHeaderAndFooterViews();
+}
+
+CGFloat UITableView::automaticRowHeight(const IndexPath& path) {
+    if (auto it = fittedHeights_.find(path); it != fittedHeights_.end()) return it->second;
+    auto d = delegate();
+    std::optional<CGFloat> estimate = d ? d->estimatedHeightForRowAt(*this, path) : std::nullopt;
+    return estimate.value_or(estimatedRowHeight > 0 ? estimatedRowHeight : 44);
+}
+
+void UITableView::resizeRow(const IndexPath& path, CGFloat height) {
+    auto& section = layout_[path.section];
+    const CGFloat delta = height - section.rowHeights[path.row];
+    if (delta == 0) return;
+    const CGFloat rowTop = section.rowY[path.row];
+    section.rowHeights[path.row] = height;
+    for (std::size_t r = path.row + 1; r < section.rowY.size(); ++r) section.rowY[r] += delta;
+    section.footerY += delta;
+    for (std::size_t s = path.section + 1; s < layout_.size(); ++s) {
+        auto& later = layout_[s];
+        later.headerY += delta;
+        for (auto& y : later.rowY) y += delta;
+        later.footerY += delta;
+    }
+    if (tableFooterView_) {
+        CGRect f = tableFooterView_->frame();
+        f.origin.y += delta;
+        tableFooterView_->setFrame(f);
+    }
+    setContentSize({contentSize().width, contentSize().height + delta});
+    positionHeaderAndFooterViews();
+    // A row that begins above what is shown pushes what is shown down with
+    // it: the offset follows, so the rows the user is reading stay where
+    // they are.
+    if (rowTop < contentOffset().y) setContentOffset({contentOffset().x, contentOffset().y + delta});
 }
 
 void UITableView::positionHeaderAndFooterViews() {
@@ -258,15 +321,22 @@ std::vector<IndexPath> UITableView::rowsInViewport() const {
     return rows;
 }
 
-void UITableView::updateVisibleCells(bool forceAll) {
-    (void)forceAll;
+void UITableView::updateVisibleCells(bool measureShown) {
     if (updatingVisible_) return;
     updatingVisible_ = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{updatingVisible_};
+    // A measured row moves the rows after it, which may bring others into
+    // view or take them out; each row is measured once a pass, so this
+    // settles within as many rounds as rows come into view.
+    std::set<IndexPath> measured;
+    for (int round = 0; round < 1000 && placeVisibleCells(measureShown, measured); ++round) {
+    }
+}
 
+bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& measured) {
     const auto rows = rowsInViewport();
     const std::set<IndexPath> wanted(rows.begin(), rows.end());
     for (auto it = visible_.begin(); it != visible_.end();) {
@@ -279,9 +349,24 @@ void UITableView::updateVisibleCells(bool forceAll) {
         }
     }
     auto source = dataSource();
+    const CGFloat width = bounds().size.width;
+    bool moved = false;
+    auto measure = [&](const IndexPath& path, UITableViewCell& cell) {
+        if (!layout_[path.section].rowAutomatic[path.row] || !measured.insert(path).second) return;
+        // Content that its constraints do not describe stands at its
+        // estimate, and nothing is kept for it.
+        const std::optional<CGFloat> fitted = cell.fittedHeight(width > 0 ? width : cell.frame().size.width);
+        if (fitted) fittedHeights_[path] = *fitted;
+        else fittedHeights_.erase(path);
+        const CGFloat height = fitted ? *fitted : automaticRowHeight(path);
+        if (height != layout_[path.section].rowHeights[path.row]) {
+            resizeRow(path, height);
+            moved = true;
+        }
+    };
     for (const auto& path : rows) {
         if (auto it = visible_.find(path); it != visible_.end()) {
-            it->second->setFrame(rectForRow(path));
+            if (measureShown) measure(path, *it->second);
             continue;
         }
         if (!source) break;
@@ -292,8 +377,17 @@ void UITableView::updateVisibleCells(bool forceAll) {
         else addSubview(cell);
         visible_[path] = cell;
         if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path), false);
+        measure(path, *cell);
         if (auto d = delegate()) d->willDisplay(*this, *cell, path);
     }
+    for (auto& [path, cell] : visible_) {
+        const CGRect rect = rectForRow(path);
+        if (cell->frame() == rect) continue;
+        cell->setFrame(rect);
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+    }
+    return moved;
 }
 
 void UITableView::layoutSubviews() {
@@ -308,7 +402,13 @@ void UITableView::layoutSubviews() {
 void UITableView::boundsDidChange(const CGRect& old) {
     UIScrollView::boundsDidChange(old);
     if (!loaded_) return;
-    if (old.size.width != bounds().size.width) computeLayout();
+    if (old.size.width != bounds().size.width) {
+        // Every measured height was fitted at the old width.
+        fittedHeights_.clear();
+        computeLayout();
+        updateVisibleCells(true);
+        return;
+    }
     updateVisibleCells(false);
 }
 
@@ -580,10 +680,14 @@ void UITableView::applyPending(Pending p) {
     for (const auto& path : selected_)
         if (auto moved = mapRow(path)) selected.insert(*moved);
     selected_ = std::move(selected);
+    std::map<IndexPath, CGFloat> fitted;
+    for (const auto& [path, height] : fittedHeights_)
+        if (auto moved = p.reloadRows.contains(path) ? std::nullopt : mapRow(path)) fitted[*moved] = height;
+    fittedHeights_ = std::move(fitted);
     counts_ = std::move(newCounts);
     for (auto& [path, cell] : dropped) recycle(path, cell);
     computeLayout();
-    updateVisibleCells(false);
+    updateVisibleCells(true);
     if (p.animation) lastAnimation_ = p.animation;
     ++appliedUpdates_;
 }

@@ -145,9 +145,19 @@ public:
 // scrolling asks for the rows that come into range, which is what drives
 // load-more. cellForRow answers for visible rows only.
 //
-// Row heights: the delegate's answer, else rowHeight; automatic resolves to
-// the estimated height. contentSize is the table header, every section's
-// header, rows and footer, and the table footer, stacked.
+// Row heights: the delegate's answer, else rowHeight. An automatic row takes
+// the height its cell's content fits at the table's width
+// (UITableViewCell's fitting: its content view's constraints, else its
+// built-in labels), measured when the row is laid out: a row not yet laid
+// out stands at its estimate, and once measured keeps its height until it is
+// laid out again by a reload, an update or a width change. A layout pass
+// measures only the rows it shows. A measured row moves the rows below it
+// and the content size; one that starts above the top of what is shown
+// moves the offset with it, so what the user looks at stays put. An
+// automatic header or footer with a view takes the height the view fits,
+// else its estimate, else a titled one's standard height. contentSize is
+// the table header, every section's header, rows and footer, and the table
+// footer, stacked.
 //
 // Updates: insert/delete/reload of rows and sections, alone or between
 // beginUpdates/endUpdates (or in performBatchUpdates), are checked against
@@ -305,6 +315,7 @@ private:
     struct SectionLayout {
         CGFloat headerY = 0, headerHeight = 0;
         std::vector<CGFloat> rowY, rowHeights;
+        std::vector<char> rowAutomatic;
         CGFloat footerY = 0, footerHeight = 0;
     };
 
@@ -313,7 +324,13 @@ private:
     void loadCounts();
     void ensureLoaded();
     void computeLayout();
-    void updateVisibleCells(bool forceAll);
+    // Lays out the rows the viewport meets; `measureShown` measures every
+    // automatic row among them again (after a reload or an update), else
+    // only the rows that come into view.
+    void updateVisibleCells(bool measureShown);
+    bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
+    void resizeRow(const IndexPath& indexPath, CGFloat height);
+    CGFloat automaticRowHeight(const IndexPath& indexPath);
     std::vector<IndexPath> rowsInViewport() const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
@@ -332,6 +349,8 @@ private:
     std::map<int, std::shared_ptr<UIView>> headerViews_, footerViews_;
     std::vector<int> counts_;
     std::vector<SectionLayout> layout_;
+    // The heights automatic rows measured, kept for rows out of view.
+    std::map<IndexPath, CGFloat> fittedHeights_;
     bool loaded_ = false;
     bool updatingVisible_ = false;
     int reloadCount_ = 0;

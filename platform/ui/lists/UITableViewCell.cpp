@@ -4,6 +4,24 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The phone's standard row, and the space it leaves above and below the
+// built-in labels and beside them.
+constexpr CGFloat kStandardRowHeight = 44;
+constexpr CGFloat kStandardVerticalMargin = 11;
+constexpr CGFloat kStandardSideMargin = 16;
+
+CGFloat shownLabelHeight(const std::shared_ptr<UILabel>& label, CGFloat width) {
+    if (!label || label->isHidden() || !label->text() || label->text()->empty()) return 0;
+    return label->sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
+}
+
+}  // namespace
+
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseIdentifier)
     : UIView(CGRect{0, 0, 320, 44}), reuseIdentifier_(std::move(reuseIdentifier)), style_(style) {}
 
@@ -64,6 +82,24 @@ void UITableViewCell::prepareForReuse() {
         auto observer = prepareForReuseObservers_[i];
         observer();
     }
+}
+
+std::optional<CGFloat> UITableViewCell::fittedHeight(CGFloat width) {
+    CGRect f = frame();
+    f.size.width = width;
+    setFrame(f);
+    setNeedsLayout();
+    layoutIfNeeded();
+    if (!contentView_) return std::nullopt;
+    const CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    if (fitted > 0) return fitted;
+    const CGFloat labelWidth = std::max<CGFloat>(0, contentView_->bounds().size.width - 2 * kStandardSideMargin);
+    const CGFloat text = shownLabelHeight(textLabel_, labelWidth);
+    const CGFloat detail = shownLabelHeight(detailTextLabel_, labelWidth);
+    // The subtitle style stacks its labels; the others set them side by side.
+    const CGFloat labels = style_ == UITableViewCellStyle::subtitle ? text + detail : std::max(text, detail);
+    if (labels > 0) return std::max(kStandardRowHeight, labels + 2 * kStandardVerticalMargin);
+    return std::nullopt;
 }
 
 void UITableViewCell::layoutSubviews() {

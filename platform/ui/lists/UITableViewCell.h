@@ -85,6 +85,11 @@ public:
 private:
     friend class UITableView;
     void markReused() { ++reuseCount_; }
+    // The height the cell's content asks for at `width`, as a self-sizing
+    // row takes it: the content view's constraints fitted, else the built-in
+    // labels' lines with the standard margins (never below the standard
+    // height); none for content its constraints do not describe.
+    std::optional<CGFloat> fittedHeight(CGFloat width);
 
     std::string reuseIdentifier_;
     UITableViewCellStyle style_ = UITableViewCellStyle::default_;

@@ -27,7 +27,7 @@ class KOZInviteFriendViewController : public KOZViewController, public UITableVi
 public:
     using ShareType = KOZStatistics::click::ShareType;
 
-    static constexpr const char* kakaoTitle = "어서 와, 코주나은 처음이지?";
+    static constexpr const char* kakaoTitle = "어서 와, 코주나는 처음이지?";
     static constexpr const char* kakaoDescription =
         "친구의 초대를 받고 대한민국 NO.1 투어&액티비티 코주나에 가입하시면 바로 사용가능한 3천원 쿠폰을 드립니다.";
 

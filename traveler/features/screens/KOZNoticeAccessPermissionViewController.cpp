@@ -82,7 +82,7 @@ void KOZNoticeAccessPermissionViewController::viewDidLoad() {
     ext::textStyle::lineSpacing(ext::textStyle::colorName(strong, ColorName::blue400), 4);
     if (auto lead = firstCommentLabel()) {
         lead->setAttributedText(TextStyle::join({
-            {"2017년 3월 23일 시행되는 정보통신망법 및 시행령 개정에 따라 코주나은 서비스에", plain},
+            {"2017년 3월 23일 시행되는 정보통신망법 및 시행령 개정에 따라 코주나는 서비스에", plain},
             {" 꼭 필요한 항목에만 필수 접근하고 있음", strong},
             {"을 알려드립니다.", plain},
         }));

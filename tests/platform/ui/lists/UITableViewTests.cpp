@@ -169,13 +169,16 @@ TEST_F(UITableViewTest, NibRegistrationBuildsTheCellAndWakesIt) {
 }
 
 TEST_F(UITableViewTest, RowHeightsComeFromTheDelegateThenTheTableThenTheEstimate) {
-    source->rows = {4};
-    source->heights = {{IndexPath(1, 0), 100}, {IndexPath(2, 0), UITableViewAutomaticDimension}};
+    // The automatic row lies below the 200 points shown, so it is not laid
+    // out and its estimate stands.
+    source->rows = {5};
+    source->heights = {{IndexPath(1, 0), 100}, {IndexPath(3, 0), UITableViewAutomaticDimension}};
     table->rowHeight = 50;
     table->estimatedRowHeight = 80;
     table->reloadData();
-    EXPECT_EQ(table->contentSize().height, 50 + 100 + 80 + 50);
-    EXPECT_EQ(table->rectForRow(IndexPath(3, 0)), (CGRect{0, 230, 320, 50}));
+    EXPECT_EQ(table->contentSize().height, 50 + 100 + 50 + 80 + 50);
+    EXPECT_EQ(table->rectForRow(IndexPath(3, 0)), (CGRect{0, 200, 320, 80}));
+    EXPECT_EQ(table->rectForRow(IndexPath(4, 0)), (CGRect{0, 280, 320, 50}));
     EXPECT_EQ(table->rectForRow(IndexPath(9, 0)), CGRect{});
 }
 

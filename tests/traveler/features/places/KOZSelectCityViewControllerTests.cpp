@@ -117,7 +117,9 @@ struct MarkingCase {
     const char* name;
     KOZSelectCityViewParam param;
     std::vector<std::string> expected;
-    int centred;
+    // The city row at the middle of what is shown; none: the list rests at
+    // its top, unscrolled.
+    std::optional<int> centred;
 };
 
 class SelectCityMarkingTest : public SelectCityTest, public WithCase<MarkingCase> {};
@@ -135,7 +137,8 @@ CASE_TEST(SelectCityMarkingTest, MarksTheCurrentCityAndCentresItsRow) {
     for (const auto& row : shown())
         if (row.ends_with(" *")) marked.push_back(row);
     EXPECT_EQ(marked, param.expected);
-    EXPECT_EQ(centredRow(), param.centred);
+    if (param.centred) EXPECT_EQ(centredRow(), *param.centred);
+    else EXPECT_EQ(table()->contentOffset().y, -table()->adjustedContentInset().top);
 }
 
 std::vector<MarkingCase> markingCases() {
@@ -145,13 +148,13 @@ std::vector<MarkingCase> markingCases() {
     twice[9] = city("c4", "도시4 다시");
     return {
         {"PopularWithoutCity", KOZSelectCityViewParam::make(ViewType::popular, japan, nullptr, list),
-         {"전체 도시 (일본) *"}, 0},
+         {"전체 도시 (일본) *"}, std::nullopt},
         {"PopularWithCityAtFour", KOZSelectCityViewParam::make(ViewType::popular, japan, city("c4"), list),
          {"도시4 *"}, 5},
-        {"CityNotListed", KOZSelectCityViewParam::make(ViewType::popular, japan, city("seoul"), list), {}, 0},
+        {"CityNotListed", KOZSelectCityViewParam::make(ViewType::popular, japan, city("seoul"), list), {}, std::nullopt},
         {"TwoListedWithTheKeyTheLaterCentred", KOZSelectCityViewParam::make(ViewType::popular, japan, city("c4"), twice),
          {"도시4 *", "도시4 다시 *"}, 10},
-        {"HotelsByPartnerId", KOZSelectCityViewParam::hotels(japan, "u7"), {"도시7 *"}, 0},
+        {"HotelsByPartnerId", KOZSelectCityViewParam::hotels(japan, "u7"), {"도시7 *"}, std::nullopt},
     };
 }
 

@@ -57,7 +57,7 @@ CASE_TEST(AccessNoticeSizeTest, ScalesEveryLabelToTheDeviceButTheLeadSentence) {
     const auto& lead = notice->firstCommentLabel()->attributedText();
     ASSERT_TRUE(lead);
     EXPECT_EQ(lead->string(),
-              "2017년 3월 23일 시행되는 정보통신망법 및 시행령 개정에 따라 코주나은 서비스에 꼭 필요한 항목에만 필수 "
+              "2017년 3월 23일 시행되는 정보통신망법 및 시행령 개정에 따라 코주나는 서비스에 꼭 필요한 항목에만 필수 "
               "접근하고 있음을 알려드립니다.");
     for (const auto& run : lead->runs()) {
         auto font = attributeValue<UIFont>(run.attributes, NSAttributedStringKey::font);

@@ -118,7 +118,7 @@ struct AnswerCase {
 
 const AnswerCase kAnswers[] = {
     {"noTrips", R"({"unreviewed_reservations": [], "reviewed_reservations": []})", " |  |  | ",
-     "지난 여행이 없습니다.\n코주나과 함께 즐거운 여행을 떠나보세요"},
+     "지난 여행이 없습니다.\n코주나와 함께 즐거운 여행을 떠나보세요"},
     {"onlyReviewed", R"({"unreviewed_reservations": [], "reviewed_reservations": [{"id": 21}, {"id": 22}]})",
      "banner |  | 작성된 후기(2) | 21,22", ""},
     {"onlyUnreviewed", R"({"unreviewed_reservations": [{"id": 11}]})", "banner | 11 |  | ", ""},
@@ -184,7 +184,7 @@ TEST_F(FinishedTripsScreenTest, LoginReloadsLogoutEmptiesAndTurnsThePullOff) {
     EXPECT_TRUE(screen->isLoaded);
     EXPECT_FALSE(screen->refreshControl->isEnabled());
     EXPECT_EQ(rows(), " |  |  | ");
-    EXPECT_EQ(background(*screen->backgroundView), "지난 여행이 없습니다.\n코주나과 함께 즐거운 여행을 떠나보세요");
+    EXPECT_EQ(background(*screen->backgroundView), "지난 여행이 없습니다.\n코주나와 함께 즐거운 여행을 떠나보세요");
     EXPECT_FALSE(screen->refreshControl->simulatePull());
 
     post(ext::NotificationName::successLogin);

@@ -78,7 +78,7 @@ TEST_F(WishedCitiesPageTest, TheFirstLoadShowsTheIndicatorAndAnEmptyListTheEmpty
     EXPECT_FALSE(indicatorShown());
     EXPECT_FALSE(page->backgroundView()->isHidden());
     EXPECT_EQ(KOZEmptyBackgroundView::emptyData(page->backgroundView()->type()).text,
-              "위시리스트가 비어있네요!\n코주나과 즐거운 여행을 계획해보세요.");
+              "위시리스트가 비어있네요!\n코주나와 즐거운 여행을 계획해보세요.");
 }
 
 TEST_F(WishedCitiesPageTest, AFailedFirstLoadEndsLoadingOnTheEmptyView) {

@@ -199,8 +199,8 @@ Items priceItems(const KOZReservationProtocol& reservation, Style style) {
 
 std::optional<std::string> costFooter(const KOZReservationProtocol& reservation) {
     if (!isConfirmedOrFinished(reservation)) return std::nullopt;
-    return std::string("코주나은 여행 확인증에 명시한 가이드 서비스 요금에만 취소 및 환불 정책을 적용하며 그 권리를 보장합니다.\n"
-                       "> 여행 확인증에 명시되지 않은 내용이나 가이드와 개별적으로 약속한 내용은 코주나과 무관함을 알려드립니다.\n"
+    return std::string("코주나는 여행 확인증에 명시한 가이드 서비스 요금에만 취소 및 환불 정책을 적용하며 그 권리를 보장합니다.\n"
+                       "> 여행 확인증에 명시되지 않은 내용이나 가이드와 개별적으로 약속한 내용은 코주나와 무관함을 알려드립니다.\n"
                        "> 현지 긴급 상황 발생 시 : 가이드 (공급처) 연락처로 연락주세요.\n"
                        "> 코주나 고객센터 연락처 : ") +
            Constants::Company::csPhoneNumber() +

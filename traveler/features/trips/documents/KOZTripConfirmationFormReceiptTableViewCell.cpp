@@ -55,6 +55,15 @@ void KOZTripConfirmationFormReceiptTableViewCell::awakeFromNib() {
     setupTableView();
 }
 
+void KOZTripConfirmationFormReceiptTableViewCell::layoutSubviews() {
+    KOZTableViewCell::layoutSubviews();
+    // Pinned to the content's sides and top, as tall as its constraint says.
+    auto table = tableView.lock();
+    auto height = tableViewHeightConstraint.lock();
+    if (!table || !height) return;
+    table->setFrame({0, 0, contentView()->bounds().size.width, height->constant()});
+}
+
 void KOZTripConfirmationFormReceiptTableViewCell::setupTableView() {
     auto table = tableView.lock();
     if (!table) return;

@@ -35,16 +35,16 @@ std::shared_ptr<UIView> buildEmptyBackgroundContent(const AnyObject& owner) {
 KOZEmptyBackgroundView::EmptyData KOZEmptyBackgroundView::emptyData(ListType type) {
     switch (type) {
     case ListType::reservationPastTrip:
-        return {"지난 여행이 없습니다.\n코주나과 함께 즐거운 여행을 떠나보세요", UIImage::named("ic_reservation_empty")};
+        return {"지난 여행이 없습니다.\n코주나와 함께 즐거운 여행을 떠나보세요", UIImage::named("ic_reservation_empty")};
     case ListType::reservationCancelTrip:
         return {"취소된 여행이 없습니다.", UIImage::named("ic_reservation_empty")};
     case ListType::wishList:
-        return {"위시리스트가 비어있네요!\n코주나과 즐거운 여행을 계획해보세요.", UIImage::named("ic_wishlist_empty")};
+        return {"위시리스트가 비어있네요!\n코주나와 즐거운 여행을 계획해보세요.", UIImage::named("ic_wishlist_empty")};
     case ListType::message:
         return {"메시지 내용이 없습니다.\n관심있는 여행이 있다면 가이드에게 문의해보세요.",
                 UIImage::named("ic_reservation_empty")};
     case ListType::notification:
-        return {"새로운 알림이 없습니다.\n코주나과 즐거운 여행을 계획해보세요!", UIImage::named("ic_noti_login")};
+        return {"새로운 알림이 없습니다.\n코주나와 즐거운 여행을 계획해보세요!", UIImage::named("ic_noti_login")};
     }
     return {};
 }

@@ -141,19 +141,25 @@ TEST_F(ReviewResultsTest, AFirstPageShowsTheStripOverMoreThanThreePhotoReviewsAn
         const char* name;
         int photoReviews;
         int totalPages;
+        // Reviews after the first two: a page that fills the screen keeps
+        // its indicator out of view, so the next page is not asked at once.
+        int moreReviews;
         std::string sections;
     };
     const Case cases[] = {
-        {"three photo reviews: no strip", 3, 1, " | Review PhotoForReview Review | "},
-        {"four photo reviews: the strip and a separator", 4, 1,
+        {"three photo reviews: no strip", 3, 1, 0, " | Review PhotoForReview Review | "},
+        {"four photo reviews: the strip and a separator", 4, 1, 0,
          "ReviewPhoto UnifiedSectionSeparator | Review PhotoForReview Review | "},
-        {"a further page: one indicator row", 0, 2, " | Review PhotoForReview Review | MoreIndicator"},
+        {"a further page: one indicator row", 0, 2, 3,
+         " | Review PhotoForReview Review Review Review Review | MoreIndicator"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         screen = std::make_shared<ReviewsScreen>();
         apiServer().reset();
-        replyReviews("오사카", 1, reviewsPage({reviewHit(1, true), reviewHit(2, false)}, c.photoReviews, 1, c.totalPages, 30));
+        std::vector<std::string> hits{reviewHit(1, true), reviewHit(2, false)};
+        for (int i = 0; i < c.moreReviews; ++i) hits.push_back(reviewHit(3 + i, false));
+        replyReviews("오사카", 1, reviewsPage(hits, c.photoReviews, 1, c.totalPages, 30));
         // A later page is never asked here: it answers with nothing.
         load("오사카");
         EXPECT_EQ(sections(), kPlaceholders);

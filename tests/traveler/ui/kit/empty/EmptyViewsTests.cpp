@@ -107,15 +107,15 @@ struct BackgroundCase {
 
 const BackgroundCase kBackgroundCases[] = {
     {"PastTrip", KOZEmptyBackgroundView::ListType::reservationPastTrip,
-     "지난 여행이 없습니다.\n코주나과 함께 즐거운 여행을 떠나보세요", "ic_reservation_empty"},
+     "지난 여행이 없습니다.\n코주나와 함께 즐거운 여행을 떠나보세요", "ic_reservation_empty"},
     {"CancelTrip", KOZEmptyBackgroundView::ListType::reservationCancelTrip, "취소된 여행이 없습니다.",
      "ic_reservation_empty"},
     {"WishList", KOZEmptyBackgroundView::ListType::wishList,
-     "위시리스트가 비어있네요!\n코주나과 즐거운 여행을 계획해보세요.", "ic_wishlist_empty"},
+     "위시리스트가 비어있네요!\n코주나와 즐거운 여행을 계획해보세요.", "ic_wishlist_empty"},
     {"Message", KOZEmptyBackgroundView::ListType::message,
      "메시지 내용이 없습니다.\n관심있는 여행이 있다면 가이드에게 문의해보세요.", "ic_reservation_empty"},
     {"Notification", KOZEmptyBackgroundView::ListType::notification,
-     "새로운 알림이 없습니다.\n코주나과 즐거운 여행을 계획해보세요!", "ic_noti_login"},
+     "새로운 알림이 없습니다.\n코주나와 즐거운 여행을 계획해보세요!", "ic_noti_login"},
 };
 
 // The shipped icons, so the icon shown is the one of the kind's name.
