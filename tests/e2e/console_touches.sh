@@ -71,7 +71,7 @@ shows 2 'KOZCountryCityViewController'
 shows 2 '  row 0.0 "일본 · 오사카 · '
 
 # Signed in: a chosen cancel reason shows its mark.
-printf '%s\n' 'tap 예약내역' 'tap 0.0' scroll scroll scroll scroll 'tap 취소하기' 'tap 여행자 개인 사정' screen quit \
+printf '%s\n' 'tap 예약내역' 'tap 0.0' 'tap 취소하기' 'tap 여행자 개인 사정' screen quit \
   >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" \
   <"$work/commands" >"$work/out" 2>&1

@@ -99,7 +99,7 @@ if grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후
 fi
 
 # A reservation cancelled opens cancelled when its link opens it again.
-signed_in 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+signed_in 'open koz://reservations/510' 'tap 취소하기' 'tap 적용' 'tap 확인' \
   'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
   'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
   'open koz://reservations/510' screen 'open koz://reservations' screen >"$work/cancel"

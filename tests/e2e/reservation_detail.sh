@@ -3,7 +3,9 @@
 # reservation in detail; its rows are tapped by their titles (the price row
 # opens the price detail), the progress row's buttons by their identifiers,
 # "고객센터" by its label, and a reservation the fixture API does not know
-# leaves an empty detail behind the failure's alert.
+# leaves an empty detail behind the failure's alert. Each row takes the
+# height of its content, so a page's first screen shows its status card and
+# its basic rows as the phone does, and 501's price row needs no scroll.
 #   reservation_detail.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -11,9 +13,9 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://reservations/501' screen 'tap progress.action' screen back 'tap 고객센터' screen back \
-  scroll scroll scroll scroll 'tap 결제금액' screen back \
+  'tap 결제금액' screen back \
   'open koz://reservations/502' screen 'tap e-바우처' screen back \
-  'open koz://reservations/599' screen quit >"$work/out" 2>&1
+  'open koz://reservations/599' screen 'open koz://reservations/504' screen quit >"$work/out" 2>&1
 cat "$work/out"
 expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
 
@@ -31,6 +33,15 @@ grep -qF '  row 0.4 "결제금액 · 58,000원"' "$work/out" || { echo "the pric
 grep -qF '  row 1.0 [img: ic_confirmationform_guide] "e-바우처 · 2개"' "$work/out" || { echo "the vouchers row is missing"; exit 1; }
 grep -xF -A1 'KOZReservationDetailETicketListViewController "e-바우처2"' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
   { echo "the voucher list did not open"; exit 1; }
+# 504's first screen: the status card and, beneath it, its basic rows down to
+# the amount paid (its day is counted from the phone's today).
+first="$(awk '/^> screen$/ { n++ } n == 8' "$work/out")"
+expect '  row 0.0 "오사카 주유패스 1일권 · 김가이드 · 문의하기 · 결제 대기' "$first"
+for row in '  row 1.0 [img: ic_reservation_number] "예약번호 · KZ20270504"' \
+  '  row 1.1 [img: ic_date] "사용일 · ' '  row 1.2 [img: ic_person] "여행자 · 김여행 포함 2명"' \
+  '  row 1.6 [img: ic_price] "결제금액 · ₩ 0"'; do
+  expect "$row" "$first"
+done
 # An unknown reservation: the failure shows, the detail stays empty.
 grep -qxF 'alert "" "요청하신 정보를 찾을 수 없습니다." [확인]' "$work/out" ||
   { echo "an unknown reservation showed no failure"; exit 1; }

@@ -136,9 +136,9 @@ review_deleted() {
 # past coupons and the points' history read one amount, the trip's offer and its payment day; the
 # cancel gives the points back that day and leaves the coupon used.
 applied() {
-  console 'open koz://reservations/510' scroll scroll scroll scroll 'tap 결제금액' screen back back \
+  console 'open koz://reservations/510' 'tap 결제금액' screen back back \
     'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen back \
-    'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+    'open koz://reservations/510' 'tap 취소하기' 'tap 적용' 'tap 확인' \
     'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
     'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
     'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen &&
@@ -151,7 +151,7 @@ applied() {
 }
 
 cancel() {
-  console 'open koz://reservations/510' scroll scroll scroll scroll scroll 'tap 취소하기' 'tap 적용' 'tap 확인' \
+  console 'open koz://reservations/510' 'tap 취소하기' 'tap 적용' 'tap 확인' \
     'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
     'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
     'open koz://reservations/510' screen 'open koz://reservations' screen 'open koz://user' 'tap 취소된 여행' screen &&
@@ -162,9 +162,9 @@ cancel() {
 }
 
 cancel_request() {
-  console 'open koz://reservations/501' scroll scroll scroll scroll scroll scroll scroll scroll scroll 'tap 취소 요청하기' \
+  console 'open koz://reservations/501' 'tap 취소 요청하기' \
     'tap 건강상의 이유' 'tap 적용' screen 'tap cancelFinish.close' 'open koz://reservations/501' screen \
-    scroll scroll scroll scroll scroll scroll scroll scroll scroll screen 'open koz://reservations' screen \
+    screen 'open koz://reservations' screen \
     'open koz://user' 'tap 취소된 여행' screen &&
     shows 1 '취소요청이 완료되었습니다.' "the finish screen" &&
     lacks 2 '여행이 취소되었습니다.' "the trip's page: a request is no cancellation" &&
@@ -176,7 +176,7 @@ cancel_request() {
 }
 
 invoice_mail() {
-  console 'open koz://reservations/501' scroll scroll scroll scroll 'tap 영수증' 'tap document.mail' 'tap 확인' \
+  console 'open koz://reservations/501' 'tap 영수증' 'tap document.mail' 'tap 확인' \
     'tap document.close' 'open koz://reservations/501' screen &&
     printed 'toast "영수증이 성공적으로 전송됐습니다."' "the mail" &&
     shows 1 '"오사카 도톤보리 야경 워킹 투어 · 김가이드 · 문의하기 · 준비중 · 예약 확정 · ' "the trip's page"

@@ -202,19 +202,29 @@ void UITableView::computeLayout() {
             if (auto v = d->viewForFooterInSection(*this, s)) footerViews_[s] = v;
         }
         auto& section = layout_[s];
+        const auto rows = static_cast<std::size_t>(counts_[s]);
+        section.rowY.resize(rows);
+        section.rowHeights.resize(rows);
+        section.rowAutomatic.resize(rows);
         section.headerY = y;
         section.headerHeight = resolvedHeaderHeight(s, true);
         y += section.headerHeight;
-        for (int r = 0; r < counts_[s]; ++r) {
-            const IndexPath path(r, s);
+        // The fitted heights kept for this section, walked in step with the rows.
+        auto fitted = fittedHeights_.lower_bound(IndexPath(0, s));
+        for (std::size_t r = 0; r < rows; ++r) {
+            const IndexPath path(static_cast<int>(r), s);
             CGFloat h = rowHeight;
             if (d) h = d->heightForRowAt(*this, path).value_or(rowHeight);
             const bool automatic = h == UITableViewAutomaticDimension;
-            if (automatic) h = automaticRowHeight(path);
+            if (automatic) {
+                while (fitted != fittedHeights_.end() && fitted->first < path) ++fitted;
+                if (fitted != fittedHeights_.end() && fitted->first == path) h = fitted->second;
+                else h = estimateForRow(path, d.get());
+            }
             h = std::max<CGFloat>(0, h);
-            section.rowY.push_back(y);
-            section.rowHeights.push_back(h);
-            section.rowAutomatic.push_back(automatic);
+            section.rowY[r] = y;
+            section.rowHeights[r] = h;
+            section.rowAutomatic[r] = automatic;
             y += h;
         }
         section.footerY = y;
@@ -230,27 +240,38 @@ void UITableView::computeLayout() {
     positionHeaderAndFooterViews();
 }
 
-CGFloat UITableView::automaticRowHeight(const IndexPath& path) {
-    if (auto it = fittedHeights_.find(path); it != fittedHeights_.end()) return it->second;
-    auto d = delegate();
+CGFloat UITableView::estimateForRow(const IndexPath& path, UITableViewDelegate* d) {
     std::optional<CGFloat> estimate = d ? d->estimatedHeightForRowAt(*this, path) : std::nullopt;
     return estimate.value_or(estimatedRowHeight > 0 ? estimatedRowHeight : 44);
 }
 
-void UITableView::resizeRow(const IndexPath& path, CGFloat height) {
-    auto& section = layout_[path.section];
-    const CGFloat delta = height - section.rowHeights[path.row];
-    if (delta == 0) return;
-    const CGFloat rowTop = section.rowY[path.row];
-    section.rowHeights[path.row] = height;
-    for (std::size_t r = path.row + 1; r < section.rowY.size(); ++r) section.rowY[r] += delta;
-    section.footerY += delta;
-    for (std::size_t s = path.section + 1; s < layout_.size(); ++s) {
-        auto& later = layout_[s];
-        later.headerY += delta;
-        for (auto& y : later.rowY) y += delta;
-        later.footerY += delta;
+void UITableView::resizeRows(const std::map<IndexPath, CGFloat>& heights) {
+    if (heights.empty()) return;
+    // One walk from the first resized row: every later row, header and
+    // footer moves by what the resized rows above it grew.
+    CGFloat delta = 0, above = 0;
+    const CGFloat top = contentOffset().y;
+    auto next = heights.begin();
+    for (std::size_t s = static_cast<std::size_t>(next->first.section); s < layout_.size(); ++s) {
+        auto& section = layout_[s];
+        section.headerY += delta;
+        std::size_t from = 0;
+        for (; next != heights.end() && next->first.section == static_cast<int>(s); ++next) {
+            const auto r = static_cast<std::size_t>(next->first.row);
+            for (std::size_t k = from; k <= r; ++k) section.rowY[k] += delta;
+            const CGFloat grew = next->second - section.rowHeights[r];
+            // A row that begins above what is shown pushes what is shown
+            // down with it: the offset follows, so the rows the user is
+            // reading stay where they are.
+            if (section.rowY[r] - delta < top) above += grew;
+            section.rowHeights[r] = next->second;
+            delta += grew;
+            from = r + 1;
+        }
+        for (std::size_t k = from; k < section.rowY.size(); ++k) section.rowY[k] += delta;
+        section.footerY += delta;
     }
+    if (delta == 0) return;
     if (tableFooterView_) {
         CGRect f = tableFooterView_->frame();
         f.origin.y += delta;
@@ -258,10 +279,7 @@ void UITableView::resizeRow(const IndexPath& path, CGFloat height) {
     }
     setContentSize({contentSize().width, contentSize().height + delta});
     positionHeaderAndFooterViews();
-    // A row that begins above what is shown pushes what is shown down with
-    // it: the offset follows, so the rows the user is reading stay where
-    // they are.
-    if (rowTop < contentOffset().y) setContentOffset({contentOffset().x, contentOffset().y + delta});
+    if (above != 0) setContentOffset({contentOffset().x, contentOffset().y + above});
 }
 
 void UITableView::positionHeaderAndFooterViews() {
@@ -310,8 +328,15 @@ std::vector<IndexPath> UITableView::rowsInViewport() const {
     const CGFloat bottom = top + height;
     for (int s = 0; s < static_cast<int>(layout_.size()); ++s) {
         const auto& section = layout_[s];
-        for (int r = 0; r < static_cast<int>(section.rowY.size()); ++r) {
+        if (section.rowY.empty() || section.rowY.front() >= bottom) continue;
+        if (section.footerY < top) continue;
+        // Rows stand in order: start from the last row that begins at or
+        // above the top.
+        auto first = std::upper_bound(section.rowY.begin(), section.rowY.end(), top);
+        int r = first == section.rowY.begin() ? 0 : static_cast<int>(first - section.rowY.begin()) - 1;
+        for (; r < static_cast<int>(section.rowY.size()); ++r) {
             const CGFloat y = section.rowY[r], h = section.rowHeights[r];
+            if (y >= bottom) break;
             const bool meets = h > 0 ? (y < bottom && y + h > top) : (y >= top && y < bottom);
             if (!meets) continue;
             rows.emplace_back(r, s);
@@ -350,7 +375,7 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
     }
     auto source = dataSource();
     const CGFloat width = bounds().size.width;
-    bool moved = false;
+    std::map<IndexPath, CGFloat> resized;
     auto measure = [&](const IndexPath& path, UITableViewCell& cell) {
         if (!layout_[path.section].rowAutomatic[path.row] || !measured.insert(path).second) return;
         // Content that its constraints do not describe stands at its
@@ -358,11 +383,8 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         const std::optional<CGFloat> fitted = cell.fittedHeight(width > 0 ? width : cell.frame().size.width);
         if (fitted) fittedHeights_[path] = *fitted;
         else fittedHeights_.erase(path);
-        const CGFloat height = fitted ? *fitted : automaticRowHeight(path);
-        if (height != layout_[path.section].rowHeights[path.row]) {
-            resizeRow(path, height);
-            moved = true;
-        }
+        const CGFloat height = fitted ? *fitted : estimateForRow(path, delegate().get());
+        if (height != layout_[path.section].rowHeights[path.row]) resized[path] = height;
     };
     for (const auto& path : rows) {
         if (auto it = visible_.find(path); it != visible_.end()) {
@@ -380,6 +402,7 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         measure(path, *cell);
         if (auto d = delegate()) d->willDisplay(*this, *cell, path);
     }
+    resizeRows(resized);
     for (auto& [path, cell] : visible_) {
         const CGRect rect = rectForRow(path);
         if (cell->frame() == rect) continue;
@@ -387,7 +410,7 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         cell->setNeedsLayout();
         cell->layoutIfNeeded();
     }
-    return moved;
+    return !resized.empty();
 }
 
 void UITableView::layoutSubviews() {

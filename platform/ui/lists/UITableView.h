@@ -329,8 +329,8 @@ private:
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
     bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
-    void resizeRow(const IndexPath& indexPath, CGFloat height);
-    CGFloat automaticRowHeight(const IndexPath& indexPath);
+    void resizeRows(const std::map<IndexPath, CGFloat>& heights);
+    CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
