@@ -23,7 +23,7 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 
 cat "$work/out2"
 # A wish taken back reloads the tabs when the tab shows again: the first
 # city's tab still draws itself chosen, though the reload cleared the menu's selection.
-KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" \
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home3" \
   "$root/scripts/run" \
   'tap 위시리스트' 'tap 1.0:1' 'tap 홈' 'tap 위시리스트' screen quit >"$work/out3" 2>&1
 cat "$work/out3"
