@@ -21,6 +21,12 @@
 // And every label and button with a text that the console's own rule of
 // what shows counts as shown, wherever it sits (in a list's background, a
 // header or a footer too), is printed: its text stands in the printout.
+// Every label with a text in a row lies within the row's bounds (a label
+// placed by no layout, itself or a view holding it without a size, is
+// skipped), and the list `scroll`
+// moves, once a screen, is scrolled from its top to its bottom: every row
+// shows on the way, printed and unclipped, so none is reached only by its
+// index.
 //
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
@@ -466,6 +472,59 @@ std::vector<std::pair<std::string, std::string>> twins(const std::string& after)
     return lines;
 }
 
+// The labels with a text shown inside `view`, not those of a list inside
+// it, whose rows are rows of their own. A view without a size was placed by
+// no layout (its constraints are recorded, not solved), and so was all it
+// holds: a label in it says nothing of where it lies, and is left out.
+void collectRowLabels(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UILabel>>& found) {
+    if (!view || !screen_reading::isShown(*view) || std::dynamic_pointer_cast<UIScrollView>(view)) return;
+    const CGSize size = view->bounds().size;
+    if (size.width <= 0 || size.height <= 0) return;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && !label->text()->empty())
+        found.push_back(label);
+    for (const auto& child : view->subviews()) collectRowLabels(child, found);
+}
+
+void collectTables(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UITableView>>& found) {
+    if (!view || !screen_reading::isShown(*view)) return;
+    if (auto table = std::dynamic_pointer_cast<UITableView>(view)) found.push_back(table);
+    for (const auto& child : view->subviews()) collectTables(child, found);
+}
+
+// Each label with a text in a shown row of a table on the screen on top
+// that reaches outside its row's bounds: the row clips it. A label placed
+// by no layout is skipped (collectRowLabels).
+std::vector<std::pair<std::string, std::string>> clippedByRows(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto top = ScreenWalk::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    std::vector<std::shared_ptr<UITableView>> tables;
+    collectTables(ScreenWalk::shownView(top), tables);
+    for (const auto& table : tables) {
+        for (const auto& cell : table->visibleCells()) {
+            const auto path = table->indexPath(*cell);
+            if (!path || !screen_reading::isShown(*cell)) continue;
+            std::vector<std::shared_ptr<UILabel>> labels;
+            for (const auto& child : cell->subviews()) collectRowLabels(child, labels);
+            const CGRect row = cell->bounds();
+            for (const auto& label : labels) {
+                const CGRect frame = label->convert(label->bounds(), cell.get());
+                constexpr CGFloat kSlack = 0.5;
+                if (frame.minX() >= row.minX() - kSlack && frame.minY() >= row.minY() - kSlack &&
+                    frame.maxX() <= row.maxX() + kSlack && frame.maxY() <= row.maxY() + kSlack)
+                    continue;
+                std::ostringstream where;
+                where << " at (" << frame.minX() << ", " << frame.minY() << ", " << frame.size.width << " x "
+                      << frame.size.height << ") in a row of " << row.size.width << " x " << row.size.height;
+                const std::string what = ext::runtimeClassName(*top) + ": row " + std::to_string(path->section) + "." +
+                                         std::to_string(path->row) + " label " + ScreenPrinter::quoted(*label->text());
+                lines.emplace_back(what, "after \"" + after + "\" on " + what + where.str() + " is clipped by its row");
+            }
+        }
+    }
+    return lines;
+}
+
 // The card indexes a printout names ("item 1.0/0.3"), beneath `prefix`.
 void cardsPrinted(const std::string& printed, const std::string& prefix, std::set<std::string>& cards) {
     static const std::regex item(R"(^ *item (\S+))");
@@ -615,15 +674,66 @@ int runCase(const std::string& name) {
             }
         }
     };
+    std::vector<std::string> toldClips;
+    std::vector<std::string> toldTexts;
+    const auto checkRows = [&](const std::string& after) {
+        tellNew(toldTexts, unprinted(after));
+        tellNew(toldClips, clippedByRows(after));
+    };
+    // The list `scroll` moves (the screen's first table), once a screen,
+    // scrolled from its top to its bottom: every row shows on the way, with
+    // its texts printed and inside it, so none is reached only by its index.
+    // Back at the top afterwards, for the case's next command.
+    std::vector<std::string> scrolledThrough;
+    const auto scrollThrough = [&](const std::string& after) {
+        auto top = ScreenWalk::topScreen();
+        if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return;
+        std::vector<std::shared_ptr<UITableView>> tables;
+        collectTables(ScreenWalk::shownView(top), tables);
+        if (tables.empty()) return;
+        const auto table = tables.front();
+        const std::string what = ext::runtimeClassName(*top) + " \"" + screen_reading::screenTitle(*top) + "\"";
+        if (std::find(scrolledThrough.begin(), scrolledThrough.end(), what) != scrolledThrough.end()) return;
+        scrolledThrough.push_back(what);
+        std::set<IndexPath> seen;
+        const auto look = [&] {
+            for (const auto& path : table->indexPathsForVisibleRows()) seen.insert(path);
+            checkRows(after + "\" and scroll \"");
+        };
+        constexpr int kMostScrolls = 40;
+        int scrolls = 0;
+        for (look(); scrolls < kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
+            out.str("");
+            console.execute("scroll");
+            console.settle();
+            if (out.str().starts_with("scroll:")) break;
+            look();
+        }
+        if (ScreenWalk::topScreen() != top) return;
+        std::string never;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRows(section); ++row)
+                if (!seen.contains(IndexPath(row, section)))
+                    never += " " + std::to_string(section) + "." + std::to_string(row);
+        if (!never.empty() && scrolls < kMostScrolls)
+            std::cout << "after \"" << after << "\" on " << what << ": scrolling from top to bottom never shows row"
+                      << never << "\n";
+        for (int back = 0; back < scrolls; ++back) {
+            out.str("");
+            console.execute("scroll up");
+            console.settle();
+            if (out.str().starts_with("scroll:")) break;
+        }
+    };
     std::vector<std::string> toldTwins;
     const auto checkTwins = [&](const std::string& after) { tellNew(toldTwins, twins(after)); };
-    std::vector<std::string> toldTexts;
     const auto checkAll = [&](const std::string& after) {
         check(after);
-        tellNew(toldTexts, unprinted(after));
+        checkRows(after);
         checkTwins(after);
         swipeEach(after);
         tapEach(after);
+        scrollThrough(after);
     };
     console.settle();
     checkAll("the launch");

@@ -21,6 +21,14 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 
   "$root/scripts/run" \
   'tap 위시리스트' scroll screen quit >"$work/out2" 2>&1
 cat "$work/out2"
+# A wish taken back reloads the tabs when the tab shows again: the first
+# city's tab still draws itself chosen, though the reload cleared the menu's selection.
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home3" \
+  "$root/scripts/run" \
+  'tap 위시리스트' 'tap 1.0:1' 'tap 홈' 'tap 위시리스트' screen quit >"$work/out3" 2>&1
+cat "$work/out3"
+grep -qxF '  item 0.0 "오사카 · 2" (selected)' "$work/out3" || { echo "the reloaded menu shows no chosen tab"; exit 1; }
+grep -qxF '  item 0.1 "도쿄 · 0"' "$work/out3" || { echo "the other tab prints as chosen"; exit 1; }
 
 # What the screen printed after the n-th "> screen".
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }

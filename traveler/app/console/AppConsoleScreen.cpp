@@ -206,6 +206,7 @@ void AppConsole::tap(const std::string& typed) {
     const OpenedState before;
     const std::size_t reported = feedback_.reportedCount();
     const std::size_t posted = ScreenFeedback::eventsPosted();
+    const auto queued = ScreenFeedback::queuedToasts();
     if (!target.tap()) {
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
         settle();
@@ -213,11 +214,17 @@ void AppConsole::tap(const std::string& typed) {
     }
     settle();
     // A finger that lands where nothing listens changes nothing: no screen,
-    // no toast or alert, nothing opened outside or shared, no event posted.
+    // no toast or alert (none waiting its turn either), nothing opened
+    // outside or shared, no event posted.
     // The verdict comes once the application is at rest, so a screen that
     // answers a moment later (a list that closes itself half a second after
     // the choice) has answered.
-    if (OpenedState() == before && feedback_.reportedCount() == reported && ScreenFeedback::eventsPosted() == posted)
+    const auto waiting = ScreenFeedback::queuedToasts();
+    const bool toasted = std::any_of(waiting.begin(), waiting.end(), [&](const auto& toast) {
+        return std::find(queued.begin(), queued.end(), toast) == queued.end();
+    });
+    if (OpenedState() == before && feedback_.reportedCount() == reported && ScreenFeedback::eventsPosted() == posted &&
+        !toasted)
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
 }
 

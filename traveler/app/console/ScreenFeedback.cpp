@@ -15,6 +15,9 @@
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "platform/foundation/runtime/Operation.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/ui/kit/ToastWindow.h"
 
@@ -191,6 +194,13 @@ std::optional<ScreenFeedback::ShownAlert> ScreenFeedback::shownAlert() {
 std::size_t ScreenFeedback::eventsPosted() {
     return FIRAnalytics::loggedEvents().size() + Answers::loggedCalls().size() +
            Tallyra::sentEvents().size();
+}
+
+std::vector<std::shared_ptr<Toast>> ScreenFeedback::queuedToasts() {
+    std::vector<std::shared_ptr<Toast>> toasts;
+    for (const auto& operation : ToastCenter::default_().queue().operations())
+        if (auto toast = std::dynamic_pointer_cast<Toast>(operation); toast && !toast->isCancelled()) toasts.push_back(toast);
+    return toasts;
 }
 
 void ScreenFeedback::report(std::ostream& out, bool settled) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Toast;
 class UIAlertController;
 class UIView;
 class UIViewController;
@@ -49,6 +50,10 @@ public:
     // How many analytics events the application has posted in all: a tap
     // that posts one has done something, though nothing shows.
     static std::size_t eventsPosted();
+    // The toasts shown and not yet gone, the one on screen first: the queue
+    // is serial, so a toast of the same text as the one showing waits its
+    // turn, and a tap that queued it did something though nothing shows yet.
+    static std::vector<std::shared_ptr<Toast>> queuedToasts();
 
     // The alert, sheet or location prompt that is up (it closes only by a
     // button): its kind and buttons as its line names them ("alert",

@@ -323,6 +323,120 @@ bool isTinted(const UITableViewCell& cell, const UITableView& table) {
     return colour->rgba() != list.rgba();
 }
 
+namespace {
+
+// How one text of a cell is drawn.
+struct TextLook {
+    UIColor::RGBA colour;
+    UIFont::Weight weight = UIFont::Weight::regular;
+    CGFloat size = 0;
+    // What lies under it: its own background, else the nearest opaque one
+    // of the views it sits in within the cell, else white.
+    UIColor::RGBA under;
+    friend bool operator==(const TextLook&, const TextLook&) = default;
+};
+using CellLook = std::vector<TextLook>;
+
+std::optional<UIColor::RGBA> opaque(const std::optional<UIColor>& colour) {
+    if (!colour) return std::nullopt;
+    const auto rgba = colour->rgba();
+    if (!rgba || rgba->alpha <= 0) return std::nullopt;
+    return rgba;
+}
+
+UIColor::RGBA colourParts(const UIColor& colour) { return colour.rgba().value_or(UIColor::RGBA{0, 0, 0, 1}); }
+
+void collectLook(const UIView& view, UIColor::RGBA under, CellLook& look) {
+    if (!isShown(view) || dynamic_cast<const UIScrollView*>(&view)) return;
+    if (auto own = opaque(view.backgroundColor())) under = *own;
+    if (auto* label = dynamic_cast<const UILabel*>(&view)) {
+        if (label->text() && !label->text()->empty())
+            look.push_back({colourParts(label->textColor()), label->font().weight(), label->font().pointSize(), under});
+        return;
+    }
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        auto& mutableButton = const_cast<UIButton&>(*button);
+        if (auto title = button->currentTitle(); title && !title->empty()) {
+            const auto label = mutableButton.titleLabel();
+            const UIFont font = label ? label->font() : UIFont::systemFont(0);
+            look.push_back({colourParts(button->currentTitleColor()), font.weight(), font.pointSize(), under});
+        }
+        return;
+    }
+    for (const auto& child : view.subviews())
+        if (child) collectLook(*child, under, look);
+}
+
+CellLook cellLook(const UIView& cell) {
+    CellLook look;
+    collectLook(cell, {1, 1, 1, 1}, look);
+    return look;
+}
+
+CGFloat chroma(const UIColor::RGBA& c) {
+    return std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue});
+}
+CGFloat luminance(const UIColor::RGBA& c) { return 0.299 * c.red + 0.587 * c.green + 0.114 * c.blue; }
+bool isAccent(const UIColor::RGBA& c) { return c.alpha > 0 && chroma(c) >= 0.1; }
+
+// Cells of one make: as many texts, each of the same size.
+bool comparable(const CellLook& a, const CellLook& b) {
+    if (a.empty() || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].size != b[i].size) return false;
+    return true;
+}
+
+// Every text drawn in another colour or weight: a cell set apart as a
+// whole, not one that colours one of its texts (a status, a price), nor a
+// row tinted behind the same texts (an unread one, which prints as such).
+bool apartInEveryText(const CellLook& a, const CellLook& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].colour == b[i].colour && a[i].weight == b[i].weight) return false;
+    return true;
+}
+
+// Above zero when `a` is the stronger look, below when `b` is.
+int strength(const CellLook& a, const CellLook& b) {
+    const auto accents = [](const CellLook& look) {
+        int count = 0;
+        for (const auto& text : look) count += isAccent(text.colour) + isAccent(text.under);
+        return count;
+    };
+    if (int d = accents(a) - accents(b)) return d;
+    int weights = 0;
+    CGFloat contrast = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        weights += static_cast<int>(a[i].weight) - static_cast<int>(b[i].weight);
+        contrast += std::abs(luminance(a[i].colour) - luminance(a[i].under)) -
+                    std::abs(luminance(b[i].colour) - luminance(b[i].under));
+    }
+    if (weights) return weights;
+    if (std::abs(contrast) > 0.05) return contrast > 0 ? 1 : -1;
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells) {
+    // Cells that draw no text (a separator, a photo) take no part.
+    std::vector<std::pair<std::size_t, CellLook>> looks;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (auto look = cellLook(*cells[i]); !look.empty()) looks.emplace_back(i, std::move(look));
+    if (looks.size() < 2) return std::nullopt;
+    // The cell whose look no other shares, the others sharing one.
+    for (std::size_t lone = 0; lone < looks.size(); ++lone) {
+        const CellLook& mine = looks[lone].second;
+        const CellLook& theirs = looks[lone == 0 ? 1 : 0].second;
+        const bool othersAlike = std::all_of(looks.begin(), looks.end(), [&](const auto& entry) {
+            return &entry.second == &mine || entry.second == theirs;
+        });
+        if (othersAlike && comparable(mine, theirs) && apartInEveryText(mine, theirs) && strength(mine, theirs) > 0)
+            return looks[lone].first;
+    }
+    return std::nullopt;
+}
+
 std::string rowPicture(const UITableViewCell& cell) {
     const auto& view = cell.imageViewIfLoaded();
     const auto image = view && isShown(*view) ? view->image() : nullptr;

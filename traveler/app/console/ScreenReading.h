@@ -94,6 +94,16 @@ struct CellContent {
     bool holdsControls() const;
 };
 
+// Which of the cells of one list, in their order, is drawn as the chosen
+// one, read from how each draws its texts (colour, weight, the background
+// under them), never from the list's selection: the one cell drawn in a
+// look of its own, every text of it unlike its counterpart in the others
+// (which share one look), and the stronger of the two looks: an accent
+// colour where the others show greys, else a heavier font, else more
+// contrast with what lies under the text. None when no look sets a cell
+// apart (a cell alone, cells alike, cells of different make).
+std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells);
+
 // A view or title a list shows beside its rows or items, where it shows it.
 struct ListExtra {
     // "background", "header", "footer", or "view" for a view the list holds

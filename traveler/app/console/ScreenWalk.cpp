@@ -394,6 +394,14 @@ struct Walker {
         listContents(list, listExtras(*list), depth, prefix, prefix, true);
     }
 
+    // The cells of rows or items, in their order, as views.
+    template <class Cell>
+    static std::vector<const UIView*> cellViews(const std::vector<std::pair<IndexPath, std::shared_ptr<Cell>>>& cells) {
+        std::vector<const UIView*> views;
+        for (const auto& entry : cells) views.push_back(entry.second.get());
+        return views;
+    }
+
     // The rows of one section of a table.
     void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix, int section) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
@@ -401,8 +409,10 @@ struct Walker {
             if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [path, cell] : rows) {
-            if (!isShown(*cell)) continue;
+        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
+        const auto chosen = drawnChosen(cellViews(rows));
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            const auto& [path, cell] = rows[at];
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
@@ -413,7 +423,10 @@ struct Walker {
             line.text = content.text();
             line.image = !line.text && content.image;
             if (cell->accessoryType == UITableViewCellAccessoryType::checkmark) line.states.push_back("checked");
-            if (cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
+            // The list's selection counts where no look tells the rows apart:
+            // the platform then draws the chosen row its own way.
+            if (chosen ? *chosen == at
+                       : cell->isSelected() && cell->selectionStyle != UITableViewCellSelectionStyle::none)
                 line.states.push_back("selected");
             if (isTinted(*cell, *table)) line.states.push_back("tinted");
             if (content.showsDot()) line.states.push_back("dot");
@@ -444,7 +457,9 @@ struct Walker {
         // A date picker titles each month it shows.
         const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
         std::optional<int> titledSection;
-        for (const auto& [path, cell] : items) {
+        const auto chosen = calendar ? std::nullopt : drawnChosen(cellViews(items));
+        for (std::size_t at = 0; at < items.size(); ++at) {
+            const auto& [path, cell] = items[at];
             if (calendar && titledSection != path.section) {
                 titledSection = path.section;
                 if (auto title = monthTitle(*calendar, path.section)) node(depth, "month").text = title;
@@ -458,7 +473,7 @@ struct Walker {
             line.image = !line.text && content.image;
             if (calendar)
                 line.states = dayStates(*calendar, path, *cell);
-            else if (cell->isSelected())
+            else if (chosen ? *chosen == at : cell->isSelected())
                 line.states.push_back("selected");
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
