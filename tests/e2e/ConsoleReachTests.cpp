@@ -486,7 +486,7 @@ void collectRowLabels(const std::shared_ptr<UIView>& view, std::vector<std::shar
 }
 
 void collectTables(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UITableView>>& found) {
-    if (!view || !screen_reading::isShown(*view)) return;
+    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
     if (auto table = std::dynamic_pointer_cast<UITableView>(view)) found.push_back(table);
     for (const auto& child : view->subviews()) collectTables(child, found);
 }
@@ -701,6 +701,14 @@ int runCase(const std::string& name) {
             checkRows(after + "\" and scroll \"");
         };
         constexpr int kMostScrolls = 40;
+        // From the list's top, wherever the screen opened it (a list that
+        // opens on its chosen row, further down).
+        for (int up = 0; up < kMostScrolls && ScreenWalk::topScreen() == top; ++up) {
+            out.str("");
+            console.execute("scroll up");
+            console.settle();
+            if (out.str().starts_with("scroll:")) break;
+        }
         int scrolls = 0;
         for (look(); scrolls < kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
             out.str("");

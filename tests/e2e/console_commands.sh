@@ -18,7 +18,7 @@ front='{"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","p
 tapped='{"aps":{"alert":"예약이 확정되었습니다","path":"koz://offers?country=japan&city=osaka"}}'
 printf '%s\n' \
   'open koz://points' screen \
-  'tap 홈' scroll scroll screen 'tap 4.0/0.1' screen back \
+  'tap 홈' scroll screen 'tap 4.0/0.1' screen back \
   'open koz://offers?country=japan&city=osaka' 'tap 2.1' screen back \
   'tap item 0.2' screen 'tap item 0.0' scroll screen \
   'open koz://offers?country=greece&city=atlantis' 'tap 확인' 'tap 확인' \

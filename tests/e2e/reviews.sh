@@ -40,7 +40,7 @@ shows 4 'KOZReviewMenuViewController "후기 7개"'
 shows 5 'KOZNewOfferDetailViewController'
 
 # A review's photo (the first review's, row 2.1) opens the gallery; the second page joins as the list scrolls.
-run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap 2.1' screen 'tap gallery.close' scroll scroll \
+run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap 2.1' screen 'tap gallery.close' scroll scroll scroll \
   screen
 refuse 'tap:'
 shows 1 'GalleryViewController'

@@ -85,13 +85,24 @@ void UITableViewCell::prepareForReuse() {
 }
 
 std::optional<CGFloat> UITableViewCell::fittedHeight(CGFloat width) {
+    // Laid out compressed, at the width and no height, so what follows the
+    // cell's bounds gives way and only what holds its own place counts.
     CGRect f = frame();
-    f.size.width = width;
+    f.size = {width, 0};
     setFrame(f);
     setNeedsLayout();
     layoutIfNeeded();
     if (!contentView_) return std::nullopt;
-    const CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    // What the constraints ask for, and no less than the lowest edge of what
+    // the content places by frame: a view laid out by its frame holds its
+    // place, as its autoresizing mask would on the phone.
+    CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    for (const auto& sub : contentView_->subviews()) {
+        if (!sub || sub->isHidden() || sub->alpha() <= 0) continue;
+        const CGRect f = sub->frame();
+        if (f.size.width <= 0 || f.size.height <= 0) continue;
+        fitted = std::max(fitted, f.maxY());
+    }
     if (fitted > 0) return fitted;
     const CGFloat labelWidth = std::max<CGFloat>(0, contentView_->bounds().size.width - 2 * kStandardSideMargin);
     const CGFloat text = shownLabelHeight(textLabel_, labelWidth);

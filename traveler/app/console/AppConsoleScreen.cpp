@@ -16,6 +16,7 @@
 #include "traveler/app/AppDelegate.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/KOZNavigator.h"
 
@@ -71,12 +72,12 @@ std::optional<URL> typedLink(const std::string& text) {
     return URL::fromString(encoded);
 }
 
-// The list a person would drag on the screen: its first table, else its
-// first scroll view taller inside than out; never a text view, nor a
-// collection that does not lay its items out downwards (strips of cards
-// scroll sideways).
+// The list a person would drag on the screen: its first table on screen
+// (a pager's pages beside the one shown are not), else its first scroll
+// view taller inside than out; never a text view, nor a collection that does
+// not lay its items out downwards (strips of cards scroll sideways).
 std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view) {
-    if (!view || view->isHidden() || view->alpha() <= 0) return nullptr;
+    if (!view || view->isHidden() || view->alpha() <= 0 || !screen_reading::isOnScreen(*view)) return nullptr;
     if (auto table = std::dynamic_pointer_cast<UITableView>(view)) return table;
     auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
     auto collection = std::dynamic_pointer_cast<UICollectionView>(view);

@@ -179,22 +179,25 @@ TEST_F(WishListScreenTest, TheDatesRowNamesTheCityItsDatesAndWhetherItGroupsSeve
 }
 
 TEST_F(WishListScreenTest, TheLoadMoreRowAsksTheNextPageOnceWhileItIsOnItsWay) {
-    // Four offers keep the load-more row below the screen's first rows.
-    open(cityPage({offerJSON(11, "A"), offerJSON(12, "B"), offerJSON(13, "C"), offerJSON(14, "D")}, 1, 3));
+    // Eight offers keep the load-more row below the screen's first rows.
+    open(cityPage({offerJSON(11, "A"), offerJSON(12, "B"), offerJSON(13, "C"), offerJSON(14, "D"), offerJSON(15, "E"),
+                   offerJSON(16, "F"), offerJSON(17, "G"), offerJSON(18, "H")},
+                  1, 3));
+    ASSERT_TRUE(apiServer().requests().size() <= 1u) << "the first page alone was asked";
     apiServer().reset();
-    reply(kOsakaPage, cityPage({offerJSON(15, "E")}, 2, 3));
+    reply(kOsakaPage, cityPage({offerJSON(19, "I")}, 2, 3));
     auto& table = *screen->tableView();
     KOZMoreTableViewCell more;
     UITableViewCell other;
     screen->willDisplay(table, other, IndexPath(0, 1));
     EXPECT_TRUE(apiServer().requests().empty()) << "another row asks nothing";
-    screen->willDisplay(table, more, IndexPath(4, 1));
-    screen->willDisplay(table, more, IndexPath(4, 1));
+    screen->willDisplay(table, more, IndexPath(8, 1));
+    screen->willDisplay(table, more, IndexPath(8, 1));
     ASSERT_TRUE(waitForRequests(1));
     ASSERT_TRUE(waitForState(RequestState::loaded));
     ASSERT_EQ(apiServer().requests().size(), 1u);
     EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "page=2&per=12");
-    EXPECT_EQ(rows(), " dates line | offer:11 offer:12 offer:13 offer:14 offer:15 more |");
+    EXPECT_EQ(rows(), " dates line | offer:11 offer:12 offer:13 offer:14 offer:15 offer:16 offer:17 offer:18 offer:19 more |");
 }
 
 TEST_F(WishListScreenTest, AServerThatRepeatsAPageEndsThePagingInsteadOfAskingForEver) {

@@ -165,6 +165,10 @@ void KOZCountryCityFilterTitleTableViewCell::configureWithModel(
 
 namespace {
 
+// The tag view's place in its row, as its pins set it.
+constexpr CGFloat kSelectTagsSideInset = 20;
+constexpr CGFloat kSelectTagsTopInset = 4;
+
 void turnFilterArrow(const std::weak_ptr<UIImageView>& arrow, const CGAffineTransform& transform, bool animated) {
     if (!animated) {
         if (auto image = arrow.lock()) image->setTransform(transform);
@@ -215,14 +219,26 @@ std::shared_ptr<UITableViewCell> KOZSelectTagsTableViewCellModel::cellForTableVi
 void KOZSelectTagsTableViewCell::buildInterface() {
     using A = NSLayoutAttribute;
     auto content = contentView();
-    auto tags = ChipTagView::make(CGRect{0, 0, content->bounds().size.width - 40, 0});
+    auto tags = ChipTagView::make(CGRect{0, 0, content->bounds().size.width - 2 * kSelectTagsSideInset, 0});
     tags->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(tags);
-    pinConstraint(tags, A::top, content, A::top, 4);
-    pinConstraint(tags, A::left, content, A::left, 20);
-    pinConstraint(content, A::right, tags, A::right, 20);
+    pinConstraint(tags, A::top, content, A::top, kSelectTagsTopInset);
+    pinConstraint(tags, A::left, content, A::left, kSelectTagsSideInset);
+    pinConstraint(content, A::right, tags, A::right, kSelectTagsSideInset);
     pinConstraint(content, A::bottom, tags, A::bottom, 20);
     tagView = tags;
+}
+
+void KOZSelectTagsTableViewCell::layoutSubviews() {
+    KOZSeparatorTableViewCell::layoutSubviews();
+    auto tags = tagView.lock();
+    if (!tags) return;
+    const CGRect wanted{kSelectTagsSideInset, kSelectTagsTopInset,
+                        std::max<CGFloat>(0, contentView()->bounds().size.width - 2 * kSelectTagsSideInset),
+                        tags->frame().size.height};
+    if (tags->frame() == wanted) return;
+    tags->setFrame(wanted);
+    tags->layoutSubviews();
 }
 
 void KOZSelectTagsTableViewCell::awakeFromNib() {

@@ -136,6 +136,8 @@ public:
 
     void buildInterface();
     void awakeFromNib() override;
+    // The chips wrap at the width their side pins give the tag view.
+    void layoutSubviews() override;
 };
 
 // Registers the nibs of the three filter rows (idempotent).
