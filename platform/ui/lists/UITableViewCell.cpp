@@ -91,7 +91,16 @@ std::optional<CGFloat> UITableViewCell::fittedHeight(CGFloat width) {
     setNeedsLayout();
     layoutIfNeeded();
     if (!contentView_) return std::nullopt;
-    const CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    // What the constraints ask for, and no less than the lowest edge of what
+    // the content places by frame: a view laid out by its frame holds its
+    // place, as its autoresizing mask would on the phone.
+    CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    for (const auto& sub : contentView_->subviews()) {
+        if (!sub || sub->isHidden() || sub->alpha() <= 0) continue;
+        const CGRect f = sub->frame();
+        if (f.size.width <= 0 || f.size.height <= 0) continue;
+        fitted = std::max(fitted, f.maxY());
+    }
     if (fitted > 0) return fitted;
     const CGFloat labelWidth = std::max<CGFloat>(0, contentView_->bounds().size.width - 2 * kStandardSideMargin);
     const CGFloat text = shownLabelHeight(textLabel_, labelWidth);

@@ -108,6 +108,10 @@ void KOZSearchViewController::setUpTableView() {
     auto table = tableView.lock();
     if (!table) return;
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    // The rows size themselves (a separator row is as tall as its line, an
+    // offer row as its card), as the interface file's table does.
+    table->rowHeight = UITableViewAutomaticDimension;
+    table->estimatedRowHeight = 44;
     table->setBackgroundView(emptyResultView);
     ext::register_<KOZInsetableHorizontalLabelWithIconTableViewCell>(*table);
     ext::register_<KOZInsetableSeparatorTableViewCell>(*table);

@@ -36,7 +36,7 @@ void fixHeight(const std::shared_ptr<UIView>& view, CGFloat height) {
 // pinned above and below, a block of fixed height (a nested list whose
 // height constraint the cell sets), the built-in labels of a standard
 // style, and content whose constraints say nothing of its height.
-enum class Content { pinnedLabel, fixedBlock, standardLabels, subtitleLabels, undescribed };
+enum class Content { pinnedLabel, fixedBlock, standardLabels, subtitleLabels, framedView, undescribed };
 
 class SizingCell : public UITableViewCell {
 public:
@@ -82,8 +82,19 @@ public:
                 break;
             case Content::subtitleLabels:
                 break;
+            case Content::framedView:
+                // Placed by its frame alone, as its autoresizing mask holds it.
+                if (!block) {
+                    block = std::make_shared<UIView>(CGRect{16, 20, 100, 280});
+                    content->addSubview(block);
+                }
+                break;
             case Content::undescribed:
-                content->addSubview(std::make_shared<UIView>(CGRect{0, 0, 100, 300}));
+                // Neither constraints nor a frame say how tall it is.
+                if (!block) {
+                    block = std::make_shared<UIView>();
+                    content->addSubview(block);
+                }
                 break;
         }
     }
@@ -161,6 +172,7 @@ const FittedRowCase kFittedRowCases[] = {
     {"StandardLabelsNeverBelowTheStandardRow", Content::standardLabels, 1, 44},
     {"StandardLabelsOfSixLines", Content::standardLabels, 6, 11 + 6 * 12 + 11},
     {"SubtitleStacksItsLabels", Content::subtitleLabels, 3, 11 + 12 + 3 * 12 + 11},
+    {"FramedContentHoldsItsPlace", Content::framedView, 1, 300},
     {"UndescribedContentKeepsTheEstimate", Content::undescribed, 1, 400},
 };
 

@@ -218,7 +218,7 @@ TEST_F(NotificationCentreTest, LoadsTheFirstPageWithoutCursorUnderItsTitleAndCle
 }
 
 TEST_F(NotificationCentreTest, TheLoadMoreRowAsksOnceAfterTheLastIdAndTheLastPageEndsPaging) {
-    open(page(10, 6, false));  // the load-more row lies below the screen
+    open(page(11, 7, false));  // the load-more row lies below the screen
     ASSERT_EQ(rows(Section::more), 1);
     EXPECT_EQ(queries().size(), 1u) << "nothing asked before the row shows";
     reply(std::string("GET ") + kListPath, page(4, 2, true));
@@ -228,16 +228,16 @@ TEST_F(NotificationCentreTest, TheLoadMoreRowAsksOnceAfterTheLastIdAndTheLastPag
     ASSERT_TRUE(waitForRequests(2));
     settle();
     EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=5&which=before"}));
-    EXPECT_EQ(ids(), "10,9,8,7,6,5,4,3");
+    EXPECT_EQ(ids(), "11,10,9,8,7,6,5,4,3");
     EXPECT_EQ(rows(Section::more), 0);
 }
 
 TEST_F(NotificationCentreTest, AnEmptyPageEndsPagingWhateverItsLastPageFlagSays) {
-    open(page(10, 6, false));
+    open(page(11, 7, false));
     reply(std::string("GET ") + kListPath, R"({"notifications": [], "last_page": false})");
     model()->requestNotificaions(false, true);
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(ids(), "10,9,8,7,6,5");
+    EXPECT_EQ(ids(), "11,10,9,8,7,6,5");
     EXPECT_EQ(rows(Section::more), 0);
     EXPECT_FALSE(model()->isMoreData());
 }
@@ -253,22 +253,22 @@ TEST_F(NotificationCentreTest, APageRepeatingTheHeldNotificationsEndsPaging) {
 }
 
 TEST_F(NotificationCentreTest, APageOverlappingTheHeldNotificationsAppendsOnlyTheNewOnes) {
-    open(page(10, 6, false));
+    open(page(11, 7, false));
     // The server's page starts at the last notification held, not after it.
     reply(std::string("GET ") + kListPath, page(6, 3, true));
     model()->requestNotificaions(false, true);
     ASSERT_TRUE(waitForRequests(2));
     ASSERT_TRUE(runMainUntil([&] { return !model()->isRequesting(); }));
-    EXPECT_EQ(ids(), "10,9,8,7,6,5,4");
-    EXPECT_EQ(model()->notifications.size(), 7u);
+    EXPECT_EQ(ids(), "11,10,9,8,7,6,5,4");
+    EXPECT_EQ(model()->notifications.size(), 8u);
 }
 
 TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndADragAsksTheSamePageAgain) {
-    open(page(10, 6, false));
+    open(page(11, 7, false));
     reply(std::string("GET ") + kListPath, "{}", 500);
     model()->requestNotificaions(false, true);
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(ids(), "10,9,8,7,6,5");
+    EXPECT_EQ(ids(), "11,10,9,8,7,6,5");
     EXPECT_EQ(rows(Section::more), 1) << "the load-more row stays";
     EXPECT_EQ(model()->state(), RequestState::loaded);
     reply(std::string("GET ") + kListPath, page(4, 1, true));
@@ -280,11 +280,11 @@ TEST_F(NotificationCentreTest, AFailedPageKeepsTheListAndADragAsksTheSamePageAga
     screen->tableView.lock()->simulateBeginDragging();
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(queries(), (std::vector<std::string>{"", "flag_id=5&which=before", "flag_id=5&which=before"}));
-    EXPECT_EQ(ids(), "10,9,8,7,6,5,4");
+    EXPECT_EQ(ids(), "11,10,9,8,7,6,5,4");
 }
 
 TEST_F(NotificationCentreTest, OneRequestAtATimeAndARefreshReplacesALoadMoreUnderWay) {
-    open(page(10, 6, false));
+    open(page(11, 7, false));
     reply(std::string("GET ") + kListPath, page(3, 1, true));
     model()->requestNotificaions(false, true);
     model()->requestNotificaions(false, true);  // not sent: one is under way
@@ -429,7 +429,7 @@ INSTANTIATE_CASES(
 
 TEST_F(NotificationCentreTest, TappingTheConsentRowOrTheLoadMoreRowOnlyDeselectsIt) {
     signIn(false);
-    open(page(10, 6, false));
+    open(page(11, 7, false));
     ASSERT_EQ(rows(Section::agreeMarketing), 1);
     table()->userSelectRow(IndexPath(0, static_cast<int>(Section::agreeMarketing)));
     table()->userSelectRow(IndexPath(0, static_cast<int>(Section::more)));

@@ -208,8 +208,13 @@ TEST_F(ScreenTest, ShowingTheLoadMoreRowAsksForEachNextPageOnce) {
                              "pagination": {"current_page": 3, "total_pages": 3}})"));
     open(std::string(kOsaka));
     settle();
-    // The short list shows its load-more row at once, which asks for the
-    // next page until the last one came.
+    // Scrolled to its end, the list shows its load-more row, which asks for
+    // the next page each time it comes into view, until the last one came.
+    for (int drag = 0; drag < 3; ++drag) {
+        auto& list = table();
+        list.setContentOffset({0, std::max<CGFloat>(0, list.contentSize().height - list.bounds().size.height)});
+        settle();
+    }
     EXPECT_EQ(searches(), (std::vector<std::string>{"GET " + search_test::searchPath(kOsaka),
                                                     "GET /search/v/any/offers/q/오사카/p/2",
                                                     "GET /search/v/any/offers/q/오사카/p/3"}));

@@ -285,7 +285,9 @@ TEST_F(TotallyViewModelTest, AnOffersPageIsReloadedOnTheNextTurnAndScrolledUpOnT
     EXPECT_EQ(table->numberOfSections(), 7) << "the table still shows the all-results list";
     RunLoop::main().runOnce();
     EXPECT_EQ(table->numberOfSections(), 3);
-    EXPECT_EQ(table->contentOffset().y, 400);
+    // Not yet scrolled up (the rows the reload measured above the shown ones
+    // move the offset with them, so it need not stay at 400).
+    EXPECT_GT(table->contentOffset().y, 0);
     RunLoop::main().runOnce();
     EXPECT_EQ(table->contentOffset().y, 0);
 
