@@ -321,14 +321,17 @@ TEST_F(TotallyResultsTest, RowsWithAHeightOfTheirOwnGetItOthersSizeThemselves) {
         heights.push_back(page->heightForRowAt(*table, line).value_or(-2));
     EXPECT_EQ(heights, (std::vector<CGFloat>{UITableViewAutomaticDimension, UITableViewAutomaticDimension, 132,
                                             UITableViewAutomaticDimension}));
-    // Rows that size themselves come to the height their layout is made for,
-    // so the list lays out without gaps.
+    // Rows that size themselves are estimated at the height their layout is
+    // made for, and come to what their content fits: the title's label ends
+    // at 48, the guide strip at 184, the separator's line at 9.
     EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(1, 2)), KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight);
     EXPECT_EQ(page->estimatedHeightForRowAt(*table, IndexPath(5, 5)), std::nullopt);
     table->layoutIfNeeded();
-    EXPECT_EQ(table->rectForRow(IndexPath(0, 4)).origin.y,
-              KOZNewSearchUnifiedSectionTitleTableViewCell::layoutHeight + KOZNewSearchUnifiedGuidesTableViewCell::layoutHeight +
-                  KOZNewSearchUnifiedSectionSeparatorTableViewCell::layoutHeight);
+    std::vector<CGFloat> taken;
+    for (const auto& line : {IndexPath(0, 2), IndexPath(1, 2), IndexPath(2, 2), IndexPath(1, 4)})
+        taken.push_back(table->rectForRow(line).size.height);
+    EXPECT_EQ(taken, (std::vector<CGFloat>{48, 184, 9, 132}));
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 4)).origin.y, 48 + 184 + 9) << "the list lays out without gaps";
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ struct ResultCase {
     const char* name;
     std::string answer;
     const char* rows;
+    // The next page the list asks for once scrolled to its end, if any.
+    const char* nextPage = nullptr;
 };
 
 const ResultCase kResults[] = {
@@ -179,7 +181,8 @@ const ResultCase kResults[] = {
     {"DestinationsWithoutQueries", osakaAnswer(0, 1, "[]"),
      " | label(여행지) strip[1] | - button(오사카\n숙소를 찾으시나요?) | "},
     {"AnEmptyNextPageEndsThePaging", osakaAnswer(2, 3),
-     "strip[2] | - label(여행지) strip[1] | - button(오사카\n숙소를 찾으시나요?) | - label(여행 상품) offer(7) offer(8)"},
+     "strip[2] | - label(여행지) strip[1] | - button(오사카\n숙소를 찾으시나요?) | - label(여행 상품) offer(7) offer(8)",
+     "GET /search/v/any/offers/q/오사카/p/2"},
     {"NothingFound", R"({"priority": ["offers"], "offers": []})", ""},
 };
 
@@ -189,6 +192,15 @@ CASE_TEST(ScreenResultTest, ShowsTheSectionsOfTheAnswer) {
     reply(kOsaka, GetParam().answer);
     open(std::string(kOsaka));
     settle();
+    if (GetParam().nextPage) {
+        // The load-more row asks once it comes into view; the server's empty
+        // answer ends the paging and takes the row away.
+        ASSERT_EQ(searches().size(), 1u);
+        auto& list = table();
+        list.setContentOffset({0, std::max<CGFloat>(0, list.contentSize().height - list.bounds().size.height)});
+        settle();
+        EXPECT_EQ(searches().back(), GetParam().nextPage);
+    }
     EXPECT_EQ(rows(), GetParam().rows);
     const bool empty = std::string(GetParam().rows).empty();
     EXPECT_EQ(screen->emptyResultView->isHidden(), !empty);
@@ -208,8 +220,14 @@ TEST_F(ScreenTest, ShowingTheLoadMoreRowAsksForEachNextPageOnce) {
                              "pagination": {"current_page": 3, "total_pages": 3}})"));
     open(std::string(kOsaka));
     settle();
-    // The short list shows its load-more row at once, which asks for the
-    // next page until the last one came.
+    ASSERT_EQ(searches().size(), 1u) << "the load-more row is below the screen";
+    // Scrolled to its end, the list shows its load-more row, which asks for
+    // the next page each time it comes into view, until the last one came.
+    for (int drag = 0; drag < 3; ++drag) {
+        auto& list = table();
+        list.setContentOffset({0, std::max<CGFloat>(0, list.contentSize().height - list.bounds().size.height)});
+        settle();
+    }
     EXPECT_EQ(searches(), (std::vector<std::string>{"GET " + search_test::searchPath(kOsaka),
                                                     "GET /search/v/any/offers/q/오사카/p/2",
                                                     "GET /search/v/any/offers/q/오사카/p/3"}));

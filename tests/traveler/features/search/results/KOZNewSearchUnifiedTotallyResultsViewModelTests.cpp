@@ -182,6 +182,15 @@ TEST_F(TotallyViewModelTest, TheAnsweredSatisfactionRowLeavesItsOwnSectionForGoo
         model->updateData(answer(R"({"query": "q", "priority": ["offers", "guides"], "offers": )" +
                                  offerList(1, c.offers) + R"(, "pagination": {"current_page": 1, "total_pages": 2}})"));
         RunLoop::main().drain();
+        // The question is answered where the traveller sees it, at the end
+        // of the list: scrolled down to it, every row on the way has been
+        // laid out at the height it takes.
+        table->layoutIfNeeded();
+        for (CGFloat y = 0; y < table->contentSize().height - table->bounds().size.height; y += table->bounds().size.height / 2) {
+            table->setContentOffset(CGPoint{0, y});
+            table->layoutIfNeeded();
+        }
+        table->scrollToRow(IndexPath(0, 5), UITableViewScrollPosition::top, false);
         table->layoutIfNeeded();
         auto row = model->dataSource()->firstItem<KOZNewSearchUnifiedSatisfactionTableViewCellModel>();
         ASSERT_TRUE(row);
@@ -285,16 +294,24 @@ TEST_F(TotallyViewModelTest, AnOffersPageIsReloadedOnTheNextTurnAndScrolledUpOnT
     EXPECT_EQ(table->numberOfSections(), 7) << "the table still shows the all-results list";
     RunLoop::main().runOnce();
     EXPECT_EQ(table->numberOfSections(), 3);
-    EXPECT_EQ(table->contentOffset().y, 400);
+    // Not yet scrolled up (the rows the reload measured above the shown ones
+    // move the offset with them, so it need not stay at 400).
+    EXPECT_GT(table->contentOffset().y, 0);
     RunLoop::main().runOnce();
     EXPECT_EQ(table->contentOffset().y, 0);
 
     // A page without offers: nothing to scroll to.
     table->setContentOffset(CGPoint{0, 50});
     model->processResponse(KOZRequestResult<KOZSearch>(answer(R"({"query": "오사카", "pagination": {"current_page": 3, "total_pages": 3}})")));
+    RunLoop::main().runOnce();
+    // Where the reload left the list (its rows, measured, keep what is shown
+    // in place), the turn after leaves it.
+    table->layoutIfNeeded();
+    const CGFloat kept = table->contentOffset().y;
+    EXPECT_GT(kept, 0);
     RunLoop::main().drain();
     EXPECT_EQ(shown().front(), "");
-    EXPECT_EQ(table->contentOffset().y, 50);
+    EXPECT_EQ(table->contentOffset().y, kept);
     EXPECT_EQ(pageShown(), 3);
 }
 
