@@ -147,8 +147,9 @@ public:
 //
 // Row heights: the delegate's answer, else rowHeight. An automatic row takes
 // the height its cell's content fits at the table's width
-// (UITableViewCell's fitting: its content view's constraints, else its
-// built-in labels), measured when the row is laid out: a row not yet laid
+// (UITableViewCell's fitting: its content view's constraints and the frames
+// of what it places by frame, else its built-in labels), measured when the
+// row is laid out: a row not yet laid
 // out stands at its estimate, and once measured keeps its height until it is
 // laid out again by a reload, an update or a width change. A layout pass
 // measures only the rows it shows. A measured row moves the rows below it
