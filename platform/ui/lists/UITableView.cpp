@@ -330,9 +330,9 @@ std::vector<IndexPath> UITableView::rowsInViewport() const {
         const auto& section = layout_[s];
         if (section.rowY.empty() || section.rowY.front() >= bottom) continue;
         if (section.footerY < top) continue;
-        // Rows stand in order: start from the last row that begins at or
-        // above the top.
-        auto first = std::upper_bound(section.rowY.begin(), section.rowY.end(), top);
+        // Rows stand in order: start from the last row that begins above
+        // the top (every row that begins at the top, even an empty one, is met).
+        auto first = std::lower_bound(section.rowY.begin(), section.rowY.end(), top);
         int r = first == section.rowY.begin() ? 0 : static_cast<int>(first - section.rowY.begin()) - 1;
         for (; r < static_cast<int>(section.rowY.size()); ++r) {
             const CGFloat y = section.rowY[r], h = section.rowHeights[r];

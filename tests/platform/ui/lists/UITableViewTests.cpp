@@ -182,6 +182,15 @@ TEST_F(UITableViewTest, RowHeightsComeFromTheDelegateThenTheTableThenTheEstimate
     EXPECT_EQ(table->rectForRow(IndexPath(9, 0)), CGRect{});
 }
 
+TEST_F(UITableViewTest, EmptyRowsAtTheTopOfWhatIsShownAreShownToo) {
+    // Two rows of no height begin where the viewport begins, as does the
+    // first row of height; all three are in view.
+    source->rows = {5};
+    source->heights = {{IndexPath(0, 0), 0}, {IndexPath(1, 0), 0}};
+    table->reloadData();
+    EXPECT_EQ(source->asked, rows({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+}
+
 TEST_F(UITableViewTest, HeaderViewsAndTableHeaderTakeTheirPlace) {
     struct WithHeaders : Source {
         std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) override { return std::make_shared<UIView>(); }
