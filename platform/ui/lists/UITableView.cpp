@@ -5,6 +5,8 @@
 #include "platform/ui/lists/ListUpdateCheck.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
+#include "platform/ui/lists/internal/SelfSizingFit.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,22 +17,14 @@ namespace {
 // The height of a titled section header whose height is left automatic.
 constexpr CGFloat kAutomaticHeaderHeight = 28;
 
-// The height a header or footer view's content fits at the table's width;
-// 0 when its constraints say nothing of it.
-CGFloat fittedViewHeight(UIView& view, CGFloat width) {
-    if (width > 0) {
-        CGRect f = view.frame();
-        f.size.width = width;
-        view.setFrame(f);
-    }
-    view.setNeedsLayout();
-    view.layoutIfNeeded();
+// The height a header or footer view's content fits at the table's width,
+// by the rule of a self-sizing row; none when nothing describes it.
+std::optional<CGFloat> fittedViewHeight(UIView& view, CGFloat width) {
+    const CGFloat at = width > 0 ? width : view.frame().size.width;
     if (auto* headerFooter = dynamic_cast<UITableViewHeaderFooterView*>(&view)) {
-        const CGFloat content =
-            headerFooter->contentView()->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
-        if (content > 0) return content;
+        if (auto fitted = headerFooter->fittedHeight(at)) return fitted;
     }
-    return view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+    return SelfSizingFit{view, &view}.height(at);
 }
 
 }  // namespace
@@ -175,7 +169,8 @@ CGFloat UITableView::resolvedHeaderHeight(int section, bool header) {
     const auto& views = header ? headerViews_ : footerViews_;
     const auto view = views.find(section);
     if (view != views.end()) {
-        if (const CGFloat fitted = fittedViewHeight(*view->second, bounds().size.width); fitted > 0) return fitted;
+        if (const auto fitted = fittedViewHeight(*view->second, bounds().size.width); fitted && *fitted > 0)
+            return *fitted;
     }
     const CGFloat estimated = header ? estimatedSectionHeaderHeight : estimatedSectionFooterHeight;
     if (estimated > 0) return estimated;
@@ -284,12 +279,19 @@ void UITableView::resizeRows(const std::map<IndexPath, CGFloat>& heights) {
 
 void UITableView::positionHeaderAndFooterViews() {
     const CGFloat width = bounds().size.width;
+    // A header or footer lays out what it places by constraints as a row's
+    // content does; a plain view handed in as one is laid out here.
+    auto place = [this](UIView& v, const CGRect& frame) {
+        v.setFrame(frame);
+        if (!v.placesContentByConstraints()) layoutSubviewsFromConstraints(v);
+        v.layoutIfNeeded();
+    };
     for (auto& [s, v] : headerViews_) {
-        v->setFrame({0, layout_[s].headerY, width, layout_[s].headerHeight});
+        place(*v, {0, layout_[s].headerY, width, layout_[s].headerHeight});
         addSubview(v);
     }
     for (auto& [s, v] : footerViews_) {
-        v->setFrame({0, layout_[s].footerY, width, layout_[s].footerHeight});
+        place(*v, {0, layout_[s].footerY, width, layout_[s].footerHeight});
         addSubview(v);
     }
 }

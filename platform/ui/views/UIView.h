@@ -212,7 +212,16 @@ public:
     virtual void layoutSubviews() {}
     void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
+    // Runs layoutSubviews on the marked views of the subtree. A marked view
+    // in a cell (a view that places its content by constraints, and every
+    // view inside it) first gives the subviews that do not translate their
+    // autoresizing masks the frames their constraints solve to
+    // (layout/ConstraintLayout.h), as the phone's layout engine does; other
+    // views' constraints are recorded, not solved, unless a screen asks.
     void layoutIfNeeded();
+    // True for a view whose subtree the platform lays out by constraints:
+    // table and collection cells, and table headers and footers.
+    virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize() { ++intrinsicInvalidations_; }
     int intrinsicContentSizeInvalidationCount() const { return intrinsicInvalidations_; }
@@ -321,6 +330,7 @@ private:
     void notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
                             bool will);
     UIView* root() const;
+    bool laysOutSubviewsByConstraints() const;
     CGPoint toSuperview(CGPoint p) const;
     CGPoint fromSuperview(CGPoint p) const;
     CGPoint toRoot(CGPoint p) const;
