@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/lists/IndexPath.h"
+#include "platform/ui/lists/internal/LazyPrefixSums.h"
 #include "platform/ui/views/UIScrollView.h"
 
 #include <functional>
@@ -313,29 +314,51 @@ private:
                    deleteSections.empty() && reloadSections.empty();
         }
     };
+    // A section's header and footer heights, its rows' heights and where
+    // each begins within it, and whether each row sizes itself and has
+    // been measured. A measured height moves with its row through updates.
     struct SectionLayout {
-        CGFloat headerY = 0, headerHeight = 0;
-        std::vector<CGFloat> rowY, rowHeights;
-        std::vector<char> rowAutomatic;
-        CGFloat footerY = 0, footerHeight = 0;
+        CGFloat headerHeight = 0, footerHeight = 0;
+        LazyPrefixSums rows;
+        std::vector<char> automatic, measured;
+        CGFloat total() const { return headerHeight + rows.total() + footerHeight; }
     };
 
     // The row exists and its data source lets it be edited.
     bool isEditableRow(const IndexPath& indexPath);
     void loadCounts();
     void ensureLoaded();
+    // Every section's header, rows and footer from the delegate's answers,
+    // keeping the measured heights of rows that are still there
+    // (UITableViewGeometry.cpp).
     void computeLayout();
+    SectionLayout sectionLayout(int section, UITableViewDelegate* delegate, const SectionLayout* kept);
+    void resolveRow(SectionLayout& layout, const IndexPath& path, UITableViewDelegate* delegate, bool keepMeasured);
+    void resolveHeaderAndFooter(int section, UITableViewDelegate* delegate);
+    // The sections' totals after the sections changed in number or size.
+    void restackSections();
+    void restackSection(int section);
+    void sizeContent();
+    CGFloat sectionY(int section) const;
+    CGFloat rowY(int section, int row) const;
+    CGFloat tableHeaderHeight() const;
+    // The section that holds `y`: the last one beginning at or above it.
+    int sectionAt(CGFloat y) const;
     // Lays out the rows the viewport meets; `measureShown` measures every
     // automatic row among them again (after a reload or an update), else
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
     bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
     void resizeRows(const std::map<IndexPath, CGFloat>& heights);
+    // The offset within the content again: between the top inset and the
+    // content's end.
+    void keepOffsetInContent();
     CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
     void noteUpdate(UITableViewRowAnimation animation);
+    // UITableViewUpdates.cpp.
     void applyPending(Pending pending);
     CGFloat resolvedHeaderHeight(int section, bool header);
     void positionHeaderAndFooterViews();
@@ -350,8 +373,8 @@ private:
     std::map<int, std::shared_ptr<UIView>> headerViews_, footerViews_;
     std::vector<int> counts_;
     std::vector<SectionLayout> layout_;
-    // The heights automatic rows measured, kept for rows out of view.
-    std::map<IndexPath, CGFloat> fittedHeights_;
+    // Each section's total height, stacked below the table header.
+    LazyPrefixSums sections_;
     bool loaded_ = false;
     bool updatingVisible_ = false;
     int reloadCount_ = 0;
