@@ -299,7 +299,7 @@ INSTANTIATE_CASES(
                    }},
         OffsetCase{"ReloadShortensTheRowsAboveItUnderAnInset", 30,
                    [](SelfSizingPlaceTest&, UITableView& table, LinesSource& source) {
-                       source.texts.assign(30, lines(4));
+                       source.texts.assign(30, lines(8));
                        table.reloadData();
                        table.setContentOffset({0, 20});
                        source.texts.assign(30, lines(1));
