@@ -4,7 +4,6 @@
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
-#include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
 
 #include <algorithm>
@@ -128,11 +127,8 @@ public:
         const SizeBounds own = ownSize(view, A::height);
         if (own.equal) return *own.equal;
         CGFloat h = 0;
-        if (const CGFloat intrinsic = view.intrinsicContentSize().height; intrinsic >= 0) {
-            // A stack is as tall as what it arranges; text wraps at the width.
-            h = dynamic_cast<const UIStackView*>(&view)
-                    ? intrinsic
-                    : view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
+        if (view.intrinsicContentSize().height >= 0) {
+            h = view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
         } else if (!view.subviews().empty() && !dynamic_cast<const UIScrollView*>(&view) &&
                    visiting_.insert(&view).second) {
             // A scroll view's content never sizes it.
@@ -297,8 +293,10 @@ public:
             }
             if (!moved) break;
         }
-        for (const auto& view : placed)
-            if (pinned.contains(view.get())) solution.frames.emplace_back(view, frames_[view.get()]);
+        for (const auto& view : placed) {
+            if (!pinned.contains(view.get())) continue;
+            solution.frames.push_back({view, frames_[view.get()], pinnedValues(*view).contains(A::top)});
+        }
         return solution;
     }
 
@@ -396,8 +394,8 @@ private:
 }  // namespace
 
 void ConstraintLayoutSolution::apply() const {
-    for (const auto& [weak, frame] : frames) {
-        if (auto view = weak.lock(); view && view->frame() != frame) view->setFrame(frame);
+    for (const auto& placed : frames) {
+        if (auto view = placed.view.lock(); view && view->frame() != placed.frame) view->setFrame(placed.frame);
     }
 }
 

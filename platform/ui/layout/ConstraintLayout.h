@@ -15,7 +15,7 @@ class UIView;
 //
 // The height comes first, by a fixed rule a sizing cell can rely on: the
 // container's own `height ==` constraint; else, for a view with an intrinsic
-// height, that height (a label's at the width it is given); else its
+// height, what it fits at the width it is given (`sizeThatFits`); else its
 // subviews stacked: each one's height by this same rule at its width, its
 // top from an `==` pin to the container's top (or a guide or margin of it)
 // or to a sibling's top or bottom (none: its frame's top), and the height is
@@ -34,18 +34,25 @@ class UIView;
 // required size of the view's own wins where the edges disagree with it (a
 // container laid out compressed, as a fit does), the view then keeping its
 // low edge; a single edge or the centre moves the view and gives it its
-// size: its own, else its intrinsic one (a label's height at its solved
-// width), else what its subviews stack to by the rule above, else its
-// frame's. Leading is left and trailing right; multipliers apply.
+// size: its own, else what the rule above gives it at its solved width
+// (a label's lines, the stacked subviews of a plain view), else, where the
+// rule finds nothing (a list, an empty view), its frame's. Leading is left and trailing right; multipliers apply.
 // Inequalities, constraints below the required priority and constraints on
 // items outside the container are not read for frames; a view with no
 // constraint keeps its frame. Main thread only; nothing fails.
 struct ConstraintLayoutSolution {
     // The container's height: the one asked for, else the one its subviews fit.
     CGFloat height = 0;
-    // Each subview that does not translate its mask and that its constraints
-    // place, with its frame, in subview order.
-    std::vector<std::pair<std::weak_ptr<UIView>, CGRect>> frames;
+    // A subview that does not translate its mask and that its constraints
+    // place, with its frame; `fromTop` when a top pin places it, so its frame
+    // does not hang on the container's height.
+    struct Placed {
+        std::weak_ptr<UIView> view;
+        CGRect frame;
+        bool fromTop = false;
+    };
+    // In subview order.
+    std::vector<Placed> frames;
 
     // Gives the subviews that are still there their frames.
     void apply() const;

@@ -71,6 +71,7 @@ std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::str
         pooled.pop_back();
         cell->markReused();
         cell->prepareForReuse();
+        cell->setNeedsUpdateConstraints();
         return cell;
     }
     return makeCell(identifier);

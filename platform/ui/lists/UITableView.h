@@ -25,8 +25,10 @@ enum class UITableViewCellSeparatorStyle { none, singleLine };
 // The raw values are the phone's.
 enum class UITableViewCellEditingStyle { none = 0, delete_ = 1, insert = 2 };
 
-// A height that the table works out itself; for row heights it resolves to
-// the estimated height (44 without one).
+// A height that the table works out itself: a row of automatic height takes
+// the height its cell's content fits once it is laid out, and stands at its
+// estimate (44 without one) until then; a header or footer takes what its
+// view fits (UITableView below).
 inline constexpr CGFloat UITableViewAutomaticDimension = -1;
 
 // Where a table gets its counts and cells. Counts and cells are required;
@@ -146,20 +148,26 @@ public:
 // scrolling asks for the rows that come into range, which is what drives
 // load-more. cellForRow answers for visible rows only.
 //
-// Row heights: the delegate's answer, else rowHeight. An automatic row takes
-// the height its cell's content fits at the table's width
-// (UITableViewCell's fitting: its content view's constraints and the frames
-// of what it places by frame, else its built-in labels), measured when the
-// row is laid out: a row not yet laid
-// out stands at its estimate, and once measured keeps its height until it is
-// laid out again by a reload, an update or a width change. A layout pass
-// measures only the rows it shows. A measured row moves the rows below it
-// and the content size; one that starts above the top of what is shown
-// moves the offset with it, so what the user looks at stays put. An
-// automatic header or footer with a view takes the height the view fits,
-// else its estimate, else a titled one's standard height. contentSize is
-// the table header, every section's header, rows and footer, and the table
-// footer, stacked.
+// Row heights: the delegate's answer, else rowHeight, asked for every row
+// when the table loads or reloads and for the rows an update inserts or
+// reloads. An automatic row takes the height its cell's content fits at the
+// table's width (UITableViewCell's fitting: its content view's constraints
+// and the frames of what it places by frame, else its built-in labels),
+// measured when the row is laid out: a row not yet laid out stands at its
+// estimate, and once measured keeps its height, through reloads (by its
+// place) and updates (moving with its row; a deleted or reloaded row's goes
+// with it), until it is laid out again. A layout pass measures only the rows
+// it shows, and reads positions only near them: a screen costs the same at
+// any length. A measured row moves the rows below it and the content size;
+// one that begins above the top of what is shown moves the offset with it,
+// so what the user looks at stays put. After a load, a reload, an update or
+// a width change the offset lies between the top inset and the content's
+// end. A width change fits the rows on screen again and keeps the row at the
+// top of the screen there; a height measured at the old width stands for its
+// row until the row is laid out again. An automatic header or footer with a
+// view takes the height the view fits by a row's rule, else its estimate,
+// else a titled one's standard height. contentSize is the table header,
+// every section's header, rows and footer, and the table footer, stacked.
 //
 // Updates: insert/delete/reload of rows and sections, alone or between
 // beginUpdates/endUpdates (or in performBatchUpdates), are checked against
@@ -167,7 +175,10 @@ public:
 // that does not add up throws std::logic_error and leaves the table as it
 // was. Deletes and reloads name rows before the update, inserts rows after
 // it, as on the phone. Visible cells of rows that survive are kept; new and
-// reloaded rows are asked for. scrollToRow past the known rows throws
+// reloaded rows are asked for, and so are new and reloaded sections' headers
+// and footers. An update that changes nothing (beginUpdates then endUpdates)
+// asks every height again, the phone's way of letting rows take new heights
+// in place. scrollToRow past the known rows throws
 // std::out_of_range.
 //
 // Main thread only.
@@ -348,6 +359,9 @@ private:
     // automatic row among them again (after a reload or an update), else
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
+    // A measured row moves the rows after it, which may bring others into
+    // view or take them out; each row is measured once a pass, top down, so
+    // this settles within as many rounds as rows come into view.
     bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
     void resizeRows(const std::map<IndexPath, CGFloat>& heights);
     // The offset within the content again: between the top inset and the

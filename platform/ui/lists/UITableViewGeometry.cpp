@@ -288,11 +288,9 @@ void UITableView::resizeRows(const std::map<IndexPath, CGFloat>& heights) {
     restackSection(section);
     sizeContent();
     positionHeaderAndFooterViews();
-    if (above != 0) {
-        const UIEdgeInsets inset = adjustedContentInset();
-        const CGFloat end = contentSize().height + inset.bottom - bounds().size.height;
-        setContentOffset({contentOffset().x, std::clamp(top + above, -inset.top, std::max(-inset.top, end))});
-    }
+    // Never above the top inset; the content's end is judged once every row
+    // in view is measured.
+    if (above != 0) setContentOffset({contentOffset().x, std::max(top + above, -adjustedContentInset().top)});
 }
 
 void UITableView::keepOffsetInContent() {
@@ -310,65 +308,87 @@ void UITableView::updateVisibleCells(bool measureShown) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{updatingVisible_};
-    // A measured row moves the rows after it, which may bring others into
-    // view or take them out; each row is measured once a pass, so this
-    // settles within as many rounds as rows come into view.
     std::set<IndexPath> measured;
-    for (int round = 0; round < 1000 && placeVisibleCells(measureShown, measured); ++round) {
-    }
+    placeVisibleCells(measureShown, measured);
 }
 
 bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& measured) {
-    const auto rows = rowsInViewport();
-    const std::set<IndexPath> wanted(rows.begin(), rows.end());
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!wanted.contains(it->first)) {
-            auto [path, cell] = *it;
-            it = visible_.erase(it);
-            recycle(path, cell);
-        } else {
-            ++it;
-        }
-    }
     auto source = dataSource();
     const CGFloat width = bounds().size.width;
-    std::map<IndexPath, CGFloat> resized;
-    auto measure = [&](const IndexPath& path, UITableViewCell& cell) {
+    // The height a row takes, once a pass; none when it keeps the one it has.
+    auto measure = [&](const IndexPath& path, UITableViewCell& cell) -> std::optional<CGFloat> {
         auto& layout = layout_[path.section];
         const auto r = static_cast<std::size_t>(path.row);
-        if (!layout.automatic[r] || !measured.insert(path).second) return;
+        if (!layout.automatic[r] || !measured.insert(path).second) return std::nullopt;
         // Content that its constraints do not describe stands at its
         // estimate, and nothing is kept for it.
         const std::optional<CGFloat> fitted = cell.fittedHeight(width > 0 ? width : cell.frame().size.width);
         layout.measured[r] = fitted.has_value();
         const CGFloat height = fitted ? *fitted : estimateForRow(path, delegate().get());
-        if (height != layout.rows.height(r)) resized[path] = height;
+        if (height == layout.rows.height(r)) return std::nullopt;
+        return height;
     };
-    for (const auto& path : rows) {
-        if (auto it = visible_.find(path); it != visible_.end()) {
-            if (measureShown) measure(path, *it->second);
-            continue;
+    // From the top down, as the phone lays a table out: each row shown is
+    // measured before the rows below it are placed, so a row its neighbours
+    // push off the screen is never shown.
+    std::vector<UITableViewCell*> shownNow;
+    bool again = true;
+    for (int round = 0; again && round < 100000; ++round) {
+        again = false;
+        const auto rows = rowsInViewport();
+        const std::set<IndexPath> wanted(rows.begin(), rows.end());
+        for (auto it = visible_.begin(); it != visible_.end();) {
+            if (!wanted.contains(it->first)) {
+                auto [path, cell] = *it;
+                it = visible_.erase(it);
+                std::erase(shownNow, cell.get());
+                recycle(path, cell);
+            } else {
+                ++it;
+            }
         }
-        if (!source) break;
-        auto cell = source->cellForRowAt(*this, path);
-        if (!cell) continue;
-        cell->setFrame(rectForRow(path));
-        if (backgroundView_) insertSubview(cell, backgroundView_, true);
-        else addSubview(cell);
-        visible_[path] = cell;
-        if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path), false);
-        measure(path, *cell);
-        if (auto d = delegate()) d->willDisplay(*this, *cell, path);
+        for (const auto& path : rows) {
+            std::optional<CGFloat> resized;
+            if (auto it = visible_.find(path); it != visible_.end()) {
+                if (measureShown) resized = measure(path, *it->second);
+            } else {
+                if (!source) break;
+                auto cell = source->cellForRowAt(*this, path);
+                if (!cell) continue;
+                cell->setFrame(rectForRow(path));
+                if (backgroundView_) insertSubview(cell, backgroundView_, true);
+                else addSubview(cell);
+                visible_[path] = cell;
+                shownNow.push_back(cell.get());
+                if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path), false);
+                resized = measure(path, *cell);
+                if (resized) resizeRows({{path, *resized}});
+                cell->setFrame(rectForRow(path));
+                if (auto d = delegate()) d->willDisplay(*this, *cell, path);
+                if (resized) {
+                    again = true;
+                    break;
+                }
+                continue;
+            }
+            if (resized) {
+                resizeRows({{path, *resized}});
+                again = true;
+                break;
+            }
+        }
     }
-    resizeRows(resized);
+    // Every row shown is laid out at its frame, as the phone lays out the
+    // cells it displays.
     for (auto& [path, cell] : visible_) {
         const CGRect rect = rectForRow(path);
-        if (cell->frame() == rect) continue;
+        const bool fresh = std::find(shownNow.begin(), shownNow.end(), cell.get()) != shownNow.end();
+        if (cell->frame() == rect && !fresh) continue;
         cell->setFrame(rect);
         cell->setNeedsLayout();
         cell->layoutIfNeeded();
     }
-    return !resized.empty();
+    return false;
 }
 
 void UITableView::layoutSubviews() {
@@ -425,17 +445,19 @@ void UITableView::scrollToRow(const IndexPath& indexPath, UITableViewScrollPosit
     }
     const CGRect rect = rectForRow(indexPath);
     const CGFloat height = bounds().size.height;
+    const UIEdgeInsets inset = adjustedContentInset();
+    // The row's place within what the insets leave in view.
+    const CGFloat shown = height - inset.top - inset.bottom;
     CGFloat y = contentOffset().y;
     switch (position) {
-        case UITableViewScrollPosition::top: y = rect.minY(); break;
-        case UITableViewScrollPosition::middle: y = rect.midY() - height / 2; break;
-        case UITableViewScrollPosition::bottom: y = rect.maxY() - height; break;
+        case UITableViewScrollPosition::top: y = rect.minY() - inset.top; break;
+        case UITableViewScrollPosition::middle: y = rect.midY() - shown / 2 - inset.top; break;
+        case UITableViewScrollPosition::bottom: y = rect.maxY() - height + inset.bottom; break;
         case UITableViewScrollPosition::none:
-            if (rect.minY() < y) y = rect.minY();
-            else if (rect.maxY() > y + height) y = rect.maxY() - height;
+            if (rect.minY() < y + inset.top) y = rect.minY() - inset.top;
+            else if (rect.maxY() > y + height - inset.bottom) y = rect.maxY() - height + inset.bottom;
             break;
     }
-    const UIEdgeInsets inset = adjustedContentInset();
     const CGFloat maxY = std::max(-inset.top, contentSize().height + inset.bottom - height);
     y = std::clamp(y, -inset.top, maxY);
     setContentOffset({contentOffset().x, y}, animated);

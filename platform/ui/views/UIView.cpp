@@ -430,7 +430,9 @@ void UIView::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
         // As the phone's layout engine does before the view's own layout:
-        // what the constraints place has its frame when layoutSubviews runs.
+        // the constraint pass, then what the constraints place has its
+        // frame when layoutSubviews runs.
+        if (placesContentByConstraints()) updateConstraintsIfNeeded();
         if (laysOutSubviewsByConstraints()) layoutSubviewsFromConstraints(*this);
         layoutSubviews();
     }

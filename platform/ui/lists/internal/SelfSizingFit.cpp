@@ -32,13 +32,16 @@ std::optional<CGFloat> SelfSizingFit::height(CGFloat width) const {
     const ConstraintLayoutSolution solution =
         solveSubviewConstraints(*content, content->bounds().size.width, std::nullopt);
     CGFloat fitted = solution.height;
-    auto placed = [&](const UIView* view) {
-        return std::any_of(solution.frames.begin(), solution.frames.end(),
-                           [&](const auto& entry) { return entry.first.lock().get() == view; });
-    };
+    // What constraints place from its top counts by its solved frame (a list
+    // the rule cannot size keeps its frame's height); what they centre or
+    // hang from the bottom already counts in the height; the rest counts by
+    // its frame.
     for (const auto& sub : content->subviews()) {
-        if (!sub || sub->isHidden() || sub->alpha() <= 0 || placed(sub.get())) continue;
-        const CGRect frame = sub->frame();
+        if (!sub || sub->isHidden() || sub->alpha() <= 0) continue;
+        const auto placed = std::find_if(solution.frames.begin(), solution.frames.end(),
+                                         [&](const auto& entry) { return entry.view.lock() == sub; });
+        if (placed != solution.frames.end() && !placed->fromTop) continue;
+        const CGRect frame = placed != solution.frames.end() ? placed->frame : sub->frame();
         if (frame.size.width <= 0 || frame.size.height <= 0) continue;
         fitted = std::max(fitted, frame.maxY());
     }

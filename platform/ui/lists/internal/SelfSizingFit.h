@@ -13,8 +13,9 @@ class UILabel;
 // way and only what holds its own place counts; then `content` (its content
 // view, or the view itself) is fitted: what its constraints ask for (one
 // solution, layout/ConstraintLayout.h), and no less than the lowest edge of a
-// shown, sized direct subview placed by its frame, as its autoresizing mask
-// would hold it; else the built-in labels' lines with the standard margins
+// shown, sized direct subview: its solved frame where a top pin places it,
+// else (placed by no constraint) its frame, as its autoresizing mask would
+// hold it; else the built-in labels' lines with the standard margins
 // (stacked for a subtitle cell, side by side otherwise; never below the
 // standard row height); none for content that neither its constraints, its
 // frames nor its labels describe. Main thread only.

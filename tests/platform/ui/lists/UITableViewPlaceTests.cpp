@@ -181,7 +181,7 @@ INSTANTIATE_CASES(
                            return stack;
                        },
                        {20, 8, 280, 84}},
-        // A stack under a title, as tall as what it arranges.
+        // A stack between a title above it and the content's bottom.
         PinnedViewCase{"StackUnderASibling",
                        [](UIView& content) -> std::shared_ptr<UIView> {
                            auto self = content.sharedView();
@@ -194,9 +194,10 @@ INSTANTIATE_CASES(
                            pin(stack, A::top, title, A::bottom, 4);
                            pin(stack, A::leading, self, A::leading, 16);
                            pin(self, A::trailing, stack, A::trailing, 16);
+                           pin(self, A::bottom, stack, A::bottom, 10);
                            return stack;
                        },
-                       {16, 26, 288, 36}},
+                       {16, 26, 288, 64}},
     },
     [](const auto& info) { return std::string(info.param.name); });
 
