@@ -178,6 +178,13 @@ const BodyCase kBodyCases[] = {
     {"NumberUnderAnUnknownKey", R"({"price":12000,"total_count":31})", "{price: ****(5), total_count: 31}"},
     {"TopLevelArray", R"([{"mail":"a@b.example"}])", "[1 items]"},
     {"TopLevelText", R"("a@b.example")", "****(11)"},
+    // Under a secret key a flag or a number is the secret as much as a text;
+    // JSON's null holds none, unlike the text "null".
+    {"SecretFlag", R"({"password":true,"verified":true})", "{password: ****, verified: true}"},
+    {"SecretFalse", R"({"password":false})", "{password: ****}"},
+    {"SecretZero", R"({"password":0})", "{password: ****}"},
+    {"SecretNullIsNone", R"({"password":null,"note":null})", "{note: null, password: null}"},
+    {"SecretTextNull", R"({"password":"null"})", "{password: ****}"},
 };
 
 class RedactedBodyTest : public CaseTest<BodyCase> {};
@@ -318,8 +325,8 @@ CASE_TEST(SecretWordTest, IsNeverShown) {
 INSTANTIATE_CASES(EveryPath, SecretWordTest, secretWordCases(), [](const auto& info) { return info.param.name; });
 
 // Values that are no text: under a secret key a flag, a number or data is
-// as much the secret as a text; JSON's null and an absent value hold none,
-// and say so, unlike the text "null".
+// as much the secret as a text; a null holds none, and says so, unlike the
+// text "null".
 struct TypedSecretCase {
     const char* name;
     Variant value;
@@ -345,31 +352,6 @@ CASE_TEST(TypedSecretTest, IsMaskedUnlessAbsent) {
 }
 
 INSTANTIATE_CASES(Values, TypedSecretTest, kTypedSecretCases,
-                  [](const auto& info) { return std::string(info.param.name); });
-
-struct TypedSecretBodyCase {
-    const char* name;
-    const char* json;
-    const char* shown;  // after "<size> bytes "
-};
-
-const TypedSecretBodyCase kTypedSecretBodyCases[] = {
-    {"FlagTrue", R"({"password":true,"verified":true})", "{password: ****, verified: true}"},
-    {"FlagFalse", R"({"password":false})", "{password: ****}"},
-    {"Zero", R"({"password":0})", "{password: ****}"},
-    {"JSONNullIsNoSecret", R"({"password":null,"note":null})", "{note: null, password: null}"},
-    {"TextNullIsOne", R"({"password":"null"})", "{password: ****}"},
-};
-
-class TypedSecretBodyTest : public CaseTest<TypedSecretBodyCase> {};
-
-CASE_TEST(TypedSecretBodyTest, IsMaskedUnlessNull) {
-    auto body = JSON::parse(GetParam().json);
-    ASSERT_TRUE(body.has_value());
-    EXPECT_EQ(koz_log::redactedBody(*body), std::to_string(body->rawString().size()) + " bytes " + GetParam().shown);
-}
-
-INSTANTIATE_CASES(Bodies, TypedSecretBodyTest, kTypedSecretBodyCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
