@@ -238,8 +238,6 @@ reach_case "posted through a call that hands back the centre" 2 \
 === traveler/features/alpha/Alpha.cpp
 NotificationCenter& hub() { return NotificationCenter::defaultCenter(); }
 void finish() { hub().post(ext::NotificationName::alphaDone); }
-=== traveler/features/beta/Beta.cpp
-void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
 CASE
 reach_case "posted through a slot of a std::function the application fills with the centre's post" 2 \
   '^traveler/features/alpha/Alpha.cpp:1: cannot tell whether KOZAlphaScreens::shared\(\) is the notification centre$' <<'CASE'
@@ -254,8 +252,6 @@ struct KOZAlphaScreens {
 void wireAlpha() {
     KOZAlphaScreens::shared().post = [](std::string_view name) { NotificationCenter::defaultCenter().post(name); };
 }
-=== traveler/features/beta/Beta.cpp
-void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
 CASE
 reach_case "the centre's post wrapped in a std::function by its member pointer" 2 \
   '^traveler/features/alpha/Alpha.cpp:4: takes NotificationCenter::post without calling it' <<'CASE'
@@ -266,8 +262,6 @@ void finish() {
         std::bind_front(static_cast<Post>(&NotificationCenter::post), &NotificationCenter::defaultCenter());
     announce(ext::NotificationName::alphaDone, nullptr, {});
 }
-=== traveler/features/beta/Beta.cpp
-void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
 CASE
 reach_case "allowed by its row" 0 "" <<'CASE'
 === traveler/features/beta/Beta.cpp
