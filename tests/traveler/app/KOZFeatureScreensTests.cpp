@@ -232,9 +232,11 @@ TEST(FeatureScreensReset, WalksEverySlotTheApplicationFills) {
 
 // The search, on a small tree of its own, finds a slot however it is
 // filled. The tree's lower areas declare an accessor of a closure, one of a
-// registry, a class's static closure, a struct of slots, a flow with a
-// queue, and (outside traveler/, as the platform would) a setter; each row
-// adds one fill.
+// registry, one of a table and one of a shared object, a class's static
+// closure and static count, a header's variable, a struct of slots (with a
+// struct of links), a flow with a queue and a setter, and (outside
+// traveler/, as the platform would) a setter, and read each of them in
+// every place a write could stand; each row adds one fill.
 struct FillForm {
     const char* name;
     const char* file;

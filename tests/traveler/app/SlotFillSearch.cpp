@@ -304,13 +304,14 @@ std::size_t callOpening(const std::string& code, std::size_t position) {
     return std::string::npos;
 }
 
-// What stands before a name written at `from`, read as the compiler would:
-// the name's own write (`++`/`--` before it, or handed to `std::exchange`
-// as the first argument or to `swap` as either), an expression in which it
-// may be written after (a statement's start, a condition's end, an
-// argument, an operand, a `return`), or a declaration (a type before it), a
-// member of something else (`.`, `->`) or its address (`&`, `*`), in which
-// it is not.
+// What stands before a name written at `from`: the name's own write
+// (`++`/`--` before it, or handed to `std::exchange` as the first argument
+// or to `swap` as either), an expression in which what follows may write it
+// (a statement's start, a condition's end, an argument, the value of an
+// assignment, an operand of `&&`, `||` or `!`, a `return`), or what cannot
+// be written there: a declaration (a type before it, which gives the first
+// value, no fill), a member of something else (`.`, `->`), its address or
+// an operand of arithmetic (`&`, `*`, `+`, `<`, ...).
 enum class Before { Written, Expression, NoWrite };
 
 Before before(const std::string& code, std::size_t from) {
@@ -346,9 +347,9 @@ Before before(const std::string& code, std::size_t from) {
 // removal, a swap, a setter).
 bool writtenAfter(const std::string& code, std::size_t position) {
     static const std::set<std::string> changing{
-        "push_back", "emplace_back", "push_front", "emplace_front", "insert",  "emplace", "emplace_hint",
-        "try_emplace", "insert_or_assign", "assign", "append",      "swap",    "merge",
-        "splice",    "resize",       "clear",       "erase",        "pop_back", "pop_front", "pop", "reset"};
+        "push_back", "emplace_back", "push_front", "emplace_front", "insert", "emplace", "emplace_hint",
+        "try_emplace", "insert_or_assign", "assign", "append", "swap", "merge", "splice", "resize", "clear",
+        "erase", "pop_back", "pop_front", "pop", "reset"};
     for (std::size_t p = blankAfter(code, position); p < code.size();) {
         const char c = code[p];
         if (c == '[') {
