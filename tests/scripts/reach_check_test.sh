@@ -233,11 +233,19 @@ void Alpha::finish() { centre_->post("AlphaDone"); }
 === traveler/features/beta/Beta.cpp
 void Beta::observe() { token_ = center.addObserver("AlphaDone", handler); }
 CASE
-reach_case "posted through a call that hands back the centre" 2 \
-  '^traveler/features/alpha/Alpha.cpp:2: cannot tell whether hub\(\) is the notification centre$' <<'CASE'
+reach_case "posted through a call of a function declared to return the centre" 1 \
+  'beta hears ext::NotificationName::alphaDone, which alpha posts \(traveler/features/alpha/Alpha.cpp:2\)' <<'CASE'
 === traveler/features/alpha/Alpha.cpp
 NotificationCenter& hub() { return NotificationCenter::defaultCenter(); }
 void finish() { hub().post(ext::NotificationName::alphaDone); }
+=== traveler/features/beta/Beta.cpp
+void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
+CASE
+reach_case "posted through a call it cannot tell returns the centre" 2 \
+  '^traveler/features/alpha/Alpha.cpp:2: cannot tell whether Alpha::hub\(\) is the notification centre$' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+auto& Alpha::hub() { return NotificationCenter::defaultCenter(); }
+void Alpha::finish() { Alpha::hub().post(ext::NotificationName::alphaDone); }
 CASE
 reach_case "posted through a slot of a std::function the application fills with the centre's post" 2 \
   '^traveler/features/alpha/Alpha.cpp:1: cannot tell whether KOZAlphaScreens::shared\(\) is the notification centre$' <<'CASE'
