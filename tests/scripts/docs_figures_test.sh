@@ -2,7 +2,8 @@
 # The figures the docs keep that the build knows agree with the build: the
 # benchmarks' files and programs, the filters `scripts/bench` is given and
 # the cases a program reports; the libraries' and the tests' unity batch
-# sizes, the line cap and the folder limit, wherever a doc states them; and
+# sizes, the line cap, the folder limit and the test programs' shuffle
+# seed, wherever a doc states them; and
 # no doc keeps a count of the tests or the programs, which the next test
 # makes stale. A figure that names a limit states it once here with where
 # the build keeps it; one that no doc states any more is a row to drop.
@@ -84,7 +85,7 @@ for name in sorted(programs):
                      performance):
         failures.append(f"docs/PERFORMANCE.md: no section names bench_{name}")
 
-# The limits and sizes the build keeps, each where a doc states it.
+# The limits, sizes and defaults the build keeps, each where a doc states it.
 WORDS = {"sixteen": 16, "twenty": 20, "thirty-two": 32, "forty": 40, "sixty-four": 64, "eight hundred": 800}
 
 
@@ -101,7 +102,7 @@ def kept(path, pattern):
     return int(found.group(1))
 
 
-NUMBER = r"(\d[\d,]*|[A-Za-z]+(?:[- ][a-z]+)?)"
+NUMBER = r"(\d+(?:,\d{3})*|[A-Za-z]+(?:[- ][a-z]+)?)"
 
 
 def phrase(*parts):
@@ -119,6 +120,9 @@ FIGURES = [
     ("the tests' unity batch", kept("tests/CMakeLists.txt", r"^set\(KOZ_TEST_UNITY_BATCH_SIZE (\d+) "),
      [phrase(r"`KOZ_TEST_UNITY_BATCH_SIZE` sources a batch,", NUMBER, r"by default"),
       phrase(r"\bcompile in batches of", NUMBER, r"\(`KOZ_TEST_UNITY_BATCH_SIZE`")]),
+    ("the test programs' shuffle seed", kept("scripts/test-program", r'^seed="\$\{KOZ_SHUFFLE_SEED:-(\d+)\}"'),
+     [phrase(r"\bshuffled with seed", NUMBER), phrase(r"`KOZ_SHUFFLE_SEED`, default", NUMBER),
+      phrase(r"the order a test program's cases run in \(default", NUMBER)]),
 ]
 for what, truth, patterns in FIGURES:
     if truth is None:
