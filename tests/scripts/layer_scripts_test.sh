@@ -72,6 +72,8 @@ expect_failure_text "$wishlist" '# /* note */ include "../trips/KOZTripsScreens.
 expect_failure_text "$wishlist" '#include /* a note\n   across lines */ "../trips/KOZTripsScreens.h"\n'
 expect_failure_text "$wishlist" '#include \\\n    "../trips/KOZTripsScreens.h"\n'
 expect_failure_text "$wishlist" '#include KOZ_TRIPS_SCREENS\n'
+expect_failure_text "$wishlist" '#include_next "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#import "../trips/KOZTripsScreens.h"\n'
 
 # Allowed directions stay quiet: a feature on the UI kit and the models, the
 # app on a feature, a new area that already has a line in the table.
