@@ -140,9 +140,10 @@ for what, truth, patterns in FIGURES:
 
 # A count of the tests or the programs goes stale with the next one: the
 # docs name what runs, never how many.
-COUNT = re.compile(r"\b(?:\d[\d,]*|two|three|four|five|six|seven|eight|nine|ten|[a-z]+ty(?:-[a-z]+)?|hundreds?)"
-                   r"(?:\s+of\s+\d[\d,]*)?\s+(?:CTest\s+|unit\s+|test\s+|GoogleTest\s+)?(?:tests|test programs|cases)\b",
-                   re.I)
+TENS = r"(?:twenty|thirty|forty|fifty|sixty|seventy|eighty|ninety)(?:-[a-z]+)?"
+COUNT = re.compile(r"\b(?:\d+(?:,\d{3})*|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|" + TENS +
+                   r"|hundreds?|dozens?)(?:\s+of\s+\d+(?:,\d{3})*)?\s+(?:CTest\s+|GoogleTest\s+|unit\s+)?"
+                   r"(?:tests|test programs|test cases|programs? of tests)\b", re.I)
 for path, text in docs.items():
     for match in COUNT.finditer(text):
         failures.append(f"{path}:{line_of(text, match.start())}: keeps a count ({' '.join(match.group(0).split())}), "
