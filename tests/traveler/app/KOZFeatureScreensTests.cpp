@@ -307,6 +307,8 @@ const FillForm kFillForms[] = {
      "void wire() { Hooks::current()->name = \"made\"; }", "Hooks::current()"},
     {"SetterOfTheSlotCalled", "traveler/app/Start.cpp", "void start() { Flow::instance().setDelay(3); }",
      "Flow::instance()"},
+    {"SetterGivenAClosureAfterACondition", "traveler/app/Wiring.cpp",
+     "void wire(bool ending) {\n    if (ending) setSessionEnd([] { logOut(); });\n}", "setSessionEnd"},
     {"BoundRegistryIncrementedBefore", "traveler/app/Wiring.cpp",
      "void wire() {\n    auto& entries = Hooks::registry();\n    ++entries[0];\n}", "Hooks::registry()"},
 };
