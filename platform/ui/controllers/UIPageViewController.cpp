@@ -93,7 +93,7 @@ void UIPageViewController::adopt(const std::shared_ptr<UIViewController>& page) 
 
 void UIPageViewController::release(const std::shared_ptr<UIViewController>& page) {
     page->willMove(nullptr);
-    if (auto v = page->viewIfLoaded(); v && v->superview() == scrollView_) v->removeFromSuperview();
+    if (auto v = page->viewIfLoaded(); v && scrollView_ && v->superview() == scrollView_) v->removeFromSuperview();
     detachChild(*page);
 }
 
@@ -111,7 +111,9 @@ void UIPageViewController::setViewControllers(const std::vector<std::shared_ptr<
     auto old = pages_.empty() ? nullptr : pages_.front();
     if (next == old) return finish(true);
 
-    loadViewIfNeeded();
+    // The container's own view is not loaded for it: a page set before the
+    // view loads takes its slot when it does, so the view still loads when
+    // it is first asked for (a presentation), after its owner has set it up.
     const bool onScreen = isOnScreen();
     adopt(next);
     next->loadViewIfNeeded();
