@@ -43,7 +43,7 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.clear(a); }},
         {"scroll", "[down|up]", "drag the list on screen by about a screen",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
-        {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month",
+        {"scroll", "left|right", "flick the pager on screen to the page before or after, e.g. a calendar's month, a gallery's photo",
          [](AppConsole& c, const std::string& a) { c.scroll(a); }},
         {"scroll", "left|right <row>",
          "swipe the strip of cards in that row by about its width and print the cards it shows, e.g. scroll right 1.0",
