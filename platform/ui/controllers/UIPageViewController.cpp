@@ -111,9 +111,9 @@ void UIPageViewController::setViewControllers(const std::vector<std::shared_ptr<
     auto old = pages_.empty() ? nullptr : pages_.front();
     if (next == old) return finish(true);
 
-    // The container's own view is not loaded for it: a page set before the
-    // view loads takes its slot when it does, so the view still loads when
-    // it is first asked for (a presentation), after its owner has set it up.
+    // The container's view is left unloaded: a page set before it loads
+    // takes its slot when it does (layoutPages), so an owner that sets its
+    // first page while it is made still sets up its views before the load.
     const bool onScreen = isOnScreen();
     adopt(next);
     next->loadViewIfNeeded();

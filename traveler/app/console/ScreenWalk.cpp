@@ -478,7 +478,8 @@ struct Walker {
             // The list's selection counts where no look tells the items
             // apart: the platform draws it behind a selected background,
             // and a cell of texts in its chosen look. A photo or a banner
-            // left selected by the tap that opened it draws nothing chosen.
+            // left selected (the offer's photo a tap opened the gallery
+            // from) draws nothing chosen.
             else if (chosen ? *chosen == at
                             : cell->isSelected() && (cell->selectedBackgroundView || line.text))
                 line.states.push_back("selected");

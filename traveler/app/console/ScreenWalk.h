@@ -74,8 +74,9 @@ struct ScreenWalkResult {
 // tab's), then the navigation bar's buttons, the tabs of the tab bar holding
 // it, an alert's message and buttons, a gallery's photo (under its
 // decorations), and the visible labels, buttons, text fields and text views
-// and the rows and items of visible tables and collections in view order (a navigation bar a screen carries in its own
-// view gives its top item's buttons there). Beside its rows or items a
+// and the rows and items of visible tables and collections in view order
+// (a navigation bar a screen carries in its own view gives its top item's
+// buttons there). Beside its rows or items a
 // list shows what ScreenReading's listExtras finds, each where it stands:
 // its background, the views it holds of its own, its header, each
 // section's header before its rows and footer after them, its footer.
@@ -111,11 +112,13 @@ struct ScreenWalkResult {
 // States come from what the screen holds: a row's check mark, its
 // selection where its style shows one, its background tinted apart from
 // its list's, a small dot it shows (a coloured spot or a tiny picture); an
-// item's selection where a selected background shows it; a disabled control (a selected one is kept, unprinted);
-// an input's placeholder (a field's own, a text view's text in a faint grey
-// or, while it holds none, a hint label it shows inside); a calendar's day
-// as its cell draws it (its place in the chosen range, a bold number for
-// today, a faint one for a day that cannot be chosen). Main thread.
+// item's selection where it shows (behind a selected background, or on a
+// cell of texts, not a photo's alone); a disabled control (a selected one
+// is kept, unprinted); an input's placeholder (a field's own, a text view's
+// text in a faint grey or, while it holds none, a hint label it shows
+// inside); a calendar's day as its cell draws it (its place in the chosen
+// range, a bold number for today, a faint one for a day that cannot be
+// chosen). Main thread.
 class ScreenWalk {
 public:
     static ScreenWalkResult walk(const std::shared_ptr<UIViewController>& screen);
