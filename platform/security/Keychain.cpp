@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -127,8 +128,28 @@ bool textsAreUTF8(const KeychainItem& item) {
 
 bool sameName(const KeychainItem& a, const KeychainItem& b) { return a.service == b.service && a.account == b.account; }
 
-// The file's items, or nothing when the file exists but cannot be used; a file
-// that does not exist yet is an empty keychain.
+// A file that exists but holds no keychain (torn, empty, another file's
+// text) is set aside under a name of its own, never overwritten or removed, and
+// the keychain starts empty in its place, as on a new phone: what it held was
+// unreadable already. One line names both. Where it cannot even be renamed, it
+// is left as it is and said once for the process, and every call fails.
+std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const char* why) {
+    std::string error;
+    if (auto aside = DataDirectory::setAside(path, {}, error)) {
+        std::fprintf(stderr, "Keychain: %s %s; set aside as %s, the keychain starts empty\n", path.c_str(), why,
+                     aside->c_str());
+        return std::vector<KeychainItem>{};
+    }
+    static std::mutex saidLock;
+    static std::set<std::string> said;
+    std::lock_guard guard(saidLock);
+    if (said.insert(path).second)
+        std::fprintf(stderr, "Keychain: %s %s and cannot be set aside (%s); it is left as it is\n", path.c_str(), why,
+                     error.c_str());
+    return std::nullopt;
+}
+
+// The file's items; a file that does not exist yet is an empty keychain.
 std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -136,10 +157,7 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
         std::fprintf(stderr, "Keychain: cannot read %s (%s)\n", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
-    if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "Keychain: %s is not a file\n", path.c_str());
-        return std::nullopt;
-    }
+    if (!S_ISREG(st.st_mode)) return setAside(path, "is not a file");
     if ((st.st_mode & 07777) != kFileMode) {
         // Someone widened it (a copy, a restore); the items are secrets, so
         // close it again before reading.
@@ -157,10 +175,7 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const Tree tree = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
-    auto unreadable = [&] {
-        std::fprintf(stderr, "Keychain: %s is not a keychain file; it is left as it is\n", path.c_str());
-        return std::nullopt;
-    };
+    auto unreadable = [&] { return setAside(path, "is not a keychain file"); };
     if (!tree.is_object()) return unreadable();
     auto format = tree.find("format");
     auto version = tree.find("version");
