@@ -7,8 +7,11 @@
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
 // starts from what it kept and writes it again after every change, so the
 // next server on that folder reads what this one changed. A FILE that cannot
-// be used is set aside, with one line on standard error before the info.
-// Without it nothing is kept.
+// be used is set aside, with one line on standard error before the info. The
+// server holds FILE's folder (a flock on its fixture-api.lock) while it runs:
+// a second server on it stops at once with one line and status 3. A write
+// of FILE that fails is said on standard error once, and once more when a
+// later one works. Without it nothing is kept.
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -67,8 +70,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,8 +83,10 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -170,6 +177,21 @@ std::filesystem::path writeLogin(const std::string& login) {
     return file;
 }
 
+// Holds the data folder for this process's life, as a browser holds its
+// profile: an exclusive flock on its "fixture-api.lock", which the kernel
+// lets go when the process ends, however it ends. Why not, for one line;
+// empty once held.
+std::string holdFolder(const std::filesystem::path& folder) {
+    const auto lockFile = folder / "fixture-api.lock";
+    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return "cannot use the data folder " + folder.string() + ": " + std::strerror(errno);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return "";
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK) return "the data folder " + folder.string() + " is in use by another run";
+    return "cannot use the data folder " + folder.string() + ": " + std::strerror(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,12 +246,20 @@ int main(int argc, char** argv) {
         for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
         return 0;
     }
-    if (!stateFile.empty()) {
-        std::string notice;
-        fixtures.keepIn(stateFile, notice);
-        if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
-    }
     const ServerClock clock;
+    if (!stateFile.empty()) {
+        // Before the kept world is read, set aside or cleaned: a second
+        // server on the folder would write its world over this one's.
+        const auto folder = std::filesystem::absolute(stateFile).parent_path();
+        if (const auto refused = holdFolder(folder); !refused.empty()) {
+            std::cerr << "fixture-api: " << refused << "\n";
+            return 3;
+        }
+        std::string notice;
+        fixtures.keepIn(stateFile, clock.start(), notice);
+        if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
+        fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
+    }
     fixtures.startRun(clock.start());
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);
     // The real-time channels of the chat, on a loopback WebSocket server.
