@@ -59,10 +59,13 @@
 // for none), tab-separated.
 //
 // The world's accounts (world/travellerAccount.json, and those signed up
-// during the run) are whom this server treats as signed in, each by its token. Any other
-// request answers 404 with an error envelope the application shows, and is
-// named on standard error, as is a 401 for a request without the
-// traveller's token and a route that changed what it does not state.
+// during the run) are whom this server treats as signed in, each by its token;
+// an account's route asked without one answers 401, which the application
+// shows as the marketplace's refusal. Any other request answers 404 with an
+// error envelope the application shows, and is named on standard error, as
+// is a route that changed what it does not state: scripts/run shows the
+// server's standard error among the screens, so it says only what is a fault
+// or the user's to know.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
@@ -140,8 +143,6 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
         return;
     }
     if (!reply->fault.empty()) std::cerr << "fixture-api: " << reply->fault << "\n";
-    if (reply->status == 401)
-        std::cerr << "fixture-api: 401 for " << request.method << " " << request.path << " without the traveller's token\n";
     response.status = reply->status;
     response.set_content(reply->body, reply->contentType);
 }
