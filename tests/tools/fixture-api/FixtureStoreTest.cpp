@@ -566,6 +566,7 @@ TEST(FixtureStoreTest, ASecondServerAfterAKillReadsWhatTheFirstKept) {
     std::string notice;
     auto next = folder.server(true, &notice);
     EXPECT_EQ(notice, "") << "the kill left a whole file";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "what the kill left half-made is gone";
     const FixtureReply session = ask(*next, {"GET", "/v2/auth", {}, kMember});
     ASSERT_EQ(session.status, 200);
     EXPECT_TRUE(session.body["data"]["user"].value("username", std::string()).starts_with("박수민"));
