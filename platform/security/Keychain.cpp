@@ -132,10 +132,13 @@ bool sameName(const KeychainItem& a, const KeychainItem& b) { return a.service =
 // text) is set aside under a name of its own, never overwritten or removed, and
 // the keychain starts empty in its place, as on a new phone: what it held was
 // unreadable already. One line names both. Where it cannot even be renamed, it
-// is left as it is and said once for the process, and every call fails.
+// is left as it is and said once for the process, and every call fails. The
+// file set aside is private to its owner, as the keychain is.
 std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const char* why) {
     std::string error;
     if (auto aside = DataDirectory::setAside(path, {}, error)) {
+        // What it holds may be a secret still, whoever widened it.
+        ::chmod(aside->c_str(), kFileMode);
         std::fprintf(stderr, "Keychain: %s %s; set aside as %s, the keychain starts empty\n", path.c_str(), why,
                      aside->c_str());
         return std::vector<KeychainItem>{};
@@ -149,6 +152,41 @@ std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const
     return std::nullopt;
 }
 
+// The items of a keychain file's text; nothing when it is no keychain.
+std::optional<std::vector<KeychainItem>> itemsOf(const std::string& text) {
+    const Tree tree = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!tree.is_object()) return std::nullopt;
+    auto format = tree.find("format");
+    auto version = tree.find("version");
+    auto items = tree.find("items");
+    if (format == tree.end() || *format != kFormat || version == tree.end() || *version != kVersion ||
+        items == tree.end() || !items->is_array()) {
+        return std::nullopt;
+    }
+    std::vector<KeychainItem> out;
+    for (const auto& entry : *items) {
+        if (!entry.is_object()) return std::nullopt;
+        KeychainItem item;
+        const std::pair<const char*, std::string*> fields[] = {{"service", &item.service},
+                                                               {"account", &item.account},
+                                                               {"generic", &item.generic},
+                                                               {"label", &item.label},
+                                                               {"description", &item.description}};
+        for (auto [name, field] : fields) {
+            auto it = entry.find(name);
+            if (it == entry.end() || !it->is_string()) return std::nullopt;
+            *field = it->get_ref<const std::string&>();
+        }
+        auto data = entry.find("data");
+        if (data == entry.end() || !data->is_string()) return std::nullopt;
+        auto bytes = fromBase64(data->get_ref<const std::string&>());
+        if (!bytes) return std::nullopt;
+        item.data = std::move(*bytes);
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
 // The file's items; a file that does not exist yet is an empty keychain.
 std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     struct stat st {};
@@ -158,9 +196,17 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) return setAside(path, "is not a file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "Keychain: cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto items = itemsOf(text);
+    if (!items) return setAside(path, "is not a keychain file");
     if ((st.st_mode & 07777) != kFileMode) {
         // Someone widened it (a copy, a restore); the items are secrets, so
-        // close it again before reading.
+        // close it again before anything is kept in it.
         std::fprintf(stderr, "Keychain: %s had mode %04o; set back to 0600\n", path.c_str(),
                      static_cast<unsigned>(st.st_mode & 07777));
         if (::chmod(path.c_str(), kFileMode) != 0) {
@@ -168,44 +214,7 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
             return std::nullopt;
         }
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "Keychain: cannot read %s\n", path.c_str());
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Tree tree = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
-    auto unreadable = [&] { return setAside(path, "is not a keychain file"); };
-    if (!tree.is_object()) return unreadable();
-    auto format = tree.find("format");
-    auto version = tree.find("version");
-    auto items = tree.find("items");
-    if (format == tree.end() || *format != kFormat || version == tree.end() || *version != kVersion ||
-        items == tree.end() || !items->is_array()) {
-        return unreadable();
-    }
-    std::vector<KeychainItem> out;
-    for (const auto& entry : *items) {
-        if (!entry.is_object()) return unreadable();
-        KeychainItem item;
-        const std::pair<const char*, std::string*> fields[] = {{"service", &item.service},
-                                                               {"account", &item.account},
-                                                               {"generic", &item.generic},
-                                                               {"label", &item.label},
-                                                               {"description", &item.description}};
-        for (auto [name, field] : fields) {
-            auto it = entry.find(name);
-            if (it == entry.end() || !it->is_string()) return unreadable();
-            *field = it->get_ref<const std::string&>();
-        }
-        auto data = entry.find("data");
-        if (data == entry.end() || !data->is_string()) return unreadable();
-        auto bytes = fromBase64(data->get_ref<const std::string&>());
-        if (!bytes) return unreadable();
-        item.data = std::move(*bytes);
-        out.push_back(std::move(item));
-    }
-    return out;
+    return items;
 }
 
 KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& items) {

@@ -32,7 +32,6 @@ signed_in_profile='  row 0.0 "김여행 · traveller@example.com"'
 run first torn 'tap 프로필' "${login[@]}" 'tap 프로필' screen
 holds first "$signed_in_profile"
 head -c 20 "$work/torn/keychain.json" >"$work/torn/torn" && mv "$work/torn/torn" "$work/torn/keychain.json"
-chmod 600 "$work/torn/keychain.json"
 cp "$work/torn/keychain.json" "$work/torn.keychain"
 run torn torn 'tap 프로필' screen "${login[@]}" 'tap 프로필' screen
 holds torn "Keychain: $work/torn/keychain.json is not a keychain file; set aside as $work/torn/keychain.set-aside-1.json, the keychain starts empty"

@@ -175,6 +175,8 @@ CASE_TEST(DamagedKeychain, IsSetAsideWithOneLineAndANewKeychainKeepsWhatIsThenSt
     const std::string written = readFile(file());
     const std::string contents = c.contents == "torn" ? written.substr(0, written.size() / 2) : c.contents;
     std::ofstream(file(), std::ios::binary | std::ios::trunc) << contents;
+    // Copied in by hand, as a user would: readable by all.
+    ::chmod(file().c_str(), 0644);
     const std::string aside = home_.path() + "/keychain.set-aside-1.json";
 
     testing::internal::CaptureStderr();
@@ -185,6 +187,7 @@ CASE_TEST(DamagedKeychain, IsSetAsideWithOneLineAndANewKeychainKeepsWhatIsThenSt
     EXPECT_EQ(log, "Keychain: " + file() + " is not a keychain file; set aside as " + aside +
                        ", the keychain starts empty\n");
     EXPECT_EQ(readFile(aside), contents) << "the damaged file is kept as it was";
+    EXPECT_EQ(modeOf(aside), 0600u) << "and kept private: it may hold a secret";
     EXPECT_EQ(Keychain(file()).string("Token"), "new login") << "the new keychain is kept";
 }
 
