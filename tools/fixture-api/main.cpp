@@ -180,16 +180,17 @@ std::filesystem::path writeLogin(const std::string& login) {
 
 // Holds the data folder for this process's life, as a browser holds its
 // profile: an exclusive flock on its "fixture-api.lock", which the kernel
-// lets go when the process ends, however it ends. Why not, for one line;
-// empty once held.
-std::string holdFolder(const std::filesystem::path& folder) {
+// lets go when the process ends, however it ends. Why not, for one line
+// (`inUse` when another process holds it); empty once held.
+std::string holdFolder(const std::filesystem::path& folder, bool& inUse) {
     const auto lockFile = folder / "fixture-api.lock";
     const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) return "cannot use the data folder " + folder.string() + ": " + std::strerror(errno);
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return "";
     const int error = errno;
     ::close(descriptor);
-    if (error == EWOULDBLOCK) return "the data folder " + folder.string() + " is in use by another run";
+    inUse = error == EWOULDBLOCK;
+    if (inUse) return "the data folder " + folder.string() + " is in use by another run";
     return "cannot use the data folder " + folder.string() + ": " + std::strerror(error);
 }
 
@@ -252,9 +253,10 @@ int main(int argc, char** argv) {
         // Before the kept world is read, set aside or cleaned: a second
         // server on the folder would write its world over this one's.
         const auto folder = std::filesystem::absolute(stateFile).parent_path();
-        if (const auto refused = holdFolder(folder); !refused.empty()) {
+        bool inUse = false;
+        if (const auto refused = holdFolder(folder, inUse); !refused.empty()) {
             std::cerr << "fixture-api: " << refused << "\n";
-            return 3;
+            return inUse ? 3 : 1;
         }
         std::string notice;
         fixtures.keepIn(stateFile, clock.start(), notice);
