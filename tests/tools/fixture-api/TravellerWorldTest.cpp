@@ -206,8 +206,8 @@ struct TripOrderCase {
     const char* name;
     const char* reservation;  // the members besides id and days
     long people;
-    long total;     // 0: not priced yet, so neither a total nor lines
-    long paid;      // the payment's price; 0 for none
+    long total;
+    long paid;      // the payment's price (a quote's or a draft's to pay); 0 for none
     const char* lines;  // "title x quantity = total", each line so
 };
 
@@ -232,8 +232,10 @@ const TripOrderCase kTripOrderCases[] = {
     {"PaidIsTheTotalLessTheCouponAndThePoints",
      R"("offer": 102, "status": "confirm", "begin": 10, "people": 1, "payment": {"method": "card"}, "coupon": 1, "point": 4000, "booked": -3)",
      1, 89000, 80000, "입장권 x 1 = 89000; "},
-    {"AQuoteHasNeitherATotalNorLines",
-     R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 0, 0, ""},
+    {"AQuoteIsWhatTheGuideAsksForItsOfferAndWhatItWillCost",
+     R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 178000, 178000,
+     "성인 x 2 = 178000; "},
+    {"ADraftLikewise", R"("offer": 102, "status": "temp", "begin": 10, "people": 1)", 1, 89000, 89000, "입장권 x 1 = 89000; "},
 };
 
 class TripOrderTest : public CaseTest<TripOrderCase> {};

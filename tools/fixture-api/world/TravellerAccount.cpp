@@ -150,7 +150,7 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
         made["subscriptions"][kind] = request.field(field) == "true";
     world.mutableCatalogue()["accounts"][id] = std::move(made);
     world.viewAccount(id);
-    for (const char* domain : {"coupons", "points"})
+    for (const char* domain : {"coupons", "points", "notifications"})
         for (const auto& gift : rules.value(domain, WorldJson::array())) world.mutableCatalogue()[domain].push_back(gift);
     return renderSession(world);
 }
@@ -251,7 +251,7 @@ void registerAccountRoutes(WorldRoutes& routes) {
     routes.add("PUT /v2/users/wake", session);
     routes.add("PUT /v2/auth", saveNotificationSettings, {.changes = {"accounts"}});
     routes.add("PUT /v2/users", saveUser, {.changes = {"accounts"}});
-    routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points"}});
+    routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points", "notifications"}});
     routes.add("POST /v2/users/session", logIn);
     routes.add("POST /v2/verifications/send_code", sendCode, holder);
     routes.add("POST /v2/verifications/verify", verifyPhone,
