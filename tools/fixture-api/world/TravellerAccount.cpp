@@ -93,8 +93,9 @@ std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& wor
 }
 
 // The account of the e-mail whose password the form carries, or one whose
-// login accepts the provider; the login is that account's session. Any
-// other login is refused by the folder's envelope.
+// login accepts the provider; the login is that account's session. An
+// e-mail no account holds is refused as no member's; any other login by the
+// folder's envelope.
 std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world) {
     const auto email = request.field("email");
     const auto password = request.field("password");
@@ -111,6 +112,16 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
             world.viewAccount(id);
             return renderSession(world);
         }
+    }
+    // An address no account holds is no member's: the marketplace says so
+    // (404, code 2) rather than that its password is wrong.
+    const auto ids = world.accountIDs();
+    if (email && !provider && std::none_of(ids.begin(), ids.end(), [&](const std::string& id) {
+            return sameEmail(*email, emailOf(*world.accountEntry(id)));
+        })) {
+        WorldJson refusal = travellerRefusal(404, "가입되지 않은 이메일입니다. 이메일 주소를 확인해 주세요.");
+        refusal["result"]["code"] = 2;
+        return refusal;
     }
     return worldPasses();
 }
@@ -151,7 +162,11 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
     world.mutableCatalogue()["accounts"][id] = std::move(made);
     world.viewAccount(id);
     for (const char* domain : {"coupons", "points", "notifications"})
-        for (const auto& gift : rules.value(domain, WorldJson::array())) world.mutableCatalogue()[domain].push_back(gift);
+        for (auto gift : rules.value(domain, WorldJson::array())) {
+            // What greets the new member is of the moment it joined.
+            if (gift.is_object() && gift.value("joined", false)) gift["at"] = static_cast<long>(request.now);
+            world.mutableCatalogue()[domain].push_back(std::move(gift));
+        }
     return renderSession(world);
 }
 

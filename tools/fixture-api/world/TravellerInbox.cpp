@@ -138,7 +138,8 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
     }
     // What announces an entry is dated as its entry; anything else when it states.
     WorldJson at = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
-    if (notification.value("joined", false)) at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
+    if (notification.value("joined", false) && !notification.contains("at"))
+        at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
     if (notification.contains("coupon")) {
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {

@@ -342,6 +342,9 @@ WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
         photos.push_back({{"urls", photoURLs(n == 1 ? id : id + "-" + std::to_string(n))}, {"offer_id", offer["id"]}});
     card["photos"] = std::move(photos);
     card["category_info"] = categoryInfo(world, offer);
+    // Every card names the city it is of, as its page does.
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
+        card["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
     // A ticket's kind of paper: a voucher exchanged on the day (an activity's).
     if (category && category->value("voucher", false)) card["voucher"] = true;
     if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson()))))
@@ -394,7 +397,6 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     page["price_guarantee"] = true;
     if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
         // The page names its place with the city's country, which a tap on it opens.
-        page["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
         if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
             page["country_info"] = {{"key_name", country->value("key_name", std::string())}, {"name", country->value("name", std::string())}};
     }
