@@ -36,12 +36,12 @@ grep -qF '  row 1.0 [img: ic_confirmationform_guide] "e-바우처 · 2개"' "$wo
 grep -xF -A1 'KOZReservationDetailETicketListViewController "e-바우처2"' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
   { echo "the voucher list did not open"; exit 1; }
 # 504's first screen: the status card and, beneath it, its basic rows down to
-# the amount paid (its day is counted from the phone's today).
+# the amount it will cost (its day is counted from the phone's today).
 first="$(awk '/^> screen$/ { n++ } n == 8' "$work/out")"
 expect '  row 0.0 "오사카 주유패스 1일권 · 김가이드 · 문의하기 · 결제 대기' "$first"
 for row in '  row 1.0 [img: ic_reservation_number] "예약번호 · KZ20270504"' \
   '  row 1.1 [img: ic_date] "사용일 · ' '  row 1.2 [img: ic_person] "여행자 · 김여행 포함 2명"' \
-  '  row 1.6 [img: ic_price] "결제금액 · ₩ 0"'; do
+  '  row 1.6 [img: ic_price] "결제금액 · ₩ 64,000"'; do
   expect "$row" "$first"
 done
 # A quote's price detail: the price its guide asks for its offer, and what it will cost.

@@ -115,13 +115,6 @@ long tripPaid(const FixtureWorld& world, const WorldJson& reservation, const Wor
     return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) - reservation.value("point", 0L);
 }
 
-// A quote the guide has yet to answer, or a draft: nothing is paid, and
-// what it will cost is what the guide asks for its offer.
-bool tripQuoted(const WorldJson& reservation) {
-    const std::string status = reservation.value("status", std::string());
-    return status == "wait_invoice" || status == "temp";
-}
-
 // The lines of a priced trip as its page lists them: a stay's by price
 // group with each group's total, anything else's with the price for one.
 WorldJson renderTripLines(const WorldJson& reservation, const WorldJson* offer) {
@@ -235,11 +228,12 @@ WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
 }
 
 // The payment block of a paid (or card-held) trip, paid on its payment
-// day; of a quote or a draft, the amount it asks, with no way or day of
-// paying yet; none for a trip awaiting its payment.
+// day; of a trip not paid yet (a draft, a quote, one awaiting its payment),
+// what it will cost, with no way or day of paying yet; none for a trip
+// cancelled unpaid.
 std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
     const bool paid = reservation.contains("payment");
-    if (!paid && !tripQuoted(reservation)) return std::nullopt;
+    if (!paid && reservation.value("status", std::string()) == "cancel") return std::nullopt;
     const long amount = tripPaid(world, reservation, offer);
     WorldJson price = tripPrice(amount);
     price["present_unit"] = worldGroupedNumber(amount) + "원";
