@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <regex>
@@ -1148,32 +1149,37 @@ TEST(WorldCatalogueTravellerTest, NoTwoAccountsShareAnEmailWhateverItsCase) {
     EXPECT_EQ(login.body["data"]["user"]["email"], "sumin.park@example.org");
 }
 
-// Every trip the catalogue states a payment of: its page, its card and the
-// box and history agree on one payment day, the one the trip states.
+// Calls `check` with every trip the catalogue states of every account,
+// where it is ("account 5001's trip 501") and its page as the account reads it.
+void forEveryTripPage(TravellerCatalogue& world,
+                      const std::function<void(const std::string&, const Json&, const Json&)>& check) {
+    const Json trips = catalogueTrips();
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items())
+        for (const auto& trip : trips.value(id, Json::array()))
+            check("account " + id + "'s trip " + textOf(trip["id"]), trip,
+                  world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, account.value("token", std::string())));
+}
+
+// Every trip the catalogue states a payment of: its page, the box and the
+// history agree on one payment moment, of the day the trip states.
 TEST(WorldCatalogueTravellerTest, EveryPaidTripHasAPaymentDayItsCouponAndPointsAreUsedOn) {
     TravellerCatalogue world(kNow);
-    const Json trips = catalogueTrips();
     long paid = 0;
-    const Json accounts = worldAccounts();
-    for (const auto& [id, account] : accounts.items()) {
-        const std::string token = account.value("token", std::string());
-        for (const auto& trip : trips.value(id, Json::array())) {
-            if (!trip.contains("payment")) continue;
-            ++paid;
-            const std::string where = "account " + id + "'s trip " + textOf(trip["id"]);
-            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, token);
-            const long at = page.value("payment", Json::object()).value("paid_at", 0L);
-            ASSERT_TRUE(trip.contains("booked")) << where << " is paid and states no payment day";
-            EXPECT_EQ(dayOf(at), trip["booked"].get<long>()) << where << " reads another payment day";
-            EXPECT_LE(at, static_cast<long>(kNow)) << where << " is paid ahead of the clock";
-            if (page.contains("coupon_code")) {
-                EXPECT_EQ(page["coupon_code"].value("used_at", 0L), at) << where << "'s coupon is used at another moment";
-            }
-            if (page.contains("user_point")) {
-                EXPECT_EQ(page["user_point"].value("created_at", 0L), at) << where << "'s points are spent at another moment";
-            }
+    forEveryTripPage(world, [&](const std::string& where, const Json& trip, const Json& page) {
+        if (!trip.contains("payment")) return;
+        ++paid;
+        const long at = page.value("payment", Json::object()).value("paid_at", 0L);
+        ASSERT_TRUE(trip.contains("booked")) << where << " is paid and states no payment day";
+        EXPECT_EQ(dayOf(at), trip["booked"].get<long>()) << where << " reads another payment day";
+        EXPECT_LE(at, static_cast<long>(kNow)) << where << " is paid ahead of the clock";
+        if (page.contains("coupon_code")) {
+            EXPECT_EQ(page["coupon_code"].value("used_at", 0L), at) << where << "'s coupon is used at another moment";
         }
-    }
+        if (page.contains("user_point")) {
+            EXPECT_EQ(page["user_point"].value("created_at", 0L), at) << where << "'s points are spent at another moment";
+        }
+    });
     EXPECT_GE(paid, 10);
 }
 
@@ -1185,42 +1191,34 @@ TEST(WorldCatalogueTravellerTest, EveryTripsDocumentFieldsAreItsOffersAndItsGuid
     std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "guides.json");
     Json guides = Json::object();  // guide id: the guide
     for (const auto& guide : Json::parse(in, nullptr, false).value("guides", Json::array())) guides[textOf(guide["id"])] = guide;
-    const Json trips = catalogueTrips();
     long told = 0, contacts = 0;
-    const Json accounts = worldAccounts();
-    for (const auto& [id, account] : accounts.items()) {
-        const std::string token = account.value("token", std::string());
-        for (const auto& trip : trips.value(id, Json::array())) {
-            const std::string where = "account " + id + "'s trip " + textOf(trip["id"]);
-            const Json page = world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, token);
-            const Json offer = world.data("/v2/offers/" + textOf(trip["offer"])).value("offer", Json::object());
-            for (const char* fact : {"meeting_time", "meeting_point", "meeting_time_extra", "duration", "attention",
-                                     "including_service", "excluding_service"}) {
-                EXPECT_EQ(page.value(fact, Json()), offer.value(fact, Json())) << where << "'s " << fact;
-                told += offer.contains(fact) ? 1 : 0;
-            }
-            const Json courses = offer.value("courses", Json::array());
-            EXPECT_EQ(page.contains("course_description"), !courses.empty()) << where << "'s courses";
-            for (const auto& course : courses)
-                EXPECT_NE(page.value("course_description", std::string()).find(course.value("title", std::string())),
-                          std::string::npos)
-                    << where << " leaves out the course " << course.value("title", std::string());
-            const Json guide = guides.value(textOf(offer.value("guide_id", Json())), Json::object());
-            const Json stated = guide.value("contact", Json::object());
-            const Json contact = page.value("guide_contact", Json::object());
-            EXPECT_EQ(contact.value("email", Json()), stated.value("email", Json())) << where << "'s guide's e-mail";
-            EXPECT_EQ(contact.value("kakao_id", Json()), stated.value("kakao_id", Json())) << where << "'s guide's KakaoTalk";
-            const Json phones = stated.value("phones", Json::array());
-            const Json infos = contact.value("contact_infos", Json::array());
-            ASSERT_EQ(infos.size(), phones.size()) << where << "'s guide's telephones";
-            for (std::size_t n = 0; n < phones.size(); ++n) {
-                EXPECT_EQ(infos[n].value("phone_number", Json()), phones[n].value("number", Json())) << where;
-                EXPECT_EQ(infos[n].value("phone_icc", Json()), phones[n].value("icc", Json())) << where;
-                EXPECT_FALSE(infos[n].value("city_name", std::string()).empty()) << where << "'s guide's telephone names no city";
-            }
-            contacts += phones.empty() ? 0 : 1;
+    forEveryTripPage(world, [&](const std::string& where, const Json& trip, const Json& page) {
+        const Json offer = world.data("/v2/offers/" + textOf(trip["offer"])).value("offer", Json::object());
+        for (const char* fact : {"meeting_time", "meeting_point", "meeting_time_extra", "duration", "attention",
+                                 "including_service", "excluding_service"}) {
+            EXPECT_EQ(page.value(fact, Json()), offer.value(fact, Json())) << where << "'s " << fact;
+            told += offer.contains(fact) ? 1 : 0;
         }
-    }
+        const Json courses = offer.value("courses", Json::array());
+        EXPECT_EQ(page.contains("course_description"), !courses.empty()) << where << "'s courses";
+        for (const auto& course : courses)
+            EXPECT_NE(page.value("course_description", std::string()).find(course.value("title", std::string())),
+                      std::string::npos)
+                << where << " leaves out the course " << course.value("title", std::string());
+        const Json stated = guides.value(textOf(offer.value("guide_id", Json())), Json::object()).value("contact", Json::object());
+        const Json contact = page.value("guide_contact", Json::object());
+        EXPECT_EQ(contact.value("email", Json()), stated.value("email", Json())) << where << "'s guide's e-mail";
+        EXPECT_EQ(contact.value("kakao_id", Json()), stated.value("kakao_id", Json())) << where << "'s guide's KakaoTalk";
+        const Json phones = stated.value("phones", Json::array());
+        const Json infos = contact.value("contact_infos", Json::array());
+        ASSERT_EQ(infos.size(), phones.size()) << where << "'s guide's telephones";
+        for (std::size_t n = 0; n < phones.size(); ++n) {
+            EXPECT_EQ(infos[n].value("phone_number", Json()), phones[n].value("number", Json())) << where;
+            EXPECT_EQ(infos[n].value("phone_icc", Json()), phones[n].value("icc", Json())) << where;
+            EXPECT_FALSE(infos[n].value("city_name", std::string()).empty()) << where << "'s guide's telephone names no city";
+        }
+        contacts += phones.empty() ? 0 : 1;
+    });
     EXPECT_GE(told, 40);
     EXPECT_GE(contacts, 15);
 }
