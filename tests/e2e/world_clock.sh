@@ -60,7 +60,7 @@ if path == "/v2/notifications":
         if n["id"] in dated:
             n["created_at"] += days * 86400 - shift
 day = re.compile(r"^\d{4}-\d{2}-\d{2}$")
-instants = ("created_at", "start_date", "end_date", "used_at", "current_chatted_at", "checked_at")
+instants = ("created_at", "start_date", "end_date", "used_at", "paid_at", "current_chatted_at", "checked_at")
 def moved(a, key):
     if isinstance(a, str) and day.match(a):
         return (datetime.date.fromisoformat(a) + datetime.timedelta(days=days)).isoformat()

@@ -238,7 +238,7 @@ CASE_TEST(UnusableFileTest, IsSetAsideWithOneLineAndTheWorldStartsFromItsCatalog
     std::stringstream asideText;
     asideText << keptAside.rdbuf();
     EXPECT_EQ(asideText.str(), text) << "the file is kept as it was";
-    EXPECT_EQ(ask(*next, kMemberLogin).status, 409) << "the member is not known";
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is not known";
 
     // The run then keeps its own changes, beside the file set aside.
     ASSERT_LT(ask(*next, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
