@@ -374,7 +374,7 @@ CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsIts
     asideText << keptAside.rdbuf();
     EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
     // Nothing of the file is served: neither the member nor the wish.
-    EXPECT_EQ(ask(*next, kMemberLogin).status, 409);
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is unknown to the catalogue";
     EXPECT_EQ(ask(*next, wishes).body, fresh);
 
     ASSERT_LT(ask(*next, wish).status, 300);
