@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -127,51 +128,44 @@ bool textsAreUTF8(const KeychainItem& item) {
 
 bool sameName(const KeychainItem& a, const KeychainItem& b) { return a.service == b.service && a.account == b.account; }
 
-// The file's items, or nothing when the file exists but cannot be used; a file
-// that does not exist yet is an empty keychain.
-std::optional<std::vector<KeychainItem>> load(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return std::vector<KeychainItem>{};
-        std::fprintf(stderr, "Keychain: cannot read %s (%s)\n", path.c_str(), std::strerror(errno));
-        return std::nullopt;
+// A file that exists but holds no keychain (torn, empty, another file's
+// text) is set aside under a name of its own, never overwritten or removed, and
+// the keychain starts empty in its place, as on a new phone: what it held was
+// unreadable already. One line names both. Where it cannot even be renamed, it
+// is left as it is and said once for the process, and every call fails. The
+// file set aside is private to its owner, as the keychain is.
+std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const char* why) {
+    std::string error;
+    if (auto aside = DataDirectory::setAside(path, {}, error)) {
+        // What it holds may be a secret still, whoever widened it.
+        ::chmod(aside->c_str(), kFileMode);
+        std::fprintf(stderr, "Keychain: %s %s; set aside as %s, the keychain starts empty\n", path.c_str(), why,
+                     aside->c_str());
+        return std::vector<KeychainItem>{};
     }
-    if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "Keychain: %s is not a file\n", path.c_str());
-        return std::nullopt;
-    }
-    if ((st.st_mode & 07777) != kFileMode) {
-        // Someone widened it (a copy, a restore); the items are secrets, so
-        // close it again before reading.
-        std::fprintf(stderr, "Keychain: %s had mode %04o; set back to 0600\n", path.c_str(),
-                     static_cast<unsigned>(st.st_mode & 07777));
-        if (::chmod(path.c_str(), kFileMode) != 0) {
-            std::fprintf(stderr, "Keychain: cannot set the mode of %s (%s)\n", path.c_str(), std::strerror(errno));
-            return std::nullopt;
-        }
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "Keychain: cannot read %s\n", path.c_str());
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    static std::mutex saidLock;
+    static std::set<std::string> said;
+    std::lock_guard guard(saidLock);
+    if (said.insert(path).second)
+        std::fprintf(stderr, "Keychain: %s %s and cannot be set aside (%s); it is left as it is\n", path.c_str(), why,
+                     error.c_str());
+    return std::nullopt;
+}
+
+// The items of a keychain file's text; nothing when it is no keychain.
+std::optional<std::vector<KeychainItem>> itemsOf(const std::string& text) {
     const Tree tree = Tree::parse(text, nullptr, /*allow_exceptions=*/false);
-    auto unreadable = [&] {
-        std::fprintf(stderr, "Keychain: %s is not a keychain file; it is left as it is\n", path.c_str());
-        return std::nullopt;
-    };
-    if (!tree.is_object()) return unreadable();
+    if (!tree.is_object()) return std::nullopt;
     auto format = tree.find("format");
     auto version = tree.find("version");
     auto items = tree.find("items");
     if (format == tree.end() || *format != kFormat || version == tree.end() || *version != kVersion ||
         items == tree.end() || !items->is_array()) {
-        return unreadable();
+        return std::nullopt;
     }
     std::vector<KeychainItem> out;
     for (const auto& entry : *items) {
-        if (!entry.is_object()) return unreadable();
+        if (!entry.is_object()) return std::nullopt;
         KeychainItem item;
         const std::pair<const char*, std::string*> fields[] = {{"service", &item.service},
                                                                {"account", &item.account},
@@ -180,17 +174,47 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
                                                                {"description", &item.description}};
         for (auto [name, field] : fields) {
             auto it = entry.find(name);
-            if (it == entry.end() || !it->is_string()) return unreadable();
+            if (it == entry.end() || !it->is_string()) return std::nullopt;
             *field = it->get_ref<const std::string&>();
         }
         auto data = entry.find("data");
-        if (data == entry.end() || !data->is_string()) return unreadable();
+        if (data == entry.end() || !data->is_string()) return std::nullopt;
         auto bytes = fromBase64(data->get_ref<const std::string&>());
-        if (!bytes) return unreadable();
+        if (!bytes) return std::nullopt;
         item.data = std::move(*bytes);
         out.push_back(std::move(item));
     }
     return out;
+}
+
+// The file's items; a file that does not exist yet is an empty keychain.
+std::optional<std::vector<KeychainItem>> load(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::vector<KeychainItem>{};
+        std::fprintf(stderr, "Keychain: cannot read %s (%s)\n", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) return setAside(path, "is not a file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "Keychain: cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto items = itemsOf(text);
+    if (!items) return setAside(path, "is not a keychain file");
+    if ((st.st_mode & 07777) != kFileMode) {
+        // Someone widened it (a copy, a restore); the items are secrets, so
+        // close it again before anything is kept in it.
+        std::fprintf(stderr, "Keychain: %s had mode %04o; set back to 0600\n", path.c_str(),
+                     static_cast<unsigned>(st.st_mode & 07777));
+        if (::chmod(path.c_str(), kFileMode) != 0) {
+            std::fprintf(stderr, "Keychain: cannot set the mode of %s (%s)\n", path.c_str(), std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    return items;
 }
 
 KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& items) {

@@ -49,10 +49,12 @@ enum class KeychainStatus {
 // every change rewrites it whole and atomically (temporary file, flush,
 // rename), so a crash leaves either the old items or the new ones.
 //
-// Bad input: a file that cannot be read or understood gives one line on stderr
-// per call; finds then find nothing and changes answer ioError without
-// touching the file, so nothing a user kept is overwritten. Item contents are
-// never logged.
+// Bad input: a file that is not a keychain (torn, empty, binary, another
+// file's JSON, a folder in its place) is renamed aside
+// ("keychain.set-aside-<n>.json"), never overwritten or removed, with one line
+// on stderr naming both, and the keychain starts empty, as on a new phone; one
+// that cannot be renamed is left as it is, said once, and every call then
+// finds nothing and changes nothing (ioError). Item contents are never logged.
 //
 // Owned by whoever made it; standard() is the process-wide keychain. Calls may
 // come from any thread (one lock inside); the application uses the main

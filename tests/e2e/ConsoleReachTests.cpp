@@ -367,7 +367,12 @@ std::vector<std::string> heldStates(const Tappable& tap) {
                                                                     ? "(range end)"
                                                                     : "(chosen)");
         } else if (cell->isSelected()) {
-            states.emplace_back("(selected)");
+            // The platform shows an item's selection behind its selected
+            // background; a cell of texts draws its own. A cell of pictures
+            // only (a photo, a banner) shows nothing of it otherwise.
+            std::vector<std::pair<std::string, std::shared_ptr<UIView>>> texts;
+            collectTexts(cell, texts);
+            if (cell->selectedBackgroundView || !texts.empty()) states.emplace_back("(selected)");
         }
     }
     if (auto field = std::dynamic_pointer_cast<UITextField>(view);

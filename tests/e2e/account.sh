@@ -5,7 +5,8 @@
 # waits for it); a typed address and password log in against the
 # fixture API, home shows again and the logged-in screens open (a wrong
 # password is refused first with the server's alert, whose "확인" opens the
-# e-mail login again for the same address); the login is
+# e-mail login again for the same address, and an address of no member is
+# refused as such); the login is
 # kept in the data folder, so the next run starts logged in. Neither the
 # address nor the password reaches the log, and the password prints as dots.
 # In a new data folder, the sign-up form refuses an empty form, takes a typed
@@ -58,6 +59,13 @@ grep -qF '  field "traveller@example.com" #loginEmail.email' "$work/refused.out"
   { echo "the alert's 확인 did not open the e-mail login for the same address"; exit 1; }
 grep -qxF 'KOZProfilePointViewController "내 포인트"' "$work/refused.out" || { echo "the right password did not log in"; exit 1; }
 if grep -qF wrongpass9 "$home/traveler.log"; then echo "the log holds the refused password"; exit 1; fi
+# An address no member holds here is refused as such, not as a wrong password.
+home="$work/unknown"
+run 'open koz://signin' 'tap login.email' 'type loginEmail.email sumin.park@example.org' \
+  'type loginEmail.password sumin2027' 'tap loginEmail.login' quit >"$work/unknown.out" 2>&1
+cat "$work/unknown.out"
+grep -qxF 'alert "" "가입되지 않은 이메일입니다. 이메일 주소를 확인해 주세요." [취소 | 확인]' "$work/unknown.out" ||
+  { echo "an address of no member was refused as a wrong password"; exit 1; }
 home="$work/home"
 
 run 'open koz://points' screen quit >"$work/out2" 2>&1

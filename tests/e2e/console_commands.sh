@@ -34,7 +34,7 @@ cat "$work/out"
 after 'open koz://points' | grep -qxF 'toast "로그인이 필요합니다."' || { echo "the toast was not printed"; exit 1; }
 after screen | grep -qxF 'toast "로그인이 필요합니다."' || { echo "screen does not show the toast"; exit 1; }
 # The home's strips list their cards, each tapped by its printed index.
-expect '    item 4.0/0.1 "유니버설 스튜디오 재팬 입장권 · ₩ 89,000"'
+expect '    item 4.0/0.1 "유니버설 스튜디오 재팬 입장권 · 오사카 · ₩ 89,000"'
 refuse 'row 0.1 ""'
 awk '/^> tap 4.0\/0.1/ { getline; getline; print }' "$work/out" | grep -qF 'KOZNewOfferDetailViewController' ||
   { echo "the card did not open its offer"; exit 1; }

@@ -85,7 +85,7 @@ printf '%s\n' 'open koz://guides/7' screen 'scroll right 1.0' 'scroll right 1.0'
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 shows 1 '    strip: 3 of 7 cards shown; scroll right 1.0 for the rest'
-after 'scroll right 1.0' | grep -qxF '  item 1.0/0.3 "오사카 주유패스 1일권 · ₩ 32,000"' ||
+after 'scroll right 1.0' | grep -qxF '  item 1.0/0.3 "오사카 주유패스 1일권 · 오사카 · ₩ 32,000"' ||
   { echo "the first swipe showed no next offer"; exit 1; }
 after 'scroll right 1.0' | grep -qxF '  strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest' ||
   { echo "the swiped strip said nothing of the rest"; exit 1; }

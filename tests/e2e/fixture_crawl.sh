@@ -589,7 +589,8 @@ countries = {page.place(): page.rows["0.0"].split(" · ")[0] for page in first_s
              if "CountryCity" in page.name and page.place() and page.place() != page.rows["0.0"].split(" · ")[0]}
 # The kinds of offer: what a list's filter offers ("가이드 투어", …), what
 # a list's row starts with ("티켓 · 유니버설 …"), what a tile names after
-# its title ("교토 에어텔 3일 · 에어텔 · ₩ 459,000").
+# its title ("교토 에어텔 3일 · 에어텔 · ₩ 459,000"), but for a place (a
+# tile naming its city: "교토 에어텔 3일 · 교토 · ₩ 459,000").
 kinds = set()
 for page in [page for opened in everything_opened for page in opened.pages] + [page for node in walked for page in node.seen]:
     for index, text in page.rows.items():
@@ -600,7 +601,7 @@ for page in [page for opened in everything_opened for page in opened.pages] + [p
             kinds.add(pieces[0])
         elif "/" in index and len(pieces) == 3 and PRICE.fullmatch(pieces[2]):
             kinds.add(pieces[1])
-kinds -= {"전체", ""}
+kinds -= {"전체", ""} | places
 # A fault is printed once, with the shortest path of taps that shows it.
 paths = {}
 for opened in everything_opened:

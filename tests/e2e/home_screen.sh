@@ -47,6 +47,15 @@ after 'tap b/0.1' | grep -qF 'presented KOZOfferListContainerViewController "오
 after 'scroll left' | grep -qxF 'page 2 of 2' || { echo "the pager does not read its own pages"; exit 1; }
 after 'tap 7.0:1' | grep -qF 'presented KOZWebViewController' || { echo "the video banner opened nothing"; exit 1; }
 expect 'web "https://www.kozuna.com/videos/kyoto"'
+# The event strip two screens down swipes as every strip does: a finger
+# lets it go still moving, it comes to rest, and its counter follows.
+printf '%s\n' scroll scroll screen 'scroll right 8.0' screen 'scroll left 8.0' screen quit >"$work/commands"
+"$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
+cat "$work/out"
+shows 1 'row 8.0 "1 / 2"'
+shows 2 'row 8.0 "2 / 2"'
+shows 2 'item 8.0/0.1 (image)'
+shows 3 'row 8.0 "1 / 2"'
 # The deep link's offer page lists its prices: the price table holds its
 # heading and each price the answer carries, every row of it shown.
 printf '%s\n' 'open koz://offers/101' scroll 'tap 가격표 ・ 포함/불포함 사항' screen quit >"$work/commands"

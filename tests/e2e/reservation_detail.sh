@@ -2,7 +2,8 @@
 # End to end: signed in, `open koz://reservations/<id>` shows that
 # reservation in detail; its rows are tapped by their titles (the price row
 # opens the price detail), the progress row's buttons by their identifiers,
-# "고객센터" by its label, and a reservation the fixture API does not know
+# "고객센터" by its label, a quote's price detail reads the price its guide
+# asks, and a reservation the fixture API does not know
 # leaves an empty detail behind the failure's alert. Each row takes the
 # height of its content, so a page's first screen shows its status card and
 # its basic rows as the phone does, and 501's price row needs no scroll.
@@ -15,7 +16,8 @@ KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/ho
   'open koz://reservations/501' screen 'tap progress.action' screen back 'tap 고객센터' screen back \
   'tap 결제금액' screen back \
   'open koz://reservations/502' screen 'tap e-바우처' screen back \
-  'open koz://reservations/599' screen 'open koz://reservations/504' screen quit >"$work/out" 2>&1
+  'open koz://reservations/599' screen 'open koz://reservations/504' screen \
+  'open koz://reservations/7103' 'tap 결제금액' screen quit >"$work/out" 2>&1
 cat "$work/out"
 expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
 
@@ -34,14 +36,20 @@ grep -qF '  row 1.0 [img: ic_confirmationform_guide] "e-바우처 · 2개"' "$wo
 grep -xF -A1 'KOZReservationDetailETicketListViewController "e-바우처2"' "$work/out" | grep -qF 'row 0.0 "e-바우처 1"' ||
   { echo "the voucher list did not open"; exit 1; }
 # 504's first screen: the status card and, beneath it, its basic rows down to
-# the amount paid (its day is counted from the phone's today).
+# the amount it will cost (its day is counted from the phone's today).
 first="$(awk '/^> screen$/ { n++ } n == 8' "$work/out")"
 expect '  row 0.0 "오사카 주유패스 1일권 · 김가이드 · 문의하기 · 결제 대기' "$first"
 for row in '  row 1.0 [img: ic_reservation_number] "예약번호 · KZ20270504"' \
   '  row 1.1 [img: ic_date] "사용일 · ' '  row 1.2 [img: ic_person] "여행자 · 김여행 포함 2명"' \
-  '  row 1.6 [img: ic_price] "결제금액 · ₩ 0"'; do
+  '  row 1.6 [img: ic_price] "결제금액 · ₩ 64,000"'; do
   expect "$row" "$first"
 done
+# A quote's price detail: the price its guide asks for its offer, and what it will cost.
+quote="$(awk '/^> screen$/ { n++ } n == 9' "$work/out")"
+expect 'KOZReservationPriceDetailViewController "금액 상세"' "$quote"
+expect '  row 0.0 "여행금액 · ₩ 76,000"' "$quote"
+expect '  row 0.4 "결제금액 · 76,000원"' "$quote"
+if grep -qF '()' <<<"$quote"; then echo "the quote's price detail has an empty price"; exit 1; fi
 # An unknown reservation: the failure shows, the detail stays empty.
 grep -qxF 'alert "" "요청하신 정보를 찾을 수 없습니다." [확인]' "$work/out" ||
   { echo "an unknown reservation showed no failure"; exit 1; }

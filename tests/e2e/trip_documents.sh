@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: signed in, the confirmation form and the receipt of reservation
-# 501 open from its detail; the confirmation shows the offer's header and its
-# first rows, the receipt its whole inner table (the reservation and its
+# 501 open from its detail; the confirmation shows the offer's header, its
+# guide's contacts and what its offer tells (the meeting, the length, the
+# courses, the notice) and its payment day, the receipt its whole inner table (the reservation and its
 # costs: the rows take their content's height, and the inner table the height
 # its constraint gives), and mailing the receipt asks for an address and
 # toasts the success; the close button ends the document.
@@ -10,8 +11,9 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
-KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://reservations/501' 'tap 여행확인증' screen 'tap document.close' \
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" \
+  "$root/scripts/run" \
+  'open koz://reservations/501' 'tap 여행확인증' screen scroll screen 'tap document.close' \
   'tap 영수증' screen 'tap document.mail' 'tap 확인' 'tap document.close' screen \
   quit >"$work/out" 2>&1
 cat "$work/out"
@@ -23,18 +25,30 @@ expect 'label "오사카 도톤보리 야경 워킹 투어"' "$form"
 expect 'label "김가이드"' "$form"
 expect 'row 0.0 [img: ic_reservation_number] "예약번호 · KZ20270501"' "$form"
 expect 'button "메일" #document.mail' "$form"
+# What the trip's offer and its guide tell, each stated once in the world.
+expect 'row 1.0 [img: ic_phone] "현지 연락처 · 오사카 : +81-90-1234-5678"' "$form"
+expect 'row 1.1 [img: ic_email] "이메일 · kimguide@kozuna.example"' "$form"
+expect 'row 2.0 "만나는 시간 · 19:00"' "$form"
+expect 'row 2.1 "소요시간 · 2시간"' "$form"
+rest="$(awk '/^> screen$/ { n++ } n == 2' "$work/out")"
+expect 'row 2.2 "만나는 장소 · 난바역 14번 출구"' "$rest"
+expect 'row 2.3 "코스 설명 · 도톤보리 글리코 사인 (0.5시간): 오사카의 상징 앞에서 기념 사진' "$rest"
+expect 'row 2.4 "기타 안내 · 우천 시에도 진행됩니다."' "$rest"
+expect '"결제일 · 2026년 11월 27일, 금요일"' "$rest"
 
-receipt="$(awk '/^> screen$/ { n++ } n == 2' "$work/out")"
+receipt="$(awk '/^> screen$/ { n++ } n == 3' "$work/out")"
 expect 'KOZTripConfirmationFormViewController "영수증"' "$receipt"
 expect 'row 0.0/0.0 "예약번호 · KZ20270501"' "$receipt"
 expect 'row 0.0/0.2 "여행제목 · 오사카 도톤보리 야경 워킹 투어"' "$receipt"
 expect '    header "여행 비용"' "$receipt"
 expect 'row 0.0/1.0 "여행금액 · ₩ 70,000"' "$receipt"
 expect 'row 0.0/1.3 "결제금액 · ₩ 58,000"' "$receipt"
-expect 'row 0.0/1.7 "불포함 사항 · 없음"' "$receipt"
+expect 'row 0.0/1.4 "결제일 · 2026년 11월 27일, 금요일"' "$receipt"
+expect 'row 0.0/1.6 "포함 사항 · 가이드 안내, 다코야키 시식"' "$receipt"
+expect 'row 0.0/1.7 "불포함 사항 · 개인 경비, 교통비"' "$receipt"
 
 grep -qxF 'alert "이메일 공유" "이메일 주소를 입력해주세요." [취소 | 확인]' "$work/out" || { echo "no address asked"; exit 1; }
 grep -qxF 'toast "영수증이 성공적으로 전송됐습니다."' "$work/out" || { echo "the mail was not sent"; exit 1; }
-last="$(awk '/^> screen$/ { n++ } n == 3' "$work/out")"
+last="$(awk '/^> screen$/ { n++ } n == 4' "$work/out")"
 expect 'KOZReservationDetailViewController "예약 상세"' "$last"
 echo "end-to-end: ok"

@@ -134,20 +134,21 @@ review_deleted() {
 
 # What a trip applied is the box's used coupon and the history's use: its price detail, the box's
 # past coupons and the points' history read one amount, the trip's offer and its payment day; the
-# cancel gives the points back that day and leaves the coupon used.
+# cancel refunds the trip in full: the points come back, dated that day, and the coupon is usable again.
 applied() {
   console 'open koz://reservations/510' 'tap 결제금액' screen back back \
     'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen back \
     'open koz://reservations/510' 'tap 취소하기' 'tap 적용' 'tap 확인' \
     'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' 'tap 확인' \
     'type refund.number 110123456789' 'tap 적용' 'tap cancelFinish.close' \
-    'open koz://coupons' 'tap 지난 쿠폰' screen back 'open koz://points' screen &&
+    'open koz://coupons' screen 'tap 지난 쿠폰' screen back 'open koz://points' screen &&
     shows 1 '"적용된 쿠폰 · - 10,000원"' "the trip's price detail" &&
     shows 1 '"적용된 포인트 · - 2,000원"' "the trip's price detail" &&
     shows 2 '"겨울 특가 쿠폰 · 10,000원 · 오사카 도톤보리 야경 워킹 투어 · 26.12.07 사용"' "the box's past coupons" &&
     shows 3 '"사용 · 오사카 도톤보리 야경 워킹 투어 예약 · 2026.12.07 · -2,000원"' "the points' history" &&
-    shows 4 '"겨울 특가 쿠폰 · 10,000원 · 오사카 도톤보리 야경 워킹 투어 · 26.12.07 사용"' "the box after the cancel" &&
-    shows 5 '"적립 · 오사카 도톤보리 야경 워킹 투어 예약 취소 · ' "the points given back"
+    shows 4 '"겨울 특가 쿠폰 · 10,000원 · 오사카 투어 예약 시 사용 가능 · ' "the box's usable coupons after the cancel" &&
+    lacks 5 '"겨울 특가 쿠폰 · ' "the box's past coupons after the cancel" &&
+    shows 6 '"적립 · 오사카 도톤보리 야경 워킹 투어 예약 취소 · 2026.12.17~2027.12.17 · +2,000원"' "the points given back"
 }
 
 cancel() {
@@ -298,7 +299,8 @@ signed_up() {
     'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
     'tap signUp.confirm' 'wait 1' back 'open koz://user' screen 'tap 예약내역' screen 'tap 위시리스트' screen \
     'open koz://verification' 'type phone.number 01012345678' 'tap phone.send' 'wait 3' 'type code.field 123456' \
-    'tap code.confirm' 'wait 1' 'open koz://coupons' screen 'open koz://user' 'tap profile.settings' screen &&
+    'tap code.confirm' 'wait 1' 'open koz://coupons' screen 'open koz://user' 'tap profile.settings' screen \
+    'open koz://user' 'tap profile.bell' screen &&
     shows 1 'row 0.0 "박새로 · new@example.com"' "the new account's profile" &&
     shows 1 '"내 포인트 · 0원"' "the new account's points" &&
     shows 1 '"내 쿠폰 · 0장"' "the new account's coupons" &&
@@ -306,7 +308,9 @@ signed_up() {
     lacks 2 '예약내역 15' "the traveller's trips" &&
     lacks 3 '"오사카 · ' "the traveller's wishes" &&
     lacks 4 'WELCOME3000' "the traveller's coupons" &&
-    shows 5 '"휴대폰 번호 인증완료 · +82-01012345678' "the new account's settings"
+    shows 5 '"휴대폰 번호 인증완료 · +82-01012345678' "the new account's settings" &&
+    shows 6 '"환영합니다 · ' "the new account's welcome" &&
+    lacks 6 '예약 확정' "the traveller's notifications"
 }
 
 # An e-mail the world holds is refused, and offers its login.
@@ -369,15 +373,20 @@ review_renamed() {
 }
 
 # A friend's invitation link, then a sign-up and its phone verified: the invitation's coupon is the new
-# member's (wait 2: the verification's toast and the invitation's).
+# member's, and the inviter, logged in next, reads the points it earned in its history and its balance
+# (wait 2: the verification's toast and the invitation's).
 invited() {
   signed_in=0 console 'open koz://signup?invite_friend_code=KOZ5001' "${sign_up_sumin[@]:1}" \
     'type verify.phone 01012345678' 'tap verify.sendCode' 'wait 3' 'type verify.code 123456' 'tap verify.confirm' \
-    'wait 2' 'open koz://coupons' screen 'open koz://user' screen &&
+    'wait 2' 'open koz://coupons' screen 'open koz://user' screen 'tap profile.settings' 'tap 로그아웃' \
+    'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
+    'type loginEmail.password secret1' 'tap loginEmail.login' 'open koz://points' screen &&
     printed 'toast "환영해요, 나의 진짜 여행을 떠나봐요 쿠폰함에 선물도 잊지말고 확인하세요!"' "the invitation" &&
     shows 1 '"친구 초대 쿠폰 · 3,000원 · 친구의 초대로 가입하신 분께 드리는 쿠폰 · ' "the new member's coupon box" &&
     shows 1 '"휴대폰 인증 쿠폰 · 2,000원 · ' "the new member's coupon box" &&
-    shows 2 '"내 쿠폰 · 2장"' "the profile's count"
+    shows 2 '"내 쿠폰 · 2장"' "the profile's count" &&
+    shows 3 'row 0.0 "적립 · 친구 초대 적립 · 2026.12.17~2027.12.17 · +2,000원"' "the inviter's history" &&
+    shows 3 'label "5,000원"' "the inviter's balance"
 }
 
 # A signed-in start asks the launch and the session again; the profile and the settings read the account.

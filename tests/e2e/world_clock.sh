@@ -6,7 +6,10 @@
 # and the console shows the same trips tab and coupon box; rooms, points and
 # notifications move with it, a message and a notification by the clock's own
 # difference (but a notification of a coupon, points or the joining, which is
-# dated as its entry, by the days).
+# dated as its entry, by the days). A data folder relaunched a week later
+# reads on the timeline it began on: the coupons' ends (a coupon registered in
+# its first run's among them) do not move, and a message sent a week ago
+# stays after the guide's messages it answered, in the chat and on the list.
 #   world_clock.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -57,7 +60,7 @@ if path == "/v2/notifications":
         if n["id"] in dated:
             n["created_at"] += days * 86400 - shift
 day = re.compile(r"^\d{4}-\d{2}-\d{2}$")
-instants = ("created_at", "start_date", "end_date", "used_at", "current_chatted_at", "checked_at")
+instants = ("created_at", "start_date", "end_date", "used_at", "paid_at", "current_chatted_at", "checked_at")
 def moved(a, key):
     if isinstance(a, str) and day.match(a):
         return (datetime.date.fromisoformat(a) + datetime.timedelta(days=days)).isoformat()
@@ -96,4 +99,32 @@ grep -qF '"겨울 맞이 쿠폰 · 3,000원' "$work/later.out" || fail "a year o
 # Every line but the days shown reads the same: the days are rendered from the phone's clock.
 strip() { sed -E 's/[0-9]{4}년 [0-9]{2}월 [0-9]{2}일|[0-9]{2}\.[0-9]{2}\.[0-9]{2}|[0-9]{4}[.-][0-9]{2}[.-][0-9]{2}|[0-9]+월 ?[0-9]+일( \([^)]*\))?|D-[0-9]+/DAY/g' "$1"; }
 diff <(strip "$work/today.out") <(strip "$work/later.out") || fail "a year on, the console reads otherwise than today"
+
+# One folder, a week apart: what the first run shows, the second shows on the same dates.
+kept_run() {
+  KOZ_DEVICE_NOW="$1" KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/kept" \
+    "$root/scripts/run" "${@:2}" quit 2>&1 | grep -vE '^(log|request) '
+}
+mkdir -p "$work/kept"
+kept_run 2026-12-17T13:50:00+09:00 'open koz://coupons?code=abcd1234efgh5678' 'tap 등록' 'tap 확인' back \
+  'tap 메시지' 'tap 김가이드' 'type chat.composer 일주일 전 메시지' 'tap chat.send' back 'open koz://coupons' screen \
+  >"$work/week0.out"
+kept_run 2026-12-24T13:50:00+09:00 'tap 메시지' 'tap 김가이드' screen back screen 'open koz://coupons' screen \
+  >"$work/week1.out"
+cat "$work/week1.out"
+ends() { grep -oE '"[^"]* · [0-9]{2}\.[0-9]{2}\.[0-9]{2} 까지"' "$1"; }
+[[ "$(ends "$work/week0.out" | wc -l)" -ge 3 ]] || fail "the first run lists no coupons"
+grep -qF '"등록 쿠폰 · 2,000원 · 모든 상품 · 27.12.17 까지"' "$work/week0.out" || fail "the registered coupon is not listed"
+diff <(ends "$work/week0.out") <(ends "$work/week1.out") || fail "a week on, the coupons' ends moved"
+# The chat's rows in order: the guide's day before, then the day of the message sent.
+chat="$(awk '/^KOZMessageDetailViewController/ { inside = 1; next } inside && /^  row / { print } inside && !/^  / { exit }' "$work/week1.out")"
+expected='  row 0.0 "2026년 12월 16일 수요일"
+  row 0.1 "예약해 주셔서 감사합니다! · 오후 01:30"
+  row 1.0 "2026년 12월 17일 목요일"
+  row 1.1 "만나는 장소가 어디인가요? · 오후 01:30 · 읽음"
+  row 1.2 "내일 19시에 난바역 14번 출구에서 뵙겠습니다. · 오후 01:40"
+  row 1.3 "일주일 전 메시지 · 오후 01:50"'
+[[ "$chat" == "$expected" ]] || { echo "$chat"; fail "a week on, the chat reads out of its order"; }
+grep -qF 'row 0.0 "김가이드 · 일주일 전 메시지 · 12월 17일"' "$work/week1.out" ||
+  fail "a week on, the message list does not show the message sent as the room's latest, on its day"
 echo "end-to-end: ok"

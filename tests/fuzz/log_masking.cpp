@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // before the value stay, as they are no part of it.
     const std::size_t start = std::min(secret.find_first_not_of(' '), secret.size());
     const std::string_view value = std::string_view(secret).substr(start);
-    if (secret.find_first_of("&\r\n") == std::string::npos && value != "null" && value != "nil" && !looksMasked(value) &&
+    if (secret.find_first_of("&\r\n") == std::string::npos && !looksMasked(value) &&
         !startsLikeAMaskedValue(value)) {
         const std::string form = "a=1&access_token=" + secret;
         const std::string maskedForm = koz_log::redacted(form);

@@ -10,11 +10,14 @@
 
 namespace {
 
-// A value the redaction shows on purpose whatever its key (a flag), or reads
-// as an address of its own (shown as a link, its parts judged in turn); the
+// A value the redaction shows on purpose under a key that is no secret (a
+// flag), or reads as an address of its own (shown as a link, its parts judged
+// in turn); under a secret's key only an empty value, which holds none. The
 // properties below are about the others.
-bool shownOnPurpose(std::string_view value) {
-    return value.empty() || value == "true" || value == "false" || value.find("://") != std::string_view::npos ||
+bool shownOnPurpose(std::string_view key, std::string_view value) {
+    if (value.empty()) return true;
+    if (key == "email") return false;
+    return value == "true" || value == "false" || value.find("://") != std::string_view::npos ||
            value.find('%') != std::string_view::npos;
 }
 
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const KeyedMask keyed[] = {{"email", koz_log::maskedSecret()}, {"memo", koz_log::masked(secret)}};
     for (const auto& [key, mask] : keyed) {
         const std::string k = key;
-        if (!shownOnPurpose(secret) && secret.find_first_of("&#") == std::string::npos) {
+        if (!shownOnPurpose(k, secret) && secret.find_first_of("&#") == std::string::npos) {
             // A form pair, a link's query, and a link inside another's query.
             FUZZ_CHECK(koz_log::redactedForm("page=2&" + k + "=" + secret) == "page=2&" + k + "=" + mask, secret);
             const std::string link = "https://h.example/p?" + k + "=" + secret;
@@ -50,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string outer = "koz://web?url=" + link;
             FUZZ_CHECK(koz_log::redactedLink(outer) == "koz://web?url=https://h.example/p?" + k + "=" + mask, outer);
         }
-        if (!shownOnPurpose(secret)) {
+        if (!shownOnPurpose(k, secret)) {
             // An answer body's member, and a dynamic value's leaf.
             const JSON body = JSON::object({{k, JSON(secret)}});
             const std::string expected =

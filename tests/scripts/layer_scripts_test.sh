@@ -46,6 +46,35 @@ expect_failure traveler/features/trips/Thing.cpp '<traveler/features/trips/KOZNo
 expect_failure traveler/features/trips/Thing.cpp ../../../../outside/Thing.h
 expect_failure platform/ui/views/UIView.cpp '<traveler/config/settings/KOZKeys.h>'
 
+# An include read as the compiler reads it: comments anywhere in the
+# directive, before its `#`, or trailing it, and lines a backslash joins.
+# expect_failure_text FILE TEXT: TEXT (printf's escapes) planted at the end
+# of FILE; the check must fail naming FILE and the line TEXT starts on.
+expect_failure_text() {
+  local file="$1" text="$2" line
+  fresh_copy platform KOZNetworkManager traveler scripts
+  mkdir -p "$(dirname "$work/tree/$file")"
+  line=$(($(wc -l <"$work/tree/$file") + 1))
+  printf "$text" >>"$work/tree/$file"
+  if "$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1; then
+    fail "$file with $text passed the check"
+  elif ! grep -q "^$file:$line: " "$work/out.txt"; then
+    fail "$file with $text: the report does not name $file:$line: $(cat "$work/out.txt")"
+  fi
+}
+wishlist=traveler/features/wishlist/KOZWishListViewController.cpp
+expect_failure_text "$wishlist" '#include /* note */ "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#include/* note */"../trips/KOZTripsScreens.h" // and a trailing note\n'
+expect_failure_text "$wishlist" '#include /* note */ <traveler/features/trips/KOZTripsScreens.h> // note\n'
+expect_failure_text "$wishlist" '/* note */ #include "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '/* a note\n   across lines */ #include "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '# /* note */ include "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#include /* a note\n   across lines */ "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#include \\\n    "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#include KOZ_TRIPS_SCREENS\n'
+expect_failure_text "$wishlist" '#include_next "../trips/KOZTripsScreens.h"\n'
+expect_failure_text "$wishlist" '#import "../trips/KOZTripsScreens.h"\n'
+
 # Allowed directions stay quiet: a feature on the UI kit and the models, the
 # app on a feature, a new area that already has a line in the table.
 fresh_copy platform KOZNetworkManager traveler scripts
@@ -60,6 +89,14 @@ printf '#include "Alpha.h"\n#include "../../ui/kit/Toast.h"\n#include <traveler/
   >"$work/tree/traveler/features/alpha/Alpha.cpp"
 printf '#include <vector>\n#include <gtest/gtest.h>\n#include <unicode/ucal.h>\n' >>"$work/tree/traveler/features/alpha/Alpha.cpp"
 printf '#include "traveler/request/core/KOZNetManager.h"\n' >"$work/tree/traveler/analytics/Tracker.h"
+# What the compiler never reads as an include: one inside a comment (a
+# block across lines, a `//` line a backslash continues) or a raw literal,
+# and a `#` that does not start its line once comments are one space.
+printf '/*\n#include "../trips/KOZTripsScreens.h"\n*/\n// a note \\\n#include "../trips/KOZTripsScreens.h"\n' \
+  >>"$work/tree/traveler/features/alpha/Alpha.cpp"
+printf 'const char* kNote = R"(\n#include "../trips/KOZTripsScreens.h"\n)";\n' >>"$work/tree/traveler/features/alpha/Alpha.cpp"
+printf 'int a; /* a note\n */ #include "../trips/KOZTripsScreens.h"\nint b = 1'"'"'000; // "\n' \
+  >>"$work/tree/traveler/features/alpha/Alpha.cpp"
 "$work/tree/scripts/check-layers" --root "$work/tree" >"$work/out.txt" 2>&1 || fail "allowed includes refused: $(cat "$work/out.txt")"
 
 # fix-includes: an include of a file's old place is rewritten to its new one;

@@ -221,6 +221,56 @@ void finish(Hub& hub) {
     hub.post(ext::NotificationName::alphaDone);
 }
 CASE
+reach_case "posted through a member of the centre's type its header declares" 1 \
+  '^traveler/features/beta/Beta.cpp:1: beta hears "AlphaDone", which alpha posts \(traveler/features/alpha/Alpha.cpp:1\)$' <<'CASE'
+=== traveler/features/alpha/Alpha.h
+class Alpha {
+    void finish();
+    NotificationCenter* centre_ = &NotificationCenter::defaultCenter();
+};
+=== traveler/features/alpha/Alpha.cpp
+void Alpha::finish() { centre_->post("AlphaDone"); }
+=== traveler/features/beta/Beta.cpp
+void Beta::observe() { token_ = center.addObserver("AlphaDone", handler); }
+CASE
+reach_case "posted through a call of a function declared to return the centre" 1 \
+  'beta hears ext::NotificationName::alphaDone, which alpha posts \(traveler/features/alpha/Alpha.cpp:2\)' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+NotificationCenter& hub() { return NotificationCenter::defaultCenter(); }
+void finish() { hub().post(ext::NotificationName::alphaDone); }
+=== traveler/features/beta/Beta.cpp
+void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }
+CASE
+reach_case "posted through a call it cannot tell returns the centre" 2 \
+  '^traveler/features/alpha/Alpha.cpp:2: cannot tell whether Alpha::hub\(\) is the notification centre$' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+auto& Alpha::hub() { return NotificationCenter::defaultCenter(); }
+void Alpha::finish() { Alpha::hub().post(ext::NotificationName::alphaDone); }
+CASE
+reach_case "posted through a slot of a std::function the application fills with the centre's post" 2 \
+  '^traveler/features/alpha/Alpha.cpp:1: cannot tell whether KOZAlphaScreens::shared\(\) is the notification centre$' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+void finish() { KOZAlphaScreens::shared().post(ext::NotificationName::alphaDone); }
+=== traveler/features/alpha/KOZAlphaScreens.h
+struct KOZAlphaScreens {
+    static KOZAlphaScreens& shared();
+    std::function<void(std::string_view)> post;
+};
+=== traveler/app/KOZAlphaWiring.cpp
+void wireAlpha() {
+    KOZAlphaScreens::shared().post = [](std::string_view name) { NotificationCenter::defaultCenter().post(name); };
+}
+CASE
+reach_case "the centre's post wrapped in a std::function by its member pointer" 2 \
+  '^traveler/features/alpha/Alpha.cpp:4: takes NotificationCenter::post without calling it' <<'CASE'
+=== traveler/features/alpha/Alpha.cpp
+using Post = void (NotificationCenter::*)(std::string_view, const AnyObject&, Variant::Map);
+void finish() {
+    std::function<void(std::string_view, const AnyObject&, Variant::Map)> announce =
+        std::bind_front(static_cast<Post>(&NotificationCenter::post), &NotificationCenter::defaultCenter());
+    announce(ext::NotificationName::alphaDone, nullptr, {});
+}
+CASE
 reach_case "allowed by its row" 0 "" <<'CASE'
 === traveler/features/beta/Beta.cpp
 void Beta::observe() { token_ = center.addObserver(ext::NotificationName::alphaDone, handler); }

@@ -3,7 +3,8 @@
 # file, on a header or a source that leans on an include only its unity
 # batch or its includer supplies, and passes one that includes what it uses.
 # By default it checks only what the branch changed since main, committed or
-# not. Runs on a small git tree of its own with a hand-written compile
+# not. What it cannot check (no flags for a file, a database it cannot read,
+# a compiler it cannot run) exits 2, never 1. Runs on a small git tree of its own with a hand-written compile
 # database, so it needs a compiler but no build; the tree is never touched.
 set -euo pipefail
 # shellcheck source=tests/scripts/check_case_support.sh
@@ -66,6 +67,33 @@ standalone_case "every file: the leaning header and the batch's source fail alon
   "platform/lean/Leaning.h platform/lean/Second.cpp" "platform/good/Good.h platform/good/Good.cpp platform/lean/First.cpp" --all
 standalone_case "files named that include what they use" 0 "" "" platform/good/Good.h platform/good/Good.cpp
 standalone_case "a file named that the repository lacks" 2 "" "" platform/good/Missing.h
+
+# Exit 2 whenever the check could not be made, as its usage says; a file it
+# could not check is never reported as one that does not compile.
+# unchecked_case NAME PATTERN ARGS...: with the database of $other, exit 2,
+# no file named as failing to compile, and a line of the report matching
+# PATTERN (extended).
+unchecked_case() {
+  local name="$1" pattern="$2"
+  shift 2
+  standalone_case "$name" 2 "" "platform/good/Good.h platform/good/Good.cpp platform/lean/Leaning.h" --build "$other" "$@"
+  grep -qE -- "$pattern" "$work/out.txt" || fail "$name: no line matches /$pattern/: $(cat "$work/out.txt")"
+}
+other="$work/other"
+mkdir -p "$other"
+cat >"$other/compile_commands.json" <<JSON
+[{"directory": "$build", "file": "/elsewhere/platform/good/Good.cpp",
+  "command": "$compiler -std=c++20 -I/elsewhere -o good/Good.cpp.o -c /elsewhere/platform/good/Good.cpp"}]
+JSON
+unchecked_case "a compile database of another tree" \
+  '^check-standalone: not checked: platform/good/Good.h: no compile command in .* for it or its folder$' \
+  platform/good/Good.h
+printf '[{"directory": "%s", "file": ' "$build" >"$other/compile_commands.json"
+unchecked_case "a compile database that is no JSON" '^check-standalone: cannot read .*compile_commands.json' \
+  platform/good/Good.h
+sed "s|$compiler |/nonexistent/c++ |" "$build/compile_commands.json" >"$other/compile_commands.json"
+unchecked_case "a compiler that cannot be run" '^check-standalone: not checked: platform/good/Good.cpp: cannot run /nonexistent/c\+\+' \
+  platform/good/Good.cpp
 
 # The branch's own change: a file committed on the branch and an untracked
 # one are checked; a fault main already had is not the branch's.

@@ -4,11 +4,16 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/request/endpoints/KOZSearchPaths.h"
+#include "traveler/ui/kit/KOZShare.h"
+#include "platform/net/HTTPCookie.h"
 #include "tests/support/FeatureScreens.h"
 
 // The application's process-wide state put back as a fresh process has it:
 // the sign-in records, the shared globals, the last screen's name, the
-// analytics senders and every slot the wiring, a feature or a test fills
+// analytics senders, the search's templates and keywords as an answer left
+// them, the item last handed to the share manager, the cookies a web answer
+// set, and every slot the wiring, a feature or a test fills
 // (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
@@ -18,5 +23,8 @@ inline void resetApplicationStateForTesting() {
     resetGlobalsForTesting();
     setLastScreenName("");
     KOZStatisticsManager::resetForTesting();
+    searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
+    KOZShareManager::instance().setItem(nullptr);
+    HTTPCookieStorage::shared().removeAllCookies();
     resetFeatureScreensForTesting();
 }

@@ -88,10 +88,13 @@ struct FixtureState::Impl {
         answer.body = body.dump();
     }
 
+    std::function<void(const std::string&)> noticeSink;
+
     // What an answer changed, written for the next server on the data folder.
-    void keep(std::string& fault) {
-        std::string failed;
-        if (store && !store->keep(world.catalogue(), failed)) fault += (fault.empty() ? "" : "; ") + failed;
+    void keep() {
+        std::string notice;
+        if (store) store->keep(world.catalogue(), notice);
+        if (!notice.empty() && noticeSink) noticeSink(notice);
     }
 
     bool fail(const std::string& message) {
@@ -189,10 +192,15 @@ std::optional<std::string> FixtureState::travellerLogin(double now) {
     return reply->body;
 }
 
-void FixtureState::keepIn(const std::filesystem::path& file, std::string& notice) {
+void FixtureState::keepIn(const std::filesystem::path& file, double now, std::string& notice) {
     std::lock_guard guard(impl_->lock);
     impl_->store = std::make_unique<FixtureStore>(file, impl_->world.catalogue());
-    impl_->store->restore(impl_->world.mutableCatalogue(), notice);
+    impl_->world.momentsFrom(impl_->store->restore(impl_->world.mutableCatalogue(), now, notice));
+}
+
+void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard guard(impl_->lock);
+    impl_->noticeSink = std::move(sink);
 }
 
 void FixtureState::startRun(double now) {
@@ -211,8 +219,7 @@ bool FixtureState::guideEvent(const std::string& room, const std::string& event,
         if (kept) break;
     }
     impl_->world.endView();
-    std::string unkept;
-    if (kept) impl_->keep(unkept);
+    if (kept) impl_->keep();
     return kept;
 }
 
@@ -249,7 +256,7 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};
             withHost(answer.body, request.host);
-            impl_->keep(answer.fault);
+            impl_->keep();
             impl_->endedSession(request, answer);
             return answer;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,15 +81,25 @@ public:
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
 
     // Keeps the run's changes to the world in `file` (FixtureStore.h), a
-    // file of the data folder: the world reads what it kept first, then every
-    // answer that changes the world writes it again, so the next server on
-    // that folder starts from them. `notice` is one line when the file could
-    // not be used: it is set aside, and the world starts from its catalogue.
-    void keepIn(const std::filesystem::path& file, std::string& notice);
+    // file of the data folder, for a run starting at the server's time `now`:
+    // the world reads what it kept first, then every answer that changes the
+    // world writes it again, so the next server on that folder starts from
+    // them. The world's timeline counts from the day the folder's world began
+    // (a new one: `now`), so its relative days and moments read as they did
+    // on that day. `notice` is one line when the file could not be used: it
+    // is set aside, and the world starts from its catalogue. Called before
+    // startRun() and before any answer.
+    void keepIn(const std::filesystem::path& file, double now, std::string& notice);
+
+    // Where the lines a person running the server must read go as they
+    // arise: a write of the kept world that fails, and one that works again
+    // after it. Called under the world's lock; unset, they go nowhere.
+    void setNoticeSink(std::function<void(const std::string&)> sink);
 
     // The run starts at the server's time `now`: the catalogue's "how long
-    // before now" moments count back from it for the whole run. Without it
-    // they count from the first answer that carries one.
+    // before now" moments count back from it for the whole run (from the day
+    // a kept world began, when keepIn() found one). Without it they count
+    // from the first answer that carries one.
     void startRun(double now);
 
     // What the guide does on room `room`'s real-time channel (`event` with

@@ -3,6 +3,8 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 // What a run has changed in the world, kept in one file so that the next
@@ -13,18 +15,24 @@
 // its name; a domain the run removed is kept as null.
 //
 // The file is JSON:
-//   {"kept": "kozuna-fixture-world", "version": 1, "catalogue": "<16 hex digits>",
-//    "domains": {"accounts": {...}, "wishes": {...}}}
+//   {"kept": "kozuna-fixture-world", "version": 2, "catalogue": "<16 hex digits>",
+//    "created": <seconds since 1970>, "domains": {"accounts": {...}, "wishes": {...}}}
 // `version` is the layout of what the routes keep, `catalogue` a fingerprint
 // of the catalogue's files as loaded: a file from another version of the
 // world (either differs) reads its changes into a world they were not made
-// in, so it is not used.
+// in, so it is not used. `created` is the instant the folder's world began
+// (the start of its first run): the folder has one timeline, so the
+// catalogue's days and moments count from that day on every later run, and
+// the days of the domains are written as counted from it. What a run writes
+// at its own time (a message, a read mark) keeps that time.
 //
 // Written whole to a file beside it, flushed to the disk, then renamed over
 // it, so a crash or a kill at any moment leaves either the last state or the
-// one before, never a torn one. A file that cannot be used (unreadable,
-// truncated, not JSON, not this world's) is renamed aside, never removed or
-// written over, and the world starts from its catalogue.
+// one before, never a torn one; a start removes what such a write left. A
+// file that cannot be used (unreadable, truncated, not JSON, not this
+// world's, a part of another shape than its routes write, FixtureParts.h) is
+// renamed aside, never removed or written over, and the world starts from
+// its catalogue: nothing of it is served.
 //
 // Not thread-safe: its owner (FixtureState) calls it under the world's lock.
 class FixtureStore {
@@ -33,31 +41,51 @@ public:
     // files state it (before anything is kept over it).
     FixtureStore(std::filesystem::path file, const WorldJson& catalogue);
 
-    // Puts the file's domains over `catalogue`. Without a file, nothing. A
-    // file that cannot be used is renamed aside and `notice` names both
-    // names in one line; where it cannot even be renamed, nothing is kept
-    // this run (so it is not written over) and the notice says so too.
-    void restore(WorldJson& catalogue, std::string& notice);
+    // Puts the file's domains over `catalogue` for a run starting at `now`,
+    // and gives the instant the world's timeline counts from: the file's
+    // `created`, moving every day of the catalogue by the days since then,
+    // or `now` for a world begun in this run. Without a file, nothing is put.
+    // A file that cannot be used is renamed aside and `notice` names both
+    // names and why in one line; where it cannot even be renamed, nothing is
+    // kept this run (so it is not written over) and the notice says so too.
+    double restore(WorldJson& catalogue, double now, std::string& notice);
 
-    // Writes the file again when the catalogue's changed domains are not
-    // what it holds; false with `error` when it cannot be written (what was
-    // kept before stays as it was).
-    bool keep(const WorldJson& catalogue, std::string& error);
+    // Writes the file again when the catalogue's changed domains are not what
+    // it holds. False when it cannot be written (what was kept before stays
+    // as it was); `notice` is one line the first time a write fails (the
+    // file and why) and one when a write works again. What failed is not
+    // tried again until the world changes anew.
+    bool keep(const WorldJson& catalogue, std::string& notice);
+
+    // Writes the whole text to the descriptor; false, with errno, when it
+    // cannot. The write of the file goes through it, so a test can fail it
+    // part way.
+    using Writer = std::function<bool(int descriptor, const std::string& text)>;
+    void setWriterForTesting(Writer writer) { writer_ = std::move(writer); }
 
     // The name the file is renamed to when it cannot be used: beside it,
     // "<stem>.set-aside-<n><extension>" with the first n not taken.
     static std::filesystem::path asideName(const std::filesystem::path& file);
 
     // The layout version written and read; a store of another one is not used.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
 private:
     WorldJson changedDomains(const WorldJson& catalogue) const;
+    void removeLeftovers() const;
+    std::string unusable(const WorldJson& kept) const;
 
     std::filesystem::path file_;
     WorldJson loaded_;
     std::string fingerprint_;
-    // What the file holds now (the domains of its last write).
+    // What the file holds now (the domains of its last write), its days
+    // counted from the world's first day.
     WorldJson written_ = WorldJson::object();
+    // The domains of the write that failed last, while keeping fails.
+    std::optional<WorldJson> failed_;
+    double created_ = 0;
+    // The days from the world's first day to this run's.
+    long shift_ = 0;
     bool enabled_ = true;
+    Writer writer_;
 };

@@ -7,8 +7,11 @@
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
 // starts from what it kept and writes it again after every change, so the
 // next server on that folder reads what this one changed. A FILE that cannot
-// be used is set aside, with one line on standard error before the info.
-// Without it nothing is kept.
+// be used is set aside, with one line on standard error before the info. The
+// server holds FILE's folder (a flock on its fixture-api.lock) while it runs:
+// a second server on it stops at once with one line and status 3. A write
+// of FILE that fails is said on standard error once, and once more when a
+// later one works. Without it nothing is kept.
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -56,10 +59,13 @@
 // for none), tab-separated.
 //
 // The world's accounts (world/travellerAccount.json, and those signed up
-// during the run) are whom this server treats as signed in, each by its token. Any other
-// request answers 404 with an error envelope the application shows, and is
-// named on standard error, as is a 401 for a request without the
-// traveller's token and a route that changed what it does not state.
+// during the run) are whom this server treats as signed in, each by its token;
+// an account's route asked without one answers 401, which the application
+// shows as the marketplace's refusal. Any other request answers 404 with an
+// error envelope the application shows, and is named on standard error, as
+// is a route that changed what it does not state: scripts/run shows the
+// server's standard error among the screens, so it says only what is a fault
+// or the user's to know.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
@@ -67,8 +73,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,8 +86,10 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -133,8 +143,6 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
         return;
     }
     if (!reply->fault.empty()) std::cerr << "fixture-api: " << reply->fault << "\n";
-    if (reply->status == 401)
-        std::cerr << "fixture-api: 401 for " << request.method << " " << request.path << " without the traveller's token\n";
     response.status = reply->status;
     response.set_content(reply->body, reply->contentType);
 }
@@ -168,6 +176,22 @@ std::filesystem::path writeLogin(const std::string& login) {
         }
     }
     return file;
+}
+
+// Holds the data folder for this process's life, as a browser holds its
+// profile: an exclusive flock on its "fixture-api.lock", which the kernel
+// lets go when the process ends, however it ends. Why not, for one line
+// (`inUse` when another process holds it); empty once held.
+std::string holdFolder(const std::filesystem::path& folder, bool& inUse) {
+    const auto lockFile = folder / "fixture-api.lock";
+    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return "cannot use the data folder " + folder.string() + ": " + std::strerror(errno);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return "";
+    const int error = errno;
+    ::close(descriptor);
+    inUse = error == EWOULDBLOCK;
+    if (inUse) return "the data folder " + folder.string() + " is in use by another run";
+    return "cannot use the data folder " + folder.string() + ": " + std::strerror(error);
 }
 
 }  // namespace
@@ -224,12 +248,21 @@ int main(int argc, char** argv) {
         for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
         return 0;
     }
-    if (!stateFile.empty()) {
-        std::string notice;
-        fixtures.keepIn(stateFile, notice);
-        if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
-    }
     const ServerClock clock;
+    if (!stateFile.empty()) {
+        // Before the kept world is read, set aside or cleaned: a second
+        // server on the folder would write its world over this one's.
+        const auto folder = std::filesystem::absolute(stateFile).parent_path();
+        bool inUse = false;
+        if (const auto refused = holdFolder(folder, inUse); !refused.empty()) {
+            std::cerr << "fixture-api: " << refused << "\n";
+            return inUse ? 3 : 1;
+        }
+        std::string notice;
+        fixtures.keepIn(stateFile, clock.start(), notice);
+        if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
+        fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
+    }
     fixtures.startRun(clock.start());
     LocalHTTPServer server(LocalHTTPServer::Scheme::https);
     // The real-time channels of the chat, on a loopback WebSocket server.

@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,4 +133,52 @@ bool DataDirectory::writeFileAtomically(const std::string& path, std::string_vie
         ::close(dir);
     }
     return true;
+}
+
+std::optional<std::string> DataDirectory::setAside(const std::string& path, const std::vector<std::string>& companions,
+                                                   std::string& error) {
+    const std::filesystem::path file(path);
+    auto taken = [](const std::string& name) {
+        struct stat st {};
+        return ::lstat(name.c_str(), &st) == 0 || errno != ENOENT;
+    };
+    for (int n = 1;; ++n) {
+        auto aside = file;
+        aside.replace_filename(file.stem().string() + ".set-aside-" + std::to_string(n) + file.extension().string());
+        const std::string name = aside.string();
+        bool free = !taken(name);
+        for (const auto& suffix : companions) free = free && !taken(name + suffix);
+        if (!free) continue;
+        if (::rename(path.c_str(), name.c_str()) != 0) {
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        // A journal beside a store belongs to it: left behind it would be
+        // played into the new store made in its place.
+        for (const auto& suffix : companions)
+            if (taken(path + suffix)) ::rename((path + suffix).c_str(), (name + suffix).c_str());
+        return name;
+    }
+}
+
+DataDirectory::Hold DataDirectory::hold(std::string_view lockName, std::string& folder) {
+    // The descriptors stay open for the process's life: closing one would
+    // let the lock go.
+    static std::mutex lock;
+    static std::map<std::string, int> held;
+    auto made = create();
+    folder = made ? *made : path().value_or(std::string());
+    if (!made) return Hold::unavailable;
+    const std::string file = (std::filesystem::path(*made) / lockName).string();
+    std::lock_guard guard(lock);
+    if (held.contains(file)) return Hold::held;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return Hold::unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? Hold::inUse : Hold::unavailable;
+    }
+    held[file] = fd;
+    return Hold::held;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The application's private data folder, where the key-value store, the
 // keychain file and the vendor identifier live. It is $KOZ_HOME when that is
@@ -38,4 +39,21 @@ public:
     // old one, then the folder is flushed. False (and the old file untouched)
     // when any step fails.
     [[nodiscard]] static bool writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode);
+
+    // Renames a file that cannot be used out of the way, never removing or
+    // overwriting anything: "<stem>.set-aside-<n><extension>" beside it, with
+    // the first n under which neither it nor a companion is taken. Each
+    // companion (a suffix: "-wal") that exists beside the file moves with it
+    // under the same name plus its suffix. The new name; nothing, with
+    // `error`, when the file cannot be renamed.
+    static std::optional<std::string> setAside(const std::string& path, const std::vector<std::string>& companions,
+                                               std::string& error);
+
+    // Whether this process holds the data folder, as a browser holds its
+    // profile: an exclusive flock on the file `lockName` inside it, held until
+    // the process ends, so two runs never share the folder's files. Asked
+    // again for a folder it holds, the process holds it still. `folder` is
+    // the folder asked for.
+    enum class Hold { held, inUse, unavailable };
+    static Hold hold(std::string_view lockName, std::string& folder);
 };

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -261,38 +262,69 @@ struct UserDefaults::Impl {
             std::fprintf(stderr, "UserDefaults: no data folder; values are kept in memory only\n");
             return;
         }
+        // A store this code opened once is never empty (the journal mode is
+        // in its header), so an empty file or anything but a file is no store.
+        std::string damage;
+        if (struct stat st {}; ::stat(path.c_str(), &st) == 0)
+            damage = !S_ISREG(st.st_mode) ? "is not a file" : st.st_size == 0 ? "is empty" : "";
         // Made private before SQLite sees it; its journal files inherit the mode.
-        if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+        if (damage.empty())
+            if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
 
         std::string error;
-        if (!openDatabase(error)) {
+        bool opened = damage.empty() && openDatabase(error, damage);
+        if (!opened && !damage.empty()) {
+            // What the file held cannot be read, so nothing is lost by
+            // starting anew; the file itself is kept under another name.
+            close();
+            values.clear();
+            std::string why;
+            if (auto aside = DataDirectory::setAside(path, {"-wal", "-shm"}, why)) {
+                std::fprintf(stderr, "UserDefaults: %s %s; set aside as %s, the store starts empty\n", path.c_str(),
+                             damage.c_str(), aside->c_str());
+                if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+                damage.clear();
+                opened = openDatabase(error, damage);
+            } else {
+                error = damage + " and cannot be set aside: " + why;
+            }
+        }
+        if (!opened) {
             std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
-                         path.c_str(), error.c_str());
+                         path.c_str(), error.empty() ? damage.c_str() : error.c_str());
             close();
             values.clear();
         }
     }
 
-    bool openDatabase(std::string& error) {
+    // Opens the file as the store. False with `error`; `damage` says why when
+    // the file itself is no store of ours (not SQLite, torn, another
+    // program's tables), as against a store that is busy or a disk that fails.
+    bool openDatabase(std::string& error, std::string& damage) {
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             return false;
         }
+        sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
+        auto failed = [&] {
+            error = sqlite3_errmsg(db);
+            const int code = sqlite3_errcode(db) & 0xff;
+            if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) damage = "is not a store (" + error + ")";
+            return false;
+        };
+        if (!checkShape(damage)) {
+            if (damage.empty()) return failed();
+            return false;
+        }
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=FULL;"
             "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
-        if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
+        if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
         sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) return failed();
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
@@ -305,14 +337,52 @@ struct UserDefaults::Impl {
             values.insert_or_assign(std::string(key, static_cast<std::size_t>(keySize)), std::move(*value));
         }
         sqlite3_finalize(select);
-        if (rc != SQLITE_DONE) {
-            error = sqlite3_errmsg(db);
-            return false;
-        }
+        if (rc != SQLITE_DONE) return failed();
         if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO defaults (key, value) VALUES (?1, ?2)", -1, &upsert,
                                nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, "DELETE FROM defaults WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
-            error = sqlite3_errmsg(db);
+            sqlite3_prepare_v2(db, "DELETE FROM defaults WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK)
+            return failed();
+        return true;
+    }
+
+    // The file holds this store's one table and nothing else, whole: a
+    // database of another program is not written into, and a torn one is
+    // found before its rows are trusted. False with `damage` for such a file,
+    // without it when SQLite could not say (the caller reads its error).
+    bool checkShape(std::string& damage) {
+        sqlite3_stmt* tables = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'", -1, &tables, nullptr) !=
+            SQLITE_OK)
+            return false;
+        int rc = SQLITE_OK;
+        std::string foreign;
+        while ((rc = sqlite3_step(tables)) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+            const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(tables, 1));
+            const std::string table = name ? name : "";
+            const std::string text = sql ? sql : "";
+            if (table != "defaults" || text.find("key TEXT") == std::string::npos ||
+                text.find("value BLOB") == std::string::npos)
+                foreign = table;
+        }
+        sqlite3_finalize(tables);
+        if (rc != SQLITE_DONE) return false;
+        if (!foreign.empty()) {
+            damage = "is not a store of this application (it holds a table " + foreign + ")";
+            return false;
+        }
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+        std::string verdict;
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            verdict = text ? text : "";
+        }
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return false;
+        if (verdict != "ok") {
+            damage = "is not a whole store (" + verdict + ")";
             return false;
         }
         return true;

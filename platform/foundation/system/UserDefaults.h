@@ -36,10 +36,14 @@
 //
 // So boolean() is tri-state: a key never written is nothing, not false.
 //
-// Bad input: a file that is not a store (garbage, another program's file) or
-// cannot be read gives one line on stderr and an empty store kept only in
-// memory for the life of the object; the file is left as it was and nothing
-// crashes. A value that is not a property-list value (an object, a rectangle,
+// Bad input: a file that is not a store (garbage, empty, torn, another
+// program's database, a folder in its place) is renamed aside
+// ("UserDefaults.set-aside-<n>.sqlite", its journal files with it), never
+// overwritten or removed, with one line on stderr naming both, and the store
+// starts empty in a new file, as on a new phone. One that cannot be renamed,
+// or a store that cannot be opened at all (no permission, a failing disk),
+// gives one line and an empty store kept only in memory for the life of the
+// object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
 // nothing. A row that cannot be decoded is skipped when loading.
 //

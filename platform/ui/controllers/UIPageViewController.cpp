@@ -93,7 +93,7 @@ void UIPageViewController::adopt(const std::shared_ptr<UIViewController>& page) 
 
 void UIPageViewController::release(const std::shared_ptr<UIViewController>& page) {
     page->willMove(nullptr);
-    if (auto v = page->viewIfLoaded(); v && v->superview() == scrollView_) v->removeFromSuperview();
+    if (auto v = page->viewIfLoaded(); v && scrollView_ && v->superview() == scrollView_) v->removeFromSuperview();
     detachChild(*page);
 }
 
@@ -111,7 +111,9 @@ void UIPageViewController::setViewControllers(const std::vector<std::shared_ptr<
     auto old = pages_.empty() ? nullptr : pages_.front();
     if (next == old) return finish(true);
 
-    loadViewIfNeeded();
+    // The container's view is left unloaded: a page set before it loads
+    // takes its slot when it does (layoutPages), so an owner that sets its
+    // first page while it is made still sets up its views before the load.
     const bool onScreen = isOnScreen();
     adopt(next);
     next->loadViewIfNeeded();

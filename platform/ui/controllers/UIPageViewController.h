@@ -54,8 +54,10 @@ public:
 //
 // setViewControllers shows the first controller of the list (others are
 // ignored; an empty list or a null entry is refused and its completion gets
-// false). The page becomes a child (willMove, adoption, didMove after the
-// swap), the old page is released the same way, and when the container is
+// false). It does not load the container's view: a page set before the view
+// loads is put into its slot when the view loads. The page becomes a child
+// (willMove, adoption, didMove after the swap), the old page is released
+// the same way, and when the container is
 // on screen the old page gets will/did-disappear and the new one
 // will/did-appear around the swap. The delegate hears nothing of it. The
 // completion always runs later: after the scroll animation duration on the

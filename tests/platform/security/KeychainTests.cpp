@@ -159,17 +159,54 @@ TEST_F(KeychainTest, AttributesMustBeUTF8Text) {
     EXPECT_EQ(keychain_.find({.account = "계정"})->description, "");
 }
 
-TEST_F(KeychainTest, AnUnreadableFileIsNeverOverwritten) {
-    const std::string garbage = "{\"format\": \"something else\"";
-    std::ofstream(file()) << garbage;
-    ::chmod(file().c_str(), 0600);
+// ---- A file that is no keychain: set aside whole, and a new keychain keeps what follows.
+
+struct DamagedKeychainCase {
+    const char* name;
+    std::string contents;
+};
+
+class DamagedKeychain : public KeychainTest, public WithCase<DamagedKeychainCase> {};
+
+CASE_TEST(DamagedKeychain, IsSetAsideWithOneLineAndANewKeychainKeepsWhatIsThenStored) {
+    const auto& c = GetParam();
+    // What a run kept before the file was damaged: its whole text, cut in half.
+    ASSERT_EQ(keychain_.setString("Token", "kept before"), KeychainStatus::success);
+    const std::string written = readFile(file());
+    const std::string contents = c.contents == "torn" ? written.substr(0, written.size() / 2) : c.contents;
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << contents;
+    // Copied in by hand, as a user would: readable by all.
+    ::chmod(file().c_str(), 0644);
+    const std::string aside = home_.path() + "/keychain.set-aside-1.json";
+
     testing::internal::CaptureStderr();
-    EXPECT_EQ(keychain_.find({}), std::nullopt);
-    EXPECT_EQ(keychain_.add(deviceItem()), KeychainStatus::ioError);
-    EXPECT_EQ(keychain_.setString("Token", "t"), KeychainStatus::ioError);
-    EXPECT_EQ(keychain_.remove({}), KeychainStatus::ioError);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a keychain file"), std::string::npos);
-    EXPECT_EQ(readFile(file()), garbage);
+    EXPECT_EQ(keychain_.string("Token"), std::nullopt);
+    EXPECT_EQ(keychain_.setString("Token", "new login"), KeychainStatus::success);
+    EXPECT_EQ(keychain_.string("Token"), "new login");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "Keychain: " + file() + " is not a keychain file; set aside as " + aside +
+                       ", the keychain starts empty\n");
+    EXPECT_EQ(readFile(aside), contents) << "the damaged file is kept as it was";
+    EXPECT_EQ(modeOf(aside), 0600u) << "and kept private: it may hold a secret";
+    EXPECT_EQ(Keychain(file()).string("Token"), "new login") << "the new keychain is kept";
+}
+
+INSTANTIATE_CASES(Files, DamagedKeychain,
+                  {DamagedKeychainCase{"Torn", "torn"}, {"Empty", ""}, {"Binary", std::string("\x89PNG\r\n\x1a\n\0\xff", 10)},
+                   {"AnotherFilesJson", R"({"format": "something else"})"},
+                   {"AnItemOfAnotherShape", R"({"format": "KOZKeychain", "version": 1, "items": [{"service": 5}]})"},
+                   {"DataNotBase64",
+                    R"({"format": "KOZKeychain", "version": 1, "items": [{"service": "s", "account": "a", "generic": "",
+                        "label": "", "description": "", "data": "!!"}]})"}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeychainTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
+    std::filesystem::create_directory(file());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keychain_.setString("Token", "t"), KeychainStatus::success);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(" is not a file; set aside as "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(home_.path() + "/keychain.set-aside-1.json"));
+    EXPECT_EQ(keychain_.string("Token"), "t");
 }
 
 TEST_F(KeychainTest, AFailedWriteReportsAnIOError) {

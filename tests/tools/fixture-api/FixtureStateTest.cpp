@@ -316,7 +316,7 @@ TEST_F(FixtureStateTest, AnEmailNamesOneAccountWhateverItsCaseAndTheAccountKeeps
         {"a login in capitals", "/v2/users/session", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"password", "pw1"}}, 200},
         {"a login in small letters", "/v2/users/session", {{"email", "sumin.park@example.org"}, {"password", "pw1"}}, 200},
         {"a login in capitals with another password", "/v2/users/session", {{"email", "SUMIN.PARK@EXAMPLE.ORG"}, {"password", "pw2"}}, 409},
-        {"a login of another address", "/v2/users/session", {{"email", "sumin.parks@example.org"}, {"password", "pw1"}}, 409},
+        {"a login of another address", "/v2/users/session", {{"email", "sumin.parks@example.org"}, {"password", "pw1"}}, 404},
     };
     for (const auto& item : cases) {
         const Json answer = json(request("POST", item.path, item.fields, ""), item.status);

@@ -4,7 +4,9 @@
 // what it kept whole for the next one; and a refusal to a token whose
 // session the world no longer holds ends the login on the phone.
 #include "tools/fixture-api/FixtureState.h"
+#include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/FixtureStore.h"
+#include "tools/fixture-api/world/FixtureWorld.h"
 
 #include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
@@ -13,10 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +35,7 @@
 namespace koz_fixture_store_tests {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 // 2026-12-17T13:50:00+09:00, the docs' instant.
@@ -66,17 +72,26 @@ public:
     fs::path file() const { return path_ / "fixture-world.json"; }
     const fs::path& path() const { return path_; }
 
-    // A server of the bundled fixtures, keeping its world in file() unless
-    // `kept` is false; `notice` gets what it said of the file.
-    std::unique_ptr<FixtureState> server(bool kept = true, std::string* notice = nullptr) const {
+    // A server of the bundled fixtures starting at `now`, keeping its world
+    // in file() unless `kept` is false; `notice` gets what it said of the
+    // file, `said` every line it says while it serves.
+    std::unique_ptr<FixtureState> server(bool kept = true, std::string* notice = nullptr, double now = kNow,
+                                         std::vector<std::string>* said = nullptr) const {
         auto state = std::make_unique<FixtureState>();
         std::string error;
         EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
-        std::string said;
-        if (kept) state->keepIn(file(), said);
-        if (notice) *notice = said;
-        state->startRun(kNow);
+        std::string told;
+        if (kept) state->keepIn(file(), now, told);
+        if (notice) *notice = told;
+        if (said) state->setNoticeSink([said](const std::string& line) { said->push_back(line); });
+        state->startRun(now);
         return state;
+    }
+    std::string text() const {
+        std::ifstream stream(file(), std::ios::binary);
+        std::stringstream written;
+        written << stream.rdbuf();
+        return written.str();
     }
     std::vector<std::string> names() const {
         std::vector<std::string> all;
@@ -89,8 +104,8 @@ private:
     fs::path path_;
 };
 
-FixtureReply ask(FixtureState& state, const Ask& asked) {
-    return askFixture(state, asked.method, asked.path, asked.fields, asked.token, kNow);
+FixtureReply ask(FixtureState& state, const Ask& asked, double now = kNow) {
+    return askFixture(state, asked.method, asked.path, asked.fields, asked.token, now);
 }
 
 // ---- Every kind of change the world keeps -------------------------------------
@@ -192,8 +207,10 @@ const UnusableCase kUnusableCases[] = {
     {"AnotherCatalogue",
      [](const std::string& written) { return replaced(written, "\"catalogue\": \"", "\"catalogue\": \"0"); },
      "is from another version of the world"},
-    {"AnotherLayout", [](const std::string& written) { return replaced(written, "\"version\": 1", "\"version\": 99"); },
+    {"AnotherLayout", [](const std::string& written) { return replaced(written, "\"version\": 2", "\"version\": 99"); },
      "is from another version of the world"},
+    {"NoDayItBegan", [](const std::string& written) { return replaced(written, "\"created\": ", "\"made\": "); },
+     "states no day its world began"},
 };
 
 class UnusableFileTest : public CaseTest<UnusableCase> {};
@@ -221,7 +238,7 @@ CASE_TEST(UnusableFileTest, IsSetAsideWithOneLineAndTheWorldStartsFromItsCatalog
     std::stringstream asideText;
     asideText << keptAside.rdbuf();
     EXPECT_EQ(asideText.str(), text) << "the file is kept as it was";
-    EXPECT_EQ(ask(*next, kMemberLogin).status, 409) << "the member is not known";
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is not known";
 
     // The run then keeps its own changes, beside the file set aside.
     ASSERT_LT(ask(*next, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
@@ -242,6 +259,279 @@ TEST(FixtureStoreTest, AFileSetAsideNeverTakesTheNameOfOneSetAsideBefore) {
     std::string kept;
     std::getline(earlier, kept);
     EXPECT_EQ(kept, "earlier");
+}
+
+// ---- A part of the kept world of another shape than its routes write ----------
+
+// A value of a kind a shape's leaf does not take; none for "any".
+std::optional<OrderedJson> wrongLeaf(const std::string& kinds) {
+    if (kinds == "any") return std::nullopt;
+    if (kinds.find("object") != std::string::npos) return OrderedJson(5);
+    return OrderedJson::object({{"wrong", true}});
+}
+
+// A value that holds `shape`: its required members, nothing more.
+OrderedJson holding(const OrderedJson& shape) {
+    if (shape.is_array()) return OrderedJson::array();
+    if (shape.is_object()) {
+        OrderedJson value = OrderedJson::object();
+        for (const auto& [member, inner] : shape.items()) {
+            if (member == "+") value["5001"] = holding(inner);
+            if (member.starts_with('!')) value[member.substr(1)] = holding(inner);
+        }
+        return value;
+    }
+    const std::string kinds = shape.get<std::string>();
+    for (const auto& [kind, value] : {std::pair<const char*, OrderedJson>{"text", "x"}, {"id", 1}, {"number", 1},
+                                      {"day", 0}, {"moment", 0}, {"flag", true}, {"object", OrderedJson::object()},
+                                      {"list", OrderedJson::array()}})
+        if (kinds.starts_with(kind)) return value;
+    return nullptr;
+}
+
+// Values of `shape` that are wrong at one place each, named by where: the
+// whole as another kind, an empty "+", a required member missing, then each
+// member (an account's entry, a list's element) wrong in turn, the rest
+// holding.
+void wrongValues(const OrderedJson& shape, const std::string& where,
+                 std::vector<std::pair<std::string, OrderedJson>>& found) {
+    if (shape.is_string()) {
+        if (auto wrong = wrongLeaf(shape.get<std::string>())) found.emplace_back(where, *wrong);
+        return;
+    }
+    found.emplace_back(where + "_NotA" + (shape.is_array() ? "List" : "nObject"),
+                       shape.is_array() ? OrderedJson::object() : OrderedJson::array());
+    if (shape.is_array()) {
+        std::vector<std::pair<std::string, OrderedJson>> inner;
+        wrongValues(shape[0], where + "_Entry", inner);
+        for (auto& [name, value] : inner) found.emplace_back(name, OrderedJson::array({value}));
+        return;
+    }
+    for (const auto& [member, inner] : shape.items()) {
+        const bool every = member == "*" || member == "+";
+        const std::string name = every ? "5001" : member.starts_with('!') ? member.substr(1) : member;
+        if (member == "+") found.emplace_back(where + "_Empty", OrderedJson::object());
+        if (member.starts_with('!')) {
+            OrderedJson lacking = holding(shape);
+            lacking.erase(name);
+            found.emplace_back(where + "_Lacks_" + name, lacking);
+        }
+        std::vector<std::pair<std::string, OrderedJson>> wrongs;
+        wrongValues(inner, where + "_" + (every ? std::string("Account") : name), wrongs);
+        for (auto& [label, value] : wrongs) {
+            OrderedJson whole = holding(shape);
+            whole[name] = value;
+            found.emplace_back(label, whole);
+        }
+    }
+}
+
+struct WrongPartCase {
+    std::string name;
+    std::string domain;
+    OrderedJson value;
+};
+
+// Every part of the table, each wrong in every way its shape can be.
+std::vector<WrongPartCase> wrongPartCases() {
+    std::vector<WrongPartCase> cases;
+    for (const FixturePart& part : fixtureParts()) {
+        std::vector<std::pair<std::string, OrderedJson>> wrongs;
+        wrongValues(OrderedJson::parse(part.shape), part.domain, wrongs);
+        for (auto& [name, value] : wrongs) cases.push_back({name, part.domain, std::move(value)});
+    }
+    return cases;
+}
+
+class WrongPartTest : public CaseTest<WrongPartCase> {};
+
+CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsItsOwnChanges) {
+    const WrongPartCase& c = GetParam();
+    KeptFolder folder;
+    const Ask wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
+    const Ask wishes{"GET", "/v2/wishlists"};
+    const Json fresh = ask(*folder.server(false), wishes).body;
+    {
+        auto first = folder.server();
+        ASSERT_LT(ask(*first, kSignUp).status, 300);
+        ASSERT_LT(ask(*first, wish).status, 300);
+    }
+    OrderedJson kept = OrderedJson::parse(folder.text());
+    kept["domains"][c.domain] = c.value;
+    const std::string damaged = kept.dump(1);
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
+
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
+    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
+                                   " does not hold its parts (" + c.domain))
+        << notice;
+    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    std::ifstream keptAside(aside, std::ios::binary);
+    std::stringstream asideText;
+    asideText << keptAside.rdbuf();
+    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    // Nothing of the file is served: neither the member nor the wish.
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is unknown to the catalogue";
+    EXPECT_EQ(ask(*next, wishes).body, fresh);
+
+    ASSERT_LT(ask(*next, wish).status, 300);
+    const Json wished = ask(*next, wishes).body;
+    next.reset();
+    auto third = folder.server(true, &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(ask(*third, wishes).body, wished) << "the run after it keeps what it changed";
+}
+
+INSTANTIATE_CASES(Parts, WrongPartTest, wrongPartCases(), [](const auto& info) { return info.param.name; });
+
+TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryPartsShape) {
+    FixtureState state;
+    std::string error;
+    ASSERT_TRUE(state.load(KOZ_FIXTURES_DIR, error)) << error;
+    const auto part = [](const std::string& domain) {
+        return std::any_of(fixtureParts().begin(), fixtureParts().end(),
+                           [&](const FixturePart& row) { return row.domain == domain; });
+    };
+    for (const auto& line : state.worldRoutes()) {
+        std::stringstream changes(line.substr(line.rfind('\t') + 1));
+        for (std::string domain; std::getline(changes, domain, ',');)
+            if (domain != "-") EXPECT_TRUE(part(domain)) << line << ": " << domain << " has no row in fixtureParts()";
+    }
+    FixtureWorld world;
+    ASSERT_TRUE(world.load(KOZ_FIXTURES_DIR, error)) << error;
+    for (const FixturePart& row : fixtureParts()) {
+        ASSERT_TRUE(world.catalogue().contains(row.domain)) << row.domain;
+        EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain], nullptr), "") << row.domain;
+    }
+}
+
+// ---- How the file is written ------------------------------------------------------
+
+TEST(FixtureStoreTest, AStartRemovesWhatAnEarlierWriteLeftHalfMade) {
+    KeptFolder folder;
+    folder.server();
+    std::ofstream(folder.path() / "fixture-world.json.partial-4242") << "{\"kept\": \"kozuna-fi";
+    std::ofstream(folder.path() / "notes.partial-4242") << "another file's";
+    std::string notice;
+    folder.server(true, &notice);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"notes.partial-4242"});
+}
+
+TEST(FixtureStoreTest, AWriteStoppedHalfWayLeavesThePreviousFileWholeAndIsSaidOnceUntilOneWorks) {
+    KeptFolder folder;
+    FixtureWorld world;
+    std::string error;
+    ASSERT_TRUE(world.load(KOZ_FIXTURES_DIR, error)) << error;
+    WorldJson catalogue = world.catalogue();
+    FixtureStore store(folder.file(), catalogue);
+    std::string notice;
+    store.restore(catalogue, kNow, notice);
+    catalogue["wishes"]["5001"].push_back({{"offer", 105}});
+    ASSERT_TRUE(store.keep(catalogue, notice));
+    EXPECT_EQ(notice, "");
+    const std::string before = folder.text();
+
+    int writes = 0;
+    bool stop = true;
+    store.setWriterForTesting([&](int descriptor, const std::string& text) {
+        ++writes;
+        if (!stop) return ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        // Half the text reaches the file, then the disk is full.
+        if (::write(descriptor, text.data(), text.size() / 2) < 0) return false;
+        errno = ENOSPC;
+        return false;
+    });
+    catalogue["wishes"]["5001"].push_back({{"offer", 2101}});
+    EXPECT_FALSE(store.keep(catalogue, notice));
+    EXPECT_EQ(notice, "fixture-api: cannot keep the world in " + folder.file().string() +
+                          ": No space left on device; what this run changes is lost when it ends, unless keeping "
+                          "works again");
+    EXPECT_EQ(folder.text(), before) << "the previous file is whole";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "no half-made file stays";
+
+    notice.clear();
+    EXPECT_FALSE(store.keep(catalogue, notice));
+    EXPECT_EQ(writes, 1) << "the same world is not written again for nothing";
+    catalogue["wishes"]["5001"].push_back({{"offer", 3101}});
+    EXPECT_FALSE(store.keep(catalogue, notice));
+    EXPECT_EQ(writes, 2) << "a change tries again";
+    EXPECT_EQ(notice, "") << "the failure is said once";
+
+    stop = false;
+    catalogue["wishes"]["5001"].push_back({{"offer", 3102}});
+    EXPECT_TRUE(store.keep(catalogue, notice));
+    EXPECT_EQ(notice, "fixture-api: the world is kept in " + folder.file().string() + " again");
+    EXPECT_NE(folder.text().find("3102"), std::string::npos);
+}
+
+TEST(FixtureStoreTest, AServerSaysAFailedWriteAndTheNextThatWorks) {
+    KeptFolder folder;
+    std::vector<std::string> said;
+    auto server = folder.server(true, nullptr, kNow, &said);
+    // A folder where the file would go: every write's rename fails.
+    fs::create_directory(folder.file());
+    ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
+    ASSERT_LT(ask(*server, {"GET", "/v2/wishlists"}).status, 300);
+    ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "2101"}}}).status, 300);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].starts_with("fixture-api: cannot keep the world in " + folder.file().string() + ": ")) << said[0];
+    fs::remove(folder.file());
+    ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "3101"}}}).status, 300);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], "fixture-api: the world is kept in " + folder.file().string() + " again");
+    const Json kept = ask(*folder.server(), {"GET", "/v2/wishlists"}).body;
+    for (const int offer : {105, 2101, 3101})
+        EXPECT_NE(std::find(kept["data"]["wished_offer_ids"].begin(), kept["data"]["wished_offer_ids"].end(), offer),
+                  kept["data"]["wished_offer_ids"].end())
+            << offer;
+}
+
+// ---- One timeline a folder --------------------------------------------------------
+
+// Every coupon of the box, usable or not, by id: its first and last instant.
+std::map<long, std::string> couponDates(FixtureState& server, double now) {
+    std::map<long, std::string> dates;
+    for (const char* status : {"enable", "disable"}) {
+        const Json box = ask(server, {"GET", "/v2/traveler/coupons", {{"status", status}}}, now).body;
+        for (const auto& card : box["data"]["coupon_codes"])
+            dates[card["id"].get<long>()] = card["start_date"].dump() + " " + card["end_date"].dump();
+    }
+    return dates;
+}
+
+TEST(FixtureStoreTest, AFolderRelaunchedOnAnotherDayKeepsItsDatesAndTheOrderOfItsChats) {
+    KeptFolder folder;
+    const Ask room{"GET", "/v2/messenger/rooms/701"};
+    const Ask trip{"GET", "/v2/traveler/reservations/7101"};
+    std::map<long, std::string> coupons;
+    Json chat, booked;
+    {
+        auto first = folder.server();
+        ASSERT_LT(ask(*first, {"POST", "/v2/traveler/coupons", {{"code", "abcd1234efgh5678"}}}).status, 300);
+        ASSERT_LT(ask(*first, {"POST", "/v2/messenger/rooms/701/messages", {{"content", "내일 뵙겠습니다"}}}).status, 300);
+        coupons = couponDates(*first, kNow);
+        chat = ask(*first, room).body["data"]["messages"];
+        booked = ask(*first, trip).body["data"];
+    }
+    ASSERT_GE(coupons.size(), 3u);
+    ASSERT_GE(chat.size(), 4u);
+    ASSERT_TRUE(booked.contains("begin_at"));
+    // A week on, a year on at another hour, and a clock set back.
+    for (const double later : {kNow + 7 * 86400.0, kNow + 366 * 86400.0 + 5 * 3600, kNow - 3 * 86400.0}) {
+        SCOPED_TRACE(later);
+        std::string notice;
+        auto next = folder.server(true, &notice, later);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(couponDates(*next, later), coupons);
+        EXPECT_EQ(ask(*next, room, later).body["data"]["messages"], chat);
+        const Json again = ask(*next, trip, later).body["data"];
+        for (const char* member : {"begin_at", "end_at"})
+            EXPECT_EQ(again[member], booked[member]) << member;
+    }
 }
 
 // ---- A server killed -----------------------------------------------------------
@@ -276,6 +566,7 @@ TEST(FixtureStoreTest, ASecondServerAfterAKillReadsWhatTheFirstKept) {
     std::string notice;
     auto next = folder.server(true, &notice);
     EXPECT_EQ(notice, "") << "the kill left a whole file";
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "what the kill left half-made is gone";
     const FixtureReply session = ask(*next, {"GET", "/v2/auth", {}, kMember});
     ASSERT_EQ(session.status, 200);
     EXPECT_TRUE(session.body["data"]["user"].value("username", std::string()).starts_with("박수민"));

@@ -206,34 +206,36 @@ struct TripOrderCase {
     const char* name;
     const char* reservation;  // the members besides id and days
     long people;
-    long total;     // 0: not priced yet, so neither a total nor lines
-    long paid;      // the payment's price; 0 for none
+    long total;
+    long paid;      // the payment's price (of a trip not paid yet, what it will cost)
     const char* lines;  // "title x quantity = total", each line so
 };
 
 const TripOrderCase kTripOrderCases[] = {
-    {"TheOfferForEachTraveller", R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 3)", 3, 267000, 0,
+    {"TheOfferForEachTraveller", R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 3)", 3, 267000, 267000,
      "입장권 x 3 = 267000; "},
     {"OptionsAtTheirOwnPriceOrElseTheOffers",
      R"("offer": 102, "status": "wait_payment", "begin": 10, "orders": [{"option": 1, "quantity": 2}, {"option": 2, "quantity": 1}])",
-     3, 228000, 0, "성인 x 2 = 178000; 어린이 x 1 = 50000; "},
+     3, 228000, 228000, "성인 x 2 = 178000; 어린이 x 1 = 50000; "},
     {"TheTravellersAreTheTicketsOrderedNotAStatedCount",
      R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 5, "orders": [{"option": 2, "quantity": 2}])", 2, 100000,
-     0, "어린이 x 2 = 100000; "},
+     100000, "어린이 x 2 = 100000; "},
     {"AnOptionTheOfferLacksOrdersNothing",
      R"("offer": 102, "status": "wait_payment", "begin": 10, "orders": [{"option": 1, "quantity": 1}, {"option": 9, "quantity": 5}, {"option": 2, "quantity": 0}])",
-     1, 89000, 0, "성인 x 1 = 89000; "},
+     1, 89000, 89000, "성인 x 1 = 89000; "},
     {"NoOptionKnownOrdersTheOfferForEachTraveller",
-     R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 9, "quantity": 4}])", 2, 178000, 0,
+     R"("offer": 102, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 9, "quantity": 4}])", 2, 178000, 178000,
      "입장권 x 2 = 178000; "},
     {"AStaysRoomsAndMealsAreNoHeadcount",
      R"("offer": 103, "status": "wait_payment", "begin": 10, "people": 2, "orders": [{"option": 1, "quantity": 1}, {"option": 2, "quantity": 2}])",
-     2, 80000, 0, "객실 x 1 = 60000; 조식 x 2 = 20000; "},
+     2, 80000, 80000, "객실 x 1 = 60000; 조식 x 2 = 20000; "},
     {"PaidIsTheTotalLessTheCouponAndThePoints",
      R"("offer": 102, "status": "confirm", "begin": 10, "people": 1, "payment": {"method": "card"}, "coupon": 1, "point": 4000, "booked": -3)",
      1, 89000, 80000, "입장권 x 1 = 89000; "},
-    {"AQuoteHasNeitherATotalNorLines",
-     R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 0, 0, ""},
+    {"AQuoteIsWhatTheGuideAsksForItsOfferAndWhatItWillCost",
+     R"("offer": 102, "status": "wait_invoice", "begin": 10, "orders": [{"option": 1, "quantity": 2}])", 2, 178000, 178000,
+     "성인 x 2 = 178000; "},
+    {"ADraftLikewise", R"("offer": 102, "status": "temp", "begin": 10, "people": 1)", 1, 89000, 89000, "입장권 x 1 = 89000; "},
 };
 
 class TripOrderTest : public CaseTest<TripOrderCase> {};

@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <regex>
@@ -1146,6 +1147,125 @@ TEST(WorldCatalogueTravellerTest, NoTwoAccountsShareAnEmailWhateverItsCase) {
     ASSERT_EQ(login.status, 200);
     EXPECT_EQ(login.body["data"]["api_client"]["token"], token);
     EXPECT_EQ(login.body["data"]["user"]["email"], "sumin.park@example.org");
+}
+
+// Calls `check` with every trip the catalogue states of every account,
+// where it is ("account 5001's trip 501") and its page as the account reads it.
+void forEveryTripPage(TravellerCatalogue& world,
+                      const std::function<void(const std::string&, const Json&, const Json&)>& check) {
+    const Json trips = catalogueTrips();
+    const Json accounts = worldAccounts();
+    for (const auto& [id, account] : accounts.items())
+        for (const auto& trip : trips.value(id, Json::array()))
+            check("account " + id + "'s trip " + textOf(trip["id"]), trip,
+                  world.data("/v2/traveler/reservations/" + textOf(trip["id"]), {}, account.value("token", std::string())));
+}
+
+// Every trip the catalogue states a payment of: its page, the box and the
+// history agree on one payment moment, of the day the trip states.
+TEST(WorldCatalogueTravellerTest, EveryPaidTripHasAPaymentDayItsCouponAndPointsAreUsedOn) {
+    TravellerCatalogue world(kNow);
+    long paid = 0;
+    forEveryTripPage(world, [&](const std::string& where, const Json& trip, const Json& page) {
+        if (!trip.contains("payment")) return;
+        ++paid;
+        const long at = page.value("payment", Json::object()).value("paid_at", 0L);
+        ASSERT_TRUE(trip.contains("booked")) << where << " is paid and states no payment day";
+        EXPECT_EQ(dayOf(at), trip["booked"].get<long>()) << where << " reads another payment day";
+        EXPECT_LE(at, static_cast<long>(kNow)) << where << " is paid ahead of the clock";
+        if (page.contains("coupon_code")) {
+            EXPECT_EQ(page["coupon_code"].value("used_at", 0L), at) << where << "'s coupon is used at another moment";
+        }
+        if (page.contains("user_point")) {
+            EXPECT_EQ(page["user_point"].value("created_at", 0L), at) << where << "'s points are spent at another moment";
+        }
+    });
+    EXPECT_GE(paid, 10);
+}
+
+// Every trip's page, which its documents read, tells what its offer's page
+// tells of the offer's terms and meeting, its length and its courses, and
+// how to reach the guide of its offer.
+TEST(WorldCatalogueTravellerTest, EveryTripsDocumentFieldsAreItsOffersAndItsGuides) {
+    TravellerCatalogue world(kNow);
+    std::ifstream in(std::filesystem::path(KOZ_FIXTURES_DIR) / "world" / "guides.json");
+    Json guides = Json::object();  // guide id: the guide
+    for (const auto& guide : Json::parse(in, nullptr, false).value("guides", Json::array())) guides[textOf(guide["id"])] = guide;
+    long told = 0, contacts = 0;
+    forEveryTripPage(world, [&](const std::string& where, const Json& trip, const Json& page) {
+        const Json offer = world.data("/v2/offers/" + textOf(trip["offer"])).value("offer", Json::object());
+        for (const char* fact : {"meeting_time", "meeting_point", "meeting_time_extra", "duration", "attention",
+                                 "including_service", "excluding_service"}) {
+            EXPECT_EQ(page.value(fact, Json()), offer.value(fact, Json())) << where << "'s " << fact;
+            told += offer.contains(fact) ? 1 : 0;
+        }
+        const Json courses = offer.value("courses", Json::array());
+        EXPECT_EQ(page.contains("course_description"), !courses.empty()) << where << "'s courses";
+        for (const auto& course : courses)
+            EXPECT_NE(page.value("course_description", std::string()).find(course.value("title", std::string())),
+                      std::string::npos)
+                << where << " leaves out the course " << course.value("title", std::string());
+        const Json stated = guides.value(textOf(offer.value("guide_id", Json())), Json::object()).value("contact", Json::object());
+        const Json contact = page.value("guide_contact", Json::object());
+        EXPECT_EQ(contact.value("email", Json()), stated.value("email", Json())) << where << "'s guide's e-mail";
+        EXPECT_EQ(contact.value("kakao_id", Json()), stated.value("kakao_id", Json())) << where << "'s guide's KakaoTalk";
+        const Json phones = stated.value("phones", Json::array());
+        const Json infos = contact.value("contact_infos", Json::array());
+        ASSERT_EQ(infos.size(), phones.size()) << where << "'s guide's telephones";
+        for (std::size_t n = 0; n < phones.size(); ++n) {
+            EXPECT_EQ(infos[n].value("phone_number", Json()), phones[n].value("number", Json())) << where;
+            EXPECT_EQ(infos[n].value("phone_icc", Json()), phones[n].value("icc", Json())) << where;
+            EXPECT_FALSE(infos[n].value("city_name", std::string()).empty()) << where << "'s guide's telephone names no city";
+        }
+        contacts += phones.empty() ? 0 : 1;
+    });
+    EXPECT_GE(told, 40);
+    EXPECT_GE(contacts, 15);
+}
+
+// A friend signed up with the traveller's code and verified: the friend's
+// invitation earns the traveller the promised points once, dated the day it
+// was earned, and the balance follows; the friend asking again earns nothing
+// more, and the traveller's own code is refused with a reason of its own.
+TEST(WorldCatalogueTravellerTest, AnInvitationGrantsTheInviterOnce) {
+    TravellerCatalogue world(kNow);
+    const auto invitations = [&] {
+        std::vector<long> days;
+        for (const auto& row : pointHistory(world, "fixture-traveller-token"))
+            if (row.value("title", std::string()) == "친구 초대 적립" && row.value("point", 0L) == 2000)
+                days.push_back(dayOf(row.value("start_date", 0L)));
+        return days;
+    };
+    const auto balance = [&] { return world.data("/v2/auth")["user"].value("point", 0L); };
+    const std::vector<long> before = invitations();
+    const long was = balance();
+    const auto verifiedFriend = [&](const std::string& email, const std::string& number) {
+        const FixtureReply made =
+            world.ask("POST", "/v2/users", {{"email", email}, {"username", "박수민"}, {"password", "sumin2027"}}, "");
+        EXPECT_EQ(made.status, 200);
+        const std::string token = made.body["data"]["api_client"].value("token", std::string());
+        world.ask("POST", "/v2/verifications/send_code", {{"user[phone_number]", number}}, token);
+        EXPECT_EQ(world.ask("POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}, token).status, 200);
+        return token;
+    };
+    const std::string invited = verifiedFriend("sumin.park@example.org", "01012345678");
+    EXPECT_EQ(world.ask("POST", "/v2/invite_friends", {{"invite_friend_code", "KOZ5001"}}, invited).status, 200);
+    std::vector<long> after = before;
+    after.insert(after.begin(), 0);
+    EXPECT_EQ(invitations(), after) << "the invitation is not one entry of today";
+    EXPECT_EQ(balance(), was + 2000);
+    EXPECT_EQ(world.ask("POST", "/v2/invite_friends", {{"invite_friend_code", "KOZ5001"}}, invited).status, 422);
+    EXPECT_EQ(invitations(), after) << "the friend's second ask earned the inviter again";
+    EXPECT_EQ(balance(), was + 2000);
+    // Another friend is another invitation.
+    const std::string second = verifiedFriend("minho.lee@example.org", "01055556666");
+    EXPECT_EQ(world.ask("POST", "/v2/invite_friends", {{"invite_friend_code", "KOZ5001"}}, second).status, 200);
+    EXPECT_EQ(invitations().size(), before.size() + 2);
+    EXPECT_EQ(balance(), was + 4000);
+    const FixtureReply own = world.ask("POST", "/v2/invite_friends", {{"invite_friend_code", "KOZ5001"}});
+    EXPECT_EQ(own.status, 422);
+    EXPECT_EQ(own.body["result"].value("message", std::string()), "본인의 초대 코드는 사용할 수 없습니다.");
+    EXPECT_EQ(balance(), was + 4000);
 }
 
 }  // namespace

@@ -135,6 +135,9 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"setGuideUser", "setGuideUser(nullptr)"},
         {"setLastScreenName", "setLastScreenName(\"\")"},
         {"KOZStatisticsManager", "KOZStatisticsManager::resetForTesting()"},
+        {"searchPathState()", "searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING())"},
+        {"KOZShareManager::instance()", "KOZShareManager::instance().setItem(nullptr)"},
+        {"HTTPCookieStorage", "HTTPCookieStorage::shared().removeAllCookies()"},
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
     };
     return calls;
@@ -229,9 +232,11 @@ TEST(FeatureScreensReset, WalksEverySlotTheApplicationFills) {
 
 // The search, on a small tree of its own, finds a slot however it is
 // filled. The tree's lower areas declare an accessor of a closure, one of a
-// registry, a class's static closure, a struct of slots, a flow with a
-// queue, and (outside traveler/, as the platform would) a setter; each row
-// adds one fill.
+// registry, one of a table and one of a shared object, a class's static
+// closure and static count, a header's variable, a struct of slots (with a
+// struct of links), a flow with a queue and a setter, and (outside
+// traveler/, as the platform would) a setter, and read each of them in
+// every place a write could stand; each row adds one fill.
 struct FillForm {
     const char* name;
     const char* file;
@@ -268,6 +273,44 @@ const FillForm kFillForms[] = {
      "setExitForTesting"},
     {"QueueOfAFlowAddedTo", "traveler/app/Start.cpp", "void start() { Flow::instance().steps.push_back([] {}); }",
      "Flow::instance()"},
+    // Every way of writing, each where a statement does not start with it.
+    {"AccessorAssignedAfterACondition", "traveler/app/Wiring.cpp",
+     "void wire() {\n    if (!Hooks::refresh()) Hooks::refresh() = [] {};\n}", "Hooks::refresh()"},
+    {"StaticMemberAssignedInAReturn", "traveler/app/Wiring.cpp",
+     "void finish() {}\nauto wire() { return Hooks::onEnd = finish; }", "Hooks::onEnd"},
+    {"StaticMemberGivenACompoundAssignment", "traveler/app/Count.cpp", "void count() { Hooks::calls += 2; }",
+     "Hooks::calls"},
+    {"StaticMemberIncrementedAfter", "traveler/app/Count.cpp", "void count() { Hooks::calls++; }", "Hooks::calls"},
+    {"StaticMemberDecrementedBefore", "traveler/app/Count.cpp", "void count() { --Hooks::calls; }", "Hooks::calls"},
+    {"NamespaceVariableIncrementedBefore", "traveler/app/Count.cpp",
+     "namespace {\nint counter = 0;\n}  // namespace\nvoid count() { ++counter; }", "counter"},
+    {"HeadersVariableDecrementedAfter", "traveler/app/Count.cpp", "void count() { launches--; }", "launches"},
+    {"AccessorExchanged", "traveler/app/Wiring.cpp",
+     "void wire() { auto before = std::exchange(Hooks::refresh(), [] {}); }", "Hooks::refresh()"},
+    {"AccessorSwappedInto", "traveler/app/Wiring.cpp",
+     "void wire(std::function<void()>& mine) {\n    std::swap(mine,\n              Hooks::refresh());\n}",
+     "Hooks::refresh()"},
+    {"RegistrySwappedByItsMember", "traveler/app/Wiring.cpp",
+     "void wire(std::vector<int>& mine) { Hooks::registry().swap(mine); }", "Hooks::registry()"},
+    {"RegistryEmplacedToAfterACondition", "traveler/app/Wiring.cpp",
+     "void wire(bool ready) {\n    if (ready) Hooks::registry().emplace_back(3);\n}", "Hooks::registry()"},
+    {"TableEmplacedToInAReturn", "traveler/app/Wiring.cpp",
+     "bool wire() { return Hooks::names().emplace(\"a\", 1).second; }", "Hooks::names()"},
+    {"TableInsertedIntoAfterElse", "traveler/app/Wiring.cpp",
+     "void wire(bool ready) {\n    if (ready) {\n    } else\n        Hooks::names().insert({\"a\", 1});\n}",
+     "Hooks::names()"},
+    {"ElementWrittenThroughACall", "traveler/app/Wiring.cpp", "void wire() { Hooks::registry().at(0) = 5; }",
+     "Hooks::registry()"},
+    {"MemberOfAMemberWritten", "traveler/app/Wiring.cpp",
+     "void wire() { KOZAlphaScreens::shared().links.open = [] {}; }", "KOZAlphaScreens"},
+    {"MemberWrittenThroughAPointer", "traveler/app/Wiring.cpp",
+     "void wire() { Hooks::current()->name = \"made\"; }", "Hooks::current()"},
+    {"SetterOfTheSlotCalled", "traveler/app/Start.cpp", "void start() { Flow::instance().setDelay(3); }",
+     "Flow::instance()"},
+    {"SetterGivenAClosureAfterACondition", "traveler/app/Wiring.cpp",
+     "void wire(bool ending) {\n    if (ending) setSessionEnd([] { logOut(); });\n}", "setSessionEnd"},
+    {"BoundRegistryIncrementedBefore", "traveler/app/Wiring.cpp",
+     "void wire() {\n    auto& entries = Hooks::registry();\n    ++entries[0];\n}", "Hooks::registry()"},
 };
 
 // The lower areas of the small tree, which fill nothing themselves.
@@ -277,18 +320,25 @@ const std::map<std::string, std::string>& smallTreeBase() {
         {"traveler/request/Hooks.h",
          "#pragma once\n#include <functional>\n// A comment naming Hooks::refresh() = [] {} fills nothing.\n"
          "struct Hooks {\n    static std::function<void()>& refresh();\n    static std::vector<int>& registry();\n"
-         "    static std::function<void()> onEnd;\n    static constexpr int kLimit = 3;\n    int member = 0;\n};\n"},
+         "    static std::map<std::string, int>& names();\n    static std::shared_ptr<Thing>& current();\n"
+         "    static std::function<void()> onEnd;\n    static int calls;\n    static constexpr int kLimit = 3;\n"
+         "    int member = 0;\n};\ninline int launches = 0;\n"},
         {"traveler/request/Hooks.cpp",
-         "#include \"traveler/request/Hooks.h\"\nstd::function<void()> Hooks::onEnd;\n"
+         "#include \"traveler/request/Hooks.h\"\nstd::function<void()> Hooks::onEnd;\nint Hooks::calls = 0;\n"
          "std::function<void()>& Hooks::refresh() {\n    static std::function<void()> slot;\n    return slot;\n}\n"
          "std::vector<int>& Hooks::registry() {\n    static std::vector<int> entries;\n    return entries;\n}\n"
-         "bool compare(const Hooks& hooks) { return hooks.member == Hooks::kLimit; }\n"},
+         "std::map<std::string, int>& Hooks::names() {\n    static std::map<std::string, int> table;\n    return table;\n}\n"
+         "std::shared_ptr<Thing>& Hooks::current() {\n    static std::shared_ptr<Thing> thing;\n    return thing;\n}\n"
+         "bool compare(const Hooks& hooks) {\n    return hooks.member == Hooks::kLimit && Hooks::calls <= launches &&\n"
+         "           Hooks::names().count(\"a\") && Hooks::current()->name == \"made\" && !Hooks::registry().at(0);\n}\n"},
         {"traveler/ui/base/KOZAlphaScreens.h",
-         "struct KOZAlphaScreens {\n    static KOZAlphaScreens& shared();\n    std::function<void()> open;\n};\n"},
+         "struct KOZAlphaScreens {\n    static KOZAlphaScreens& shared();\n    std::function<void()> open;\n"
+         "    struct Links {\n        std::function<void()> open;\n    } links;\n};\n"},
         {"traveler/ui/base/KOZAlphaScreens.cpp",
          "KOZAlphaScreens& KOZAlphaScreens::shared() {\n    static KOZAlphaScreens screens;\n    return screens;\n}\n"},
         {"traveler/navigator/Flow.h",
-         "class Flow {\npublic:\n    static Flow& instance();\n    std::deque<std::function<void()>> steps;\n};\n"},
+         "class Flow {\npublic:\n    static Flow& instance();\n    void setDelay(int seconds);\n"
+         "    std::deque<std::function<void()>> steps;\n};\n"},
         {"traveler/navigator/Flow.cpp",
          "Flow& Flow::instance() {\n    struct Made : Flow {};\n    static Made flow;\n    return flow;\n}\n"
          "void Flow::run() {\n    auto step = std::move(steps.front());\n    steps.pop_front();\n    step();\n}\n"},

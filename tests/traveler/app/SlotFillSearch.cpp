@@ -245,13 +245,6 @@ std::vector<Source> sourcesUnder(const fs::path& root) {
     return sources;
 }
 
-// Whether a statement starts at `position`: only blanks stand between it
-// and the `;`, `{` or `}` before it (or the file's start).
-bool startsStatement(const std::string& code, std::size_t position) {
-    while (position > 0 && std::isspace(static_cast<unsigned char>(code[position - 1]))) --position;
-    return position == 0 || code[position - 1] == ';' || code[position - 1] == '{' || code[position - 1] == '}';
-}
-
 // The qualified name written ending at `end` (exclusive), and where it starts.
 std::pair<std::string, std::size_t> writtenName(const std::string& code, std::size_t begin, std::size_t end) {
     while (begin >= 3 && code.compare(begin - 2, 2, "::") == 0 && isWord(code[begin - 3])) {
@@ -262,13 +255,134 @@ std::pair<std::string, std::size_t> writtenName(const std::string& code, std::si
     return {code.substr(begin, end - begin), begin};
 }
 
-// A change of what stands just before `position`: an assignment (of a
-// member, or of an element by key), or an addition.
-bool changesAt(const std::string& code, std::size_t position) {
-    static const std::regex change(
-        R"(^\s*(?:\.\s*\w+\s*)?(?:=(?!=)|\[[^\]\n]*\]\s*=(?!=)|\.\s*(?:push_back|emplace_back|push_front|emplace_front|insert|emplace)\s*\())");
-    const std::string after = code.substr(position, 160);
-    return std::regex_search(after, change, std::regex_constants::match_continuous);
+// `set` and a capital: a setter's name.
+bool isSetterName(const std::string& word) {
+    return word.size() > 3 && word.compare(0, 3, "set") == 0 && std::isupper(static_cast<unsigned char>(word[3]));
+}
+
+std::size_t blankBefore(const std::string& code, std::size_t position) {
+    while (position > 0 && std::isspace(static_cast<unsigned char>(code[position - 1]))) --position;
+    return position;
+}
+
+std::size_t blankAfter(const std::string& code, std::size_t position) {
+    while (position < code.size() && std::isspace(static_cast<unsigned char>(code[position]))) ++position;
+    return position;
+}
+
+// The word that ends at `end` (exclusive), empty when none does.
+std::string wordBefore(const std::string& code, std::size_t end) {
+    std::size_t begin = end;
+    while (begin > 0 && isWord(code[begin - 1])) --begin;
+    return code.substr(begin, end - begin);
+}
+
+// Where the bracket opened at `open` closes (its position), or the code's end.
+std::size_t closing(const std::string& code, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < code.size(); ++i) {
+        if (code[i] == '(' || code[i] == '[' || code[i] == '{') ++depth;
+        else if ((code[i] == ')' || code[i] == ']' || code[i] == '}') && --depth == 0) return i;
+    }
+    return code.size();
+}
+
+// Where the call whose argument list holds `position` opens its `(`, when
+// the argument is a top-level one of that call; npos otherwise.
+std::size_t callOpening(const std::string& code, std::size_t position) {
+    int depth = 0;
+    for (std::size_t i = position; i > 0; --i) {
+        const char c = code[i - 1];
+        if (c == ')' || c == ']' || c == '}') ++depth;
+        else if (c == '(' || c == '[' || c == '{') {
+            if (depth == 0) return c == '(' ? i - 1 : std::string::npos;
+            --depth;
+        } else if (c == ';' && depth == 0) {
+            return std::string::npos;
+        }
+    }
+    return std::string::npos;
+}
+
+// What stands before a name written at `from`: the name's own write
+// (`++`/`--` before it, or handed to `std::exchange` as the first argument
+// or to `swap` as either), an expression in which what follows may write it
+// (a statement's start, a condition's end, an argument, the value of an
+// assignment, an operand of `&&`, `||` or `!`, a `return`), or what cannot
+// be written there: a declaration (a type before it, which gives the first
+// value, no fill), a member of something else (`.`, `->`), its address or
+// an operand of arithmetic (`&`, `*`, `+`, `<`, ...).
+enum class Before { Written, Expression, NoWrite };
+
+Before before(const std::string& code, std::size_t from) {
+    std::size_t p = blankBefore(code, from);
+    if (p >= 2 && code.compare(p - 2, 2, "::") == 0 && (p < 3 || !isWord(code[p - 3])))
+        p = blankBefore(code, p - 2);  // `::name`, the global one
+    if (p == 0) return Before::Expression;
+    if (p >= 2 && (code.compare(p - 2, 2, "++") == 0 || code.compare(p - 2, 2, "--") == 0)) return Before::Written;
+    const char c = code[p - 1];
+    if (c == '(' || c == ',') {
+        const std::size_t open = c == '(' ? p - 1 : callOpening(code, p - 1);
+        if (open != std::string::npos) {
+            const std::string callee = wordBefore(code, blankBefore(code, open));
+            if (callee == "swap" || (callee == "exchange" && c == '(')) return Before::Written;
+        }
+        return Before::Expression;
+    }
+    if (c == ';' || c == '{' || c == '}' || c == ')' || c == '?' || c == '!' || c == '[') return Before::Expression;
+    if (c == ':') return p >= 2 && code[p - 2] == ':' ? Before::NoWrite : Before::Expression;
+    if (c == '=') return Before::Expression;  // the value of an assignment, or an operand of a comparison
+    if (p >= 2 && (code.compare(p - 2, 2, "&&") == 0 || code.compare(p - 2, 2, "||") == 0)) return Before::Expression;
+    if (isWord(c)) {
+        static const std::set<std::string> keywords{"return", "else", "do", "throw", "co_return", "co_yield", "case"};
+        return keywords.count(wordBefore(code, p)) ? Before::Expression : Before::NoWrite;
+    }
+    return Before::NoWrite;
+}
+
+// Whether what follows `position`, the end of a name (an accessor's `()`
+// included), writes it: through any chain of members (`.`, `->`), elements
+// (`[key]`) and calls, an assignment or a compound one, `++` or `--` after,
+// or a call of a member that changes what it is called on (an addition, a
+// removal, a swap, a setter).
+bool writtenAfter(const std::string& code, std::size_t position) {
+    static const std::set<std::string> changing{
+        "push_back", "emplace_back", "push_front", "emplace_front", "insert", "emplace", "emplace_hint",
+        "try_emplace", "insert_or_assign", "assign", "append", "swap", "merge", "splice", "resize", "clear",
+        "erase", "pop_back", "pop_front", "pop", "reset"};
+    for (std::size_t p = blankAfter(code, position); p < code.size();) {
+        const char c = code[p];
+        if (c == '[') {
+            p = blankAfter(code, closing(code, p) + 1);
+        } else if (c == '.' || (c == '-' && p + 1 < code.size() && code[p + 1] == '>')) {
+            std::size_t name = blankAfter(code, p + (c == '.' ? 1 : 2));
+            std::size_t end = name;
+            while (end < code.size() && isWord(code[end])) ++end;
+            if (end == name) return false;
+            const std::string member = code.substr(name, end - name);
+            p = blankAfter(code, end);
+            if (p < code.size() && code[p] == '(') {
+                if (changing.count(member) || isSetterName(member)) return true;
+                p = blankAfter(code, closing(code, p) + 1);
+            }
+        } else if (c == '(') {
+            p = blankAfter(code, closing(code, p) + 1);
+        } else {
+            static const std::regex change(R"(^(?:\+\+|--|(?:[-+*/%&|^]|<<|>>)?=(?!=)))");
+            return std::regex_search(code.substr(p, 4), change);
+        }
+    }
+    return false;
+}
+
+// Whether the name written over [from, end) is written there.
+bool writtenAt(const std::string& code, std::size_t from, std::size_t end) {
+    switch (before(code, from)) {
+        case Before::Written: return true;
+        case Before::NoWrite: return false;
+        case Before::Expression: return writtenAfter(code, end);
+    }
+    return false;
 }
 
 // The innermost function of `source` whose body holds `position`.
@@ -285,10 +399,7 @@ std::string lastPart(const std::string& name) {
     return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-bool isSetter(const std::string& name) {
-    const std::string last = lastPart(name);
-    return last.size() > 3 && last.compare(0, 3, "set") == 0 && std::isupper(static_cast<unsigned char>(last[3]));
-}
+bool isSetter(const std::string& name) { return isSetterName(lastPart(name)); }
 
 // Each occurrence of a word of `words` in the code, with where it ends.
 template <class Visit>
@@ -351,7 +462,7 @@ std::map<std::string, std::string> slotsTheSourcesFill(const fs::path& root) {
             const std::set<std::string> name{bound[1].str()};
             bool changed = false;
             forEachWord(code.substr(0, end), name, [&](std::size_t begin, std::size_t wordEnd) {
-                if (!changed && begin > nameBegin && startsStatement(code, begin) && changesAt(code, wordEnd)) changed = true;
+                if (!changed && begin > nameBegin && writtenAt(code, begin, wordEnd)) changed = true;
             });
             if (changed) note(slot, nameBegin);
         };
@@ -368,7 +479,7 @@ std::map<std::string, std::string> slotsTheSourcesFill(const fs::path& root) {
                         written = function->name.substr(0, colons + 2) + written;
                 }
             const std::size_t callEnd = end + static_cast<std::size_t>(call.length(0));
-            if (startsStatement(code, from) && changesAt(code, callEnd)) note(written + "()", from);
+            if (writtenAt(code, from, callEnd)) note(written + "()", from);
             else throughBinding(from, written + "()");
         });
         forEachWord(code, variables, [&](std::size_t begin, std::size_t end) {
@@ -383,7 +494,7 @@ std::map<std::string, std::string> slotsTheSourcesFill(const fs::path& root) {
                     declared = name;  // a class's static, written bare inside the class's own members
             }
             if (declared.empty()) return;
-            if (startsStatement(code, from) && changesAt(code, end)) note(declared, from);
+            if (writtenAt(code, from, end)) note(declared, from);
             else throughBinding(from, declared);
         });
         // A setter of another tree's (the platform's) given something to
@@ -397,7 +508,7 @@ std::map<std::string, std::string> slotsTheSourcesFill(const fs::path& root) {
             std::size_t end = at;
             while (end < code.size() && isWord(code[end])) ++end;
             auto [written, from] = writtenName(code, at, end);
-            if (!startsStatement(code, from)) continue;
+            if (before(code, from) == Before::NoWrite) continue;
             std::smatch argument;
             const std::string after = code.substr(end, 200);
             if (!std::regex_search(after, argument, setterArgument, std::regex_constants::match_continuous)) continue;

@@ -19,6 +19,10 @@ const WorldJson* reservationOffer(const FixtureWorld& world, const WorldJson& re
 // The traveller's review of a reservation; none before it is written.
 const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& reservation);
 
+// When a trip was paid: noon of the day it was booked and paid ("booked"),
+// the one instant its payment, the coupon it applied and the points it
+// spent are dated by.
+std::string travellerPaidAt(const WorldJson& reservation);
 // A reservation as every trip list carries it.
 WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation);
 // A reservation's page (GET /traveler/reservations/<id>).

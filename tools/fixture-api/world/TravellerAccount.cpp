@@ -93,8 +93,9 @@ std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& wor
 }
 
 // The account of the e-mail whose password the form carries, or one whose
-// login accepts the provider; the login is that account's session. Any
-// other login is refused by the folder's envelope.
+// login accepts the provider; the login is that account's session. An
+// e-mail no account holds is refused as no member's; any other login by the
+// folder's envelope.
 std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world) {
     const auto email = request.field("email");
     const auto password = request.field("password");
@@ -111,6 +112,16 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
             world.viewAccount(id);
             return renderSession(world);
         }
+    }
+    // An address no account holds is no member's: the marketplace says so
+    // (404, code 2) rather than that its password is wrong.
+    const auto ids = world.accountIDs();
+    if (email && !provider && std::none_of(ids.begin(), ids.end(), [&](const std::string& id) {
+            return sameEmail(*email, emailOf(*world.accountEntry(id)));
+        })) {
+        WorldJson refusal = travellerRefusal(404, "가입되지 않은 이메일입니다. 이메일 주소를 확인해 주세요.");
+        refusal["result"]["code"] = 2;
+        return refusal;
     }
     return worldPasses();
 }
@@ -150,8 +161,12 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
         made["subscriptions"][kind] = request.field(field) == "true";
     world.mutableCatalogue()["accounts"][id] = std::move(made);
     world.viewAccount(id);
-    for (const char* domain : {"coupons", "points"})
-        for (const auto& gift : rules.value(domain, WorldJson::array())) world.mutableCatalogue()[domain].push_back(gift);
+    for (const char* domain : {"coupons", "points", "notifications"})
+        for (auto gift : rules.value(domain, WorldJson::array())) {
+            // What greets the new member is of the moment it joined.
+            if (gift.is_object() && gift.value("joined", false)) gift["at"] = static_cast<long>(request.now);
+            world.mutableCatalogue()[domain].push_back(std::move(gift));
+        }
     return renderSession(world);
 }
 
@@ -251,7 +266,7 @@ void registerAccountRoutes(WorldRoutes& routes) {
     routes.add("PUT /v2/users/wake", session);
     routes.add("PUT /v2/auth", saveNotificationSettings, {.changes = {"accounts"}});
     routes.add("PUT /v2/users", saveUser, {.changes = {"accounts"}});
-    routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points"}});
+    routes.add("POST /v2/users", signUp, {.changes = {"accounts", "coupons", "points", "notifications"}});
     routes.add("POST /v2/users/session", logIn);
     routes.add("POST /v2/verifications/send_code", sendCode, holder);
     routes.add("POST /v2/verifications/verify", verifyPhone,

@@ -75,9 +75,14 @@ std::vector<WorldJson> couponEntries(const FixtureWorld& world) {
     return entries;
 }
 
-// The trip that applied a coupon of the box; none while it is unused.
+// The trip that applied a coupon of the box; none while it is unused, or
+// once the cancel of the trip gave it back.
 const WorldJson* couponTrip(const FixtureWorld& world, const WorldJson& coupon) {
-    return world.find("reservations", "coupon", worldText(coupon.value("id", WorldJson())));
+    const std::string id = worldText(coupon.value("id", WorldJson()));
+    const auto trips = world.select("reservations", [&](const WorldJson& trip) {
+        return !trip.contains("coupon_returned") && trip.contains("coupon") && worldTextIs(trip["coupon"], id);
+    });
+    return trips.empty() ? nullptr : trips.front();
 }
 
 // The id the next coupon of the viewed account takes.
@@ -133,7 +138,8 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
     }
     // What announces an entry is dated as its entry; anything else when it states.
     WorldJson at = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
-    if (notification.value("joined", false)) at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
+    if (notification.value("joined", false) && !notification.contains("at"))
+        at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
     if (notification.contains("coupon")) {
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
@@ -218,7 +224,7 @@ WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
         const WorldJson* offer = reservationOffer(world, *trip);
         card["reservation_id"] = (*trip)["id"];
         card["used_title"] = offer ? offer->value("title", std::string()) : std::string();
-        card["used_at"] = "{{instant:" + std::to_string(trip->value("booked", 0L)) + " 12:00}}";
+        card["used_at"] = travellerPaidAt(*trip);
     }
     WorldJson about = {{"id", coupon.value("coupon_id", 0L)}, {"title", coupon.value("title", std::string())},
                        {"price", couponPrice(coupon)}};
@@ -270,6 +276,13 @@ struct PointLedger {
     long expiring = 0;
 };
 
+// How many days points a cancel gives back stay usable (the membership's
+// "refunded_points"); a world stating none keeps them a year.
+long refundedPointsDays(const FixtureWorld& world) {
+    const WorldJson rule = world.catalogue().value("membership", WorldJson::object()).value("refunded_points", WorldJson());
+    return rule.is_object() ? rule.value("days", 365L) : 365L;
+}
+
 // The points' history: the amounts of the catalogue (the sign-up's on the
 // day the account joined), and for every trip paid in points a use on the
 // day it was booked, which an outright cancel gives back as an amount earned
@@ -287,9 +300,11 @@ std::vector<WorldJson> pointEntries(const FixtureWorld& world) {
         const long amount = trip->value("point", 0L);
         entries.push_back({{"id", 1000000 + id}, {"kind", "사용"}, {"title", title + " 예약"}, {"point", -amount},
                            {"day", trip->value("booked", 0L)}, {"reservation_id", (*trip)["id"]}});
-        if (trip->contains("points_returned"))
+        if (trip->contains("points_returned")) {
+            const long day = trip->value("points_returned", 0L);
             entries.push_back({{"id", 2000000 + id}, {"kind", "적립"}, {"title", title + " 예약 취소"}, {"point", amount},
-                               {"day", trip->value("points_returned", 0L)}});
+                               {"day", day}, {"until", day + refundedPointsDays(world)}});
+        }
     }
     return entries;
 }
@@ -366,26 +381,55 @@ std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world
                           {"points", std::move(page.items)}, {"pagination", std::move(page.pagination)}});
 }
 
+// The account whose invite link ends in `code`; empty for none.
+std::string inviterOf(const FixtureWorld& world, const std::string& code) {
+    if (code.empty()) return {};
+    for (const auto& id : world.accountIDs()) {
+        const WorldJson* held = world.accountEntry(id);
+        const WorldJson user = held && held->is_object() ? held->value("user", WorldJson::object()) : WorldJson::object();
+        if (user.is_object() && user.value("invite_friend_url", std::string()).ends_with("/" + code)) return id;
+    }
+    return {};
+}
+
+// Gives account `inviter` the points the membership promises for a friend
+// invited (its "invitation_points"), earned today, once for each friend;
+// the viewed account stays the friend.
+void grantInvitationPoints(FixtureWorld& world, const std::string& inviter) {
+    const WorldJson rule = world.catalogue().value("membership", WorldJson::object()).value("invitation_points", WorldJson());
+    if (!rule.is_object()) return;
+    const std::string friendID = world.viewedAccount();
+    if (world.accountFind(inviter, "points", "invited", friendID)) return;
+    world.viewAccount(inviter);
+    long next = 9100;
+    for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; }))
+        next = std::max(next, entry->value("id", 0L) + 1);
+    world.mutableCatalogue()["points"].push_back({{"id", next},
+                                                   {"kind", "적립"},
+                                                   {"title", rule.value("title", std::string())},
+                                                   {"point", rule.value("amount", 0L)},
+                                                   {"day", 0},
+                                                   {"until", rule.value("days", 0L)},
+                                                   {"invited", friendID}});
+    world.viewAccount(friendID);
+}
+
 // A friend's invitation code, the last part of the inviter's link, earns the
 // invited account the membership's invitation coupon once its phone is
-// verified, as the invitation promises; a code of no other account's link,
-// or an account holding that coupon already, is refused with the reason.
+// verified, as the invitation promises, and the inviter the points it
+// promises; the account's own code, a code of no account's link, or an
+// account holding that coupon already, is refused with the reason.
 std::optional<WorldJson> redeemInvitation(const WorldRequest& request, FixtureWorld& world) {
-    const std::string code = request.field("invite_friend_code").value_or("");
-    bool known = false;
-    for (const auto& id : world.accountIDs()) {
-        const WorldJson* held = id == world.viewedAccount() ? nullptr : world.accountEntry(id);
-        const WorldJson user = held && held->is_object() ? held->value("user", WorldJson::object()) : WorldJson::object();
-        const std::string link = user.is_object() ? user.value("invite_friend_url", std::string()) : std::string();
-        known = known || (!code.empty() && link.ends_with("/" + code));
-    }
-    if (!known) return travellerRefusal(422, "유효하지 않은 초대 코드입니다.");
+    const std::string inviter = inviterOf(world, request.field("invite_friend_code").value_or(""));
+    if (inviter.empty()) return travellerRefusal(422, "유효하지 않은 초대 코드입니다.");
+    if (inviter == world.viewedAccount()) return travellerRefusal(422, "본인의 초대 코드는 사용할 수 없습니다.");
     const auto account = world.catalogue().find("account");
     const bool verified = account != world.catalogue().end() && account->is_object() && account->contains("user") &&
                           (*account)["user"].is_object() && (*account)["user"].value("phone_verified", false);
     if (!verified) return travellerRefusal(422, "휴대폰 인증을 완료해야 친구 초대 혜택을 받을 수 있습니다.");
     if (holdsCoupon(world, "invitation_coupon")) return travellerRefusal(422, "이미 친구 초대 혜택을 받으셨습니다.");
     grantCoupon(world, "invitation_coupon", WorldJson::object());
+    grantInvitationPoints(world, inviter);
     return worldEnvelope(WorldJson::object());
 }
 
@@ -441,6 +485,7 @@ void registerInboxRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/traveler/coupons", coupons, traveller);
     routes.add("GET /v2/traveler/points", points, traveller);
     routes.add("POST /v2/traveler/coupons", registerCoupon, {.guard = WorldGuard::traveller, .changes = {"coupons"}});
-    routes.add("POST /v2/invite_friends", redeemInvitation, {.guard = WorldGuard::traveller, .changes = {"coupons"}});
+    routes.add("POST /v2/invite_friends", redeemInvitation,
+               {.guard = WorldGuard::traveller, .changes = {"coupons", "points"}});
     routes.decorate("session", sessionCounts);
 }

@@ -115,12 +115,6 @@ long tripPaid(const FixtureWorld& world, const WorldJson& reservation, const Wor
     return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) - reservation.value("point", 0L);
 }
 
-// A quote is not priced until the guide answers it, nor a draft.
-bool tripPriced(const WorldJson& reservation) {
-    const std::string status = reservation.value("status", std::string());
-    return status != "wait_invoice" && status != "temp";
-}
-
 // The lines of a priced trip as its page lists them: a stay's by price
 // group with each group's total, anything else's with the price for one.
 WorldJson renderTripLines(const WorldJson& reservation, const WorldJson* offer) {
@@ -191,24 +185,79 @@ WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
                                          {"small", "https://{{host}}/photos/offers/guide_" + id + "_t.png"}}}}}};
 }
 
-// The payment block of a paid (or card-held) trip; none before payment.
+// An offer's courses as one text, a line each: its title, how long it
+// takes and what it is; none for an offer of no courses.
+std::optional<std::string> courseDescription(const WorldJson& offer) {
+    const WorldJson courses = offer.value("courses", WorldJson::array());
+    std::string text;
+    for (const auto& course : courses.is_array() ? courses : WorldJson::array()) {
+        if (!course.is_object()) continue;
+        if (!text.empty()) text += "\n";
+        text += course.value("title", std::string());
+        if (course.contains("hours")) text += " (" + worldText(course["hours"]) + "시간)";
+        if (course.contains("description")) text += ": " + course.value("description", std::string());
+    }
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+// How the traveller reaches the guide of a trip's offer: the guide's e-mail,
+// KakaoTalk id and telephones, each telephone under the guide's city; none
+// for an offer of no guide, or a guide stating no contact.
+WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
+    const WorldJson* guide = offer ? world.find("guides", "id", worldText(offer->value("guide", WorldJson()))) : nullptr;
+    const WorldJson stated = guide ? guide->value("contact", WorldJson()) : WorldJson();
+    if (!stated.is_object()) return nullptr;
+    const WorldJson* city = worldCity(world, guide->value("city", std::string()));
+    WorldJson contact = {{"exposed", true}};
+    if (stated.contains("email")) contact["email"] = stated["email"];
+    if (stated.contains("kakao_id")) contact["kakao_id"] = stated["kakao_id"];
+    WorldJson infos = WorldJson::array();
+    for (const auto& phone : stated.value("phones", WorldJson::array())) {
+        if (!phone.is_object()) continue;
+        WorldJson info = {{"phone_icc", phone.value("icc", 0L)}, {"phone_number", phone.value("number", std::string())}};
+        if (city) info["city_name"] = city->value("name", std::string());
+        infos.push_back(std::move(info));
+    }
+    if (!infos.empty()) {
+        contact["phone_icc"] = infos[0]["phone_icc"];
+        contact["phone_number"] = infos[0]["phone_number"];
+        contact["contact_infos"] = std::move(infos);
+    }
+    return contact;
+}
+
+// The payment block of a paid (or card-held) trip, paid on its payment
+// day; of a trip not paid yet (a draft, a quote, one awaiting its payment),
+// what it will cost, with no way or day of paying yet; none for a trip
+// cancelled unpaid.
 std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
-    if (!reservation.contains("payment")) return std::nullopt;
-    const WorldJson& paid = reservation["payment"];
+    const bool paid = reservation.contains("payment");
+    if (!paid && reservation.value("status", std::string()) == "cancel") return std::nullopt;
     const long amount = tripPaid(world, reservation, offer);
     WorldJson price = tripPrice(amount);
     price["present_unit"] = worldGroupedNumber(amount) + "원";
-    WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)},
-                         {"price", std::move(price)},
-                         {"payment_method", paid.value("method", std::string("card"))},
-                         {"payment_method_name", paid.value("method_name", std::string("신용카드"))}};
-    if (paid.contains("card_name")) payment["card_name"] = paid["card_name"];
-    if (paid.contains("status")) {
-        payment["status"] = paid["status"];
+    WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)}, {"price", std::move(price)}};
+    if (!paid) return payment;
+    const WorldJson& way = reservation["payment"];
+    payment["payment_method"] = way.value("method", std::string("card"));
+    payment["payment_method_name"] = way.value("method_name", std::string("신용카드"));
+    payment["paid_at"] = travellerPaidAt(reservation);
+    if (way.contains("card_name")) payment["card_name"] = way["card_name"];
+    if (way.contains("status")) {
+        payment["status"] = way["status"];
         payment["reservation_id"] = reservation["id"];
     }
     return payment;
 }
+
+}  // namespace
+
+std::string travellerPaidAt(const WorldJson& reservation) {
+    return "{{instant:" + std::to_string(reservation.value("booked", 0L)) + " 12:00}}";
+}
+
+namespace {
 
 std::optional<WorldJson> tripRoute(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* reservation = travellerReservation(world, request.segments.at(0));
@@ -277,8 +326,11 @@ std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& w
     if (info["allow_traveler_cancel"].get<bool>() && !asked) {
         (*reservation)["status"] = "cancel";
         (*reservation)["reason"] = "여행자 요청으로 취소되었습니다.";
-        // The points it was paid with come back today (TravellerInbox.cpp's history).
+        // The cancel refunds it in full, as its category's policy says: the
+        // points it was paid with and the coupon it applied come back today
+        // (TravellerInbox.cpp's history and box).
         if (reservation->value("point", 0L) > 0) (*reservation)["points_returned"] = 0;
+        if (reservation->contains("coupon")) (*reservation)["coupon_returned"] = 0;
         return worldEnvelope(renderTripDetail(world, *reservation));
     }
     if (info["allow_traveler_cancel_request"].get<bool>() && asked) {
@@ -352,7 +404,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
         card["offer"] = std::move(shown);
     }
     card["traveler_status_helper"] = statusHelper(reservation);
-    if (tripPriced(reservation)) card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
+    card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
     if (auto payment = paymentOf(world, reservation, offer)) card["payment"] = std::move(*payment);
     if (const WorldJson* review = reservationReview(world, reservation)) {
         WorldJson written = {{"id", (*review)["id"]},
@@ -388,9 +440,16 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
         if (reservation.contains("invoice_urls")) shown["voucher"] = true;
         if (shown.contains("guide")) page["guide_id"] = shown["guide"]["id"];
     }
+    // Its documents tell what its offer promises and how to reach its guide.
+    if (offer) {
+        page.update(renderOfferTerms(*offer));
+        if (offer->contains("duration")) page["duration"] = (*offer)["duration"];
+        if (auto courses = courseDescription(*offer)) page["course_description"] = std::move(*courses);
+        if (auto contact = guideContact(world, offer); !contact.is_null()) page["guide_contact"] = std::move(contact);
+    }
     for (const char* kept : {"age", "purpose", "invoice_urls", "extra_reservation_infos"})
         if (reservation.contains(kept)) page[kept] = reservation[kept];
-    if (tripPriced(reservation)) page[isStay(offer) ? "price_grouped_orders" : "orders"] = renderTripLines(reservation, offer);
+    page[isStay(offer) ? "price_grouped_orders" : "orders"] = renderTripLines(reservation, offer);
     // The coupon and the points it applied are the box's entry and the history's use (TravellerInbox.cpp).
     if (auto coupon = travellerAppliedCoupon(world, reservation)) page["coupon_code"] = std::move(*coupon);
     if (auto points = travellerAppliedPoints(world, reservation)) page["user_point"] = std::move(*points);

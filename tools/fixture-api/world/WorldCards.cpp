@@ -342,6 +342,9 @@ WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
         photos.push_back({{"urls", photoURLs(n == 1 ? id : id + "-" + std::to_string(n))}, {"offer_id", offer["id"]}});
     card["photos"] = std::move(photos);
     card["category_info"] = categoryInfo(world, offer);
+    // Every card names the city it is of, as its page does.
+    if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
+        card["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
     // A ticket's kind of paper: a voucher exchanged on the day (an activity's).
     if (category && category->value("voucher", false)) card["voucher"] = true;
     if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson()))))
@@ -355,6 +358,19 @@ std::vector<WorldJson> renderOfferCards(const FixtureWorld& world, const std::ve
     return cards;
 }
 
+WorldJson renderOfferTerms(const WorldJson& offer) {
+    WorldJson terms = WorldJson::object();
+    for (const auto& [from, to] : {std::pair{"includes", "including_service"}, {"excludes", "excluding_service"},
+                                   {"attention", "attention"}})
+        if (offer.contains(from)) terms[to] = offer[from];
+    // Only what meets at a time and a place says so: a tour's meeting.
+    const WorldJson meeting = offer.value("meeting", WorldJson::object());
+    if (meeting.is_object())
+        for (const auto& [from, to] : {std::pair{"time", "meeting_time"}, {"point", "meeting_point"}, {"extra", "meeting_time_extra"}})
+            if (meeting.contains(from)) terms[to] = meeting[from];
+    return terms;
+}
+
 WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     WorldJson page = renderOfferCard(world, offer);
     const WorldJson* category = worldCategory(world, offer.value("category", std::string()));
@@ -363,9 +379,7 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     };
     text("subtitle", "subtitle");
     text("introduction", "introduction");
-    text("includes", "including_service");
-    text("excludes", "excluding_service");
-    text("attention", "attention");
+    page.update(renderOfferTerms(offer));
     if (offer.contains("video")) page["video"] = {{"embed_url", offer["video"]}};
     if (category) {
         page["cancel_policy"] = category->value("cancel_policy", std::string());
@@ -383,7 +397,6 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     page["price_guarantee"] = true;
     if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
         // The page names its place with the city's country, which a tap on it opens.
-        page["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
         if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
             page["country_info"] = {{"key_name", country->value("key_name", std::string())}, {"name", country->value("name", std::string())}};
     }
@@ -391,12 +404,8 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
         page["guide_id"] = (*guide)["id"];
         page["guide"] = renderGuide(*guide);
     }
-    // Only what meets at a time and a place says so: a tour's meeting.
     if (offer.contains("meeting")) {
         const WorldJson& meeting = offer["meeting"];
-        if (meeting.contains("time")) page["meeting_time"] = meeting["time"];
-        if (meeting.contains("point")) page["meeting_point"] = meeting["point"];
-        if (meeting.contains("extra")) page["meeting_time_extra"] = meeting["extra"];
         if (meeting.contains("lat"))
             page["location"] = {{"lat", meeting["lat"]}, {"lng", meeting.value("lng", 0.0)},
                                 {"name", meeting.value("point", std::string())},

@@ -85,6 +85,10 @@ std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer);
 std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const std::string& offerID);
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer);
+// What an offer promises whoever books it, as its page and every document of
+// a trip of it read it: what it includes and leaves out, its notice, and a
+// tour's meeting (time, point, what to know of the time).
+WorldJson renderOfferTerms(const WorldJson& offer);
 // The "data" of GET /offers/<id>.
 WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer);
 std::vector<WorldJson> renderOfferCards(const FixtureWorld& world, const std::vector<const WorldJson*>& offers);

@@ -11,6 +11,7 @@
 
 class AppConsole;
 struct Tappable;
+class UIPageViewController;
 
 // One form of a console command: the word typed first, its arguments as
 // help writes them ("" for none), one line of help, and what runs it (none
@@ -84,6 +85,9 @@ private:
     // Swipes the screen's pager by a page, as a finger flicks it (else the
     // one strip of cards outside rows) and prints where it rests.
     void page(bool forward);
+    // Swipes a gallery's photo to the one beside it and prints the photo it
+    // then shows; one photo, or the first or last, does not turn.
+    void turnPhoto(UIPageViewController& gallery, bool forward);
     // Swipes the strip of cards in the row or item of that printed index by
     // about its width and prints the cards it shows then.
     void swipeStrip(bool forward, const std::string& row);

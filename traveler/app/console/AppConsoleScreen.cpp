@@ -5,6 +5,7 @@
 #include "platform/location/CLLocationManager.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIPageViewController.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -267,8 +268,9 @@ namespace {
 
 // A finger moving a list sideways by about its width: a pager is flicked,
 // carried a third of the way and let go still moving, so it comes to rest
-// on the neighbouring page; a strip of cards is dragged and let go. False
-// when it stands at that end already.
+// on the neighbouring page; a strip of cards is dragged most of the way and
+// let go still moving, so it decelerates the rest and says where it came to
+// rest, as a swipe does. False when it stands at that end already.
 bool swipeSideways(UIScrollView& list, bool forward) {
     const auto range = ScreenWalk::sidewaysRange(list);
     const CGFloat width = list.bounds().size.width;
@@ -281,8 +283,14 @@ bool swipeSideways(UIScrollView& list, bool forward) {
         list.simulateEndDragging(CGPoint{direction, 0});
     } else {
         const CGFloat to = std::clamp(from + direction * std::max<CGFloat>(1, width * 0.8), range.lowest, range.highest);
-        list.simulateDragging(CGPoint{to, list.contentOffset().y});
-        list.simulateEndDragging();
+        // The speed at the lift that its deceleration carries to `to`
+        // (v·r/(1−r) points, v in points per millisecond); a strip that
+        // does not decelerate is dragged all the way.
+        const CGFloat rate = list.decelerationRate;
+        const bool glides = rate > 0 && rate < 1;
+        const CGFloat lift = glides ? from + (to - from) * 0.75 : to;
+        list.simulateDragging(CGPoint{lift, list.contentOffset().y});
+        list.simulateEndDragging(CGPoint{glides ? (to - lift) * (1 - rate) / rate : 0, 0});
     }
     return true;
 }
@@ -291,6 +299,10 @@ bool swipeSideways(UIScrollView& list, bool forward) {
 
 void AppConsole::page(bool forward) {
     auto top = ScreenWalk::topScreen();
+    // A gallery turns its photos itself: the finger swipes its page, and the
+    // gallery's pages say whether there is one beside it.
+    if (auto gallery = std::dynamic_pointer_cast<UIPageViewController>(top); gallery && ScreenWalk::photoNode(top))
+        return turnPhoto(*gallery, forward);
     const auto shown = ScreenWalk::shownView(top);
     auto pager = pagerScrollView(shown);
     // Without a pager, the one strip of cards that stands in no row.
@@ -319,6 +331,17 @@ void AppConsole::page(bool forward) {
     }
     settle();
     out_ << ScreenPrinter::pageLine(*pager) << "\n";
+}
+
+void AppConsole::turnPhoto(UIPageViewController& gallery, bool forward) {
+    if (!gallery.simulateSwipe(forward ? UIPageViewControllerNavigationDirection::forward
+                                       : UIPageViewControllerNavigationDirection::reverse)) {
+        settle();
+        out_ << "scroll: already at the " << (forward ? "last" : "first") << " photo\n";
+        return;
+    }
+    settle();
+    if (auto photo = ScreenWalk::photoNode(ScreenWalk::topScreen())) out_ << ScreenPrinter::line(*photo) << "\n";
 }
 
 void AppConsole::swipeStrip(bool forward, const std::string& row) {

@@ -7,6 +7,7 @@
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/system/DataDirectory.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
@@ -200,6 +201,12 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         out << options.error
             << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
         return 2;
+    }
+    // Before anything reads or writes the data folder: a second run on it
+    // would write the same store, keychain and log under the first.
+    if (std::string folder; DataDirectory::hold("KozunaTraveler.lock", folder) == DataDirectory::Hold::inUse) {
+        out << "KozunaTraveler: the data folder " << folder << " is in use by another run\n";
+        return 3;
     }
     // Before anything reads the time: every date, delay and timer of the run
     // then counts from the chosen instant.

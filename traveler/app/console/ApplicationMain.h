@@ -47,7 +47,9 @@ struct ApplicationOptions {
 // launch has settled (the home content arrived, the automatic login
 // answered, or an alert is up; at most `launchTimeout` seconds), prints the
 // screen on top, then runs the commands (or reads them from `in`, with a
-// prompt when `interactive`). Returns the process's exit status.
+// prompt when `interactive`). Returns the process's exit status: 3, with one line
+// naming the folder and nothing read or written, when another run holds the
+// data folder.
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout = 15.0);
 

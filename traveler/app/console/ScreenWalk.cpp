@@ -32,6 +32,8 @@
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/gallery/GalleryViewController.h"
+#include "traveler/ui/gallery/ImageViewController.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 
 #include <algorithm>
@@ -473,7 +475,13 @@ struct Walker {
             line.image = !line.text && content.image;
             if (calendar)
                 line.states = dayStates(*calendar, path, *cell);
-            else if (chosen ? *chosen == at : cell->isSelected())
+            // The list's selection counts where no look tells the items
+            // apart: the platform draws it behind a selected background,
+            // and a cell of texts in its chosen look. A photo or a banner
+            // left selected (the offer's photo a tap opened the gallery
+            // from) draws nothing chosen.
+            else if (chosen ? *chosen == at
+                            : cell->isSelected() && (cell->selectedBackgroundView || line.text))
                 line.states.push_back("selected");
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
@@ -610,7 +618,13 @@ struct Walker {
         titleSearchBar(screen, 1);
         tabs(screen, 1);
         if (auto results = shownSearchResults(screen)) return view(results, 1);
-        if (screen->isViewLoaded()) view(screen->view(), 1);
+        if (!screen->isViewLoaded()) return;
+        // A gallery's photo lies under its decorations: it comes first.
+        if (auto photo = ScreenWalk::photoNode(screen); photo && isShown(*screen->view())) {
+            photo->depth = 1;
+            result->nodes.push_back(std::move(*photo));
+        }
+        view(screen->view(), 1);
     }
 
     // The results of an active search cover the screen they belong to.
@@ -694,6 +708,17 @@ ScreenWalk::Page ScreenWalk::page(UIScrollView& pager) {
         }
     }
     return shown;
+}
+
+std::optional<ScreenNode> ScreenWalk::photoNode(const std::shared_ptr<UIViewController>& screen) {
+    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(screen);
+    if (!gallery || gallery->viewControllers().empty()) return std::nullopt;
+    auto page = std::dynamic_pointer_cast<ImageViewController>(gallery->viewControllers().front());
+    if (!page) return std::nullopt;
+    ScreenNode photo;
+    photo.kind = "photo";
+    photo.value = std::to_string(page->index + 1) + " of " + std::to_string(gallery->imageCount());
+    return photo;
 }
 
 bool ScreenWalk::isStrip(const UICollectionView& collection) {

@@ -20,8 +20,8 @@ class UIViewController;
 struct ScreenNode {
     // "screen", "message", "button", "bar button", "tabs", "label", "view",
     // "field", "text view", "switch", "row", "item", "month", "web",
-    // "progress", "strip"; "background", "header", "footer" for what a list
-    // shows beside its rows.
+    // "progress", "strip", "photo" (a gallery's, its place in `value`);
+    // "background", "header", "footer" for what a list shows beside its rows.
     std::string kind;
     int depth = 0;
     // The text it reads (an empty one is still a text); none where it reads
@@ -38,7 +38,8 @@ struct ScreenNode {
     std::string identifier;
     // The printed index that reaches it alone, if any.
     std::string index;
-    // A screen's class, a switch's "on" or "off", a progress bar's percent.
+    // A screen's class, a switch's "on" or "off", a progress bar's percent,
+    // a gallery photo's place ("2 of 3").
     std::string value;
     // What the screen shows of it by mark, colour or picture, in printed
     // order: "checked", "selected", "tinted", "dot", "disabled", "editing",
@@ -71,10 +72,11 @@ struct ScreenWalkResult {
 // command acts on. Generic over the platform's views: any controller walks
 // as its class and title (its own, else its navigation item's, else its
 // tab's), then the navigation bar's buttons, the tabs of the tab bar holding
-// it, an alert's message and buttons, and the visible labels, buttons, text
-// fields and text views and the rows and items of visible tables and
-// collections in view order (a navigation bar a screen carries in its own
-// view gives its top item's buttons there). Beside its rows or items a
+// it, an alert's message and buttons, a gallery's photo (under its
+// decorations), and the visible labels, buttons, text fields and text views
+// and the rows and items of visible tables and collections in view order
+// (a navigation bar a screen carries in its own view gives its top item's
+// buttons there). Beside its rows or items a
 // list shows what ScreenReading's listExtras finds, each where it stands:
 // its background, the views it holds of its own, its header, each
 // section's header before its rows and footer after them, its footer.
@@ -109,12 +111,14 @@ struct ScreenWalkResult {
 //
 // States come from what the screen holds: a row's check mark, its
 // selection where its style shows one, its background tinted apart from
-// its list's, a small dot it shows (a coloured spot or a tiny picture); a
-// selected item; a disabled control (a selected one is kept, unprinted);
-// an input's placeholder (a field's own, a text view's text in a faint grey
-// or, while it holds none, a hint label it shows inside); a calendar's day
-// as its cell draws it (its place in the chosen range, a bold number for
-// today, a faint one for a day that cannot be chosen). Main thread.
+// its list's, a small dot it shows (a coloured spot or a tiny picture); an
+// item's selection where it shows (behind a selected background, or on a
+// cell of texts, not a photo's alone); a disabled control (a selected one
+// is kept, unprinted); an input's placeholder (a field's own, a text view's
+// text in a faint grey or, while it holds none, a hint label it shows
+// inside); a calendar's day as its cell draws it (its place in the chosen
+// range, a bold number for today, a faint one for a day that cannot be
+// chosen). Main thread.
 class ScreenWalk {
 public:
     static ScreenWalkResult walk(const std::shared_ptr<UIViewController>& screen);
@@ -162,4 +166,8 @@ public:
         int pages = 1;
     };
     static Page page(UIScrollView& pager);
+
+    // The photo a gallery shows, as its line ("photo 2 of 3": its place
+    // among the gallery's photos); none for any other screen.
+    static std::optional<ScreenNode> photoNode(const std::shared_ptr<UIViewController>& screen);
 };

@@ -275,12 +275,20 @@ std::string redacted(std::string_view line) {
 
         std::size_t end = j;
         if (keyLevel) {
-            // A quoted key writes JSON: a bare value is a number or a flag,
-            // which never holds a separator. Anything else runs to the end.
+            // A quoted key writes JSON: a bare value is a number, a flag or
+            // null, which never holds a separator. Anything else runs to the end.
             while (end < line.size() && isScalarChar(line[end])) ++end;
-            const bool scalar = isJSONScalar(line.substr(j, end - j)) &&
-                                (end == line.size() || std::string_view(",}] \t\r\n\\\"").find(line[end]) != std::string_view::npos);
-            if (!scalar && line.substr(j, end - j) != "null") end = lineEnd(line, j);
+            const std::string_view word = line.substr(j, end - j);
+            const bool whole =
+                end == line.size() || std::string_view(",}] \t\r\n\\\"").find(line[end]) != std::string_view::npos;
+            // JSON's null is no value at all, unlike a text "null": nothing
+            // to hide, and the line says there was none.
+            if (whole && word == "null") {
+                out.append(word);
+                i = end;
+                continue;
+            }
+            if (!whole || !isJSONScalar(word)) end = lineEnd(line, j);
         } else if (formPair) {
             // Form syntax: pairs are split by "&", which a value holds only encoded.
             while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
@@ -294,10 +302,9 @@ std::string redacted(std::string_view line) {
         }
         const std::string_view value = line.substr(j, end - j);
         // A mask already made (by the request log, or here) stays, without
-        // the length it may carry; the words that say there is no secret at
-        // all stay as they are.
+        // the length it may carry. Any other text is the secret, whatever it
+        // reads like: "null", "nil", "0" and "false" are passwords as well.
         if (isMask(value)) out.append(secretMaskFor(value));
-        else if (value == "null" || value == "nil") out.append(value);
         else if (!value.empty()) out += kMask;
         i = end;
     }

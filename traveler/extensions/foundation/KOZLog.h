@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Variant.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,9 +31,12 @@
 // (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
 // up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
 // to the JSON that follows it; any other bare value to the end of its line
-// (`Authorization: Bearer …`). "null" and "nil" stay: they say there is no
-// secret. A secret passed bare, with no key before it, cannot be recognised:
-// callers log the key with it or not at all.
+// (`Authorization: Bearer …`). A text is the secret whatever it reads like
+// ("null", "nil", "0", "false"); only an empty value and JSON's own null (a
+// bare null after a quoted key, `"token":null`) stay, as they hold none. A
+// secret passed bare, with no key before it, cannot be recognised: callers
+// log the key with it or not at all. A line that says there is no secret in
+// a word of its own ("api-token : null") is a Literal, written as it is.
 //
 // Main thread by convention; the write itself is safe from any thread.
 namespace koz_log {
@@ -55,6 +59,15 @@ concept Describable = requires(const T& value) {
     { value.describe() } -> std::convertible_to<std::string>;
 };
 
+// A line written whole in the source, which no outside value can be part of:
+// only a string literal makes one, and it is written unmasked.
+struct Literal {
+    template <std::size_t N>
+    consteval Literal(const char (&literal)[N]) : text(literal, N - 1) {}
+    std::string_view text;
+};
+
+inline std::string element(Literal v) { return quotedText(v.text); }
 inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
 inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
 inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }

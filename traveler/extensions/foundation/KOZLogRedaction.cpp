@@ -170,26 +170,38 @@ std::string numberText(const Variant& value) {
     return text::doubleDescription(value.optDouble().value_or(0));
 }
 
-Variant valueAtDepth(const Variant& value, std::string_view key, int depth) {
+// `secret`: the value sits under a secret key, its own or one around it (a
+// list's, a map's), so every leaf of it is the secret's.
+Variant valueAtDepth(const Variant& value, std::string_view key, int depth, bool secret) {
+    secret = secret || isSecretRedactionKey(key);
     switch (value.kind()) {
-        case Variant::Kind::text: return Variant(shownRedactionText(key, *value.text(), depth));
-        case Variant::Kind::integer:
-        case Variant::Kind::real:
-            if (isSecretRedactionKey(key)) return Variant(koz_log::maskedSecret());
-            return koz_log::isHarmlessKey(key) ? value : Variant(koz_log::masked(numberText(value)));
-        case Variant::Kind::date:
-            return Variant(isSecretRedactionKey(key) ? koz_log::maskedSecret() : koz_log::masked(value.describe()));
+        case Variant::Kind::null: return value;  // no value at all, under any key
+        case Variant::Kind::text:
+            if (secret) return Variant(value.text()->empty() ? std::string() : koz_log::maskedSecret());
+            return Variant(shownRedactionText(key, *value.text(), depth));
         case Variant::Kind::list: {
             Variant::List shown;
-            for (const Variant& element : *value.list()) shown.push_back(valueAtDepth(element, key, depth));
+            for (const Variant& element : *value.list()) shown.push_back(valueAtDepth(element, key, depth, secret));
             return Variant(std::move(shown));
         }
         case Variant::Kind::map: {
             Variant::Map shown;
-            for (const auto& [name, member] : *value.map()) shown.emplace(name, valueAtDepth(member, name, depth));
+            for (const auto& [name, member] : *value.map()) {
+                shown.emplace(name, valueAtDepth(member, name, depth, secret));
+            }
             return Variant(std::move(shown));
         }
-        default: return value;  // null, flags, data (its size), objects (their type), rectangles
+        default: break;
+    }
+    // A flag, a number, a date or data under a secret's key is the secret
+    // as much as a text is.
+    if (secret) return Variant(koz_log::maskedSecret());
+    switch (value.kind()) {
+        case Variant::Kind::integer:
+        case Variant::Kind::real:
+            return koz_log::isHarmlessKey(key) ? value : Variant(koz_log::masked(numberText(value)));
+        case Variant::Kind::date: return Variant(koz_log::masked(value.describe()));
+        default: return value;  // flags, data (its size), objects (their type), rectangles
     }
 }
 
@@ -197,10 +209,12 @@ std::string bodyMember(std::string_view key, const JSON& member) {
     switch (member.type()) {
         case JSON::Type::object: return "{" + std::to_string(member.count()) + " keys}";
         case JSON::Type::array: return "[" + std::to_string(member.count()) + " items]";
+        // JSON's null is no value at all, under any key; the text "null" is one.
         case JSON::Type::null: return "null";
-        case JSON::Type::boolean: return member.boolValue() ? "true" : "false";
+        case JSON::Type::boolean:
         case JSON::Type::number:
             if (isSecretRedactionKey(key)) return koz_log::maskedSecret();
+            if (member.type() == JSON::Type::boolean) return member.boolValue() ? "true" : "false";
             return koz_log::isHarmlessKey(key) ? member.stringValue() : koz_log::masked(member.rawString());
         case JSON::Type::string: return shownRedactionText(key, member.stringValue(), 0);
     }
@@ -227,7 +241,7 @@ std::string redactedLink(std::string_view address) { return linkAtDepth(address,
 
 std::string redactedForm(std::string_view pairs) { return formAtDepth(pairs, 0); }
 
-Variant redactedValue(const Variant& value, std::string_view key) { return valueAtDepth(value, key, 0); }
+Variant redactedValue(const Variant& value, std::string_view key) { return valueAtDepth(value, key, 0, false); }
 
 std::string redactedParameters(const Variant::Map& parameters) {
     Variant shown = redactedValue(Variant(parameters));

@@ -16,15 +16,18 @@ class JSON;
 // Redact by default: a value is shown only when its key is on the allow-list
 // of harmless keys (isHarmlessKey) and the value is a plain word (letters,
 // digits and "_ - . , :", at most 64 bytes); a flag (true or false, typed or
-// as text) shows under any key. The value of a secret key (KOZLog's
-// isSecretKey: passwords, tokens, card, bank and device fields, e-mail,
-// phone, position; and any "...code", which in outside data is a coupon,
-// invitation, verification or payment code) becomes "****", with no
-// length, whatever it holds; every other value becomes its length in bytes,
-// "****(12)", which tells nothing about a secret. An empty value stays
-// empty. A value that is an address ("scheme://...", percent-encoded or not)
-// under a key that is no secret is itself redacted as a link, up to four
-// addresses deep; deeper ones show their length.
+// as text) shows under any key but a secret's. The value of a secret key
+// (KOZLog's isSecretKey: passwords, tokens, card, bank and device fields,
+// e-mail, phone, position; and any "...code", which in outside data is a
+// coupon, invitation, verification or payment code) becomes "****", with no
+// length, whatever it holds: "null", "nil", "0" and "false" as text or typed,
+// a number, a date, data, and every leaf of a list or map under it. Every
+// other value becomes its length in bytes, "****(12)", which tells nothing
+// about a secret. Only what holds no value shows as it is, under any key: an
+// empty value stays empty, and a null (JSON's, a dynamic value's) stays null.
+// A value that is an address ("scheme://...", percent-encoded or not) under a
+// key that is no secret is itself redacted as a link, up to four addresses
+// deep; deeper ones show their length.
 //
 // A link keeps its scheme, host and path (they name the screen and the ids
 // it opens); user information before "@" (it holds a password) shows as
@@ -62,8 +65,8 @@ std::string redactedLink(std::string_view address);
 std::string redactedForm(std::string_view pairs);
 // A dynamic value (parameters, a push payload, a script message body, install
 // data) with every leaf judged by the key it sits under; list elements by the
-// list's key. Objects, rectangles and data (described by size) stay; a date
-// is masked.
+// list's key, and everything under a secret key as a secret. Elsewhere
+// objects, rectangles and data (described by size) stay; a date is masked.
 Variant redactedValue(const Variant& value, std::string_view key = {});
 // Request parameters or headers as the request log writes them, key=value
 // joined with "&" in key order.

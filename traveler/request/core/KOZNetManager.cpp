@@ -49,7 +49,10 @@ HTTPMethod KOZNetManager::methodPOST() { return HTTPMethod::POST; }
 HTTPMethod KOZNetManager::methodPUT() { return HTTPMethod::PUT; }
 
 void KOZNetManager::set(const std::optional<std::string>& token) {
-    KOZLog("api-token : " + (token ? koz_log::masked(*token) : std::string("null")));
+    // Without a token the line's "null" is a word of the source, not a token
+    // that reads "null": the masking would take it for one.
+    if (token) KOZLog("api-token : " + koz_log::masked(*token));
+    else KOZLog(koz_log::Literal("api-token : null"));
     netManager_->setHeader(token, "traveler");
 }
 

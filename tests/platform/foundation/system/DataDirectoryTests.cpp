@@ -11,6 +11,8 @@
 #include <iterator>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +133,51 @@ TEST(DataDirectory, AtomicWriteReplacesTheWholeFileWithItsModeAndLeavesNoTempora
 
     EXPECT_FALSE(DataDirectory::writeFileAtomically(temp.path() + "/missing/secret", "x", 0600));
     EXPECT_FALSE(std::filesystem::exists(temp.path() + "/missing"));
+}
+
+TEST(DataDirectory, AFileSetAsideTakesTheFirstFreeNameAndItsJournalsMoveWithIt) {
+    ScopedTempHome temp;
+    const std::string store = temp.path() + "/store.sqlite";
+    std::ofstream(store) << "damaged";
+    std::ofstream(store + "-wal") << "its journal";
+    std::ofstream(temp.path() + "/store.set-aside-1.sqlite-wal") << "an earlier journal";
+    std::string error;
+    EXPECT_EQ(DataDirectory::setAside(store, {"-wal", "-shm"}, error), temp.path() + "/store.set-aside-2.sqlite");
+    EXPECT_EQ(readFile(temp.path() + "/store.set-aside-2.sqlite"), "damaged");
+    EXPECT_EQ(readFile(temp.path() + "/store.set-aside-2.sqlite-wal"), "its journal");
+    EXPECT_EQ(readFile(temp.path() + "/store.set-aside-1.sqlite-wal"), "an earlier journal");
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_EQ(DataDirectory::setAside(store, {}, error), std::nullopt) << "nothing is there to set aside";
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {
+    ScopedTempHome temp;
+    int told[2], done[2];
+    ASSERT_EQ(pipe(told), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string folder;
+        const char held = DataDirectory::hold("Test.lock", folder) == DataDirectory::Hold::held ? 'y' : 'n';
+        char ignored = 0;
+        if (write(told[1], &held, 1) != 1 || read(done[0], &ignored, 1) < 0) std::_Exit(1);
+        std::_Exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(told[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    std::string folder;
+    EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::inUse);
+    EXPECT_EQ(folder, temp.path());
+    EXPECT_EQ(DataDirectory::hold("Other.lock", folder), DataDirectory::Hold::held) << "another lock of the folder";
+    ASSERT_EQ(write(done[1], "x", 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::held);
+    EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::held) << "held still, asked again";
+    for (int fd : {told[0], told[1], done[0], done[1]}) close(fd);
 }
 
 }  // namespace

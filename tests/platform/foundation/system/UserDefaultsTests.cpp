@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
@@ -271,31 +272,39 @@ std::string readFile(const std::string& path) {
 
 struct BadFileCase {
     const char* name;
-    std::string contents;
+    // The file's bytes, given a store's file holding a few values.
+    std::string (*contents)(const std::string& written);
     friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UserDefaultsBadFile : public UserDefaultsTest, public WithCase<BadFileCase> {};
 
-CASE_TEST(UserDefaultsBadFile, StartsEmptyInMemoryWithOneLineAndLeavesTheFileAlone) {
+CASE_TEST(UserDefaultsBadFile, IsSetAsideWithOneLineAndANewStoreKeepsWhatIsThenSet) {
     const auto& c = GetParam();
     {
-        std::ofstream out(storePath(), std::ios::binary);
-        out << c.contents;
+        UserDefaults first(storePath());
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(first.set("recent" + std::to_string(i), std::string(40, 'x')));
     }
+    const std::string contents = c.contents(readFile(storePath()));
+    std::ofstream(storePath(), std::ios::binary | std::ios::trunc) << contents;
+    const std::string aside = home_.path() + "/store.set-aside-1.sqlite";
+
     testing::internal::CaptureStderr();
     {
         UserDefaults store(storePath());
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-        EXPECT_NE(log.find(storePath()), std::string::npos) << log;
-        EXPECT_FALSE(store.isPersistent());
+        EXPECT_TRUE(log.starts_with("UserDefaults: " + storePath() + " ")) << log;
+        EXPECT_TRUE(log.ends_with("; set aside as " + aside + ", the store starts empty\n")) << log;
+        EXPECT_TRUE(store.isPersistent());
         EXPECT_TRUE(store.dictionaryRepresentation().empty());
-
         EXPECT_TRUE(store.set("LaunchCount", 1));
-        EXPECT_EQ(store.integer("LaunchCount"), 1);
     }
-    EXPECT_EQ(readFile(storePath()), c.contents);
+    EXPECT_EQ(readFile(aside), contents) << "the damaged file is kept as it was";
+    testing::internal::CaptureStderr();
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reopened.integer("LaunchCount"), 1) << "the new store is kept";
 }
 
 template <std::size_t N>
@@ -304,22 +313,39 @@ std::string bytes(const char (&literal)[N]) {
 }
 
 const BadFileCase kBadFileCases[] = {
-    {"garbage", bytes("this is not a database, just some text that is long enough to look like a page\n")},
-    {"binaryNoise", bytes("\x00\xff\x13\x37\x00\x00\x10\x00 noise noise noise noise noise noise noise")},
-    {"brokenSQLiteHeader", bytes("SQLite format 3\0\xff\xff garbage after the magic bytes")},
+    {"Garbage",
+     [](const std::string&) { return bytes("this is not a database, just some text that is long enough to look like a page\n"); }},
+    {"BinaryNoise",
+     [](const std::string&) { return bytes("\x00\xff\x13\x37\x00\x00\x10\x00 noise noise noise noise noise noise noise"); }},
+    {"BrokenSQLiteHeader", [](const std::string&) { return bytes("SQLite format 3\0\xff\xff garbage after the magic bytes"); }},
+    {"Empty", [](const std::string&) { return std::string(); }},
+    {"Torn", [](const std::string& written) { return written.substr(0, written.size() / 2); }},
+    {"AnotherProgramsDatabase",
+     [](const std::string&) {
+         const std::string other = std::filesystem::temp_directory_path() / ("other-" + std::to_string(getpid()) + ".db");
+         sqlite3* db = nullptr;
+         sqlite3_open(other.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE bookmarks (url TEXT); INSERT INTO bookmarks VALUES ('https://kozuna.example');",
+                      nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         const std::string text = readFile(other);
+         std::filesystem::remove(other);
+         return text;
+     }},
 };
 
 INSTANTIATE_CASES(Cases, UserDefaultsBadFile, kBadFileCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsAnUnusableStoreNotACrash) {
+TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsSetAsideNotACrash) {
     std::filesystem::create_directory(storePath());
     testing::internal::CaptureStderr();
     UserDefaults store(storePath());
-    EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
-    EXPECT_FALSE(store.isPersistent());
-    EXPECT_TRUE(store.set("key", "memory only"));
-    EXPECT_EQ(store.string("key"), "memory only");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(" is not a file; set aside as "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(home_.path() + "/store.set-aside-1.sqlite"));
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_TRUE(store.set("key", "kept"));
+    EXPECT_EQ(UserDefaults(storePath() + "").string("key"), "kept");
 }
 
 // ---- The process-wide store.

@@ -209,6 +209,23 @@ TEST_F(PageViewControllerTest, SetViewControllersSwapsAppearanceSilentlyAndCompl
     EXPECT_EQ(Pages::name(*pager->viewControllers().front()), "C");
 }
 
+// An owner that sets its first page while it is being made, and its own
+// views after, still sees its view load only when it is shown.
+TEST(PageViewControllerFirstPage, APageSetBeforeTheViewLoadsTakesItsSlotWhenItLoads) {
+    ScopedManualClock clock;
+    auto pager = std::make_shared<UIPageViewController>();
+    auto page = std::make_shared<UIViewController>();
+    pager->setViewControllers({page}, UIPageViewControllerNavigationDirection::forward, false);
+    EXPECT_FALSE(pager->isViewLoaded());
+    EXPECT_EQ(page->parent(), pager);
+    ASSERT_EQ(pager->viewControllers().size(), 1u);
+
+    auto scroll = pager->pagingScrollView();
+    EXPECT_EQ(page->view()->superview(), scroll);
+    EXPECT_DOUBLE_EQ(page->view()->frame().origin.x, scroll->bounds().size.width);
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().x, scroll->bounds().size.width);
+}
+
 TEST(PageViewControllerOptions, InterPageSpacingWidensThePages) {
     ScopedManualClock clock;
     auto plain = std::make_shared<UIPageViewController>();

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,9 @@ public:
     int pages = 0;  // next pages it may still load
     int asked = 0;  // next pages asked for
     bool loading = false;
+    // Where each swipe came to rest after its finger let go still moving,
+    // as a row that keeps a page counter hears it.
+    std::vector<CGFloat> rested;
     std::weak_ptr<UICollectionView> view;
 
     int numberOfItemsInSection(UICollectionView&, int) override { return cards; }
@@ -191,6 +195,7 @@ public:
             }
         });
     }
+    void scrollViewDidEndDecelerating(UIScrollView& scroll) override { rested.push_back(scroll.contentOffset().x); }
 };
 
 // A row of a title over a strip of `strip`'s cards, the whole screen wide;
@@ -546,6 +551,18 @@ const TouchCase kTouchCases[] = {
      // Four cards fit, all but the last whole: no note until there are more.
      {"strip: 4 of 4", "already at its last card"},
      [] { return pagedStrip->asked == 1 && pagedStrip->cards == 8; }},
+    {"ASwipedStripComesToRestAsAFlickedOneDoes",
+     [](TouchScene& scene) {
+         pagedStrip = std::make_shared<SwipedStrip>();
+         touchTable(scene, {stripRow(pagedStrip)});
+     },
+     {"scroll right 0.0", "scroll left 0.0"},
+     {"  item 0.0/0.3 \"카드 3\"", "  item 0.0/0.0 \"카드 0\""},
+     {"already at"},
+     // Each swipe decelerates to rest about a strip's width on: 300 points
+     // right, then back.
+     [] { return pagedStrip->rested.size() == 2 && std::abs(pagedStrip->rested[0] - 300) < 0.5 &&
+                 std::abs(pagedStrip->rested[1]) < 0.5; }},
     {"AStripSwipedToItsLastCardOffersOnlyScrollLeft",
      [](TouchScene& scene) {
          pagedStrip = std::make_shared<SwipedStrip>();

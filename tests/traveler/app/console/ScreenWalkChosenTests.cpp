@@ -6,6 +6,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
@@ -60,6 +61,10 @@ struct ChosenCase {
     int flagged;
     // The indexes printed `(selected)`, each followed by a space.
     const char* printed;
+    // The cells show a photo in place of texts, behind a selected
+    // background (which the platform shows behind a selected cell) or not.
+    bool photos = false;
+    bool selectedBackground = false;
 };
 
 const ChosenCase kChosenCases[] = {
@@ -78,6 +83,10 @@ const ChosenCase kChosenCases[] = {
     {"OneColouredTextOfACellIsNoChoice", false, 3, 2, look(kDark, kRed), look(kDark, kDark), 1, -1, ""},
     {"CellsAlikeLeaveItToTheSelection", false, 3, 1, kPlain, kPlain, -1, 1, "0.1 "},
     {"ACellAloneLeavesItToTheSelection", false, 1, 2, kWishlistChosen, kWishlistOther, 0, -1, ""},
+    {"APhotoBehindItsSelectedBackground", false, 1, 0, kPlain, kPlain, -1, 0, "0.0 ", true, true},
+    // A photo the tap that opened the gallery left selected draws nothing chosen.
+    {"APhotoLeftSelectedIsNoChoice", false, 1, 0, kPlain, kPlain, -1, 0, "", true},
+    {"PhotosAlikeLeftSelectedAreNoChoice", false, 3, 0, kPlain, kPlain, -1, 1, "", true},
 };
 
 void drawInto(UIView& content, const Look& look, int texts, int index) {
@@ -106,6 +115,8 @@ public:
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view, const IndexPath& path) override {
         auto cell = view.dequeueReusableCell("tab", path);
         drawInto(*cell->contentView(), path.item() == row->drawn ? row->chosen : row->other, row->texts, path.item());
+        if (row->photos) cell->contentView()->addSubview(std::make_shared<UIImageView>(CGRect{0, 0, 80, 40}));
+        cell->selectedBackgroundView = row->selectedBackground ? std::make_shared<UIView>() : nullptr;
         return cell;
     }
 };

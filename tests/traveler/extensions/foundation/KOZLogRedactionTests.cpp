@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,13 @@ const BodyCase kBodyCases[] = {
     {"NumberUnderAnUnknownKey", R"({"price":12000,"total_count":31})", "{price: ****(5), total_count: 31}"},
     {"TopLevelArray", R"([{"mail":"a@b.example"}])", "[1 items]"},
     {"TopLevelText", R"("a@b.example")", "****(11)"},
+    // Under a secret key a flag or a number is the secret as much as a text;
+    // JSON's null holds none, unlike the text "null".
+    {"SecretFlag", R"({"password":true,"verified":true})", "{password: ****, verified: true}"},
+    {"SecretFalse", R"({"password":false})", "{password: ****}"},
+    {"SecretZero", R"({"password":0})", "{password: ****}"},
+    {"SecretNullIsNone", R"({"password":null,"note":null})", "{note: null, password: null}"},
+    {"SecretTextNull", R"({"password":"null"})", "{password: ****}"},
 };
 
 class RedactedBodyTest : public CaseTest<BodyCase> {};
@@ -207,5 +215,143 @@ TEST(KOZLogRedactionTest, RedactedLinesPassThroughKOZLogUnchanged) {
                                    R"x(["24 bytes {page: 2, token: ****}"])x",
                                }));
 }
+
+
+// ---- Secrets that read like words of their own, on every path to the line -----------
+
+// A password may be any text, "null" and "0" as much as "hunter2": under a
+// secret key none of them is shown. Each path writes the secret under a
+// secret key as its writers do; the row compares what the path writes whole
+// (the log line, where the path ends in KOZLog). An empty value is no secret
+// and shows as absent.
+struct SecretPath {
+    const char* name;
+    std::function<std::string(const std::string& secret)> written;
+    std::string masked;
+    std::string absent;
+};
+
+// The one line `log` writes.
+std::string loggedLine(const std::function<void()>& log) {
+    ScopedKOZLogCapture capture;
+    log();
+    return capture.lines().size() == 1 ? capture.lines()[0] : "lines: " + std::to_string(capture.lines().size());
+}
+
+const SecretPath kSecretPaths[] = {
+    // Lines the developer wrote: KOZLog's own masking is all there is.
+    {"FreeTextForm", [](const std::string& s) { return loggedLine([&] { KOZLog("email=a@b.c&password=" + s + "&keep=1"); }); },
+     R"(["email=<redacted>&password=<redacted>&keep=1"])", R"(["email=<redacted>&password=&keep=1"])"},
+    {"FreeTextColon", [](const std::string& s) { return loggedLine([&] { KOZLog("password: " + s); }); },
+     R"(["password: <redacted>"])", R"(["password: "])"},
+    {"FreeTextJSON",
+     [](const std::string& s) {
+         return loggedLine([&] { KOZLog(JSON::object({{"password", JSON(s)}}).rawString()); });
+     },
+     R"(["{\"password\":\"<redacted>\"}"])", R"(["{\"password\":\"\"}"])"},
+    {"PrintedMap", [](const std::string& s) { return loggedLine([&] { KOZLog(Variant(Variant::Map{{"password", s}})); }); },
+     R"([{"password": "<redacted>"}])", R"([{"password": ""}])"},
+    // Outside data, redacted and then logged.
+    {"Form",
+     [](const std::string& s) { return loggedLine([&] { KOZLog(koz_log::redactedForm("page=2&password=" + s)); }); },
+     R"(["page=2&password=****"])", R"(["page=2&password="])"},
+    {"Link",
+     [](const std::string& s) {
+         return loggedLine([&] { KOZLog(koz_log::redactedLink("koz://login?password=" + s + "&page=2")); });
+     },
+     R"(["koz://login?password=****&page=2"])", R"(["koz://login?password=&page=2"])"},
+    {"LinkInALink",
+     [](const std::string& s) {
+         return loggedLine([&] { KOZLog(koz_log::redactedLink("koz://web?url=https://h.example/p?password=" + s)); });
+     },
+     R"(["koz://web?url=https://h.example/p?password=****"])", R"(["koz://web?url=https://h.example/p?password="])"},
+    {"Fragment",
+     [](const std::string& s) {
+         return loggedLine([&] { KOZLog(koz_log::redactedLink("https://h.example/p#password=" + s)); });
+     },
+     R"(["https://h.example/p#password=****"])", R"(["https://h.example/p#password="])"},
+    {"Parameters",
+     [](const std::string& s) {
+         return loggedLine([&] { KOZLog(koz_log::redactedParameters({{"page", 2}, {"password", s}})); });
+     },
+     R"(["page=2&password=****"])", R"(["page=2&password="])"},
+    {"NestedMap",
+     [](const std::string& s) {
+         return loggedLine(
+             [&] { KOZLog(koz_log::redactedValue(Variant(Variant::Map{{"user", Variant::Map{{"password", s}}}}))); });
+     },
+     R"([{"user": {"password": "****"}}])", R"([{"user": {"password": ""}}])"},
+    // The body's own line: its size differs with the secret, so the row
+    // compares the rest.
+    {"Body",
+     [](const std::string& s) {
+         const std::string line = koz_log::redactedBody(JSON::object({{"page", JSON(2)}, {"password", JSON(s)}}));
+         return line.substr(line.find(' ') + 1);
+     },
+     "bytes {page: 2, password: ****}", "bytes {page: 2, password: }"},
+};
+
+struct SecretWord {
+    const char* name;
+    const char* text;
+};
+
+const SecretWord kSecretWords[] = {
+    {"Null", "null"}, {"Nil", "nil"}, {"True", "true"}, {"False", "false"}, {"Zero", "0"}, {"Empty", ""},
+};
+
+struct SecretWordCase {
+    std::string name;
+    const SecretPath* path;
+    std::string secret;
+};
+
+// Every word on every path.
+std::vector<SecretWordCase> secretWordCases() {
+    std::vector<SecretWordCase> cases;
+    for (const SecretPath& path : kSecretPaths) {
+        for (const SecretWord& word : kSecretWords) cases.push_back({std::string(path.name) + word.name, &path, word.text});
+    }
+    return cases;
+}
+
+class SecretWordTest : public CaseTest<SecretWordCase> {};
+
+CASE_TEST(SecretWordTest, IsNeverShown) {
+    const SecretWordCase& row = GetParam();
+    EXPECT_EQ(row.path->written(row.secret), row.secret.empty() ? row.path->absent : row.path->masked);
+}
+
+INSTANTIATE_CASES(EveryPath, SecretWordTest, secretWordCases(), [](const auto& info) { return info.param.name; });
+
+// Values that are no text: under a secret key a flag, a number or data is
+// as much the secret as a text; a null holds none, and says so, unlike the
+// text "null".
+struct TypedSecretCase {
+    const char* name;
+    Variant value;
+    const char* shown;
+};
+
+const TypedSecretCase kTypedSecretCases[] = {
+    {"FlagTrue", Variant(true), R"({"token": "****"})"},
+    {"FlagFalse", Variant(false), R"({"token": "****"})"},
+    {"Zero", Variant(0), R"({"token": "****"})"},
+    {"Data", Variant(Data{0x01, 0x02, 0x03}), R"({"token": "****"})"},
+    {"InAList", Variant(Variant::List{true, 0, "null"}), R"({"token": ["****", "****", "****"]})"},
+    {"MapUnderTheKey", Variant(Variant::Map{{"kind", "bearer"}, {"expired", false}}),
+     R"({"token": {"expired": "****", "kind": "****"}})"},
+    {"Absent", Variant(), R"({"token": null})"},
+    {"TextNull", Variant("null"), R"({"token": "****"})"},
+};
+
+class TypedSecretTest : public CaseTest<TypedSecretCase> {};
+
+CASE_TEST(TypedSecretTest, IsMaskedUnlessAbsent) {
+    EXPECT_EQ(koz_log::redactedValue(Variant(Variant::Map{{"token", GetParam().value}})).describe(), GetParam().shown);
+}
+
+INSTANTIATE_CASES(Values, TypedSecretTest, kTypedSecretCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,6 +36,9 @@ const FormatCase kFormatCases[] = {
     {"NestedList", [] { KOZLog(std::vector<std::string>{"a", "b"}, std::vector<int>{}); }, R"([["a", "b"], []])"},
     {"VariantMap", [] { KOZLog(Variant(Variant::Map{{"page", 1}, {"q", "서울"}})); }, R"([{"page": 1, "q": "서울"}])"},
     {"LargeReal", [] { KOZLog(1e16); }, "[1e+16]"},
+    // The source's own word for no value; the same words as a text are masked.
+    {"Literal", [] { KOZLog(koz_log::Literal("api-token : null"), std::string("api-token : null")); },
+     R"(["api-token : null", "api-token : <redacted>"])"},
 };
 
 class KOZLogFormatTest : public CaseTest<FormatCase> {};
@@ -84,9 +87,15 @@ const RedactCase kRedactCases[] = {
     {"UnclosedQuotedSecret", R"({"token":"abc)", R"({"token":"<redacted>)"},
     {"NumberAfterJSONKey", R"({"verification_code":123456,"id":1})", R"({"verification_code":<redacted>,"id":1})"},
     {"WordAfterJSONKey", R"({"password": pa,ss})", R"({"password": <redacted>)"},
-    // The words for no secret stay, and so does a mask.
-    {"NullKept", "api-token : null", "api-token : null"},
-    {"NilKept", "token=nil&x=1", "token=nil&x=1"},
+    // A secret may read like a word for no value: in a text it is one more
+    // text. JSON's own null is no value at all, and stays; so does a mask.
+    {"NullTextMasked", "api-token : null", "api-token : <redacted>"},
+    {"NilTextMasked", "token=nil&x=1", "token=<redacted>&x=1"},
+    {"QuotedNullMasked", R"({"token":"null"})", R"({"token":"<redacted>"})"},
+    {"NilAfterJSONKeyMasked", R"({"token": nil})", R"({"token": <redacted>)"},
+    {"JSONNullKept", R"({"token":null,"id":1})", R"({"token":null,"id":1})"},
+    {"EscapedJSONNullKept", R"({\"password\": null})", R"({\"password\": null})"},
+    {"JSONNullGluedToTextMasked", R"({"token":null-ish})", R"({"token":<redacted>)"},
     {"MaskedQuotedKeptWithoutItsLength", R"x({"token": "****(12)"})x", R"x({"token": "****"})x"},
     {"NullWordPrefixMasked", "token=nullable", "token=<redacted>"},
     {"MaskPrefixIsNoMask", "password=****(1)secret&x=1", "password=<redacted>&x=1"},

@@ -41,7 +41,6 @@ protected:
     WebViewScreenTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        HTTPCookieStorage::shared().removeAllCookies();
         WKWebView::websiteCookieStore().removeAllCookies();
         KOZUserDefault::setValue(KOZKeys::debugWebHost, std::string("web.example"));
         KOZUserDefault::setValue(KOZKeys::debugFlightHost, std::string("flights.example"));
@@ -83,7 +82,6 @@ protected:
         finishSignUp = nullptr;
         RunLoop::main().advance(10);
         ScreenTest::TearDown();
-        HTTPCookieStorage::shared().removeAllCookies();
         WKWebView::websiteCookieStore().removeAllCookies();
     }
 

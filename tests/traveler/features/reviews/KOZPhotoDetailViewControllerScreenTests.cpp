@@ -81,7 +81,6 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         UIView::resetAnimationRecords();
-        searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
         ImageLoader::shared().setFetch(images.fetch());
         // A picture an earlier test loaded would come from the cache, unfetched.
         ImageLoader::shared().cache().clearMemory();

@@ -85,7 +85,6 @@ protected:
     PhotoDetailSearchPagingTest() : ScreenTest(ManualTime{}) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
     }
     void TearDown() override {
         viewer.reset();

@@ -23,17 +23,15 @@ std::shared_ptr<T> searchModel(const std::string& json) {
 }
 
 // The cell kit's table fixture with the search rows' nibs (and the place
-// cards'), remote images recorded and never fetched, and the search state
-// (the recommended keywords among it) put back after each test.
+// cards') and remote images recorded and never fetched; the search state
+// (the recommended keywords among it) is the reset's.
 class SearchRowTest : public CellTest {
 protected:
     void SetUp() override {
         resetApplicationStateForTesting();
         CellTest::SetUp();
-        useBuiltInSearchState();
     }
     void TearDown() override {
-        searchPathState() = savedSearchState;
         CellTest::TearDown();
         resetApplicationStateForTesting();
     }
@@ -57,6 +55,4 @@ protected:
         searchPathState().setLastestSearchPaths(
             searchModel<KOZSearchForPath>(R"({"recommended_keyword": )" + jsonList + "}"));
     }
-
-    const KOZSearchPaths savedSearchState = searchPathState();
 };

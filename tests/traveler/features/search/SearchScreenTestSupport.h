@@ -148,8 +148,6 @@ protected:
         UIAppearanceBase::resetAllForTesting();
         Tallyra::resetForTesting();
         CLLocationDevice::resetForTesting();
-        // An earlier test may have stored a server's keyword list.
-        searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
         registerSearchRowNibs();
         recordStatistics(searchStep);
         navigator().register_("koz://offers", [this](const URLConvertible& url, const URLMatchValues&, const std::any&) {

@@ -207,6 +207,32 @@ const LayoutCase kLayoutCases[] = {
 INSTANTIATE_CASES(Cases, GalleryDecorationLayout, kLayoutCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A photo screen may set the header and footer once the gallery is made
+// (the offer page does): the gallery's view loads only when it is shown, so
+// they lie over the pages, behind the close button, and fade in with it.
+TEST_F(GalleryTest, DecorationsSetAfterTheGalleryIsMadeAreLaidOverItsPagesWhenShown) {
+    auto gallery = makeGallery(3, 1);
+    ASSERT_TRUE(gallery);
+    EXPECT_FALSE(gallery->isViewLoaded());
+    auto header = std::make_shared<UIView>(CGRect{0, 0, 375, 44});
+    auto footer = std::make_shared<UIView>(CGRect{0, 0, 375, 100});
+    gallery->headerView = header;
+    gallery->footerView = footer;
+    present(gallery);
+
+    const auto& layers = gallery->view()->subviews();
+    ASSERT_EQ(layers.size(), 4u);
+    EXPECT_EQ(layers[0], gallery->pagingScrollView());
+    EXPECT_EQ(layers[1], header);
+    EXPECT_EQ(layers[2], footer);
+    EXPECT_EQ(layers[3], gallery->closeButton());
+    EXPECT_EQ(gallery->presentTransition()->headerView, header);
+    EXPECT_EQ(gallery->presentTransition()->footerView, footer);
+    EXPECT_DOUBLE_EQ(header->alpha(), 1);
+    EXPECT_DOUBLE_EQ(footer->alpha(), 1);
+    EXPECT_FALSE(gallery->viewControllers().front()->view()->isHidden());
+}
+
 TEST_F(GalleryTest, WithoutDecorationsEverythingStillWorksAndThereIsNoFooter) {
     auto gallery = makeGallery(3, 0, {});
     gallery->layoutView();

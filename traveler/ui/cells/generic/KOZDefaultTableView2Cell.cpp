@@ -29,6 +29,8 @@ std::shared_ptr<UITableViewCell> KOZDefaultTableView2CellModel::cellForTableView
 }
 
 void KOZDefaultTableView2Cell::buildInterface() {
+    // The title leads the row and the detail follows it, right-aligned.
+    (void)textLabel();
     auto detail = std::make_shared<UILabel>();
     detail->setTextAlignment(NSTextAlignment::right);
     contentView()->addSubview(detail);

@@ -1,0 +1,175 @@
+#include "tools/fixture-api/FixtureParts.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// Each traveller-data part maps an account's id to that account's entries.
+constexpr std::array kParts = {
+    FixturePart{"accounts",
+                R"({"+": {"!token": "text", "password": "text", "verification_code": "text", "joined": "day",
+                   "device": "object", "push_settings": "object", "subscriptions": "object",
+                   "linked_accounts": "list", "provider_logins": ["text"],
+                   "user": {"username": "text", "email": "text", "email_verified": "flag", "phone_verified": "flag",
+                            "invite_friend_url": "text", "phone": {"icc": "number", "number": "text"}}}})"},
+    FixturePart{"wishes", R"({"*": [{"!offer": "id"}]})"},
+    FixturePart{"wishedCities", R"({"*": [{"!city": "text", "id": "number"}]})"},
+    FixturePart{"plans", R"({"*": [{"!city": "text", "begin": "day|text", "end": "day|text"}]})"},
+    FixturePart{"coupons",
+                R"({"*": [{"!id": "number", "coupon_id": "number", "code": "text", "title": "text",
+                          "description": "text", "amount": "number", "percent": "number", "from": "day",
+                          "until": "day", "review_of": "id"}]})"},
+    FixturePart{"points",
+                R"({"*": [{"!id": "number", "kind": "text", "title": "text", "point": "number", "day": "day",
+                          "until": "day", "joined": "flag", "reservation_id": "id",
+                          "invited": "id"}]})"},
+    FixturePart{"notifications",
+                R"({"*": [{"!id": "number", "title": "text", "at": "moment", "unread": "flag", "fresh": "flag",
+                          "reservation": "id", "coupon": "id", "point": "id", "says": "text", "message": "text",
+                          "web_link": "text", "joined": "flag"}]})"},
+    FixturePart{"rooms",
+                R"({"*": [{"!id": "text", "guide": "number", "trips": ["id"], "read": "moment", "guideRead": "moment",
+                          "messages": [{"id": "text", "from": "text", "at": "moment", "text": "text"}]}]})"},
+    FixturePart{"reservations",
+                R"({"*": [{"!id": "number", "offer": "id", "status": "text", "begin": "day", "days": "number",
+                          "people": "number", "age": "text", "purpose": "text", "code": "text", "booked": "day",
+                          "points_returned": "day", "coupon_returned": "day", "point": "number", "coupon": "id", "cancel": "text",
+                          "reason": "text", "custom": "flag", "delivery": "flag", "payment": "object",
+                          "orders": [{"option": "number", "quantity": "number"}], "invoice_urls": ["text"],
+                          "extra_reservation_infos": ["object"]}]})"},
+    FixturePart{"travellerReviews",
+                R"({"*": [{"!id": "number", "reservation": "id", "score": "number", "message": "text", "day": "day",
+                          "photo": "flag", "at": "number", "reply": {"day": "day"}}]})"},
+    // The catalogue's own days, which no route changes: the offers' occupied days.
+    FixturePart{"offers", R"([{"occupied": ["day"]}])"},
+};
+
+const WorldJson* shapeOf(const std::string& domain) {
+    static const auto shapes = [] {
+        std::vector<std::pair<std::string, WorldJson>> parsed;
+        for (const FixturePart& part : kParts) parsed.emplace_back(part.domain, WorldJson::parse(part.shape));
+        return parsed;
+    }();
+    for (const auto& [name, shape] : shapes)
+        if (name == domain) return &shape;
+    return nullptr;
+}
+
+bool isKind(const WorldJson& value, std::string_view kind) {
+    if (kind == "number") return value.is_number();
+    if (kind == "text") return value.is_string();
+    if (kind == "flag") return value.is_boolean();
+    if (kind == "id") return value.is_number() || value.is_string();
+    if (kind == "day") return value.is_number_integer();
+    if (kind == "moment") return value.is_number() || value.is_string();
+    if (kind == "object") return value.is_object();
+    if (kind == "list") return value.is_array();
+    return kind == "any";
+}
+
+bool isAnyKind(const WorldJson& value, std::string_view kinds) {
+    for (std::size_t start = 0;;) {
+        const auto bar = kinds.find('|', start);
+        if (isKind(value, kinds.substr(start, bar - start))) return true;
+        if (bar == std::string_view::npos) return false;
+        start = bar + 1;
+    }
+}
+
+std::string kindName(const WorldJson& shape) {
+    if (shape.is_array()) return "a list";
+    if (shape.is_object()) return "an object";
+    return "of kind " + shape.get<std::string>();
+}
+
+// Why `value` at `where` does not hold `shape`; empty when it holds.
+std::string faultOf(const WorldJson& value, const WorldJson& shape, const std::string& where) {
+    const auto fault = [&] { return where + " is not " + kindName(shape); };
+    if (shape.is_string()) return isAnyKind(value, shape.get<std::string>()) ? "" : fault();
+    if (shape.is_array()) {
+        if (!value.is_array()) return fault();
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (auto why = faultOf(value[i], shape[0], where + "[" + std::to_string(i) + "]"); !why.empty()) return why;
+        return "";
+    }
+    if (!value.is_object()) return fault();
+    for (const auto& [member, inner] : shape.items()) {
+        if (member == "*" || member == "+") {
+            if (member == "+" && value.empty()) return where + " is empty";
+            for (const auto& [name, held] : value.items())
+                if (auto why = faultOf(held, inner, where + "." + name); !why.empty()) return why;
+            continue;
+        }
+        const bool required = member.starts_with('!');
+        const std::string name = required ? member.substr(1) : member;
+        const auto held = value.find(name);
+        if (held == value.end()) {
+            if (required) return where + " has no " + name;
+            continue;
+        }
+        if (auto why = faultOf(*held, inner, where + "." + name); !why.empty()) return why;
+    }
+    return "";
+}
+
+void shiftTemplate(WorldJson& text, long days) {
+    const std::string& value = text.get_ref<const std::string&>();
+    if (!value.starts_with("{{") || !value.ends_with("}}")) return;
+    long offset = 0;
+    int hour = 0, minute = 0, used = 0;
+    char moved[64];
+    if (std::sscanf(value.c_str(), "{{day:%ld}}%n", &offset, &used) == 1 && static_cast<std::size_t>(used) == value.size()) {
+        std::snprintf(moved, sizeof moved, "{{day:%ld}}", offset + days);
+        text = moved;
+    } else if (std::sscanf(value.c_str(), "{{instant:%ld %d:%d}}%n", &offset, &hour, &minute, &used) == 3 &&
+               static_cast<std::size_t>(used) == value.size()) {
+        std::snprintf(moved, sizeof moved, "{{instant:%ld %02d:%02d}}", offset + days, hour, minute);
+        text = moved;
+    }
+}
+
+// Moves the days of `value` its shape names, and every dated text in it.
+void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
+    if (value.is_string()) {
+        shiftTemplate(value, days);
+        return;
+    }
+    if (shape && shape->is_string()) {
+        const std::string kinds = "|" + shape->get<std::string>() + "|";
+        if (value.is_number_integer() && kinds.find("|day|") != std::string::npos)
+            value = value.get<long>() + days;
+        return;
+    }
+    if (value.is_array()) {
+        const WorldJson* inner = shape && shape->is_array() && !shape->empty() ? &(*shape)[0] : nullptr;
+        for (auto& element : value) shiftValue(element, inner, days);
+    } else if (value.is_object()) {
+        for (auto& [name, held] : value.items()) {
+            const WorldJson* inner = nullptr;
+            if (shape && shape->is_object()) {
+                for (const char* key : {"*", "+"})
+                    if (auto every = shape->find(key); every != shape->end()) inner = &*every;
+                if (auto named = shape->find(name); named != shape->end()) inner = &*named;
+                if (auto required = shape->find("!" + name); required != shape->end()) inner = &*required;
+            }
+            shiftValue(held, inner, days);
+        }
+    }
+}
+
+}  // namespace
+
+std::span<const FixturePart> fixtureParts() { return kParts; }
+
+std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated) {
+    if (const WorldJson* shape = shapeOf(domain)) return faultOf(value, *shape, domain);
+    if (!stated || stated->type() == value.type()) return "";
+    return domain + " is not of its catalogue's kind";
+}
+
+void shiftFixtureDays(WorldJson& domains, long days) {
+    if (days == 0 || !domains.is_object()) return;
+    for (auto& [domain, value] : domains.items()) shiftValue(value, shapeOf(domain), days);
+}
