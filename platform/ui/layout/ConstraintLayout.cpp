@@ -301,10 +301,11 @@ public:
     }
 
 private:
+    // Across, a view keeps its frame's width unless it has its own: what
+    // would bound a text's width (a trailing inequality) is not read.
     CGFloat naturalWidth(const UIView& view, const CGRect& frame) const {
         if (auto own = ownSize(view, A::width).equal) return *own;
-        const CGFloat intrinsic = view.intrinsicContentSize().width;
-        return intrinsic >= 0 ? intrinsic : frame.size.width;
+        return frame.size.width;
     }
 
     CGFloat naturalHeight(Fitter& fitter, const UIView& view, const CGRect& frame) const {

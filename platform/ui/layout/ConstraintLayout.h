@@ -34,9 +34,11 @@ class UIView;
 // required size of the view's own wins where the edges disagree with it (a
 // container laid out compressed, as a fit does), the view then keeping its
 // low edge; a single edge or the centre moves the view and gives it its
-// size: its own, else what the rule above gives it at its solved width
-// (a label's lines, the stacked subviews of a plain view), else, where the
-// rule finds nothing (a list, an empty view), its frame's. Leading is left and trailing right; multipliers apply.
+// size: its own; else across its frame's width (an inequality that would
+// bound a text is not read), and along the vertical what the rule above
+// gives it at its width (a label's lines, the stacked subviews of a plain
+// view), or, where the rule finds nothing (a list, an empty view), its
+// frame's height. Leading is left and trailing right; multipliers apply.
 // Inequalities, constraints below the required priority and constraints on
 // items outside the container are not read for frames; a view with no
 // constraint keeps its frame. Main thread only; nothing fails.
