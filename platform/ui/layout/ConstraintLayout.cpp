@@ -301,11 +301,16 @@ public:
     }
 
 private:
-    // Across, a view keeps its frame's width unless it has its own: what
-    // would bound a text's width (a trailing inequality) is not read.
+    // Across: its own width, else its intrinsic one; a text that wraps no
+    // wider than its frame, as what would bound it (a trailing inequality)
+    // is not read; a view without an intrinsic width keeps its frame's.
     CGFloat naturalWidth(const UIView& view, const CGRect& frame) const {
         if (auto own = ownSize(view, A::width).equal) return *own;
-        return frame.size.width;
+        const CGFloat intrinsic = view.intrinsicContentSize().width;
+        if (intrinsic < 0) return frame.size.width;
+        auto* label = dynamic_cast<const UILabel*>(&view);
+        if (label && label->numberOfLines() != 1 && frame.size.width > 0) return std::min(intrinsic, frame.size.width);
+        return intrinsic;
     }
 
     CGFloat naturalHeight(Fitter& fitter, const UIView& view, const CGRect& frame) const {

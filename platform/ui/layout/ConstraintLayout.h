@@ -34,8 +34,9 @@ class UIView;
 // required size of the view's own wins where the edges disagree with it (a
 // container laid out compressed, as a fit does), the view then keeping its
 // low edge; a single edge or the centre moves the view and gives it its
-// size: its own; else across its frame's width (an inequality that would
-// bound a text is not read), and along the vertical what the rule above
+// size: its own; else across its intrinsic width (a text that wraps no
+// wider than its frame, as an inequality that would bound it is not read;
+// without one, its frame's), and along the vertical what the rule above
 // gives it at its width (a label's lines, the stacked subviews of a plain
 // view), or, where the rule finds nothing (a list, an empty view), its
 // frame's height. Leading is left and trailing right; multipliers apply.
