@@ -1,9 +1,12 @@
 // Laying out a screen of a self-sizing table: a table of automatic row
 // heights at a phone's size, each shown row a cell whose label is pinned
 // above and below, so the table measures what it shows, is scrolled down a
-// screen at a time. One row: the CPU time of a screen's layout pass in a
-// 10,000-row list against a 100-row one, which should cost about the same,
-// since a layout pass measures only the rows it shows.
+// screen at a time. Three rows: the CPU time of a screen's layout pass in a
+// 10,000-row and in a 100,000-row list against a 100-row one, which should
+// cost about the same, since a layout pass measures only the rows it shows
+// and reads positions only near them; and the CPU time of one row inserted
+// in the middle of the screen of a list of 4,000 rows, every one measured,
+// against one of 400, which may grow at most with the rows it moves.
 //
 //   bench_SelfSizingTableBenchmark
 #include "benchmarks/BenchReport.h"
@@ -16,6 +19,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,43 @@ double scrollScreens(int rows, int repeats) {
     return spent;
 }
 
+// A table of `rows` rows, loaded and scrolled to its end a screen at a
+// time, so every row has been measured, then put back in the middle.
+struct MeasuredTable {
+    explicit MeasuredTable(int rows) : source(std::make_shared<Rows>(rows)) {
+        table->rowHeight = UITableViewAutomaticDimension;
+        table->estimatedRowHeight = 80;
+        table->registerClass<LabelCell>("Label");
+        table->setDataSource(source);
+        table->setDelegate(source);
+        table->reloadData();
+        table->layoutIfNeeded();
+        while (table->contentOffset().y + 667 < table->contentSize().height)
+            table->setContentOffset({0, table->contentOffset().y + 667});
+        table->setContentOffset({0, table->contentSize().height / 2});
+    }
+    std::shared_ptr<Rows> source;
+    std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
+};
+
+// One round: `inserts` rows inserted one at a time at the middle of the
+// screen of each of the tables.
+double insertRows(std::vector<MeasuredTable>& tables, int inserts) {
+    double spent = 0;
+    for (auto& measured : tables) {
+        auto& table = *measured.table;
+        for (int i = 0; i < inserts; ++i) {
+            const auto shown = table.indexPathsForVisibleRows();
+            const IndexPath at = shown.empty() ? IndexPath(0, 0) : shown[shown.size() / 2];
+            ++measured.source->count;
+            const double start = cpuSeconds();
+            table.insertRows({at}, UITableViewRowAnimation::none);
+            spent += cpuSeconds() - start;
+        }
+    }
+    return spent;
+}
+
 }  // namespace
 
 int main() {
@@ -96,5 +137,24 @@ int main() {
     koz_bench::printRow("self-sizing table: a screen scrolled into a list of 10,000 rows (of 100 rows), CPU",
                         paired.ours * 1e6 / (5 * kRepeats), paired.anchor * 1e6 / (5 * kRepeats), "us",
                         paired.ratio, "ratio <= 1.50");
+
+    constexpr int kLongRepeats = 10;
+    const auto longList = koz_bench::pairedRounds(
+        9, [] { return scrollScreens(100000, kLongRepeats); }, [] { return scrollScreens(100, kLongRepeats); });
+    koz_bench::printRow("self-sizing table: a screen scrolled into a list of 100,000 rows (of 100 rows), CPU",
+                        longList.ours * 1e6 / (5 * kLongRepeats), longList.anchor * 1e6 / (5 * kLongRepeats), "us",
+                        longList.ratio, "ratio <= 1.50");
+
+    constexpr int kTables = 4, kInserts = 25;
+    std::vector<MeasuredTable> large, small;
+    for (int i = 0; i < kTables; ++i) {
+        large.emplace_back(4000);
+        small.emplace_back(400);
+    }
+    const auto inserted = koz_bench::pairedRounds(
+        9, [&] { return insertRows(large, kInserts); }, [&] { return insertRows(small, kInserts); });
+    koz_bench::printRow("self-sizing table: one row inserted among 4,000 measured rows (among 400), CPU",
+                        inserted.ours * 1e6 / (kTables * kInserts), inserted.anchor * 1e6 / (kTables * kInserts),
+                        "us", inserted.ratio, "ratio <= 15.0");
     return 0;
 }

@@ -23,7 +23,8 @@
 // header or a footer too), is printed: its text stands in the printout.
 // Every label with a text in a row lies within the row's bounds (a label
 // placed by no layout, itself or a view holding it without a size, is
-// skipped), and the list `scroll`
+// skipped); no table or collection that does not scroll holds a row or an
+// item beyond its frame; and the list `scroll`
 // moves, once a screen, is scrolled from its top to its bottom: every row
 // shows on the way, printed and unclipped, so none is reached only by its
 // index.
@@ -530,6 +531,54 @@ std::vector<std::pair<std::string, std::string>> clippedByRows(const std::string
     return lines;
 }
 
+// The lists shown inside `view`, nested ones in rows and cards included.
+void collectLists(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIScrollView>>& found) {
+    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
+    if (std::dynamic_pointer_cast<UITableView>(view) || std::dynamic_pointer_cast<UICollectionView>(view))
+        found.push_back(std::static_pointer_cast<UIScrollView>(view));
+    for (const auto& child : view->subviews()) collectLists(child, found);
+}
+
+// Each table or collection on the screen on top that does not scroll and
+// holds a row or item beyond its frame: nothing on the phone would show it.
+std::vector<std::pair<std::string, std::string>> hiddenByFrames(const std::string& after) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    auto top = ScreenWalk::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    std::vector<std::shared_ptr<UIScrollView>> lists;
+    collectLists(ScreenWalk::shownView(top), lists);
+    constexpr CGFloat kSlack = 0.5;
+    for (const auto& list : lists) {
+        if (list->isScrollEnabled) continue;
+        const CGSize size = list->bounds().size;
+        std::string beyond;
+        if (auto table = std::dynamic_pointer_cast<UITableView>(list)) {
+            for (int section = 0; section < table->loadedNumberOfSections() && beyond.empty(); ++section)
+                for (int row = 0; row < table->numberOfRows(section); ++row) {
+                    const CGRect rect = table->rectForRow(IndexPath(row, section));
+                    if (rect.size.height > 0 && rect.maxY() > size.height + kSlack) {
+                        beyond = "row " + std::to_string(section) + "." + std::to_string(row);
+                        break;
+                    }
+                }
+        } else if (auto collection = std::dynamic_pointer_cast<UICollectionView>(list)) {
+            bool any = false;
+            for (int section = 0; section < collection->numberOfSections() && !any; ++section)
+                any = collection->numberOfItems(section) > 0;
+            const CGSize content = collection->contentSize();
+            if (any && (content.width > size.width + kSlack || content.height > size.height + kSlack))
+                beyond = "items of " + std::to_string(content.width) + " x " + std::to_string(content.height);
+        }
+        if (beyond.empty()) continue;
+        std::ostringstream where;
+        where << " of " << size.width << " x " << size.height;
+        const std::string what = ext::runtimeClassName(*top) + ": " + describe(*list) + " " + beyond;
+        lines.emplace_back(what, "after \"" + after + "\" on " + what + " lies beyond the frame" + where.str() +
+                                     " of a list that does not scroll");
+    }
+    return lines;
+}
+
 // The card indexes a printout names ("item 1.0/0.3"), beneath `prefix`.
 void cardsPrinted(const std::string& printed, const std::string& prefix, std::set<std::string>& cards) {
     static const std::regex item(R"(^ *item (\S+))");
@@ -681,9 +730,11 @@ int runCase(const std::string& name) {
     };
     std::vector<std::string> toldClips;
     std::vector<std::string> toldTexts;
+    std::vector<std::string> toldHidden;
     const auto checkRows = [&](const std::string& after) {
         tellNew(toldTexts, unprinted(after));
         tellNew(toldClips, clippedByRows(after));
+        tellNew(toldHidden, hiddenByFrames(after));
     };
     // The list `scroll` moves (the screen's first table), once a screen,
     // scrolled from its top to its bottom: every row shows on the way, with

@@ -12,7 +12,7 @@ export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
-printf '%s\n' 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen back screen quit |
+printf '%s\n' 'open koz://offers/130' scroll 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen back screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'

@@ -36,11 +36,11 @@ if grep -qF '비밀-메시지-1234' "$work/home/traveler.log"; then echo "the se
 # until it is deleted first, which leaves the new review the one "내 후기" of the past trips.
 export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
 mine='open koz://user|tap 지난 여행 · 후기 · 후기쓰기|scroll|scroll|scroll|tap 내 후기'
-shows_offer=('open koz://offers/101' screen 'tap offerDetail.allReviews' screen 'open koz://offers?country=japan&city=osaka' screen
+shows_offer=('open koz://offers/101' screen scroll 'tap offerDetail.allReviews' screen 'open koz://offers?country=japan&city=osaka' screen
   'open koz://guides/7' scroll screen 'dispatch koz://search?q=오사카 야경' 'tap 여행 후기' screen 'tap search.cancel')
 IFS='|' read -r -a own <<<"$mine"
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/reach" "$root/scripts/run" \
-  'open koz://offers/4101' 'tap offerDetail.allReviews' screen "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' \
+  'open koz://offers/4101' scroll 'tap offerDetail.allReviews' screen "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' \
   'open koz://reservations/9101/reviews/create' 'tap review.star.1' 'tap 친절해요' 'tap 다음' \
   'type review.text 야경이 정말 멋졌어요' 'tap 등록' "${shows_offer[@]}" \
   "${own[@]}" 'tap reviewDetail.modify' 'tap review.star.5' 'tap 등록' "${shows_offer[@]}" \

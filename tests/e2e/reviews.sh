@@ -23,30 +23,31 @@ run() {
   cat "$work/out"
 }
 # The menu, the viewer from the strip, back to the offer.
-run 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap 1.0/0.2' screen 'tap photoDetail.next' \
-  screen 'tap photoDetail.close' screen back screen
+run 'open koz://offers/101' scroll 'tap offerDetail.allReviews' screen scroll screen 'scroll up' 'tap 1.0/0.2' screen \
+  'tap photoDetail.next' screen 'tap photoDetail.close' screen back screen
 refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기 7개"'
 shows 1 'row 0.0 "5점 · 4 · 4점 · 3 · 3점 · 0 · 2점 · 0 · 1점 · 0"'
 shows 1 'item 1.0/0.3 (image)'
 shows 1 'row 2.0 "t***** · 30대 · 친구와 함께 · 2026-11-24 · 가이드님 설명이 재미있었고 야경이 정말 멋졌어요."'
 shows 1 'row 2.1 (image)'
-shows 1 'row 2.2 "김가이드 · 즐거우셨다니 기쁩니다. 다음 여행도 함께해요!"'
 lacks 1 'tabs: ' # one page: the bar is collapsed
-shows 2 'KOZPhotoDetailViewController'
-shows 2 'label "후기사진 (3/4)"'
-shows 3 'label "후기사진 (4/4)"'
-shows 4 'KOZReviewMenuViewController "후기 7개"'
-shows 5 'KOZNewOfferDetailViewController'
+# The guide's reply under the review's photo, a scroll further down.
+shows 2 'row 2.2 "김가이드 · 즐거우셨다니 기쁩니다. 다음 여행도 함께해요!"'
+shows 3 'KOZPhotoDetailViewController'
+shows 3 'label "후기사진 (3/4)"'
+shows 4 'label "후기사진 (4/4)"'
+shows 5 'KOZReviewMenuViewController "후기 7개"'
+shows 6 'KOZNewOfferDetailViewController'
 
 # A review's photo (the first review's, row 2.1) opens the gallery; the second page joins as the list scrolls.
-run 'open koz://offers/101' 'tap offerDetail.allReviews' 'tap 2.1' screen 'tap gallery.close' scroll scroll scroll \
-  screen
+run 'open koz://offers/101' scroll 'tap offerDetail.allReviews' 'tap 2.1' screen 'tap gallery.close' scroll scroll scroll \
+  scroll screen
 refuse 'tap:'
 shows 1 'GalleryViewController'
 shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2026-11-19 · 도톤보리 강 야경이 기억에 남아요."'
 # An offer with partner reviews: two tabs, tapped by their titles.
-run 'open koz://offers/130' 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen
+run 'open koz://offers/130' scroll 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen
 refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기"'
 shows 1 'tabs: [후기 2개] | 최가이드 후기'
@@ -55,8 +56,8 @@ lacks 1 '#review.write'
 
 # Signed in: offer 101, whose past trip 9101 waits for its review, offers the
 # writer of that trip; offer 130, of no trip of the traveller's, does not.
-printf '%s\n' 'open koz://offers/101' 'tap offerDetail.allReviews' screen 'tap review.write' screen \
-  'open koz://offers/130' 'tap offerDetail.allReviews' screen quit |
+printf '%s\n' 'open koz://offers/101' scroll 'tap offerDetail.allReviews' screen 'tap review.write' screen \
+  'open koz://offers/130' scroll 'tap offerDetail.allReviews' screen quit |
   "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" >"$work/out" 2>&1
 cat "$work/out"
 refuse 'tap:'

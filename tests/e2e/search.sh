@@ -127,20 +127,23 @@ lacks 4 '수상시장' # of 방콕, with no Korean-speaking guide
 # reaches the log only masked.
 # The search finds offers of every kind: the last page holds the city's
 # Korean-run lodging and its airtel.
-run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen 'tap results.next' screen \
-  'tap results.prev' 'tap results.prev' scroll scroll scroll scroll 'tap satisfaction.5' screen
+# A page comes in at the list's top: the paging buttons are at its end again.
+run 'dispatch koz://search?q=오사카' scroll scroll scroll scroll screen 'tap results.next' screen \
+  scroll scroll scroll scroll screen 'tap results.next' screen scroll scroll scroll scroll screen \
+  'tap results.prev' scroll scroll scroll scroll 'tap results.prev' scroll scroll scroll scroll 'tap satisfaction.5' screen
 refuse 'tap:'
 shows 1 'button #satisfaction.5'
 shows 1 'button #results.prev (disabled)'
 shows 2 '"오사카성 기모노 체험'
-shows 2 'button #results.next'
-lacks 2 'button #results.next (disabled)'
 lacks 2 '"여행 상품 더보기"'
-shows 3 'row 0.0 "오사카 난바 한인민박'
-shows 3 'row 0.1 "오사카 에어텔 3일'
-shows 3 'button #results.next (disabled)'
-shows 4 'button #results.prev (disabled)'
-lacks 4 'satisfaction.'
+shows 3 'button #results.next'
+lacks 3 'button #results.next (disabled)'
+lacks 3 '"여행 상품 더보기"'
+shows 4 'row 0.0 "오사카 난바 한인민박'
+shows 4 'row 0.1 "오사카 에어텔 3일'
+shows 5 'button #results.next (disabled)'
+shows 6 'button #results.prev (disabled)'
+lacks 6 'satisfaction.'
 refuse '오사카' "$work/traveler.log"
 refuse '%EC%98%A4' "$work/traveler.log"
 

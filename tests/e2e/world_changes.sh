@@ -91,7 +91,7 @@ review_count() { shown "$1" | sed -n 's/^  row 1\.4 "[0-9.]* · 후기 \([0-9]*\
 # once the session is asked again (the points screen asks it as it opens).
 review() {
   console 'open koz://offers/101' screen 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' \
-    'tap 다음' 'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://offers/101' screen 'tap 후기 8개 전체보기' screen \
+    'tap 다음' 'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://offers/101' screen scroll 'tap 후기 8개 전체보기' screen \
     'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen 'open koz://coupons' screen \
     'open koz://points' 'open koz://user' screen || true
   local before after
@@ -112,7 +112,7 @@ review() {
 review_edited() {
   console 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' 'tap reviewDetail.modify' \
     'clear review.text' 'type review.text 바나힐 케이블카가 최고였어요' 'tap 등록' screen 'open koz://offers/4101' \
-    'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen 'open koz://user' screen &&
+    scroll 'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen 'open koz://user' screen &&
     printed 'toast "후기 수정이 완료되었습니다."' "the edit" &&
     shows 1 ' · 바나힐 케이블카가 최고였어요 · 수정 · 삭제"' "the own review" &&
     shows 2 '바나힐 케이블카가 최고였어요' "the offer's reviews" &&

@@ -44,6 +44,12 @@ std::shared_ptr<UIView> NSLayoutConstraint::installationView(const AnyObject& fi
     return nullptr;
 }
 
+void NSLayoutConstraint::setConstant(CGFloat constant) {
+    if (constant == constant_) return;
+    constant_ = constant;
+    if (auto view = holder()) view->setNeedsLayout();
+}
+
 void NSLayoutConstraint::setActive(bool active) {
     auto self = std::static_pointer_cast<NSLayoutConstraint>(weak_from_this().lock());
     if (!self) return;  // not owned by a shared_ptr: nothing can hold it

@@ -80,7 +80,9 @@ public:
     CGFloat multiplier() const { return multiplier_; }
 
     CGFloat constant() const { return constant_; }
-    void setConstant(CGFloat constant) { constant_ = constant; }
+    // Marks the view holding the constraint for layout, as a changed
+    // constant is laid out again on the phone.
+    void setConstant(CGFloat constant);
     UILayoutPriority priority() const { return priority_; }
     void setPriority(UILayoutPriority priority) { priority_ = priority; }
     const std::string& identifier() const { return identifier_; }

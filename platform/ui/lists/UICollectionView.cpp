@@ -179,6 +179,7 @@ std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(cons
         pooled.pop_back();
         ++cell->reuseCount_;
         cell->prepareForReuse();
+        cell->setNeedsUpdateConstraints();
     } else {
         cell = factory->second();
         if (!cell) throw std::logic_error("the factory registered for " + identifier + " made no cell");

@@ -50,6 +50,8 @@ public:
     // The base clears selection and highlight; overrides call it.
     void prepareForReuse() override;
     void layoutSubviews() override;
+    // What the content view places by constraints takes its solved frame.
+    bool placesContentByConstraints() const override { return true; }
 
 private:
     std::shared_ptr<UIView> contentView_;

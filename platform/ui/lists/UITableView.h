@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/lists/IndexPath.h"
+#include "platform/ui/lists/internal/LazyPrefixSums.h"
 #include "platform/ui/views/UIScrollView.h"
 
 #include <functional>
@@ -24,8 +25,10 @@ enum class UITableViewCellSeparatorStyle { none, singleLine };
 // The raw values are the phone's.
 enum class UITableViewCellEditingStyle { none = 0, delete_ = 1, insert = 2 };
 
-// A height that the table works out itself; for row heights it resolves to
-// the estimated height (44 without one).
+// A height that the table works out itself: a row of automatic height takes
+// the height its cell's content fits once it is laid out, and stands at its
+// estimate (44 without one) until then; a header or footer takes what its
+// view fits (UITableView below).
 inline constexpr CGFloat UITableViewAutomaticDimension = -1;
 
 // Where a table gets its counts and cells. Counts and cells are required;
@@ -145,20 +148,26 @@ public:
 // scrolling asks for the rows that come into range, which is what drives
 // load-more. cellForRow answers for visible rows only.
 //
-// Row heights: the delegate's answer, else rowHeight. An automatic row takes
-// the height its cell's content fits at the table's width
-// (UITableViewCell's fitting: its content view's constraints and the frames
-// of what it places by frame, else its built-in labels), measured when the
-// row is laid out: a row not yet laid
-// out stands at its estimate, and once measured keeps its height until it is
-// laid out again by a reload, an update or a width change. A layout pass
-// measures only the rows it shows. A measured row moves the rows below it
-// and the content size; one that starts above the top of what is shown
-// moves the offset with it, so what the user looks at stays put. An
-// automatic header or footer with a view takes the height the view fits,
-// else its estimate, else a titled one's standard height. contentSize is
-// the table header, every section's header, rows and footer, and the table
-// footer, stacked.
+// Row heights: the delegate's answer, else rowHeight, asked for every row
+// when the table loads or reloads and for the rows an update inserts or
+// reloads. An automatic row takes the height its cell's content fits at the
+// table's width (UITableViewCell's fitting: its content view's constraints
+// and the frames of what it places by frame, else its built-in labels),
+// measured when the row is laid out: a row not yet laid out stands at its
+// estimate, and once measured keeps its height, through reloads (by its
+// place) and updates (moving with its row; a deleted or reloaded row's goes
+// with it), until it is laid out again. A layout pass measures only the rows
+// it shows, and reads positions only near them: a screen costs the same at
+// any length. A measured row moves the rows below it and the content size;
+// one that begins above the top of what is shown moves the offset with it,
+// so what the user looks at stays put. After a load, a reload, an update or
+// a width change the offset lies between the top inset and the content's
+// end. A width change fits the rows on screen again and keeps the row at the
+// top of the screen there; a height measured at the old width stands for its
+// row until the row is laid out again. An automatic header or footer with a
+// view takes the height the view fits by a row's rule, else its estimate,
+// else a titled one's standard height. contentSize is the table header,
+// every section's header, rows and footer, and the table footer, stacked.
 //
 // Updates: insert/delete/reload of rows and sections, alone or between
 // beginUpdates/endUpdates (or in performBatchUpdates), are checked against
@@ -166,7 +175,10 @@ public:
 // that does not add up throws std::logic_error and leaves the table as it
 // was. Deletes and reloads name rows before the update, inserts rows after
 // it, as on the phone. Visible cells of rows that survive are kept; new and
-// reloaded rows are asked for. scrollToRow past the known rows throws
+// reloaded rows are asked for, and so are new and reloaded sections' headers
+// and footers. An update that changes nothing (beginUpdates then endUpdates)
+// asks every height again, the phone's way of letting rows take new heights
+// in place. scrollToRow past the known rows throws
 // std::out_of_range.
 //
 // Main thread only.
@@ -313,29 +325,54 @@ private:
                    deleteSections.empty() && reloadSections.empty();
         }
     };
+    // A section's header and footer heights, its rows' heights and where
+    // each begins within it, and whether each row sizes itself and has
+    // been measured. A measured height moves with its row through updates.
     struct SectionLayout {
-        CGFloat headerY = 0, headerHeight = 0;
-        std::vector<CGFloat> rowY, rowHeights;
-        std::vector<char> rowAutomatic;
-        CGFloat footerY = 0, footerHeight = 0;
+        CGFloat headerHeight = 0, footerHeight = 0;
+        LazyPrefixSums rows;
+        std::vector<char> automatic, measured;
+        CGFloat total() const { return headerHeight + rows.total() + footerHeight; }
     };
 
     // The row exists and its data source lets it be edited.
     bool isEditableRow(const IndexPath& indexPath);
     void loadCounts();
     void ensureLoaded();
+    // Every section's header, rows and footer from the delegate's answers,
+    // keeping the measured heights of rows that are still there
+    // (UITableViewGeometry.cpp).
     void computeLayout();
+    SectionLayout sectionLayout(int section, UITableViewDelegate* delegate, const SectionLayout* kept);
+    void resolveRow(SectionLayout& layout, const IndexPath& path, UITableViewDelegate* delegate, bool keepMeasured);
+    void resolveHeaderAndFooter(int section, UITableViewDelegate* delegate);
+    // The sections' totals after the sections changed in number or size.
+    void restackSections();
+    void restackSection(int section);
+    void sizeContent();
+    CGFloat sectionY(int section) const;
+    CGFloat rowY(int section, int row) const;
+    CGFloat tableHeaderHeight() const;
+    // The section that holds `y`: the last one beginning at or above it.
+    int sectionAt(CGFloat y) const;
     // Lays out the rows the viewport meets; `measureShown` measures every
     // automatic row among them again (after a reload or an update), else
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
+    // A measured row moves the rows after it, which may bring others into
+    // view or take them out; each row is measured once a pass, top down, so
+    // this settles within as many rounds as rows come into view.
     bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
     void resizeRows(const std::map<IndexPath, CGFloat>& heights);
+    // The offset within the content again: between the top inset and the
+    // content's end.
+    void keepOffsetInContent();
     CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
     void noteUpdate(UITableViewRowAnimation animation);
+    // UITableViewUpdates.cpp.
     void applyPending(Pending pending);
     CGFloat resolvedHeaderHeight(int section, bool header);
     void positionHeaderAndFooterViews();
@@ -350,8 +387,8 @@ private:
     std::map<int, std::shared_ptr<UIView>> headerViews_, footerViews_;
     std::vector<int> counts_;
     std::vector<SectionLayout> layout_;
-    // The heights automatic rows measured, kept for rows out of view.
-    std::map<IndexPath, CGFloat> fittedHeights_;
+    // Each section's total height, stacked below the table header.
+    LazyPrefixSums sections_;
     bool loaded_ = false;
     bool updatingVisible_ = false;
     int reloadCount_ = 0;

@@ -3,24 +3,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
-
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-// The phone's standard row, and the space it leaves above and below the
-// built-in labels and beside them.
-constexpr CGFloat kStandardRowHeight = 44;
-constexpr CGFloat kStandardVerticalMargin = 11;
-constexpr CGFloat kStandardSideMargin = 16;
-
-CGFloat shownLabelHeight(const std::shared_ptr<UILabel>& label, CGFloat width) {
-    if (!label || label->isHidden() || !label->text() || label->text()->empty()) return 0;
-    return label->sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
-}
-
-}  // namespace
+#include "platform/ui/lists/internal/SelfSizingFit.h"
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseIdentifier)
     : UIView(CGRect{0, 0, 320, 44}), reuseIdentifier_(std::move(reuseIdentifier)), style_(style) {}
@@ -85,32 +68,9 @@ void UITableViewCell::prepareForReuse() {
 }
 
 std::optional<CGFloat> UITableViewCell::fittedHeight(CGFloat width) {
-    // Laid out compressed, at the width and no height, so what follows the
-    // cell's bounds gives way and only what holds its own place counts.
-    CGRect f = frame();
-    f.size = {width, 0};
-    setFrame(f);
-    setNeedsLayout();
-    layoutIfNeeded();
-    if (!contentView_) return std::nullopt;
-    // What the constraints ask for, and no less than the lowest edge of what
-    // the content places by frame: a view laid out by its frame holds its
-    // place, as its autoresizing mask would on the phone.
-    CGFloat fitted = contentView_->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
-    for (const auto& sub : contentView_->subviews()) {
-        if (!sub || sub->isHidden() || sub->alpha() <= 0) continue;
-        const CGRect f = sub->frame();
-        if (f.size.width <= 0 || f.size.height <= 0) continue;
-        fitted = std::max(fitted, f.maxY());
-    }
-    if (fitted > 0) return fitted;
-    const CGFloat labelWidth = std::max<CGFloat>(0, contentView_->bounds().size.width - 2 * kStandardSideMargin);
-    const CGFloat text = shownLabelHeight(textLabel_, labelWidth);
-    const CGFloat detail = shownLabelHeight(detailTextLabel_, labelWidth);
-    // The subtitle style stacks its labels; the others set them side by side.
-    const CGFloat labels = style_ == UITableViewCellStyle::subtitle ? text + detail : std::max(text, detail);
-    if (labels > 0) return std::max(kStandardRowHeight, labels + 2 * kStandardVerticalMargin);
-    return std::nullopt;
+    return SelfSizingFit{*this, contentView_.get(), textLabel_.get(), detailTextLabel_.get(),
+                         style_ == UITableViewCellStyle::subtitle}
+        .height(width);
 }
 
 void UITableViewCell::layoutSubviews() {
@@ -135,4 +95,12 @@ std::shared_ptr<UILabel> UITableViewHeaderFooterView::textLabel() {
         contentView()->addSubview(textLabel_);
     }
     return textLabel_;
+}
+
+void UITableViewHeaderFooterView::layoutSubviews() {
+    if (contentView_) contentView_->setFrame({{0, 0}, bounds().size});
+}
+
+std::optional<CGFloat> UITableViewHeaderFooterView::fittedHeight(CGFloat width) {
+    return SelfSizingFit{*this, contentView_.get(), textLabel_.get(), nullptr, false}.height(width);
 }

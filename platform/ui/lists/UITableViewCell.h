@@ -81,17 +81,14 @@ public:
     }
 
     void layoutSubviews() override;
+    // What the content view places by constraints takes its solved frame.
+    bool placesContentByConstraints() const override { return true; }
 
 private:
     friend class UITableView;
     void markReused() { ++reuseCount_; }
     // The height the cell's content asks for at `width`, as a self-sizing
-    // row takes it. The cell is laid out compressed (at the width, no
-    // height), so what follows its bounds gives way; then the content view's
-    // constraints fitted, and no less than the lowest edge of a shown, sized
-    // direct subview placed by its frame; else the built-in labels' lines
-    // with the standard margins (never below the standard height); none for
-    // content that neither its constraints nor its frames describe.
+    // row takes it (lists/internal/SelfSizingFit.h has the rule).
     std::optional<CGFloat> fittedHeight(CGFloat width);
 
     std::string reuseIdentifier_;

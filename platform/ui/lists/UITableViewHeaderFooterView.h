@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,17 @@ public:
         prepareForReuseObservers_.push_back(std::move(observer));
     }
 
+    // The content view spans the view; what it places by constraints takes
+    // its solved frame.
+    void layoutSubviews() override;
+    bool placesContentByConstraints() const override { return true; }
+    // The height it takes in a table when its height is automatic, by the
+    // rule of a self-sizing row (lists/internal/SelfSizingFit.h), its text
+    // label the built-in one; none when nothing describes it.
+    std::optional<CGFloat> fittedHeight(CGFloat width);
+
 private:
+
     std::string reuseIdentifier_;
     std::shared_ptr<UIView> contentView_;
     std::shared_ptr<UILabel> textLabel_;

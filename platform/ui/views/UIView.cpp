@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/views/UIAppearance.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 
@@ -415,9 +416,24 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
 
 // --- layout
 
+bool UIView::laysOutSubviewsByConstraints() const {
+    const bool constrained = std::any_of(subviews_.begin(), subviews_.end(), [](const auto& sub) {
+        return sub && !sub->translatesAutoresizingMaskIntoConstraints();
+    });
+    if (!constrained) return false;
+    for (const UIView* v = this; v; v = v->superview_.lock().get())
+        if (v->placesContentByConstraints()) return true;
+    return false;
+}
+
 void UIView::layoutIfNeeded() {
     if (needsLayout_) {
         needsLayout_ = false;
+        // As the phone's layout engine does before the view's own layout:
+        // the constraint pass, then what the constraints place has its
+        // frame when layoutSubviews runs.
+        if (placesContentByConstraints()) updateConstraintsIfNeeded();
+        if (laysOutSubviewsByConstraints()) layoutSubviewsFromConstraints(*this);
         layoutSubviews();
     }
     const auto subs = subviews_;

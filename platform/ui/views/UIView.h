@@ -212,21 +212,34 @@ public:
     virtual void layoutSubviews() {}
     void setNeedsLayout() { needsLayout_ = true; }
     bool needsLayout() const { return needsLayout_; }
+    // Runs layoutSubviews on the marked views of the subtree. A marked view
+    // in a cell (a view that places its content by constraints, and every
+    // view inside it) first gives the subviews that do not translate their
+    // autoresizing masks the frames their constraints solve to
+    // (layout/ConstraintLayout.h), as the phone's layout engine does, the
+    // cell itself running its constraint pass (updateConstraintsIfNeeded)
+    // before; other views' constraints are recorded, not solved, unless a
+    // screen asks.
     void layoutIfNeeded();
+    // True for a view whose subtree the platform lays out by constraints:
+    // table and collection cells, and table headers and footers.
+    virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize() { ++intrinsicInvalidations_; }
     int intrinsicContentSizeInvalidationCount() const { return intrinsicInvalidations_; }
     // The size the view would like within `size`; the current size by default.
     virtual CGSize sizeThatFits(CGSize size) const;
     void sizeToFit();
-    // The smallest size the recorded constraints allow, by a fixed rule
-    // rather than a solver (docs/CONVENTIONS.md, "Views and controllers"):
-    // width from an own width constraint, else the bounds, else the
-    // intrinsic width; height from an own height constraint, else the
-    // intrinsic height at that width (sizeThatFits), else the subviews
-    // stacked by their top and bottom pins; own >= and <= constraints clamp.
+    // The smallest size the recorded constraints allow, by the fixed rule
+    // of layout/ConstraintLayout.h rather than a solver: width from an own
+    // width constraint, else the bounds, else the intrinsic width; height
+    // from an own height constraint, else the intrinsic height at that
+    // width, else the subviews stacked by their top and bottom pins; own >=
+    // and <= constraints clamp.
     static constexpr CGSize layoutFittingCompressedSize{0, 0};
     CGSize systemLayoutSizeFitting(CGSize targetSize) const;
+    // A view's constraint pass; a new view, and a cell handed out again by
+    // its list, need one.
     virtual void updateConstraints() {}
     void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
     void updateConstraintsIfNeeded();
@@ -321,6 +334,7 @@ private:
     void notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
                             bool will);
     UIView* root() const;
+    bool laysOutSubviewsByConstraints() const;
     CGPoint toSuperview(CGPoint p) const;
     CGPoint fromSuperview(CGPoint p) const;
     CGPoint toRoot(CGPoint p) const;
@@ -350,7 +364,7 @@ private:
     // Compression resistance, horizontal then vertical (UIViewContentPriorities.cpp).
     float compressionResistance_[2] = {750, 750};
     bool needsLayout_ = true;
-    bool needsUpdateConstraints_ = false;
+    bool needsUpdateConstraints_ = true;
     int intrinsicInvalidations_ = 0;
     int displayRequests_ = 0;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestures_;

@@ -372,13 +372,21 @@ protected:
         return count.value_or(0);
     }
     // One drag of the traveller to the end of the list.
+    // Drags the list to its end, again while the rows measured on the way
+    // push the end further down, as a finger keeps dragging until the list
+    // stops.
     void dragToTheEnd() {
         auto& scroll = list->list();
-        const CGFloat viewport = std::max<CGFloat>(1, scroll.bounds().size.height);
-        const CGFloat bottom = std::max<CGFloat>(0, scroll.contentSize().height - viewport);
-        scroll.simulateBeginDragging();
-        scroll.simulateDragging({0, bottom});
-        scroll.simulateEndDragging();
+        constexpr int kMostDrags = 100;
+        for (int drag = 0; drag < kMostDrags; ++drag) {
+            const CGFloat viewport = std::max<CGFloat>(1, scroll.bounds().size.height);
+            const CGFloat height = scroll.contentSize().height;
+            const CGFloat bottom = std::max<CGFloat>(0, height - viewport);
+            scroll.simulateBeginDragging();
+            scroll.simulateDragging({0, bottom});
+            scroll.simulateEndDragging();
+            if (scroll.contentSize().height == height) break;
+        }
         list->atTheEnd();
     }
 

@@ -308,6 +308,9 @@ void KOZNewOfferDetailViewController::setupTableView() {
     auto table = tableView.lock();
     if (!table) return;
     table->setDelegate(std::static_pointer_cast<KOZNewOfferDetailViewController>(sharedController()));
+    // A row whose model carries no height sizes itself, as the interface
+    // file's automatic row height has it.
+    table->rowHeight = UITableViewAutomaticDimension;
     table->estimatedRowHeight = 44;
     table->setContentInset({0, 0, kOfferDetailTableBottomInset, 0});
     registerRowCells(*table);

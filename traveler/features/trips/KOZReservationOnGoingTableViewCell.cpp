@@ -119,7 +119,11 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
         outer->addSubview(view);
 
     // The card's height follows its content: each part stacks below the one
-    // above, the notice and preview areas by their height constraints.
+    // above, the notice and preview areas by their height constraints. Every
+    // part is placed by its constraints, as the interface file lays it out.
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{outer, link, status, title, titles, contents, noticeArea,
+                                                                 notice, previewArea})
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
     pin(outer, OnGoingA::top, content, OnGoingA::top, 5);
     koz_trips::pinSides(outer, content, 20);
     pin(link, OnGoingA::top, outer, OnGoingA::bottom, 0);

@@ -54,6 +54,8 @@ TEST_F(SearchResultRowTest, SuggestedQueryRowIsAsHighAsItsFullWidthLines) {
         SCOPED_TRACE(c.name);
         auto model = std::make_shared<SuggestModel>(c.queries, nullptr);
         EXPECT_EQ(model->height, c.height);
+        // The row as tall as its model says, as the results screen makes it.
+        table->rowHeight = model->height;
         auto row = showRow<SuggestRow>(model);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->selectionStyle, UITableViewCellSelectionStyle::none);

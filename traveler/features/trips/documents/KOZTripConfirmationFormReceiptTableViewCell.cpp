@@ -40,6 +40,7 @@ void KOZTripConfirmationFormReceiptTableViewCell::buildInterface() {
     using A = NSLayoutAttribute;
     auto content = contentView();
     auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, fixedHeight});
+    table->setTranslatesAutoresizingMaskIntoConstraints(false);
     table->isScrollEnabled = false;
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     content->addSubview(table);
@@ -53,15 +54,6 @@ void KOZTripConfirmationFormReceiptTableViewCell::buildInterface() {
 void KOZTripConfirmationFormReceiptTableViewCell::awakeFromNib() {
     KOZTableViewCell::awakeFromNib();
     setupTableView();
-}
-
-void KOZTripConfirmationFormReceiptTableViewCell::layoutSubviews() {
-    KOZTableViewCell::layoutSubviews();
-    // Pinned to the content's sides and top, as tall as its constraint says.
-    auto table = tableView.lock();
-    auto height = tableViewHeightConstraint.lock();
-    if (!table || !height) return;
-    table->setFrame({0, 0, contentView()->bounds().size.width, height->constant()});
 }
 
 void KOZTripConfirmationFormReceiptTableViewCell::setupTableView() {

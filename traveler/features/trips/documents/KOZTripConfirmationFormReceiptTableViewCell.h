@@ -58,10 +58,6 @@ public:
 
     void buildInterface();
     void awakeFromNib() override;
-    // The nested table takes the frame its pins and height constraint give,
-    // so the whole receipt shows.
-    void layoutSubviews() override;
-
     // UITableViewDataSource and UITableViewDelegate of the inner table.
     int numberOfSections(UITableView& tableView) override;
     int numberOfRowsInSection(UITableView& tableView, int section) override;

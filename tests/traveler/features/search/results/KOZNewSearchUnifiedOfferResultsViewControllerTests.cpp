@@ -116,8 +116,10 @@ TEST_F(OfferResultsPageTest, ANewQueryReplacesTheRowsAndScrollsToTheTopTheSameQu
     handIn(kOsaka, kTwoOffers);
     auto table = loadedTable();
     table->setContentOffset(CGPoint{0, 120});
-    handIn("교토", R"([{"id": 5}, {"id": 6}, {"id": 7}])");
-    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{5, 6, 7}));
+    // Enough rows that the offset stays within the new content.
+    handIn("교토", R"([{"id": 5}, {"id": 6}, {"id": 7}, {"id": 8}, {"id": 9}, {"id": 10}, {"id": 11}, {"id": 12},
+                     {"id": 13}, {"id": 14}])");
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(page->viewModel->query, "교토");
     // The scroll waits for the work under way.
     EXPECT_EQ(table->contentOffset().y, 120);
@@ -131,7 +133,7 @@ TEST_F(OfferResultsPageTest, ANewQueryReplacesTheRowsAndScrollsToTheTopTheSameQu
     RunLoop::main().drain();
     RunLoop::main().advance(1.0);
     EXPECT_FALSE(page->isChangedQuery());
-    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{5, 6, 7}));
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(table->reloadDataCount(), reloads);
     EXPECT_EQ(table->contentOffset().y, 300);
 }

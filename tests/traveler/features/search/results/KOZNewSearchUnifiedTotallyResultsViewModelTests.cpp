@@ -200,7 +200,10 @@ TEST_F(TotallyViewModelTest, TheAnsweredSatisfactionRowLeavesItsOwnSectionForGoo
 
         const CGFloat expected = table->contentSize().height - table->bounds().size.height - 10;
         row->completeHandler();
-        EXPECT_EQ(table->contentOffset().y, c.clampedAtTop ? 0 : expected);
+        // Scrolled to 10 points above the list's end, and, the row gone, no
+        // further than the shorter list's end.
+        const CGFloat end = table->contentSize().height - table->bounds().size.height;
+        EXPECT_EQ(table->contentOffset().y, c.clampedAtTop ? 0 : std::min(expected, end));
         if (c.clampedAtTop) {
             EXPECT_LT(expected, 0);
         }
@@ -300,7 +303,9 @@ TEST_F(TotallyViewModelTest, AnOffersPageIsReloadedOnTheNextTurnAndScrolledUpOnT
     RunLoop::main().runOnce();
     EXPECT_EQ(table->contentOffset().y, 0);
 
-    // A page without offers: nothing to scroll to.
+    // A page without offers: nothing to scroll to. The list is made short
+    // enough that what is left of it still scrolls.
+    table->setFrame({0, 0, table->bounds().size.width, 200});
     table->setContentOffset(CGPoint{0, 50});
     model->processResponse(KOZRequestResult<KOZSearch>(answer(R"({"query": "오사카", "pagination": {"current_page": 3, "total_pages": 3}})")));
     RunLoop::main().runOnce();

@@ -257,13 +257,19 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
         SCOPED_TRACE(c.name);
         apiServer().reset();
         open();
-        screen->tableView()->setContentOffset(CGPoint{0, 300});
+        settleRequestsForTesting();
+        // Scrolled down as far as the reservation's rows reach, 300 points at most.
+        auto table = screen->tableView();
+        const CGFloat end = table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().size.height;
+        const CGFloat scrolled = std::min<CGFloat>(300, end);
+        ASSERT_GT(scrolled, 0);
+        table->setContentOffset(CGPoint{0, scrolled});
         post(c.notification, c.userInfo);
         waitForRequests(c.requests);
         settleRequestsForTesting();
         EXPECT_EQ(apiServer().requests().size(), c.requests);
         EXPECT_EQ(screen->viewModel()->reservation()->statusString(), c.statusShown);
-        EXPECT_EQ(screen->tableView()->contentOffset().y < 300, c.scrolledToTop);
+        EXPECT_EQ(screen->tableView()->contentOffset().y < scrolled, c.scrolledToTop);
         close();
     }
 }
