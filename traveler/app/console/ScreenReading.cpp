@@ -418,12 +418,12 @@ int strength(const CellLook& a, const CellLook& b) {
 
 }  // namespace
 
-std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells) {
+std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells, std::size_t alike) {
     // Cells that draw no text (a separator, a photo) take no part.
     std::vector<std::pair<std::size_t, CellLook>> looks;
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (auto look = cellLook(*cells[i]); !look.empty()) looks.emplace_back(i, std::move(look));
-    if (looks.size() < 2) return std::nullopt;
+    if (looks.size() < alike + 1) return std::nullopt;
     // The cell whose look no other shares, the others sharing one.
     for (std::size_t lone = 0; lone < looks.size(); ++lone) {
         const CellLook& mine = looks[lone].second;

@@ -101,8 +101,11 @@ struct CellContent {
 // (which share one look), and the stronger of the two looks: an accent
 // colour where the others show greys, else a heavier font, else more
 // contrast with what lies under the text. None when no look sets a cell
-// apart (a cell alone, cells alike, cells of different make).
-std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells);
+// apart (a cell alone, cells alike, cells of different make). `alike` is
+// how many others must share the plain look: a table's heading drawn above
+// its one row looks just like a chosen row beside an unchosen one, so the
+// rows of a table ask for two, while a menu of two tabs is a choice.
+std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells, std::size_t alike = 1);
 
 // A view or title a list shows beside its rows or items, where it shows it.
 struct ListExtra {

@@ -412,7 +412,7 @@ struct Walker {
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
-        const auto chosen = drawnChosen(cellViews(rows));
+        const auto chosen = drawnChosen(cellViews(rows), 2);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
             CellContent content;

@@ -78,6 +78,8 @@ const ChosenCase kChosenCases[] = {
     {"ARowDrawnChosen", true, 3, 1, look(kBlue, kBlue, UIFont::Weight::medium), look(kDark, kDark), 1, -1, "0.1 "},
     // What must not read as chosen.
     {"TheWeakerLookAloneIsNoChoice", false, 3, 1, kPlain, look(kDark, kDark), 1, -1, ""},
+    // The price table's heading, bolder than its one price row below it.
+    {"AHeadingAboveItsOneRowIsNoChoice", true, 2, 2, look(kDark, kDark, UIFont::Weight::semibold), look(kDark, kDark), 0, -1, ""},
     {"ARowTintedBehindTheSameTextsIsNoChoice", true, 2, 1, look(kDark, kDark, UIFont::Weight::regular, UIColor(0.9, 0.95, 1, 1)),
      look(kDark, kDark), 0, -1, ""},
     {"OneColouredTextOfACellIsNoChoice", false, 3, 2, look(kDark, kRed), look(kDark, kDark), 1, -1, ""},
