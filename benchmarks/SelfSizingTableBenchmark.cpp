@@ -65,6 +65,17 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// A self-sizing table on `source`, loaded and laid out at its top.
+void load(UITableView& table, const std::shared_ptr<Rows>& source) {
+    table.rowHeight = UITableViewAutomaticDimension;
+    table.estimatedRowHeight = 80;
+    table.registerClass<LabelCell>("Label");
+    table.setDataSource(source);
+    table.setDelegate(source);
+    table.reloadData();
+    table.layoutIfNeeded();
+}
+
 // One round: `repeats` tables of `rows` rows, each made and loaded, then
 // scrolled down five screens; only the scrolled screens' layout passes are
 // timed, each of which lays out and measures the rows coming into view.
@@ -73,13 +84,7 @@ double scrollScreens(int rows, int repeats) {
     for (int i = 0; i < repeats; ++i) {
         auto source = std::make_shared<Rows>(rows);
         auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
-        table->rowHeight = UITableViewAutomaticDimension;
-        table->estimatedRowHeight = 80;
-        table->registerClass<LabelCell>("Label");
-        table->setDataSource(source);
-        table->setDelegate(source);
-        table->reloadData();
-        table->layoutIfNeeded();
+        load(*table, source);
         const double start = cpuSeconds();
         for (int screen = 1; screen <= 5; ++screen) {
             table->setContentOffset({0, table->contentOffset().y + 667});
@@ -94,13 +99,7 @@ double scrollScreens(int rows, int repeats) {
 // time, so every row has been measured, then put back in the middle.
 struct MeasuredTable {
     explicit MeasuredTable(int rows) : source(std::make_shared<Rows>(rows)) {
-        table->rowHeight = UITableViewAutomaticDimension;
-        table->estimatedRowHeight = 80;
-        table->registerClass<LabelCell>("Label");
-        table->setDataSource(source);
-        table->setDelegate(source);
-        table->reloadData();
-        table->layoutIfNeeded();
+        load(*table, source);
         while (table->contentOffset().y + 667 < table->contentSize().height)
             table->setContentOffset({0, table->contentOffset().y + 667});
         table->setContentOffset({0, table->contentSize().height / 2});

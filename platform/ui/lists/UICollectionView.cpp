@@ -6,6 +6,7 @@
 #include "platform/ui/lists/ListUpdateCheck.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/views/UIWindow.h"
+#include "platform/ui/lists/internal/ReentryGuard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -290,12 +291,8 @@ void UICollectionView::recycleAll() {
 }
 
 void UICollectionView::updateVisible() {
-    if (updatingVisible_) return;
-    updatingVisible_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{updatingVisible_};
+    const ReentryGuard pass(updatingVisible_);
+    if (!pass.entered()) return;
 
     prepareLayoutIfNeeded();
     CGSize viewport = bounds().size;

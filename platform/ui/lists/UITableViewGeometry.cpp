@@ -6,6 +6,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 #include "platform/ui/lists/internal/SelfSizingFit.h"
+#include "platform/ui/lists/internal/ReentryGuard.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -302,12 +303,8 @@ void UITableView::keepOffsetInContent() {
 }
 
 void UITableView::updateVisibleCells(bool measureShown) {
-    if (updatingVisible_) return;
-    updatingVisible_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{updatingVisible_};
+    const ReentryGuard pass(updatingVisible_);
+    if (!pass.entered()) return;
     std::set<IndexPath> measured;
     placeVisibleCells(measureShown, measured);
 }
