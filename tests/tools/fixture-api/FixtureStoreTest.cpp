@@ -397,8 +397,11 @@ TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryP
     };
     for (const auto& line : state.worldRoutes()) {
         std::stringstream changes(line.substr(line.rfind('\t') + 1));
-        for (std::string domain; std::getline(changes, domain, ',');)
-            if (domain != "-") EXPECT_TRUE(part(domain)) << line << ": " << domain << " has no row in fixtureParts()";
+        for (std::string domain; std::getline(changes, domain, ',');) {
+            if (domain != "-") {
+                EXPECT_TRUE(part(domain)) << line << ": " << domain << " has no row in fixtureParts()";
+            }
+        }
     }
     FixtureWorld world;
     ASSERT_TRUE(world.load(KOZ_FIXTURES_DIR, error)) << error;
