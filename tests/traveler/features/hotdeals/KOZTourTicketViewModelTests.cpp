@@ -308,6 +308,10 @@ TEST_F(TourTicketViewModelTest, AnAnswerForAGoneOrReplacedRequestIsDropped) {
 TEST_F(TourTicketViewModelTest, OnlyAScrollToTopRequestReturnsTheTableToItsTopOnTheNextTurn) {
     answerWith(home({kCities}));
     struct Case { const char* name; bool toTop; CGFloat y; } cases[] = {{"to the top", true, 0}, {"stays", false, 300}};
+    // Room below the short content, so 300 is a place the table can rest
+    // whether the answer is reloaded on that next turn or later: a table
+    // keeps its offset within its content at every reload.
+    table->setContentInset(UIEdgeInsets{0, 0, 2300, 0});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         table->setContentOffset(CGPoint{0, 300});
