@@ -5,6 +5,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/platform/ui/lists/ConstraintPins.h"
 #include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,8 @@ namespace {
 
 using A = NSLayoutAttribute;
 
-void pin(const AnyObject& first, A a, const AnyObject& second, A b, CGFloat constant = 0) {
-    NSLayoutConstraint::activate(
-        {std::make_shared<NSLayoutConstraint>(first, a, NSLayoutRelation::equal, second, b, 1, constant)});
-}
-
-std::shared_ptr<NSLayoutConstraint> fixSize(const AnyObject& view, A attribute, CGFloat constant) {
-    auto made = std::make_shared<NSLayoutConstraint>(view, attribute, NSLayoutRelation::equal, nullptr,
-                                                     A::notAnAttribute, 1, constant);
-    NSLayoutConstraint::activate({made});
-    return made;
-}
+using table_constraint_pins::fixSize;
+using table_constraint_pins::pin;
 
 std::shared_ptr<UILabel> label(const std::string& text) {
     auto made = std::make_shared<UILabel>();

@@ -5,6 +5,7 @@
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/platform/ui/lists/ConstraintPins.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -22,14 +23,10 @@ namespace {
 
 using A = NSLayoutAttribute;
 
-void pin(const AnyObject& first, A a, const AnyObject& second, A b, CGFloat constant = 0) {
-    NSLayoutConstraint::activate(
-        {std::make_shared<NSLayoutConstraint>(first, a, NSLayoutRelation::equal, second, b, 1, constant)});
-}
+using table_constraint_pins::pin;
 
 void fixHeight(const std::shared_ptr<UIView>& view, CGFloat height) {
-    NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(
-        view, A::height, NSLayoutRelation::equal, nullptr, A::notAnAttribute, 1, height)});
+    table_constraint_pins::fixSize(view, A::height, height);
 }
 
 // The forms a self-sizing row's content takes in the application: a label
