@@ -557,7 +557,12 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    return reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
+    auto reviews =
+        reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
+    // Of all its offers together, newest first.
+    std::stable_sort(reviews.begin(), reviews.end(),
+                     [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
+    return reviews;
 }
 
 WorldJson renderHotel(const WorldJson& hotel) {
