@@ -252,17 +252,19 @@ TEST(WorldCalendarTest, TheKeptWorldHoldsNoPasswordAsTypedAndEveryMemberStillSig
     {
         auto server = folder.server(kToday);
         ask(*server, kToday, "POST", "/v2/users", kMemberSignUp, "");
+        ask(*server, kToday, "PUT", "/v2/users", {{"password", "sumin2028"}}, "fixture-account-5002-token");
         // The catalogue's traveller changes its name: its account is kept too.
         ask(*server, kToday, "PUT", "/v2/users", {{"username", "여행자"}});
     }
     const std::string kept = folder.text();
     ASSERT_NE(kept.find("박수민"), std::string::npos) << "the member is kept";
     ASSERT_NE(kept.find("여행자"), std::string::npos) << "the traveller is kept";
-    for (const char* typed : {"sumin2027", "secret1"}) EXPECT_EQ(kept.find(typed), std::string::npos) << typed;
+    for (const char* typed : {"sumin2027", "sumin2028", "secret1"}) EXPECT_EQ(kept.find(typed), std::string::npos) << typed;
     EXPECT_NE(kept.find("pbkdf2-sha256$"), std::string::npos);
 
     auto next = folder.server(kToday);
-    EXPECT_EQ(logIn(*next, "sumin.park@example.org", "sumin2027"), 200);
+    EXPECT_EQ(logIn(*next, "sumin.park@example.org", "sumin2028"), 200);
+    EXPECT_NE(logIn(*next, "sumin.park@example.org", "sumin2027"), 200) << "the password changed";
     EXPECT_EQ(logIn(*next, "traveller@example.com", "secret1"), 200);
     EXPECT_NE(logIn(*next, "sumin.park@example.org", "secret1"), 200);
     EXPECT_NE(logIn(*next, "traveller@example.com", kept.substr(kept.find("pbkdf2-sha256$"), 40)), 200);
