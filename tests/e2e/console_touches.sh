@@ -81,17 +81,17 @@ shows 1 '  row 0.0 [img: ic_radio_selected] "여행자 개인 사정"'
 shows 1 '  row 0.1 [img: ic_radiobt] "모객 마감"'
 # A guide's strip of offers, swiped to its last card and back.
 printf '%s\n' 'open koz://guides/7' screen 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' \
-  'scroll left 1.0' quit >"$work/commands"
+  'scroll right 1.0' 'scroll right 1.0' 'scroll left 1.0' quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
-shows 1 '    strip: 3 of 7 cards shown; scroll right 1.0 for the rest'
+shows 1 '    strip: 3 of 8 cards shown; scroll right 1.0 for the rest'
 after 'scroll right 1.0' | grep -qxF '  item 1.0/0.3 "오사카 주유패스 1일권 · 오사카 · ₩ 32,000"' ||
   { echo "the first swipe showed no next offer"; exit 1; }
-after 'scroll right 1.0' | grep -qxF '  strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest' ||
+after 'scroll right 1.0' | grep -qxF '  strip: 3 of 8 cards shown; scroll left 1.0 or scroll right 1.0 for the rest' ||
   { echo "the swiped strip said nothing of the rest"; exit 1; }
 grep -qxF 'scroll: the strip in row 1.0 is already at its last card' "$work/out" ||
   { echo "the strip did not end at its last card"; exit 1; }
-grep -q '^  item 1.0/0.6 ' "$work/out" || { echo "the guide's last offer was not reached"; exit 1; }
+grep -q '^  item 1.0/0.7 ' "$work/out" || { echo "the guide's last offer was not reached"; exit 1; }
 
 # Signed in: twins told apart, shares printed.
 printf '%s\n' 'tap 프로필' 'tap 지난 여행 · 후기' screen 'tap finishedTrip.writeReview' \

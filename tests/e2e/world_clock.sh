@@ -9,7 +9,8 @@
 # dated as its entry, by the days). A data folder relaunched a week later
 # reads on the timeline it began on: the coupons' ends (a coupon registered in
 # its first run's among them) do not move, and a message sent a week ago
-# stays after the guide's messages it answered, in the chat and on the list.
+# stays after the guide's messages it answered, in the chat and on the list;
+# so does a folder whose first run changed nothing.
 #   world_clock.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -127,4 +128,23 @@ expected='  row 0.0 "2026년 12월 16일 수요일"
 [[ "$chat" == "$expected" ]] || { echo "$chat"; fail "a week on, the chat reads out of its order"; }
 grep -qF 'row 0.0 "김가이드 · 일주일 전 메시지 · 12월 17일"' "$work/week1.out" ||
   fail "a week on, the message list does not show the message sent as the room's latest, on its day"
+
+# A folder whose first run only looked keeps its first day all the same: a
+# week on, its coupons end and its trips fall on the days they first did.
+mkdir -p "$work/still"
+still_run() {
+  KOZ_DEVICE_NOW="$1" KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/still" \
+    "$root/scripts/run" 'open koz://coupons' screen 'open koz://reservations/501' screen back \
+    'open koz://reservations/510' screen quit 2>&1 | grep -vE '^(log|request) '
+}
+still_run 2026-12-17T13:50:00+09:00 >"$work/still0.out"
+still_run 2026-12-24T13:50:00+09:00 >"$work/still1.out"
+cat "$work/still1.out"
+trip_days() { grep -oE '"여행일 · [0-9]{4}-[0-9]{2}-[0-9]{2}"' "$1"; }
+[[ "$(trip_days "$work/still0.out")" == '"여행일 · 2027-02-15"
+"여행일 · 2027-03-09"' ]] || fail "the first run shows other days of trips 501 and 510"
+grep -qF '"겨울 맞이 쿠폰 · 3,000원 · 3만원 이상 예약 시 사용 가능 · 27.12.17 까지"' "$work/still0.out" || fail "the first run lists no winter coupon"
+diff <(ends "$work/still0.out") <(ends "$work/still1.out") || fail "a week after a run that changed nothing, the coupons' ends moved"
+diff <(trip_days "$work/still0.out") <(trip_days "$work/still1.out") ||
+  fail "a week after a run that changed nothing, the trips' days moved"
 echo "end-to-end: ok"

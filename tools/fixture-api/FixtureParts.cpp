@@ -1,7 +1,6 @@
 #include "tools/fixture-api/FixtureParts.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -9,7 +8,7 @@ namespace {
 // Each traveller-data part maps an account's id to that account's entries.
 constexpr std::array kParts = {
     FixturePart{"accounts",
-                R"({"+": {"!token": "text", "password": "text", "verification_code": "text", "joined": "day",
+                R"({"+": {"!token": "text", "password": "text", "password_hash": "text", "verification_code": "text", "joined": "day",
                    "device": "object", "push_settings": "object", "subscriptions": "object",
                    "linked_accounts": "list", "provider_logins": ["text"],
                    "user": {"username": "text", "email": "text", "email_verified": "flag", "phone_verified": "flag",
@@ -114,26 +113,11 @@ std::string faultOf(const WorldJson& value, const WorldJson& shape, const std::s
     return "";
 }
 
-void shiftTemplate(WorldJson& text, long days) {
-    const std::string& value = text.get_ref<const std::string&>();
-    if (!value.starts_with("{{") || !value.ends_with("}}")) return;
-    long offset = 0;
-    int hour = 0, minute = 0, used = 0;
-    char moved[64];
-    if (std::sscanf(value.c_str(), "{{day:%ld}}%n", &offset, &used) == 1 && static_cast<std::size_t>(used) == value.size()) {
-        std::snprintf(moved, sizeof moved, "{{day:%ld}}", offset + days);
-        text = moved;
-    } else if (std::sscanf(value.c_str(), "{{instant:%ld %d:%d}}%n", &offset, &hour, &minute, &used) == 3 &&
-               static_cast<std::size_t>(used) == value.size()) {
-        std::snprintf(moved, sizeof moved, "{{instant:%ld %02d:%02d}}", offset + days, hour, minute);
-        text = moved;
-    }
-}
-
-// Moves the days of `value` its shape names, and every dated text in it.
+// Moves the days of `value` its shape names, and every date mark in it; a
+// text is never a date, whatever it reads like.
 void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
-    if (value.is_string()) {
-        shiftTemplate(value, days);
+    if (worldMarkDays(value)) {
+        shiftWorldMark(value, days);
         return;
     }
     if (shape && shape->is_string()) {

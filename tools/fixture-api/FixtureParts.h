@@ -33,7 +33,7 @@ std::span<const FixturePart> fixtureParts();
 std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated);
 
 // Moves every day of `domains` (an object of domains) by `days`: the "day"
-// members their rows name, and every "{{day:N}}" and "{{instant:N HH:MM}}"
-// text anywhere in them, so a world reckoned from one day reads the same
-// dates reckoned from another.
+// members their rows name, and every date mark (worldDayMark) anywhere in
+// them, so a world reckoned from one day reads the same dates reckoned from
+// another. A text is left as it is, whatever it reads like.
 void shiftFixtureDays(WorldJson& domains, long days);

@@ -169,6 +169,7 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
         }
     }
     if (loaded) loaded = impl_->world.load(folder, impl_->error);
+    if (loaded) settleTravellerTrips(impl_->world);
     error = impl_->error;
     return loaded;
 }
@@ -196,6 +197,12 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     std::lock_guard guard(impl_->lock);
     impl_->store = std::make_unique<FixtureStore>(file, impl_->world.catalogue());
     impl_->world.momentsFrom(impl_->store->restore(impl_->world.mutableCatalogue(), now, notice));
+    // The trips have lived through the days since the folder's last run;
+    // and a folder's first day is kept from its first start.
+    settleTravellerTrips(impl_->world);
+    std::string kept;
+    impl_->store->keep(impl_->world.catalogue(), kept);
+    if (notice.empty()) notice = std::move(kept);
 }
 
 void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {

@@ -82,11 +82,13 @@ public:
 
     // Keeps the run's changes to the world in `file` (FixtureStore.h), a
     // file of the data folder, for a run starting at the server's time `now`:
-    // the world reads what it kept first, then every answer that changes the
-    // world writes it again, so the next server on that folder starts from
-    // them. The world's timeline counts from the day the folder's world began
-    // (a new one: `now`), so its relative days and moments read as they did
-    // on that day. `notice` is one line when the file could not be used: it
+    // the world reads what it kept first, moves the trips on by the days
+    // passed since (settleTravellerTrips), and writes the file at once when
+    // it moved any or the folder's world begins in this run; then every
+    // answer that changes the world writes it again, so the next server on
+    // that folder starts from them. The world's timeline counts from the day
+    // the folder's world began (a new one: `now`), so its relative days and
+    // moments read as they did on that day. `notice` is one line when the file could not be used: it
     // is set aside, and the world starts from its catalogue. Called before
     // startRun() and before any answer.
     void keepIn(const std::filesystem::path& file, double now, std::string& notice);

@@ -1,6 +1,7 @@
 #include "tools/fixture-api/FixtureStore.h"
 
 #include "tools/fixture-api/FixtureParts.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 
 #include <cerrno>
 #include <cmath>
@@ -101,7 +102,11 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     created_ = std::floor(now);
     removeLeftovers();
     std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) return created_;
+    if (!std::filesystem::exists(file_, error) && !error) {
+        // The folder's first day is kept from its first start, whatever the run then changes.
+        fresh_ = true;
+        return created_;
+    }
     std::string why;
     WorldJson kept;
     std::ifstream stream(file_, std::ios::binary);
@@ -144,7 +149,7 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     return created_;
 }
 
-WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) const {
+WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) {
     WorldJson changed = WorldJson::object();
     for (const auto& [domain, value] : catalogue.items()) {
         const auto stated = loaded_.find(domain);
@@ -153,13 +158,21 @@ WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) const {
     for (const auto& [domain, value] : loaded_.items())
         if (!catalogue.contains(domain)) changed[domain] = nullptr;
     shiftFixtureDays(changed, shift_);
+    if (changed.contains("accounts") && changed["accounts"].is_object())
+        for (auto& [id, account] : changed["accounts"].items()) {
+            if (!account.is_object() || !account.contains("password") || !account["password"].is_string()) continue;
+            std::string& seal = seals_[id + "\n" + account["password"].get<std::string>()];
+            if (seal.empty()) seal = worldPasswordSeal(account["password"].get<std::string>());
+            account.erase("password");
+            account["password_hash"] = seal;
+        }
     return changed;
 }
 
 bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     if (!enabled_) return true;
     WorldJson changed = changedDomains(catalogue);
-    if (changed == written_) return true;
+    if (changed == written_ && !fresh_) return true;
     // A write that failed fails again for the same world; the next change tries anew.
     if (failed_ && changed == *failed_) return false;
     const WorldJson document = {{"kept", kKept},
@@ -198,6 +211,7 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     syncFolder(file_.parent_path());
     if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
     failed_.reset();
+    fresh_ = false;
     written_ = std::move(changed);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@
 // of the catalogue that no longer reads as the catalogue's files state it
 // (accounts signed up, wishes, settings, messages, reviews, coupons, trips
 // cancelled, whatever a route or the guide's channel changed), whole, under
-// its name; a domain the run removed is kept as null.
+// its name; a domain the run removed is kept as null. No password is kept
+// as typed: an account stating one is kept with its hash (WorldPasswords.h).
 //
 // The file is JSON:
 //   {"kept": "kozuna-fixture-world", "version": 2, "catalogue": "<16 hex digits>",
@@ -44,14 +46,16 @@ public:
     // Puts the file's domains over `catalogue` for a run starting at `now`,
     // and gives the instant the world's timeline counts from: the file's
     // `created`, moving every day of the catalogue by the days since then,
-    // or `now` for a world begun in this run. Without a file, nothing is put.
+    // or `now` for a world begun in this run. Without a file, nothing is put,
+    // and the next keep() writes one: the folder's first day is `now`.
     // A file that cannot be used is renamed aside and `notice` names both
     // names and why in one line; where it cannot even be renamed, nothing is
     // kept this run (so it is not written over) and the notice says so too.
     double restore(WorldJson& catalogue, double now, std::string& notice);
 
     // Writes the file again when the catalogue's changed domains are not what
-    // it holds. False when it cannot be written (what was kept before stays
+    // it holds, or when the world began in this run and no file holds its
+    // first day yet. False when it cannot be written (what was kept before stays
     // as it was); `notice` is one line the first time a write fails (the
     // file and why) and one when a write works again. What failed is not
     // tried again until the world changes anew.
@@ -71,7 +75,7 @@ public:
     static constexpr int kVersion = 2;
 
 private:
-    WorldJson changedDomains(const WorldJson& catalogue) const;
+    WorldJson changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
     std::string unusable(const WorldJson& kept) const;
 
@@ -83,6 +87,11 @@ private:
     WorldJson written_ = WorldJson::object();
     // The domains of the write that failed last, while keeping fails.
     std::optional<WorldJson> failed_;
+    // The hash each account's password typed is kept as (by id and
+    // password), so the same world is written the same.
+    std::map<std::string, std::string> seals_;
+    // Whether the folder's world began in this run and is not kept yet.
+    bool fresh_ = false;
     double created_ = 0;
     // The days from the world's first day to this run's.
     long shift_ = 0;

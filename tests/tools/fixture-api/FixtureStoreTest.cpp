@@ -421,7 +421,7 @@ TEST(FixtureStoreTest, AStartRemovesWhatAnEarlierWriteLeftHalfMade) {
     std::string notice;
     folder.server(true, &notice);
     EXPECT_EQ(notice, "");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"notes.partial-4242"});
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"fixture-world.json", "notes.partial-4242"}));
 }
 
 TEST(FixtureStoreTest, AWriteStoppedHalfWayLeavesThePreviousFileWholeAndIsSaidOnceUntilOneWorks) {
@@ -475,7 +475,9 @@ TEST(FixtureStoreTest, AServerSaysAFailedWriteAndTheNextThatWorks) {
     KeptFolder folder;
     std::vector<std::string> said;
     auto server = folder.server(true, nullptr, kNow, &said);
-    // A folder where the file would go: every write's rename fails.
+    // A folder where the file would go (the world's first day was kept in
+    // it at the start): every write's rename fails.
+    fs::remove(folder.file());
     fs::create_directory(folder.file());
     ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
     ASSERT_LT(ask(*server, {"GET", "/v2/wishlists"}).status, 300);

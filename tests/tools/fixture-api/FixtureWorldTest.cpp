@@ -65,12 +65,16 @@ TEST(FixtureWorldTest, DatesAreTheSeoulDaysOfTheirOffsetsFromTheServersToday) {
         {1797519599.0, 0, "2026-12-17"},
     };
     for (const auto& item : cases) EXPECT_EQ(worldDay(item.now, item.offset), item.day) << item.now << " " << item.offset;
+    // The catalogue's texts are read as dates as it loads; a text put in later (what a user wrote) never is.
     WorldJson value = {{"day", "{{day:-1}}"}, {"at", "{{instant:1 09:30}}"}, {"text", "{{day:x}}"}, {"kept", "day 1"}};
+    markWorldDates(value);
+    value["written"] = "{{day:3}}";
     renderWorldDates(value, kToday);
     EXPECT_EQ(value["day"], "2026-12-16");
     EXPECT_EQ(value["at"], 1797553800);  // 2026-12-18T09:30+09:00
     EXPECT_EQ(value["text"], "{{day:x}}");
     EXPECT_EQ(value["kept"], "day 1");
+    EXPECT_EQ(value["written"], "{{day:3}}");
 }
 
 TEST(FixtureWorldTest, AnOfferPageReadsItsReviewsAndTheTravellersWishesAndAnExactFixtureStillWins) {

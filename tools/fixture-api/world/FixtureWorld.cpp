@@ -30,22 +30,46 @@ std::tm seoulDay(double now, long offset) {
     return parts;
 }
 
-// "{{day:-3}}" or "{{instant:+2 10:00}}" as its value; none for any other text.
-std::optional<WorldJson> dateOf(const std::string& text, double now) {
+constexpr const char* kDayMark = "{{day}}";
+constexpr const char* kInstantMark = "{{instant}}";
+constexpr const char* kTimeMark = "{{time}}";
+
+// The mark a catalogue text "{{day:-3}}" or "{{instant:+2 10:00}}" writes;
+// none for any other text.
+std::optional<WorldJson> markOf(const std::string& text) {
     if (!text.starts_with("{{") || !text.ends_with("}}")) return std::nullopt;
     long offset = 0;
     int hour = 0, minute = 0, used = 0;
     if (std::sscanf(text.c_str(), "{{day:%ld}}%n", &offset, &used) == 1 && static_cast<std::size_t>(used) == text.size())
-        return WorldJson(worldDay(now, offset));
+        return worldDayMark(offset);
     if (std::sscanf(text.c_str(), "{{instant:%ld %d:%d}}%n", &offset, &hour, &minute, &used) == 3 &&
         static_cast<std::size_t>(used) == text.size()) {
-        std::tm parts = seoulDay(now, offset);
-        parts.tm_hour = hour;
-        parts.tm_min = minute;
-        parts.tm_sec = 0;
-        return WorldJson(static_cast<std::int64_t>(timegm(&parts) - static_cast<std::time_t>(kSeoulOffset)));
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d:%02d", hour, minute);
+        return worldInstantMark(offset, time);
     }
     return std::nullopt;
+}
+
+bool isDayMark(const WorldJson& value) {
+    return value.is_object() && value.size() == 1 && value.contains(kDayMark) && value[kDayMark].is_number_integer();
+}
+
+bool isInstantMark(const WorldJson& value) {
+    return value.is_object() && value.size() == 2 && value.contains(kInstantMark) &&
+           value[kInstantMark].is_number_integer() && value.contains(kTimeMark) && value[kTimeMark].is_string();
+}
+
+// The date a mark stands for; none for anything else.
+std::optional<WorldJson> dateOf(const WorldJson& mark, double now) {
+    if (isDayMark(mark)) return WorldJson(worldDay(now, mark[kDayMark].get<long>()));
+    const auto days = worldMarkDays(mark);
+    if (!isInstantMark(mark) || !days) return std::nullopt;
+    // Today's Seoul midnight, then the days and minutes the mark names.
+    std::tm parts = seoulDay(now, 0);
+    parts.tm_hour = parts.tm_min = parts.tm_sec = 0;
+    const double midnight = static_cast<double>(timegm(&parts)) - kSeoulOffset;
+    return WorldJson(static_cast<std::int64_t>(std::llround(midnight + *days * 86400.0)));
 }
 
 }  // namespace
@@ -147,6 +171,8 @@ bool FixtureWorld::load(const std::filesystem::path& folder, std::string& error)
             error = "world/" + file.filename().string() + " is not a JSON object";
             return false;
         }
+        // The catalogue's own dates, and only they, are read from its texts.
+        markWorldDates(domain);
         for (auto& [member, value] : domain.items()) {
             if (catalogue_.contains(member)) {
                 error = "world/" + file.filename().string() + " states " + member + ", which another file states";
@@ -352,9 +378,35 @@ std::string worldDay(double now, long offset) {
     return text;
 }
 
-void renderWorldDates(WorldJson& value, double now) {
+WorldJson worldDayMark(long offset) { return {{kDayMark, offset}}; }
+
+WorldJson worldInstantMark(long offset, const std::string& time) { return {{kInstantMark, offset}, {kTimeMark, time}}; }
+
+std::optional<double> worldMarkDays(const WorldJson& value) {
+    if (isDayMark(value)) return static_cast<double>(value[kDayMark].get<long>());
+    if (!isInstantMark(value)) return std::nullopt;
+    int hour = 0, minute = 0;
+    std::sscanf(value[kTimeMark].get_ref<const std::string&>().c_str(), "%d:%d", &hour, &minute);
+    return static_cast<double>(value[kInstantMark].get<long>()) + (hour * 60 + minute) / 1440.0;
+}
+
+void shiftWorldMark(WorldJson& value, long days) {
+    if (isDayMark(value)) value[kDayMark] = value[kDayMark].get<long>() + days;
+    else if (isInstantMark(value)) value[kInstantMark] = value[kInstantMark].get<long>() + days;
+}
+
+void markWorldDates(WorldJson& value) {
     if (value.is_string()) {
-        if (auto date = dateOf(value.get<std::string>(), now)) value = std::move(*date);
+        if (auto mark = markOf(value.get_ref<const std::string&>())) value = std::move(*mark);
+        return;
+    }
+    if (value.is_structured())
+        for (auto& member : value) markWorldDates(member);
+}
+
+void renderWorldDates(WorldJson& value, double now) {
+    if (auto date = dateOf(value, now)) {
+        value = std::move(*date);
         return;
     }
     if (value.is_structured())

@@ -19,8 +19,9 @@
 // so what a card shows is what the page it opens shows.
 //
 // Dates are written as offsets from the phone's today ("{{day:+3}}",
-// "{{instant:-2 10:00}}") and rendered when an answer is made, from the
-// server's clock, which follows KOZ_DEVICE_NOW as the phone's does.
+// "{{instant:-2 10:00}}" in the catalogue's files, marks once loaded:
+// worldDayMark) and rendered when an answer is made, from the server's
+// clock, which follows KOZ_DEVICE_NOW as the phone's does.
 using WorldJson = nlohmann::ordered_json;
 
 // One request as a route of the world sees it.
@@ -194,6 +195,22 @@ private:
 
 // Dates: the Seoul calendar day `offset` days from `now`, as "yyyy-MM-dd".
 std::string worldDay(double now, long offset);
-// Replaces, in every text of `value`, a whole "{{day:N}}" by that day and a
-// whole "{{instant:N HH:MM}}" by that Seoul time's seconds since 1970.
+
+// A date of the world, rendered when an answer is made: the Seoul day
+// `offset` days from today ({"{{day}}": N}), or that day's `time` ("12:00")
+// as seconds since 1970 ({"{{instant}}": N, "{{time}}": "12:00"}). A mark is
+// an object, which no text a request carries can be, so what a user writes
+// is served as written, whatever it reads like.
+WorldJson worldDayMark(long offset);
+WorldJson worldInstantMark(long offset, const std::string& time);
+// The days from today's start a mark stands for, an instant's time of day
+// as a fraction; none for anything but a mark.
+std::optional<double> worldMarkDays(const WorldJson& value);
+// The same mark `days` later (a mark's offset moved); anything else unchanged.
+void shiftWorldMark(WorldJson& value, long days);
+// Turns every text of `value` that is a whole "{{day:N}}" or
+// "{{instant:N HH:MM}}" into its mark: the catalogue's files write their
+// dates so, and only the catalogue's own files are read this way.
+void markWorldDates(WorldJson& value);
+// Replaces every mark of `value` by its date.
 void renderWorldDates(WorldJson& value, double now);

@@ -111,7 +111,7 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
             {"ufi", first.value("ufi", std::string())}, {"city_name", first.value("name", std::string())},
             {"country_name", country->value("name", std::string())}, {"city_key_name", first.value("key_name", std::string())},
             // The stay the accommodation home starts from too: tonight.
-            {"checkin", "{{day:0}}"}, {"checkout", "{{day:1}}"},
+            {"checkin", worldDayMark(0)}, {"checkout", worldDayMark(1)},
             {"pattern_url",
              "https%3A%2F%2Fhotels.example.com%2Fsearch%3Fufi%3D%7B%3Aufi%7D%26checkin%3D%7B%3Acheckin%7D%26checkout%3D%7B%3Acheckout%7D"}};
     }

@@ -22,16 +22,21 @@ const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& r
 // When a trip was paid: noon of the day it was booked and paid ("booked"),
 // the one instant its payment, the coupon it applied and the points it
 // spent are dated by.
-std::string travellerPaidAt(const WorldJson& reservation);
+WorldJson travellerPaidAt(const WorldJson& reservation);
 // A reservation as every trip list carries it.
 WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation);
 // A reservation's page (GET /traveler/reservations/<id>).
 WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservation);
 
 // Which list a reservation is on: "ongoing" (waiting on the guide or the
-// traveller, or under way), "upcoming" (confirmed, ahead), "finished",
-// "cancelled".
+// traveller), "upcoming" (confirmed, ahead or under way), "finished"
+// (confirmed and past its last day, or finished), "cancelled".
 std::string tripListOf(const WorldJson& reservation);
+// Moves every account's trips on as their days have passed, as the
+// marketplace does: a confirmed trip past its last day is finished, and one
+// still awaiting its payment, its quote or its guide's confirmation when its
+// first day comes is cancelled that day, what paid it given back.
+void settleTravellerTrips(FixtureWorld& world);
 
 // The travel dates the traveller wished for a city, as its page shows them
 // ({"start_date", "end_date"}); none when the city is not on the wish list

@@ -1,11 +1,12 @@
 // The world's accounts (world/travellerAccount.json's "accounts", by id):
-// each holds the API token the phone signs in with, the password, the
-// name, the phone, the device's notification settings, the marketing
+// each holds the API token the phone signs in with, the password (its hash,
+// WorldPasswords.h), the name, the phone, the device's notification settings, the marketing
 // subscriptions and the linked accounts. Every session the API answers (a
 // login, a sign-up, the launch, a setting saved) is rendered from the
 // account the request's token names, so what one request changes every
 // later session of that account reads, and no other account's.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,7 +89,7 @@ std::optional<WorldJson> saveNotificationSettings(const WorldRequest& request, F
 std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& world) {
     if (!request.signedIn) return worldPasses();
     if (const auto name = request.field("username")) mutableAccount(world)["user"]["username"] = *name;
-    if (const auto password = request.field("password")) mutableAccount(world)["password"] = *password;
+    if (const auto password = request.field("password")) worldSetPassword(mutableAccount(world), *password);
     return renderSession(world);
 }
 
@@ -104,8 +105,9 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
         const WorldJson& held = *world.accountEntry(id);
         if (!held.is_object() || !held.value("user", WorldJson::object()).is_object()) continue;
         const WorldJson providers = held.value("provider_logins", WorldJson::array());
+        // The address first: a password's hash is slow to compare.
         const bool byPassword =
-            password && *password == held.value("password", std::string()) && (!email || sameEmail(*email, emailOf(held)));
+            password && (!email || sameEmail(*email, emailOf(held))) && worldPasswordMatches(held, *password);
         const bool byProvider =
             provider && std::find(providers.begin(), providers.end(), WorldJson(*provider)) != providers.end();
         if (byPassword || byProvider) {
@@ -155,7 +157,7 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
                       {"linked_accounts", WorldJson::array()},
                       {"provider_logins", provider ? WorldJson::array({*provider}) : WorldJson::array()},
                       {"subscriptions", WorldJson::object()}};
-    if (password) made["password"] = *password;
+    if (password) worldSetPassword(made, *password);
     for (const auto& [kind, field] : {std::pair{"push", "push_subscription"}, {"email", "email_subscription"},
                                       {"sms", "sms_subscription"}})
         made["subscriptions"][kind] = request.field(field) == "true";

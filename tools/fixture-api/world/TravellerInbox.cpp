@@ -139,7 +139,7 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
     // What announces an entry is dated as its entry; anything else when it states.
     WorldJson at = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
     if (notification.value("joined", false) && !notification.contains("at"))
-        at = "{{instant:" + std::to_string(joinedDay(world)) + " 12:00}}";
+        at = worldInstantMark(joinedDay(world), "12:00");
     if (notification.contains("coupon")) {
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
@@ -218,8 +218,8 @@ WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
                       {"user_id", travellerAccountID(world)},
                       {"used", trip != nullptr},
                       {"expired", coupon.value("until", 0L) < 0},
-                      {"start_date", "{{instant:" + std::to_string(coupon.value("from", 0L)) + " 00:00}}"},
-                      {"end_date", "{{instant:" + std::to_string(coupon.value("until", 0L)) + " 23:59}}"}};
+                      {"start_date", worldInstantMark(coupon.value("from", 0L), "00:00")},
+                      {"end_date", worldInstantMark(coupon.value("until", 0L), "23:59")}};
     if (trip) {
         const WorldJson* offer = reservationOffer(world, *trip);
         card["reservation_id"] = (*trip)["id"];
@@ -354,14 +354,13 @@ PointLedger pointLedger(const FixtureWorld& world) {
 
 // An entry of the points' history as the history and the trip it paid both carry it.
 WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry) {
-    const std::string day = std::to_string(entry.value("day", 0L));
     WorldJson row = {{"id", entry["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry.value("kind", std::string())},
                      {"title", entry.value("title", std::string())}, {"point", entry.value("point", 0L)},
-                     {"created_at", "{{instant:" + day + " 12:00}}"}};
+                     {"created_at", worldInstantMark(entry.value("day", 0L), "12:00")}};
     if (entry.contains("reservation_id")) row["reservation_id"] = entry["reservation_id"];
     if (entry.contains("until")) {
         row["start_date"] = row["created_at"];
-        row["end_date"] = "{{instant:" + std::to_string(entry.value("until", 0L)) + " 23:59}}";
+        row["end_date"] = worldInstantMark(entry.value("until", 0L), "23:59");
     }
     return row;
 }

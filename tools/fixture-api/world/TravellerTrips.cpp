@@ -32,6 +32,21 @@ constexpr TripStatus kTripStatuses[] = {
     {"cancel", "취소 완료", "여행이 취소되었습니다", "", ""},
 };
 
+struct TripLapse {
+    const char* status;
+    const char* reason;
+};
+
+// The statuses the marketplace cancels when the trip's first day comes
+// before what they wait for (the traveller's payment, the guide's quote or
+// confirmation), and why it says it did. A draft (temp) is the traveller's
+// own and stays until they send or drop it.
+constexpr TripLapse kTripLapses[] = {
+    {"wait_payment", "결제 기한이 지나 취소되었습니다."},
+    {"wait_invoice", "견적 기한이 지나 취소되었습니다."},
+    {"wait_confirm", "가이드가 확정하지 않아 취소되었습니다."},
+};
+
 // A status the guide has not confirmed yet: the traveller may still cancel
 // it outright.
 bool awaitsConfirmation(const std::string& status) {
@@ -253,8 +268,8 @@ std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& r
 
 }  // namespace
 
-std::string travellerPaidAt(const WorldJson& reservation) {
-    return "{{instant:" + std::to_string(reservation.value("booked", 0L)) + " 12:00}}";
+WorldJson travellerPaidAt(const WorldJson& reservation) {
+    return worldInstantMark(reservation.value("booked", 0L), "12:00");
 }
 
 namespace {
@@ -372,9 +387,40 @@ const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& r
 std::string tripListOf(const WorldJson& reservation) {
     const std::string status = reservation.value("status", std::string());
     if (status == "cancel") return "cancelled";
-    if (status == "finish") return "finished";
-    if (status == "confirm" && tripBegin(reservation) > 0) return "upcoming";
+    // A confirmed trip is a travel ahead until its last day, under way included.
+    if (status == "finish" || (status == "confirm" && tripEnd(reservation) < 0)) return "finished";
+    if (status == "confirm") return "upcoming";
     return "ongoing";
+}
+
+void settleTravellerTrips(FixtureWorld& world) {
+    WorldJson& held = world.mutableCatalogue()["reservations"];
+    if (!held.is_object()) {
+        if (held.is_null()) world.mutableCatalogue().erase("reservations");
+        return;
+    }
+    for (auto& [account, trips] : held.items()) {
+        if (!trips.is_array()) continue;
+        for (auto& trip : trips) {
+            if (!trip.is_object()) continue;
+            const std::string status = trip.value("status", std::string());
+            if (status == "confirm" && tripEnd(trip) < 0) {
+                trip["status"] = "finish";
+                continue;
+            }
+            const TripLapse* lapse = nullptr;
+            for (const TripLapse& known : kTripLapses)
+                if (status == known.status) lapse = &known;
+            if (!lapse || tripBegin(trip) > 0) continue;
+            // Its first day came before its guide or its traveller did what
+            // it waited for: the marketplace cancels it that day, and
+            // refunds what it was paid with in full, as a cancel does.
+            trip["status"] = "cancel";
+            trip["reason"] = lapse->reason;
+            if (trip.value("point", 0L) > 0) trip["points_returned"] = tripBegin(trip);
+            if (trip.contains("coupon")) trip["coupon_returned"] = tripBegin(trip);
+        }
+    }
 }
 
 WorldJson travellerRefusal(int status, const std::string& message) {
@@ -389,8 +435,8 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
                       {"type", type},
                       {"status", reservation.value("status", std::string())},
                       {"custom", reservation.value("custom", false)},
-                      {"begin_at", "{{day:" + std::to_string(tripBegin(reservation)) + "}}"},
-                      {"end_at", "{{day:" + std::to_string(tripEnd(reservation)) + "}}"},
+                      {"begin_at", worldDayMark(tripBegin(reservation))},
+                      {"end_at", worldDayMark(tripEnd(reservation))},
                       {"number_of_people", tripOrder(reservation, offer).people}};
     if (offer) {
         WorldJson brief = renderOfferCard(world, *offer);
@@ -411,7 +457,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
                              {"score", review->value("score", 0.0)},
                              {"message", review->value("message", std::string())},
                              {"created_at", review->contains("at") ? (*review)["at"]
-                                                                   : WorldJson("{{instant:" + std::to_string(review->value("day", 0L)) + " 20:00}}")}};
+                                                                   : worldInstantMark(review->value("day", 0L), "20:00")}};
         if (review->value("photo", false)) {
             const std::string id = worldText((*review)["id"]);
             written["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/reviews/own_" + id + "_m.png"},
@@ -420,8 +466,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
         if (review->contains("reply"))
             written["reply"] = {{"id", review->value("id", 0L) + 1},
                                 {"message", (*review)["reply"].value("message", std::string())},
-                                {"created_at", "{{instant:" + std::to_string((*review)["reply"].value("day", 0L)) +
-                                                   " 09:00}}"}};
+                                {"created_at", worldInstantMark((*review)["reply"].value("day", 0L), "09:00")}};
         card["review"] = std::move(written);
     }
     return card;

@@ -43,7 +43,7 @@ WorldJson wishedIDs(const FixtureWorld& world) {
 // day a run set.
 WorldJson plannedDay(const WorldJson& plan, const char* member) {
     const WorldJson& value = plan[member];
-    return value.is_number() ? WorldJson("{{day:" + std::to_string(value.get<long>()) + "}}") : value;
+    return value.is_number_integer() ? worldDayMark(value.get<long>()) : value;
 }
 
 // The traveller's plan for a city (by key); none when it has none.

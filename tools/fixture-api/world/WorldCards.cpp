@@ -282,11 +282,7 @@ const WorldJson* reviewedOffer(const FixtureWorld& world, const WorldJson& revie
 double reviewDay(const WorldJson& review) {
     if (review.contains("at")) return 1e9;
     if (review.contains("day")) return static_cast<double>(review.value("day", 0L)) + 20.0 / 24;
-    const std::string created = review.value("created", std::string());
-    long days = 0;
-    int hours = 0, minutes = 0;
-    if (std::sscanf(created.c_str(), "{{instant:%ld %d:%d}}", &days, &hours, &minutes) != 3) return -1e9;
-    return static_cast<double>(days) + (hours * 60 + minutes) / 1440.0;
+    return worldMarkDays(review.value("created", WorldJson())).value_or(-1e9);
 }
 
 // Every review `keep` holds for: the marketplace's in catalogue order, with
@@ -493,7 +489,7 @@ WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
     WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
                         {"score", own.value("score", 0.0)}, {"message", own.value("message", std::string())},
                         {"created", own.contains("at") ? own["at"]
-                                                       : WorldJson("{{instant:" + std::to_string(own.value("day", 0L)) + " 20:00}}")},
+                                                       : worldInstantMark(own.value("day", 0L), "20:00")},
                         {"user", {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
                                   {"username", own.value("author", travellerName(world, author))}}},
                         {"photo_name", "own_" + worldText(own["id"])}};
@@ -561,7 +557,12 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    return reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
+    auto reviews =
+        reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
+    // Of all its offers together, newest first.
+    std::stable_sort(reviews.begin(), reviews.end(),
+                     [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
+    return reviews;
 }
 
 WorldJson renderHotel(const WorldJson& hotel) {

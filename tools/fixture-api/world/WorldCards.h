@@ -105,7 +105,7 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& review);
 // and the photos on the first page.
 WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& request,
                            const std::vector<const WorldJson*>& reviews);
-// The reviews of every offer of a guide.
+// The reviews of every offer of a guide, newest first.
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID);
 // The traveller's past trips still waiting for their review, latest first,
 // each its reservation; those of one offer when `offerID` is given.

@@ -1,0 +1,90 @@
+#include "tools/fixture-api/world/WorldPasswords.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSealKind = "pbkdf2-sha256";
+// Slow enough to be a real key derivation, quick enough that a sign-in in
+// a test or a walk waits some tens of milliseconds.
+constexpr int kSealIterations = 100000;
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+std::string base64Of(const unsigned char* bytes, int size) {
+    std::string text(4 * ((size + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes, size);
+    text.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+    return text;
+}
+
+// The bytes of a base64 text of `size` bytes; none for any other text.
+std::optional<std::vector<unsigned char>> bytesOf(const std::string& text, int size) {
+    if (text.empty() || text.size() % 4 != 0 || text.size() > 4 * ((static_cast<std::size_t>(size) + 2) / 3)) return std::nullopt;
+    std::vector<unsigned char> bytes(text.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    // EVP_DecodeBlock counts the padding's bytes as zeros.
+    const int padding = static_cast<int>(text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0);
+    if (decoded < 0 || decoded - padding != size) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(size));
+    return bytes;
+}
+
+bool derive(const std::string& typed, const unsigned char* salt, int saltSize, int iterations, unsigned char* hash) {
+    return PKCS5_PBKDF2_HMAC(typed.data(), static_cast<int>(typed.size()), salt, saltSize, iterations, EVP_sha256(),
+                             kHashBytes, hash) == 1;
+}
+
+// Whether `typed` derives `seal`'s hash; false for a text of another form.
+bool sealHolds(const std::string& seal, const std::string& typed) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const auto dollar = seal.find('$', start);
+        parts.push_back(seal.substr(start, dollar - start));
+        if (dollar == std::string::npos) break;
+        start = dollar + 1;
+    }
+    if (parts.size() != 4 || parts[0] != kSealKind) return false;
+    char* end = nullptr;
+    const long iterations = std::strtol(parts[1].c_str(), &end, 10);
+    // A count far past any this world writes is no seal of its own.
+    if (parts[1].empty() || *end != '\0' || iterations < 1 || iterations > 10'000'000) return false;
+    const auto salt = bytesOf(parts[2], kSaltBytes);
+    const auto hash = bytesOf(parts[3], kHashBytes);
+    if (!salt || !hash) return false;
+    unsigned char derived[kHashBytes];
+    return derive(typed, salt->data(), kSaltBytes, static_cast<int>(iterations), derived) &&
+           CRYPTO_memcmp(derived, hash->data(), kHashBytes) == 0;
+}
+
+}  // namespace
+
+std::string worldPasswordSeal(const std::string& typed) {
+    unsigned char salt[kSaltBytes];
+    unsigned char hash[kHashBytes];
+    if (RAND_bytes(salt, kSaltBytes) != 1 || !derive(typed, salt, kSaltBytes, kSealIterations, hash)) return {};
+    return std::string(kSealKind) + "$" + std::to_string(kSealIterations) + "$" + base64Of(salt, kSaltBytes) + "$" +
+           base64Of(hash, kHashBytes);
+}
+
+bool worldPasswordMatches(const WorldJson& account, const std::string& typed) {
+    if (!account.is_object()) return false;
+    if (const auto seal = account.find("password_hash"); seal != account.end())
+        return seal->is_string() && sealHolds(seal->get_ref<const std::string&>(), typed);
+    const auto kept = account.find("password");
+    if (kept == account.end() || !kept->is_string()) return false;
+    const std::string& plain = kept->get_ref<const std::string&>();
+    return plain.size() == typed.size() && CRYPTO_memcmp(plain.data(), typed.data(), typed.size()) == 0;
+}
+
+void worldSetPassword(WorldJson& account, const std::string& typed) {
+    account.erase("password");
+    account["password_hash"] = worldPasswordSeal(typed);
+}
