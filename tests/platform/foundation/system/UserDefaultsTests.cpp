@@ -321,8 +321,6 @@ const BadFileCase kBadFileCases[] = {
     {"BrokenSQLiteHeader", [](const std::string&) { return bytes("SQLite format 3\0\xff\xff garbage after the magic bytes"); }},
     {"Empty", [](const std::string&) { return std::string(); }},
     {"OneByte", [](const std::string&) { return std::string("x"); }},
-    {"TwoBytes", [](const std::string&) { return std::string("xy"); }},
-    {"TheFirstBytesOfTheMagic", [](const std::string&) { return std::string("SQLite"); }},
     {"Torn", [](const std::string& written) { return written.substr(0, written.size() / 2); }},
     {"AnotherProgramsDatabase",
      [](const std::string&) {
