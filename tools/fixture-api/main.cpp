@@ -9,7 +9,10 @@
 // next server on that folder reads what this one changed. A FILE that cannot
 // be used is set aside, with one line on standard error before the info. The
 // server holds FILE's folder (a flock on its fixture-api.lock) while it runs:
-// a second server on it stops at once with one line and status 3. A write
+// a second server on it stops at once with one line and status 3, and a lock
+// that cannot be taken at all (a folder in its place, no permission) stops it
+// before the state is read, with one line naming the lock file and why and
+// status 4. A write
 // of FILE that fails is said on standard error once, and once more when a
 // later one works. Without it nothing is kept.
 //
@@ -26,7 +29,10 @@
 //   KOZ_SESSION_FILE=<the login a phone signed in as the world's traveller keeps>
 // The session file (KozunaTraveler --session) is rendered from the world as
 // the server starts, so no document states the account's token, name or
-// e-mail; it is private to the user (0600) and removed with the CA.
+// e-mail; it is private to the user (0600). It and the CA are in the run's
+// folder (makeRunFolder): the data folder's "fixture-api.run" with --state,
+// made anew at every start and removed when the server stops, so a server
+// killed outright leaves the token nowhere but the data folder.
 // A room's channel is authorised for an account of the world at
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
 // with {"room", "event", "data"} sends an event on a room's channel (the
