@@ -71,7 +71,9 @@ store_case() {
   run "$folder" "$folder.a" "${change[@]}"
   local said
   said="$(grep -F "$folder/$file" "$folder.a" || true)"
-  [[ "$(grep -cF "$folder/$file" "$folder.a")" == 1 ]] || { cat "$folder.a"; fail "$file $kind: not said in one line"; }
+  # One line names the file, and nothing else of the folder's stores is said.
+  [[ "$(grep -cF "$folder/$file" "$folder.a")" == 1 && "$(grep -cE '^(UserDefaults|Keychain|KOZUserDefault|fixture-api): ' "$folder.a")" == 1 ]] ||
+    { cat "$folder.a"; fail "$file $kind: not said in one line"; }
   case "$kind" in
     one-byte | folder)
       [[ "$said" == *" set aside as $aside1, "* ]] || fail "$file $kind: said as: $said"
