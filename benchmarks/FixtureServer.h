@@ -3,8 +3,8 @@
 // application against it: its work is then not counted in theirs. Started
 // on construction (host empty when it did not start in time), stopped with
 // its data folder, which becomes the application's KOZ_HOME, on destruction.
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,6 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -26,18 +25,25 @@ public:
         std::filesystem::create_directories(folder_);
         std::string info = (folder_ / "api.env").string();
         setenv("KOZ_HOME", folder_.c_str(), 1);
-        char* arguments[] = {const_cast<char*>(program), const_cast<char*>("--info"), info.data(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&server_, program, &quiet, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0) {
+        // Started as every test and script starts it: the starter prints
+        // "ready" once the API serves, or ends with it.
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0) return;
+        char* arguments[] = {const_cast<char*>(KOZ_START_FIXTURE_API), const_cast<char*>(program), info.data(), nullptr};
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_adddup2(&output, ready[1], STDOUT_FILENO);
+        const int spawned = posix_spawn(&server_, KOZ_START_FIXTURE_API, &output, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&output);
+        ::close(ready[1]);
+        std::string said;
+        char c = 0;
+        while (spawned == 0 && said.size() < 16 && ::read(ready[0], &c, 1) == 1 && c != '\n') said += c;
+        ::close(ready[0]);
+        if (spawned != 0 || said != "ready") {
+            if (spawned == 0) waitpid(server_, nullptr, 0);
             server_ = 0;
             return;
-        }
-        for (int i = 0; i < 400 && !std::filesystem::exists(info); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::ifstream file(info);
         std::string line;

@@ -128,6 +128,15 @@ bool textsAreUTF8(const KeychainItem& item) {
 
 bool sameName(const KeychainItem& a, const KeychainItem& b) { return a.service == b.service && a.account == b.account; }
 
+// Says `line` about the file at `path` once for the process: a file that
+// cannot be read or written fails every call alike, and one line names it.
+void sayOnce(const std::string& path, const std::string& line) {
+    static std::mutex saidLock;
+    static std::set<std::string> said;
+    std::lock_guard guard(saidLock);
+    if (said.insert(path + '\n' + line).second) std::fprintf(stderr, "Keychain: %s\n", line.c_str());
+}
+
 // A file that exists but holds no keychain (torn, empty, another file's
 // text) is set aside under a name of its own, never overwritten or removed, and
 // the keychain starts empty in its place, as on a new phone: what it held was
@@ -143,12 +152,7 @@ std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const
                      aside->c_str());
         return std::vector<KeychainItem>{};
     }
-    static std::mutex saidLock;
-    static std::set<std::string> said;
-    std::lock_guard guard(saidLock);
-    if (said.insert(path).second)
-        std::fprintf(stderr, "Keychain: %s %s and cannot be set aside (%s); it is left as it is\n", path.c_str(), why,
-                     error.c_str());
+    sayOnce(path, path + " " + why + " and cannot be set aside (" + error + "); it is left as it is");
     return std::nullopt;
 }
 
@@ -192,13 +196,13 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return std::vector<KeychainItem>{};
-        std::fprintf(stderr, "Keychain: cannot read %s (%s)\n", path.c_str(), std::strerror(errno));
+        sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) return setAside(path, "is not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::fprintf(stderr, "Keychain: cannot read %s\n", path.c_str());
+        sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
         return std::nullopt;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -210,7 +214,7 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
         std::fprintf(stderr, "Keychain: %s had mode %04o; set back to 0600\n", path.c_str(),
                      static_cast<unsigned>(st.st_mode & 07777));
         if (::chmod(path.c_str(), kFileMode) != 0) {
-            std::fprintf(stderr, "Keychain: cannot set the mode of %s (%s)\n", path.c_str(), std::strerror(errno));
+            sayOnce(path, "cannot set the mode of " + path + " (" + std::strerror(errno) + ")");
             return std::nullopt;
         }
     }
@@ -231,8 +235,8 @@ KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& it
     // Texts were checked as UTF-8 on the way in, so the strict dump cannot
     // fail; the replacing handler only keeps it from ever throwing.
     const std::string text = file.dump(1, '\t', false, Tree::error_handler_t::replace);
-    if (!DataDirectory::writeFileAtomically(path, text, kFileMode)) {
-        std::fprintf(stderr, "Keychain: cannot write %s\n", path.c_str());
+    if (std::string error; !DataDirectory::writeFileAtomically(path, text, kFileMode, error)) {
+        sayOnce(path, "cannot write " + path + " (" + error + "); what was kept before stays, the change is not kept");
         return KeychainStatus::ioError;
     }
     return KeychainStatus::success;

@@ -51,10 +51,13 @@ enum class KeychainStatus {
 //
 // Bad input: a file that is not a keychain (torn, empty, binary, another
 // file's JSON, a folder in its place) is renamed aside
-// ("keychain.set-aside-<n>.json"), never overwritten or removed, with one line
-// on stderr naming both, and the keychain starts empty, as on a new phone; one
-// that cannot be renamed is left as it is, said once, and every call then
-// finds nothing and changes nothing (ioError). Item contents are never logged.
+// ("keychain.set-aside-<n>.json", the data folder's rule), never overwritten
+// or removed, with one line on stderr naming both, and the keychain starts
+// empty, as on a new phone; one that cannot be renamed is left as it is, said
+// once, and every call then finds nothing and changes nothing (ioError). A
+// keychain that cannot be read or written is said once for the process,
+// naming the file and why; what it held is still found while it can be read.
+// Item contents are never logged.
 //
 // Owned by whoever made it; standard() is the process-wide keychain. Calls may
 // come from any thread (one lock inside); the application uses the main

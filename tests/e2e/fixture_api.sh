@@ -2,18 +2,16 @@
 # folder ($work, removed on exit), points the application's data folder and
 # log there and exports what the application needs to reach the API. Gives
 # the checks the scripts share.
+# shellcheck source=scripts/start-fixture-api
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/start-fixture-api"
 work="$(mktemp -d)"
-server_pid=""
 cleanup() {
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  stop_fixture_api
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-"$1" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
-server_pid=$!
-for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
-[[ -s "$work/api.env" ]] || { cat "$work/api.err"; echo "fixture API did not start"; exit 1; }
+start_fixture_api "$1" "$work/api.env" 2>"$work/api.err" || { cat "$work/api.err"; echo "fixture API did not start"; exit 1; }
 source "$work/api.env"
 export KOZ_EXTRA_CA_FILE KOZ_PUSHER_HOST KOZ_SESSION_FILE KOZ_HOME="$work/home" KOZ_LOG_FILE="$work/traveler.log"
 mkdir -p "$KOZ_HOME"

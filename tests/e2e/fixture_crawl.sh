@@ -19,7 +19,7 @@ set -euo pipefail
 source "$(dirname "$0")/fixture_api.sh" "$2"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
-APP="$1" API="$2" WORK="$work" \
+APP="$1" API="$2" START_API="$root/scripts/start-fixture-api" WORK="$work" \
   KOZ_API_HOST="$KOZ_API_HOST" KOZ_EXTRA_CA_FILE="$KOZ_EXTRA_CA_FILE" python3 - <<'PY'
 import concurrent.futures, json, os, re, select, shlex, ssl, subprocess, sys, tempfile, termios, time
 import urllib.error, urllib.request
@@ -84,12 +84,14 @@ class Run:
         runs.append(self)
         self.folder = tempfile.mkdtemp(dir=WORK)
         info = os.path.join(self.folder, "api.env")
+        # Started as every test starts it: the starter says "ready" once the
+        # API serves, or ends with it.
         with open(os.path.join(self.folder, "api.err"), "w") as errors:
-            self.server = subprocess.Popen([os.environ["API"], "--info", info], stdout=subprocess.DEVNULL, stderr=errors)
-        for _ in range(400):
-            if os.path.exists(info) and open(info).read().endswith("\n"):
-                break
-            time.sleep(0.01)
+            self.server = subprocess.Popen([os.environ["START_API"], os.environ["API"], info], stdout=subprocess.PIPE,
+                                           stderr=errors)
+        if self.server.stdout.readline() != b"ready\n":
+            self.server.wait()
+            raise RuntimeError("the fixture API did not start: " + open(os.path.join(self.folder, "api.err")).read())
         values = dict(line.split("=", 1) for line in open(info).read().split())
         home = os.path.join(self.folder, "home")
         os.makedirs(home)
@@ -138,6 +140,7 @@ class Run:
             self.server.wait()
         os.close(self.keyboard)
         self.app.stdout.close()
+        self.server.stdout.close()
 
 
 def unmarked(lines):

@@ -123,10 +123,10 @@ shown "$work/fresh" 4 | grep -qF '오사카 도톤보리 야경 워킹 투어 ·
 shown "$work/fresh" 5 | grep -qF ' · 문의하기 · 확정 대기 · ' || fail "a new run kept the last run's cancellation"
 
 # Without the traveller's token the traveller's data answers 401 and its envelope.
-"$api" --info "$work/api.env" >/dev/null 2>"$work/api.err" &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 1 200); do [[ -s "$work/api.env" ]] && break; sleep 0.05; done
+# shellcheck source=scripts/start-fixture-api
+source "$root/scripts/start-fixture-api"
+trap 'stop_fixture_api; rm -rf "$work"' EXIT
+start_fixture_api "$api" "$work/api.env" 2>"$work/api.err" || { cat "$work/api.err"; fail "the fixture API did not start"; }
 # shellcheck disable=SC1091
 source "$work/api.env"
 for path in /v2/traveler/reservations/finish /v2/traveler/reservations/7102 /v2/messenger/rooms /v2/wishlists/cities \

@@ -22,15 +22,18 @@ later=2027-12-01T10:00:00+09:00
 shift_days=349
 
 # Two fixture APIs, one on each clock.
+# shellcheck source=scripts/start-fixture-api
+source "$root/scripts/start-fixture-api"
 servers=()
-trap 'kill "${servers[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+stop_servers() {
+  for fixture_api_pid in "${servers[@]}"; do stop_fixture_api; done
+  rm -rf "$work"
+}
+trap stop_servers EXIT
 for name in today later; do
-  KOZ_DEVICE_NOW="${!name}" "$api" --info "$work/$name.env" >/dev/null 2>"$work/$name.err" &
-  servers+=($!)
-done
-for name in today later; do
-  for _ in $(seq 1 200); do [[ -s "$work/$name.env" ]] && break; sleep 0.05; done
-  [[ -s "$work/$name.env" ]] || fail "the fixture API on the $name clock did not start"
+  KOZ_DEVICE_NOW="${!name}" start_fixture_api "$api" "$work/$name.env" 2>"$work/$name.err" ||
+    fail "the fixture API on the $name clock did not start"
+  servers+=("$fixture_api_pid")
 done
 for path in /v2/traveler/reservations/ongoing /v2/traveler/reservations/finish '/v2/traveler/reservations?status=cancel' \
             /v2/traveler/reservations/7101 /v2/traveler/reservations/501 /v2/traveler/coupons \

@@ -3,17 +3,14 @@
 #include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
 
-#include <cerrno>
+#include "platform/foundation/system/DataDirectory.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,50 +33,14 @@ std::string fingerprintOf(const WorldJson& catalogue) {
 // are Seoul's whatever the machine's zone.
 long seoulDayNumber(double instant) { return static_cast<long>(std::floor((instant + 9 * 3600.0) / 86400.0)); }
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-// The folder's entry of a renamed file reaches the disk too, so the rename
-// is not lost with a crash right after it.
-void syncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 }  // namespace
 
 FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogue)
-    : file_(std::move(file)), loaded_(catalogue), fingerprint_(fingerprintOf(catalogue)), writer_(writeAll) {}
-
-std::filesystem::path FixtureStore::asideName(const std::filesystem::path& file) {
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        auto aside = file;
-        aside.replace_filename(file.stem().string() + ".set-aside-" + std::to_string(n) + file.extension().string());
-        if (!std::filesystem::exists(aside, error) && !error) return aside;
-        if (error) return aside;
-    }
-}
+    : file_(std::move(file)), loaded_(catalogue), fingerprint_(fingerprintOf(catalogue)) {}
 
 // A write a kill stopped leaves its file of its own beside the state; the
 // folder is this server's alone (main.cpp holds it), so none is being written.
-void FixtureStore::removeLeftovers() const {
-    std::error_code error;
-    const std::string prefix = file_.filename().string() + ".partial-";
-    const auto folder = file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path();
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), error);
-}
+void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file_.string()); }
 
 // Why a kept world cannot be used; empty when it can.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
@@ -135,16 +96,15 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
         written_ = std::move(kept["domains"]);
         return created_;
     }
-    const auto aside = asideName(file_);
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    std::string failure;
+    const auto aside = DataDirectory::setAside(file_.string(), {}, failure);
+    if (!aside) {
         enabled_ = false;
         notice = "fixture-api: the kept world " + file_.string() + " " + why + " and could not be set aside (" +
-                 error.message() + "); the world starts from its catalogue and this run keeps nothing";
+                 failure + "); the world starts from its catalogue and this run keeps nothing";
         return created_;
     }
-    syncFolder(file_.parent_path());
-    notice = "fixture-api: the kept world " + file_.string() + " " + why + "; set aside as " + aside.string() +
+    notice = "fixture-api: the kept world " + file_.string() + " " + why + "; set aside as " + *aside +
              ", the world starts from its catalogue";
     return created_;
 }
@@ -181,34 +141,16 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
                                 {"created", static_cast<std::int64_t>(created_)},
                                 {"domains", changed}};
     const std::string text = document.dump(1) + "\n";
-    // A name of this process's own, so a server never writes into a
-    // half-made file another left.
-    auto partial = file_;
-    partial += ".partial-" + std::to_string(::getpid());
     std::string error;
-    const int descriptor = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        error = std::strerror(errno);
-    } else {
-        const bool written = writer_(descriptor, text) && ::fsync(descriptor) == 0;
-        const int savedErrno = errno;
-        ::close(descriptor);
-        std::error_code renamed;
-        if (written) std::filesystem::rename(partial, file_, renamed);
-        if (!written || renamed) {
-            error = written ? renamed.message() : std::string(std::strerror(savedErrno));
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-        }
-    }
-    if (!error.empty()) {
+    DataDirectory::Writer writer;
+    if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
+    if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer)) {
         if (!failed_)
             notice = "fixture-api: cannot keep the world in " + file_.string() + ": " + error +
                      "; what this run changes is lost when it ends, unless keeping works again";
         failed_ = std::move(changed);
         return false;
     }
-    syncFolder(file_.parent_path());
     if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
     failed_.reset();
     fresh_ = false;

@@ -62,14 +62,10 @@ public:
     bool keep(const WorldJson& catalogue, std::string& notice);
 
     // Writes the whole text to the descriptor; false, with errno, when it
-    // cannot. The write of the file goes through it, so a test can fail it
-    // part way.
+    // cannot. Set, the write of the file goes through it, so a test can fail
+    // it part way; unset, the data folder's own write does.
     using Writer = std::function<bool(int descriptor, const std::string& text)>;
     void setWriterForTesting(Writer writer) { writer_ = std::move(writer); }
-
-    // The name the file is renamed to when it cannot be used: beside it,
-    // "<stem>.set-aside-<n><extension>" with the first n not taken.
-    static std::filesystem::path asideName(const std::filesystem::path& file);
 
     // The layout version written and read; a store of another one is not used.
     static constexpr int kVersion = 2;

@@ -9,7 +9,10 @@
 // next server on that folder reads what this one changed. A FILE that cannot
 // be used is set aside, with one line on standard error before the info. The
 // server holds FILE's folder (a flock on its fixture-api.lock) while it runs:
-// a second server on it stops at once with one line and status 3. A write
+// a second server on it stops at once with one line and status 3, and a lock
+// that cannot be taken at all (a folder in its place, no permission) stops it
+// before the state is read, with one line naming the lock file and why and
+// status 4. A write
 // of FILE that fails is said on standard error once, and once more when a
 // later one works. Without it nothing is kept.
 //
@@ -26,7 +29,10 @@
 //   KOZ_SESSION_FILE=<the login a phone signed in as the world's traveller keeps>
 // The session file (KozunaTraveler --session) is rendered from the world as
 // the server starts, so no document states the account's token, name or
-// e-mail; it is private to the user (0600) and removed with the CA.
+// e-mail; it is private to the user (0600). It and the CA are in the run's
+// folder (makeRunFolder): the data folder's "fixture-api.run" with --state,
+// made anew at every start and removed when the server stops, so a server
+// killed outright leaves the token nowhere but the data folder.
 // A room's channel is authorised for an account of the world at
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
 // with {"room", "event", "data"} sends an event on a room's channel (the
@@ -66,6 +72,7 @@
 // is a route that changed what it does not state: scripts/run shows the
 // server's standard error among the screens, so it says only what is a fault
 // or the user's to know.
+#include "platform/foundation/system/DataDirectory.h"
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
@@ -76,20 +83,16 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -147,51 +150,29 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
     response.set_content(reply->body, reply->contentType);
 }
 
-bool writeInfo(const std::string& path, const std::string& info) {
-    const std::string partial = path + ".partial";
-    {
-        std::ofstream file(partial, std::ios::trunc);
-        if (!(file << info)) return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    return !error;
-}
-
-// The traveller's login, in a folder of its own that only the user reads:
-// it carries the account's token. Empty when it cannot be written.
-std::filesystem::path writeLogin(const std::string& login) {
+// The folder of what the server makes for its run alone: the certificates
+// it serves with and the traveller's login, which carries the account's
+// token. It is the data folder's "fixture-api.run" when the server keeps a
+// world (the folder is held, so a run killed before it could clean up leaves
+// it there, and the next start removes it); else "<info file>.run" beside
+// the info file, in the folder of whoever started it; else a temporary
+// folder of its own. Private to the user. Empty, with `error`, when it
+// cannot be made.
+std::filesystem::path makeRunFolder(const std::string& stateFile, const std::string& infoFile, std::string& error) {
     namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path folder = fs::temp_directory_path(error) / ("koz-fixture-login-" + std::to_string(getpid()));
-    if (error || !fs::create_directory(folder, error)) return {};
-    fs::permissions(folder, fs::perms::owner_all, error);
-    const fs::path file = folder / "session.json";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-        if (!(out << login) || !out.flush()) {
-            fs::remove_all(folder, error);
-            return {};
-        }
+    std::error_code failed;
+    fs::path folder;
+    if (!stateFile.empty()) folder = fs::absolute(stateFile).parent_path() / "fixture-api.run";
+    else if (!infoFile.empty()) folder = fs::absolute(infoFile).string() + ".run";
+    else folder = fs::temp_directory_path(failed) / ("koz-fixture-api-" + std::to_string(getpid()) + ".run");
+    if (!failed) fs::remove_all(folder, failed);
+    if (!failed) fs::create_directory(folder, failed);
+    if (!failed) fs::permissions(folder, fs::perms::owner_all, failed);
+    if (failed) {
+        error = folder.string() + ": " + failed.message();
+        return {};
     }
-    return file;
-}
-
-// Holds the data folder for this process's life, as a browser holds its
-// profile: an exclusive flock on its "fixture-api.lock", which the kernel
-// lets go when the process ends, however it ends. Why not, for one line
-// (`inUse` when another process holds it); empty once held.
-std::string holdFolder(const std::filesystem::path& folder, bool& inUse) {
-    const auto lockFile = folder / "fixture-api.lock";
-    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) return "cannot use the data folder " + folder.string() + ": " + std::strerror(errno);
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return "";
-    const int error = errno;
-    ::close(descriptor);
-    inUse = error == EWOULDBLOCK;
-    if (inUse) return "the data folder " + folder.string() + " is in use by another run";
-    return "cannot use the data folder " + folder.string() + ": " + std::strerror(error);
+    return folder;
 }
 
 }  // namespace
@@ -253,10 +234,16 @@ int main(int argc, char** argv) {
         // Before the kept world is read, set aside or cleaned: a second
         // server on the folder would write its world over this one's.
         const auto folder = std::filesystem::absolute(stateFile).parent_path();
-        bool inUse = false;
-        if (const auto refused = holdFolder(folder, inUse); !refused.empty()) {
-            std::cerr << "fixture-api: " << refused << "\n";
-            return inUse ? 3 : 1;
+        std::string reason;
+        switch (DataDirectory::holdFolder(folder.string(), "fixture-api.lock", reason)) {
+        case DataDirectory::Hold::held:
+            break;
+        case DataDirectory::Hold::inUse:
+            std::cerr << "fixture-api: the data folder " << folder.string() << " is in use by another run\n";
+            return 3;
+        case DataDirectory::Hold::unavailable:
+            std::cerr << "fixture-api: cannot take the lock " << reason << "\n";
+            return 4;
         }
         std::string notice;
         fixtures.keepIn(stateFile, clock.start(), notice);
@@ -264,7 +251,22 @@ int main(int argc, char** argv) {
         fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
     }
     fixtures.startRun(clock.start());
-    LocalHTTPServer server(LocalHTTPServer::Scheme::https);
+    std::string runFolderError;
+    const std::filesystem::path runFolder = makeRunFolder(stateFile, infoFile, runFolderError);
+    if (runFolder.empty()) {
+        std::cerr << "fixture-api: cannot make the folder of the run's certificates and login " << runFolderError
+                  << "\n";
+        return 1;
+    }
+    // Whatever ends the run from here, its login and certificates go with it.
+    struct RunFolderRemoval {
+        std::filesystem::path folder;
+        ~RunFolderRemoval() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } runFolderRemoval{runFolder};
+    LocalHTTPServer server(LocalHTTPServer::Scheme::https, runFolder.string());
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;
     if (!pusher.start()) {
@@ -322,28 +324,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto login = fixtures.travellerLogin(clock.now());
-    const std::filesystem::path loginFile = login ? writeLogin(*login) : std::filesystem::path();
-    if (loginFile.empty()) {
-        std::cerr << "fixture-api: could not write the traveller's login\n";
+    const std::string loginFile = (runFolder / "session.json").string();
+    std::string loginError = "the world has no traveller";
+    if (!login || !DataDirectory::writeFileAtomically(loginFile, *login, 0600, loginError)) {
+        std::cerr << "fixture-api: could not write the traveller's login " << loginFile << ": " << loginError << "\n";
         server.stop();
         pusher.stop();
         return 1;
     }
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
                              "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() +
-                             "\nKOZ_SESSION_FILE=" + loginFile.string() + "\n";
+                             "\nKOZ_SESSION_FILE=" + loginFile + "\n";
     std::cout << info << std::flush;
-    if (!infoFile.empty() && !writeInfo(infoFile, info)) {
-        std::cerr << "fixture-api: cannot write " << infoFile << "\n";
-        std::error_code ignored;
-        std::filesystem::remove_all(loginFile.parent_path(), ignored);
+    if (std::string error; !infoFile.empty() && !DataDirectory::writeFileAtomically(infoFile, info, 0600, error)) {
+        std::cerr << "fixture-api: cannot write " << infoFile << ": " << error << "\n";
+        server.stop();
+        pusher.stop();
         return 1;
     }
     int received = 0;
     sigwait(&stopSignals, &received);
     if (!infoFile.empty()) std::filesystem::remove(infoFile);
-    std::error_code ignored;
-    std::filesystem::remove_all(loginFile.parent_path(), ignored);
     server.stop();
     pusher.stop();
     return 0;

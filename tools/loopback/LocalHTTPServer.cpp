@@ -160,9 +160,10 @@ void endServedConnections(int port) {
 }
 }  // namespace
 
-LocalHTTPServer::LocalHTTPServer(Scheme scheme) : scheme_(scheme), thread_(std::make_unique<ServerThread>()) {
+LocalHTTPServer::LocalHTTPServer(Scheme scheme, const std::string& certificateParent)
+    : scheme_(scheme), thread_(std::make_unique<ServerThread>()) {
     if (scheme_ == Scheme::https) {
-        folder_ = makeLoopbackCertificateFolder();
+        folder_ = makeLoopbackCertificateFolder(certificateParent);
         caFile_ = folder_ + "/ca.pem";
         auto secure =
             std::make_unique<httplib::SSLServer>((folder_ + "/server.pem").c_str(), (folder_ + "/server.key").c_str());

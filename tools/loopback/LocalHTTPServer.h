@@ -8,19 +8,21 @@ namespace httplib {
 class Server;
 }
 
-// A fresh temporary folder holding a CA of its own ("ca.pem") and a server
+// A fresh folder holding a CA of its own ("ca.pem") and a server
 // certificate for 127.0.0.1 and localhost that it signed ("server.pem",
-// "server.key"). Throws std::runtime_error when they cannot be made. The
-// caller removes the folder with removeLoopbackCertificateFolder; one still
-// there when the process exits is removed then.
-std::string makeLoopbackCertificateFolder();
+// "server.key"), made in `parent` (the system's temporary folder when
+// empty). Throws std::runtime_error when they cannot be made. The caller
+// removes the folder with removeLoopbackCertificateFolder; one still there
+// when the process exits is removed then.
+std::string makeLoopbackCertificateFolder(const std::string& parent = {});
 void removeLoopbackCertificateFolder(const std::string& folder);
 
 // A cpp-httplib server on 127.0.0.1 and an ephemeral port, running on its own
 // thread for the life of the object. Register handlers on server() before
 // calling start(). With TLS, a fresh CA and a server certificate for
-// 127.0.0.1/localhost are made in a temporary folder; caFile() is the CA to
-// trust.
+// 127.0.0.1/localhost are made in a folder of their own inside
+// `certificateParent` (else the system's temporary folder); caFile() is the
+// CA to trust.
 //
 // Keep the server's keep-alive time above zero (its default is 5 s): the
 // server waits that long for a connection's next request, the first one
@@ -31,7 +33,7 @@ class LocalHTTPServer {
 public:
     enum class Scheme { http, https };
 
-    explicit LocalHTTPServer(Scheme scheme = Scheme::http);
+    explicit LocalHTTPServer(Scheme scheme = Scheme::http, const std::string& certificateParent = {});
     ~LocalHTTPServer();
     LocalHTTPServer(const LocalHTTPServer&) = delete;
     LocalHTTPServer& operator=(const LocalHTTPServer&) = delete;

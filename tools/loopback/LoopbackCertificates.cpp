@@ -146,16 +146,17 @@ MadeFolders& madeFolders() {
     return *folders;
 }
 
-std::string makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koz-tls-XXXXXX").string();
+std::string makeTempFolder(const std::string& parent) {
+    const std::filesystem::path base = parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent);
+    std::string pattern = (base / "koz-tls-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) fail("no temporary folder");
     return pattern;
 }
 }  // namespace
 
-std::string makeLoopbackCertificateFolder() {
+std::string makeLoopbackCertificateFolder(const std::string& parent) {
     MadeFolders& folders = madeFolders();
-    std::string folder = makeTempFolder();
+    std::string folder = makeTempFolder(parent);
     {
         const std::lock_guard lock(folders.mutex);
         folders.paths.push_back(folder);

@@ -1,5 +1,8 @@
 #include "platform/foundation/system/DataDirectory.h"
 
+// renameat2 and RENAME_NOREPLACE come with <cstdio> under _GNU_SOURCE, which
+// g++ defines for C++ by default.
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -73,9 +76,47 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+// What writes of a file name the files they write first.
+constexpr const char* kPartialInfix = ".partial-";
 
-std::optional<std::string> DataDirectory::path() {
+// The folder's entry of a file made or renamed reaches the disk too, so the
+// rename is not lost with a crash right after it.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Renames `from` to `to` unless something stands at `to`: 0, or the errno
+// (EEXIST when `to` is taken). A file system without the no-replace rename
+// gets a hard link, which fails the same way, and then loses the old name.
+int moveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::unlink(from.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(to.c_str());
+        return failure;
+    }
+    return 0;
+}
+
+std::mutex& setAsideHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<void(const std::string&)>& setAsideHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// Where the folder is, as DataDirectory::path() says.
+std::optional<std::string> dataFolderPath() {
     if (auto home = env("KOZ_HOME")) return home;
     if (auto xdg = env("XDG_DATA_HOME"); xdg && xdg->front() == '/') {
         return (std::filesystem::path(*xdg) / kFolderName).string();
@@ -86,15 +127,16 @@ std::optional<std::string> DataDirectory::path() {
     return std::nullopt;
 }
 
-std::optional<std::string> DataDirectory::create() {
-    auto folder = path();
+// The data folder made and private; nothing, with `error`, when it cannot be.
+std::optional<std::string> madeDataFolder(std::string& error) {
+    auto folder = dataFolderPath();
     if (!folder) {
-        std::fprintf(stderr, "DataDirectory: no home folder is known; there is nowhere to keep data\n");
+        error = "no home folder is known; there is nowhere to keep data";
         return std::nullopt;
     }
-    std::string error;
-    if (!makeFolders(*folder, error)) {
-        std::fprintf(stderr, "DataDirectory: cannot make the data folder %s\n", error.c_str());
+    std::string why;
+    if (!makeFolders(*folder, why)) {
+        error = "cannot make the data folder " + why;
         return std::nullopt;
     }
     // A folder made earlier by someone else's rules may let others read the
@@ -108,6 +150,17 @@ std::optional<std::string> DataDirectory::create() {
     return folder;
 }
 
+}  // namespace
+
+std::optional<std::string> DataDirectory::path() { return dataFolderPath(); }
+
+std::optional<std::string> DataDirectory::create() {
+    std::string error;
+    auto folder = madeDataFolder(error);
+    if (!folder) std::fprintf(stderr, "DataDirectory: %s\n", error.c_str());
+    return folder;
+}
+
 std::optional<std::string> DataDirectory::file(std::string_view name) {
     auto folder = create();
     if (!folder) return std::nullopt;
@@ -115,24 +168,51 @@ std::optional<std::string> DataDirectory::file(std::string_view name) {
 }
 
 bool DataDirectory::writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string ignored;
+    return writeFileAtomically(path, bytes, mode, ignored);
+}
+
+bool DataDirectory::writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode,
+                                        std::string& error, const Writer& writer) {
+    std::string temp = path + kPartialInfix + "XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && (writer ? writer(fd, bytes) : writeAll(fd, bytes)) &&
+              ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
+        error = std::strerror(failure != 0 ? failure : EIO);
         return false;
     }
     // The rename itself is only durable once the folder's entry is on disk.
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolderOf(path);
     return true;
+}
+
+void DataDirectory::removeLeftovers(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + kPartialInfix;
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), error);
+}
+
+void DataDirectory::setBeforeSetAsideForTesting(std::function<void(const std::string& name)> hook) {
+    std::lock_guard guard(setAsideHookLock());
+    setAsideHook() = std::move(hook);
 }
 
 std::optional<std::string> DataDirectory::setAside(const std::string& path, const std::vector<std::string>& companions,
@@ -142,42 +222,78 @@ std::optional<std::string> DataDirectory::setAside(const std::string& path, cons
         struct stat st {};
         return ::lstat(name.c_str(), &st) == 0 || errno != ENOENT;
     };
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard guard(setAsideHookLock());
+        hook = setAsideHook();
+    }
     for (int n = 1;; ++n) {
         auto aside = file;
         aside.replace_filename(file.stem().string() + ".set-aside-" + std::to_string(n) + file.extension().string());
         const std::string name = aside.string();
-        bool free = !taken(name);
+        // The companions' names are looked at first, so the file never moves
+        // to a name whose journal would then land on another's.
+        bool free = true;
         for (const auto& suffix : companions) free = free && !taken(name + suffix);
         if (!free) continue;
-        if (::rename(path.c_str(), name.c_str()) != 0) {
-            error = std::strerror(errno);
+        if (hook) hook(name);
+        if (const int failure = moveWithoutReplacing(path, name); failure == EEXIST) {
+            continue;
+        } else if (failure != 0) {
+            error = std::strerror(failure);
             return std::nullopt;
         }
+        syncFolderOf(name);
         // A journal beside a store belongs to it: left behind it would be
         // played into the new store made in its place.
         for (const auto& suffix : companions)
-            if (taken(path + suffix)) ::rename((path + suffix).c_str(), (name + suffix).c_str());
+            if (taken(path + suffix)) (void)moveWithoutReplacing(path + suffix, name + suffix);
         return name;
     }
 }
 
 DataDirectory::Hold DataDirectory::hold(std::string_view lockName, std::string& folder) {
+    std::string ignored;
+    return hold(lockName, folder, ignored);
+}
+
+DataDirectory::Hold DataDirectory::hold(std::string_view lockName, std::string& folder, std::string& reason) {
+    std::string error;
+    auto made = madeDataFolder(error);
+    folder = made ? *made : path().value_or(std::string());
+    if (!made) {
+        reason = (std::filesystem::path(folder) / lockName).string() + ": " + error;
+        return Hold::unavailable;
+    }
+    return holdFolder(*made, lockName, reason);
+}
+
+DataDirectory::Hold DataDirectory::holdFolder(const std::string& folder, std::string_view lockName,
+                                              std::string& reason) {
     // The descriptors stay open for the process's life: closing one would
     // let the lock go.
     static std::mutex lock;
     static std::map<std::string, int> held;
-    auto made = create();
-    folder = made ? *made : path().value_or(std::string());
-    if (!made) return Hold::unavailable;
-    const std::string file = (std::filesystem::path(*made) / lockName).string();
+    const std::string file = (std::filesystem::path(folder) / lockName).string();
     std::lock_guard guard(lock);
     if (held.contains(file)) return Hold::held;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return Hold::unavailable;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+    auto refuse = [&](const std::string& why) {
+        reason = file + ": " + why;
+        return Hold::unavailable;
+    };
+    // Non-blocking, so a pipe planted under the lock's name cannot hold the start.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return busy ? Hold::inUse : Hold::unavailable;
+        return refuse("is not a file");
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        if (failure == EWOULDBLOCK) return Hold::inUse;
+        return refuse(std::strerror(failure));
     }
     held[file] = fd;
     return Hold::held;

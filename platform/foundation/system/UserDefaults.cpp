@@ -246,6 +246,10 @@ struct UserDefaults::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* erase = nullptr;
     Variant::Map values;
+    // The file is a sound store this process cannot write: its values are
+    // served, changes live in memory.
+    bool readOnly = false;
+    bool writeFailureSaid = false;
 
     ~Impl() { close(); }
 
@@ -263,16 +267,26 @@ struct UserDefaults::Impl {
             return;
         }
         // A store this code opened once is never empty (the journal mode is
-        // in its header), so an empty file or anything but a file is no store.
+        // in its header), so an empty file or anything but a file is no
+        // store, and neither is a file of any other size that does not begin
+        // as every SQLite file begins.
         std::string damage;
-        if (struct stat st {}; ::stat(path.c_str(), &st) == 0)
-            damage = !S_ISREG(st.st_mode) ? "is not a file" : st.st_size == 0 ? "is empty" : "";
-        // Made private before SQLite sees it; its journal files inherit the mode.
-        if (damage.empty())
+        struct stat st {};
+        const bool existed = ::stat(path.c_str(), &st) == 0;
+        if (existed)
+            damage = !S_ISREG(st.st_mode) ? "is not a file" : st.st_size == 0 ? "is empty" : headerDamage();
+        // Made private before SQLite sees it; its journal files inherit the
+        // mode. A file this process may not write is found here, before
+        // SQLite falls back to reading it and makes journal files beside it.
+        int unwritable = 0;
+        if (damage.empty()) {
             if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+            else unwritable = errno;
+        }
+        const bool walBefore = exists(path + "-wal"), shmBefore = exists(path + "-shm");
 
         std::string error;
-        bool opened = damage.empty() && openDatabase(error, damage);
+        bool opened = damage.empty() && unwritable == 0 && openDatabase(error, damage, false);
         if (!opened && !damage.empty()) {
             // What the file held cannot be read, so nothing is lost by
             // starting anew; the file itself is kept under another name.
@@ -283,25 +297,70 @@ struct UserDefaults::Impl {
                 std::fprintf(stderr, "UserDefaults: %s %s; set aside as %s, the store starts empty\n", path.c_str(),
                              damage.c_str(), aside->c_str());
                 if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+                else unwritable = errno;
                 damage.clear();
-                opened = openDatabase(error, damage);
+                opened = unwritable == 0 && openDatabase(error, damage, false);
             } else {
                 error = damage + " and cannot be set aside: " + why;
             }
         }
-        if (!opened) {
-            std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
-                         path.c_str(), error.empty() ? damage.c_str() : error.c_str());
+        if (opened) return;
+        close();
+        values.clear();
+        // The journal files a failed open made are not left for the next
+        // run to find.
+        if (!walBefore) ::unlink((path + "-wal").c_str());
+        if (!shmBefore) ::unlink((path + "-shm").c_str());
+        if (unwritable != 0) error = std::strerror(unwritable);
+        // A sound store that cannot be written is still read: the run sees
+        // what earlier runs kept and loses none of it.
+        std::string readDamage;
+        if (damage.empty() && existed && openDatabase(readDamage, readDamage, true)) {
             close();
-            values.clear();
+            readOnly = true;
+            writeFailureSaid = true;
+            std::fprintf(stderr, "UserDefaults: cannot write %s (%s); its values are read, changes are kept in memory only\n",
+                         path.c_str(), error.c_str());
+            return;
         }
+        close();
+        values.clear();
+        std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
+                     path.c_str(), error.empty() ? damage.c_str() : error.c_str());
+    }
+
+    static bool exists(const std::string& name) {
+        struct stat st {};
+        return ::lstat(name.c_str(), &st) == 0;
+    }
+
+    // Why the file is no SQLite file by its first bytes; empty when it may
+    // be one, or cannot be read to tell (the open then says why).
+    std::string headerDamage() const {
+        static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, sixteen bytes
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return "";
+        char head[sizeof kMagic] = {};
+        std::size_t got = 0;
+        while (got < sizeof head) {
+            const ssize_t n = ::read(fd, head + got, sizeof head - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        if (got == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0) return "";
+        return "is not a store (it is no SQLite file)";
     }
 
     // Opens the file as the store. False with `error`; `damage` says why when
     // the file itself is no store of ours (not SQLite, torn, another
     // program's tables), as against a store that is busy or a disk that fails.
-    bool openDatabase(std::string& error, std::string& damage) {
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Read only, the file is opened as one nothing changes, so SQLite makes
+    // no journal files beside it and writes nothing.
+    bool openDatabase(std::string& error, std::string& damage, bool readOnlyOpen) {
+        int rc = readOnlyOpen ? sqlite3_open_v2(immutableURI().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                              : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             return false;
@@ -322,7 +381,7 @@ struct UserDefaults::Impl {
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=FULL;"
             "CREATE TABLE IF NOT EXISTS defaults (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
-        if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+        if (!readOnlyOpen && sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) return failed();
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -338,6 +397,7 @@ struct UserDefaults::Impl {
         }
         sqlite3_finalize(select);
         if (rc != SQLITE_DONE) return failed();
+        if (readOnlyOpen) return true;
         if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO defaults (key, value) VALUES (?1, ?2)", -1, &upsert,
                                nullptr) != SQLITE_OK ||
             sqlite3_prepare_v2(db, "DELETE FROM defaults WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK)
@@ -388,16 +448,34 @@ struct UserDefaults::Impl {
         return true;
     }
 
+    // The file's name as an SQLite URI that opens it immutable.
+    std::string immutableURI() const {
+        std::string uri = "file:";
+        for (const char c : path) {
+            if (c == '%' || c == '?' || c == '#') {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+                uri += escaped;
+            } else {
+                uri += c;
+            }
+        }
+        return uri + "?immutable=1";
+    }
+
     bool run(sqlite3_stmt* statement, std::string_view key, const std::string* blob) {
-        if (!db) return true;
+        if (!db) return !readOnly;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (blob) sqlite3_bind_blob(statement, 2, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
         int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         if (rc != SQLITE_DONE) {
-            std::fprintf(stderr, "UserDefaults: cannot write %s (%s); the change is kept in memory only\n",
-                         path.c_str(), sqlite3_errmsg(db));
+            // Said once: a disk that refuses one write refuses the next.
+            if (!writeFailureSaid)
+                std::fprintf(stderr, "UserDefaults: cannot write %s (%s); changes are kept in memory only\n",
+                             path.c_str(), sqlite3_errmsg(db));
+            writeFailureSaid = true;
             return false;
         }
         return true;

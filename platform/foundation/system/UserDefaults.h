@@ -36,14 +36,19 @@
 //
 // So boolean() is tri-state: a key never written is nothing, not false.
 //
-// Bad input: a file that is not a store (garbage, empty, torn, another
-// program's database, a folder in its place) is renamed aside
-// ("UserDefaults.set-aside-<n>.sqlite", its journal files with it), never
+// Bad input: a file that is not a store (garbage of any size, one byte
+// included, empty, torn, another program's database, a folder in its place)
+// is renamed aside by the data folder's rule (DataDirectory::setAside:
+// "UserDefaults.set-aside-<n>.sqlite", its journal files with it), never
 // overwritten or removed, with one line on stderr naming both, and the store
-// starts empty in a new file, as on a new phone. One that cannot be renamed,
-// or a store that cannot be opened at all (no permission, a failing disk),
-// gives one line and an empty store kept only in memory for the life of the
-// object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
+// starts empty in a new file, as on a new phone. A sound store this process
+// cannot write (a read-only or immutable file, a read-only folder) is read,
+// opened immutable so that no journal file is made beside it, with one line
+// naming it and why: its values are served, set() keeps a change in memory
+// and answers false. One that cannot be renamed, or a store that cannot be
+// opened at all (no permission, a failing disk), gives one line and an empty
+// store kept only in memory for the life of the object. A write that fails
+// later is said once for the object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
 // nothing. A row that cannot be decoded is skipped when loading.
 //

@@ -2,9 +2,11 @@
 
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -215,6 +217,29 @@ TEST_F(KeychainTest, AFailedWriteReportsAnIOError) {
     EXPECT_EQ(nowhere.add(deviceItem()), KeychainStatus::ioError);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(nowhere.find({}), std::nullopt);
+}
+
+TEST_F(KeychainTest, AKeychainThatCannotBeWrittenIsReadAndSaysSoOnceWithWhy) {
+    ASSERT_EQ(keychain_.setString("Token", "kept before"), KeychainStatus::success);
+    const std::string before = readFile(file());
+    {
+        ScopedUnwritable unwritable(home_.path());
+        if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        testing::internal::CaptureStderr();
+        for (const char* login : {"one", "two", "three"})
+            EXPECT_EQ(keychain_.setString("Token", login), KeychainStatus::ioError) << login;
+        EXPECT_EQ(keychain_.removeValue("Token"), KeychainStatus::ioError);
+        EXPECT_EQ(keychain_.string("Token"), "kept before") << "what was kept is read";
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_TRUE(log.starts_with("Keychain: cannot write " + file() + " (")) << log;
+        EXPECT_TRUE(log.ends_with("); what was kept before stays, the change is not kept\n")) << log;
+        EXPECT_EQ(readFile(file()), before);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_.path()), std::filesystem::directory_iterator()), 1)
+        << "no partial file is left";
+    EXPECT_EQ(keychain_.setString("Token", "after"), KeychainStatus::success);
+    EXPECT_EQ(Keychain(file()).string("Token"), "after");
 }
 
 TEST(StandardKeychain, LivesInTheDataFolderOfTheMoment) {

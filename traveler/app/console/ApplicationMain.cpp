@@ -203,10 +203,19 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         return 2;
     }
     // Before anything reads or writes the data folder: a second run on it
-    // would write the same store, keychain and log under the first.
-    if (std::string folder; DataDirectory::hold("KozunaTraveler.lock", folder) == DataDirectory::Hold::inUse) {
+    // would write the same store, keychain and log under the first, so a
+    // lock that cannot be taken at all stops the run as one in use does.
+    std::string folder;
+    std::string reason;
+    switch (DataDirectory::hold("KozunaTraveler.lock", folder, reason)) {
+    case DataDirectory::Hold::held:
+        break;
+    case DataDirectory::Hold::inUse:
         out << "KozunaTraveler: the data folder " << folder << " is in use by another run\n";
         return 3;
+    case DataDirectory::Hold::unavailable:
+        out << "KozunaTraveler: cannot take the lock " << reason << "\n";
+        return 4;
     }
     // Before anything reads the time: every date, delay and timer of the run
     // then counts from the chosen instant.

@@ -246,7 +246,10 @@ void KOZUserDefault::setValue(const StringRepresentable& key, const Variant& val
         return;
     }
     if (status != KeychainStatus::success) {
-        std::fprintf(stderr, "KOZUserDefault: the keychain refused %s; left unchanged\n", name.c_str());
+        // A keychain file that cannot be used says so itself, once a run,
+        // naming the file and why.
+        if (status != KeychainStatus::ioError)
+            std::fprintf(stderr, "KOZUserDefault: the keychain refused %s; left unchanged\n", name.c_str());
         return;
     }
     // An older copy in the plain store would otherwise come back at the next read.
@@ -264,7 +267,8 @@ void KOZUserDefault::setValueClear(const StringRepresentable& key) {
 void KOZUserDefault::removeValue(const StringRepresentable& key) {
     std::string name = key.stringValue();
     if (isCredential(name)) {
-        if (Keychain::standard().removeValue(name) != KeychainStatus::success) {
+        if (const auto status = Keychain::standard().removeValue(name);
+            status != KeychainStatus::success && status != KeychainStatus::ioError) {
             std::fprintf(stderr, "KOZUserDefault: the keychain could not remove %s\n", name.c_str());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,116 @@ TEST(DataDirectory, AFileSetAsideTakesTheFirstFreeNameAndItsJournalsMoveWithIt) 
     EXPECT_FALSE(std::filesystem::exists(store));
     EXPECT_EQ(DataDirectory::setAside(store, {}, error), std::nullopt) << "nothing is there to set aside";
     EXPECT_FALSE(error.empty());
+}
+
+// ---- A set-aside never takes a name anything stands under, before or meanwhile.
+
+struct SetAsideCase {
+    const char* name;
+    bool earlier;    // a file set aside before stands under the first name
+    bool meanwhile;  // another process takes the name chosen, between the choice and the move
+    int expected;    // the n of the name the file then moves to
+    friend void PrintTo(const SetAsideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DataDirectorySetAside : public CaseTest<SetAsideCase> {
+protected:
+    void TearDown() override { DataDirectory::setBeforeSetAsideForTesting({}); }
+};
+
+CASE_TEST(DataDirectorySetAside, MovesOnToTheNextFreeNameAndReplacesNothing) {
+    const auto& c = GetParam();
+    ScopedTempHome temp;
+    const std::string store = temp.path() + "/store.sqlite";
+    auto aside = [&](int n) { return temp.path() + "/store.set-aside-" + std::to_string(n) + ".sqlite"; };
+    std::ofstream(store) << "damaged";
+    std::ofstream(store + "-wal") << "its journal";
+    if (c.earlier) std::ofstream(aside(1)) << "set aside before";
+    std::string takenMeanwhile;
+    if (c.meanwhile) {
+        // The first name found free is taken just before the file moves there.
+        DataDirectory::setBeforeSetAsideForTesting([&](const std::string& name) {
+            if (!takenMeanwhile.empty() || std::filesystem::exists(name)) return;
+            takenMeanwhile = name;
+            std::ofstream(name) << "taken meanwhile";
+        });
+    }
+    std::string error;
+    EXPECT_EQ(DataDirectory::setAside(store, {"-wal", "-shm"}, error), aside(c.expected)) << error;
+    EXPECT_EQ(readFile(aside(c.expected)), "damaged");
+    EXPECT_EQ(readFile(aside(c.expected) + "-wal"), "its journal");
+    if (c.earlier) EXPECT_EQ(readFile(aside(1)), "set aside before");
+    if (c.meanwhile) EXPECT_EQ(readFile(takenMeanwhile), "taken meanwhile");
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
+}
+
+const SetAsideCase kSetAsideCases[] = {
+    {"FirstNameFree", false, false, 1},
+    {"EarlierSetAside", true, false, 2},
+    {"NameTakenMeanwhile", false, true, 2},
+    {"EarlierAndTakenMeanwhile", true, true, 3},
+};
+
+INSTANTIATE_CASES(Cases, DataDirectorySetAside, kSetAsideCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A lock that cannot be taken names its file and why.
+
+struct LockCase {
+    const char* name;
+    // Puts something in the way of the lock file `lock`; false when that cannot be done here.
+    bool (*block)(const std::string& lock);
+    const char* reason;  // what follows "<lock file>: "; empty: whatever the system says
+    friend void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DataDirectoryLock : public CaseTest<LockCase> {};
+
+CASE_TEST(DataDirectoryLock, ThatCannotBeTakenIsUnavailableWithTheLockFileAndWhy) {
+    const auto& c = GetParam();
+    ScopedTempHome temp;
+    const std::string lock = temp.path() + "/Test.lock";
+    std::optional<ScopedUnwritable> unwritable;
+    if (c.block) {
+        ASSERT_TRUE(c.block(lock));
+    } else {
+        std::ofstream(lock) << "";
+        unwritable.emplace(lock);
+        if (!unwritable->holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+    }
+    std::string folder, reason;
+    EXPECT_EQ(DataDirectory::hold("Test.lock", folder, reason), DataDirectory::Hold::unavailable);
+    EXPECT_EQ(folder, temp.path());
+    EXPECT_TRUE(reason.starts_with(lock + ": ")) << reason;
+    if (*c.reason) EXPECT_EQ(reason, lock + ": " + c.reason);
+    else EXPECT_GT(reason.size(), lock.size() + 2) << reason;
+}
+
+const LockCase kLockCases[] = {
+    {"AFolderInItsPlace", [](const std::string& lock) { return std::filesystem::create_directory(lock); },
+     "Is a directory"},
+    {"APipeInItsPlace", [](const std::string& lock) { return ::mkfifo(lock.c_str(), 0600) == 0; }, "is not a file"},
+    {"ALinkInItsPlace",
+     [](const std::string& lock) { return ::symlink((lock + ".elsewhere").c_str(), lock.c_str()) == 0; },
+     "Too many levels of symbolic links"},
+    {"AFileThatCannotBeWritten", nullptr, ""},
+};
+
+INSTANTIATE_CASES(Cases, DataDirectoryLock, kLockCases, [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataDirectory, ALockInAFolderThatCannotBeMadeNamesTheLockFileAndWhy) {
+    ScopedTempHome temp;
+    ScopedEnv env;
+    const std::string blocker = temp.path() + "/blocker";
+    std::ofstream(blocker) << "x";
+    env.set("KOZ_HOME", (blocker + "/home").c_str());
+    std::string folder, reason;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DataDirectory::hold("Test.lock", folder, reason), DataDirectory::Hold::unavailable);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it, in one line";
+    EXPECT_EQ(folder, blocker + "/home");
+    EXPECT_EQ(reason, blocker + "/home/Test.lock: cannot make the data folder " + blocker + ": File exists");
 }
 
 TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {

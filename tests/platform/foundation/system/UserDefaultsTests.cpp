@@ -2,6 +2,7 @@
 
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -319,6 +320,7 @@ const BadFileCase kBadFileCases[] = {
      [](const std::string&) { return bytes("\x00\xff\x13\x37\x00\x00\x10\x00 noise noise noise noise noise noise noise"); }},
     {"BrokenSQLiteHeader", [](const std::string&) { return bytes("SQLite format 3\0\xff\xff garbage after the magic bytes"); }},
     {"Empty", [](const std::string&) { return std::string(); }},
+    {"OneByte", [](const std::string&) { return std::string("x"); }},
     {"Torn", [](const std::string& written) { return written.substr(0, written.size() / 2); }},
     {"AnotherProgramsDatabase",
      [](const std::string&) {
@@ -347,6 +349,54 @@ TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsSetAsideNotACrash) {
     EXPECT_TRUE(store.set("key", "kept"));
     EXPECT_EQ(UserDefaults(storePath() + "").string("key"), "kept");
 }
+
+// ---- A store that cannot be written.
+
+struct UnwritableStoreCase {
+    const char* name;
+    bool folder;  // the folder cannot be written, else the file itself
+    friend void PrintTo(const UnwritableStoreCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserDefaultsUnwritable : public UserDefaultsTest, public WithCase<UnwritableStoreCase> {};
+
+CASE_TEST(UserDefaultsUnwritable, IsReadSaysSoOnceLeavesNoJournalsAndTheNextStoreKeepsItsChange) {
+    const auto& c = GetParam();
+    {
+        UserDefaults first(storePath());
+        ASSERT_TRUE(first.set("LaunchCount", 7));
+    }
+    const std::string before = readFile(storePath());
+    {
+        ScopedUnwritable unwritable(c.folder ? home_.path() : storePath());
+        if (!unwritable.holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+        testing::internal::CaptureStderr();
+        {
+            UserDefaults store(storePath());
+            EXPECT_EQ(store.integer("LaunchCount"), 7) << "what was kept is read";
+            EXPECT_FALSE(store.isPersistent());
+            for (int i = 0; i < 3; ++i) EXPECT_FALSE(store.set("LaunchCount", 8 + i));
+            EXPECT_EQ(store.integer("LaunchCount"), 10) << "the change is served from memory";
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_TRUE(log.starts_with("UserDefaults: cannot write " + storePath() + " (")) << log;
+        EXPECT_TRUE(log.ends_with("); its values are read, changes are kept in memory only\n")) << log;
+        EXPECT_FALSE(std::filesystem::exists(storePath() + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(storePath() + "-shm"));
+        EXPECT_EQ(readFile(storePath()), before) << "the file is as it was";
+    }
+    {
+        UserDefaults writable(storePath());
+        EXPECT_TRUE(writable.set("LaunchCount", 11));
+    }
+    EXPECT_EQ(UserDefaults(storePath()).integer("LaunchCount"), 11);
+}
+
+const UnwritableStoreCase kUnwritableStoreCases[] = {{"TheFile", false}, {"TheFolder", true}};
+
+INSTANTIATE_CASES(Cases, UserDefaultsUnwritable, kUnwritableStoreCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The process-wide store.
 
