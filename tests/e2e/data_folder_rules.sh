@@ -8,8 +8,9 @@
 # (immutable, which needs root) says so in one line, is left as it was and
 # gets no journal files beside it. Each lock (the application's, the fixture
 # API's) with a folder in its place or a file that cannot be opened for
-# writing stops the run with one line naming the lock file and why, before
-# any store is made. A fixture API killed outright leaves its login, with the
+# writing stops the run with one line naming the lock file and why: through
+# scripts/run before anything is written in the folder, and each program
+# started alone before it makes any store. A fixture API killed outright leaves its login, with the
 # traveller's token, and its certificates in the data folder only, and the
 # next run on the folder leaves nothing of either.
 #   data_folder_rules.sh <KozunaTraveler> <fixture-api>
@@ -111,14 +112,30 @@ lock_case() {
     folder) mkdir "$folder/$lock" ;;
     unwritable) : >"$folder/$lock"; unwritable "$folder/$lock" || fail "$lock: cannot be made unwritable" ;;
   esac
+  # scripts/run finds it before it starts the fixture API, which would
+  # otherwise write into the folder before the application stopped.
   run "$folder" "$folder.a" "${change[@]}"
-  [[ "$(sed -n 1p "$folder.a")" == "$program: cannot take the lock $folder/$lock: "* && "$(sed -n 2p "$folder.a")" == "exit 4" &&
-     "$(wc -l <"$folder.a")" == 2 ]] || { cat "$folder.a"; fail "$lock $kind: the run did not stop with one line naming the lock"; }
-  [[ "$kind" != folder ]] || grep -qF ": Is a directory" "$folder.a" || fail "$lock $kind: the reason is not given"
-  for store in UserDefaults.sqlite keychain.json; do
+  stops_at_lock "$folder" "$lock" "$kind" scripts/run "$folder.a"
+  [[ "$(ls -A "$folder")" == "$lock" ]] || { ls -A "$folder"; fail "$lock $kind: the run touched the folder"; }
+  # The program itself stops at it the same way, started without the script
+  # (the application before it would reach the API at its unused address).
+  if [[ "$program" == fixture-api ]]; then
+    "$api" --info "$folder.info" --state "$folder/fixture-world.json" >"$folder.b" 2>&1 </dev/null ||
+      echo "exit $?" >>"$folder.b"
+  else
+    KOZ_HOME="$folder" "$app" --api-host 127.0.0.1:9 --skip-tutorial >"$folder.b" 2>&1 </dev/null || echo "exit $?" >>"$folder.b"
+  fi
+  stops_at_lock "$folder" "$lock" "$kind" "$program" "$folder.b"
+  for store in UserDefaults.sqlite keychain.json fixture-world.json; do
     [[ ! -e "$folder/$store" ]] || fail "$lock $kind: the run went on to make $store"
   done
   [[ "$kind" != unwritable ]] || writable "$folder/$lock"
+}
+# stops_at_lock FOLDER LOCK KIND PROGRAM OUT: OUT is PROGRAM's one line naming the lock and why, then exit 4.
+stops_at_lock() {
+  [[ "$(sed -n 1p "$5")" == "$4: cannot take the lock $1/$2: "* && "$(sed -n 2p "$5")" == "exit 4" &&
+     "$(wc -l <"$5")" == 2 ]] || { cat "$5"; fail "$2 $3 ($4): the run did not stop with one line naming the lock"; }
+  [[ "$3" != folder ]] || grep -qF ": Is a directory" "$5" || fail "$2 $3 ($4): the reason is not given"
 }
 
 cases=()
