@@ -59,15 +59,30 @@ concept Describable = requires(const T& value) {
     { value.describe() } -> std::convertible_to<std::string>;
 };
 
-// A line written whole in the source, which no outside value can be part of:
-// only a string literal makes one, and it is written unmasked.
-struct Literal {
+// A line written whole in the source, which no outside value can be part of,
+// written unmasked. Only a constant array of characters makes one: the
+// constructor runs at compile time and reads every character, which a buffer
+// filled at run time (even one of static storage) cannot give it, and it
+// refuses an array that is no NUL-terminated text. Once made it cannot be
+// changed: it has no assignment and its text is read-only.
+class Literal {
+public:
     template <std::size_t N>
-    consteval Literal(const char (&literal)[N]) : text(literal, N - 1) {}
-    std::string_view text;
+    consteval Literal(const char (&literal)[N]) : text_(literal, N - 1) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (literal[i] == '\0') throw "a log literal holds no NUL before its end";
+        }
+        if (literal[N - 1] != '\0') throw "a log literal is a NUL-terminated text";
+    }
+    Literal(const Literal&) = default;
+    Literal& operator=(const Literal&) = delete;
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
 };
 
-inline std::string element(Literal v) { return quotedText(v.text); }
+inline std::string element(const Literal& v) { return quotedText(v.text()); }
 inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
 inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
 inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }
