@@ -317,12 +317,13 @@ std::string real(double value) { return text::doubleDescription(value); }
 
 namespace {
 
-// Past the blanks from `from`: spaces, tabs, and tabs escaped in a printed
-// text ("\\t").
-std::size_t blanksEnd(std::string_view line, std::size_t from) {
+// Past the blanks from `from`: spaces and tabs, and between a key and its
+// ":" or "=" also tabs escaped in a printed text ("\\t"); after it an
+// escape is the value's first character.
+std::size_t blanksEnd(std::string_view line, std::size_t from, bool escapedTabs) {
     while (from < line.size()) {
         if (isBlank(line[from])) ++from;
-        else if (line.substr(from).starts_with("\\t") && backslashRun(line, from) == 1) from += 2;
+        else if (escapedTabs && line.substr(from).starts_with("\\t") && backslashRun(line, from) == 1) from += 2;
         else break;
     }
     return from;
@@ -396,7 +397,7 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
         if (!quoted || !(label == "name" || label == "key" || label == "field" || label == "param")) continue;
         std::size_t j = end;
         while (j < line.size() && isQuoteChar(line[j])) ++j;
-        j = blanksEnd(line, j);
+        j = blanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         ++j;
         while (j < line.size() && isBlank(line[j])) ++j;
@@ -460,7 +461,7 @@ std::string maskedByKeys(std::string_view line) {
             if (line[j] != ']' && !keyLevel) keyLevel = 0;
             ++j;
         }
-        j = blanksEnd(line, j);
+        j = blanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         char assignment = line[j];
         ++j;
@@ -469,7 +470,7 @@ std::string maskedByKeys(std::string_view line) {
             assignment = ':';
             ++j;
         }
-        j = blanksEnd(line, j);
+        j = blanksEnd(line, j, false);
         out.append(line.substr(i, j - i));
         i = j;
 
