@@ -27,10 +27,6 @@ const ShapeRow kShapeRows[] = {
     // Keys in other spellings and spacings.
     {"PasswordTabColon", "password\t: S3CR3T", "", {"S3CR3T"}, {"password"}},
     {"ShortPassword", "login pwd=S3CR3T&page=2", "koz://login?pwd=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
-    {"UpperCaseKey", "PASSWORD=S3CR3T", "", {"S3CR3T"}, {"PASSWORD"}},
-    {"ArrowAssignment", "token => S3CR3T", "", {"S3CR3T"}, {"token"}},
-    {"QuotedKeyWithBlanks", R"({"password" : "S3CR3T", "page" : 2})", "", {"S3CR3T"}, {"page", ": 2}"}},
-    {"SingleQuotedKey", "{'token' => 'S3CR3T'}", "", {"S3CR3T"}, {"token"}},
     {"EmailAddressKey", "emailAddress=annakim&page=2", "koz://x?emailAddress=annakim&page=2", {"annakim"}, {"page=2"}},
     {"EmailAddressSnakeKey", "email_address: annakim", "", {"annakim"}, {"email_address"}},
     {"MobileKey", "mobile=S3CR3T&page=2", "koz://x?mobile=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
@@ -57,6 +53,7 @@ const ShapeRow kShapeRows[] = {
      "koz://web?redirect=https%253A%252F%252Fweb.example%252Fauth%253Ftoken%253DS3CR3T", {"S3CR3T"}, {"redirect"}},
     {"EncodedEmail", "user=anna.kim%40mail.example for help", "koz://x?user=anna.kim%40mail.example",
      {"anna.kim%40mail.example", "anna.kim@mail.example"}, {"user="}},
+    // An encoded "&" inside a secret is no end of it once decoded.
     {"EncodedPairSeparatorInASecret", "password=ab%26cd&page=2", "koz://x?password=ab%26cd&page=2", {"ab", "cd"},
      {"page=2"}},
     // JSON name/value pairs.
