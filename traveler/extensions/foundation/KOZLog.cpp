@@ -35,9 +35,9 @@ bool isKeyChar(char c) {
     return byte >= 0x80 || std::isalnum(byte) || c == '_' || c == '-' || c == '.';
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLogBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string lowerAscii(std::string_view text) {
+std::string lowerLogText(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -45,7 +45,7 @@ std::string lowerAscii(std::string_view text) {
 
 // A key cut into lower-case words at separators and at the humps of camel
 // case: "emailAddress" → email, address; "user_pwd" → user, pwd.
-std::vector<std::string> keyWords(std::string_view key) {
+std::vector<std::string> logKeyWords(std::string_view key) {
     std::vector<std::string> words;
     std::string word;
     auto flush = [&] {
@@ -107,14 +107,14 @@ bool isShortSecretName(const std::vector<std::string>& words) {
 // The words that name the form of a value: "verification code", "phone
 // number", "휴대폰 번호" are keys of two words, read with the word before.
 bool namesAForm(std::string_view word) {
-    const std::string lower = lowerAscii(word);
+    const std::string lower = lowerLogText(word);
     return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" ||
            lower == "번호" || lower == "주소" || lower == "코드";
 }
 
 // Link schemes whose address is a contact itself: "tel:010…", "mailto:anna@…".
 bool isContactScheme(std::string_view word) {
-    const std::string lower = lowerAscii(word);
+    const std::string lower = lowerLogText(word);
     return lower == "tel" || lower == "mailto" || lower == "sms" || lower == "callto" || lower == "facetime";
 }
 
@@ -306,7 +306,7 @@ bool isSecretKey(std::string_view key) {
     // An address itself ("email", "user[email]") but not a setting about
     // mail ("email_subscription").
     if (folded.ends_with("email") || folded.ends_with("email]")) return true;
-    return isShortSecretName(keyWords(key));
+    return isShortSecretName(logKeyWords(key));
 }
 
 std::string quotedText(std::string_view text) { return Variant::quoted(text); }
@@ -320,20 +320,20 @@ namespace {
 // Past the blanks from `from`: spaces and tabs, and between a key and its
 // ":" or "=" also tabs escaped in a printed text ("\\t"); after it an
 // escape is the value's first character.
-std::size_t blanksEnd(std::string_view line, std::size_t from, bool escapedTabs) {
+std::size_t logBlanksEnd(std::string_view line, std::size_t from, bool escapedTabs) {
     while (from < line.size()) {
-        if (isBlank(line[from])) ++from;
+        if (isLogBlank(line[from])) ++from;
         else if (escapedTabs && line.substr(from).starts_with("\\t") && backslashRun(line, from) == 1) from += 2;
         else break;
     }
     return from;
 }
 
-bool isQuoteChar(char c) { return c == '"' || c == '\'' || c == '\\'; }
+bool isLogQuoteChar(char c) { return c == '"' || c == '\'' || c == '\\'; }
 
 // The word of key bytes that ends right before `end`, skipping one blank.
-std::string_view wordBefore(std::string_view line, std::size_t end) {
-    if (end == 0 || !isBlank(line[end - 1])) return {};
+std::string_view logWordBefore(std::string_view line, std::size_t end) {
+    if (end == 0 || !isLogBlank(line[end - 1])) return {};
     std::size_t start = end - 1;
     while (start > 0 && isKeyChar(line[start - 1])) --start;
     return line.substr(start, end - 1 - start);
@@ -343,16 +343,16 @@ std::string_view wordBefore(std::string_view line, std::size_t end) {
 // "verification code", "휴대폰 번호".
 bool isSecretWithWordsBefore(std::string_view line, std::size_t keyStart, std::string_view key) {
     if (!namesAForm(key)) return false;
-    const std::string_view previous = wordBefore(line, keyStart);
+    const std::string_view previous = logWordBefore(line, keyStart);
     if (previous.empty()) return false;
     if (koz_log::isSecretKey(std::string(previous) + std::string(key))) return true;
-    const std::string_view first = wordBefore(line, static_cast<std::size_t>(previous.data() - line.data()));
+    const std::string_view first = logWordBefore(line, static_cast<std::size_t>(previous.data() - line.data()));
     return !first.empty() && koz_log::isSecretKey(std::string(first) + std::string(previous) + std::string(key));
 }
 
 // The span of the object around `at`, brackets counted: from its "{" to its
 // "}", or the ends of the line where there is none.
-std::pair<std::size_t, std::size_t> enclosingObject(std::string_view line, std::size_t at) {
+std::pair<std::size_t, std::size_t> enclosingLogObject(std::string_view line, std::size_t at) {
     std::size_t open = 0;
     for (std::size_t p = at, depth = 0; p > 0; --p) {
         const char c = line[p - 1];
@@ -382,7 +382,7 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
     auto quotedWordAt = [&](std::size_t at, std::size_t& end) {
         end = at;
         while (end < line.size() && isKeyChar(line[end])) ++end;
-        return at > 0 && end > at && isQuoteChar(line[at - 1]) && end < line.size() && isQuoteChar(line[end]);
+        return at > 0 && end > at && isLogQuoteChar(line[at - 1]) && end < line.size() && isLogQuoteChar(line[end]);
     };
     for (std::size_t i = 0; i < line.size();) {
         if (!isKeyChar(line[i]) || (i > 0 && isKeyChar(line[i - 1]))) {
@@ -393,22 +393,22 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
         std::size_t end = 0;
         const bool quoted = quotedWordAt(start, end);
         i = std::max(end, start + 1);
-        const std::string label = lowerAscii(line.substr(start, end - start));
+        const std::string label = lowerLogText(line.substr(start, end - start));
         if (!quoted || !(label == "name" || label == "key" || label == "field" || label == "param")) continue;
         std::size_t j = end;
-        while (j < line.size() && isQuoteChar(line[j])) ++j;
-        j = blanksEnd(line, j, true);
+        while (j < line.size() && isLogQuoteChar(line[j])) ++j;
+        j = logBlanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         ++j;
-        while (j < line.size() && isBlank(line[j])) ++j;
-        while (j < line.size() && isQuoteChar(line[j])) ++j;
+        while (j < line.size() && isLogBlank(line[j])) ++j;
+        while (j < line.size() && isLogQuoteChar(line[j])) ++j;
         std::size_t nameEnd = 0;
         if (!quotedWordAt(j, nameEnd) || !koz_log::isSecretKey(line.substr(j, nameEnd - j))) continue;
-        const auto [open, close] = enclosingObject(line, start);
+        const auto [open, close] = enclosingLogObject(line, start);
         for (std::size_t k = open; k < close; ++k) {
             std::size_t valueEnd = 0;
             if (isKeyChar(line[k]) && !isKeyChar(line[k - (k > 0)]) && quotedWordAt(k, valueEnd)) {
-                const std::string member = lowerAscii(line.substr(k, valueEnd - k));
+                const std::string member = lowerLogText(line.substr(k, valueEnd - k));
                 if (member == "value" || member == "val" || member == "content") keys.push_back(k);
             }
         }
@@ -434,7 +434,7 @@ std::string maskedByKeys(std::string_view line) {
         const std::string_view key = line.substr(keyStart, i - keyStart);
         out.append(key);
         // "tel:010…", "mailto:anna@…": the address is the contact.
-        if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isBlank(line[i + 1])) {
+        if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isLogBlank(line[i + 1])) {
             const std::size_t end = contactAddressEnd(line, i + 1);
             out += ':';
             if (end > i + 1) out += kMask;
@@ -461,7 +461,7 @@ std::string maskedByKeys(std::string_view line) {
             if (line[j] != ']' && !keyLevel) keyLevel = 0;
             ++j;
         }
-        j = blanksEnd(line, j, true);
+        j = logBlanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         char assignment = line[j];
         ++j;
@@ -470,7 +470,7 @@ std::string maskedByKeys(std::string_view line) {
             assignment = ':';
             ++j;
         }
-        j = blanksEnd(line, j, false);
+        j = logBlanksEnd(line, j, false);
         out.append(line.substr(i, j - i));
         i = j;
 
@@ -564,7 +564,7 @@ std::string readingEncodedRuns(std::string_view line, int depth) {
         if (end == std::string_view::npos) end = line.size();
         const std::string_view run = line.substr(i, end - i);
         if (koz_log::holdsPercentEscape(run)) {
-            const std::string decoded = koz_log::leniently(run);
+            const std::string decoded = koz_log::percentDecoded(run);
             std::string read = redactedAtDepth(decoded, depth + 1);
             if (read == decoded) out.append(run);
             else out += read;

@@ -4,17 +4,17 @@
 
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isShapeDigit(char c) { return c >= '0' && c <= '9'; }
+bool isShapeLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool isMailLocalChar(char c) {
-    return isAsciiLetter(c) || isAsciiDigit(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+    return isShapeLetter(c) || isShapeDigit(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
 }
 
-bool isMailDomainChar(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '.' || c == '-'; }
+bool isMailDomainChar(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '.' || c == '-'; }
 
 // What may not touch a number: it would make the number part of a longer word.
-bool gluesToANumber(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '.' || c == '-'; }
+bool gluesToANumber(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '_' || c == '.' || c == '-'; }
 
 // The end of a domain starting at `from`, 0 when none is there: labels
 // split by single dots, the last of two letters or more.
@@ -30,15 +30,15 @@ std::size_t mailDomainEnd(std::string_view text, std::size_t from) {
     const std::string_view top = domain.substr(lastDot + 1);
     if (top.size() < 2) return 0;
     for (char c : top) {
-        if (!isAsciiLetter(c)) return 0;
+        if (!isShapeLetter(c)) return 0;
     }
     return end;
 }
 
 // The digits of a group starting at `at`; 0 when no digit is there.
-std::size_t digitRun(std::string_view text, std::size_t at) {
+std::size_t phoneDigitRun(std::string_view text, std::size_t at) {
     std::size_t end = at;
-    while (end < text.size() && isAsciiDigit(text[end])) ++end;
+    while (end < text.size() && isShapeDigit(text[end])) ++end;
     return end - at;
 }
 
@@ -52,21 +52,21 @@ std::size_t koreanNumberEnd(std::string_view text, std::size_t at, std::size_t p
     if (pos >= text.size()) return 0;
     if (isPhoneSeparator(text[pos])) {
         const char separator = text[pos];
-        const std::size_t middle = digitRun(text, pos + 1);
+        const std::size_t middle = phoneDigitRun(text, pos + 1);
         if (middle < 3 || middle > 4) return 0;
         pos += 1 + middle;
         if (pos >= text.size() || text[pos] != separator) return 0;
-        if (digitRun(text, pos + 1) != 4) return 0;
+        if (phoneDigitRun(text, pos + 1) != 4) return 0;
         return pos + 5;
     }
-    const std::size_t rest = digitRun(text, pos);
+    const std::size_t rest = phoneDigitRun(text, pos);
     if (rest != 7 && rest != 8) return 0;
     return pos + rest;
 }
 
 // The length of the Korean prefix at `at`: a mobile 01x, or an area code.
 std::size_t koreanPrefix(std::string_view text, std::size_t at) {
-    auto digit = [&](std::size_t i) { return at + i < text.size() && isAsciiDigit(text[at + i]) ? text[at + i] : '\0'; };
+    auto digit = [&](std::size_t i) { return at + i < text.size() && isShapeDigit(text[at + i]) ? text[at + i] : '\0'; };
     if (digit(0) != '0') return 0;
     const char second = digit(1);
     if (second == '1') return std::string_view("016789").find(digit(2)) != std::string_view::npos && digit(2) ? 3 : 0;
@@ -80,16 +80,16 @@ std::size_t koreanPrefix(std::string_view text, std::size_t at) {
 // separators, 8 to 15 digits in all. Gives the end, or 0.
 std::size_t internationalNumberEnd(std::string_view text, std::size_t at) {
     std::size_t pos = at + 1;
-    if (pos >= text.size() || !isAsciiDigit(text[pos]) || text[pos] == '0') return 0;
+    if (pos >= text.size() || !isShapeDigit(text[pos]) || text[pos] == '0') return 0;
     std::size_t digits = 0;
     std::size_t end = pos;
     while (pos < text.size()) {
-        const std::size_t run = digitRun(text, pos);
+        const std::size_t run = phoneDigitRun(text, pos);
         if (run == 0) break;
         digits += run;
         pos += run;
         end = pos;
-        if (pos + 1 < text.size() && isPhoneSeparator(text[pos]) && isAsciiDigit(text[pos + 1])) ++pos;
+        if (pos + 1 < text.size() && isPhoneSeparator(text[pos]) && isShapeDigit(text[pos + 1])) ++pos;
         else break;
     }
     return digits >= 8 && digits <= 15 ? end : 0;
@@ -107,7 +107,7 @@ std::size_t phoneEnd(std::string_view text, std::size_t at) {
     if (end == 0) return 0;
     if (end < text.size() && gluesToANumber(text[end])) {
         // A full stop ends a sentence, not a number, when no digit follows.
-        const bool fullStop = text[end] == '.' && (end + 1 >= text.size() || !isAsciiDigit(text[end + 1]));
+        const bool fullStop = text[end] == '.' && (end + 1 >= text.size() || !isShapeDigit(text[end + 1]));
         if (!fullStop) return 0;
     }
     return end;
@@ -125,15 +125,15 @@ std::pair<std::size_t, std::size_t> mailAround(std::string_view text, std::size_
     return {start, end};
 }
 
-int hexValue(char c) {
-    if (isAsciiDigit(c)) return c - '0';
+int logHexValue(char c) {
+    if (isShapeDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-bool isEscapeAt(std::string_view text, std::size_t at) {
-    return at + 2 < text.size() && text[at] == '%' && hexValue(text[at + 1]) >= 0 && hexValue(text[at + 2]) >= 0;
+bool isLogEscapeAt(std::string_view text, std::size_t at) {
+    return at + 2 < text.size() && text[at] == '%' && logHexValue(text[at + 1]) >= 0 && logHexValue(text[at + 2]) >= 0;
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ std::string maskedContacts(std::string_view text, std::string_view mask) {
                 copied = i = end;
                 continue;
             }
-        } else if (isAsciiDigit(text[i]) || text[i] == '+') {
+        } else if (isShapeDigit(text[i]) || text[i] == '+') {
             if (const std::size_t end = phoneEnd(text, i)) {
                 out.append(text.substr(copied, i - copied));
                 out.append(mask);
@@ -170,12 +170,12 @@ std::string maskedContacts(std::string_view text, std::string_view mask) {
 
 bool holdsContact(std::string_view text) { return maskedContacts(text, "").size() != text.size(); }
 
-std::string leniently(std::string_view encoded) {
+std::string percentDecoded(std::string_view encoded) {
     std::string out;
     out.reserve(encoded.size());
     for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (isEscapeAt(encoded, i)) {
-            out += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
+        if (isLogEscapeAt(encoded, i)) {
+            out += static_cast<char>(logHexValue(encoded[i + 1]) * 16 + logHexValue(encoded[i + 2]));
             i += 2;
         } else {
             out += encoded[i];
@@ -186,7 +186,7 @@ std::string leniently(std::string_view encoded) {
 
 bool holdsPercentEscape(std::string_view text) {
     for (auto at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
-        if (isEscapeAt(text, at)) return true;
+        if (isLogEscapeAt(text, at)) return true;
     }
     return false;
 }

@@ -29,7 +29,7 @@ std::string maskedContacts(std::string_view text, std::string_view mask);
 bool holdsContact(std::string_view text);
 // "%XX" escapes decoded, anything else (a "%" without two hex digits after
 // it, "+") kept as it is; the bytes need not be UTF-8.
-std::string leniently(std::string_view encoded);
+std::string percentDecoded(std::string_view encoded);
 // True when the text holds at least one "%XX" escape.
 bool holdsPercentEscape(std::string_view text);
 
