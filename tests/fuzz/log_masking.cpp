@@ -1,14 +1,22 @@
-// The log's masking over any text: it never fails badly, and a secret
-// written by the syntaxes the log meets (JSON, JSON inside a printed text, a
-// printed map, a form pair) never shows, whatever it holds.
+// The log's masking over any text: it never fails badly; a secret written by
+// the syntaxes the log meets (JSON, JSON inside a printed text, a printed
+// map, a form pair) never shows, whatever it holds; a secret or a contact in
+// every shape the free-text scan knows (keys in any spelling, spacing and
+// language, headers, percent-encoded links, JSON name/value pairs, contact
+// links, e-mail addresses and telephone numbers anywhere) never shows after
+// any words; no contact shape survives any text; and ids, counts, dates and
+// routes stay as written.
 
 #include "tests/fuzz/FuzzSupport.h"
 
 #include "platform/foundation/values/Variant.h"
 #include "platform/json/JSON.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/extensions/foundation/KOZLogShapes.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -51,14 +59,133 @@ bool startsLikeAMaskedValue(std::string_view secret) {
     return mask && mask < secret.size() && std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos;
 }
 
+// Only the characters of `text` that are letters and digits of ASCII (and,
+// with `digitsOnly`, digits): a value that no syntax around it can end early.
+std::string kept(std::string_view text, bool digitsOnly) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (digitsOnly ? std::isdigit(byte) : std::isalnum(byte)) out += c;
+    }
+    return out;
+}
+
+// Words before a shape: letters and blanks only, so they can neither end the
+// shape early nor hold a secret's characters of their own.
+std::string wordsBefore(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 40)) {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == ' ') out += c;
+    }
+    return out.empty() ? out : out + " ";
+}
+
+// Shapes that carry a secret, "{}" where it goes; each must hide it whole.
+constexpr std::string_view kSecretShapes[] = {
+    "password\t: {}",
+    "pwd={}&page=2",
+    "PASSWORD = {}",
+    "token => {}",
+    "{'token' => '{}'}",
+    "emailAddress={}",
+    "email_address: {}",
+    "mobile={}&page=2",
+    "tel_no: {}",
+    "sessionid={}",
+    "otp={}",
+    "PIN: {}",
+    "cvc={}",
+    "credentials: {}",
+    "one-time code: {}",
+    "Cookie: session={}; theme=dark",
+    "Set-Cookie: sid={}; Path=/",
+    "비밀번호={}&page=2",
+    "휴대폰: {}",
+    "이메일 : {}",
+    "인증 번호: {}",
+    "redirect=https%3A%2F%2Fweb.example%2Fauth%3Ftoken%3D{}%26page%3D2",
+    "redirect=https%253A%252F%252Fweb.example%252Fauth%253Fpassword%253D{}",
+    R"({"name":"password","value":"{}"})",
+    R"({"value":"{}","key":"token"})",
+    R"({\"name\":\"otp\",\"value\":\"{}\"})",
+    "mailto:{}@mail.example?subject=hi",
+    "write to {}@mail.example for help",
+    "https://web.example/users/{}@mail.example/profile",
+    "user={}%40mail.example",
+};
+
+// Telephone numbers made of the digits `d` (at least 8): "{}" shapes again.
+constexpr std::string_view kPhoneShapes[] = {
+    "call 010-{4}-{4} now", "call 010{4}{4}.", "call 010.{4}.{4}, please", "tel:010-{4}-{4}",
+    "call +82 10 {4} {4} now", "번호02-{3}-{4}로", "call +1-202-{3}-{4} now", "koz://x/010-{4}-{4}",
+};
+
+std::string filled(std::string_view shape, std::string_view secret) {
+    std::string out(shape);
+    for (auto at = out.find("{}"); at != std::string::npos; at = out.find("{}", at + secret.size())) {
+        out.replace(at, 2, secret);
+    }
+    return out;
+}
+
+// A phone shape's groups filled from `digits` in turn.
+std::string filledPhone(std::string_view shape, std::string_view digits, std::vector<std::string>& groups) {
+    std::string out;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '{' && i + 2 < shape.size() && shape[i + 2] == '}') {
+            const std::size_t count = static_cast<std::size_t>(shape[i + 1] - '0');
+            groups.emplace_back(digits.substr(used, count));
+            out += groups.back();
+            used += count;
+            i += 2;
+        } else {
+            out += shape[i];
+        }
+    }
+    return out;
+}
+
+void checkShapes(std::string_view input, std::string_view before) {
+    const std::string words = wordsBefore(before);
+    // A secret of 6 letters and digits or more, which no mask spells.
+    const std::string secret = "Q" + kept(input, false).substr(0, 24) + "7z";
+    for (std::string_view shape : kSecretShapes) {
+        const std::string text = words + filled(shape, secret);
+        const std::string masked = koz_log::redacted(text);
+        FUZZ_CHECK(masked.find(secret) == std::string::npos, text + " → " + masked);
+        const std::string link = koz_log::redacted("open : " + koz_log::redactedLink("koz://web?note=x&" + filled(shape, secret)));
+        FUZZ_CHECK(link.find(secret) == std::string::npos, std::string(shape) + " → " + link);
+    }
+
+    std::string digits = kept(input, true) + "48151623420";
+    for (std::string_view shape : kPhoneShapes) {
+        std::vector<std::string> groups;
+        const std::string text = words + filledPhone(shape, digits, groups);
+        const std::string masked = koz_log::redacted(text);
+        // The last group is four digits that no words before hold.
+        FUZZ_CHECK(masked.find(groups.back()) == std::string::npos, text + " → " + masked);
+    }
+
+    // What holds no secret stays as written: ids, counts, a date, a time, a
+    // price and a route.
+    const std::string id = "1" + kept(input, true).substr(0, 14);
+    const std::string plain = words + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
+                              "?city=tokyo&page=2";
+    FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = fuzz::text(data, size);
-    (void)koz_log::redacted(input);
+    const std::string whole = koz_log::redacted(input);
     (void)koz_log::isSecretKey(input);
+    // No e-mail address or telephone number survives, whatever the text.
+    FUZZ_CHECK(!koz_log::holdsContact(whole), std::string(input) + " → " + whole);
 
     const auto p = fuzz::pieces(input, 2);
+    checkShapes(p[0], p[1]);
     const std::string& secret = p[0];
     const std::string& before = p[1];
     if (secret.empty() || looksMasked(secret)) return 0;
@@ -87,11 +214,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(koz_log::redacted(described) == R"({"token": "<redacted>"})", described);
 
     // As a form pair: a value holds no "&" and no line break there. Blanks
-    // before the value stay, as they are no part of it.
-    const std::size_t start = std::min(secret.find_first_not_of(' '), secret.size());
+    // before the value stay, as they are no part of it; so does a ">" right
+    // after the "=", which makes the arrow of "key => value".
+    const std::size_t start = std::min(secret.find_first_not_of(" \t"), secret.size());
     const std::string_view value = std::string_view(secret).substr(start);
     if (secret.find_first_of("&\r\n") == std::string::npos && !looksMasked(value) &&
-        !startsLikeAMaskedValue(value)) {
+        !startsLikeAMaskedValue(value) && !secret.starts_with('>')) {
         const std::string form = "a=1&access_token=" + secret;
         const std::string maskedForm = koz_log::redacted(form);
         const std::string expected = "a=1&access_token=" + secret.substr(0, start) + (value.empty() ? "" : "<redacted>");

@@ -1,7 +1,9 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include "platform/text/NumberText.h"
+#include "traveler/extensions/foundation/KOZLogShapes.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -26,8 +28,101 @@ KOZLogSink& currentSink() {
     return sink;
 }
 
+// A byte of a key: ASCII letters and digits, "_ - .", and every byte of a
+// non-ASCII character, so that Korean keys (비밀번호, 휴대폰) are words too.
 bool isKeyChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) || c == '_' || c == '-' || c == '.';
+}
+
+bool isLogBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string lowerLogText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A key cut into lower-case words at separators and at the humps of camel
+// case: "emailAddress" → email, address; "user_pwd" → user, pwd.
+std::vector<std::string> logKeyWords(std::string_view key) {
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+    };
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(byte >= 0x80 || std::isalnum(byte))) {
+            flush();
+            continue;
+        }
+        if (i > 0 && std::isupper(byte)) {
+            const auto before = static_cast<unsigned char>(key[i - 1]);
+            const bool nextLower = i + 1 < key.size() && std::islower(static_cast<unsigned char>(key[i + 1]));
+            if (std::islower(before) || std::isdigit(before) || (std::isupper(before) && nextLower)) flush();
+        }
+        word += static_cast<char>(std::tolower(byte));
+    }
+    flush();
+    return words;
+}
+
+// Short names of a secret or a contact, which are one only as a word of
+// their own ("pin", not "shipping"; "tel", not "hotel"), alone or followed
+// by words that only say which form it takes ("tel_no", "sessionId").
+constexpr std::string_view kSecretShortNames[] = {
+    "pwd", "pw", "pass", "pin", "otp", "sid", "tel", "mail", "email", "mobile", "hp", "cvc", "cvv", "csc",
+    "session", "ssn", "creds",
+};
+constexpr std::string_view kSecretNameForms[] = {
+    "no", "nr", "num", "number", "addr", "address", "code", "id", "key", "value", "val", "text", "hash",
+};
+
+bool isSecretNameForm(std::string_view word) {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return true;
+    return std::ranges::find(kSecretNameForms, word) != std::end(kSecretNameForms);
+}
+
+bool isShortSecretName(const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        bool named = false;
+        for (std::string_view name : kSecretShortNames) {
+            if (!word.starts_with(name)) continue;
+            const std::string_view rest = std::string_view(word).substr(name.size());
+            if (rest.empty() || isSecretNameForm(rest)) named = true;
+        }
+        if (!named) continue;
+        if (std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
+                        [](const std::string& after) { return isSecretNameForm(after); }))
+            return true;
+    }
+    return false;
+}
+
+// The words that name the form of a value: "verification code", "phone
+// number", "휴대폰 번호" are keys of two words, read with the word before.
+bool namesAForm(std::string_view word) {
+    const std::string lower = lowerLogText(word);
+    return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" ||
+           lower == "번호" || lower == "주소" || lower == "코드";
+}
+
+// Link schemes whose address is a contact itself: "tel:010…", "mailto:anna@…".
+bool isContactScheme(std::string_view word) {
+    const std::string lower = lowerLogText(word);
+    return lower == "tel" || lower == "mailto" || lower == "sms" || lower == "callto" || lower == "facetime";
+}
+
+// Where a contact link's address ends: at a blank, the query, a pair's end,
+// a quote or a closing bracket.
+std::size_t contactAddressEnd(std::string_view line, std::size_t from) {
+    const auto end = line.find_first_of(" \t\r\n?&\"'\\<>()[]{},;", from);
+    return end == std::string_view::npos ? line.size() : end;
 }
 
 std::string lowerWithoutSeparators(std::string_view key) {
@@ -186,14 +281,21 @@ namespace koz_log {
 // Compared without case and without "_", "-" or "." so that access_token,
 // accessToken and KOZ-API-Auth-Token all match.
 bool isSecretKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 26> kParts = {
-        "token",       "password",      "passwd",    "secret",      "verificationcode", "verifycode",
-        "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount",     "bankcode",
-        "authorization", "devicekey",   "receivername", "pushkey",  "apikey",
+    static constexpr std::string_view kParts[] = {
+        "token",       "password",      "passwd",    "passcode",    "secret",      "verificationcode", "verifycode",
+        "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount", "bankcode",
+        "authorization", "devicekey",   "receivername", "pushkey",  "apikey",      "privatekey",
+        "credential",  "cookie",        "sessionid", "sessid",      "onetime",     "securitycode",
         // Card fields (card, card_number, ispCardNo) and the codes that are worth money or a sign-up.
         "card",        "couponcode",    "invitecode", "invitefriendcode", "invitationcode", "referralcode",
         // Telephone numbers are personal data: phone_number, mobilePhone, cellphone, mobile_no.
-        "phone",       "mobilenumber",  "mobileno",
+        "phone",       "mobilenumber",  "mobileno",  "emailaddress",
+        // The same in Korean: password, verification number and code, security code, PIN, mobile and
+        // telephone, contact, e-mail, token, session, cookie, card and account numbers, resident number,
+        // coupon and invitation codes.
+        "비밀번호", "비번", "암호", "패스워드", "인증번호", "인증코드", "보안코드", "핀번호", "휴대폰", "핸드폰",
+        "휴대전화", "전화", "연락처", "메일", "토큰", "세션", "쿠키", "카드", "계좌", "주민번호", "주민등록번호",
+        "쿠폰번호", "쿠폰코드", "초대코드",
     };
     const std::string folded = lowerWithoutSeparators(key);
     // A position is personal: the coordinates the feed and nearby requests send.
@@ -203,14 +305,121 @@ bool isSecretKey(std::string_view key) {
     }
     // An address itself ("email", "user[email]") but not a setting about
     // mail ("email_subscription").
-    return folded.ends_with("email") || folded.ends_with("email]");
+    if (folded.ends_with("email") || folded.ends_with("email]")) return true;
+    return isShortSecretName(logKeyWords(key));
 }
 
 std::string quotedText(std::string_view text) { return Variant::quoted(text); }
 
 std::string real(double value) { return text::doubleDescription(value); }
 
-std::string redacted(std::string_view line) {
+}  // namespace koz_log
+
+namespace {
+
+// Past the blanks from `from`: spaces and tabs, and between a key and its
+// ":" or "=" also tabs escaped in a printed text ("\\t"); after it an
+// escape is the value's first character.
+std::size_t logBlanksEnd(std::string_view line, std::size_t from, bool escapedTabs) {
+    while (from < line.size()) {
+        if (isLogBlank(line[from])) ++from;
+        else if (escapedTabs && line.substr(from).starts_with("\\t") && backslashRun(line, from) == 1) from += 2;
+        else break;
+    }
+    return from;
+}
+
+bool isLogQuoteChar(char c) { return c == '"' || c == '\'' || c == '\\'; }
+
+// The word of key bytes that ends right before `end`, skipping one blank.
+std::string_view logWordBefore(std::string_view line, std::size_t end) {
+    if (end == 0 || !isLogBlank(line[end - 1])) return {};
+    std::size_t start = end - 1;
+    while (start > 0 && isKeyChar(line[start - 1])) --start;
+    return line.substr(start, end - 1 - start);
+}
+
+// A key of two or three words whose last names a form: "one-time code",
+// "verification code", "휴대폰 번호".
+bool isSecretWithWordsBefore(std::string_view line, std::size_t keyStart, std::string_view key) {
+    if (!namesAForm(key)) return false;
+    const std::string_view previous = logWordBefore(line, keyStart);
+    if (previous.empty()) return false;
+    if (koz_log::isSecretKey(std::string(previous) + std::string(key))) return true;
+    const std::string_view first = logWordBefore(line, static_cast<std::size_t>(previous.data() - line.data()));
+    return !first.empty() && koz_log::isSecretKey(std::string(first) + std::string(previous) + std::string(key));
+}
+
+// The span of the object around `at`, brackets counted: from its "{" to its
+// "}", or the ends of the line where there is none.
+std::pair<std::size_t, std::size_t> enclosingLogObject(std::string_view line, std::size_t at) {
+    std::size_t open = 0;
+    for (std::size_t p = at, depth = 0; p > 0; --p) {
+        const char c = line[p - 1];
+        if (c == '}') ++depth;
+        if (c == '{' && depth-- == 0) {
+            open = p - 1;
+            break;
+        }
+    }
+    std::size_t close = line.size();
+    for (std::size_t p = at, depth = 0; p < line.size(); ++p) {
+        if (line[p] == '{') ++depth;
+        if (line[p] == '}' && depth-- == 0) {
+            close = p;
+            break;
+        }
+    }
+    return {open, close};
+}
+
+// Where JSON names a field and gives its value apart
+// ({"name":"password","value":"…"}): the start of each "value" key of an
+// object whose "name" (or "key", "field", "param") is a secret's.
+std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
+    std::vector<std::size_t> keys;
+    if (line.find('{') == std::string_view::npos) return keys;
+    auto quotedWordAt = [&](std::size_t at, std::size_t& end) {
+        end = at;
+        while (end < line.size() && isKeyChar(line[end])) ++end;
+        return at > 0 && end > at && isLogQuoteChar(line[at - 1]) && end < line.size() && isLogQuoteChar(line[end]);
+    };
+    for (std::size_t i = 0; i < line.size();) {
+        if (!isKeyChar(line[i]) || (i > 0 && isKeyChar(line[i - 1]))) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::size_t end = 0;
+        const bool quoted = quotedWordAt(start, end);
+        i = std::max(end, start + 1);
+        const std::string label = lowerLogText(line.substr(start, end - start));
+        if (!quoted || !(label == "name" || label == "key" || label == "field" || label == "param")) continue;
+        std::size_t j = end;
+        while (j < line.size() && isLogQuoteChar(line[j])) ++j;
+        j = logBlanksEnd(line, j, true);
+        if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
+        ++j;
+        while (j < line.size() && isLogBlank(line[j])) ++j;
+        while (j < line.size() && isLogQuoteChar(line[j])) ++j;
+        std::size_t nameEnd = 0;
+        if (!quotedWordAt(j, nameEnd) || !koz_log::isSecretKey(line.substr(j, nameEnd - j))) continue;
+        const auto [open, close] = enclosingLogObject(line, start);
+        for (std::size_t k = open; k < close; ++k) {
+            std::size_t valueEnd = 0;
+            if (isKeyChar(line[k]) && !isKeyChar(line[k - (k > 0)]) && quotedWordAt(k, valueEnd)) {
+                const std::string member = lowerLogText(line.substr(k, valueEnd - k));
+                if (member == "value" || member == "val" || member == "content") keys.push_back(k);
+            }
+        }
+    }
+    std::ranges::sort(keys);
+    return keys;
+}
+
+// Masks the values of secret keys, and the addresses of contact links.
+std::string maskedByKeys(std::string_view line) {
+    const std::vector<std::size_t> namedSecrets = namedSecretValueKeys(line);
     std::string out;
     out.reserve(line.size());
     std::size_t i = 0;
@@ -222,8 +431,19 @@ std::string redacted(std::string_view line) {
         // A word: a possible key.
         const std::size_t keyStart = i;
         while (i < line.size() && isKeyChar(line[i])) ++i;
-        out.append(line.substr(keyStart, i - keyStart));
-        if (!isSecretKey(line.substr(keyStart, i - keyStart))) continue;
+        const std::string_view key = line.substr(keyStart, i - keyStart);
+        out.append(key);
+        // "tel:010…", "mailto:anna@…": the address is the contact.
+        if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isLogBlank(line[i + 1])) {
+            const std::size_t end = contactAddressEnd(line, i + 1);
+            out += ':';
+            if (end > i + 1) out += kMask;
+            i = end;
+            continue;
+        }
+        if (!koz_log::isSecretKey(key) && !std::ranges::binary_search(namedSecrets, keyStart) &&
+            !isSecretWithWordsBefore(line, keyStart, key))
+            continue;
 
         // Closing quotes (escaped ones too, as in a printed JSON text) or the
         // bracket of a nested form key (user[email]), blanks, then ":" or "=".
@@ -232,6 +452,8 @@ std::string redacted(std::string_view line) {
         while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\' || line[j] == ']')) {
             if (line[j] == '\\') {
                 const std::size_t run = backslashRun(line, j);
+                // A tab escaped in a printed text is a blank.
+                if (run == 1 && j + 1 < line.size() && line[j + 1] == 't') break;
                 if (j + run < line.size() && line[j + run] == '"') keyLevel = quoteLevel(run);
                 j += run;
                 continue;
@@ -239,11 +461,16 @@ std::string redacted(std::string_view line) {
             if (line[j] != ']' && !keyLevel) keyLevel = 0;
             ++j;
         }
-        while (j < line.size() && line[j] == ' ') ++j;
+        j = logBlanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
-        const char assignment = line[j];
+        char assignment = line[j];
         ++j;
-        while (j < line.size() && line[j] == ' ') ++j;
+        // "=>" reads as ":": no form pair.
+        if (assignment == '=' && j < line.size() && line[j] == '>') {
+            assignment = ':';
+            ++j;
+        }
+        j = logBlanksEnd(line, j, false);
         out.append(line.substr(i, j - i));
         i = j;
 
@@ -310,6 +537,54 @@ std::string redacted(std::string_view line) {
     }
     return out;
 }
+
+// An encoded address inside an encoded address inside ...: past this depth
+// a run is read as it stands, so a crafted line cannot make the log recurse
+// for ever.
+constexpr int kPercentReadingDepth = 4;
+
+std::string redactedAtDepth(std::string_view line, int depth);
+
+// Runs of percent-encoded text, read again decoded. A run ends at a blank, a
+// pair's "&" or a quote, which it holds only encoded. Its masked values are
+// masked already as the text stands; what decoding reveals (a token in an
+// encoded link, an encoded "@") is read in the decoded run, which then
+// replaces the run. A run without a secret stays as it was written.
+std::string readingEncodedRuns(std::string_view line, int depth) {
+    if (depth >= kPercentReadingDepth || !koz_log::holdsPercentEscape(line)) return std::string(line);
+    std::string out;
+    out.reserve(line.size());
+    std::size_t i = 0;
+    while (i < line.size()) {
+        std::size_t end = line.find_first_of(" \t\r\n&\"'\\", i);
+        if (end == i) {
+            out += line[i++];
+            continue;
+        }
+        if (end == std::string_view::npos) end = line.size();
+        const std::string_view run = line.substr(i, end - i);
+        if (koz_log::holdsPercentEscape(run)) {
+            const std::string decoded = koz_log::percentDecoded(run);
+            std::string read = redactedAtDepth(decoded, depth + 1);
+            if (read == decoded) out.append(run);
+            else out += read;
+        } else {
+            out.append(run);
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::string redactedAtDepth(std::string_view line, int depth) {
+    return koz_log::maskedContacts(readingEncodedRuns(maskedByKeys(line), depth), kMask);
+}
+
+}  // namespace
+
+namespace koz_log {
+
+std::string redacted(std::string_view line) { return redactedAtDepth(line, 0); }
 
 void write(const std::vector<std::string>& elements) {
     std::string line = "[";

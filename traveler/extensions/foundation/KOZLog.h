@@ -21,22 +21,45 @@
 // any type with a describe() member through that. No levels, no time stamps:
 // every call prints, in every build.
 //
-// Secrets never reach the line: a value that follows a key naming a token,
-// password, secret, verification, coupon or invitation code, card field,
-// device key, e-mail address, phone number or bank field is replaced with
-// <redacted>, in texts and in printed maps alike; a mask made already stays,
-// without any length it carries ("token=****(12)" becomes "token=****"), so
-// no line tells how long a secret is. Each argument is masked by the syntax that wrote it, before it
+// No secret and no contact reaches the line. Outside data (links, requests,
+// their headers, parameters and answers, forms, payloads, script messages,
+// analytics parameters, models) is handed in already redacted by field
+// (KOZLogRedaction.h: a value shows only under a harmless key and as a plain
+// word, a secret's or a contact's is "****", any other its length
+// "****(12)"). Every text, the developer's own as much, is then masked here,
+// the masked part written <redacted>:
+//   - the value after a key naming a password, token, session, cookie,
+//     one-time code, PIN, card code, credentials, e-mail address or telephone
+//     number, or a bank, device, coupon or invitation field (isSecretKey): in
+//     any case and spelling ("pwd", "emailAddress", "sessionid",
+//     "Set-Cookie"), in Korean (비밀번호, 인증번호, 휴대폰, 전화번호, 이메일,
+//     ...) and in words ("one-time code", "휴대폰 번호"), quoted or not, with
+//     any blanks around "=", ":" or "=>";
+//   - the value a JSON object gives beside such a name
+//     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
+//   - what percent-encoded text holds once decoded: a run of text (up to a
+//     blank, "&" or a quote) is read again decoded, and written decoded with
+//     its masks where that masked anything ("redirect=https%3A…%3Ftoken%3D…");
+//   - the address of a "mailto:", "tel:" or "sms:" link, and every e-mail
+//     address and telephone number by its shape, in a sentence or a link's
+//     path (KOZLogShapes.h: Korean mobile and landline numbers, "+"
+//     international ones).
+// Ids, counts, prices, dates, times, routes and statuses stay as written.
+// A keyed value is masked by the syntax that wrote it, before the argument
 // is quoted: a quoted value up to its closing quote, escapes followed
 // (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
 // up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
 // to the JSON that follows it; any other bare value to the end of its line
 // (`Authorization: Bearer …`). A text is the secret whatever it reads like
 // ("null", "nil", "0", "false"); only an empty value and JSON's own null (a
-// bare null after a quoted key, `"token":null`) stay, as they hold none. A
-// secret passed bare, with no key before it, cannot be recognised: callers
-// log the key with it or not at all. A line that says there is no secret in
-// a word of its own ("api-token : null") is a Literal, written as it is.
+// bare null after a quoted key, `"token":null`) stay, as they hold none; a
+// mask made already stays, without any length it carries ("token=****(12)"
+// becomes "token=****"), so no line tells how long a secret is. A secret
+// passed bare, with no key before it and no shape of its own, cannot be
+// recognised: callers pass outside values through the redaction (a test
+// lists every call that passes free text). A line that says there is no
+// secret in a word of its own ("api-token : null") is a Literal, written as
+// it is.
 //
 // Main thread by convention; the write itself is safe from any thread.
 namespace koz_log {
@@ -44,10 +67,16 @@ namespace koz_log {
 std::string quotedText(std::string_view text);
 std::string real(double value);
 // True for a key whose value is a credential or personal secret: tokens,
-// passwords, verification, coupon and invitation codes, card fields, device
-// and push keys, e-mail addresses, bank-account fields, authorisation values
-// and the coordinates "lat" and "lng". A plain "code" is not one: answers
-// carry their status under it.
+// passwords, sessions and cookies, credentials, one-time codes and PINs,
+// verification, coupon and invitation codes, card fields and card codes,
+// device and push keys, e-mail addresses, telephone numbers, bank-account
+// fields, authorisation values and the coordinates "lat" and "lng", in
+// English and in Korean. Long names count anywhere in the key
+// ("user_password"); short ones ("pwd", "pin", "otp", "sid", "tel", "mail",
+// "mobile", "cvc") only as a word of their own, alone or followed by words of
+// form ("tel_no", "sessionId"), so "shipping", "hotel_id" and
+// "email_verified" are none. A plain "code" is not one: answers carry their
+// status under it.
 bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).
@@ -59,15 +88,30 @@ concept Describable = requires(const T& value) {
     { value.describe() } -> std::convertible_to<std::string>;
 };
 
-// A line written whole in the source, which no outside value can be part of:
-// only a string literal makes one, and it is written unmasked.
-struct Literal {
+// A line written whole in the source, which no outside value can be part of,
+// written unmasked. Only a constant array of characters makes one: the
+// constructor runs at compile time and reads every character, which a buffer
+// filled at run time (even one of static storage) cannot give it, and it
+// refuses an array that is no NUL-terminated text. Once made it cannot be
+// changed: it has no assignment and its text is read-only.
+class Literal {
+public:
     template <std::size_t N>
-    consteval Literal(const char (&literal)[N]) : text(literal, N - 1) {}
-    std::string_view text;
+    consteval Literal(const char (&literal)[N]) : text_(literal, N - 1) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (literal[i] == '\0') throw "a log literal holds no NUL before its end";
+        }
+        if (literal[N - 1] != '\0') throw "a log literal is a NUL-terminated text";
+    }
+    Literal(const Literal&) = default;
+    Literal& operator=(const Literal&) = delete;
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
 };
 
-inline std::string element(Literal v) { return quotedText(v.text); }
+inline std::string element(const Literal& v) { return quotedText(v.text()); }
 inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
 inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
 inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }

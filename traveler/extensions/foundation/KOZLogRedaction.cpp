@@ -5,6 +5,7 @@
 #include "platform/text/PercentEncoding.h"
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogShapes.h"
 
 #include <cctype>
 #include <cstddef>
@@ -105,7 +106,9 @@ std::string shownRedactionText(std::string_view key, std::string_view value, int
     }
     if (address) return depth < kRedactionAddressDepth ? linkAtDepth(*address, depth + 1) : koz_log::masked(value);
     if (isFlagText(value)) return std::string(value);
-    if (koz_log::isHarmlessKey(key) && isPlainRedactionWord(value)) return std::string(value);
+    // A telephone number is no id, whatever key it comes under.
+    if (koz_log::isHarmlessKey(key) && isPlainRedactionWord(value) && !koz_log::holdsContact(value))
+        return std::string(value);
     return koz_log::masked(value);
 }
 

@@ -15,10 +15,12 @@ class JSON;
 //
 // Redact by default: a value is shown only when its key is on the allow-list
 // of harmless keys (isHarmlessKey) and the value is a plain word (letters,
-// digits and "_ - . , :", at most 64 bytes); a flag (true or false, typed or
-// as text) shows under any key but a secret's. The value of a secret key
-// (KOZLog's isSecretKey: passwords, tokens, card, bank and device fields,
-// e-mail, phone, position; and any "...code", which in outside data is a
+// digits and "_ - . , :", at most 64 bytes) that is no telephone number; a
+// flag (true or false, typed or as text) shows under any key but a secret's.
+// The value of a secret key (KOZLog's isSecretKey: passwords, tokens,
+// sessions, cookies, one-time codes, PINs, card, bank and device fields,
+// e-mail, phone, mobile and tel, position, in English and in Korean; and any
+// "...code", which in outside data is a
 // coupon, invitation, verification or payment code) becomes "****", with no
 // length, whatever it holds: "null", "nil", "0" and "false" as text or typed,
 // a number, a date, data, and every leaf of a list or map under it. Every
@@ -39,7 +41,9 @@ class JSON;
 // folded (see isHarmlessKey), percent-decoded.
 //
 // The masks are the ones KOZLog's own secret masking leaves alone, so a line
-// built here passes through KOZLog unchanged. Pure functions, any thread; bad
+// built here passes through KOZLog unchanged but for the contacts KOZLog
+// finds by their shape (an e-mail address in a link's path, a "mailto:" or
+// "tel:" link), which it masks in every line. Pure functions, any thread; bad
 // input (malformed escapes, unclosed brackets, no scheme) is redacted, never
 // refused.
 namespace koz_log {

@@ -240,7 +240,7 @@ void KOZNetManager::printError(const KOZError& error, const std::optional<std::s
             KOZLog("kozError.error : " + std::to_string(error.errorCode()));
             KOZLog("kozError.code : " + std::to_string(error.code()));
             KOZLog("kozError.reason : " + (error.reason() ? "Optional(\"" + *error.reason() + "\")" : std::string("nil")));
-            KOZLog("kozError.failureURL : " + withoutQuery(failureURL));
+            KOZLog("kozError.failureURL : " + koz_log::redactedLink(withoutQuery(failureURL)));
             break;
         case KOZError::Kind::httpError:
             KOZLog("kozError.error : " + std::to_string(error.errorCode()));

@@ -91,7 +91,7 @@ TEST(KOZLogRedactionTest, PayloadsAreJudgedByTheKeyEachValueSitsUnder) {
         {"tags", Variant::List{"a@b.example"}},
     });
     EXPECT_EQ(koz_log::redactedValue(payload).describe(),
-              R"x({"aps": {"alert": "****(21)", "path": "koz://coupons?code=****"}, "mobile": "****(10)", )x"
+              R"x({"aps": {"alert": "****(21)", "path": "koz://coupons?code=****"}, "mobile": "****", )x"
               R"x("offer_id": 12, "sent": "****(8)", "tags": ["****(11)"]})x");
 }
 
@@ -168,11 +168,11 @@ struct BodyCase {
 };
 
 const BodyCase kBodyCases[] = {
-    {"CodesAndCardsShowNoLengthPersonalFieldsTheirs",
+    {"CodesCardsAndContactsShowNoLength",
      R"({"coupon_code":"C0UPON","invite_code":"INV1","card_number":"4111","mail":"a@b.example",)"
      R"("mobile":"01012345678","tel":"0212345678","id":7,"page":2,"status":"paid","verified":true,"note":null})",
-     "{card_number: ****, coupon_code: ****, id: 7, invite_code: ****, mail: ****(11), "
-     "mobile: ****(11), note: null, page: 2, status: paid, tel: ****(10), verified: true}"},
+     "{card_number: ****, coupon_code: ****, id: 7, invite_code: ****, mail: ****, "
+     "mobile: ****, note: null, page: 2, status: paid, tel: ****, verified: true}"},
     {"NestedMembersShowTheirSizeOnly", R"({"api_client":{"token":"T","id":1},"offers":[1,2,3]})",
      "{api_client: {2 keys}, offers: [3 items]}"},
     {"NumberUnderAnUnknownKey", R"({"price":12000,"total_count":31})", "{price: ****(5), total_count: 31}"},

@@ -506,7 +506,7 @@ TEST_F(RequestTest, LogShowsOnlyHarmlessValuesOfParametersAndAnswers) {
     EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
     for (const char* shown : {"email_subscription=true", "username=****(9)", "code=****&", "page=2&",
                               "order=popular", "KOZ-API-Auth-Token=****", "api_client: {1 keys}",
-                              "coupon_code: ****,", "id: 42", "status: joined", "tel: ****(9)"}) {
+                              "coupon_code: ****,", "id: 42", "status: joined", "tel: ****}"}) {
         EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
     }
     EXPECT_NE(all.find("[POST] " + firstReadBases().mainDomain + "/users"), std::string::npos) << all;

@@ -1,0 +1,154 @@
+#include "traveler/extensions/foundation/KOZLog.h"
+
+#include "platform/foundation/values/Variant.h"
+#include "tests/support/CaseTable.h"
+#include "traveler/extensions/foundation/KOZLogRedaction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace koz_log_shapes_tests {
+
+// One way a secret or a contact is written, as a developer's line and, where
+// it has one, as a link; and what of it must never reach the line
+// (`hidden`, in any encoding the row lists) or must stay readable (`kept`).
+struct ShapeRow {
+    const char* name;
+    std::string text;
+    std::string link;  // empty: the shape has no link of its own
+    std::vector<std::string> hidden;
+    std::vector<std::string> kept;
+};
+
+const ShapeRow kShapeRows[] = {
+    // Keys in other spellings and spacings.
+    {"PasswordTabColon", "password\t: S3CR3T", "", {"S3CR3T"}, {"password"}},
+    {"ShortPassword", "login pwd=S3CR3T&page=2", "koz://login?pwd=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"EmailAddressKey", "emailAddress=annakim&page=2", "koz://x?emailAddress=annakim&page=2", {"annakim"}, {"page=2"}},
+    {"EmailAddressSnakeKey", "email_address: annakim", "", {"annakim"}, {"email_address"}},
+    {"MobileKey", "mobile=S3CR3T&page=2", "koz://x?mobile=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"TelNumberKey", "tel_no=S3CR3T&hotel_id=7", "koz://x?tel_no=S3CR3T&hotel_id=7", {"S3CR3T"}, {"hotel_id=7"}},
+    {"SessionIdKey", "sessionid=S3CR3T&page=2", "koz://x?sessionid=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"OneTimePasswordKey", "otp=482913&page=2", "koz://x?otp=482913&page=2", {"482913"}, {"page=2"}},
+    {"PinKey", "PIN: 4711", "koz://x?pin=4711", {"4711"}, {"PIN"}},
+    {"CardCodeKey", "cvc=987&page=2", "koz://pay?cvc=987&page=2", {"987"}, {"page=2"}},
+    {"CredentialsKey", "credentials: S3CR3T", "", {"S3CR3T"}, {"credentials"}},
+    {"OneTimeCodeInWords", "one-time code: 482913", "", {"482913"}, {"one-time code"}},
+    {"VerificationCodeInWords", "verification code: 482913", "", {"482913"}, {"verification code"}},
+    // Headers.
+    {"CookieHeader", "Cookie: session=S3CR3T; theme=dark", "", {"S3CR3T"}, {"Cookie"}},
+    {"SetCookieHeader", "Set-Cookie: sid=S3CR3T; Path=/", "", {"S3CR3T"}, {"Set-Cookie"}},
+    // Korean keys.
+    {"KoreanPassword", "비밀번호=S3CR3T&page=2", "koz://x?비밀번호=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"KoreanMobile", "휴대폰: S3CR3T", "", {"S3CR3T"}, {"휴대폰"}},
+    {"KoreanEmailWithBlanks", "이메일 : annakim", "", {"annakim"}, {"이메일"}},
+    {"KoreanVerificationNumber", "인증 번호: 482913", "", {"482913"}, {"인증 번호"}},
+    // Percent-encoded text, read decoded.
+    {"EncodedLinkInAParameter", "redirect=https%3A%2F%2Fweb.example%2Fauth%3Ftoken%3DS3CR3T",
+     "koz://web?redirect=https%3A%2F%2Fweb.example%2Fauth%3Ftoken%3DS3CR3T", {"S3CR3T"}, {"web.example"}},
+    {"TwiceEncodedLink", "redirect=https%253A%252F%252Fweb.example%252Fauth%253Ftoken%253DS3CR3T",
+     "koz://web?redirect=https%253A%252F%252Fweb.example%252Fauth%253Ftoken%253DS3CR3T", {"S3CR3T"}, {"redirect"}},
+    {"EncodedEmail", "user=anna.kim%40mail.example for help", "koz://x?user=anna.kim%40mail.example",
+     {"anna.kim%40mail.example", "anna.kim@mail.example"}, {"user="}},
+    // An encoded "&" inside a secret is no end of it once decoded.
+    {"EncodedPairSeparatorInASecret", "password=ab%26cd&page=2", "koz://x?password=ab%26cd&page=2", {"ab", "cd"},
+     {"page=2"}},
+    // JSON name/value pairs.
+    {"JSONNameAndValue", R"({"name":"password","value":"S3CR3T"})", "", {"S3CR3T"}, {"password"}},
+    {"JSONValueBeforeName", R"([{"value":"S3CR3T","key":"token"},{"name":"page","value":"2"}])", "", {"S3CR3T"},
+     {R"(\"value\":\"2\")"}},
+    {"EscapedJSONNameAndValue", R"({\"name\":\"password\",\"value\":\"S3CR3T\"})", "", {"S3CR3T"}, {"password"}},
+    // Contact links, and contacts by their shape anywhere.
+    {"MailtoLink", "open mailto:anna@mail.example?subject=hi", "mailto:anna@mail.example?subject=hi",
+     {"anna@mail.example", "anna"}, {"mailto:"}},
+    {"TelLink", "open tel:010-1234-5678 now", "tel:010-1234-5678", {"1234"}, {"tel:"}},
+    {"EmailInASentence", "write to anna.kim+trip@mail.example for help", "", {"anna.kim+trip@mail.example", "mail.example"},
+     {"for help"}},
+    {"EmailInALinkPath", "open https://web.example/users/anna@mail.example/profile",
+     "https://web.example/users/anna@mail.example/profile", {"anna@mail.example"}, {"https://web.example/users/"}},
+    {"KoreanMobileDashed", "call 010-1234-5678 please", "koz://x/010-1234-5678", {"1234-5678"}, {"please"}},
+    {"KoreanMobileGlued", "call 01012345678.", "koz://x?id=01012345678", {"12345678"}, {"call"}},
+    {"KoreanMobileDotted", "call 010.1234.5678, please", "", {"1234.5678"}, {"please"}},
+    {"KoreanMobileInternational", "call +82 10 1234 5678 please", "", {"1234 5678"}, {"please"}},
+    {"SeoulLandline", "번호02-123-4567로 전화", "", {"123-4567"}, {"전화"}},
+    {"InternationalDashed", "call +1-202-555-0143 please", "", {"555-0143"}, {"please"}},
+    // What is no secret stays as it is: ids, counts, routes, statuses,
+    // prices, dates and times.
+    {"IdsAndCounts", "offer id=12345678 page=2 per=20 total_count=31", "koz://offers?id=12345678&page=2&per=20",
+     {}, {"12345678", "page=2", "per=20"}},
+    {"PriceDateTime", "₩ 35,000 on 2026-12-17 13:50:00, 1,234 items", "", {}, {"₩ 35,000 on 2026-12-17 13:50:00, 1,234 items"}},
+    {"Route", "push koz://offers/123?city=tokyo&page=2", "koz://offers/123?city=tokyo&page=2", {},
+     {"koz://offers/123?city=tokyo&page=2"}},
+    {"StatusesAndNamesThatHoldAShortName",
+     "status: paid, code: 200, hotel_id: 7, email_subscription: true, session_count: 3, shipping: free", "", {},
+     {"status: paid, code: 200, hotel_id: 7, email_subscription: true, session_count: 3, shipping: free"}},
+    {"LongNumbersAndVersions", "order 1234567890, ratio 0.21234567, version 4.2.1, +3 more", "", {},
+     {"order 1234567890, ratio 0.21234567, version 4.2.1, +3 more"}},
+};
+
+// A path from a shape to the line: the row's text or link, as the writers
+// of the log hand it on. Gives nothing where the row has no link.
+struct ShapePath {
+    const char* name;
+    std::function<std::optional<std::string>(const ShapeRow&)> line;
+};
+
+std::string loggedShapeLine(const std::function<void()>& log) {
+    ScopedKOZLogCapture capture;
+    log();
+    return capture.lines().size() == 1 ? capture.lines()[0] : "lines: " + std::to_string(capture.lines().size());
+}
+
+const ShapePath kShapePaths[] = {
+    {"FreeText", [](const ShapeRow& row) { return loggedShapeLine([&] { KOZLog(row.text); }); }},
+    {"PrintedMap",
+     [](const ShapeRow& row) { return loggedShapeLine([&] { KOZLog(Variant(Variant::Map{{"note", row.text}})); }); }},
+    {"LinkAsFreeText",
+     [](const ShapeRow& row) -> std::optional<std::string> {
+         if (row.link.empty()) return std::nullopt;
+         return loggedShapeLine([&] { KOZLog("open : " + row.link); });
+     }},
+    {"RedactedLink",
+     [](const ShapeRow& row) -> std::optional<std::string> {
+         if (row.link.empty()) return std::nullopt;
+         return loggedShapeLine([&] { KOZLog("open : " + koz_log::redactedLink(row.link)); });
+     }},
+};
+
+struct ShapeCase {
+    std::string name;
+    const ShapeRow* row;
+    const ShapePath* path;
+};
+
+std::vector<ShapeCase> shapeCases() {
+    std::vector<ShapeCase> cases;
+    for (const ShapeRow& row : kShapeRows) {
+        for (const ShapePath& path : kShapePaths) {
+            if (path.line(row)) cases.push_back({std::string(row.name) + "_" + path.name, &row, &path});
+        }
+    }
+    return cases;
+}
+
+class KOZLogShapeTest : public CaseTest<ShapeCase> {};
+
+CASE_TEST(KOZLogShapeTest, MasksEverySecretAndKeepsWhatIsNone) {
+    const ShapeCase& shape = GetParam();
+    const std::string line = *shape.path->line(*shape.row);
+    for (const std::string& hidden : shape.row->hidden) EXPECT_EQ(line.find(hidden), std::string::npos) << hidden << " in " << line;
+    // The link path keeps what the redaction keeps of a link: only the
+    // parts the row's link holds.
+    const bool linkPath = std::string_view(shape.path->name).find("Link") != std::string_view::npos;
+    for (const std::string& kept : shape.row->kept) {
+        if (linkPath && shape.row->link.find(kept) == std::string::npos) continue;
+        EXPECT_NE(line.find(kept), std::string::npos) << kept << " lost from " << line;
+    }
+}
+
+INSTANTIATE_CASES(ShapesAndPaths, KOZLogShapeTest, shapeCases(), [](const auto& info) { return info.param.name; });
+
+}  // namespace koz_log_shapes_tests
