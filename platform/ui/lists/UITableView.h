@@ -210,6 +210,10 @@ public:
     void registerNib(const std::string& nibName, const std::string& reuseIdentifier);
     void registerHeaderFooter(HeaderFooterFactory factory, const std::string& reuseIdentifier);
     bool isRegistered(const std::string& reuseIdentifier) const { return factories_.contains(reuseIdentifier); }
+    // The identifiers registered for cells and for header and footer views,
+    // in order; for a test that builds every one.
+    std::vector<std::string> cellIdentifiersForTesting() const;
+    std::vector<std::string> headerFooterIdentifiersForTesting() const;
 
     // Throws std::logic_error naming the identifier when it was never registered.
     std::shared_ptr<UITableViewCell> dequeueReusableCell(const std::string& identifier, const IndexPath& indexPath);
