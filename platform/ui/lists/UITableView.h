@@ -251,6 +251,8 @@ public:
     CGRect rectForRow(const IndexPath& indexPath) const;
     CGRect rectForHeader(int inSection) const;
     CGRect rectForFooter(int inSection) const;
+    // The view the delegate gave the section, at its place; only those of
+    // the sections the viewport meets are in the table.
     std::shared_ptr<UIView> headerView(int forSection) const;
     std::shared_ptr<UIView> footerView(int forSection) const;
 
@@ -364,15 +366,17 @@ private:
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
     // A measured row moves the rows after it, which may bring others into
-    // view or take them out; each row is measured once a pass, top down, so
-    // this settles within as many rounds as rows come into view.
-    bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
+    // view or take them out; each row is measured once a pass, top down, in
+    // one walk that goes on from the row measured.
+    void placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
     void resizeRows(const std::map<IndexPath, CGFloat>& heights);
     // The offset within the content again: between the top inset and the
     // content's end.
     void keepOffsetInContent();
     CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
+    // The first row after `after` (none: from the top) that the viewport meets.
+    std::optional<IndexPath> nextRowInViewport(const std::optional<IndexPath>& after) const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
     void noteUpdate(UITableViewRowAnimation animation);
@@ -389,6 +393,8 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> pool_;
     std::map<IndexPath, std::shared_ptr<UITableViewCell>> visible_;
     std::map<int, std::shared_ptr<UIView>> headerViews_, footerViews_;
+    // The header and footer views the last placing put in the table.
+    std::vector<std::shared_ptr<UIView>> shownSectionViews_;
     std::vector<int> counts_;
     std::vector<SectionLayout> layout_;
     // Each section's total height, stacked below the table header.
