@@ -157,8 +157,10 @@ public:
 // estimate, and once measured keeps its height, through reloads (by its
 // place) and updates (moving with its row; a deleted or reloaded row's goes
 // with it), until it is laid out again. A layout pass measures only the rows
-// it shows, and reads positions only near them: a screen costs the same at
-// any length. A measured row moves the rows below it and the content size;
+// it shows, in one walk from the top, and reads positions only near them;
+// only the sections it meets hold their header and footer views in the
+// table: a screen costs the same at any length, in rows and in sections.
+// A measured row moves the rows below it and the content size;
 // one that begins above the top of what is shown moves the offset with it,
 // so what the user looks at stays put. After a load, a reload, an update or
 // a width change the offset lies between the top inset and the content's
