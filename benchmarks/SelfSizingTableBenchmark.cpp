@@ -1,12 +1,17 @@
 // Laying out a screen of a self-sizing table: a table of automatic row
 // heights at a phone's size, each shown row a cell whose label is pinned
 // above and below, so the table measures what it shows, is scrolled down a
-// screen at a time. Three rows: the CPU time of a screen's layout pass in a
+// screen at a time. The rows: the CPU time of a screen's layout pass in a
 // 10,000-row and in a 100,000-row list against a 100-row one, which should
 // cost about the same, since a layout pass measures only the rows it shows
-// and reads positions only near them; and the CPU time of one row inserted
-// in the middle of the screen of a list of 4,000 rows, every one measured,
-// against one of 400, which may grow at most with the rows it moves.
+// and reads positions only near them; the same for a list of 10,000
+// sections, each under a header view, against one of 100; how often a
+// shown row's label is measured in a pass; and the CPU time of one row
+// inserted in the middle of the screen of a list of 4,000 rows, every one
+// measured, against one of 400, which may grow at most with the rows it
+// moves. Every pass checks that each shown row's label was placed with a
+// size, so the rows timed are rows laid out, not only fitted: the program
+// fails when one is not.
 //
 //   bench_SelfSizingTableBenchmark
 #include "benchmarks/BenchReport.h"
@@ -14,9 +19,13 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/lists/UITableViewHeaderFooterView.h"
 #include "platform/ui/views/UILabel.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +40,13 @@ void pin(const AnyObject& first, A a, const AnyObject& second, A b, CGFloat cons
 }
 
 // A row of one label of one to three lines, pinned to its content's top and
-// bottom.
+// bottom, built in its constructor.
 class LabelCell : public UITableViewCell {
 public:
     LabelCell() : UITableViewCell(UITableViewCellStyle::default_, "Label") {
         auto content = contentView();
         label->setNumberOfLines(0);
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
         content->addSubview(label);
         pin(label, A::top, content, A::top, 12);
         pin(label, A::leading, content, A::leading, 16);
@@ -46,16 +56,39 @@ public:
     std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
 };
 
+// A section's header: a title pinned in its content view, as a list's
+// headers are.
+std::shared_ptr<UIView> makeHeader(int section) {
+    auto header = std::make_shared<UITableViewHeaderFooterView>();
+    auto content = header->contentView();
+    auto title = std::make_shared<UILabel>();
+    title->setTranslatesAutoresizingMaskIntoConstraints(false);
+    title->setText("섹션 " + std::to_string(section));
+    content->addSubview(title);
+    pin(title, A::top, content, A::top, 8);
+    pin(title, A::leading, content, A::leading, 16);
+    pin(content, A::bottom, title, A::bottom, 8);
+    return header;
+}
+
+// `count` rows in one section, or, with `sections`, one row in each of
+// `count` sections under a header view.
 struct Rows : UITableViewDataSource, UITableViewDelegate {
-    explicit Rows(int count) : count(count) {}
+    explicit Rows(int count, bool sections = false) : count(count), sections(sections) {}
     int count;
-    int numberOfRowsInSection(UITableView&, int) override { return count; }
+    bool sections;
+    int numberOfSections(UITableView&) override { return sections ? count : 1; }
+    int numberOfRowsInSection(UITableView&, int) override { return sections ? 1 : count; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
         auto cell = std::static_pointer_cast<LabelCell>(table.dequeueReusableCell("Label", path));
-        std::string text = "후기 " + std::to_string(path.row);
-        for (int line = 0; line < path.row % 3; ++line) text += "\n가이드님 설명이 재미있었어요.";
+        const int n = sections ? path.section : path.row;
+        std::string text = "후기 " + std::to_string(n);
+        for (int line = 0; line < n % 3; ++line) text += "\n가이드님 설명이 재미있었어요.";
         cell->label->setText(text);
         return cell;
+    }
+    std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int section) override {
+        return sections ? makeHeader(section) : nullptr;
     }
 };
 
@@ -63,6 +96,17 @@ double cpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Every shown row's label placed with a size, else the program stops: a
+// row fitted but never placed is no row the user sees.
+void checkShownRowsPlaced(UITableView& table) {
+    for (const auto& cell : table.visibleCells()) {
+        const CGSize size = std::static_pointer_cast<LabelCell>(cell)->label->frame().size;
+        if (size.width > 0 && size.height > 0) continue;
+        std::fprintf(stderr, "a shown row's label has no size: %g x %g\n", size.width, size.height);
+        std::exit(1);
+    }
 }
 
 // A self-sizing table on `source`, loaded and laid out at its top.
@@ -76,23 +120,53 @@ void load(UITableView& table, const std::shared_ptr<Rows>& source) {
     table.layoutIfNeeded();
 }
 
-// One round: `repeats` tables of `rows` rows, each made and loaded, then
-// scrolled down five screens; only the scrolled screens' layout passes are
-// timed, each of which lays out and measures the rows coming into view.
-double scrollScreens(int rows, int repeats) {
+// One round: `repeats` tables of `rows` rows (or sections), each made and
+// loaded, then scrolled down five screens; only the scrolled screens'
+// layout passes are timed, each of which lays out and measures the rows
+// coming into view.
+double scrollScreens(int rows, int repeats, bool sections = false) {
     double spent = 0;
     for (int i = 0; i < repeats; ++i) {
-        auto source = std::make_shared<Rows>(rows);
+        auto source = std::make_shared<Rows>(rows, sections);
         auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
         load(*table, source);
-        const double start = cpuSeconds();
         for (int screen = 1; screen <= 5; ++screen) {
+            const double start = cpuSeconds();
             table->setContentOffset({0, table->contentOffset().y + 667});
             table->layoutIfNeeded();
+            spent += cpuSeconds() - start;
+            checkShownRowsPlaced(*table);
         }
-        spent += cpuSeconds() - start;
     }
     return spent;
+}
+
+// How often a shown row's label is measured in a pass, on average over five
+// screens scrolled into a list of 10,000 rows.
+double measuresPerShownRow() {
+    auto source = std::make_shared<Rows>(10000);
+    auto table = std::make_shared<UITableView>(CGRect{0, 0, 375, 667});
+    load(*table, source);
+    std::map<const UILabel*, int> before;
+    int measures = 0, shown = 0;
+    for (int screen = 1; screen <= 5; ++screen) {
+        before.clear();
+        for (const auto& cell : table->visibleCells()) {
+            const auto& label = std::static_pointer_cast<LabelCell>(cell)->label;
+            before[label.get()] = label->measurementCountForTesting();
+        }
+        table->setContentOffset({0, table->contentOffset().y + 667});
+        table->layoutIfNeeded();
+        checkShownRowsPlaced(*table);
+        for (const auto& cell : table->visibleCells()) {
+            const auto& label = std::static_pointer_cast<LabelCell>(cell)->label;
+            const auto was = before.find(label.get());
+            // A pooled cell handed to a new row counts from its new text.
+            measures += label->measurementCountForTesting() - (was == before.end() ? 0 : was->second);
+            ++shown;
+        }
+    }
+    return shown > 0 ? static_cast<double>(measures) / shown : 0;
 }
 
 // A table of `rows` rows, loaded and scrolled to its end a screen at a
@@ -121,6 +195,7 @@ double insertRows(std::vector<MeasuredTable>& tables, int inserts) {
             const double start = cpuSeconds();
             table.insertRows({at}, UITableViewRowAnimation::none);
             spent += cpuSeconds() - start;
+            checkShownRowsPlaced(table);
         }
     }
     return spent;
@@ -143,6 +218,18 @@ int main() {
     koz_bench::printRow("self-sizing table: a screen scrolled into a list of 100,000 rows (of 100 rows), CPU",
                         longList.ours * 1e6 / (5 * kLongRepeats), longList.anchor * 1e6 / (5 * kLongRepeats), "us",
                         longList.ratio, "ratio <= 1.50");
+
+    constexpr int kSectionRepeats = 20;
+    const auto sectioned = koz_bench::pairedRounds(
+        9, [] { return scrollScreens(10000, kSectionRepeats, true); },
+        [] { return scrollScreens(100, kSectionRepeats, true); });
+    koz_bench::printRow(
+        "self-sizing table: a screen scrolled into 10,000 sections with header views (of 100 sections), CPU",
+        sectioned.ours * 1e6 / (5 * kSectionRepeats), sectioned.anchor * 1e6 / (5 * kSectionRepeats), "us",
+        sectioned.ratio, "ratio <= 1.50");
+
+    koz_bench::printRow("self-sizing table: label measurements per shown row in a pass", measuresPerShownRow(), -1,
+                        "measures", -1, "ours <= 1 measures");
 
     constexpr int kTables = 4, kInserts = 25;
     std::vector<MeasuredTable> large, small;

@@ -29,6 +29,12 @@ bool UINib::isRegistered(const std::string& name) { return nibRegistry().contain
 
 void UINib::unregisterAll() { nibRegistry().clear(); }
 
+std::vector<std::string> UINib::registeredNamesForTesting() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : nibRegistry()) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<UIView> UINib::instantiate(const AnyObject& owner) const {
     auto it = nibRegistry().find(name_);
     if (it == nibRegistry().end()) throw std::logic_error("Could not load NIB in bundle with name '" + name_ + "'");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class UIView;
 
@@ -26,6 +27,8 @@ public:
     static void registerNib(const std::string& name, Factory factory);
     static bool isRegistered(const std::string& name);
     static void unregisterAll();
+    // Every registered name, in order; for a test that builds them all.
+    static std::vector<std::string> registeredNamesForTesting();
 
     const std::string& name() const { return name_; }
     std::shared_ptr<UIView> instantiate(const AnyObject& owner = nullptr) const;

@@ -42,6 +42,12 @@ bool UIStoryboard::hasScene(const std::string& storyboard, const std::string& id
     return storyboardRegistry().scenes.contains({storyboard, identifier});
 }
 
+std::vector<std::pair<std::string, std::string>> UIStoryboard::registeredScenesForTesting() {
+    std::vector<std::pair<std::string, std::string>> scenes;
+    for (const auto& [key, factory] : storyboardRegistry().scenes) scenes.push_back(key);
+    return scenes;
+}
+
 void UIStoryboard::unregisterAll() {
     storyboardRegistry().scenes.clear();
     storyboardRegistry().initial.clear();

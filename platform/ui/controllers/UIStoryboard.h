@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class UIViewController;
 
@@ -26,6 +28,9 @@ public:
     static void registerInitialScene(const std::string& storyboard, Factory factory);
     static bool hasScene(const std::string& storyboard, const std::string& identifier);
     static void unregisterAll();
+    // Every registered scene as (storyboard, identifier), in order; for a
+    // test that builds them all.
+    static std::vector<std::pair<std::string, std::string>> registeredScenesForTesting();
 
     const std::string& name() const { return name_; }
     std::shared_ptr<UIViewController> instantiateViewController(const std::string& identifier) const;

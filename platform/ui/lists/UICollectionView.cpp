@@ -167,6 +167,18 @@ void UICollectionView::registerSupplementary(SupplementaryFactory factory, std::
     else supplementaryFactories_.erase(key);
 }
 
+std::vector<std::string> UICollectionView::cellIdentifiersForTesting() const {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, factory] : cellFactories_) identifiers.push_back(identifier);
+    return identifiers;
+}
+
+std::vector<std::pair<std::string, std::string>> UICollectionView::supplementaryRegistrationsForTesting() const {
+    std::vector<std::pair<std::string, std::string>> registrations;
+    for (const auto& [key, factory] : supplementaryFactories_) registrations.push_back(key);
+    return registrations;
+}
+
 std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(const std::string& identifier,
                                                                             const IndexPath& indexPath) {
     auto factory = cellFactories_.find(identifier);

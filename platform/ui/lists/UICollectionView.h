@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class UICollectionView;
@@ -136,6 +137,11 @@ public:
     }
     void registerNib(const std::string& nibName, const std::string& reuseIdentifier);
     void registerSupplementary(SupplementaryFactory factory, std::string_view kind, const std::string& reuseIdentifier);
+    // The identifiers registered for cells, and the (kind, identifier) pairs
+    // registered for supplementary views, in order; for a test that builds
+    // every one.
+    std::vector<std::string> cellIdentifiersForTesting() const;
+    std::vector<std::pair<std::string, std::string>> supplementaryRegistrationsForTesting() const;
     // Throws std::logic_error naming the identifier when it was never registered.
     std::shared_ptr<UICollectionViewCell> dequeueReusableCell(const std::string& identifier,
                                                               const IndexPath& indexPath);

@@ -44,6 +44,18 @@ void UITableView::registerHeaderFooter(HeaderFooterFactory factory, const std::s
     headerFooterFactories_[reuseIdentifier] = std::move(factory);
 }
 
+std::vector<std::string> UITableView::cellIdentifiersForTesting() const {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, factory] : factories_) identifiers.push_back(identifier);
+    return identifiers;
+}
+
+std::vector<std::string> UITableView::headerFooterIdentifiersForTesting() const {
+    std::vector<std::string> identifiers;
+    for (const auto& [identifier, factory] : headerFooterFactories_) identifiers.push_back(identifier);
+    return identifiers;
+}
+
 std::shared_ptr<UITableViewCell> UITableView::makeCell(const std::string& identifier) {
     auto it = factories_.find(identifier);
     if (it == factories_.end()) return nullptr;

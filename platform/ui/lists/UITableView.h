@@ -157,8 +157,10 @@ public:
 // estimate, and once measured keeps its height, through reloads (by its
 // place) and updates (moving with its row; a deleted or reloaded row's goes
 // with it), until it is laid out again. A layout pass measures only the rows
-// it shows, and reads positions only near them: a screen costs the same at
-// any length. A measured row moves the rows below it and the content size;
+// it shows, in one walk from the top, and reads positions only near them;
+// only the sections it meets hold their header and footer views in the
+// table: a screen costs the same at any length, in rows and in sections.
+// A measured row moves the rows below it and the content size;
 // one that begins above the top of what is shown moves the offset with it,
 // so what the user looks at stays put. After a load, a reload, an update or
 // a width change the offset lies between the top inset and the content's
@@ -210,6 +212,10 @@ public:
     void registerNib(const std::string& nibName, const std::string& reuseIdentifier);
     void registerHeaderFooter(HeaderFooterFactory factory, const std::string& reuseIdentifier);
     bool isRegistered(const std::string& reuseIdentifier) const { return factories_.contains(reuseIdentifier); }
+    // The identifiers registered for cells and for header and footer views,
+    // in order; for a test that builds every one.
+    std::vector<std::string> cellIdentifiersForTesting() const;
+    std::vector<std::string> headerFooterIdentifiersForTesting() const;
 
     // Throws std::logic_error naming the identifier when it was never registered.
     std::shared_ptr<UITableViewCell> dequeueReusableCell(const std::string& identifier, const IndexPath& indexPath);
@@ -247,6 +253,8 @@ public:
     CGRect rectForRow(const IndexPath& indexPath) const;
     CGRect rectForHeader(int inSection) const;
     CGRect rectForFooter(int inSection) const;
+    // The view the delegate gave the section, at its place; only those of
+    // the sections the viewport meets are in the table.
     std::shared_ptr<UIView> headerView(int forSection) const;
     std::shared_ptr<UIView> footerView(int forSection) const;
 
@@ -360,15 +368,17 @@ private:
     // only the rows that come into view.
     void updateVisibleCells(bool measureShown);
     // A measured row moves the rows after it, which may bring others into
-    // view or take them out; each row is measured once a pass, top down, so
-    // this settles within as many rounds as rows come into view.
-    bool placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
+    // view or take them out; each row is measured once a pass, top down, in
+    // one walk that goes on from the row measured.
+    void placeVisibleCells(bool measureShown, std::set<IndexPath>& measured);
     void resizeRows(const std::map<IndexPath, CGFloat>& heights);
     // The offset within the content again: between the top inset and the
     // content's end.
     void keepOffsetInContent();
     CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
+    // The first row after `after` (none: from the top) that the viewport meets.
+    std::optional<IndexPath> nextRowInViewport(const std::optional<IndexPath>& after) const;
     void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
     std::shared_ptr<UITableViewCell> makeCell(const std::string& identifier);
     void noteUpdate(UITableViewRowAnimation animation);
@@ -385,6 +395,8 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> pool_;
     std::map<IndexPath, std::shared_ptr<UITableViewCell>> visible_;
     std::map<int, std::shared_ptr<UIView>> headerViews_, footerViews_;
+    // The header and footer views the last placing put in the table.
+    std::vector<std::shared_ptr<UIView>> shownSectionViews_;
     std::vector<int> counts_;
     std::vector<SectionLayout> layout_;
     // Each section's total height, stacked below the table header.

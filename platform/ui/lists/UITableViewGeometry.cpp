@@ -26,6 +26,14 @@ std::optional<CGFloat> fittedViewHeight(UIView& view, CGFloat width) {
     return SelfSizingFit{view, &view}.height(at);
 }
 
+// A header or footer lays out what it places by constraints as a row's
+// content does; a plain view handed in as one is laid out here.
+void placeSectionView(UIView& view, const CGRect& frame) {
+    view.setFrame(frame);
+    if (!view.placesContentByConstraints()) layoutSubviewsFromConstraints(view);
+    view.layoutIfNeeded();
+}
+
 }  // namespace
 
 // --- the layout from the delegate's answers
@@ -174,22 +182,26 @@ int UITableView::sectionAt(CGFloat y) const {
 }
 
 void UITableView::positionHeaderAndFooterViews() {
-    const CGFloat width = bounds().size.width;
-    // A header or footer lays out what it places by constraints as a row's
-    // content does; a plain view handed in as one is laid out here.
-    auto place = [this](UIView& v, const CGRect& frame) {
-        v.setFrame(frame);
-        if (!v.placesContentByConstraints()) layoutSubviewsFromConstraints(v);
-        v.layoutIfNeeded();
-    };
-    for (auto& [s, v] : headerViews_) {
-        place(*v, {0, sectionY(s), width, layout_[s].headerHeight});
-        addSubview(v);
+    // Only the sections the viewport meets, header to footer, hold their
+    // views in the table, as the phone keeps only those on screen: placing
+    // them costs the same at any length. The rest wait off the table, put
+    // at their place when read (headerView, footerView).
+    std::vector<std::shared_ptr<UIView>> shown;
+    if (!headerViews_.empty() || !footerViews_.empty()) {
+        const CGFloat top = contentOffset().y;
+        const CGFloat bottom = top + (bounds().size.height > 0 ? bounds().size.height : defaultViewportHeight);
+        for (int s = sectionAt(top); s < static_cast<int>(layout_.size()) && sectionY(s) < bottom; ++s) {
+            if (sectionY(s) + layout_[s].total() < top) continue;
+            if (auto v = headerView(s)) shown.push_back(v), placeSectionView(*v, rectForHeader(s));
+            if (auto v = footerView(s)) shown.push_back(v), placeSectionView(*v, rectForFooter(s));
+        }
     }
-    for (auto& [s, v] : footerViews_) {
-        place(*v, rectForFooter(s));
-        addSubview(v);
-    }
+    for (const auto& v : shownSectionViews_)
+        if (v && v->superview().get() == this && std::find(shown.begin(), shown.end(), v) == shown.end())
+            v->removeFromSuperview();
+    // In front of the rows, as every placing leaves them.
+    for (const auto& v : shown) addSubview(v);
+    shownSectionViews_ = std::move(shown);
 }
 
 CGRect UITableView::rectForRow(const IndexPath& p) const {
@@ -212,12 +224,16 @@ CGRect UITableView::rectForFooter(int inSection) const {
 
 std::shared_ptr<UIView> UITableView::headerView(int forSection) const {
     auto it = headerViews_.find(forSection);
-    return it == headerViews_.end() ? nullptr : it->second;
+    if (it == headerViews_.end()) return nullptr;
+    if (const CGRect rect = rectForHeader(forSection); it->second->frame() != rect) placeSectionView(*it->second, rect);
+    return it->second;
 }
 
 std::shared_ptr<UIView> UITableView::footerView(int forSection) const {
     auto it = footerViews_.find(forSection);
-    return it == footerViews_.end() ? nullptr : it->second;
+    if (it == footerViews_.end()) return nullptr;
+    if (const CGRect rect = rectForFooter(forSection); it->second->frame() != rect) placeSectionView(*it->second, rect);
+    return it->second;
 }
 
 std::optional<IndexPath> UITableView::indexPathForRow(CGPoint point) const {
@@ -237,28 +253,41 @@ std::optional<IndexPath> UITableView::indexPathForRow(CGPoint point) const {
     return std::nullopt;
 }
 
-std::vector<IndexPath> UITableView::rowsInViewport() const {
-    std::vector<IndexPath> rows;
+std::optional<IndexPath> UITableView::nextRowInViewport(const std::optional<IndexPath>& after) const {
     const CGFloat top = contentOffset().y;
     const CGFloat height = bounds().size.height > 0 ? bounds().size.height : defaultViewportHeight;
     const CGFloat bottom = top + height;
-    for (int s = sectionAt(top); s < static_cast<int>(layout_.size()); ++s) {
+    for (int s = after ? after->section : sectionAt(top); s < static_cast<int>(layout_.size()); ++s) {
         const CGFloat start = sectionY(s);
         if (start >= bottom) break;
         const auto& section = layout_[s];
         const CGFloat base = start + section.headerHeight;
         if (section.rows.size() == 0 || base >= bottom || base + section.rows.total() < top) continue;
-        // Rows stand in order: start from the last row that begins above
-        // the top (every row that begins at the top, even an empty one, is met).
-        const std::size_t first = section.rows.firstBeginningAtOrAfter(top - base);
-        for (std::size_t r = first == 0 ? 0 : first - 1; r < section.rows.size(); ++r) {
-            const CGFloat y = base + section.rows.offset(r), h = section.rows.height(r);
-            if (y >= bottom) break;
-            const bool meets = h > 0 ? (y < bottom && y + h > top) : (y >= top && y < bottom);
-            if (!meets) continue;
-            rows.emplace_back(static_cast<int>(r), s);
-            if (visibleRowLimit && static_cast<int>(rows.size()) >= *visibleRowLimit) return rows;
+        // Rows stand in order: start after `after`, else from the last row
+        // that begins above the top (every row that begins at the top, even
+        // an empty one, is met).
+        std::size_t r = 0;
+        if (after && s == after->section) {
+            r = static_cast<std::size_t>(after->row) + 1;
+        } else {
+            const std::size_t first = section.rows.firstBeginningAtOrAfter(top - base);
+            r = first == 0 ? 0 : first - 1;
         }
+        for (; r < section.rows.size(); ++r) {
+            const CGFloat y = base + section.rows.offset(r), h = section.rows.height(r);
+            if (y >= bottom) return std::nullopt;
+            const bool meets = h > 0 ? (y < bottom && y + h > top) : (y >= top && y < bottom);
+            if (meets) return IndexPath(static_cast<int>(r), s);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<IndexPath> UITableView::rowsInViewport() const {
+    std::vector<IndexPath> rows;
+    for (auto row = nextRowInViewport(std::nullopt); row; row = nextRowInViewport(row)) {
+        rows.push_back(*row);
+        if (visibleRowLimit && static_cast<int>(rows.size()) >= *visibleRowLimit) break;
     }
     return rows;
 }
@@ -307,9 +336,11 @@ void UITableView::updateVisibleCells(bool measureShown) {
     if (!pass.entered()) return;
     std::set<IndexPath> measured;
     placeVisibleCells(measureShown, measured);
+    // The sections' views follow the viewport as the rows do.
+    positionHeaderAndFooterViews();
 }
 
-bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& measured) {
+void UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& measured) {
     auto source = dataSource();
     const CGFloat width = bounds().size.width;
     // The height a row takes, once a pass; none when it keeps the one it has.
@@ -325,56 +356,65 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         if (height == layout.rows.height(r)) return std::nullopt;
         return height;
     };
-    // From the top down, as the phone lays a table out: each row shown is
-    // measured before the rows below it are placed, so a row its neighbours
-    // push off the screen is never shown.
-    std::vector<UITableViewCell*> shownNow;
-    bool again = true;
-    for (int round = 0; again && round < 100000; ++round) {
-        again = false;
-        const auto rows = rowsInViewport();
-        const std::set<IndexPath> wanted(rows.begin(), rows.end());
+    const auto recycleAllBut = [&](const std::set<IndexPath>& wanted, std::vector<UITableViewCell*>* shownNow) {
         for (auto it = visible_.begin(); it != visible_.end();) {
-            if (!wanted.contains(it->first)) {
-                auto [path, cell] = *it;
-                it = visible_.erase(it);
-                std::erase(shownNow, cell.get());
-                recycle(path, cell);
-            } else {
+            if (wanted.contains(it->first)) {
                 ++it;
-            }
-        }
-        for (const auto& path : rows) {
-            std::optional<CGFloat> resized;
-            if (auto it = visible_.find(path); it != visible_.end()) {
-                if (measureShown) resized = measure(path, *it->second);
-            } else {
-                if (!source) break;
-                auto cell = source->cellForRowAt(*this, path);
-                if (!cell) continue;
-                cell->setFrame(rectForRow(path));
-                if (backgroundView_) insertSubview(cell, backgroundView_, true);
-                else addSubview(cell);
-                visible_[path] = cell;
-                shownNow.push_back(cell.get());
-                if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path), false);
-                resized = measure(path, *cell);
-                if (resized) resizeRows({{path, *resized}});
-                cell->setFrame(rectForRow(path));
-                if (auto d = delegate()) d->willDisplay(*this, *cell, path);
-                if (resized) {
-                    again = true;
-                    break;
-                }
                 continue;
             }
-            if (resized) {
-                resizeRows({{path, *resized}});
-                again = true;
-                break;
-            }
+            auto [path, cell] = *it;
+            it = visible_.erase(it);
+            if (shownNow) std::erase(*shownNow, cell.get());
+            recycle(path, cell);
         }
+    };
+    // What has left the viewport goes first, so its cells serve the rows
+    // coming in.
+    const auto inView = rowsInViewport();
+    recycleAllBut(std::set<IndexPath>(inView.begin(), inView.end()), nullptr);
+    // From the top down, as the phone lays a table out: each row shown is
+    // measured before the rows below it are placed, so a row its neighbours
+    // push off the screen is never shown. A measured row moves only the
+    // rows after it, so the walk goes on from it; only one that moved the
+    // offset (it began above the top) starts the walk again at the top.
+    std::vector<UITableViewCell*> shownNow;
+    std::vector<IndexPath> shown;
+    for (auto next = nextRowInViewport(std::nullopt); next;) {
+        const IndexPath path = *next;
+        const CGFloat offset = contentOffset().y;
+        std::optional<CGFloat> resized;
+        if (auto it = visible_.find(path); it != visible_.end()) {
+            if (measureShown) resized = measure(path, *it->second);
+            if (resized) resizeRows({{path, *resized}});
+        } else {
+            if (!source) break;
+            auto cell = source->cellForRowAt(*this, path);
+            if (!cell) {
+                next = nextRowInViewport(path);
+                continue;
+            }
+            cell->setFrame(rectForRow(path));
+            if (backgroundView_) insertSubview(cell, backgroundView_, true);
+            else addSubview(cell);
+            visible_[path] = cell;
+            shownNow.push_back(cell.get());
+            if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path), false);
+            resized = measure(path, *cell);
+            if (resized) resizeRows({{path, *resized}});
+            cell->setFrame(rectForRow(path));
+            if (auto d = delegate()) d->willDisplay(*this, *cell, path);
+        }
+        if (resized && contentOffset().y != offset) {
+            shown.clear();
+            next = nextRowInViewport(std::nullopt);
+            continue;
+        }
+        shown.push_back(path);
+        if (visibleRowLimit && static_cast<int>(shown.size()) >= *visibleRowLimit) break;
+        next = nextRowInViewport(path);
     }
+    // And what a measured row pushed out of it.
+    recycleAllBut(std::set<IndexPath>(shown.begin(), shown.end()), &shownNow);
     // Every row shown is laid out at its frame, as the phone lays out the
     // cells it displays.
     for (auto& [path, cell] : visible_) {
@@ -385,7 +425,6 @@ bool UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         cell->setNeedsLayout();
         cell->layoutIfNeeded();
     }
-    return false;
 }
 
 void UITableView::layoutSubviews() {

@@ -33,6 +33,7 @@ void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
 }
 
 void UILabel::textChanged() {
+    forgetMeasurements();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
@@ -59,6 +60,7 @@ void UILabel::setTextColor(const UIColor& color) {
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
     alignment_ = alignment;
+    forgetMeasurements();
     if (attributed_ && !attributed_->empty()) {
         // Each paragraph keeps its other settings.
         NSMutableAttributedString copy(*attributed_);
@@ -76,6 +78,11 @@ void UILabel::setTextAlignment(NSTextAlignment alignment) {
     setNeedsDisplay();
 }
 
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+    lineBreakMode_ = mode;
+    forgetMeasurements();
+}
+
 void UILabel::setNumberOfLines(int lines) {
     numberOfLines_ = lines < 0 ? 0 : lines;
     invalidateIntrinsicContentSize();
@@ -88,12 +95,29 @@ void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
 
 NSAttributedString UILabel::textForLayout() const { return attributed_ ? *attributed_ : NSAttributedString(); }
 
-CGRect UILabel::textRect(const CGRect& bounds, int limitedToNumberOfLines) const {
+CGSize UILabel::measuredTextSize(CGFloat wrapWidth, int lines) const {
+    const auto unwrapped = [](CGFloat width) { return width <= 0 || std::isinf(width); };
+    for (const auto& kept : measured_) {
+        if (!kept.valid || kept.lines != lines) continue;
+        if (kept.wrapWidth == wrapWidth) return kept.size;
+        // Text that fits unwrapped wraps nowhere narrower than it: its
+        // unwrapped size stands (the intrinsic width a layout reads first).
+        if (unwrapped(kept.wrapWidth) && !unwrapped(wrapWidth) && kept.size.width <= wrapWidth) return kept.size;
+    }
+    ++measurements_;
     TextMeasurer::Defaults defaults{font_, lineBreakMode_};
+    const auto layout = TextMeasurer::layout(textForLayout(), wrapWidth, lines, defaults);
+    const CGSize size{std::ceil(layout.size.width), std::ceil(layout.size.height)};
+    measured_[1] = measured_[0];
+    measured_[0] = {true, wrapWidth, lines, size};
+    return size;
+}
+
+CGRect UILabel::textRect(const CGRect& bounds, int limitedToNumberOfLines) const {
     // A one-line label does not wrap: its line is the whole text, cut at the width.
     const CGFloat wrapWidth = limitedToNumberOfLines == 1 ? 0 : bounds.size.width;
-    const auto layout = TextMeasurer::layout(textForLayout(), wrapWidth, limitedToNumberOfLines, defaults);
-    CGFloat w = std::ceil(layout.size.width), h = std::ceil(layout.size.height);
+    const CGSize measured = measuredTextSize(wrapWidth, limitedToNumberOfLines);
+    CGFloat w = measured.width, h = measured.height;
     if (bounds.size.width > 0) w = std::min(w, bounds.size.width);
     if (bounds.size.height > 0) h = std::min(h, bounds.size.height);
     return {bounds.origin.x, bounds.origin.y, w, h};

@@ -13,6 +13,9 @@
 // alignment on a label with attributed text applies it over the whole text,
 // as on the phone. Sizes come from the text measurer (TextMeasurer.h) and
 // depend on numberOfLines (0 = unlimited) and preferredMaxLayoutWidth.
+// The text is measured once per width and line limit until it, its font or
+// its line breaking changes, so the passes that read a label's size (a
+// fit, a layout at the fitted frame) measure it once between them.
 // Main thread only.
 class UILabel : public UIView {
 public:
@@ -32,7 +35,7 @@ public:
     int numberOfLines() const { return numberOfLines_; }
     virtual void setNumberOfLines(int lines);
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
-    void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
+    void setLineBreakMode(NSLineBreakMode mode);
     CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     virtual void setPreferredMaxLayoutWidth(CGFloat width);
     bool isEnabled() const { return enabled_; }
@@ -63,8 +66,25 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
     CGSize intrinsicContentSize() const override;
 
+    // How many times this label's text was measured (not answered from
+    // what it measured before).
+    int measurementCountForTesting() const { return measurements_; }
+
 private:
     void textChanged();
+    // The text's size wrapped at `wrapWidth` (0: not wrapped) within `lines`
+    // lines, rounded up to whole points; the last two asked are kept.
+    CGSize measuredTextSize(CGFloat wrapWidth, int lines) const;
+    void forgetMeasurements() const { measured_[0].valid = measured_[1].valid = false; }
+
+    struct Measurement {
+        bool valid = false;
+        CGFloat wrapWidth = 0;
+        int lines = 0;
+        CGSize size;
+    };
+    mutable Measurement measured_[2];
+    mutable int measurements_ = 0;
 
     std::optional<std::string> text_;
     std::optional<NSAttributedString> attributed_;

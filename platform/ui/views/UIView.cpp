@@ -74,6 +74,9 @@ UIView::UIView(const CGRect& frame) { setFrame(frame); }
 
 UIView::~UIView() {
     if (layer_) layer_->view_ = nullptr;
+    // A subview that outlives a superview no shared_ptr owned keeps no link to it.
+    for (auto& sub : subviews_)
+        if (sub && sub->unownedSuperview_ == this) sub->unownedSuperview_ = nullptr;
 }
 
 std::shared_ptr<CALayer> UIView::makeLayer() {
@@ -132,7 +135,7 @@ void UIView::setHidden(bool hidden) {
     if (hidden_ == hidden) return;
     hidden_ = hidden;
     // Containers that arrange by visibility (stack views) lay out again.
-    if (auto sup = superview_.lock()) sup->setNeedsLayout();
+    if (auto* sup = parentView()) sup->setNeedsLayout();
 }
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
@@ -141,7 +144,7 @@ void UIView::setBackgroundColor(std::optional<UIColor> color) {
 }
 
 UIColor UIView::tintColor() const {
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+    for (const UIView* v = this; v; v = v->parentView()) {
         if (v->tintColor_) return *v->tintColor_;
     }
     return UIColor::systemBlue();
@@ -167,8 +170,33 @@ void UIView::setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
 
 UIView* UIView::root() const {
     const UIView* v = this;
-    while (auto s = v->superview_.lock()) v = s.get();
+    while (auto* s = v->parentView()) v = s;
     return const_cast<UIView*>(v);
+}
+
+namespace {
+// True for an object no shared_ptr has owned: its weak self has no owner at
+// all, where one whose owner is going has an expired one.
+bool neverOwned(const UIView& view) {
+    const std::weak_ptr<const Object> self = view.weak_from_this(), none;
+    return !self.owner_before(none) && !none.owner_before(self);
+}
+}  // namespace
+
+UIView* UIView::parentView() const {
+    if (!unownedSuperview_) return superview_.lock().get();
+    UIView* parent = unownedSuperview_;
+    if (auto owned = parent->sharedView()) {
+        superview_ = owned;
+        unownedSuperview_ = nullptr;
+        return parent;
+    }
+    return neverOwned(*parent) ? parent : nullptr;
+}
+
+std::shared_ptr<UIView> UIView::superview() const {
+    auto* parent = parentView();
+    return parent ? parent->sharedView() : nullptr;
 }
 
 std::shared_ptr<UIView> UIView::window() const {
@@ -178,7 +206,7 @@ std::shared_ptr<UIView> UIView::window() const {
 }
 
 bool UIView::isDescendant(const UIView& of) const {
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+    for (const UIView* v = this; v; v = v->parentView()) {
         if (v == &of) return true;
     }
     return false;
@@ -199,11 +227,12 @@ void UIView::notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const 
 }
 
 void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
-    // A view not owned by a shared_ptr cannot be anyone's superview.
-    if (!view || view.get() == this || isDescendant(*view) || weak_from_this().expired()) return;
+    if (!view || view.get() == this || isDescendant(*view)) return;
+    // Null while this view is still being made: the subview is linked to it
+    // plainly until a shared_ptr owns it (parentView()).
     auto self = sharedView();
-    auto old = view->superview();
-    if (old.get() == this) {
+    UIView* old = view->parentView();
+    if (old == this) {
         auto it = std::find(subviews_.begin(), subviews_.end(), view);
         const std::size_t from = static_cast<std::size_t>(it - subviews_.begin());
         subviews_.erase(it);
@@ -223,6 +252,7 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
         list.erase(std::remove(list.begin(), list.end(), view), list.end());
     }
     view->superview_ = self;
+    view->unownedSuperview_ = self ? nullptr : this;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
     view->setNeedsLayout();
     didAddSubview(view);
@@ -246,7 +276,7 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, const std::share
 }
 
 void UIView::removeFromSuperview() {
-    auto old = superview();
+    auto* old = parentView();
     if (!old) return;
     auto self = sharedView();  // keeps this alive until the hooks are done
     const auto oldWindow = window();
@@ -262,6 +292,7 @@ void UIView::removeFromSuperview() {
     auto& list = old->subviews_;
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     superview_.reset();
+    unownedSuperview_ = nullptr;
     didMoveToSuperview();
     if (windowChanges) notifyWindowChange(oldWindow, nullptr, false);
     if (tintChanges) notifyTintChange();
@@ -291,7 +322,7 @@ std::shared_ptr<UIView> UIView::viewWithTag(std::int64_t tag) {
 
 std::shared_ptr<UIResponder> UIView::next() const {
     if (auto controller = controller_.lock()) return controller;
-    return superview_.lock();
+    return superview();
 }
 
 bool UIView::endEditing(bool force) {
@@ -316,7 +347,7 @@ std::shared_ptr<UIView> UIView::findFirstResponder() {
 
 UIEdgeInsets UIView::safeAreaInsets() const {
     if (safeAreaInsets_) return *safeAreaInsets_;
-    auto sup = superview_.lock();
+    const auto* sup = parentView();
     if (!sup) return {};
     const UIEdgeInsets outer = sup->safeAreaInsets();
     const CGRect inner = sup->bounds();
@@ -350,9 +381,9 @@ CGPoint UIView::fromSuperview(CGPoint p) const {
 
 CGPoint UIView::toRoot(CGPoint p) const {
     const UIView* v = this;
-    while (auto s = v->superview_.lock()) {
+    while (auto* s = v->parentView()) {
         p = v->toSuperview(p);
-        v = s.get();
+        v = s;
     }
     // The root's own frame places it on the screen.
     return v->toSuperview(p);
@@ -360,7 +391,7 @@ CGPoint UIView::toRoot(CGPoint p) const {
 
 CGPoint UIView::fromRoot(CGPoint p) const {
     std::vector<const UIView*> chain;
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) chain.push_back(v);
+    for (const UIView* v = this; v; v = v->parentView()) chain.push_back(v);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->fromSuperview(p);
     return p;
 }
@@ -421,7 +452,7 @@ bool UIView::laysOutSubviewsByConstraints() const {
         return sub && !sub->translatesAutoresizingMaskIntoConstraints();
     });
     if (!constrained) return false;
-    for (const UIView* v = this; v; v = v->superview_.lock().get())
+    for (const UIView* v = this; v; v = v->parentView())
         if (v->placesContentByConstraints()) return true;
     return false;
 }

@@ -64,13 +64,18 @@ struct UIViewAnimationRecord {
 //
 // Making views: every view is owned by a std::shared_ptr and made with
 // std::make_shared<T>(frame) (or no argument for a zero frame). Constructors
-// never hand out `this` (no shared_from_this in a constructor), so subviews a
-// class always has are made and added lazily on first use (a button's
-// titleLabel()) or by the class's own set-up after construction.
+// never hand out `this` (no shared_from_this in a constructor), but they may
+// build the view's tree: a subview added while its superview is still being
+// made (or to a view no shared_ptr owns) is its subview at once, in its
+// subviews and inside it for every walk up the tree (window, tint, layout,
+// coordinates); only `superview()`, which hands out a shared_ptr, answers
+// null until a shared_ptr owns the superview.
 //
-// Ownership: a view owns its subviews; its superview is a weak reference. A
-// view owns its layer. Removing a view from its superview releases the
-// superview's reference to it.
+// Ownership: a view owns its subviews; its superview is a weak reference
+// (a plain link while no shared_ptr owns the superview yet, which the
+// superview clears when it goes, and which reads as no superview once an
+// owned superview is being destroyed). A view owns its layer. Removing a
+// view from its superview releases the superview's reference to it.
 //
 // Geometry: center, bounds and transform are stored; frame is derived from
 // them (the bounding box of the transformed bounds about the centre).
@@ -142,7 +147,8 @@ public:
     const std::shared_ptr<CALayer>& layerPointer() const { return layer_; }
 
     // --- hierarchy
-    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    // Null while the superview is not owned by a shared_ptr (still being made).
+    std::shared_ptr<UIView> superview() const;
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     // Adding a view that has another superview moves it; adding one already
     // here moves it to the front.
@@ -334,6 +340,9 @@ private:
     void notifyWindowChange(const std::shared_ptr<UIView>& oldWindow, const std::shared_ptr<UIView>& newWindow,
                             bool will);
     UIView* root() const;
+    // The superview for walks up the tree, owned or still being made; null
+    // for none, and once an owned superview is being destroyed.
+    UIView* parentView() const;
     bool laysOutSubviewsByConstraints() const;
     CGPoint toSuperview(CGPoint p) const;
     CGPoint fromSuperview(CGPoint p) const;
@@ -356,7 +365,10 @@ private:
     bool translatesAutoresizing_ = true;
     UISemanticContentAttribute semantic_ = UISemanticContentAttribute::unspecified;
     std::shared_ptr<CALayer> layer_ = makeLayer();
-    std::weak_ptr<UIView> superview_;
+    // The owned superview; traded for from unownedSuperview_ on first read
+    // once a shared_ptr owns that one.
+    mutable std::weak_ptr<UIView> superview_;
+    mutable UIView* unownedSuperview_ = nullptr;
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIResponder> controller_;
     std::optional<UIEdgeInsets> safeAreaInsets_;

@@ -270,6 +270,60 @@ TEST_F(SelfSizingTableTest, AutomaticHeadersTakeTheHeightTheirViewFits) {
     EXPECT_EQ(rowY(0, 1), 40 + 32 + 28);
 }
 
+// A shown row's label is measured once a pass, however often the fit and
+// the layout at the fitted frame read its size.
+TEST_F(SelfSizingTableTest, AShownRowsLabelIsMeasuredOncePerPass) {
+    source->rows = {100};
+    for (int row = 0; row < 100; ++row) source->lines[IndexPath(row, 0)] = 1 + row % 3;
+    const auto measuresOfShownRows = [&] {
+        std::vector<int> counts;
+        for (const auto& cell : table->visibleCells())
+            counts.push_back(std::static_pointer_cast<SizingCell>(cell)->label->measurementCountForTesting());
+        return counts;
+    };
+    table->reloadData();
+    ASSERT_FALSE(table->visibleCells().empty());
+    EXPECT_EQ(measuresOfShownRows(), std::vector<int>(table->visibleCells().size(), 1));
+
+    // A screen further down: new cells, and pooled ones given new text.
+    table->setContentOffset({0, table->contentOffset().y + 600});
+    ASSERT_FALSE(table->visibleCells().empty());
+    for (const auto& cell : table->visibleCells())
+        EXPECT_LE(std::static_pointer_cast<SizingCell>(cell)->label->measurementCountForTesting(), 2)
+            << "at most once in this pass and once in the pass that first showed the cell";
+    table->layoutIfNeeded();
+    const auto settled = measuresOfShownRows();
+    table->setContentOffset({0, table->contentOffset().y + 1});
+    EXPECT_EQ(measuresOfShownRows(), settled) << "a shown row is not measured again while its text stays";
+}
+
+// A list of many sections with header views holds in the table only the
+// views of the sections in view, so placing them costs the same at any
+// length; every view read stands at its section's place.
+TEST_F(SelfSizingTableTest, OnlyTheSectionsInViewHoldTheirViewsInTheTable) {
+    source->rows = std::vector<int>(1000, 1);
+    std::vector<std::shared_ptr<UIView>> headers;
+    for (int section = 0; section < 1000; ++section) headers.push_back(std::make_shared<UIView>());
+    source->header = [&](int section) { return headers.at(static_cast<std::size_t>(section)); };
+    const auto headersInTable = [&] {
+        std::vector<int> sections;
+        for (int section = 0; section < 1000; ++section)
+            if (headers[static_cast<std::size_t>(section)]->superview() == table) sections.push_back(section);
+        return sections;
+    };
+    table->reloadData();
+    // Each section is a 28-point header and a 32-point row: 600 points show ten.
+    EXPECT_EQ(headersInTable(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+    table->setContentOffset({0, table->rectForHeader(500).origin.y});
+    const auto shown = headersInTable();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 500);
+    EXPECT_LE(shown.size(), 11u);
+    for (const int section : {0, 499, 500, 999})
+        EXPECT_EQ(table->headerView(section)->frame(), table->rectForHeader(section)) << "section " << section;
+}
+
 }  // namespace
 
 }  // namespace ui_table_view_self_sizing_tests

@@ -115,6 +115,60 @@ TEST(UIViewTree, TintIsInheritedUntilAViewSetsItsOwn) {
     EXPECT_EQ(child->tintColor(), UIColor::systemBlue());
 }
 
+// A view that builds its tree in its constructor, as a cell builds its
+// content, and notes what the tree said while it was being made.
+struct BuiltInItsConstructor : UIView {
+    BuiltInItsConstructor() {
+        setTintColor(UIColor::red());
+        addSubview(content);
+        content->addSubview(label);
+        insideWhileMade = label->isDescendant(*this);
+        tintWhileMade = label->tintColor();
+    }
+    std::shared_ptr<UIView> content = std::make_shared<UIView>();
+    std::shared_ptr<UIView> label = std::make_shared<UIView>();
+    bool insideWhileMade = false;
+    UIColor tintWhileMade = UIColor::black();
+};
+
+TEST(UIViewTree, ATreeBuiltInAConstructorIsWholeOnceOwned) {
+    auto built = std::make_shared<BuiltInItsConstructor>();
+    EXPECT_TRUE(built->insideWhileMade);
+    EXPECT_EQ(built->tintWhileMade, UIColor::red());
+    EXPECT_EQ(built->subviews(), (std::vector<std::shared_ptr<UIView>>{built->content}));
+    EXPECT_EQ(built->content->superview(), built);
+    EXPECT_EQ(built->label->superview(), built->content);
+
+    auto window = std::make_shared<TestWindow>(CGRect{0, 0, 320, 480});
+    window->addSubview(built);
+    EXPECT_EQ(built->label->window(), window);
+    built->label->removeFromSuperview();
+    EXPECT_TRUE(built->content->subviews().empty());
+
+    // A subview that outlives the view that built it keeps no link to it.
+    const auto content = std::make_shared<BuiltInItsConstructor>()->content;
+    EXPECT_EQ(content->superview(), nullptr);
+    EXPECT_EQ(content->tintColor(), UIColor::systemBlue());
+}
+
+TEST(UIViewTree, AViewNoSharedPtrOwnsHoldsItsSubviewsUntilItGoes) {
+    auto child = std::make_shared<UIView>();
+    {
+        UIView parent(CGRect{0, 0, 100, 100});
+        parent.setTintColor(UIColor::red());
+        parent.addSubview(child);
+        EXPECT_EQ(parent.subviews(), (std::vector<std::shared_ptr<UIView>>{child}));
+        EXPECT_TRUE(child->isDescendant(parent));
+        EXPECT_EQ(child->tintColor(), UIColor::red());
+        // No shared_ptr to hand out.
+        EXPECT_EQ(child->superview(), nullptr);
+    }
+    EXPECT_EQ(child->tintColor(), UIColor::systemBlue());
+    auto owner = std::make_shared<UIView>();
+    owner->addSubview(child);
+    EXPECT_EQ(child->superview(), owner);
+}
+
 void expectNear(CGPoint actual, CGPoint expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
