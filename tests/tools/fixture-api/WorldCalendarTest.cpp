@@ -271,28 +271,34 @@ TEST(WorldCalendarTest, TheKeptWorldHoldsNoPasswordAsTypedAndEveryMemberStillSig
 }
 
 TEST(WorldCalendarTest, AWorldKeptWithPasswordsAsTypedSignsItsMemberInAndIsHashedAtItsNextWrite) {
-    CalendarFolder folder;
-    {
-        auto server = folder.server(kToday);
-        ask(*server, kToday, "POST", "/v2/users", kMemberSignUp, "");
-    }
-    // The member's account as an earlier version kept it: its password as typed.
-    Json earlier = Json::parse(folder.text());
-    for (auto& [id, account] : earlier["domains"]["accounts"].items())
-        if (account.contains("password_hash")) {
-            account.erase("password_hash");
-            account["password"] = id == "5001" ? "secret1" : "sumin2027";
+    // An earlier version kept the password as typed; a file edited by hand
+    // may hold it beside a hash of another password.
+    for (const bool hashBeside : {false, true}) {
+        SCOPED_TRACE(hashBeside ? "a hash beside it" : "no hash");
+        CalendarFolder folder;
+        {
+            auto server = folder.server(kToday);
+            ask(*server, kToday, "POST", "/v2/users", kMemberSignUp, "");
         }
-    std::ofstream(folder.file()) << earlier.dump();
+        Json earlier = Json::parse(folder.text());
+        for (auto& [id, account] : earlier["domains"]["accounts"].items())
+            if (account.contains("password_hash")) {
+                if (!hashBeside) account.erase("password_hash");
+                account["password"] = id == "5001" ? "secret1" : "sumin2026";
+            }
+        std::ofstream(folder.file()) << earlier.dump();
 
-    auto server = folder.server(kToday);
-    EXPECT_EQ(logIn(*server, "sumin.park@example.org", "sumin2027"), 200);
-    EXPECT_NE(logIn(*server, "sumin.park@example.org", "sumin2028"), 200);
-    ask(*server, kToday, "POST", "/v2/wishlists", {{"offer_ids[]", "105"}});
-    const std::string rewritten = folder.text();
-    EXPECT_NE(rewritten.find("105"), std::string::npos) << "the next write was made";
-    EXPECT_EQ(rewritten.find("sumin2027"), std::string::npos);
-    EXPECT_EQ(rewritten.find("\"password\""), std::string::npos);
+        auto server = folder.server(kToday);
+        EXPECT_EQ(logIn(*server, "sumin.park@example.org", "sumin2026"), 200);
+        EXPECT_NE(logIn(*server, "sumin.park@example.org", "sumin2028"), 200);
+        ask(*server, kToday, "POST", "/v2/wishlists", {{"offer_ids[]", "105"}});
+        const std::string rewritten = folder.text();
+        EXPECT_NE(rewritten.find("105"), std::string::npos) << "the next write was made";
+        EXPECT_EQ(rewritten.find("sumin2026"), std::string::npos);
+        EXPECT_EQ(rewritten.find("\"password\""), std::string::npos);
+        auto next = folder.server(kToday);
+        EXPECT_EQ(logIn(*next, "sumin.park@example.org", "sumin2026"), 200) << "the hash written is of the password kept";
+    }
 }
 
 }  // namespace koz_world_calendar_tests

@@ -76,8 +76,12 @@ std::string worldPasswordSeal(const std::string& typed) {
 
 bool worldPasswordMatches(const WorldJson& account, const std::string& typed) {
     if (!account.is_object()) return false;
-    if (const auto seal = account.find("password_hash"); seal != account.end())
-        return seal->is_string() && sealHolds(seal->get_ref<const std::string&>(), typed);
+    if (const auto seal = account.find("password_hash");
+        seal != account.end() && seal->is_string() && sealHolds(seal->get_ref<const std::string&>(), typed))
+        return true;
+    // A password still held as typed (the catalogue's, or a world kept by an
+    // earlier version, whatever else its entry holds) signs in until the
+    // next write seals it.
     const auto kept = account.find("password");
     if (kept == account.end() || !kept->is_string()) return false;
     const std::string& plain = kept->get_ref<const std::string&>();
