@@ -142,7 +142,6 @@ const std::set<std::string>& knownCuts() {
         "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
         "KOZOfferListContainerViewController (UIButton in KOZFullButtonCollectionViewCell) has no size",
         "KOZOfferListContainerViewController (UILabel in KOZFullLabelCollectionViewCell) has no size",
-        "KOZOfferListContainerViewController (UILabel in KOZLandmarkCollectionViewCell) is cut",
         "KOZOfferListContainerViewController (UILabel in KOZOfferListContainerTabCell) has no size",
         "KOZPartnerDetailViewController (UILabel in KOZPartnerDetailSummaryTableViewCell) is cut",
         "KOZProfileViewController (UILabel in KOZDefaultTableViewCell) has no size",
