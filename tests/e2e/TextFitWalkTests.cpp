@@ -147,7 +147,6 @@ const std::set<std::string>& knownCuts() {
         "KOZProfileViewController (UILabel in KOZDefaultTableViewCell) has no size",
         "KOZRegistReviewViewController (UILabel in KOZRegistReviewReservationInfoCell) is cut",
         "KOZReservationDetailViewController (UILabel in KOZReservationDetailBasicTableViewCell) has no size",
-        "KOZReservationDetailViewController (UILabel in KOZTripConfirmationFormSubTitleTableViewCell) is cut",
         "KOZSearchViewController (KOZLabel in KOZInsetableLabelCollectionViewCell) is cut",
         "KOZSearchViewController (KOZLabel in KOZInsetableVerticalLabelWithImageCollectionViewCell) is cut",
         "KOZTourTicketViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
