@@ -11,44 +11,61 @@ class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
 // reading of them, which both a layout and a fit use (constraints are
-// otherwise recorded, not solved).
+// otherwise recorded, not solved). The fitted height at a width is the
+// height at which the frames placed at that width hold their content, as
+// both come from one solution.
 //
-// The height comes first, by a fixed rule a sizing cell can rely on: the
-// container's own `height ==` constraint; else, for a view with an intrinsic
-// height, what it fits at the width it is given (`sizeThatFits`); else its
-// subviews stacked: each one's height by this same rule at its width, its
-// top from an `==` pin to the container's top (or a guide or margin of it)
-// or to a sibling's top or bottom (none: its frame's top), and the height is
-// the lowest bottom a bottom pin (`==`, or the bounding inequality) asks
-// for; no bottom pin gives 0. Constraints at or below the fitting priority
-// take no part in it; own `>=` and `<=` sizes clamp.
+// Read: every constraint installed on the container or on one of its direct
+// subviews whose items are the container (its edges, or its margins for a
+// margin attribute), its safe-area or margins guide, a direct subview (its
+// margin attributes read its own margins) or none (a size to a constant);
+// leading is left and trailing right, multipliers apply, and `==`, `>=` and
+// `<=` hold as written. A constraint across the axes (an aspect ratio) reads
+// the widths as given. Not read: baselines, items outside the container,
+// and a constraint that places nothing (every item fixed, or only the
+// container's own size, which its superview gives). A subview that
+// translates its autoresizing mask is fixed at its frame, as its mask's
+// constraints would hold it; others are placed.
 //
-// Then the frames, at the container's width and that height (or the one
-// given): every subview that does not translate its autoresizing mask takes
-// what its required `==` constraints give, against the container's bounds,
-// its safe-area or margins guide, a sibling's frame (placed so far; the
-// siblings are placed again until none moves, so order does not matter) or
-// a constant. A constraint may name the container (or a guide) first,
-// `container.right == view.right + 8`; one that names a sibling first places
-// that sibling, not this view. Per axis: the two edges give the frame, but a
-// required size of the view's own wins where the edges disagree with it (a
-// container laid out compressed, as a fit does), the view then keeping its
-// low edge; a single edge or the centre moves the view and gives it its
-// size: its own; else across its intrinsic width (a text that wraps no
-// wider than its frame, as an inequality that would bound it is not read;
-// without one, its frame's), and along the vertical what the rule above
-// gives it at its width (a label's lines, the stacked subviews of a plain
-// view), or, where the rule finds nothing (a list, an empty view), its
-// frame's height. Leading is left and trailing right; multipliers apply.
-// Inequalities, constraints below the required priority and constraints on
-// items outside the container are not read for frames; a view with no
-// constraint keeps its frame. Main thread only; nothing fails.
+// Solved per axis, across first (so every width is known before the
+// heights), by propagation: the `==` constraints act in order of priority,
+// then of reading (a view's constraints on its own size first, then the
+// container's in their order, then each subview's), each as soon as it
+// leaves one unknown; one that finds all its unknowns taken is checked, and
+// so is each inequality once all its unknowns are known. What the
+// constraints leave open is then given, each followed by the propagation it
+// allows: a view's content size (across, what hugs its content, then a
+// multi-line text, whose natural width is no wider than its frame; along the
+// vertical, a view with content, `sizeThatFits` at its solved width, then a
+// view of subviews, their own solution at that width; a scroll view's
+// content never sizes it); then the constraints at or below the fitting
+// priority; then a size no content gives (the frame's); then, in a fit, the
+// container's height (as low as the constraints let it: the compressed
+// size); then the origins the frames give. Each given value keeps within the
+// inequalities whose other unknowns are known. Cost grows with the number of
+// constraints and subviews.
+//
+// The fit (no height given) leaves out every constraint at or below the
+// fitting priority (50) and reads the container's own `height` constraints
+// and the bounding inequalities of its bottom; a container whose own
+// `height ==` constraint or content gives its height takes that.
+//
+// A constraint that does not hold with those read before it is broken:
+// the lowest priority, then the later one. An optional one gives way in
+// silence, and so does one that the container's given height cannot meet
+// (a row's fixed height, or its compressed layout before a fit). Any other
+// is told on standard error in one line, "Unable to satisfy the constraints
+// of <container class>: breaking <constraint> against <the constraints that
+// gave its unknowns>" (a second one joined by "; "), once per container and
+// set; a cycle that cannot hold is such a conflict. Main thread only;
+// nothing fails.
 struct ConstraintLayoutSolution {
     // The container's height: the one asked for, else the one its subviews fit.
     CGFloat height = 0;
-    // A subview that does not translate its mask and that its constraints
-    // place, with its frame; `fromTop` when a top pin places it, so its frame
-    // does not hang on the container's height.
+    // A subview that does not translate its mask and that a constraint read
+    // names, with its frame; `fromTop` when a constraint places its top and
+    // that place does not hang on the container's height (a view centred or
+    // hung from the bottom counts in the height already).
     struct Placed {
         std::weak_ptr<UIView> view;
         CGRect frame;

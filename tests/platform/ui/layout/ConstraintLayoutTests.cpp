@@ -53,7 +53,7 @@ TEST_F(ConstraintLayoutTest, EdgesSizesCentresGuidesAndSiblingsGiveTheFrames) {
     pin(below, A::width, container, A::width, 0, NSLayoutRelation::equal, 0.5);
     pin(below, A::height, nullptr, A::notAnAttribute, 20);
     pin(below, A::right, container, A::right);
-    auto loose = add(CGRect{1, 2, 3, 4});  // only an inequality and a weak pin: left alone
+    auto loose = add(CGRect{1, 2, 3, 4});  // an inequality bounds its frame's top, a weak pin places it
     pin(loose, A::top, container, A::top, 50, NSLayoutRelation::greaterThanOrEqual);
     pin(loose, A::left, container, A::left, 9)->setPriority(UILayoutPriority::defaultHigh);
     auto framed = std::make_shared<UIView>(CGRect{5, 5, 5, 5});  // translates its mask: its frame stands
@@ -64,7 +64,7 @@ TEST_F(ConstraintLayoutTest, EdgesSizesCentresGuidesAndSiblingsGiveTheFrames) {
     EXPECT_EQ(text(filling->frame()), "8,24,284,166");
     EXPECT_EQ(text(centred->frame()), "100,34,100,30");
     EXPECT_EQ(text(below->frame()), "150,69,150,20");
-    EXPECT_EQ(text(loose->frame()), "1,2,3,4");
+    EXPECT_EQ(text(loose->frame()), "9,50,3,4");
     EXPECT_EQ(text(framed->frame()), "5,5,5,5");
 
     container->setFrame(CGRect{0, 0, 200, 400});

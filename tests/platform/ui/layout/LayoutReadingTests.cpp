@@ -149,6 +149,7 @@ std::shared_ptr<UILabel> label(const std::string& text) {
     l->setFont(UIFont::systemFont(10));
     l->setNumberOfLines(0);
     l->setText(text);
+    l->setTranslatesAutoresizingMaskIntoConstraints(false);
     return l;
 }
 

@@ -17,6 +17,7 @@ constexpr CGRect kRowFrame{0, 0, 375, 30};
 std::shared_ptr<UILabel> label(const std::shared_ptr<UIView>& content, const CGRect& frame, const UIFont& font,
                                const UIColor& color) {
     auto made = std::make_shared<UILabel>(frame);
+    made->setTranslatesAutoresizingMaskIntoConstraints(false);
     made->setFont(font);
     made->setTextColor(color);
     content->addSubview(made);

@@ -28,8 +28,10 @@ void KOZTripConfirmationFormSubTitleTableViewCell::buildInterface() {
     auto detail = std::make_shared<UILabel>(CGRect{20, 41, 335, 20});
     detail->setFont(ext::font::medium(12));
     detail->setNumberOfLines(closedDetailLines);
-    content->addSubview(title);
-    content->addSubview(detail);
+    for (const auto& label : {title, detail}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);  // its pins place it
+        content->addSubview(label);
+    }
     koz_trips::pinSides(title, content, 20);
     koz_trips::pinSides(detail, content, 20);
     (void)koz_trips::pin(title, A::top, content, A::top, 15);

@@ -54,7 +54,11 @@ void KOZCardHeaderTableViewCell::buildInterface() {
     rightButton = button;
     titleStackViewConstraintTop = relate(stack, A::top, content, A::top, 44);
     titleStackViewConstraintBottom = relate(content, A::bottom, stack, A::bottom, 16);
-    titleStackViewConstraintWidth = size(stack, A::width, SCREEN_WIDTH() - 32);
+    // The right pin gives the stack its width beside a button; the full
+    // width holds only where that pin agrees with it.
+    const auto stackWidth = size(stack, A::width, SCREEN_WIDTH() - 32);
+    stackWidth->setPriority(UILayoutPriority::defaultHigh);
+    titleStackViewConstraintWidth = stackWidth;
     titleStackViewConstraintRight = relate(content, A::right, stack, A::right, 16);
     titleLabelConstraintWidth = size(title, A::width, SCREEN_WIDTH() - 32);
     subtitleLabelConstraintWidth = size(subTitle, A::width, SCREEN_WIDTH() - 32);

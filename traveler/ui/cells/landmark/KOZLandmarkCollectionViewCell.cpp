@@ -40,7 +40,11 @@ void KOZLandmarkCollectionViewCell::buildInterface() {
     content->addSubview(label);
     using A = NSLayoutAttribute;
     auto bottom = std::make_shared<NSLayoutConstraint>(content, A::bottom, NSLayoutRelation::equal, label, A::bottom, 1, 0);
-    NSLayoutConstraint::activate({bottom});
+    // The name wraps at the item's width, the width its line count is measured at.
+    auto leading = std::make_shared<NSLayoutConstraint>(label, A::leading, NSLayoutRelation::equal, content, A::leading, 1, 0);
+    auto trailing =
+        std::make_shared<NSLayoutConstraint>(content, A::trailing, NSLayoutRelation::equal, label, A::trailing, 1, 0);
+    NSLayoutConstraint::activate({bottom, leading, trailing});
     imageView = image;
     titleLabel = label;
     titleLabelConstraintBottom = bottom;

@@ -80,6 +80,12 @@ std::shared_ptr<NSLayoutConstraint> topSpacing(UITableViewCell& cell, const std:
     return pinConstraint(first, NSLayoutAttribute::top, cell.contentView(), NSLayoutAttribute::top, constant);
 }
 
+// A message that wraps keeps the top its frame gives it, and the row's
+// bottom pin gives it its lines, so the row holds all of them.
+void messageAtItsTop(UITableViewCell& cell, const std::shared_ptr<UILabel>& message) {
+    pinConstraint(message, NSLayoutAttribute::top, cell.contentView(), NSLayoutAttribute::top, message->frame().origin.y);
+}
+
 }  // namespace
 
 const std::string& kKOZGuideReviewTopTableViewCell() {
@@ -155,6 +161,7 @@ void KOZGuideReviewTopTableViewCell::buildInterface() {
                                                       ext::font::regular(12), ColorName::gray400);
     reviewMessageLabel = guideReviewLabel(*contentView(), CGRect{20, 86, width, 60}, ext::font::regular(14),
                                           ColorName::gray600, 0);
+    messageAtItsTop(*this, reviewMessageLabel);
     cellConstraintBottom = bottomSpacing(*this, reviewMessageLabel);
 }
 
@@ -275,6 +282,7 @@ void KOZGuideReviewReplyTableViewCell::buildInterface() {
                                       ColorName::gray800);
     replyMessageLabel = guideReviewLabel(*contentView(), CGRect{80, 34, width, 60}, ext::font::regular(14),
                                          ColorName::gray600, 0);
+    messageAtItsTop(*this, replyMessageLabel);
     cellConstraintBottom = bottomSpacing(*this, replyMessageLabel);
 }
 

@@ -7,13 +7,20 @@
 
 // The constraints a cell's interface file would hold, made active in code:
 // `first.firstAttribute == second.secondAttribute + constant`. A cell keeps
-// those it changes later as weak outlets; the views they join keep them.
+// those it changes later as weak outlets; the views they join keep them. As
+// in an interface file, a view they place (each item but the view holding
+// the constraint) no longer translates its autoresizing mask.
 inline std::shared_ptr<NSLayoutConstraint> pinConstraint(const AnyObject& first, NSLayoutAttribute firstAttribute,
                                                          const AnyObject& second, NSLayoutAttribute secondAttribute,
                                                          CGFloat constant = 0) {
     auto made = std::make_shared<NSLayoutConstraint>(first, firstAttribute, NSLayoutRelation::equal, second,
                                                      secondAttribute, 1, constant);
     NSLayoutConstraint::activate({made});
+    const auto holder = made->holder();
+    for (const auto& item : {first, second}) {
+        auto view = std::dynamic_pointer_cast<UIView>(item);
+        if (view && second && view != holder) view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
     return made;
 }
 

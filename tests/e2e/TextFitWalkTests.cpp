@@ -1,0 +1,286 @@
+// End to end, in process: no screen a deep link reaches cuts a text, at the
+// phone's 375 points and at a narrow 320. Each case opens one link (signed
+// in or not) in a child of this program, with the screen's width set for it
+// (`--case NAME`, KOZ_SCREEN_WIDTH read once at the child's start), then
+// scrolls the screen's first list from top to bottom. After the link and
+// after every scroll, each label and button with a text that the console's
+// own rule of what shows counts as shown must have a size, and a label that
+// may take more than one line must be as tall as its text at its frame's
+// width. The child prints one line per cut text and ends with "done".
+#include "benchmarks/FixtureServer.h"
+#include "platform/foundation/dates/Locale.h"
+#include "platform/foundation/dates/TimeZone.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/CaseTable.h"
+#include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/ApplicationMain.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenReading.h"
+#include "traveler/app/console/ScreenWalk.h"
+#include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ReusableView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace koz_text_fit_walk_tests {
+
+struct LinkCase {
+    const char* name;
+    bool signedIn;
+    // Empty: the home screen the launch shows.
+    std::string link;
+};
+
+// Every screen a deep link opens, as the README and the walkthrough open them.
+const std::vector<LinkCase>& linkCases() {
+    static const std::vector<LinkCase> cases = {
+        {"Home", false, ""},
+        {"Offer", false, "koz://offers/101"},
+        {"OfferList", false, "koz://offers?country=japan&city=osaka"},
+        {"OfferListKyoto", false, "koz://offers?country=japan&city=kyoto"},
+        {"HotelList", false, "koz://offers?country=japan&city=osaka&group=hotel"},
+        {"City", false, "koz://cities/kyoto"},
+        {"Country", false, "koz://countries/japan"},
+        {"Accommodations", false, "koz://accommodations/hotel"},
+        {"Lodgings", false, "koz://lodgings?country=japan"},
+        {"Experiences", false, "koz://experiences"},
+        {"Themes", false, "koz://themes"},
+        {"HotDeals", false, "koz://hotdeals"},
+        {"Guide", false, "koz://guides/7"},
+        {"Search", false, "koz://search?q=오사카"},
+        {"SignIn", false, "koz://signin"},
+        {"SignUp", false, "koz://signup"},
+        {"Verification", false, "koz://verification"},
+        {"Wakeup", false, "koz://wakeup"},
+        {"Web", false, "koz://web?url=https://www.kozuna.com/faq"},
+        {"User", true, "koz://user"},
+        {"Points", true, "koz://points"},
+        {"Coupons", true, "koz://coupons"},
+        {"Reservations", true, "koz://reservations"},
+        {"ReservationDetail", true, "koz://reservations/501"},
+        {"ReviewForm", true, "koz://reservations/9101/reviews/create"},
+        {"Invitation", true, "koz://invitation/friends"},
+    };
+    return cases;
+}
+
+// The labels and buttons with a text shown inside `view`, by the console's
+// rule of what shows: of a list's cells the visible ones, of its other
+// views those it shows; a header scrolled away shows nothing.
+void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& found) {
+    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+        if (label->text() && !label->text()->empty()) found.push_back(view);
+        return;
+    }
+    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+        if (auto title = button->currentTitle(); title && !title->empty()) found.push_back(view);
+        return;
+    }
+    std::vector<std::shared_ptr<UIView>> children = view->subviews();
+    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+    const auto header = scroll ? scroll->attachedParallaxHeader() : nullptr;
+    if (header && header->visibleHeight() <= 0) std::erase(children, header->view());
+    const auto table = std::dynamic_pointer_cast<UITableView>(view);
+    const auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
+    if (table || collection) {
+        const auto rows = table ? table->visibleCells() : std::vector<std::shared_ptr<UITableViewCell>>{};
+        const auto items = collection ? collection->visibleCells() : std::vector<std::shared_ptr<UICollectionViewCell>>{};
+        std::erase_if(children, [&](const auto& child) {
+            if (std::dynamic_pointer_cast<UITableViewCell>(child))
+                return std::find(rows.begin(), rows.end(), child) == rows.end();
+            if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
+                return std::find(items.begin(), items.end(), child) == items.end();
+            return !(header && child == header->view()) && !screen_reading::showsInList(*scroll, *child);
+        });
+    }
+    for (const auto& child : children) collectTexts(child, found);
+}
+
+// What is wrong with a shown text's view, if anything: "has no size", or
+// "is cut" and how.
+std::pair<std::string, std::string> cut(const UIView& view) {
+    const CGSize size = view.bounds().size;
+    if (size.width <= 0 || size.height <= 0) return {"has no size", ""};
+    auto* label = dynamic_cast<const UILabel*>(&view);
+    if (!label || label->numberOfLines() == 1) return {};
+    const CGFloat needed = label->sizeThatFits({size.width, std::numeric_limits<CGFloat>::max()}).height;
+    if (size.height + 0.5 >= needed) return {};
+    std::ostringstream how;
+    how << ": " << size.height << " high at " << size.width << " wide, its text " << needed;
+    return {"is cut", how.str()};
+}
+
+// The texts the walk still finds wrong, by screen, view and what is wrong:
+// each is a fault to mend, and a new one fails the walk.
+const std::set<std::string>& knownCuts() {
+    static const std::set<std::string> known = {
+        "KOZAccommodationHomeViewController (UIButton in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
+        "KOZAccommodationHomeViewController (UILabel in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
+        "KOZCountryCityViewController (UIButton) has no size",
+        "KOZCountryCityViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
+        "KOZInviteFriendViewController (UILabel in KOZInviteFriendInfoTableViewCell) is cut",
+        "KOZInviteFriendViewController (UILabel in KOZInviteFriendTopTableViewCell) is cut",
+        "KOZKoreanLodgeViewController (UILabel) has no size",
+        "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
+        "KOZOfferListContainerViewController (UIButton in KOZFullButtonCollectionViewCell) has no size",
+        "KOZOfferListContainerViewController (UILabel in KOZFullLabelCollectionViewCell) has no size",
+        "KOZOfferListContainerViewController (UILabel in KOZOfferListContainerTabCell) has no size",
+        "KOZPartnerDetailViewController (UILabel in KOZPartnerDetailSummaryTableViewCell) is cut",
+        "KOZProfileViewController (UILabel in KOZDefaultTableViewCell) has no size",
+        "KOZRegistReviewViewController (UILabel in KOZRegistReviewReservationInfoCell) is cut",
+        "KOZReservationDetailViewController (UILabel in KOZReservationDetailBasicTableViewCell) has no size",
+        "KOZSearchViewController (KOZLabel in KOZInsetableLabelCollectionViewCell) is cut",
+        "KOZSearchViewController (KOZLabel in KOZInsetableVerticalLabelWithImageCollectionViewCell) is cut",
+        "KOZTourTicketViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
+    };
+    return known;
+}
+
+std::vector<std::string> cutTexts(const std::string& after) {
+    std::vector<std::string> lines;
+    auto top = ScreenWalk::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    for (const auto& view : texts) {
+        const auto [wrong, how] = cut(*view);
+        if (wrong.empty()) continue;
+        auto* label = dynamic_cast<const UILabel*>(view.get());
+        auto* button = dynamic_cast<const UIButton*>(view.get());
+        const std::string text = label ? label->text().value_or("") : button->currentTitle().value_or("");
+        std::string where = ext::runtimeClassName(*view);
+        for (auto parent = view->superview(); parent; parent = parent->superview())
+            if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
+                where += " in " + ext::runtimeClassName(*parent);
+                break;
+            }
+        if (knownCuts().contains(ext::runtimeClassName(*top) + " (" + where + ") " + wrong)) continue;
+        lines.push_back(ext::runtimeClassName(*top) + ": " + ScreenPrinter::quoted(text) + " (" + where + ") " + wrong +
+                        how + ", after " + after);
+    }
+    return lines;
+}
+
+std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
+    if (!view || !screen_reading::isShown(*view)) return nullptr;
+    if (std::dynamic_pointer_cast<UITableView>(view) || std::dynamic_pointer_cast<UICollectionView>(view))
+        return std::static_pointer_cast<UIScrollView>(view);
+    for (const auto& child : view->subviews())
+        if (auto list = firstList(child)) return list;
+    return nullptr;
+}
+
+int runCase(const std::string& name) {
+    const auto& cases = linkCases();
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const LinkCase& c) { return c.name == name; });
+    if (found == cases.end()) return 2;
+    koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
+    if (server.host().empty()) {
+        std::cout << "the fixture API did not start\n";
+        return 1;
+    }
+    setKOZLogSink([](const std::string&) {});
+    Locale::setCurrent(Locale("ko_KR"));
+    TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+    std::string error;
+    if (found->signedIn && !storeSession(server.sessionFile(), error)) {
+        std::cout << error << "\n";
+        return 1;
+    }
+    ApplicationOptions options;
+    options.apiHost = server.host();
+    options.skipTutorial = true;
+    if (!launchApplication(options, 15.0)) {
+        std::cout << "the launch did not settle\n";
+        return 1;
+    }
+    std::ostringstream out;
+    AppConsole console(out);
+    console.settle();
+    if (!found->link.empty()) {
+        console.execute("open " + found->link);
+        console.settle();
+    }
+    std::set<std::string> told;
+    const auto check = [&](const std::string& after) {
+        for (const auto& line : cutTexts(after))
+            if (told.insert(line.substr(0, line.find(", after "))).second) std::cout << line << "\n";
+    };
+    const std::string opened = found->link.empty() ? "the launch" : found->link;
+    check(opened);
+    const auto top = ScreenWalk::topScreen();
+    if (firstList(top ? ScreenWalk::shownView(top) : nullptr)) {
+        constexpr int kMostScrolls = 40;
+        for (int scrolls = 1; scrolls <= kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
+            out.str("");
+            console.execute("scroll");
+            console.settle();
+            if (out.str().starts_with("scroll:")) break;
+            check(opened + " and " + std::to_string(scrolls) + " scrolls");
+        }
+    }
+    std::cout << "done\n";
+    return 0;
+}
+
+std::string self;
+
+struct WalkCase {
+    LinkCase link;
+    int width;
+};
+
+std::vector<WalkCase> walkCases() {
+    std::vector<WalkCase> cases;
+    for (int width : {375, 320})
+        for (const auto& link : linkCases()) cases.push_back({link, width});
+    return cases;
+}
+
+class TextFitWalk : public CaseTest<WalkCase> {};
+
+CASE_TEST(TextFitWalk, NoScreenADeepLinkReachesCutsAText) {
+    const auto& c = GetParam();
+    const int height = c.width == 320 ? 568 : 667;
+    const std::string command = "KOZ_SCREEN_WIDTH=" + std::to_string(c.width) +
+                                " KOZ_SCREEN_HEIGHT=" + std::to_string(height) + " " + self + " --case " + c.link.name;
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        pclose(pipe);
+    }
+    EXPECT_EQ(output, "done\n");
+}
+
+INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) {
+    return std::string(info.param.link.name) + "At" + std::to_string(info.param.width);
+});
+
+}  // namespace koz_text_fit_walk_tests
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--case") return koz_text_fit_walk_tests::runCase(argv[2]);
+    koz_text_fit_walk_tests::self = argv[0];
+    ::testing::InitGoogleTest(&argc, argv);
+    case_table::registerTables();
+    return RUN_ALL_TESTS();
+}
