@@ -114,8 +114,11 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         // An empty slot of a card's list shows nothing to tap.
         if (!inner.texts.empty() || inner.image) tapViews.push_back({view, inner.texts, inner.image});
     }
-    if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && listed) {
-        textViews.push_back(textView);
+    if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) {
+        // One a finger types into, or that carries a name, is listed
+        // beneath the row; a text that only reads (a review) is the row's.
+        if (listed) textViews.push_back(textView);
+        else if (const std::string text(textView->text()); !text.empty()) texts.push_back(text);
         return;
     }
     if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && listed) {

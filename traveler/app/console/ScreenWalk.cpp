@@ -134,16 +134,110 @@ struct Walker {
             if (!extra.scope.empty()) scopes.push_back(extra.scope);
         const int number = ++lists;
         const std::string prefix = listPrefix(number, cells, cellIndexes);
+        const std::size_t first = result->nodes.size();
         listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
+        // What a list shows, it shows within its frame: a header pinned to
+        // its top, or a row cut off there, reads at the list's top edge.
+        if (const auto top = placeOnScreen(*list))
+            for (std::size_t i = first; i < places.size(); ++i)
+                if (places[i] && places[i]->origin.y < top->origin.y) {
+                    places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top->origin.y);
+                    places[i]->origin.y = top->origin.y;
+                }
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
 
-    ScreenNode& node(int depth, std::string kind) {
+    // Where each node's view stands on the screen (its frame in the
+    // window), aligned with the result's nodes; none for a
+    // node no view of its own draws (a section's title, a strip's note).
+    std::vector<std::optional<CGRect>> places{};
+
+    ScreenNode& node(int depth, std::string kind, const UIView* from = nullptr) {
         auto& added = result->nodes.emplace_back();
         added.kind = std::move(kind);
         added.depth = depth;
+        places.push_back(from ? placeOnScreen(*from) : std::nullopt);
         return added;
+    }
+    // Where a view stands in the window, if it is laid out: it and every
+    // view holding it have a size (one placed by constraints that are
+    // recorded, not solved, says nothing about where it is).
+    static std::optional<CGRect> placeOnScreen(const UIView& view) {
+        for (const UIView* at = &view; at; at = at->superview().get()) {
+            const CGSize size = at->bounds().size;
+            if (size.width <= 0 || size.height <= 0) return std::nullopt;
+        }
+        return view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    }
+    void pushNode(ScreenNode added) {
+        result->nodes.push_back(std::move(added));
+        places.emplace_back();
+    }
+
+    // Puts what the views from `first` on walked into, each view's nodes a
+    // run kept in its order, in the order a reader meets it: a run gives
+    // up its next entry (a node at `depth` and what stands beneath it) when
+    // no other run's next one has its top higher on the screen, or as high
+    // and further left. An entry without a place of its own stands where the
+    // one before it in its run does, the first where the run's view does;
+    // one that stands nowhere known comes as it is met. So a bar of chips laid over the top of
+    // a list prints before the rows under it, whichever view holds which.
+    void readingOrder(std::size_t first, const std::vector<std::pair<std::size_t, std::optional<CGRect>>>& runStarts,
+                      int depth) {
+        auto& nodes = result->nodes;
+        struct Entry {
+            std::size_t begin, end;
+            std::optional<CGRect> at;
+        };
+        std::vector<std::vector<Entry>> runs;
+        for (std::size_t r = 0; r < runStarts.size(); ++r) {
+            const std::size_t end = r + 1 < runStarts.size() ? runStarts[r + 1].first : nodes.size();
+            std::vector<Entry> entries;
+            // Before its first place, a run stands where its view does.
+            std::optional<CGRect> last = runStarts[r].second;
+            for (std::size_t i = runStarts[r].first; i < end; ++i) {
+                if (nodes[i].depth > depth && !entries.empty()) {
+                    entries.back().end = i + 1;
+                    continue;
+                }
+                if (places[i]) last = places[i];
+                entries.push_back({i, i + 1, last});
+            }
+            if (!entries.empty()) runs.push_back(std::move(entries));
+        }
+        if (runs.size() < 2) return;
+        std::vector<ScreenNode> ordered(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(first));
+        std::vector<std::optional<CGRect>> orderedPlaces(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(first));
+        std::vector<std::size_t> next(runs.size(), 0);
+        // A higher top, else as high and further left; half a point either
+        // way is rounding.
+        const auto before = [](const CGRect& a, const CGRect& b) {
+            if (std::abs(a.minY() - b.minY()) > 0.5) return a.minY() < b.minY();
+            return a.minX() < b.minX() - 0.5;
+        };
+        for (;;) {
+            // The highest placed entry next, unless a run met before its
+            // own has an entry next that stands nowhere known.
+            std::optional<std::size_t> pick;
+            for (std::size_t r = 0; r < runs.size(); ++r)
+                if (next[r] < runs[r].size() && runs[r][next[r]].at &&
+                    (!pick || before(*runs[r][next[r]].at, *runs[*pick][next[*pick]].at)))
+                    pick = r;
+            for (std::size_t r = 0; r < pick.value_or(runs.size()); ++r)
+                if (next[r] < runs[r].size() && !runs[r][next[r]].at) {
+                    pick = r;
+                    break;
+                }
+            if (!pick) break;
+            const Entry& entry = runs[*pick][next[*pick]++];
+            for (std::size_t i = entry.begin; i < entry.end; ++i) {
+                ordered.push_back(std::move(nodes[i]));
+                orderedPlaces.push_back(places[i]);
+            }
+        }
+        nodes = std::move(ordered);
+        places = std::move(orderedPlaces);
     }
     void tappable(Tappable tap) { result->taps.push_back(std::move(tap)); }
 
@@ -169,7 +263,7 @@ struct Walker {
             if (touchable && tapRecognizer(*label)) {
                 tapView(label, label->text(), false, *label->text(), ":" + std::to_string(++unnamedButtons), depth);
             } else {
-                auto& line = node(depth, "label");
+                auto& line = node(depth, "label", label.get());
                 line.text = label->text();
                 line.identifier = id;
             }
@@ -182,7 +276,7 @@ struct Walker {
             if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
             std::string index;
             if (id.empty() ? title.empty() || isTwin(title) : isTwin(id)) index = ":" + std::to_string(++unnamedButtons);
-            auto& line = node(depth, "button");
+            auto& line = node(depth, "button", button.get());
             line.picture = buttonPicture(*button);
             if (line.picture.empty()) line.text = title;
             line.identifier = id;
@@ -198,13 +292,13 @@ struct Walker {
         if (auto bar = std::dynamic_pointer_cast<LintraButtonBar>(view)) return pagerTabs(*bar, depth);
         if (auto web = std::dynamic_pointer_cast<WKWebView>(view)) {
             // The address may carry the client token: shown as the log shows links.
-            auto& line = node(depth, "web");
+            auto& line = node(depth, "web", web.get());
             line.text = web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string();
             if (web->isLoading()) line.states.push_back("loading");
             return;
         }
         if (auto bar = std::dynamic_pointer_cast<UIProgressView>(view)) {
-            node(depth, "progress").value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
+            node(depth, "progress", bar.get()).value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
@@ -222,8 +316,14 @@ struct Walker {
                 tapView(view, content.text(), content.image, content.joined(), ":" + std::to_string(++unnamedButtons),
                         depth);
         }
-        for (const auto& child : view->subviews())
-            if (child != header) this->view(child, depth, inside);
+        const std::size_t first = result->nodes.size();
+        std::vector<std::pair<std::size_t, std::optional<CGRect>>> runStarts;
+        for (const auto& child : view->subviews()) {
+            if (child == header || !child) continue;
+            runStarts.emplace_back(result->nodes.size(), placeOnScreen(*child));
+            this->view(child, depth, inside);
+        }
+        readingOrder(first, runStarts, depth);
     }
 
     // The view of the parallax header attached to a scroll view, while any
@@ -295,7 +395,7 @@ struct Walker {
     void tapView(const std::shared_ptr<UIView>& view, const std::optional<std::string>& text, bool image,
                  const std::string& label, const std::string& index, int depth) {
         const std::string kind = std::dynamic_pointer_cast<UILabel>(view) ? "label" : "view";
-        auto& line = node(depth, kind);
+        auto& line = node(depth, kind, view.get());
         line.text = text;
         line.image = !text && image;
         line.identifier = view->accessibilityIdentifier();
@@ -305,7 +405,7 @@ struct Walker {
 
     // A field: its text, else its placeholder; typed into when editable.
     void textField(const std::shared_ptr<UITextField>& field, const std::string& index, int depth, bool editable) {
-        auto& line = node(depth, "field");
+        auto& line = node(depth, "field", field.get());
         if (field->text().empty() && field->placeholder() && !field->placeholder()->empty())
             line.placeholder = field->placeholder();
         else
@@ -321,7 +421,7 @@ struct Walker {
     // A text view: its text, or the placeholder it shows in a faint grey in
     // place of one; typed into when editable.
     void textArea(const std::shared_ptr<UITextView>& textView, const std::string& index, int depth) {
-        auto& line = node(depth, "text view");
+        auto& line = node(depth, "text view", textView.get());
         const std::string text(textView->text());
         if (!text.empty() && textView->textColor && isFaint(*textView->textColor))
             line.placeholder = text;
@@ -378,7 +478,7 @@ struct Walker {
         CellContent content;
         content.collect(extra.view, touchable);
         const std::size_t at = result->nodes.size();
-        auto& line = node(depth, extra.kind);
+        auto& line = node(depth, extra.kind, extra.view.get());
         line.text = content.text();
         line.picture = content.picture;
         line.image = !line.text && line.picture.empty() && content.image;
@@ -387,7 +487,10 @@ struct Walker {
         cellControls(content, scope, depth + 1);
         for (const auto& collection : content.collections) innerList(collection, depth + 1, scope + "/");
         for (const auto& inner : content.tables) innerList(inner, depth + 1, scope + "/");
-        if (!shows && result->nodes.size() == at + 1) result->nodes.pop_back();
+        if (!shows && result->nodes.size() == at + 1) {
+            result->nodes.pop_back();
+            places.pop_back();
+        }
     }
 
     // A list inside a row or another list's view, indexed beneath it.
@@ -419,7 +522,7 @@ struct Walker {
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
             const std::string index = prefix + pathText(path);
-            auto& line = node(depth, "row");
+            auto& line = node(depth, "row", cell.get());
             line.index = index;
             line.picture = rowPicture(*cell);
             line.text = content.text();
@@ -469,7 +572,7 @@ struct Walker {
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             const std::string index = prefix + std::to_string(path.section) + "." + std::to_string(path.item());
-            auto& line = node(depth, "item");
+            auto& line = node(depth, "item", cell.get());
             line.index = index;
             line.text = content.text();
             line.image = !line.text && content.image;
@@ -578,7 +681,10 @@ struct Walker {
             tap.view = button;
             tappable(std::move(tap));
         }
-        if (!line.tabs.empty()) result->nodes.push_back(std::move(line));
+        if (!line.tabs.empty()) {
+            pushNode(std::move(line));
+            places.back() = placeOnScreen(bar);
+        }
     }
 
     // A search bar riding in the navigation bar: its field and cancel button.
@@ -622,7 +728,7 @@ struct Walker {
         // A gallery's photo lies under its decorations: it comes first.
         if (auto photo = ScreenWalk::photoNode(screen); photo && isShown(*screen->view())) {
             photo->depth = 1;
-            result->nodes.push_back(std::move(*photo));
+            pushNode(std::move(*photo));
         }
         view(screen->view(), 1);
     }
@@ -667,9 +773,34 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
 
 }  // namespace
 
+namespace {
+
+// The controls outside rows that no name tells apart are numbered as they
+// print (":1" first), though the walk met them in view order: their nodes
+// and their taps take the printed numbers.
+void numberAsPrinted(ScreenWalkResult& result) {
+    const auto unnamed = [](const std::string& index) {
+        return index.size() > 1 && index[0] == ':' &&
+               std::all_of(index.begin() + 1, index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<std::pair<std::string, std::string>> renamed;
+    for (auto& node : result.nodes) {
+        if (!unnamed(node.index)) continue;
+        renamed.emplace_back(node.index, ":" + std::to_string(renamed.size() + 1));
+        node.index = renamed.back().second;
+    }
+    for (auto& tap : result.taps) {
+        const auto found = std::find_if(renamed.begin(), renamed.end(), [&](const auto& pair) { return pair.first == tap.index; });
+        if (found != renamed.end()) tap.index = found->second;
+    }
+}
+
+}  // namespace
+
 ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult result;
     if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
+    numberAsPrinted(result);
     return result;
 }
 
