@@ -472,7 +472,7 @@ TEST_F(AppConsoleTest, ScrollDragsAListOfItemsLaidOutDownwardsButNeverAStripOfCa
     auto downwards = show(UICollectionViewScrollDirection::vertical);
     ASSERT_GT(downwards->contentSize().height, downwards->bounds().size.height);
     EXPECT_EQ(run("scroll"), "");
-    EXPECT_EQ(downwards->contentOffset().y, 240);
+    EXPECT_EQ(downwards->contentOffset().y, 300) << "one screen of the list";
     EXPECT_EQ(run("scroll up"), "");
     EXPECT_EQ(downwards->contentOffset().y, 0);
 }
