@@ -23,7 +23,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 printf '%s\n' \
   'tap 2.0' screen 'tap 허용' 'tap 2.0' screen back \
   'open koz://accommodations/hotel' scroll scroll screen 'tap customer.service@booking.example' 'tap 1.5:2' \
-  'open koz://cities/kyoto' scroll scroll screen 'tap 교토 하루 가이드 투어' screen back 'tap 1.6/1.1:2' screen back \
+  'open koz://cities/kyoto' scroll screen 'tap 교토 하루 가이드 투어' screen back 'tap 1.6/1.1:2' screen back \
   'open koz://offers/101' 'tap offerDetail.video' \
   'open koz://experiences' screen 'tap 1.1:1' scroll screen \
   'open koz://offers/101' 'tap offerDetail.purchase' 'tap login.email' 'type loginEmail.email a@b.co' \

@@ -243,6 +243,10 @@ struct Walker {
 
     static void controlStates(ScreenNode& node, const UIControl& control) {
         node.controlSelected = control.isSelected();
+        // A chip or tab that tells its choice by its title's colour or its
+        // background says so; a picture that changes names itself.
+        if (auto* button = dynamic_cast<const UIButton*>(&control); button && drawsChosen(*button))
+            node.states.push_back("selected");
         if (!control.isEnabled()) node.states.push_back("disabled");
     }
 
