@@ -480,6 +480,7 @@ struct Walker {
         }
         if (extra.kind == "view") return view(extra.view, depth, touchable);
         CellContent content;
+        content.onScreenOnly = false;
         content.collect(extra.view, touchable);
         const std::size_t at = result->nodes.size();
         auto& line = node(depth, extra.kind, extra.view.get());
@@ -518,7 +519,7 @@ struct Walker {
             if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
+        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second) || !isOnScreen(*row.second); });
         const auto chosen = drawnChosen(cellViews(rows), 2);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
@@ -551,7 +552,7 @@ struct Walker {
         UICollectionView& collection, std::optional<int> section = std::nullopt) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
         for (const auto& cell : collection.visibleCells()) {
-            if (!isShown(*cell) || !showsAnything(*cell)) continue;
+            if (!isShown(*cell) || !isOnScreen(*cell) || !showsAnything(*cell)) continue;
             if (auto path = collection.indexPath(*cell); path && (!section || path->section == *section))
                 items.emplace_back(*path, cell);
         }
