@@ -74,10 +74,14 @@ inline std::string describe(const UIView& view) {
 // it), read by the console's own rule of what shows (screen_reading): a
 // view shown and on the screen; of a list's cells the visible ones, of its
 // other views those it shows; of a header riding on a scroll view, one
-// that is not scrolled away.
+// that is not scrolled away. With `wholeCells`, a visible cell shows all it
+// holds, as a row prints every text it holds, cut off at the screen's edge
+// or not.
 inline void collectTexts(const std::shared_ptr<UIView>& view,
-                         std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found) {
-    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
+                         std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found, bool wholeCells = false,
+                         bool inCell = false) {
+    if (!view || !screen_reading::isShown(*view) || (!(wholeCells && inCell) && !screen_reading::isOnScreen(*view)))
+        return;
     if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
         if (label->text() && !label->text()->empty()) found.emplace_back(*label->text(), view);
         return;
@@ -114,7 +118,10 @@ inline void collectTexts(const std::shared_ptr<UIView>& view,
             return !header && !screen_reading::showsInList(*scroll, *child);
         });
     }
-    for (const auto& child : children) collectTexts(child, found);
+    for (const auto& child : children)
+        collectTexts(child, found, wholeCells,
+                     inCell || std::dynamic_pointer_cast<UITableViewCell>(child) ||
+                         std::dynamic_pointer_cast<UICollectionViewCell>(child));
 }
 
 }  // namespace console_reach

@@ -129,7 +129,7 @@ std::map<std::string, int> printedTexts(const std::string& printed) {
 // The texts the views of the screen on top show, split as the printout's.
 std::map<std::string, int> shownTexts(const std::shared_ptr<UIViewController>& top) {
     std::vector<std::pair<std::string, std::shared_ptr<UIView>>> found;
-    console_reach::collectTexts(ScreenWalk::shownView(top), found);
+    console_reach::collectTexts(ScreenWalk::shownView(top), found, true);
     // Each text on a line of its own, its line breaks read as spaces.
     std::string lines = "screen\n";
     // A text drawn over the same text beside it (a chosen chip's highlight

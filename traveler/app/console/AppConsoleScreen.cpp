@@ -277,6 +277,7 @@ void AppConsole::scroll(const std::string& argument) {
     }
     const CGFloat target = up ? std::max(lowest, from - screen) : from + screen;
     const auto shown = ScreenWalk::walk(top).nodes;
+    const int held = rowCount(*list);
     // A list whose rows grew once they showed has room for the rest of the
     // screen: the drag goes on (a few times at most: rows grow only once).
     for (int drag = 0; drag < 8; ++drag) {
@@ -292,13 +293,13 @@ void AppConsole::scroll(const std::string& argument) {
         // Rows the list added (a next page) are met by the next scroll.
         if (up || now >= target - 0.5 || now <= at + 0.5 || end <= now + 0.5 || rowCount(*list) != rows) break;
     }
-    // The last points before an end that bring nothing new into view move
-    // nothing a person sees.
+    // The last points before an end that bring nothing new into view, and
+    // no rows (a next page), move nothing a person sees.
     const CGFloat now = list->contentOffset().y;
     const bool atEnd = up ? now <= lowest + 0.5
                           : now >= list->contentSize().height + list->adjustedContentInset().bottom -
                                        list->bounds().size.height - 0.5;
-    if (atEnd && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
+    if (atEnd && rowCount(*list) == held && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
 }
 

@@ -102,15 +102,13 @@ std::string CellContent::TapView::joined() const {
 }
 
 void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
-    // What lies off the screen (the part of a row below its edge) shows nothing.
-    if (!view || !isShown(*view) || (onScreenOnly && !isOnScreen(*view))) return;
+    if (!view || !isShown(*view)) return;
     // Every control a finger can use is listed beneath the row, and so is
     // one that carries a name; an idle one without a name is only text.
     const bool listed = !view->accessibilityIdentifier().empty() || (touchable && takesTouches(*view));
     if (touchable && tapRecognizer(*view)) {
         CellContent inner;
         inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
-        inner.onScreenOnly = onScreenOnly;
         for (const auto& child : view->subviews()) inner.collect(child);
         if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text()) inner.texts.push_back(*label->text());
         // An empty slot of a card's list shows nothing to tap.

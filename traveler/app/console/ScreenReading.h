@@ -83,10 +83,6 @@ struct CellContent {
         std::string joined() const;
     };
     std::vector<TapView> tapViews;
-    // Only what lies on the screen counts (the part of a row below its
-    // edge shows nothing); off for a view a list pins in place (a plain
-    // table's section header), which the list says shows.
-    bool onScreenOnly = true;
 
     // `touchable` is false inside a view that takes no touches: nothing in
     // it reaches a finger. A text drawn twice at one place (a chosen chip's

@@ -29,6 +29,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
+#include "traveler/app/console/ScreenOrder.h"
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -138,7 +139,7 @@ struct Walker {
         listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
         // What a list shows, it shows within its frame: a header pinned to
         // its top, or a row cut off there, reads at the list's top edge.
-        if (const auto top = placeOnScreen(*list))
+        if (const auto top = screen_order::placeOnScreen(*list))
             for (std::size_t i = first; i < places.size(); ++i)
                 if (places[i] && places[i]->origin.y < top->origin.y) {
                     places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top->origin.y);
@@ -157,88 +158,14 @@ struct Walker {
         auto& added = result->nodes.emplace_back();
         added.kind = std::move(kind);
         added.depth = depth;
-        places.push_back(from ? placeOnScreen(*from) : std::nullopt);
+        places.push_back(from ? screen_order::placeOnScreen(*from) : std::nullopt);
         return added;
-    }
-    // Where a view stands in the window, if it is laid out: it and every
-    // view holding it have a size (one placed by constraints that are
-    // recorded, not solved, says nothing about where it is).
-    static std::optional<CGRect> placeOnScreen(const UIView& view) {
-        for (const UIView* at = &view; at; at = at->superview().get()) {
-            const CGSize size = at->bounds().size;
-            if (size.width <= 0 || size.height <= 0) return std::nullopt;
-        }
-        return view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
     }
     void pushNode(ScreenNode added) {
         result->nodes.push_back(std::move(added));
         places.emplace_back();
     }
 
-    // Puts what the views from `first` on walked into, each view's nodes a
-    // run kept in its order, in the order a reader meets it: a run gives
-    // up its next entry (a node at `depth` and what stands beneath it) when
-    // no other run's next one has its top higher on the screen, or as high
-    // and further left. An entry without a place of its own stands where the
-    // one before it in its run does, the first where the run's view does;
-    // one that stands nowhere known comes as it is met. So a bar of chips laid over the top of
-    // a list prints before the rows under it, whichever view holds which.
-    void readingOrder(std::size_t first, const std::vector<std::pair<std::size_t, std::optional<CGRect>>>& runStarts,
-                      int depth) {
-        auto& nodes = result->nodes;
-        struct Entry {
-            std::size_t begin, end;
-            std::optional<CGRect> at;
-        };
-        std::vector<std::vector<Entry>> runs;
-        for (std::size_t r = 0; r < runStarts.size(); ++r) {
-            const std::size_t end = r + 1 < runStarts.size() ? runStarts[r + 1].first : nodes.size();
-            std::vector<Entry> entries;
-            // Before its first place, a run stands where its view does.
-            std::optional<CGRect> last = runStarts[r].second;
-            for (std::size_t i = runStarts[r].first; i < end; ++i) {
-                if (nodes[i].depth > depth && !entries.empty()) {
-                    entries.back().end = i + 1;
-                    continue;
-                }
-                if (places[i]) last = places[i];
-                entries.push_back({i, i + 1, last});
-            }
-            if (!entries.empty()) runs.push_back(std::move(entries));
-        }
-        if (runs.size() < 2) return;
-        std::vector<ScreenNode> ordered(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(first));
-        std::vector<std::optional<CGRect>> orderedPlaces(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(first));
-        std::vector<std::size_t> next(runs.size(), 0);
-        // A higher top, else as high and further left; half a point either
-        // way is rounding.
-        const auto before = [](const CGRect& a, const CGRect& b) {
-            if (std::abs(a.minY() - b.minY()) > 0.5) return a.minY() < b.minY();
-            return a.minX() < b.minX() - 0.5;
-        };
-        for (;;) {
-            // The highest placed entry next, unless a run met before its
-            // own has an entry next that stands nowhere known.
-            std::optional<std::size_t> pick;
-            for (std::size_t r = 0; r < runs.size(); ++r)
-                if (next[r] < runs[r].size() && runs[r][next[r]].at &&
-                    (!pick || before(*runs[r][next[r]].at, *runs[*pick][next[*pick]].at)))
-                    pick = r;
-            for (std::size_t r = 0; r < pick.value_or(runs.size()); ++r)
-                if (next[r] < runs[r].size() && !runs[r][next[r]].at) {
-                    pick = r;
-                    break;
-                }
-            if (!pick) break;
-            const Entry& entry = runs[*pick][next[*pick]++];
-            for (std::size_t i = entry.begin; i < entry.end; ++i) {
-                ordered.push_back(std::move(nodes[i]));
-                orderedPlaces.push_back(places[i]);
-            }
-        }
-        nodes = std::move(ordered);
-        places = std::move(orderedPlaces);
-    }
     void tappable(Tappable tap) { result->taps.push_back(std::move(tap)); }
 
     static void controlStates(ScreenNode& node, const UIControl& control) {
@@ -324,10 +251,11 @@ struct Walker {
         std::vector<std::pair<std::size_t, std::optional<CGRect>>> runStarts;
         for (const auto& child : view->subviews()) {
             if (child == header || !child) continue;
-            runStarts.emplace_back(result->nodes.size(), placeOnScreen(*child));
+            runStarts.emplace_back(result->nodes.size(), screen_order::placeOnScreen(*child));
             this->view(child, depth, inside);
         }
-        readingOrder(first, runStarts, depth);
+        // In the order a reader meets them, each child's nodes a run.
+        screen_order::readingOrder(result->nodes, places, first, runStarts, depth);
     }
 
     // The view of the parallax header attached to a scroll view, while any
@@ -480,7 +408,6 @@ struct Walker {
         }
         if (extra.kind == "view") return view(extra.view, depth, touchable);
         CellContent content;
-        content.onScreenOnly = false;
         content.collect(extra.view, touchable);
         const std::size_t at = result->nodes.size();
         auto& line = node(depth, extra.kind, extra.view.get());
@@ -519,7 +446,7 @@ struct Walker {
             if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second) || !isOnScreen(*row.second); });
+        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
         const auto chosen = drawnChosen(cellViews(rows), 2);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
@@ -552,7 +479,7 @@ struct Walker {
         UICollectionView& collection, std::optional<int> section = std::nullopt) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UICollectionViewCell>>> items;
         for (const auto& cell : collection.visibleCells()) {
-            if (!isShown(*cell) || !isOnScreen(*cell) || !showsAnything(*cell)) continue;
+            if (!isShown(*cell) || !showsAnything(*cell)) continue;
             if (auto path = collection.indexPath(*cell); path && (!section || path->section == *section))
                 items.emplace_back(*path, cell);
         }
@@ -688,7 +615,7 @@ struct Walker {
         }
         if (!line.tabs.empty()) {
             pushNode(std::move(line));
-            places.back() = placeOnScreen(bar);
+            places.back() = screen_order::placeOnScreen(bar);
         }
     }
 
@@ -778,34 +705,10 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
 
 }  // namespace
 
-namespace {
-
-// The controls outside rows that no name tells apart are numbered as they
-// print (":1" first), though the walk met them in view order: their nodes
-// and their taps take the printed numbers.
-void numberAsPrinted(ScreenWalkResult& result) {
-    const auto unnamed = [](const std::string& index) {
-        return index.size() > 1 && index[0] == ':' &&
-               std::all_of(index.begin() + 1, index.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    std::vector<std::pair<std::string, std::string>> renamed;
-    for (auto& node : result.nodes) {
-        if (!unnamed(node.index)) continue;
-        renamed.emplace_back(node.index, ":" + std::to_string(renamed.size() + 1));
-        node.index = renamed.back().second;
-    }
-    for (auto& tap : result.taps) {
-        const auto found = std::find_if(renamed.begin(), renamed.end(), [&](const auto& pair) { return pair.first == tap.index; });
-        if (found != renamed.end()) tap.index = found->second;
-    }
-}
-
-}  // namespace
-
 ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult result;
     if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
-    numberAsPrinted(result);
+    screen_order::numberAsPrinted(result);
     return result;
 }
 
