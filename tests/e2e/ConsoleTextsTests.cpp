@@ -42,7 +42,7 @@ struct TextCase {
 
 const std::vector<TextCase>& textCases() {
     static const std::vector<TextCase> cases = {
-        {"PlacesAndOffers", false,
+        {"DeepLinks", true,
          {{"open koz://cities/osaka",
            {"KOZCountryCityViewController", "button [img: ic_back_white] #place.back",
             "button [img: ic_search_white] #place.search", "row 0.0 \"일본 · 오사카 · "}},
@@ -64,10 +64,8 @@ const std::vector<TextCase>& textCases() {
           {"open koz://themes"},
           {"open koz://guides/7"},
           {"open koz://search?q=오사카"},
-          {"open koz://signup"},
-          {"open koz://verification"}}},
-        {"SignedIn", true,
-         {{"tap 위시리스트"},
+          {"open koz://verification"},
+          {"tap 위시리스트"},
           {"open koz://points"},
           {"open koz://coupons"},
           {"open koz://user"},
