@@ -18,9 +18,10 @@
 // of cards that holds more than it shows is swiped by its row to its last
 // card and back, and each of its cards is printed on the way.
 //
-// And every label and button with a text that the console's own rule of
-// what shows counts as shown, wherever it sits (in a list's background, a
-// header or a footer too), is printed: its text stands in the printout.
+// And every label, button, field and text view with a text that the
+// console's own rule of what shows counts as shown, wherever it sits (in a
+// list's background, a header or a footer too), is printed: its text stands
+// in the printout.
 // Every label with a text in a row lies within the row's bounds (a label
 // placed by no layout, itself or a view holding it without a size, is
 // skipped); no table or collection that does not scroll holds a row or an
@@ -32,7 +33,6 @@
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
 // and ends with "done".
-#include "benchmarks/FixtureServer.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -53,6 +53,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/e2e/ConsoleReach.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/AppConsoleInput.h"
@@ -271,52 +272,8 @@ std::string printedName(const Tappable& tap) {
     return ScreenPrinter::quoted(tap.label);
 }
 
-std::string describe(const UIView& view) {
-    std::string text = ext::runtimeClassName(view);
-    if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
-    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
-        text += " " + ScreenPrinter::quoted(button->currentTitle().value_or(""));
-        if (auto image = button->currentImage()) text += " [img: " + image->name() + "]";
-    }
-    if (auto parent = view.superview()) text += " in " + ext::runtimeClassName(*parent);
-    return text;
-}
-
-// The texts of the labels and buttons shown inside `view`, each with the
-// view that shows it, read by the console's own rule of what shows
-// (screen_reading): a view shown and on the screen; of a list's cells the
-// visible ones, of its other views those it shows; of a header riding on a
-// scroll view, one that is not scrolled away.
-void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found) {
-    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
-    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) found.emplace_back(*label->text(), view);
-        return;
-    }
-    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) found.emplace_back(*title, view);
-        return;
-    }
-    std::vector<std::shared_ptr<UIView>> children = view->subviews();
-    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
-    if (auto header = scroll ? scroll->attachedParallaxHeader() : nullptr; header && header->visibleHeight() <= 0)
-        std::erase(children, header->view());
-    const auto table = std::dynamic_pointer_cast<UITableView>(view);
-    const auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
-    if (table || collection) {
-        const auto tableCells = table ? table->visibleCells() : std::vector<std::shared_ptr<UITableViewCell>>{};
-        const auto items = collection ? collection->visibleCells() : std::vector<std::shared_ptr<UICollectionViewCell>>{};
-        std::erase_if(children, [&](const auto& child) {
-            if (std::dynamic_pointer_cast<UITableViewCell>(child))
-                return std::find(tableCells.begin(), tableCells.end(), child) == tableCells.end();
-            if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
-                return std::find(items.begin(), items.end(), child) == items.end();
-            const bool header = scroll->attachedParallaxHeader() && child == scroll->attachedParallaxHeader()->view();
-            return !header && !screen_reading::showsInList(*scroll, *child);
-        });
-    }
-    for (const auto& child : children) collectTexts(child, found);
-}
+using console_reach::collectTexts;
+using console_reach::describe;
 
 // Each text shown on the screen on top that its printout leaves out.
 std::vector<std::pair<std::string, std::string>> unprinted(const std::string& after) {
@@ -597,25 +554,7 @@ int runCase(const std::string& name) {
     const auto found = std::find_if(cases.begin(), cases.end(), [&](const ReachCase& c) { return c.name == name; });
     if (found == cases.end()) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-reach-" + name);
-    if (server.host().empty()) {
-        std::cout << "the fixture API did not start\n";
-        return 1;
-    }
-    setKOZLogSink([](const std::string&) {});
-    Locale::setCurrent(Locale("ko_KR"));
-    TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-    std::string error;
-    if (found->signedIn && !storeSession(server.sessionFile(), error)) {
-        std::cout << error << "\n";
-        return 1;
-    }
-    ApplicationOptions options;
-    options.apiHost = server.host();
-    options.skipTutorial = true;
-    if (!launchApplication(options, 15.0)) {
-        std::cout << "the launch did not settle\n";
-        return 1;
-    }
+    if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
     std::ostringstream out;
     AppConsole console(out);
     // Each fault once, where it was first found: the lines of those not

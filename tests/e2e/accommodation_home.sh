@@ -21,7 +21,9 @@ cat "$work/out"
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
 
 shown 1 | grep -qF 'row 1.0 "호텔 특가 이벤트"' || { echo "the hotel banner is not shown"; exit 1; }
-shown 1 | grep -qF '"오사카 · 오사카 · 도쿄 · 교토 · 방콕 · 파리 · 다낭"' || { echo "the hotel cities are not offered"; exit 1; }
+# The chosen city reads once, its button marked.
+shown 1 | grep -qF '"오사카 · 도쿄 · 교토 · 방콕 · 파리 · 다낭"' || { echo "the hotel cities are not offered"; exit 1; }
+shown 1 | grep -qxF '    button #오사카 (selected)' || { echo "the chosen city is not marked"; exit 1; }
 shown 1 | grep -qF '난바 리버사이드 호텔' || { echo "the first city's hotels are not listed"; exit 1; }
 shown 1 | grep -qF '"오사카 호텔 더 보기"' || { echo "the more row does not name the city"; exit 1; }
 shown 2 | grep -qF '신주쿠 그랜드 호텔' || { echo "the chosen city's hotels are not listed"; exit 1; }

@@ -76,7 +76,7 @@ home="$work/home-signup"
 # wait 3: the empty form's toast goes before the points' toast is looked for.
 run 'open koz://signup' scroll 'tap signUp.confirm' \
   'type signUp.name 김여행' 'type signUp.email second@example.com' 'type signUp.password secret12' \
-  'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' scroll screen \
+  'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' screen \
   'tap signUp.confirm' screen 'tap alert.confirm' 'wait 3' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZSignUpViewController "회원가입"' "$work/out" || { echo "the sign-up form did not open"; exit 1; }

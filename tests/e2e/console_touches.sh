@@ -23,9 +23,9 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 printf '%s\n' \
   'tap 2.0' screen 'tap 허용' 'tap 2.0' screen back \
   'open koz://accommodations/hotel' scroll scroll screen 'tap customer.service@booking.example' 'tap 1.5:2' \
-  'open koz://cities/kyoto' scroll scroll screen 'tap 교토 하루 가이드 투어' screen back 'tap 1.6/1.1:2' screen back \
+  'open koz://cities/kyoto' scroll screen 'tap 교토 하루 가이드 투어' screen back 'tap 1.6/1.1:2' screen back \
   'open koz://offers/101' 'tap offerDetail.video' \
-  'open koz://experiences' screen 'tap 1.1:1' \
+  'open koz://experiences' screen 'tap 1.1:1' scroll screen \
   'open koz://offers/101' 'tap offerDetail.purchase' 'tap login.email' 'type loginEmail.email a@b.co' \
   'clear loginEmail.email' screen quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
@@ -51,14 +51,15 @@ after 'tap 2.0' | grep -qxF 'alert "“KozunaTraveler”이(가) 사용자의 �
 shows 1 'alert "“KozunaTraveler”이(가) 사용자의 위치를 사용하도록 허용하겠습니까?"'
 [[ -z "$(after 'tap 허용')" ]] || { echo "answering the prompt printed something"; exit 1; }
 shows 2 'KOZOfferListContainerViewController "내 주변"'
-# The banner's page dots take no touches; the hearts show their pictures.
+# The banner's page dots take no touches; the hearts, under the cover, show
+# their pictures.
 lacks 7 'button "" 1.1:1'
 after 'tap 1.1:1' | grep -qxF 'tap: nothing on screen matches "1.1:1"' || { echo "a page dot was tapped"; exit 1; }
-shows 7 'button [img: ic_wish_off] 1.3/0.0:1'
+shows 8 'button [img: ic_wish_off] 1.3/0.0:1'
 # Cleared, the address field shows the notice a typed delete leaves.
 after 'clear loginEmail.email' | grep -qxF 'clear: removed 6 characters from field "loginEmail.email"' ||
   { echo "the address was not cleared"; exit 1; }
-shows 8 'label "올바른 메일 형식이 아닙니다."'
+shows 9 'label "올바른 메일 형식이 아닙니다."'
 refuse 'did not react'
 
 # An offer's place opens its city's page.

@@ -94,6 +94,17 @@ std::shared_ptr<UIScrollView> mainScrollView(const std::shared_ptr<UIView>& view
     return nullptr;
 }
 
+// How many rows or items a list holds.
+int rowCount(UIScrollView& list) {
+    int count = 0;
+    if (auto* table = dynamic_cast<UITableView*>(&list))
+        for (int section = 0; section < table->numberOfSections(); ++section) count += table->numberOfRows(section);
+    if (auto* collection = dynamic_cast<UICollectionView*>(&list))
+        for (int section = 0; section < collection->numberOfSections(); ++section)
+            count += collection->numberOfItems(section);
+    return count;
+}
+
 // The pager a person would flick on the screen: its first scroll view that
 // turns whole pages sideways (a date picker's months, a gallery's photos).
 std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& view) {
@@ -252,16 +263,44 @@ void AppConsole::scroll(const std::string& argument) {
     const CGFloat lowest = -inset.top;
     const CGFloat highest = std::max(lowest, list->contentSize().height + inset.bottom - height);
     const CGFloat from = list->contentOffset().y;
-    const CGFloat step = std::max<CGFloat>(1, height * 0.8);
-    const CGFloat to = std::clamp(up ? from - step : from + step, lowest, highest);
-    if (to == from) {
+    // A finger drags the list by one screen, what shows of it between the
+    // bars over it (a header it carries scrolls away with it); one that
+    // passes an end is carried back to it as the list springs back. The
+    // end below is the list's once the rows the drag brings in have
+    // measured themselves, so a list whose rows grow as they show takes
+    // whole screens all the way down, as it does up.
+    const auto own = list->contentInset();
+    const CGFloat screen = std::max<CGFloat>(1, height - (inset.top - own.top) - (inset.bottom - own.bottom));
+    if (up ? from <= lowest + 0.5 : from >= highest - 0.5) {
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
         return;
     }
-    list->simulateBeginDragging();
-    list->simulateDragging(CGPoint{list->contentOffset().x, to});
-    list->simulateEndDragging();
-    settle();
+    const CGFloat target = up ? std::max(lowest, from - screen) : from + screen;
+    const auto shown = ScreenWalk::walk(top).nodes;
+    const int held = rowCount(*list);
+    // A list whose rows grew once they showed has room for the rest of the
+    // screen: the drag goes on (a few times at most: rows grow only once).
+    for (int drag = 0; drag < 8; ++drag) {
+        const CGFloat at = list->contentOffset().y;
+        const int rows = rowCount(*list);
+        list->simulateBeginDragging();
+        list->simulateDragging(CGPoint{list->contentOffset().x, target});
+        list->simulateEndDragging();
+        settle();
+        const CGFloat now = list->contentOffset().y;
+        const CGFloat end = std::max(lowest, list->contentSize().height + list->adjustedContentInset().bottom -
+                                                 list->bounds().size.height);
+        // Rows the list added (a next page) are met by the next scroll.
+        if (up || now >= target - 0.5 || now <= at + 0.5 || end <= now + 0.5 || rowCount(*list) != rows) break;
+    }
+    // The last points before an end that bring nothing new into view, and
+    // no rows (a next page), move nothing a person sees.
+    const CGFloat now = list->contentOffset().y;
+    const bool atEnd = up ? now <= lowest + 0.5
+                          : now >= list->contentSize().height + list->adjustedContentInset().bottom -
+                                       list->bounds().size.height - 0.5;
+    if (atEnd && rowCount(*list) == held && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
+        out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
 }
 
 namespace {

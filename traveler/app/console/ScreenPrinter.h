@@ -14,7 +14,7 @@ struct ScreenNode;
 //
 //   row 0.1 [img: ic_radio_selected] "텍스트" (checked) (selected) (tinted) (dot)
 //   item 0.12 "10" (range start) (today) (greyed)
-//   button "확인" #id :2 (disabled)     button [img: ic_close] 0.0:2
+//   button "확인" #id :2 (disabled)     button [img: ic_close] 0.0:2    button #가족여행 (selected)
 //   field (placeholder "홍길동") #refund.name      field "홍" #refund.name (editing)
 //   text view (placeholder "메시지를 입력하세요.") #chat.composer
 //   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]

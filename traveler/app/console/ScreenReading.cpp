@@ -114,8 +114,11 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         // An empty slot of a card's list shows nothing to tap.
         if (!inner.texts.empty() || inner.image) tapViews.push_back({view, inner.texts, inner.image});
     }
-    if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && listed) {
-        textViews.push_back(textView);
+    if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) {
+        // One a finger types into, or that carries a name, is listed
+        // beneath the row; a text that only reads (a review) is the row's.
+        if (listed) textViews.push_back(textView);
+        else if (const std::string text(textView->text()); !text.empty()) texts.push_back(text);
         return;
     }
     if (auto field = std::dynamic_pointer_cast<UITextField>(view); field && listed) {
@@ -135,11 +138,16 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         return;
     }
     if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) texts.push_back(*label->text());
+        if (label->text() && !label->text()->empty()) {
+            texts.push_back(*label->text());
+            lastLabel_ = label.get();
+        }
         return;
     }
     if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) texts.push_back(*title);
+        if (auto title = button->currentTitle(); title && !title->empty() && !drawnOver(*button, *title))
+            texts.push_back(*title);
+        lastLabel_ = nullptr;
         if (listed) buttons.push_back(button);
         return;
     }
@@ -155,6 +163,14 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
     if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
     const bool inside = touchable && view->isUserInteractionEnabled();
     for (const auto& child : view->subviews()) collect(child, inside);
+}
+
+bool CellContent::drawnOver(const UIButton& button, const std::string& title) const {
+    if (!lastLabel_ || texts.empty() || texts.back() != title || lastLabel_->superview() != button.superview()) return false;
+    const CGRect label = lastLabel_->frame();
+    const CGRect own = button.frame();
+    const auto sized = [](const CGRect& frame) { return frame.size.width > 0 && frame.size.height > 0; };
+    return !sized(label) || !sized(own) || label.intersects(own);
 }
 
 std::string CellContent::joined() const {
@@ -435,6 +451,17 @@ std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells, 
             return looks[lone].first;
     }
     return std::nullopt;
+}
+
+bool drawsChosen(const UIButton& button) {
+    if (!button.isSelected()) return false;
+    if (auto title = button.currentTitle(); !title || title->empty()) return false;
+    const auto colour = [&](UIControlState state) {
+        const auto set = button.titleColor(state);
+        return set ? set->rgba() : std::nullopt;
+    };
+    return colour(UIControlState::selected) != colour(UIControlState::normal) ||
+           button.backgroundImage(UIControlState::selected) != button.backgroundImage(UIControlState::normal);
 }
 
 std::string rowPicture(const UITableViewCell& cell) {

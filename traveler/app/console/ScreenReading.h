@@ -85,13 +85,19 @@ struct CellContent {
     std::vector<TapView> tapViews;
 
     // `touchable` is false inside a view that takes no touches: nothing in
-    // it reaches a finger.
+    // it reaches a finger. A text drawn twice at one place (a chosen chip's
+    // highlight label under its button's same title) reads once.
     void collect(const std::shared_ptr<UIView>& view, bool touchable = true);
     // The texts joined by " · ".
     std::string joined() const;
     std::optional<std::string> text() const;
     bool isEmpty() const;
     bool holdsControls() const;
+
+private:
+    bool drawnOver(const UIButton& button, const std::string& title) const;
+    // The label that gave the last text, while it is the last.
+    const UIView* lastLabel_ = nullptr;
 };
 
 // Which of the cells of one list, in their order, is drawn as the chosen
@@ -150,6 +156,10 @@ std::string fieldText(const UITextField& field);
 bool isFaint(const UIColor& color);
 // A row's background set apart from its list's (white where the list sets none).
 bool isTinted(const UITableViewCell& cell, const UITableView& table);
+// Whether a button with a title is selected and draws that apart from its
+// normal look: another title colour or background picture (a chosen chip
+// or tab). A button whose picture alone changes (a heart) names it already.
+bool drawsChosen(const UIButton& button);
 // The picture a row of the platform's style shows before its text (a radio
 // button that marks the chosen reason), by its catalogue name.
 std::string rowPicture(const UITableViewCell& cell);

@@ -29,6 +29,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
+#include "traveler/app/console/ScreenOrder.h"
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -134,21 +135,45 @@ struct Walker {
             if (!extra.scope.empty()) scopes.push_back(extra.scope);
         const int number = ++lists;
         const std::string prefix = listPrefix(number, cells, cellIndexes);
+        const std::size_t first = result->nodes.size();
         listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
+        // What a list shows, it shows within its frame: a header pinned to
+        // its top, or a row cut off there, reads at the list's top edge.
+        if (const auto top = screen_order::placeOnScreen(*list))
+            for (std::size_t i = first; i < places.size(); ++i)
+                if (places[i] && places[i]->origin.y < top->origin.y) {
+                    places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top->origin.y);
+                    places[i]->origin.y = top->origin.y;
+                }
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
 
-    ScreenNode& node(int depth, std::string kind) {
+    // Where each node's view stands on the screen (its frame in the
+    // window), aligned with the result's nodes; none for a
+    // node no view of its own draws (a section's title, a strip's note).
+    std::vector<std::optional<CGRect>> places{};
+
+    ScreenNode& node(int depth, std::string kind, const UIView* from = nullptr) {
         auto& added = result->nodes.emplace_back();
         added.kind = std::move(kind);
         added.depth = depth;
+        places.push_back(from ? screen_order::placeOnScreen(*from) : std::nullopt);
         return added;
     }
+    void pushNode(ScreenNode added) {
+        result->nodes.push_back(std::move(added));
+        places.emplace_back();
+    }
+
     void tappable(Tappable tap) { result->taps.push_back(std::move(tap)); }
 
     static void controlStates(ScreenNode& node, const UIControl& control) {
         node.controlSelected = control.isSelected();
+        // A chip or tab that tells its choice by its title's colour or its
+        // background says so; a picture that changes names itself.
+        if (auto* button = dynamic_cast<const UIButton*>(&control); button && drawsChosen(*button))
+            node.states.push_back("selected");
         if (!control.isEnabled()) node.states.push_back("disabled");
     }
 
@@ -169,7 +194,7 @@ struct Walker {
             if (touchable && tapRecognizer(*label)) {
                 tapView(label, label->text(), false, *label->text(), ":" + std::to_string(++unnamedButtons), depth);
             } else {
-                auto& line = node(depth, "label");
+                auto& line = node(depth, "label", label.get());
                 line.text = label->text();
                 line.identifier = id;
             }
@@ -182,7 +207,7 @@ struct Walker {
             if (title.empty() && id.empty() && (!touchable || !takesTouches(*button))) return;
             std::string index;
             if (id.empty() ? title.empty() || isTwin(title) : isTwin(id)) index = ":" + std::to_string(++unnamedButtons);
-            auto& line = node(depth, "button");
+            auto& line = node(depth, "button", button.get());
             line.picture = buttonPicture(*button);
             if (line.picture.empty()) line.text = title;
             line.identifier = id;
@@ -198,13 +223,13 @@ struct Walker {
         if (auto bar = std::dynamic_pointer_cast<LintraButtonBar>(view)) return pagerTabs(*bar, depth);
         if (auto web = std::dynamic_pointer_cast<WKWebView>(view)) {
             // The address may carry the client token: shown as the log shows links.
-            auto& line = node(depth, "web");
+            auto& line = node(depth, "web", web.get());
             line.text = web->url() ? koz_log::redactedLink(web->url()->absoluteString()) : std::string();
             if (web->isLoading()) line.states.push_back("loading");
             return;
         }
         if (auto bar = std::dynamic_pointer_cast<UIProgressView>(view)) {
-            node(depth, "progress").value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
+            node(depth, "progress", bar.get()).value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
             return;
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
@@ -222,8 +247,15 @@ struct Walker {
                 tapView(view, content.text(), content.image, content.joined(), ":" + std::to_string(++unnamedButtons),
                         depth);
         }
-        for (const auto& child : view->subviews())
-            if (child != header) this->view(child, depth, inside);
+        const std::size_t first = result->nodes.size();
+        std::vector<std::pair<std::size_t, std::optional<CGRect>>> runStarts;
+        for (const auto& child : view->subviews()) {
+            if (child == header || !child) continue;
+            runStarts.emplace_back(result->nodes.size(), screen_order::placeOnScreen(*child));
+            this->view(child, depth, inside);
+        }
+        // In the order a reader meets them, each child's nodes a run.
+        screen_order::readingOrder(result->nodes, places, first, runStarts, depth);
     }
 
     // The view of the parallax header attached to a scroll view, while any
@@ -295,7 +327,7 @@ struct Walker {
     void tapView(const std::shared_ptr<UIView>& view, const std::optional<std::string>& text, bool image,
                  const std::string& label, const std::string& index, int depth) {
         const std::string kind = std::dynamic_pointer_cast<UILabel>(view) ? "label" : "view";
-        auto& line = node(depth, kind);
+        auto& line = node(depth, kind, view.get());
         line.text = text;
         line.image = !text && image;
         line.identifier = view->accessibilityIdentifier();
@@ -305,7 +337,7 @@ struct Walker {
 
     // A field: its text, else its placeholder; typed into when editable.
     void textField(const std::shared_ptr<UITextField>& field, const std::string& index, int depth, bool editable) {
-        auto& line = node(depth, "field");
+        auto& line = node(depth, "field", field.get());
         if (field->text().empty() && field->placeholder() && !field->placeholder()->empty())
             line.placeholder = field->placeholder();
         else
@@ -321,7 +353,7 @@ struct Walker {
     // A text view: its text, or the placeholder it shows in a faint grey in
     // place of one; typed into when editable.
     void textArea(const std::shared_ptr<UITextView>& textView, const std::string& index, int depth) {
-        auto& line = node(depth, "text view");
+        auto& line = node(depth, "text view", textView.get());
         const std::string text(textView->text());
         if (!text.empty() && textView->textColor && isFaint(*textView->textColor))
             line.placeholder = text;
@@ -378,7 +410,7 @@ struct Walker {
         CellContent content;
         content.collect(extra.view, touchable);
         const std::size_t at = result->nodes.size();
-        auto& line = node(depth, extra.kind);
+        auto& line = node(depth, extra.kind, extra.view.get());
         line.text = content.text();
         line.picture = content.picture;
         line.image = !line.text && line.picture.empty() && content.image;
@@ -387,7 +419,10 @@ struct Walker {
         cellControls(content, scope, depth + 1);
         for (const auto& collection : content.collections) innerList(collection, depth + 1, scope + "/");
         for (const auto& inner : content.tables) innerList(inner, depth + 1, scope + "/");
-        if (!shows && result->nodes.size() == at + 1) result->nodes.pop_back();
+        if (!shows && result->nodes.size() == at + 1) {
+            result->nodes.pop_back();
+            places.pop_back();
+        }
     }
 
     // A list inside a row or another list's view, indexed beneath it.
@@ -419,7 +454,7 @@ struct Walker {
             for (const auto& child : cell->subviews()) content.collect(child);
             if (content.isEmpty()) continue;
             const std::string index = prefix + pathText(path);
-            auto& line = node(depth, "row");
+            auto& line = node(depth, "row", cell.get());
             line.index = index;
             line.picture = rowPicture(*cell);
             line.text = content.text();
@@ -469,7 +504,7 @@ struct Walker {
             CellContent content;
             for (const auto& child : cell->subviews()) content.collect(child);
             const std::string index = prefix + std::to_string(path.section) + "." + std::to_string(path.item());
-            auto& line = node(depth, "item");
+            auto& line = node(depth, "item", cell.get());
             line.index = index;
             line.text = content.text();
             line.image = !line.text && content.image;
@@ -578,7 +613,10 @@ struct Walker {
             tap.view = button;
             tappable(std::move(tap));
         }
-        if (!line.tabs.empty()) result->nodes.push_back(std::move(line));
+        if (!line.tabs.empty()) {
+            pushNode(std::move(line));
+            places.back() = screen_order::placeOnScreen(bar);
+        }
     }
 
     // A search bar riding in the navigation bar: its field and cancel button.
@@ -622,7 +660,7 @@ struct Walker {
         // A gallery's photo lies under its decorations: it comes first.
         if (auto photo = ScreenWalk::photoNode(screen); photo && isShown(*screen->view())) {
             photo->depth = 1;
-            result->nodes.push_back(std::move(*photo));
+            pushNode(std::move(*photo));
         }
         view(screen->view(), 1);
     }
@@ -670,6 +708,7 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
 ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult result;
     if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
+    screen_order::numberAsPrinted(result);
     return result;
 }
 

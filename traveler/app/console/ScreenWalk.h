@@ -46,8 +46,9 @@ struct ScreenNode {
     // "loading", a bar button's side; a calendar's day "chosen", "range
     // start", "in range", "range end", "today", "greyed".
     std::vector<std::string> states;
-    // A button's own selection, compared but not printed: the picture or
-    // title it changes (a filled heart, a chip's colour) says it already.
+    // A button's own selection, compared; printed as "selected" only where
+    // the button draws it by its title's colour or background (a chip), as
+    // a picture that changes (a filled heart) says it already.
     bool controlSelected = false;
     // "tabs": the titles, the focussed one's place.
     std::vector<std::string> tabs;
@@ -74,9 +75,12 @@ struct ScreenWalkResult {
 // tab's), then the navigation bar's buttons, the tabs of the tab bar holding
 // it, an alert's message and buttons, a gallery's photo (under its
 // decorations), and the visible labels, buttons, text fields and text views
-// and the rows and items of visible tables and collections in view order
+// and the rows and items of visible tables and collections in the order a
+// reader meets them: top to bottom, then left to right, by their frames on
+// the screen, a view whose frame is not laid out where the view tree has it
 // (a navigation bar a screen carries in its own view gives its top item's
-// buttons there). Beside its rows or items a
+// buttons where it stands). Of a row or item only what lies on the screen
+// is read. Beside its rows or items a
 // list shows what ScreenReading's listExtras finds, each where it stands:
 // its background, the views it holds of its own, its header, each
 // section's header before its rows and footer after them, its footer.

@@ -201,8 +201,12 @@ void KOZTourTicketViewController::setCoverHeight(CGFloat height) {
     parallaxHeader_.height = height;
     if (!tableView) return;
     auto inset = tableView->contentInset();
+    // A table resting at its top keeps resting there, so the cover shows
+    // whole above the first row.
+    const bool atTop = tableView->contentOffset().y <= -tableView->adjustedContentInset().top + 0.5;
     inset.top = height;
     tableView->setContentInset(inset);
+    if (atTop) tableView->setContentOffset(CGPoint{tableView->contentOffset().x, -tableView->adjustedContentInset().top});
     if (headerView) headerView->setFrame(CGRect{0, -height, tableView->bounds().size.width, height});
 }
 

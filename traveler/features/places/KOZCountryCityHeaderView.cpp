@@ -26,6 +26,12 @@ KOZCountryCityHeaderView::KOZCountryCityHeaderView(const CGRect& frame) : UIView
     updateImage(std::nullopt);
 }
 
+std::shared_ptr<KOZCountryCityHeaderView> KOZCountryCityHeaderView::make(const CGRect& frame) {
+    auto header = std::make_shared<KOZCountryCityHeaderView>(frame);
+    header->assemble();
+    return header;
+}
+
 void KOZCountryCityHeaderView::xibSetup() {
     contentView = std::make_shared<UIView>(bounds());
     coverImageView = std::make_shared<UIImageView>();
@@ -35,14 +41,19 @@ void KOZCountryCityHeaderView::xibSetup() {
     // The buttons live inside the header and never outlive it.
     (void)leftButton->addTarget([this](UIControl&) { leftButtonAction(); }, UIControlEvents::touchUpInside);
     (void)rightButton->addTarget([this](UIControl&) { rightButtonAction(); }, UIControlEvents::touchUpInside);
+    // The strip grows by the status bar so its buttons stand below it.
+    navgationViewHeight_ = kStripHeight + statusBarHeight();
+    setFrame(frame());
+}
+
+void KOZCountryCityHeaderView::assemble() {
+    // A view holds subviews only once it is owned, so the parts are put
+    // together after construction.
     contentView->addSubview(coverImageView);
     contentView->addSubview(navigationStrip);
     navigationStrip->addSubview(leftButton);
     navigationStrip->addSubview(rightButton);
     addSubview(contentView);
-    // The strip grows by the status bar so its buttons stand below it.
-    navgationViewHeight_ = kStripHeight + statusBarHeight();
-    setFrame(frame());
 }
 
 void KOZCountryCityHeaderView::setFrame(const CGRect& frame) {

@@ -14,13 +14,16 @@ class UIImageView;
 // header and, along its top, a strip with a back button ("place.back") and a
 // search button ("place.search") standing below the status bar. The content
 // view follows every size the page's parallax area gives the header. Taps
-// go to the two handlers; an unset handler ignores its tap. Main thread only.
+// go to the two handlers; an unset handler ignores its tap. Made with make(),
+// which puts the parts inside the header (a view built on its own holds
+// them unplaced). Main thread only.
 class KOZCountryCityHeaderView : public UIView {
 public:
     // Base height of the button strip, before the status bar is added.
     static constexpr CGFloat kStripHeight = 44;
 
     explicit KOZCountryCityHeaderView(const CGRect& frame = {});
+    static std::shared_ptr<KOZCountryCityHeaderView> make(const CGRect& frame = {});
 
     std::shared_ptr<UIView> contentView;
     std::shared_ptr<UIImageView> coverImageView;
@@ -45,5 +48,6 @@ public:
 
 private:
     void xibSetup();
+    void assemble();
     CGFloat navgationViewHeight_ = kStripHeight;
 };

@@ -283,7 +283,7 @@ void KOZCountryCityViewController::initializeViewModel() {
 }
 
 void KOZCountryCityViewController::initializeHeaderView() {
-    header = std::make_shared<KOZCountryCityHeaderView>();
+    header = KOZCountryCityHeaderView::make();
     std::weak_ptr<KOZCountryCityViewController> weak = self();
     header->leftButtonActionHandler = [weak] {
         if (auto page = weak.lock()) page->leftButtonAction();

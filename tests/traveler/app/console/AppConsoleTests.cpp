@@ -472,7 +472,7 @@ TEST_F(AppConsoleTest, ScrollDragsAListOfItemsLaidOutDownwardsButNeverAStripOfCa
     auto downwards = show(UICollectionViewScrollDirection::vertical);
     ASSERT_GT(downwards->contentSize().height, downwards->bounds().size.height);
     EXPECT_EQ(run("scroll"), "");
-    EXPECT_EQ(downwards->contentOffset().y, 240);
+    EXPECT_EQ(downwards->contentOffset().y, 300) << "one screen of the list";
     EXPECT_EQ(run("scroll up"), "");
     EXPECT_EQ(downwards->contentOffset().y, 0);
 }
@@ -495,7 +495,10 @@ TEST_F(AppConsoleTest, ABarAScreenCarriesInItsOwnViewShowsItsButtonsWhereItStand
     screen->view()->insertSubview(bar, 0);
 
     const std::string printed = run("screen");
-    EXPECT_NE(printed.find("  bar button \"취소\" (left)\n  bar button \"적용\" (right)\n  field"), std::string::npos)
+    // Below the field's top and above the text view's, as it stands.
+    EXPECT_NE(printed.find("  field (placeholder \"이름\") #signUp.name\n  bar button \"취소\" (left)\n  bar button "
+                           "\"적용\" (right)\n  text view"),
+              std::string::npos)
         << printed;
     EXPECT_EQ(run("tap 적용"), "");
     EXPECT_EQ(pressed, std::vector<std::string>{"적용"});
