@@ -188,8 +188,12 @@ CASE_TEST(DataDirectorySetAside, MovesOnToTheNextFreeNameAndReplacesNothing) {
     EXPECT_EQ(DataDirectory::setAside(store, {"-wal", "-shm"}, error), aside(c.expected)) << error;
     EXPECT_EQ(readFile(aside(c.expected)), "damaged");
     EXPECT_EQ(readFile(aside(c.expected) + "-wal"), "its journal");
-    if (c.earlier) EXPECT_EQ(readFile(aside(1)), "set aside before");
-    if (c.meanwhile) EXPECT_EQ(readFile(takenMeanwhile), "taken meanwhile");
+    if (c.earlier) {
+        EXPECT_EQ(readFile(aside(1)), "set aside before");
+    }
+    if (c.meanwhile) {
+        EXPECT_EQ(readFile(takenMeanwhile), "taken meanwhile");
+    }
     EXPECT_FALSE(std::filesystem::exists(store));
     EXPECT_FALSE(std::filesystem::exists(store + "-wal"));
 }

@@ -106,8 +106,9 @@ CASE_TEST(ConstraintShape, FitsTheHeightItsFramesHoldAndSaysWhatItBreaks) {
         EXPECT_EQ(text(placed.frame), text(view->frame())) << "the fit placed it where the layout does";
     }
     const CGRect body = shape.body->frame();
-    if (body.size.width > 0)
+    if (body.size.width > 0) {
         EXPECT_EQ(body.size.height, shape.body->sizeThatFits({body.size.width, std::numeric_limits<CGFloat>::max()}).height);
+    }
     EXPECT_EQ(told, c.told.empty() ? "" : c.told + "\n");
 }
 
@@ -118,7 +119,7 @@ ShapeCase bottomPinAt(const char* name, float priority, CGFloat fitted) {
                 s.bottomPin()->setPriority(priority);
             },
             fitted,
-            {{"body", "16,10,288,24"}}};
+            {{"body", "16,10,288,24"}}, ""};
 }
 
 INSTANTIATE_CASES(
@@ -136,7 +137,7 @@ INSTANTIATE_CASES(
                       s.bottomPin();
                   },
                   44,
-                  {{"icon", "16,10,20,20"}, {"body", "44,10,260,24"}}},
+                  {{"icon", "16,10,20,20"}, {"body", "44,10,260,24"}}, ""},
         ShapeCase{"width_from_a_multiplier",
                   [](Shape& s) {
                       relate(s.body, A::leading, s.content, A::leading, 16);
@@ -145,14 +146,14 @@ INSTANTIATE_CASES(
                       s.bottomPin();
                   },
                   44,
-                  {{"body", "16,10,160,24"}}},
+                  {{"body", "16,10,160,24"}}, ""},
         ShapeCase{"width_from_the_edges",
                   [](Shape& s) {
                       s.bodyBetweenEdges();
                       s.bottomPin();
                   },
                   44,
-                  {{"body", "16,10,288,24"}}},
+                  {{"body", "16,10,288,24"}}, ""},
         ShapeCase{"width_beside_an_intrinsic_width",
                   [](Shape& s) {
                       relate(s.tag, A::leading, s.content, A::leading, 16);
@@ -163,7 +164,7 @@ INSTANTIATE_CASES(
                       s.bottomPin();
                   },
                   60,
-                  {{"tag", "16,10,20,12"}, {"body", "44,26,260,24"}}},
+                  {{"tag", "16,10,20,12"}, {"body", "44,26,260,24"}}, ""},
         bottomPinAt("bottom_pin_required", 1000, 44),
         bottomPinAt("bottom_pin_above_the_fitting_level", 250, 44),
         // At or below the fitting level a pin takes no part in the fit, and
@@ -176,7 +177,7 @@ INSTANTIATE_CASES(
                       relate(s.content, A::bottom, s.body, A::bottom, 10, NSLayoutRelation::greaterThanOrEqual);
                   },
                   44,
-                  {{"body", "16,10,288,24"}}},
+                  {{"body", "16,10,288,24"}}, ""},
         ShapeCase{"trailing_at_most_bounds_the_wrap",
                   [](Shape& s) {
                       relate(s.body, A::top, s.content, A::top, 10);
@@ -185,7 +186,7 @@ INSTANTIATE_CASES(
                       s.bottomPin();
                   },
                   44,
-                  {{"body", "16,10,288,24"}}},
+                  {{"body", "16,10,288,24"}}, ""},
         ShapeCase{"conflict_breaks_the_later_required",
                   [](Shape& s) {
                       s.bodyBetweenEdges();
@@ -205,7 +206,7 @@ INSTANTIATE_CASES(
                       s.bottomPin();
                   },
                   64,
-                  {{"body", "16,30,288,24"}}},
+                  {{"body", "16,30,288,24"}}, ""},
         ShapeCase{"cycle_is_a_conflict",
                   [](Shape& s) {
                       for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{s.icon, s.badge}) {
