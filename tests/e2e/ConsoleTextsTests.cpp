@@ -5,8 +5,9 @@
 // text the screen shows that the printout leaves out, or prints more often
 // than it shows, is reported. Beside that check, the places the printout
 // once lost: a review's text, a page's cover and its bar (and a tap on its
-// back button), a list's chips before the rows under them, a chosen tag
-// chip marked, and a scroll that moves as a finger's drag does, down to
+// back button) on every screen with a cover, a list's chips and floating
+// bar before the rows under them, a chosen tag chip and a chosen tab
+// marked, and a scroll that moves as a finger's drag does, down to
 // the end and back up to the top in as many scrolls, give or take one.
 //
 // One launch per process: a case runs in a child of this program
@@ -47,19 +48,29 @@ const std::vector<TextCase>& textCases() {
            {"KOZCountryCityViewController", "button [img: ic_back_white] #place.back",
             "button [img: ic_search_white] #place.search", "row 0.0 \"일본 · 오사카 · "}},
           {"tap place.back", {"KOZMainV2ViewController \"홈\""}},
-          {"open koz://offers/101"},
+          {"open koz://offers/101",
+           {"item 0.0 (image)", "#offerDetail.back", "#offerDetail.wish", "label \"1 / 3\"", "row 0.0"}},
           {"scroll", {"row 1.5 \"t***** · 30대 · 친구와 함께 · ", "row 1.6 \"가이드님 설명이 재미있었고 야경이 정말 멋졌어요.\""}},
+          // A pager of pages under a bar of their titles, the chosen one marked.
+          {"tap 코스 소개 ・ 만나는 시간 ・ 장소",
+           {"#offerDetailItems.back", "button \"코스 소개\" (selected)", "button \"가격표\"\n", "row 0.0"}},
+          {"tap 가격표", {"button \"코스 소개\"\n", "button \"가격표\" (selected)"}},
+          {"tap offerDetailItems.back", {"KOZNewOfferDetailViewController"}},
           {"open koz://offers/102"},
           {"open koz://offers/130"},
           {"open koz://cities/kyoto"},
           {"open koz://countries/japan", {"button [img: ic_back_white] #place.back", "row 0.0"}},
-          {"open koz://offers?country=japan&city=osaka", {"item 0.0 \"전체\" (selected)", "row 2.0"}},
+          {"open koz://offers?country=japan&city=osaka",
+           {"item 0.0 \"전체\" (selected)", "row 2.0", "row 2.4", "label \"날짜\"", "#filterBar.sort", "row 2.5"}},
           {"tap filterBar.filter"},
           {"tap 가족여행", {"button #가족여행 (selected)"}},
           {"open koz://offers?country=japan&city=kyoto"},
           {"open koz://experiences", {"#tourTicket.cover.search", "row 1.0 \"인기 도시\""}},
           {"open koz://hotdeals"},
-          {"open koz://accommodations/hotel"},
+          {"open koz://accommodations/hotel",
+           {"#accommodation.navigation.left", "#accommodation.tab.hotel (selected)", "#accommodation.tab.lodge\n",
+            "row 1.0"}},
+          {"tap 한인민박", {"#accommodation.tab.hotel\n", "#accommodation.tab.lodge (selected)"}},
           {"open koz://lodgings?country=japan"},
           {"open koz://themes"},
           {"open koz://guides/7"},
@@ -67,10 +78,13 @@ const std::vector<TextCase>& textCases() {
           {"open koz://verification"},
           {"tap 위시리스트"},
           {"open koz://points"},
-          {"open koz://coupons"},
+          {"open koz://coupons", {"button \"사용가능한 쿠폰\" (selected)", "button \"지난 쿠폰\"\n"}},
+          {"tap 지난 쿠폰", {"button \"사용가능한 쿠폰\"\n", "button \"지난 쿠폰\" (selected)"}},
           {"open koz://user"},
           {"open koz://reservations"},
           {"open koz://reservations/501"},
+          {"tap 1.0", {"#document.close", "#document.mail", "header \"예약 정보\"", "row 0.0"}},
+          {"tap document.close", {"KOZReservationDetailViewController"}},
           {"open koz://invitation/friends"},
           {"tap 메시지"}}},
         {"ScrollCounts", false,

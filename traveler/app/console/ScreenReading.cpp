@@ -453,15 +453,60 @@ std::optional<std::size_t> drawnChosen(const std::vector<const UIView*>& cells, 
     return std::nullopt;
 }
 
+namespace {
+
+bool titledButton(const UIButton& button) {
+    const auto title = button.currentTitle();
+    return title && !title->empty();
+}
+
+// A thin bar of colour under one button of a strip (a tab's underline):
+// a plain view beside it, about as wide as the button at most and centred
+// within its width, at or just below its bottom edge.
+bool underlinesTab(const UIView& bar, const UIButton& button) {
+    if (!isShown(bar) || !bar.subviews().empty() || dynamic_cast<const UIControl*>(&bar) ||
+        dynamic_cast<const UILabel*>(&bar) || dynamic_cast<const UIImageView*>(&bar) || !opaque(bar.backgroundColor()))
+        return false;
+    const CGRect line = bar.frame();
+    const CGRect under = button.frame();
+    return line.size.height > 0 && line.size.height <= 4 && line.size.width >= 8 &&
+           line.size.width <= under.size.width + 2 && line.midX() > under.minX() && line.midX() < under.maxX() &&
+           line.minY() >= under.maxY() - line.size.height - 0.5 && line.minY() <= under.maxY() + 4;
+}
+
+}  // namespace
+
 bool drawsChosen(const UIButton& button) {
-    if (!button.isSelected()) return false;
-    if (auto title = button.currentTitle(); !title || title->empty()) return false;
+    if (!button.isSelected() || !titledButton(button)) return false;
     const auto colour = [&](UIControlState state) {
         const auto set = button.titleColor(state);
         return set ? set->rgba() : std::nullopt;
     };
-    return colour(UIControlState::selected) != colour(UIControlState::normal) ||
-           button.backgroundImage(UIControlState::selected) != button.backgroundImage(UIControlState::normal);
+    if (colour(UIControlState::selected) != colour(UIControlState::normal) ||
+        button.backgroundImage(UIControlState::selected) != button.backgroundImage(UIControlState::normal))
+        return true;
+    // A strip of tabs shows its choice among the buttons beside one
+    // another: the one title drawn apart from the others, or the one
+    // underlined by a bar beneath it.
+    const auto strip = button.superview();
+    if (!strip) return false;
+    std::vector<const UIView*> tabs;
+    std::vector<const UIView*> bars;
+    for (const auto& child : strip->subviews()) {
+        if (!child || !isShown(*child)) continue;
+        if (auto* tab = dynamic_cast<const UIButton*>(child.get()); tab && titledButton(*tab)) tabs.push_back(tab);
+        else bars.push_back(child.get());
+    }
+    if (tabs.size() < 2) return false;
+    const auto mine = std::find(tabs.begin(), tabs.end(), &button);
+    if (const auto chosen = drawnChosen(tabs); chosen && tabs.begin() + static_cast<std::ptrdiff_t>(*chosen) == mine)
+        return true;
+    const auto underlined = [&](const UIView* tab) {
+        return std::any_of(bars.begin(), bars.end(), [&](const UIView* bar) {
+            return underlinesTab(*bar, static_cast<const UIButton&>(*tab));
+        });
+    };
+    return underlined(&button) && std::count_if(tabs.begin(), tabs.end(), underlined) == 1;
 }
 
 std::string rowPicture(const UITableViewCell& cell) {

@@ -158,7 +158,10 @@ bool isFaint(const UIColor& color);
 bool isTinted(const UITableViewCell& cell, const UITableView& table);
 // Whether a button with a title is selected and draws that apart from its
 // normal look: another title colour or background picture (a chosen chip
-// or tab). A button whose picture alone changes (a heart) names it already.
+// or tab), or, in a strip of titled buttons side by side, the one title
+// drawn apart from the others (as drawnChosen reads cells) or the one a
+// thin bar of colour underlines (a tab's indicator). A button whose picture
+// alone changes (a heart) names it already.
 bool drawsChosen(const UIButton& button);
 // The picture a row of the platform's style shows before its text (a radio
 // button that marks the chosen reason), by its catalogue name.

@@ -235,17 +235,17 @@ struct Walker {
         if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
         if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) return textArea(textView, "", depth);
         // A view that takes taps outside rows (a sheet's dimmed backdrop, a
-        // picture that opens), then what it holds as ever. One that holds
-        // lists or controls (a form that closes the keyboard when its
-        // background is touched) is no control itself: a finger lands on
-        // what it holds.
+        // picture that opens) reads what it holds on its own line, so its
+        // labels print there only. One that holds lists or controls (a form
+        // that closes the keyboard when its background is touched) is no
+        // control itself: a finger lands on what it holds, walked as ever.
         if (touchable && tapRecognizer(*view)) {
             CellContent content;
             content.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
             for (const auto& child : view->subviews()) content.collect(child);
             if (!content.holdsControls())
-                tapView(view, content.text(), content.image, content.joined(), ":" + std::to_string(++unnamedButtons),
-                        depth);
+                return tapView(view, content.text(), content.image, content.joined(),
+                               ":" + std::to_string(++unnamedButtons), depth);
         }
         const std::size_t first = result->nodes.size();
         std::vector<std::pair<std::size_t, std::optional<CGRect>>> runStarts;

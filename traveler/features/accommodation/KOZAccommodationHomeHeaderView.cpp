@@ -6,6 +6,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
@@ -117,6 +118,7 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     connectHeaderButton(*hotelTab, header, &Header::hotelSelectButtonAction);
     connectHeaderButton(*lodgeTab, header, &Header::koreanLodgeSelectButtonAction);
     auto indicator = std::make_shared<UIView>(CGRect{16, 226, 171, 2});
+    indicator->setBackgroundColor(ColorName::blue500.color());
     content->addSubview(indicator);
     header->headerIndicatorView = indicator;
     header->headerIndicatorViewConstraintLeft = pinConstraint(indicator, A::leading, hotelTab, A::leading);
@@ -327,6 +329,13 @@ void KOZAccommodationHomeHeaderView::updateIndicator() {
         if (auto self = weak.lock()) self->layoutIfNeeded();
     });
     indicatorLeft->setConstant(hotelTab->isSelected() ? 0 : hotelTab->frame().size.width);
+    // The indicator stands where its pin to the hotel tab puts it, under
+    // the chosen tab, as the phone lays it out.
+    if (auto indicator = headerIndicatorView.lock(); indicator && indicator->superview()) {
+        auto& box = *indicator->superview();
+        for (const auto& placed : solveSubviewConstraints(box, box.bounds().size.width, box.bounds().size.height).frames)
+            if (placed.view.lock() == indicator) indicator->setFrame(placed.frame);
+    }
     UIView::animate(0.1, [weak] {
         if (auto self = weak.lock()) self->layoutIfNeeded();
     });

@@ -3,6 +3,7 @@
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -125,6 +126,15 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
     return root;
 }
 
+void KOZFloatingFilterView::layoutSubviews() {
+    UIView::layoutSubviews();
+    // The content fills the bar (its mask would stretch it on the phone),
+    // and its segments stand side by side where their pins put them.
+    if (!contentView) return;
+    contentView->setFrame(bounds());
+    layoutSubviewsFromConstraints(*contentView);
+}
+
 void KOZFloatingFilterView::updateView(const std::optional<Parameters::OfferList::DateRange>& dateRange,
                                        const Parameters::OfferList& parameter, const std::string& orderString) {
     if (auto c = calendarViewConstraintWidth.lock()) c->setConstant(calendarWidth);
@@ -133,6 +143,9 @@ void KOZFloatingFilterView::updateView(const std::optional<Parameters::OfferList
     updateCalendar(dateRange);
     updateFilter(parameter);
     updateSorting(orderString);
+    // A segment that widened or narrowed moves the ones after it.
+    setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void KOZFloatingFilterView::updateCalendar(const std::optional<Parameters::OfferList::DateRange>& dateRange) {

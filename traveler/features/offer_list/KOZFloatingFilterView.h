@@ -20,7 +20,9 @@ class UILabel;
 // icon). It keeps no query of its own: it shows what the screen last passed
 // to updateView() and reports taps through the three handlers, read at tap
 // time. A date that is not a "yyyy-MM-dd" day counts as none. Made with
-// make(); the screen sizes, places and hides it. Main thread only.
+// make(); the screen sizes, places and hides it, and the bar lays its
+// segments side by side by their pins whenever it lays out or its
+// segments' widths change. Main thread only.
 class KOZFloatingFilterView : public UIView {
 public:
     static constexpr CGFloat calendarWidth = 82;
@@ -59,6 +61,7 @@ public:
 
     void xibSetup();
     std::shared_ptr<UIView> loadViewFromNib();
+    void layoutSubviews() override;
     void updateView(const std::optional<Parameters::OfferList::DateRange>& dateRange,
                     const Parameters::OfferList& parameter, const std::string& orderString);
     void updateCalendar(const std::optional<Parameters::OfferList::DateRange>& dateRange);

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/TextMeasurer.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
@@ -141,6 +142,22 @@ void KOZOfferListContainerViewController::viewWillAppear(bool animated) {
     if (viewModel && viewModel->verticalIndex == ContainerVertical::hotel) ext::setBottomBorderLine(*bar, false);
 }
 
+void KOZOfferListContainerViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    placeFloatingFilterView();
+}
+
+// The floating bar takes the frame its pins give it over the screen (its
+// width, height, centre and distance from the bottom), as the phone lays it
+// out; the pages keep the frame set with their pins.
+void KOZOfferListContainerViewController::placeFloatingFilterView() {
+    auto root = view();
+    const CGSize size = root->bounds().size;
+    for (const auto& placed : solveSubviewConstraints(*root, size.width, size.height).frames)
+        if (placed.view.lock() == floatingFilterView) floatingFilterView->setFrame(placed.frame);
+    floatingFilterView->layoutIfNeeded();
+}
+
 void KOZOfferListContainerViewController::viewDidAppear(bool animated) {
     KOZViewController::viewDidAppear(animated);
     if (!viewModel) return;
@@ -223,6 +240,7 @@ void KOZOfferListContainerViewController::initializeFloatingFilterView() {
         if (auto self = weak.lock()) self->showSortingView();
     };
     refreshFloatingFilterView();
+    placeFloatingFilterView();
 }
 
 void KOZOfferListContainerViewController::initializeDialogTableView() {
@@ -699,6 +717,7 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
 
 void KOZOfferListContainerViewController::navigationBarHidden(bool hidden) {
     if (floatingFilterViewConstraintBottom) floatingFilterViewConstraintBottom->setConstant(hidden ? 40 : -24);
+    placeFloatingFilterView();
     auto weak = weakSelf();
     UIView::animate(0.3, [weak, hidden] {
         auto self = weak.lock();

@@ -58,6 +58,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     void updateNavigationTitle();
     void showFloatingFilterView();
@@ -100,6 +101,7 @@ private:
     void initializeFloatingFilterView();
     void initializeDialogTableView();
     void refreshFloatingFilterView();
+    void placeFloatingFilterView();
     void navigationBarHidden(bool hidden);
     std::weak_ptr<KOZOfferListContainerViewController> weakSelf();
     // The code of the tab at `index`; empty when that tab is no longer held.

@@ -417,6 +417,18 @@ const TouchCase kTouchCases[] = {
      {"screen", "tap 교토 하루 가이드 투어", "tap 0.0:2"},
      {"    view \"교토 하루 가이드 투어\" 0.0:1", "    view \"교토 버스 1일권\" 0.0:2"},
      {"did not react", "0.0:3", "nothing on screen matches"}},
+    // Outside rows, a view that takes taps reads what it holds on its line,
+    // and its labels print nowhere else.
+    {"AViewTakingTapsOutsideRowsPrintsItsTextsOnce",
+     [](TouchScene& scene) {
+         auto offer = tapping(std::make_shared<UIView>(CGRect{0, 160, 375, 40}), [heard = scene.heard] { (*heard)(); });
+         offer->addSubview(touchLabel("오사카 야경 투어"));
+         offer->addSubview(touchLabel("₩ 35,000", {200, 0, 150, 20}));
+         scene.root->addSubview(offer);
+     },
+     {"screen", "tap 오사카 야경 투어"},
+     {"  view \"오사카 야경 투어 · ₩ 35,000\" :1"},
+     {"label \"오사카 야경 투어\"", "label \"₩ 35,000\"", "did not react"}},
     {"WhatATapHandsToThePhoneIsPrinted",
      [](TouchScene& scene) {
          scene.root->addSubview(touchButton("전화", [] { touchOpen("tel://0200000000"); }, {0, 160, 100, 30}));

@@ -1,5 +1,6 @@
 #include "traveler/app/console/AppConsole.h"
 
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -166,5 +167,56 @@ CASE_TEST(ScreenWalkChosenTest, ACellDrawnAsTheChosenOnePrintsSelected) {
 
 INSTANTIATE_CASES(Cases, ScreenWalkChosenTest, kChosenCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A strip of tab buttons side by side shows its choice by the chosen
+// tab's title colour among the others' or by a thin bar under it, though
+// no button's own selected look differs from its normal one.
+struct TabStripCase {
+    const char* name;
+    // The tab whose title is blue (the others grey); -1 all grey.
+    int coloured;
+    // The tab a bar of colour underlines; -1 none.
+    int underlined;
+    // The tab the strip selects.
+    int selected;
+    // The tabs printed `(selected)`, each followed by a space.
+    const char* printed;
+};
+
+const TabStripCase kTabStripCases[] = {
+    {"TheChosenTitleColouredApart", 1, -1, 1, "두번째 "},
+    {"TheChosenTabUnderlined", -1, 0, 0, "첫번째 "},
+    {"TheUnderlineMovedWithTheChoice", -1, 2, 2, "세번째 "},
+    // What must not read as chosen.
+    {"ASelectionDrawnNowhereIsNoChoice", -1, -1, 1, ""},
+    {"AnUnderlineUnderAnotherTabThanTheSelected", -1, 0, 2, ""},
+};
+
+class TabStripTest : public AppConsoleTest, public WithCase<TabStripCase> {};
+
+CASE_TEST(TabStripTest, TheTabAStripDrawsChosenPrintsSelected) {
+    const auto& c = GetParam();
+    auto strip = std::make_shared<UIView>(CGRect{0, 200, 375, 44});
+    const char* titles[] = {"첫번째", "두번째", "세번째"};
+    for (int tab = 0; tab < 3; ++tab) {
+        auto button = std::make_shared<UIButton>(CGRect{static_cast<CGFloat>(tab) * 125, 0, 125, 44});
+        button->setTitle(std::string(titles[tab]), UIControlState::normal);
+        button->setTitleColor(tab == c.coloured ? kBlue : kFaint, UIControlState::normal);
+        button->setSelected(tab == c.selected);
+        strip->addSubview(button);
+    }
+    auto bar = std::make_shared<UIView>(CGRect{static_cast<CGFloat>(std::max(c.underlined, 0)) * 125, 42, 125, 2});
+    bar->setBackgroundColor(kBlue);
+    bar->setHidden(c.underlined < 0);
+    strip->addSubview(bar);
+    screen->view()->addSubview(strip);
+    std::istringstream lines(run("screen"));
+    std::string printed;
+    for (std::string line; std::getline(lines, line);)
+        if (line.ends_with(" (selected)")) printed += line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1) + " ";
+    EXPECT_EQ(printed, c.printed);
+}
+
+INSTANTIATE_CASES(Cases, TabStripTest, kTabStripCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_screen_walk_chosen_tests
