@@ -547,6 +547,13 @@ void layoutSubviewsFromConstraints(UIView& container) {
     solveSubviewConstraints(container, container.bounds().size.width, container.bounds().size.height).apply();
 }
 
+void placeSubviewFromConstraints(UIView& view) {
+    const auto box = view.superview();
+    if (!box) return;
+    for (const auto& placed : solveSubviewConstraints(*box, box->bounds().size.width, box->bounds().size.height).frames)
+        if (placed.view.lock().get() == &view) view.setFrame(placed.frame);
+}
+
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
     (void)targetSize;
     const SizeBounds ownWidth = ownSize(*this, A::width);

@@ -90,3 +90,10 @@ ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloa
 // cell's content view needs no call: it lays out its subviews by their
 // constraints whenever it lays out (UIView::layoutIfNeeded).
 void layoutSubviewsFromConstraints(UIView& container);
+
+// The one subview `view` takes the frame the solution at its superview's
+// bounds gives it; its siblings keep theirs. For a view a screen places by
+// its pins (a floating bar, an indicator under a tab) while the rest of the
+// screen keeps the frames it sets itself. Nothing for a view without a
+// superview or one no constraint read places.
+void placeSubviewFromConstraints(UIView& view);

@@ -331,11 +331,7 @@ void KOZAccommodationHomeHeaderView::updateIndicator() {
     indicatorLeft->setConstant(hotelTab->isSelected() ? 0 : hotelTab->frame().size.width);
     // The indicator stands where its pin to the hotel tab puts it, under
     // the chosen tab, as the phone lays it out.
-    if (auto indicator = headerIndicatorView.lock(); indicator && indicator->superview()) {
-        auto& box = *indicator->superview();
-        for (const auto& placed : solveSubviewConstraints(box, box.bounds().size.width, box.bounds().size.height).frames)
-            if (placed.view.lock() == indicator) indicator->setFrame(placed.frame);
-    }
+    if (auto indicator = headerIndicatorView.lock()) placeSubviewFromConstraints(*indicator);
     UIView::animate(0.1, [weak] {
         if (auto self = weak.lock()) self->layoutIfNeeded();
     });

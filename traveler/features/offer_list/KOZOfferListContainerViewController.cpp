@@ -151,10 +151,7 @@ void KOZOfferListContainerViewController::viewDidLayoutSubviews() {
 // width, height, centre and distance from the bottom), as the phone lays it
 // out; the pages keep the frame set with their pins.
 void KOZOfferListContainerViewController::placeFloatingFilterView() {
-    auto root = view();
-    const CGSize size = root->bounds().size;
-    for (const auto& placed : solveSubviewConstraints(*root, size.width, size.height).frames)
-        if (placed.view.lock() == floatingFilterView) floatingFilterView->setFrame(placed.frame);
+    placeSubviewFromConstraints(*floatingFilterView);
     floatingFilterView->layoutIfNeeded();
 }
 
