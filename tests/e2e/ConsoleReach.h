@@ -58,6 +58,13 @@ inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn)
     return true;
 }
 
+// The case of `cases` named `name`, or none.
+template <class Case>
+const Case* caseNamed(const std::vector<Case>& cases, const std::string& name) {
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const Case& c) { return c.name == name; });
+    return found == cases.end() ? nullptr : &*found;
+}
+
 inline std::string describe(const UIView& view) {
     std::string text = ext::runtimeClassName(view);
     if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();

@@ -152,9 +152,8 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
 }
 
 int runCase(const std::string& name) {
-    const auto& cases = linkCases();
-    const auto found = std::find_if(cases.begin(), cases.end(), [&](const LinkCase& c) { return c.name == name; });
-    if (found == cases.end()) return 2;
+    const auto* found = console_reach::caseNamed(linkCases(), name);
+    if (!found) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
     if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
     std::ostringstream out;
