@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,13 @@ inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn)
     return true;
 }
 
+// The case of `cases` named `name`, or none.
+template <class Case>
+const Case* caseNamed(const std::vector<Case>& cases, const std::string& name) {
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const Case& c) { return c.name == name; });
+    return found == cases.end() ? nullptr : &*found;
+}
+
 inline std::string describe(const UIView& view) {
     std::string text = ext::runtimeClassName(view);
     if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
@@ -68,38 +76,18 @@ inline std::string describe(const UIView& view) {
     return text;
 }
 
-// The texts shown inside `view`, each with the view that shows it: of
-// labels, button titles, fields (their text, a secure one as dots, else
-// their placeholder) and text views (their text, else what they show over
-// it), read by the console's own rule of what shows (screen_reading): a
-// view shown and on the screen; of a list's cells the visible ones, of its
-// other views those it shows; of a header riding on a scroll view, one
-// that is not scrolled away. With `wholeCells`, a visible cell shows all it
-// holds, as a row prints every text it holds, cut off at the screen's edge
-// or not.
-inline void collectTexts(const std::shared_ptr<UIView>& view,
-                         std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found, bool wholeCells = false,
-                         bool inCell = false) {
+// Visits each view shown inside `view` (itself first), by the console's own
+// rule of what shows (screen_reading): a view shown and on the screen; of a
+// list's cells the visible ones, of its other views those it shows; of a
+// header riding on a scroll view, one that is not scrolled away. `visit`
+// answers whether to look inside the view it is given. With `wholeCells`,
+// a visible cell shows all it holds, as a row prints every text it holds,
+// cut off at the screen's edge or not.
+template <class Visit>
+void visitShown(const std::shared_ptr<UIView>& view, const Visit& visit, bool wholeCells = false, bool inCell = false) {
     if (!view || !screen_reading::isShown(*view) || (!(wholeCells && inCell) && !screen_reading::isOnScreen(*view)))
         return;
-    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) found.emplace_back(*label->text(), view);
-        return;
-    }
-    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) found.emplace_back(*title, view);
-        return;
-    }
-    if (auto field = std::dynamic_pointer_cast<UITextField>(view)) {
-        const std::string shown = field->text().empty() ? field->placeholder().value_or("")
-                                                        : screen_reading::fieldText(*field);
-        if (!shown.empty()) found.emplace_back(shown, view);
-        return;
-    }
-    if (auto textView = std::dynamic_pointer_cast<UITextView>(view); textView && !textView->text().empty()) {
-        found.emplace_back(std::string(textView->text()), view);
-        return;
-    }
+    if (!visit(view)) return;
     std::vector<std::shared_ptr<UIView>> children = view->subviews();
     auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
     if (auto header = scroll ? scroll->attachedParallaxHeader() : nullptr; header && header->visibleHeight() <= 0)
@@ -119,9 +107,47 @@ inline void collectTexts(const std::shared_ptr<UIView>& view,
         });
     }
     for (const auto& child : children)
-        collectTexts(child, found, wholeCells,
-                     inCell || std::dynamic_pointer_cast<UITableViewCell>(child) ||
-                         std::dynamic_pointer_cast<UICollectionViewCell>(child));
+        visitShown(child, visit, wholeCells,
+                   inCell || std::dynamic_pointer_cast<UITableViewCell>(child) ||
+                       std::dynamic_pointer_cast<UICollectionViewCell>(child));
+}
+
+// The text of a label or the title of a button; none for another view or
+// an empty text.
+inline std::optional<std::string> labelOrTitle(const UIView& view) {
+    std::optional<std::string> text;
+    if (auto* label = dynamic_cast<const UILabel*>(&view)) text = label->text();
+    else if (auto* button = dynamic_cast<const UIButton*>(&view)) text = button->currentTitle();
+    if (text && text->empty()) text.reset();
+    return text;
+}
+
+// The texts shown inside `view` (visitShown), each with the view that
+// shows it: of labels, button titles, fields (their text, a secure one as
+// dots, else their placeholder) and text views (their text, else what they
+// show over it).
+inline void collectTexts(const std::shared_ptr<UIView>& view,
+                         std::vector<std::pair<std::string, std::shared_ptr<UIView>>>& found, bool wholeCells = false) {
+    visitShown(
+        view,
+        [&](const std::shared_ptr<UIView>& shown) {
+            if (dynamic_cast<const UILabel*>(shown.get()) || dynamic_cast<const UIButton*>(shown.get())) {
+                if (auto text = labelOrTitle(*shown)) found.emplace_back(*text, shown);
+                return false;
+            }
+            if (auto field = std::dynamic_pointer_cast<UITextField>(shown)) {
+                const std::string text = field->text().empty() ? field->placeholder().value_or("")
+                                                               : screen_reading::fieldText(*field);
+                if (!text.empty()) found.emplace_back(text, shown);
+                return false;
+            }
+            if (auto textView = std::dynamic_pointer_cast<UITextView>(shown); textView && !textView->text().empty()) {
+                found.emplace_back(std::string(textView->text()), shown);
+                return false;
+            }
+            return true;
+        },
+        wholeCells);
 }
 
 }  // namespace console_reach

@@ -550,9 +550,8 @@ void cardsPrinted(const std::string& printed, const std::string& prefix, std::se
 
 // The child's part: one launch, the case's commands, a check after each.
 int runCase(const std::string& name) {
-    const auto& cases = reachCases();
-    const auto found = std::find_if(cases.begin(), cases.end(), [&](const ReachCase& c) { return c.name == name; });
-    if (found == cases.end()) return 2;
+    const auto* found = console_reach::caseNamed(reachCases(), name);
+    if (!found) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-reach-" + name);
     if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
     std::ostringstream out;

@@ -218,9 +218,8 @@ std::vector<std::string> disagreements(const std::string& after) {
 }
 
 int runTextCase(const std::string& name) {
-    const auto& cases = textCases();
-    const auto found = std::find_if(cases.begin(), cases.end(), [&](const TextCase& c) { return c.name == name; });
-    if (found == cases.end()) return 2;
+    const auto* found = console_reach::caseNamed(textCases(), name);
+    if (!found) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-texts-" + name);
     if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
     std::ostringstream out;

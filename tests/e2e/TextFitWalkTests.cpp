@@ -8,30 +8,24 @@
 // may take more than one line must be as tall as its text at its frame's
 // width. The child prints one line per cut text and ends with "done".
 #include "benchmarks/FixtureServer.h"
-#include "platform/foundation/dates/Locale.h"
-#include "platform/foundation/dates/TimeZone.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
-#include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIWindow.h"
+#include "tests/e2e/ConsoleReach.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/app/console/AppConsole.h"
-#include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
-#include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <set>
@@ -82,36 +76,13 @@ const std::vector<LinkCase>& linkCases() {
 }
 
 // The labels and buttons with a text shown inside `view`, by the console's
-// rule of what shows: of a list's cells the visible ones, of its other
-// views those it shows; a header scrolled away shows nothing.
+// rule of what shows; the views inside them are theirs.
 void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIView>>& found) {
-    if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) return;
-    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) found.push_back(view);
-        return;
-    }
-    if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
-        if (auto title = button->currentTitle(); title && !title->empty()) found.push_back(view);
-        return;
-    }
-    std::vector<std::shared_ptr<UIView>> children = view->subviews();
-    auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
-    const auto header = scroll ? scroll->attachedParallaxHeader() : nullptr;
-    if (header && header->visibleHeight() <= 0) std::erase(children, header->view());
-    const auto table = std::dynamic_pointer_cast<UITableView>(view);
-    const auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
-    if (table || collection) {
-        const auto rows = table ? table->visibleCells() : std::vector<std::shared_ptr<UITableViewCell>>{};
-        const auto items = collection ? collection->visibleCells() : std::vector<std::shared_ptr<UICollectionViewCell>>{};
-        std::erase_if(children, [&](const auto& child) {
-            if (std::dynamic_pointer_cast<UITableViewCell>(child))
-                return std::find(rows.begin(), rows.end(), child) == rows.end();
-            if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
-                return std::find(items.begin(), items.end(), child) == items.end();
-            return !(header && child == header->view()) && !screen_reading::showsInList(*scroll, *child);
-        });
-    }
-    for (const auto& child : children) collectTexts(child, found);
+    console_reach::visitShown(view, [&](const std::shared_ptr<UIView>& shown) {
+        if (!std::dynamic_pointer_cast<UILabel>(shown) && !std::dynamic_pointer_cast<UIButton>(shown)) return true;
+        if (console_reach::labelOrTitle(*shown)) found.push_back(shown);
+        return false;
+    });
 }
 
 // What is wrong with a shown text's view, if anything: "has no size", or
@@ -136,19 +107,13 @@ const std::set<std::string>& knownCuts() {
         "KOZAccommodationHomeViewController (UILabel in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
         "KOZCountryCityViewController (UIButton) has no size",
         "KOZCountryCityViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
-        "KOZInviteFriendViewController (UILabel in KOZInviteFriendInfoTableViewCell) is cut",
-        "KOZInviteFriendViewController (UILabel in KOZInviteFriendTopTableViewCell) is cut",
         "KOZKoreanLodgeViewController (UILabel) has no size",
         "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
         "KOZOfferListContainerViewController (UIButton in KOZFullButtonCollectionViewCell) has no size",
         "KOZOfferListContainerViewController (UILabel in KOZFullLabelCollectionViewCell) has no size",
         "KOZOfferListContainerViewController (UILabel in KOZOfferListContainerTabCell) has no size",
-        "KOZPartnerDetailViewController (UILabel in KOZPartnerDetailSummaryTableViewCell) is cut",
         "KOZProfileViewController (UILabel in KOZDefaultTableViewCell) has no size",
-        "KOZRegistReviewViewController (UILabel in KOZRegistReviewReservationInfoCell) is cut",
         "KOZReservationDetailViewController (UILabel in KOZReservationDetailBasicTableViewCell) has no size",
-        "KOZSearchViewController (KOZLabel in KOZInsetableLabelCollectionViewCell) is cut",
-        "KOZSearchViewController (KOZLabel in KOZInsetableVerticalLabelWithImageCollectionViewCell) is cut",
         "KOZTourTicketViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
     };
     return known;
@@ -163,9 +128,7 @@ std::vector<std::string> cutTexts(const std::string& after) {
     for (const auto& view : texts) {
         const auto [wrong, how] = cut(*view);
         if (wrong.empty()) continue;
-        auto* label = dynamic_cast<const UILabel*>(view.get());
-        auto* button = dynamic_cast<const UIButton*>(view.get());
-        const std::string text = label ? label->text().value_or("") : button->currentTitle().value_or("");
+        const std::string text = console_reach::labelOrTitle(*view).value_or("");
         std::string where = ext::runtimeClassName(*view);
         for (auto parent = view->superview(); parent; parent = parent->superview())
             if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
@@ -189,29 +152,10 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
 }
 
 int runCase(const std::string& name) {
-    const auto& cases = linkCases();
-    const auto found = std::find_if(cases.begin(), cases.end(), [&](const LinkCase& c) { return c.name == name; });
-    if (found == cases.end()) return 2;
+    const auto* found = console_reach::caseNamed(linkCases(), name);
+    if (!found) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
-    if (server.host().empty()) {
-        std::cout << "the fixture API did not start\n";
-        return 1;
-    }
-    setKOZLogSink([](const std::string&) {});
-    Locale::setCurrent(Locale("ko_KR"));
-    TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
-    std::string error;
-    if (found->signedIn && !storeSession(server.sessionFile(), error)) {
-        std::cout << error << "\n";
-        return 1;
-    }
-    ApplicationOptions options;
-    options.apiHost = server.host();
-    options.skipTutorial = true;
-    if (!launchApplication(options, 15.0)) {
-        std::cout << "the launch did not settle\n";
-        return 1;
-    }
+    if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
     std::ostringstream out;
     AppConsole console(out);
     console.settle();
@@ -260,14 +204,10 @@ class TextFitWalk : public CaseTest<WalkCase> {};
 CASE_TEST(TextFitWalk, NoScreenADeepLinkReachesCutsAText) {
     const auto& c = GetParam();
     const int height = c.width == 320 ? 568 : 667;
+    // The width is read once, at the child's start.
     const std::string command = "KOZ_SCREEN_WIDTH=" + std::to_string(c.width) +
-                                " KOZ_SCREEN_HEIGHT=" + std::to_string(height) + " " + self + " --case " + c.link.name;
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        pclose(pipe);
-    }
+                                " KOZ_SCREEN_HEIGHT=" + std::to_string(height) + " " + self;
+    const std::string output = koz_bench::outputOf(command.c_str(), std::string("--case ") + c.link.name);
     EXPECT_EQ(output, "done\n");
 }
 

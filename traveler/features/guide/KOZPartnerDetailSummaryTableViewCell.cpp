@@ -24,6 +24,7 @@
 namespace {
 
 constexpr CGFloat kSummaryKozunaGuideBlockHeight = 103;
+constexpr CGFloat kSummaryKozunaGuideBlockMargin = 16;
 constexpr CGFloat kSummaryNarrowIntroductionMargin = 10;
 constexpr CGFloat kSummaryIntroductionMargin = 20;
 
@@ -122,10 +123,15 @@ void KOZPartnerDetailSummaryTableViewCell::buildInterface() {
     content->addSubview(kozunaGuideIntroduceView_);
     kozunaGuideIntroduceViewHeightConstraint =
         sizeConstraint(kozunaGuideIntroduceView_, A::height, kSummaryKozunaGuideBlockHeight);
+    // The sentence wraps inside the block's sides, as tall as its lines
+    // (two on a narrow screen), above the link at its fixed place.
     auto about = std::make_shared<UILabel>(CGRect{16, 16, width - 32, 40});
     about->setNumberOfLines(0);
     about->setText("코주나가이드는 코주나가 인증한 현지 가이드입니다.");
     kozunaGuideIntroduceView_->addSubview(about);
+    pinConstraint(about, A::top, kozunaGuideIntroduceView_, A::top, kSummaryKozunaGuideBlockMargin);
+    pinConstraint(about, A::left, kozunaGuideIntroduceView_, A::left, kSummaryKozunaGuideBlockMargin);
+    pinConstraint(kozunaGuideIntroduceView_, A::right, about, A::right, kSummaryKozunaGuideBlockMargin);
     auto link = std::make_shared<UIButton>(CGRect{16, 60, width - 32, 32});
     link->setTitle("코주나가이드 알아보기", UIControlState::normal);
     link->setAccessibilityIdentifier("guide.kozunaGuide");

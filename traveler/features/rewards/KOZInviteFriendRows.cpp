@@ -15,10 +15,13 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 namespace {
 
 constexpr CGFloat kInviteNarrowScreen = 320;
+// The event banner's height for its width.
+constexpr CGFloat kInviteBannerAspect = 0.6;
 
 CGFloat invitePixel() { return 1.0 / UIWindow::screenScale(); }
 
@@ -63,16 +66,28 @@ std::shared_ptr<UITableViewCell> KOZInviteFriendTopModel::cellForTableView(UITab
 }
 
 void KOZInviteFriendTopTableViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
     auto content = contentView();
     auto banner = std::make_shared<UIImageView>(CGRect{0, 0, SCREEN_WIDTH(), SCREEN_WIDTH() * 0.6});
     banner->setUserInteractionEnabled(true);
     banner->setAccessibilityIdentifier("invite.banner");
     content->addSubview(banner);
     bannerImageView = banner;
+    pinConstraint(banner, A::top, content, A::top);
+    pinConstraint(banner, A::left, content, A::left);
+    pinConstraint(content, A::right, banner, A::right);
+    // The banner keeps the event image's shape at any width.
+    NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(banner, A::height, NSLayoutRelation::equal, banner,
+                                                                       A::width, kInviteBannerAspect, 0)});
+    // The headline wraps under the banner and the row grows with its lines.
     auto label = std::make_shared<UILabel>(CGRect{20, SCREEN_WIDTH() * 0.6 + 24, SCREEN_WIDTH() - 40, 70});
     label->setNumberOfLines(0);
     content->addSubview(label);
     rewardInfoLabel = label;
+    pinConstraint(label, A::top, banner, A::bottom, 24);
+    pinConstraint(label, A::left, content, A::left, 20);
+    pinConstraint(content, A::right, label, A::right, 20);
+    pinConstraint(content, A::bottom, label, A::bottom);
 }
 
 void KOZInviteFriendTopTableViewCell::awakeFromNib() {
@@ -193,25 +208,40 @@ std::shared_ptr<UITableViewCell> KOZInviteFriendInfoModel::cellForTableView(UITa
 }
 
 void KOZInviteFriendInfoTableViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
     auto content = contentView();
     auto title = std::make_shared<UILabel>(CGRect{20, 24, SCREEN_WIDTH() - 40, 20});
     title->setText(std::string("친구 초대 방법"));
     title->setFont(ext::font::medium(15));
     title->setTextColor(ColorName::gray800.color());
     content->addSubview(title);
+    pinConstraint(title, A::top, content, A::top, 24);
+    pinConstraint(title, A::left, content, A::left, 20);
+    pinConstraint(content, A::right, title, A::right, 20);
+    // The three sentences stack under the title, each as tall as its lines;
+    // the first one's margins, which the screen's width sets, hold all three.
     std::weak_ptr<UILabel>* outlets[] = {&label1, &label2, &label3};
     CGFloat top = 56;
     std::shared_ptr<UILabel> first;
+    std::shared_ptr<UIView> above = title;
     for (auto* outlet : outlets) {
         auto label = std::make_shared<UILabel>(CGRect{60, top, SCREEN_WIDTH() - 92, 40});
         label->setNumberOfLines(0);
         content->addSubview(label);
         *outlet = label;
-        if (!first) first = label;
+        pinConstraint(label, A::top, above, A::bottom, first ? 8 : 12);
+        if (first) {
+            pinConstraint(label, A::leading, first, A::leading);
+            pinConstraint(label, A::trailing, first, A::trailing);
+        } else {
+            first = label;
+        }
+        above = label;
         top += 48;
     }
-    labelLeftConstraint = inviteEdge(first, NSLayoutAttribute::leading, content, NSLayoutAttribute::leading);
-    labelRightConstraint = inviteEdge(content, NSLayoutAttribute::trailing, first, NSLayoutAttribute::trailing);
+    labelLeftConstraint = pinConstraint(first, A::leading, content, A::leading);
+    labelRightConstraint = pinConstraint(content, A::trailing, first, A::trailing);
+    pinConstraint(content, A::bottom, above, A::bottom, 24);
 }
 
 void KOZInviteFriendInfoTableViewCell::awakeFromNib() {

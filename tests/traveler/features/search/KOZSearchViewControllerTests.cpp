@@ -4,12 +4,15 @@
 
 #include "tests/traveler/features/search/legacy/LegacySearchScreenFixture.h"
 
+#include "platform/ui/views/UIImageView.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/ui/KOZLabel.h"
 #include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
 #include "traveler/models/places/KOZCity.h"
+#include "traveler/ui/cells/insetable/KOZInsetableVerticalLabelWithImageCollectionViewCell.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_search_view_controller_tests {
@@ -303,6 +306,34 @@ TEST_F(ScreenTest, TheAccommodationPageOpensOnlyAWebAddress) {
     prompt->didTapButton();
     RunLoop::main().drain();
     EXPECT_TRUE(opened.empty());
+}
+
+// The view of class T inside `view`, if any.
+template <class T>
+std::shared_ptr<T> findInside(const std::shared_ptr<UIView>& view) {
+    if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
+    for (const auto& child : view ? view->subviews() : std::vector<std::shared_ptr<UIView>>{})
+        if (auto found = findInside<T>(child)) return found;
+    return nullptr;
+}
+
+// The card's picture and name fill the card, the name whole under the
+// picture.
+TEST_F(ScreenTest, ADestinationCardIsFilledByItsPictureAndItsWholeName) {
+    reply(kOsaka, osakaAnswer(0, 1, "[]"));
+    open(std::string(kOsaka));
+    settle();
+    auto [cards, at] = row<KOZInsetableCollectionTableViewCellModel>();
+    ASSERT_TRUE(cards);
+    auto card = findInside<KOZInsetableVerticalLabelWithImageCollectionViewCell>(table().cellForRow(at));
+    ASSERT_TRUE(card);
+    using Card = KOZSearchViewController::Locations::CollectionViewCell;
+    EXPECT_EQ(card->bounds().size, Card::itemSize);
+    EXPECT_EQ(card->stackView->frame(), (CGRect{{0, 0}, Card::itemSize}));
+    const CGRect name = card->label->frame();
+    EXPECT_GE(name.minY(), card->imageView->frame().maxY());
+    EXPECT_GE(name.size.height + 0.5, card->label->sizeThatFits({name.size.width, 1000}).height);
+    EXPECT_LE(name.maxY(), Card::itemSize.height);
 }
 
 TEST_F(ScreenTest, APopularCityChipOpensItsPage) {

@@ -1,6 +1,7 @@
 #include "traveler/features/reviews/rows/KOZRegistReviewReservationInfoCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -15,6 +16,16 @@
 #include "traveler/models/common/KOZPhoto.h"
 #include "traveler/models/common/KOZReviewNew.h"
 #include "traveler/models/places/KOZGuide.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
+
+namespace {
+
+// The row's margin on every side, and the guide's round photo beside the texts.
+constexpr CGFloat kReservationInfoMargin = 20;
+constexpr CGFloat kReservationInfoPhotoSize = 44;
+constexpr CGFloat kReservationInfoPhotoSpacing = 12;
+
+}  // namespace
 
 KOZRegistReviewReservationInfoModel::KOZRegistReviewReservationInfoModel(
     std::shared_ptr<KOZReviewNewProtocol> reviewNew)
@@ -31,15 +42,20 @@ KOZRegistReviewReservationInfoCell::KOZRegistReviewReservationInfoCell()
     : KOZSeparatorTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 84}) {}
 
 void KOZRegistReviewReservationInfoCell::buildInterface() {
+    using A = NSLayoutAttribute;
     auto content = contentView();
-    const CGFloat textLeft = 20 + 44 + 12;
-    const CGFloat textWidth = bounds().size.width - textLeft - 20;
-    auto picture = std::make_shared<UIImageView>(CGRect{20, 20, 44, 44});
-    picture->layer().cornerRadius = 22;
+    const CGFloat textLeft = kReservationInfoMargin + kReservationInfoPhotoSize + kReservationInfoPhotoSpacing;
+    const CGFloat textWidth = bounds().size.width - textLeft - kReservationInfoMargin;
+    auto picture = std::make_shared<UIImageView>(CGRect{kReservationInfoMargin, kReservationInfoMargin, kReservationInfoPhotoSize, kReservationInfoPhotoSize});
+    picture->layer().cornerRadius = kReservationInfoPhotoSize / 2;
     picture->layer().masksToBounds = true;
     content->addSubview(picture);
     profileImageView = picture;
-    auto name = std::make_shared<UILabel>(CGRect{textLeft, 20, textWidth, 18});
+    pinConstraint(picture, A::top, content, A::top, kReservationInfoMargin);
+    pinConstraint(picture, A::left, content, A::left, kReservationInfoMargin);
+    sizeConstraint(picture, A::width, kReservationInfoPhotoSize);
+    sizeConstraint(picture, A::height, kReservationInfoPhotoSize);
+    auto name = std::make_shared<UILabel>(CGRect{textLeft, kReservationInfoMargin, textWidth, 18});
     name->setFont(ext::font::regular(13));
     name->setTextColor(ColorName::gray600.color());
     content->addSubview(name);
@@ -50,6 +66,17 @@ void KOZRegistReviewReservationInfoCell::buildInterface() {
     title->setNumberOfLines(2);
     content->addSubview(title);
     reservationTitleLabel = title;
+    // The name and the title beside the photo, the title under the name on
+    // up to two lines; the row holds the taller of the photo and the texts.
+    pinConstraint(name, A::top, content, A::top, kReservationInfoMargin);
+    pinConstraint(title, A::top, name, A::bottom, 2);
+    for (const auto& text : {name, title}) {
+        pinConstraint(text, A::left, picture, A::right, kReservationInfoPhotoSpacing);
+        pinConstraint(content, A::right, text, A::right, kReservationInfoMargin);
+    }
+    for (const std::shared_ptr<UIView>& lowest : {std::shared_ptr<UIView>(picture), std::shared_ptr<UIView>(title)})
+        NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(
+            content, A::bottom, NSLayoutRelation::greaterThanOrEqual, lowest, A::bottom, 1, kReservationInfoMargin)});
 }
 
 void KOZRegistReviewReservationInfoCell::awakeFromNib() {

@@ -20,8 +20,11 @@ std::shared_ptr<UICollectionViewCell> KOZInsetableLabelCollectionViewCellModel::
 }
 
 void KOZInsetableLabelCollectionViewCell::buildInterface() {
+    // One line: every item is measured on one line at an unlimited width
+    // (a query of the strip, a city's chip), and its line shows whole even
+    // where the item's inset leaves less than the line's height.
     auto view = std::make_shared<KOZLabel>();
-    view->setNumberOfLines(0);
+    view->setNumberOfLines(1);
     contentView()->addSubview(view);
     label = view;
 }

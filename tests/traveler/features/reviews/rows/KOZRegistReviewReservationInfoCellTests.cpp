@@ -83,4 +83,42 @@ TEST(ReservationInfoRow, CannotBeSelectedVisiblyAndEndsWithAHairlineAcrossTheScr
     EXPECT_EQ(cell->bottomSeparatorFrame.size.height, 0.5);
 }
 
+// The row at its fitted height holds the photo and every line of the title
+// it shows beside it (two at most), the title under the name.
+TEST(ReservationInfoRow, FitsTheTitleItShowsOnUpToTwoLinesBesideThePhoto) {
+    struct Case {
+        const char* name;
+        const char* title;
+        int lines;
+    } cases[] = {
+        {"a short title on one line", "야경 투어", 1},
+        {"a long title on two", "오사카 도톤보리 야경 워킹 투어와 신세카이 골목 먹거리 산책", 2},
+        {"a longer one cut to two", "오사카 도톤보리 야경 워킹 투어와 신세카이 골목 먹거리 산책, 우메다 공중정원 전망대까지", 2},
+    };
+    RegistReviewRowsTable rows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = std::string(R"({"guide": {"name": "김가이드"}, "offer": {"title": ")") + c.title + "\"}}";
+        auto cell = rows.cell<KOZRegistReviewReservationInfoCell>(
+            std::make_shared<KOZRegistReviewReservationInfoModel>(modelFromJSON<KOZReviewNew>(json)));
+        cell->setFrame({0, 0, 375, 1000});
+        cell->layoutIfNeeded();
+        const CGFloat height = cell->contentView()->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+        cell->setFrame({0, 0, 375, height});
+        cell->layoutIfNeeded();
+        const auto title = cell->reservationTitleLabel.lock();
+        const auto name = cell->offerInfoLabel.lock();
+        const auto photo = cell->profileImageView.lock();
+        const CGRect frame = title->frame();
+        const CGFloat line = title->font().lineHeight();
+        const CGFloat needed = title->sizeThatFits({frame.size.width, 1000}).height;
+        EXPECT_GE(frame.size.height + 0.5, needed);
+        EXPECT_NEAR(needed, c.lines * line, line / 2);
+        EXPECT_GE(frame.minY(), name->frame().maxY());
+        EXPECT_GE(frame.minX(), photo->frame().maxX());
+        EXPECT_LE(frame.maxX(), 375);
+        EXPECT_GE(height, std::max(frame.maxY(), photo->frame().maxY()));
+    }
+}
+
 }  // namespace
