@@ -135,7 +135,6 @@ const std::set<std::string>& knownCuts() {
         "KOZAccommodationHomeViewController (UIButton in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
         "KOZAccommodationHomeViewController (UILabel in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
         "KOZCountryCityViewController (UIButton) has no size",
-        "KOZCountryCityViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendInfoTableViewCell) is cut",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendTopTableViewCell) is cut",
         "KOZKoreanLodgeViewController (UILabel) has no size",
@@ -144,7 +143,6 @@ const std::set<std::string>& knownCuts() {
         "KOZRegistReviewViewController (UILabel in KOZRegistReviewReservationInfoCell) is cut",
         "KOZSearchViewController (KOZLabel in KOZInsetableLabelCollectionViewCell) is cut",
         "KOZSearchViewController (KOZLabel in KOZInsetableVerticalLabelWithImageCollectionViewCell) is cut",
-        "KOZTourTicketViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
     };
     return known;
 }
