@@ -137,7 +137,6 @@ const std::set<std::string>& knownCuts() {
         "KOZCountryCityViewController (UIButton) has no size",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendInfoTableViewCell) is cut",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendTopTableViewCell) is cut",
-        "KOZKoreanLodgeViewController (UILabel) has no size",
         "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
         "KOZPartnerDetailViewController (UILabel in KOZPartnerDetailSummaryTableViewCell) is cut",
         "KOZRegistReviewViewController (UILabel in KOZRegistReviewReservationInfoCell) is cut",
