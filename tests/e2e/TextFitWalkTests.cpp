@@ -134,7 +134,6 @@ const std::set<std::string>& knownCuts() {
     static const std::set<std::string> known = {
         "KOZAccommodationHomeViewController (UIButton in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
         "KOZAccommodationHomeViewController (UILabel in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
-        "KOZCountryCityViewController (UIButton) has no size",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendInfoTableViewCell) is cut",
         "KOZInviteFriendViewController (UILabel in KOZInviteFriendTopTableViewCell) is cut",
         "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
