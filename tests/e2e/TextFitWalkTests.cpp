@@ -105,16 +105,7 @@ const std::set<std::string>& knownCuts() {
     static const std::set<std::string> known = {
         "KOZAccommodationHomeViewController (UIButton in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
         "KOZAccommodationHomeViewController (UILabel in KOZAccommodationHomeSixCityButtonTableViewCell) has no size",
-        "KOZCountryCityViewController (UIButton) has no size",
-        "KOZCountryCityViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
-        "KOZKoreanLodgeViewController (UILabel) has no size",
         "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
-        "KOZOfferListContainerViewController (UIButton in KOZFullButtonCollectionViewCell) has no size",
-        "KOZOfferListContainerViewController (UILabel in KOZFullLabelCollectionViewCell) has no size",
-        "KOZOfferListContainerViewController (UILabel in KOZOfferListContainerTabCell) has no size",
-        "KOZProfileViewController (UILabel in KOZDefaultTableViewCell) has no size",
-        "KOZReservationDetailViewController (UILabel in KOZReservationDetailBasicTableViewCell) has no size",
-        "KOZTourTicketViewController (UILabel in KOZCardHeaderTableViewCell) has no size",
     };
     return known;
 }

@@ -361,7 +361,10 @@ void UICollectionView::updateVisible() {
     for (auto& path : wantedItems) {
         auto a = layout_->layoutAttributesForItem(path);
         if (auto it = visible_.find(path); it != visible_.end()) {
-            if (a) it->second->apply(*a);
+            if (!a) continue;
+            const bool moved = a->frame != it->second->frame();
+            it->second->apply(*a);
+            if (moved) layOutShownCell(*it->second, false);
             continue;
         }
         if (!source) break;
@@ -372,7 +375,15 @@ void UICollectionView::updateVisible() {
         visible_[path] = cell;
         if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path));
         if (auto d = delegate()) d->willDisplay(*this, *cell, path);
+        layOutShownCell(*cell, true);
     }
+}
+
+// Every item shown is laid out at its frame, as the phone lays out the cells
+// it displays: a fresh one always, a kept one when its frame changed.
+void UICollectionView::layOutShownCell(UICollectionViewCell& cell, bool fresh) {
+    if (fresh) cell.setNeedsLayout();
+    cell.layoutIfNeeded();
 }
 
 void UICollectionView::layoutSubviews() {

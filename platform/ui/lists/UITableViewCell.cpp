@@ -4,6 +4,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 #include "platform/ui/lists/internal/SelfSizingFit.h"
+#include "platform/ui/lists/internal/StandardCellLayout.h"
 
 UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseIdentifier)
     : UIView(CGRect{0, 0, 320, 44}), reuseIdentifier_(std::move(reuseIdentifier)), style_(style) {}
@@ -68,8 +69,7 @@ void UITableViewCell::prepareForReuse() {
 }
 
 std::optional<CGFloat> UITableViewCell::fittedHeight(CGFloat width) {
-    return SelfSizingFit{*this, contentView_.get(), textLabel_.get(), detailTextLabel_.get(),
-                         style_ == UITableViewCellStyle::subtitle}
+    return SelfSizingFit{*this, contentView_.get(), {style_, imageView_.get(), textLabel_.get(), detailTextLabel_.get()}}
         .height(width);
 }
 
@@ -79,6 +79,12 @@ void UITableViewCell::layoutSubviews() {
     CGFloat width = bounds().size.width;
     if (accessoryView_) width -= accessoryView_->frame().size.width;
     contentView_->setFrame({0, 0, width < 0 ? 0 : width, bounds().size.height});
+    if (!textLabel_ && !detailTextLabel_ && !imageView_) return;
+    const StandardCellFrames frames = standardCellFrames(style_, contentView_->bounds().size, imageView_.get(),
+                                                         textLabel_.get(), detailTextLabel_.get());
+    if (imageView_) imageView_->setFrame(frames.image);
+    if (textLabel_) textLabel_->setFrame(frames.text);
+    if (detailTextLabel_) detailTextLabel_->setFrame(frames.detail);
 }
 
 std::shared_ptr<UIView> UITableViewHeaderFooterView::contentView() {
@@ -98,9 +104,14 @@ std::shared_ptr<UILabel> UITableViewHeaderFooterView::textLabel() {
 }
 
 void UITableViewHeaderFooterView::layoutSubviews() {
-    if (contentView_) contentView_->setFrame({{0, 0}, bounds().size});
+    if (!contentView_) return;
+    contentView_->setFrame({{0, 0}, bounds().size});
+    if (textLabel_)
+        textLabel_->setFrame(standardCellFrames(UITableViewCellStyle::default_, contentView_->bounds().size, nullptr,
+                                                textLabel_.get(), nullptr)
+                                 .text);
 }
 
 std::optional<CGFloat> UITableViewHeaderFooterView::fittedHeight(CGFloat width) {
-    return SelfSizingFit{*this, contentView_.get(), textLabel_.get(), nullptr, false}.height(width);
+    return SelfSizingFit{*this, contentView_.get(), {UITableViewCellStyle::default_, nullptr, textLabel_.get(), nullptr}}.height(width);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/views/UIStackView.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Along/across the axis, as (main, cross).
@@ -138,6 +139,26 @@ void UIStackView::layoutSubviews() {
         views[i]->setFrame(ax.rect(pos, crossPos, lengths[i], crossLen));
         pos += lengths[i] + (i + 1 < n ? gaps[i] : 0);
     }
+}
+
+CGSize UIStackView::sizeThatFits(CGSize size) const {
+    const auto views = visible();
+    const Axis ax{axis_ == UILayoutConstraintAxis::vertical};
+    const UIEdgeInsets m = marginsRelative_ ? layoutMargins() : UIEdgeInsets{};
+    const CGFloat crossMargins = ax.vertical ? m.left + m.right : m.top + m.bottom;
+    const CGFloat room = std::max<CGFloat>(0, ax.cross(size) - crossMargins);
+    CGFloat main = 0, cross = 0;
+    for (const auto& v : views) {
+        const CGSize intrinsic = v->intrinsicContentSize();
+        CGFloat along = ax.main(intrinsic);
+        if (along >= 0 && ax.vertical) along = v->sizeThatFits({room, std::numeric_limits<CGFloat>::max()}).height;
+        main += known(along);
+        cross = std::max(cross, known(ax.cross(intrinsic)));
+    }
+    if (!views.empty()) main += spacing_ * static_cast<CGFloat>(views.size() - 1);
+    main += ax.vertical ? m.top + m.bottom : m.left + m.right;
+    cross += crossMargins;
+    return ax.vertical ? CGSize{ax.cross(size), main} : CGSize{main, cross};
 }
 
 CGSize UIStackView::intrinsicContentSize() const {

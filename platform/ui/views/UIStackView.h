@@ -49,6 +49,10 @@ public:
     void layoutSubviews() override;
     // The visible views' sizes along the axis plus spacing; the largest across.
     CGSize intrinsicContentSize() const override;
+    // The same measured at `size`: across the axis the stack's room, and
+    // each view's length along it at that room (a label's lines at the
+    // width a vertical stack gives it).
+    CGSize sizeThatFits(CGSize size) const override;
     void willRemoveSubview(const std::shared_ptr<UIView>& subview) override;
 
 private:

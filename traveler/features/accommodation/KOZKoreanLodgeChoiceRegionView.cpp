@@ -1,6 +1,7 @@
 #include "traveler/features/accommodation/KOZKoreanLodgeChoiceRegionView.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
@@ -107,6 +108,8 @@ void KOZKoreanLodgeChoiceRegionView::updateView(const std::optional<std::string>
         if (group) group->setHidden(true);
         setChoiceConstant(choiceButtonConstraintLeft, 0);
         setChoiceConstant(regionInfoLabelsViewConstantWidth, 16);
+        setNeedsLayout();
+        layoutIfNeeded();
         return;
     }
     const CGFloat needed = countryWidth + cityWidth + 16 + 24 + 16;
@@ -121,6 +124,14 @@ void KOZKoreanLodgeChoiceRegionView::updateView(const std::optional<std::string>
     if (group) group->setHidden(false);
     setChoiceConstant(choiceButtonConstraintLeft, city.empty() ? -15 : 15);
     setChoiceConstant(regionInfoLabelsViewConstantWidth, countryConstant + cityConstant + 16 + 24);
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void KOZKoreanLodgeChoiceRegionView::layoutSubviews() {
+    UIView::layoutSubviews();
+    if (contentView) layoutSubviewsFromConstraints(*contentView);
+    if (auto group = regionInfoLabelsView.lock()) layoutSubviewsFromConstraints(*group);
 }
 
 void KOZKoreanLodgeChoiceRegionView::choiceButtonAction(const AnyObject&) {

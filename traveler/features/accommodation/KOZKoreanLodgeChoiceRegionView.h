@@ -52,4 +52,7 @@ public:
     virtual void updateView(const std::optional<std::string>& countryText = std::nullopt,
                             const std::optional<std::string>& cityText = std::nullopt);
     virtual void choiceButtonAction(const AnyObject& sender);
+    // The content and its label group take the frames their constraints
+    // give, as the interface file's views do at every layout.
+    void layoutSubviews() override;
 };

@@ -382,6 +382,9 @@ void KOZCountryCityViewController::updateNavigationTitle() {
     const std::string title = label && label->text() ? *label->text() : std::string();
     const CGFloat measured = label ? ext::width(title, 20, label->font()) : 0;
     setConstant(navigationViewTitleButtonConstraintWidth, std::min(measured + extraWidth, SCREEN_WIDTH() - 115));
+    // The title comes when the place does, after the screen's layout: the
+    // bar takes its new width at once.
+    if (navigationView) layoutSubviewsFromConstraints(*navigationView);
 }
 
 void KOZCountryCityViewController::refresh(bool isNeedLoadingPlaceHolder) {

@@ -1,26 +1,11 @@
 #include "platform/ui/lists/internal/SelfSizingFit.h"
 
 #include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIView.h"
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-// The phone's standard row, and the space it leaves above and below the
-// built-in labels and beside them.
-constexpr CGFloat kStandardRowHeight = 44;
-constexpr CGFloat kStandardVerticalMargin = 11;
-constexpr CGFloat kStandardSideMargin = 16;
-
-CGFloat shownLabelHeight(const UILabel* label, CGFloat width) {
-    if (!label || label->isHidden() || !label->text() || label->text()->empty()) return 0;
-    return label->sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
-}
-
-}  // namespace
 
 std::optional<CGFloat> SelfSizingFit::height(CGFloat width) const {
     CGRect f = host.frame();
@@ -38,6 +23,10 @@ std::optional<CGFloat> SelfSizingFit::height(CGFloat width) const {
     // its frame.
     for (const auto& sub : content->subviews()) {
         if (!sub || sub->isHidden() || sub->alpha() <= 0) continue;
+        if (sub.get() == static_cast<const UIView*>(builtIns.text) ||
+            sub.get() == static_cast<const UIView*>(builtIns.detail) ||
+            sub.get() == static_cast<const UIView*>(builtIns.image))
+            continue;
         const auto placed = std::find_if(solution.frames.begin(), solution.frames.end(),
                                          [&](const auto& entry) { return entry.view.lock() == sub; });
         if (placed != solution.frames.end() && !placed->fromTop) continue;
@@ -46,10 +35,5 @@ std::optional<CGFloat> SelfSizingFit::height(CGFloat width) const {
         fitted = std::max(fitted, frame.maxY());
     }
     if (fitted > 0) return fitted;
-    const CGFloat labelWidth = std::max<CGFloat>(0, content->bounds().size.width - 2 * kStandardSideMargin);
-    const CGFloat text = shownLabelHeight(textLabel, labelWidth);
-    const CGFloat detail = shownLabelHeight(detailTextLabel, labelWidth);
-    const CGFloat labels = labelsStacked ? text + detail : std::max(text, detail);
-    if (labels > 0) return std::max(kStandardRowHeight, labels + 2 * kStandardVerticalMargin);
-    return std::nullopt;
+    return builtIns.height(content->bounds().size.width);
 }

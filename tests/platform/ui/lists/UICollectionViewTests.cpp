@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/platform/ui/lists/ConstraintPins.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,23 @@ struct ReuseCell : UICollectionViewCell {
 };
 
 struct Header : UICollectionReusableView {};
+
+// Builds its content when made, at no size, as an interface file's cell
+// does: a view pinned to the content view's edges.
+struct PinnedContentCell : UICollectionViewCell {
+    std::shared_ptr<UIView> pinned = std::make_shared<UIView>();
+    PinnedContentCell() {
+        using A = NSLayoutAttribute;
+        using table_constraint_pins::pin;
+        auto content = contentView();
+        pinned->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(pinned);
+        pin(pinned, A::top, content, A::top, 0);
+        pin(pinned, A::leading, content, A::leading, 0);
+        pin(content, A::trailing, pinned, A::trailing, 0);
+        pin(content, A::bottom, pinned, A::bottom, 0);
+    }
+};
 
 struct Source : UICollectionViewDataSource, UICollectionViewDelegate {
     std::vector<int> counts{30};
@@ -86,6 +104,29 @@ TEST_F(UICollectionViewTest, ScrollingReusesCellsAndScrollToItemRejectsUnknownIt
     EXPECT_EQ(first->prepared, 1) << "a cell that scrolled out was handed out again";
     EXPECT_NE(cv->indexPath(*first), std::nullopt);
     EXPECT_THROW(cv->scrollToItem(IndexPath(30, 0), UICollectionViewScrollPosition::top, false), std::out_of_range);
+}
+
+TEST_F(UICollectionViewTest, EveryShownCellIsLaidOutAtItsFrame) {
+    cv->registerClass<PinnedContentCell>("Cell");
+    cv->reloadData();
+    const auto laidOut = [&](int item) {
+        auto cell = std::static_pointer_cast<PinnedContentCell>(cv->cellForItem(IndexPath(item, 0)));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->contentView()->frame(), (CGRect{0, 0, 100, 100})) << "item " << item;
+        EXPECT_EQ(cell->pinned->frame(), (CGRect{0, 0, 100, 100})) << "item " << item;
+    };
+    laidOut(0);
+    laidOut(8);
+    // Shown by a scroll, fresh or handed out again.
+    cv->scrollToItem(IndexPath(15, 0), UICollectionViewScrollPosition::top, false);
+    laidOut(15);
+    laidOut(23);
+    layout->itemSize = {150, 100};
+    layout->invalidateLayout();
+    cv->layoutIfNeeded();
+    auto kept = std::static_pointer_cast<PinnedContentCell>(cv->cellForItem(IndexPath(15, 0)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->pinned->frame(), (CGRect{0, 0, 150, 100})) << "a kept cell whose frame changed is laid out again";
 }
 
 TEST_F(UICollectionViewTest, UnregisteredIdentifiersFailNamingThem) {

@@ -1,6 +1,10 @@
 #include "platform/ui/views/UIStackView.h"
 
+#include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UILabel.h"
 #include "tests/platform/ui/GeometryPrinters.h"
+#include "tests/platform/ui/lists/ConstraintPins.h"
 #include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +94,44 @@ TEST(UIStackViewArranged, IntrinsicSizeSkipsHiddenViewsAndRemovalKeepsTheSubview
     EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
     a->removeFromSuperview();
     EXPECT_TRUE(stack->arrangedSubviews().empty());
+}
+
+// A vertical stack of labels pinned in a cell's content with its height
+// left open, as a card's title block is: the fit counts the labels' lines
+// at the stack's width (a 10-point line is 12 high), not the stack's frame.
+TEST(UIStackViewFit, AnOpenHeightTakesTheLabelsLinesAtTheStacksWidth) {
+    using A = NSLayoutAttribute;
+    using table_constraint_pins::pin;
+    auto content = std::make_shared<UIView>();
+    auto stack = std::make_shared<UIStackView>();
+    stack->setAxis(UILayoutConstraintAxis::vertical);
+    stack->setSpacing(4);
+    const auto label = [&](const std::string& text) {
+        auto made = std::make_shared<UILabel>();
+        made->setFont(UIFont::systemFont(10));
+        made->setNumberOfLines(0);
+        made->setText(text);
+        stack->addArrangedSubview(made);
+        return made;
+    };
+    auto title = label("title");
+    auto wrapped = label("a\nb");
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    content->addSubview(stack);
+    pin(stack, A::top, content, A::top, 10);
+    pin(stack, A::leading, content, A::leading, 16);
+    pin(content, A::trailing, stack, A::trailing, 16);
+    pin(content, A::bottom, stack, A::bottom, 10);
+
+    const auto solution = solveSubviewConstraints(*content, 200, std::nullopt);
+    EXPECT_EQ(solution.height, 10 + 12 + 4 + 24 + 10);
+    content->setFrame({0, 0, 200, solution.height});
+    content->setNeedsLayout();
+    layoutSubviewsFromConstraints(*content);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(stack->frame(), (CGRect{16, 10, 168, 40}));
+    EXPECT_EQ(title->frame(), (CGRect{0, 0, 168, 12}));
+    EXPECT_EQ(wrapped->frame(), (CGRect{0, 16, 168, 24}));
 }
 
 }  // namespace

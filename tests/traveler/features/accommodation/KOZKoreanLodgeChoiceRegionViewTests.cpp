@@ -53,6 +53,13 @@ CASE_TEST(ChoiceRegionBarLayoutTest, WidthsFollowTheTextsNaturalWidths) {
     EXPECT_DOUBLE_EQ(constant(bar->cityLabelConstraintWidth), city);
     const CGFloat group = c.country.value_or("").empty() ? 16 : country + city + 40;
     EXPECT_DOUBLE_EQ(constant(bar->regionInfoLabelsViewConstantWidth), group);
+    // What the constraints say, the frames show: the names as wide as their
+    // texts, the group after the margin and the button after the group.
+    EXPECT_DOUBLE_EQ(bar->countryLabel.lock()->frame().size.width, country);
+    EXPECT_DOUBLE_EQ(bar->cityLabel.lock()->frame().minX(), country + 24);
+    EXPECT_DOUBLE_EQ(bar->cityLabel.lock()->frame().size.width, city);
+    EXPECT_DOUBLE_EQ(bar->regionInfoLabelsView.lock()->frame().size.width, group);
+    EXPECT_DOUBLE_EQ(bar->choiceButton.lock()->frame().minX(), 16 + group + constant(bar->choiceButtonConstraintLeft));
 }
 
 const BarCase kBars[] = {

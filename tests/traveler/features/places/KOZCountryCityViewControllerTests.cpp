@@ -90,6 +90,10 @@ TEST_F(CountryCityPageTest, FirstLoadShowsPlaceholderRowsThenTheCoverAndTitle) {
     EXPECT_FALSE(page->navigationViewDropdownArrow->isHidden()) << "a city title opens the selector";
     EXPECT_TRUE(page->navigationViewTitleButton->isUserInteractionEnabled());
     EXPECT_TRUE(page->shouldNavigationViewHidden());
+    const CGFloat titleWidth = page->navigationViewTitleButton->frame().width();
+    EXPECT_GT(titleWidth, 0);
+    EXPECT_EQ(titleWidth, page->navigationViewTitleButtonConstraintWidth.lock()->constant())
+        << "the title takes its width when it comes, with no layout of the screen after it";
 }
 
 // The page laid out on a screen of that size and safe area.
