@@ -4,7 +4,6 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
-#include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/places/KOZCity.h"
@@ -33,10 +32,33 @@ std::shared_ptr<UITableViewCell> KOZAccommodationHomeSixCityButtonTableViewCellM
 }
 
 void KOZAccommodationHomeSixCityButtonTableViewCell::buildInterface() {
-    auto row = std::make_shared<UIStackView>();
-    row->setSpacing(4);
+    using A = NSLayoutAttribute;
+    // Two lines of three equal slots between 16-point margins: a city's
+    // title label, as wide as its name and 16 points more, stands centred in
+    // its slot, and six names side by side would not fit a narrow phone.
+    constexpr int kColumns = 3;
+    constexpr CGFloat kMargin = 16;
+    constexpr CGFloat kSlotHeight = 40;
+    auto content = contentView();
+    std::vector<std::shared_ptr<UIView>> slots;
     for (int i = 0; i < buttonCount; ++i) {
         auto slot = std::make_shared<UIView>();
+        content->addSubview(slot);
+        const int column = i % kColumns;
+        if (column == 0) {
+            pinConstraint(slot, A::leading, content, A::leading, kMargin);
+        } else {
+            pinConstraint(slot, A::leading, slots.back(), A::trailing);
+        }
+        NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(
+            slot, A::width, NSLayoutRelation::equal, content, A::width, 1.0 / kColumns, -2 * kMargin / kColumns)});
+        if (i < kColumns) {
+            pinConstraint(slot, A::top, content, A::top, 8);
+        } else {
+            pinConstraint(slot, A::top, slots[static_cast<std::size_t>(i - kColumns)], A::bottom);
+        }
+        sizeConstraint(slot, A::height, kSlotHeight);
+        if (i == buttonCount - 1) pinConstraint(content, A::bottom, slot, A::bottom, 8);
         auto label = std::make_shared<UILabel>();
         label->setFont(ext::font::bold(14));
         label->setTextColor(ColorName::white.color());
@@ -44,19 +66,20 @@ void KOZAccommodationHomeSixCityButtonTableViewCell::buildInterface() {
         label->setTextAlignment(NSTextAlignment::center);
         label->setHidden(true);
         slot->addSubview(label);
+        pinConstraint(label, A::centerX, slot, A::centerX);
+        pinConstraint(label, A::centerY, slot, A::centerY);
+        sizeConstraint(label, A::height, 28);
         auto button = std::make_shared<UIButton>();
         button->setTag(i);
         button->setTitleColor(ColorName::gray700.color(), UIControlState::normal);
         button->setTitleColor(ColorName::white.color(), UIControlState::selected);
         addFilling(slot, button);
         connectAction(*this, *button, &KOZAccommodationHomeSixCityButtonTableViewCell::selectButtonAction);
-        row->addArrangedSubview(slot);
+        slots.push_back(slot);
         buttons.push_back(button);
         buttonTitleLabels.push_back(label);
-        buttonTitleLabelConstraintWidths.push_back(sizeConstraint(label, NSLayoutAttribute::width, 16));
+        buttonTitleLabelConstraintWidths.push_back(sizeConstraint(label, A::width, 16));
     }
-    addFilling(contentView(), row);
-    sizeConstraint(row, NSLayoutAttribute::height, 56);
 }
 
 void KOZAccommodationHomeSixCityButtonTableViewCell::awakeFromNib() {
