@@ -103,7 +103,6 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // each is a fault to mend, and a new one fails the walk.
 const std::set<std::string>& knownCuts() {
     static const std::set<std::string> known = {
-        "KOZNewOfferDetailViewController (UILabel in KOZNewOfferCharacteristicMarkingTableViewCell) has no size",
     };
     return known;
 }

@@ -367,7 +367,7 @@ login_in_capitals() {
 review_renamed() {
   console 'open koz://user' 'tap profile.settings' 'tap 이름' 'clear settings.name.field' \
     'type settings.name.field 박여행' 'tap 확인' 'open koz://reservations/9101/reviews/create' 'tap review.star.4' \
-    'tap 다음' 'type review.text 좋았어요' 'tap 등록' 'wait 3' 'open koz://offers/101' screen &&
+    'tap 다음' 'type review.text 좋았어요' 'tap 등록' 'wait 3' 'open koz://offers/101' scroll screen &&
     shows 1 '"박** · 30대 · 커플여행 · 2026-12-17' "the review's author renamed" &&
     lacks 1 '"김** · 0대' "the old name without an age"
 }
