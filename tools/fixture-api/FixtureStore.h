@@ -71,7 +71,8 @@ public:
     static constexpr int kVersion = 2;
 
 private:
-    WorldJson changedDomains(const WorldJson& catalogue);
+    // None when a password it states cannot be sealed.
+    std::optional<WorldJson> changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
     std::string unusable(const WorldJson& kept) const;
 
