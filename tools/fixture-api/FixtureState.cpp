@@ -14,6 +14,8 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,24 +32,42 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-// What a document route answers: a document of the folder as written, or a photo.
+constexpr std::string_view kHostMark = "{{host}}";
+
+// What a document route answers: a document of the folder as written, or a
+// photo. A document naming this server's addresses ("https://{{host}}/...")
+// is read, as it loads, into the texts around each "{{host}}", which an
+// answer joins with the host the request was sent to.
 struct Route {
     std::string body;
     int status = 200;
     std::string contentType = "application/json";
+    std::vector<std::string> aroundHost;
+
+    std::string bodyAt(const std::string& host) const {
+        if (aroundHost.empty()) return body;
+        std::string joined = aroundHost.front();
+        for (std::size_t i = 1; i < aroundHost.size(); ++i) joined += host + aroundHost[i];
+        return joined;
+    }
 };
+
+std::vector<std::string> textsAroundHost(const std::string& document) {
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    for (auto at = document.find(kHostMark); at != std::string::npos; at = document.find(kHostMark, start)) {
+        texts.push_back(document.substr(start, at - start));
+        start = at + kHostMark.size();
+    }
+    if (texts.empty()) return texts;
+    texts.push_back(document.substr(start));
+    return texts;
+}
 
 std::optional<std::string> imageType(const std::string& name) {
     if (name.ends_with(".png")) return "image/png";
     if (name.ends_with(".jpg")) return "image/jpeg";
     return std::nullopt;
-}
-
-// {{host}} inside texts: answers that carry whole addresses of this server.
-void withHost(std::string& body, const std::string& host) {
-    static const std::string marker = "{{host}}";
-    for (auto at = body.find(marker); at != std::string::npos; at = body.find(marker, at + host.size()))
-        body.replace(at, marker.size(), host);
 }
 
 }  // namespace
@@ -118,6 +138,8 @@ struct FixtureState::Impl {
             route.contentType = *type;
         } else if (!body || Json::parse(*body, nullptr, false).is_discarded()) {
             return fail("route " + key + " names no readable JSON fixture");
+        } else {
+            route.aroundHost = textsAroundHost(*body);
         }
         route.body = std::move(*body);
         if (value.is_object() && value.contains("status")) {
@@ -259,19 +281,17 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     if (worldServes && (!exactDocument || worldKey == request.method + " " + request.path)) {
         WorldRequest asked{request.method, request.path, request.fields, {}, now};
         asked.token = request.token;
+        asked.host = request.host;
         if (auto rendered = impl_->world.answer(std::move(asked))) {
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};
-            withHost(answer.body, request.host);
             impl_->keep();
             impl_->endedSession(request, answer);
             return answer;
         }
     }
     if (!route) return std::nullopt;
-    FixtureAnswer answer{route->status, route->contentType, route->body, {}};
-    if (route->contentType == "application/json") withHost(answer.body, request.host);
-    return answer;
+    return FixtureAnswer{route->status, route->contentType, route->bodyAt(request.host), {}};
 }
 
 std::optional<double> fixtureInstant(const std::string& text) {
