@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
@@ -110,6 +111,25 @@ struct FixtureState::Impl {
 
     std::function<void(const std::string&)> noticeSink;
 
+    // The Seoul day the catalogue's days count from, as its routes count
+    // them from today: the run's first (its start, else its first answer).
+    std::optional<long> today;
+
+    // The world lives on to the day `now` asks for: every day of it moves
+    // back by the days passed (as a restart on that day reads it), and the
+    // trips move on through them, kept once. An answer then reads the world
+    // a server started that day reads, however long this one has run.
+    void liveOn(double now) {
+        const long day = worldDayNumber(now);
+        if (!today) today = day;
+        if (day == *today) return;
+        shiftFixtureDays(world.mutableCatalogue(), *today - day);
+        if (store) store->movedOn(day - *today);
+        today = day;
+        settleTravellerTrips(world);
+        keep();
+    }
+
     // What an answer changed, written for the next server on the data folder.
     void keep() {
         std::string notice;
@@ -219,6 +239,7 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     std::lock_guard guard(impl_->lock);
     impl_->store = std::make_unique<FixtureStore>(file, impl_->world.catalogue());
     impl_->world.momentsFrom(impl_->store->restore(impl_->world.mutableCatalogue(), now, notice));
+    impl_->today = worldDayNumber(now);
     // The trips have lived through the days since the folder's last run;
     // and a folder's first day is kept from its first start.
     settleTravellerTrips(impl_->world);
@@ -235,6 +256,7 @@ void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {
 void FixtureState::startRun(double now) {
     std::lock_guard guard(impl_->lock);
     impl_->world.momentsFrom(now);
+    impl_->liveOn(now);
 }
 
 bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
@@ -270,6 +292,7 @@ std::vector<std::string> FixtureState::worldRoutes() const {
 
 std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
     std::lock_guard guard(impl_->lock);
+    impl_->liveOn(now);
     const Route* route = impl_->find(request.method, request.path);
     // A document of this very path answers instead of a world route's
     // pattern (an offer not yet in the catalogue); a world route of the

@@ -109,6 +109,11 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     return created_;
 }
 
+void FixtureStore::movedOn(long days) {
+    shiftFixtureDays(loaded_, -days);
+    shift_ += days;
+}
+
 std::optional<WorldJson> FixtureStore::changedDomains(const WorldJson& catalogue) {
     WorldJson changed = WorldJson::object();
     for (const auto& [domain, value] : catalogue.items()) {

@@ -389,6 +389,8 @@ std::string worldDay(double now, long offset) {
     return text;
 }
 
+long worldDayNumber(double now) { return static_cast<long>(std::floor((now + kSeoulOffset) / 86400.0)); }
+
 WorldJson worldDayMark(long offset) { return {{kDayMark, offset}}; }
 
 WorldJson worldInstantMark(long offset, const std::string& time) { return {{kInstantMark, offset}, {kTimeMark, time}}; }

@@ -198,6 +198,8 @@ private:
 
 // Dates: the Seoul calendar day `offset` days from `now`, as "yyyy-MM-dd".
 std::string worldDay(double now, long offset);
+// The Seoul calendar day of `now`, counted in days from 1970-01-01.
+long worldDayNumber(double now);
 
 // A date of the world, rendered when an answer is made: the Seoul day
 // `offset` days from today ({"{{day}}": N}), or that day's `time` ("12:00")
