@@ -163,10 +163,12 @@ std::string formDecoded(std::string_view text) {
 }
 
 // The request's query and body (`reader`'s, none for a request without one)
-// as the world reads them, or none when its texts are past kTextLimit. The
+// as the world reads them; none, with the status that refuses it, when its
+// texts are past kTextLimit (413) or its body cannot be read whole (400). The
 // body is read here rather than by the server library, which refuses a form
 // past its own small limit.
-std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, const httplib::ContentReader* reader) {
+std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, const httplib::ContentReader* reader,
+                                             int& refusal) {
     FixtureRequest fixture{request.method, request.path, {}, request.get_header_value(kTokenHeader),
                            request.get_header_value("Host")};
     for (const auto& [name, value] : request.params) fixture.fields.emplace_back(name, value);
@@ -177,17 +179,19 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
         if (texts <= kTextLimit) into.append(data, size);
         return true;
     };
+    bool whole = true;
     if (!reader) {
         return fixture;
     } else if (request.is_multipart_form_data()) {
         // A multipart form (a review with its photo) carries its text fields as parts.
         std::vector<httplib::MultipartFormData> parts;
-        (*reader)(
+        whole = (*reader)(
             [&parts](const httplib::MultipartFormData& part) {
                 parts.push_back(part);
                 return true;
             },
             [&](const char* data, std::size_t size) {
+                if (parts.empty()) return false;
                 if (parts.back().filename.empty()) return counted(parts.back().content, data, size);
                 parts.back().content.append(data, size);
                 return true;
@@ -196,7 +200,7 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
             if (part.filename.empty()) fixture.fields.emplace_back(part.name, part.content);
     } else {
         std::string body;
-        (*reader)([&](const char* data, std::size_t size) { return counted(body, data, size); });
+        whole = (*reader)([&](const char* data, std::size_t size) { return counted(body, data, size); });
         if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
             for (std::size_t start = 0; start < body.size();) {
                 auto end = body.find('&', start);
@@ -209,15 +213,17 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
                 start = end + 1;
             }
     }
-    if (texts > kTextLimit) return std::nullopt;
+    refusal = texts > kTextLimit ? 413 : whole ? 0 : 400;
+    if (refusal) return std::nullopt;
     return fixture;
 }
 
 void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Request& request,
             const httplib::ContentReader* reader, httplib::Response& response) {
-    const auto asked = fixtureRequest(request, reader);
+    int refusal = 0;
+    const auto asked = fixtureRequest(request, reader, refusal);
     if (!asked) {
-        response.status = 413;
+        response.status = refusal;
         return;
     }
     auto reply = fixtures.answer(*asked, clock.now());
