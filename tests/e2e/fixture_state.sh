@@ -10,7 +10,8 @@
 # page is, or is not, among its city's wishes; a wished city deleted stays
 # deleted, its offers unwished on their pages, and its new travel dates are its dates; a notification read stays
 # read; a new password logs in and the old one no longer. The traveller's own data asked
-# without the traveller's token answers 401 with the error envelope.
+# without the traveller's token answers 401 with the error envelope. A message, a review and a
+# name of 2,000 Korean syllables are taken and served byte for byte; past the API's limit, 413.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
