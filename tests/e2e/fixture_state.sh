@@ -231,4 +231,24 @@ for pair in 'newpass1 200' 'secret1 409'; do
     -d "email=traveller@example.com&password=$password" "https://$KOZ_API_HOST/v2/users/session" | grep -qx "$status" ||
     fail "the password $password did not answer $status"
 done
+# What a phone writes is taken up to the API's limit and served byte for byte: a chat message, a
+# review (a multipart form, as the review form sends one, its photo not counted) and a name of 2,000
+# Korean syllables; a text past the limit (a megabyte) is answered 413 and changes nothing.
+python3 -c 'print("가나다라마" * 400, end="")' >"$work/long"
+python3 -c 'print("가" * 400000, end="")' >"$work/past"
+head -c 2097152 /dev/zero >"$work/photo.png"
+api="https://$KOZ_API_HOST"
+status() { curl "${traveller[@]}" -o /dev/null -w '%{http_code}' "$@"; }
+same() { python3 -c 'import json, sys; sys.exit(0 if eval(sys.argv[1], {"d": json.load(sys.stdin)["data"]}) == open(sys.argv[2]).read() else 1)' "$@"; }
+[[ "$(status --data-urlencode "content@$work/long" "$api/v2/messenger/rooms/701/messages")" == 200 ]] || fail "a long message was refused"
+curl "${traveller[@]}" "$api/v2/messenger/rooms/701" | same 'd["messages"][0]["content"]' "$work/long" || fail "a long message changed"
+[[ "$(status -F score=5 -F "message=<$work/long" -F "photo=@$work/photo.png" "$api/v2/traveler/reservations/9101/review")" == 200 ]] ||
+  fail "a long review with its photo was refused"
+curl "${traveller[@]}" "$api/v2/traveler/reservations/9101/review" | same 'd["message"]' "$work/long" || fail "a long review changed"
+[[ "$(status -X PUT --data-urlencode "username@$work/long" "$api/v2/users")" == 200 ]] || fail "a long name was refused"
+curl "${traveller[@]}" "$api/v2/auth" | same 'd["user"]["name"]' "$work/long" || fail "a long name changed"
+[[ "$(status --data-urlencode "content@$work/past" "$api/v2/messenger/rooms/701/messages")" == 413 ]] || fail "a message past the limit was taken"
+[[ "$(status -F score=4 -F "message=<$work/past" "$api/v2/traveler/reservations/9101/review")" == 413 ]] || fail "a review past the limit was taken"
+[[ "$(status -X PUT --data-urlencode "username@$work/past" "$api/v2/users")" == 413 ]] || fail "a name past the limit was taken"
+curl "${traveller[@]}" "$api/v2/auth" | same 'd["user"]["name"]' "$work/long" || fail "a name past the limit changed the name"
 echo "end-to-end: ok"

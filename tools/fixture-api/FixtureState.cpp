@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,24 +33,42 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-// What a document route answers: a document of the folder as written, or a photo.
+constexpr std::string_view kHostMark = "{{host}}";
+
+// What a document route answers: a document of the folder as written, or a
+// photo. A document naming this server's addresses ("https://{{host}}/...")
+// is read, as it loads, into the texts around each "{{host}}", which an
+// answer joins with the host the request was sent to.
 struct Route {
     std::string body;
     int status = 200;
     std::string contentType = "application/json";
+    std::vector<std::string> aroundHost;
+
+    std::string bodyAt(const std::string& host) const {
+        if (aroundHost.empty()) return body;
+        std::string joined = aroundHost.front();
+        for (std::size_t i = 1; i < aroundHost.size(); ++i) joined += host + aroundHost[i];
+        return joined;
+    }
 };
+
+std::vector<std::string> textsAroundHost(const std::string& document) {
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    for (auto at = document.find(kHostMark); at != std::string::npos; at = document.find(kHostMark, start)) {
+        texts.push_back(document.substr(start, at - start));
+        start = at + kHostMark.size();
+    }
+    if (texts.empty()) return texts;
+    texts.push_back(document.substr(start));
+    return texts;
+}
 
 std::optional<std::string> imageType(const std::string& name) {
     if (name.ends_with(".png")) return "image/png";
     if (name.ends_with(".jpg")) return "image/jpeg";
     return std::nullopt;
-}
-
-// {{host}} inside texts: answers that carry whole addresses of this server.
-void withHost(std::string& body, const std::string& host) {
-    static const std::string marker = "{{host}}";
-    for (auto at = body.find(marker); at != std::string::npos; at = body.find(marker, at + host.size()))
-        body.replace(at, marker.size(), host);
 }
 
 }  // namespace
@@ -90,6 +111,25 @@ struct FixtureState::Impl {
 
     std::function<void(const std::string&)> noticeSink;
 
+    // The Seoul day the catalogue's days count from, as its routes count
+    // them from today: the run's first (its start, else its first answer).
+    std::optional<long> today;
+
+    // The world lives on to the day `now` asks for: every day of it moves
+    // back by the days passed (as a restart on that day reads it), and the
+    // trips move on through them, kept once. An answer then reads the world
+    // a server started that day reads, however long this one has run.
+    void liveOn(double now) {
+        const long day = worldDayNumber(now);
+        if (!today) today = day;
+        if (day == *today) return;
+        shiftFixtureDays(world.mutableCatalogue(), *today - day);
+        if (store) store->movedOn(day - *today);
+        today = day;
+        settleTravellerTrips(world);
+        keep();
+    }
+
     // What an answer changed, written for the next server on the data folder.
     void keep() {
         std::string notice;
@@ -118,6 +158,8 @@ struct FixtureState::Impl {
             route.contentType = *type;
         } else if (!body || Json::parse(*body, nullptr, false).is_discarded()) {
             return fail("route " + key + " names no readable JSON fixture");
+        } else {
+            route.aroundHost = textsAroundHost(*body);
         }
         route.body = std::move(*body);
         if (value.is_object() && value.contains("status")) {
@@ -197,6 +239,7 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     std::lock_guard guard(impl_->lock);
     impl_->store = std::make_unique<FixtureStore>(file, impl_->world.catalogue());
     impl_->world.momentsFrom(impl_->store->restore(impl_->world.mutableCatalogue(), now, notice));
+    impl_->today = worldDayNumber(now);
     // The trips have lived through the days since the folder's last run;
     // and a folder's first day is kept from its first start.
     settleTravellerTrips(impl_->world);
@@ -213,6 +256,7 @@ void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {
 void FixtureState::startRun(double now) {
     std::lock_guard guard(impl_->lock);
     impl_->world.momentsFrom(now);
+    impl_->liveOn(now);
 }
 
 bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
@@ -248,6 +292,7 @@ std::vector<std::string> FixtureState::worldRoutes() const {
 
 std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
     std::lock_guard guard(impl_->lock);
+    impl_->liveOn(now);
     const Route* route = impl_->find(request.method, request.path);
     // A document of this very path answers instead of a world route's
     // pattern (an offer not yet in the catalogue); a world route of the
@@ -259,19 +304,17 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     if (worldServes && (!exactDocument || worldKey == request.method + " " + request.path)) {
         WorldRequest asked{request.method, request.path, request.fields, {}, now};
         asked.token = request.token;
+        asked.host = request.host;
         if (auto rendered = impl_->world.answer(std::move(asked))) {
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};
-            withHost(answer.body, request.host);
             impl_->keep();
             impl_->endedSession(request, answer);
             return answer;
         }
     }
     if (!route) return std::nullopt;
-    FixtureAnswer answer{route->status, route->contentType, route->body, {}};
-    if (route->contentType == "application/json") withHost(answer.body, request.host);
-    return answer;
+    return FixtureAnswer{route->status, route->contentType, route->bodyAt(request.host), {}};
 }
 
 std::optional<double> fixtureInstant(const std::string& text) {

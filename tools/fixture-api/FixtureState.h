@@ -77,7 +77,11 @@ public:
     std::vector<std::string> worldRoutes() const;
 
     // The answer to `request` at the server's time `now` (seconds since
-    // 1970), with the changes it makes; none when nothing answers it.
+    // 1970), with the changes it makes; none when nothing answers it. Asked
+    // on another day than the last answer, the world first lives on to it:
+    // its days move as a server started that day moves them, and its trips
+    // move on (settleTravellerTrips), kept once; so an answer never depends
+    // on when the server started.
     std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
 
     // Keeps the run's changes to the world in `file` (FixtureStore.h), a

@@ -109,7 +109,12 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     return created_;
 }
 
-WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) {
+void FixtureStore::movedOn(long days) {
+    shiftFixtureDays(loaded_, -days);
+    shift_ += days;
+}
+
+std::optional<WorldJson> FixtureStore::changedDomains(const WorldJson& catalogue) {
     WorldJson changed = WorldJson::object();
     for (const auto& [domain, value] : catalogue.items()) {
         const auto stated = loaded_.find(domain);
@@ -122,7 +127,9 @@ WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) {
         for (auto& [id, account] : changed["accounts"].items()) {
             if (!account.is_object() || !account.contains("password") || !account["password"].is_string()) continue;
             std::string& seal = seals_[id + "\n" + account["password"].get<std::string>()];
-            if (seal.empty()) seal = worldPasswordSeal(account["password"].get<std::string>());
+            if (seal.empty()) seal = worldPasswordSeal(account["password"].get<std::string>()).value_or("");
+            // Kept neither as typed nor as a hash no password opens: this write fails.
+            if (seal.empty()) return std::nullopt;
             account.erase("password");
             account["password_hash"] = seal;
         }
@@ -131,7 +138,16 @@ WorldJson FixtureStore::changedDomains(const WorldJson& catalogue) {
 
 bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     if (!enabled_) return true;
-    WorldJson changed = changedDomains(catalogue);
+    auto sealed = changedDomains(catalogue);
+    if (!sealed) {
+        if (!failed_)
+            notice = "fixture-api: cannot keep the world in " + file_.string() +
+                     ": a password cannot be sealed (no random salt can be drawn); what this run changes is lost "
+                     "when it ends, unless keeping works again";
+        failed_ = WorldJson();
+        return false;
+    }
+    WorldJson changed = std::move(*sealed);
     if (changed == written_ && !fresh_) return true;
     // A write that failed fails again for the same world; the next change tries anew.
     if (failed_ && changed == *failed_) return false;

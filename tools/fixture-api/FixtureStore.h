@@ -53,6 +53,11 @@ public:
     // kept this run (so it is not written over) and the notice says so too.
     double restore(WorldJson& catalogue, double now, std::string& notice);
 
+    // The world's today moved `days` on within the run: the catalogue the
+    // routes count from today was moved back by them (shiftFixtureDays), and
+    // what the files state is measured so too.
+    void movedOn(long days);
+
     // Writes the file again when the catalogue's changed domains are not what
     // it holds, or when the world began in this run and no file holds its
     // first day yet. False when it cannot be written (what was kept before stays
@@ -71,7 +76,8 @@ public:
     static constexpr int kVersion = 2;
 
 private:
-    WorldJson changedDomains(const WorldJson& catalogue);
+    // None when a password it states cannot be sealed.
+    std::optional<WorldJson> changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
     std::string unusable(const WorldJson& kept) const;
 

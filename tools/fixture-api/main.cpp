@@ -88,7 +88,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 #include <thread>
 
 #include <pthread.h>
@@ -98,6 +100,10 @@
 namespace {
 
 constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
+// The two routes the server answers itself: a room channel's authorisation
+// and the console's real-time events.
+constexpr const char* kPusherAuthPath = R"(/[^/]+/messenger/rooms/([^/]+)/pusher-auth)";
+constexpr const char* kRealtimePath = "/__fixture/realtime";
 
 // The server's clock: the machine's, or, when KOZ_DEVICE_NOW pins the
 // phone's clock (as `2026-12-17T13:50:00+09:00` or seconds since 1970),
@@ -126,19 +132,101 @@ private:
     double offset_ = 0;
 };
 
-FixtureRequest fixtureRequest(const httplib::Request& request) {
+// The most a request's texts may hold, in bytes: a form's body, or a
+// multipart form's text parts together (its photos are not counted). Any
+// text a user writes on the phone's screens fits many times over (the
+// server library's own limit for a form, 8 KiB, is some 900 Korean
+// syllables); a request past it is read to its end and answered 413.
+constexpr std::size_t kTextLimit = 1024 * 1024;
+
+// "%XX" as its byte and "+" as a space, as a form writes them; a "%" not
+// followed by two hex digits stays as it is.
+std::string formDecoded(std::string_view text) {
+    const auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+// The request's query and body (`reader`'s, none for a request without one)
+// as the world reads them; none, with the status that refuses it, when its
+// texts are past kTextLimit (413) or its body cannot be read whole (400). The
+// body is read here rather than by the server library, which refuses a form
+// past its own small limit.
+std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, const httplib::ContentReader* reader,
+                                             int& refusal) {
     FixtureRequest fixture{request.method, request.path, {}, request.get_header_value(kTokenHeader),
                            request.get_header_value("Host")};
     for (const auto& [name, value] : request.params) fixture.fields.emplace_back(name, value);
-    // A multipart form (a review with its photo) carries its text fields as parts.
-    for (const auto& [name, part] : request.files)
-        if (part.filename.empty()) fixture.fields.emplace_back(name, part.content);
+    std::size_t texts = 0;
+    const auto counted = [&texts](std::string& into, const char* data, std::size_t size) {
+        texts += size;
+        // Past the limit the rest is read and dropped, so the connection stays whole.
+        if (texts <= kTextLimit) into.append(data, size);
+        return true;
+    };
+    bool whole = true;
+    if (!reader) {
+        return fixture;
+    } else if (request.is_multipart_form_data()) {
+        // A multipart form (a review with its photo) carries its text fields as parts.
+        std::vector<httplib::MultipartFormData> parts;
+        whole = (*reader)(
+            [&parts](const httplib::MultipartFormData& part) {
+                parts.push_back(part);
+                return true;
+            },
+            [&](const char* data, std::size_t size) {
+                if (parts.empty()) return false;
+                if (parts.back().filename.empty()) return counted(parts.back().content, data, size);
+                parts.back().content.append(data, size);
+                return true;
+            });
+        for (const auto& part : parts)
+            if (part.filename.empty()) fixture.fields.emplace_back(part.name, part.content);
+    } else {
+        std::string body;
+        whole = (*reader)([&](const char* data, std::size_t size) { return counted(body, data, size); });
+        if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+            for (std::size_t start = 0; start < body.size();) {
+                auto end = body.find('&', start);
+                if (end == std::string::npos) end = body.size();
+                const std::string_view field(body.data() + start, end - start);
+                const auto equals = field.find('=');
+                if (!field.empty())
+                    fixture.fields.emplace_back(formDecoded(field.substr(0, equals)),
+                                                equals == std::string_view::npos ? "" : formDecoded(field.substr(equals + 1)));
+                start = end + 1;
+            }
+    }
+    refusal = texts > kTextLimit ? 413 : whole ? 0 : 400;
+    if (refusal) return std::nullopt;
     return fixture;
 }
 
 void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Request& request,
-            httplib::Response& response) {
-    auto reply = fixtures.answer(fixtureRequest(request), clock.now());
+            const httplib::ContentReader* reader, httplib::Response& response) {
+    int refusal = 0;
+    const auto asked = fixtureRequest(request, reader, refusal);
+    if (!asked) {
+        response.status = refusal;
+        return;
+    }
+    auto reply = fixtures.answer(*asked, clock.now());
     if (!reply) {
         std::cerr << "fixture-api: no fixture for " << request.method << " " << request.path << "\n";
         response.status = 404;
@@ -275,7 +363,7 @@ int main(int argc, char** argv) {
     }
     // A room's channel is authorised for an account only, as the API does:
     // the channel must be the room's, the token an account's.
-    server.server().Post(R"(/[^/]+/messenger/rooms/([^/]+)/pusher-auth)",
+    server.server().Post(kPusherAuthPath,
                          [&](const httplib::Request& request, httplib::Response& response) {
                              const std::string channel = request.get_param_value("channel_name");
                              const std::string socketID = request.get_param_value("socket_id");
@@ -289,7 +377,7 @@ int main(int argc, char** argv) {
                          });
     // The console's "realtime" command: {"room", "event", "data" (JSON text)}
     // sends that event on the room's channel.
-    server.server().Post("/__fixture/realtime", [&](const httplib::Request& request, httplib::Response& response) {
+    server.server().Post(kRealtimePath, [&](const httplib::Request& request, httplib::Response& response) {
         auto body = nlohmann::json::parse(request.body, nullptr, false);
         const bool usable = body.is_object() && body.contains("room") && body["room"].is_string() &&
                             body.contains("event") && body["event"].is_string() && body.contains("data") &&
@@ -305,7 +393,11 @@ int main(int argc, char** argv) {
         response.set_content(nlohmann::json{{"sent", sent}}.dump(), "application/json");
     });
     auto answerer = [&fixtures, &clock](const httplib::Request& request, httplib::Response& response) {
-        answer(fixtures, clock, request, response);
+        answer(fixtures, clock, request, nullptr, response);
+    };
+    auto bodyAnswerer = [&fixtures, &clock](const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader) {
+        answer(fixtures, clock, request, &reader, response);
     };
     if (delayMilliseconds > 0) {
         // Before any route, so every answer is late alike: fixtures, the
@@ -315,10 +407,13 @@ int main(int argc, char** argv) {
             return httplib::Server::HandlerResponse::Unhandled;
         });
     }
+    // A handler that reads its own body is asked before the others, so the
+    // two above are left out of it.
+    const std::string everyOtherPath = std::string("(?!(?:") + kPusherAuthPath + "|" + kRealtimePath + ")$).*";
     server.server().Get(".*", answerer);
-    server.server().Post(".*", answerer);
-    server.server().Put(".*", answerer);
-    server.server().Delete(".*", answerer);
+    server.server().Post(everyOtherPath, bodyAnswerer);
+    server.server().Put(".*", bodyAnswerer);
+    server.server().Delete(".*", bodyAnswerer);
     if (!server.start()) {
         std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
         return 1;

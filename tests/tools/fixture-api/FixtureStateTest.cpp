@@ -1,4 +1,5 @@
 #include "tools/fixture-api/FixtureState.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 
 #include "tests/tools/fixture-api/FixtureFolder.h"
 
@@ -368,6 +369,55 @@ TEST_F(FixtureStateTest, ANameAndAPasswordChangedAreTheSessionsAndTheLoginsFromT
     // A form naming only the password keeps the name.
     body(request("PUT", "/v2/users", {{"password", "third1"}}));
     EXPECT_EQ(session()["user"]["name"], "여행자");
+}
+
+TEST_F(FixtureStateTest, APasswordThatCannotBeSealedRefusesTheSignUpAndTheChangeAndIsNeverKeptUnopenable) {
+    std::vector<std::string> notices;
+    std::string notice;
+    state.keepIn(folder.path() / "kept.json", 1797483000.0, notice);
+    state.setNoticeSink([&](const std::string& line) { notices.push_back(line); });
+    // No random salt can be drawn.
+    worldSetRandomBytesForTesting([](unsigned char*, int) { return false; });
+    struct Restore {
+        ~Restore() { worldSetRandomBytesForTesting({}); }
+    } restore;
+    const auto refused = [&](const FixtureRequest& asked, const char* name) {
+        const Json answer = json(asked, 500);
+        EXPECT_NE(answer["result"].value("message", std::string()).find("비밀번호를 안전하게 저장할 수 없어"), std::string::npos)
+            << name << ": " << answer.dump();
+        EXPECT_EQ(answer["data"], nullptr) << name;
+    };
+    refused(request("POST", "/v2/users", {{"email", "new@example.com"}, {"username", "박새로"}, {"password", "pw1234"}}, ""),
+            "a sign-up");
+    refused(request("PUT", "/v2/users", {{"username", "여행자"}, {"password", "other1"}}), "a password change");
+    // No account was made, and the change changed nothing: not the name either.
+    body(request("POST", "/v2/users/session", {{"email", "new@example.com"}, {"password", "pw1234"}}, ""), 404);
+    EXPECT_EQ(session()["user"]["name"].dump(), "\"김여행\"");
+    body(request("POST", "/v2/users/session", {{"password", "secret1"}}, ""));
+    body(request("POST", "/v2/users/session", {{"password", "other1"}}, ""), 409);
+
+    // The account's password as the catalogue states it cannot be sealed for the kept world
+    // either: the write fails, said once, and the file holds no seal no password opens.
+    body(request("PUT", "/v2/auth", {{"push_settings[event]", "false"}}));
+    body(request("PUT", "/v2/auth", {{"push_settings[messenger]", "false"}}));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("a password cannot be sealed"), std::string::npos) << notices[0];
+    std::ifstream kept(folder.path() / "kept.json");
+    const Json written = Json::parse(kept, nullptr, false);
+    EXPECT_FALSE(written["domains"].contains("accounts")) << written.dump();
+
+    // Once salts can be drawn, the next change is kept, and the kept world signs in.
+    worldSetRandomBytesForTesting({});
+    body(request("PUT", "/v2/auth", {{"push_settings[event]", "true"}}));
+    ASSERT_EQ(notices.size(), 2u);
+    FixtureState next;
+    std::string error;
+    ASSERT_TRUE(next.load(folder.path(), error)) << error;
+    next.keepIn(folder.path() / "kept.json", 1797483000.0, notice);
+    const auto login = next.answer(request("POST", "/v2/users/session", {{"password", "secret1"}}, ""), 1797483000.0);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, 200) << login->body;
+    EXPECT_EQ(Json::parse(login->body)["data"]["api_client"]["push_settings"]["messenger"], false);
 }
 
 TEST_F(FixtureStateTest, AnAccountIsLinkedOnceAndUnlinkedAndTheSubscriptionsKeepWhatTheFormDoesNotName) {

@@ -539,6 +539,57 @@ TEST(FixtureStoreTest, AFolderRelaunchedOnAnotherDayKeepsItsDatesAndTheOrderOfIt
     }
 }
 
+// One world whenever it is asked: a server running since the folder's first
+// day, asked on a later day, answers every trip (and what a trip's lapse gave
+// back) as a server started on that day answers it.
+TEST(FixtureStoreTest, AServerAskedOnALaterDayAnswersAsOneStartedThatDayAndKeepsWhatItsTripsDid) {
+    struct Case {
+        long days;
+        const char* trip7101Day;
+        const char* trip7101Status;
+        const char* trip7201Status;
+    };
+    const Case cases[] = {
+        {0, "2027-03-02", "wait_payment", "confirm"},
+        {1, "2027-03-02", "wait_payment", "confirm"},
+        {36, "2027-03-02", "wait_payment", "finish"},
+        {76, "2027-03-02", "cancel", "finish"},
+        // Trip 510 lapses on day 82, its points and coupon given back once.
+        {83, "2027-03-02", "cancel", "finish"},
+    };
+    std::ifstream trips(fs::path(KOZ_FIXTURES_DIR) / "world" / "travellerTrips.json");
+    std::vector<std::string> paths = {"/v2/traveler/reservations/ongoing", "/v2/traveler/reservations/finish",
+                                      "/v2/traveler/reservations?per=50", "/v2/traveler/points", "/v2/traveler/coupons",
+                                      "/v2/traveler/coupons?status=disable"};
+    for (const auto& trip : Json::parse(trips)["reservations"]["5001"])
+        paths.push_back("/v2/traveler/reservations/" + std::to_string(trip["id"].get<long>()));
+    KeptFolder running, begun;
+    auto live = running.server();
+    begun.server();
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.days);
+        const double now = kNow + item.days * 86400.0;
+        KeptFolder restarted;
+        fs::copy_file(begun.file(), restarted.file());
+        auto started = restarted.server(true, nullptr, now);
+        for (const auto& path : paths) {
+            const Ask asked{"GET", path};
+            EXPECT_EQ(ask(*live, asked, now).body, ask(*started, asked, now).body) << path;
+        }
+        const Json trip = ask(*live, {"GET", "/v2/traveler/reservations/7101"}, now).body["data"];
+        EXPECT_EQ(trip["begin_at"], item.trip7101Day);
+        EXPECT_EQ(trip["status"], item.trip7101Status);
+        EXPECT_EQ(ask(*live, {"GET", "/v2/traveler/reservations/7201"}, now).body["data"]["status"], item.trip7201Status);
+    }
+    // What the running server's trips did is kept: a server on its folder reads it.
+    live.reset();
+    const double last = kNow + 83 * 86400.0;
+    auto next = running.server(true, nullptr, last);
+    EXPECT_EQ(ask(*next, {"GET", "/v2/traveler/reservations/510"}, last).body["data"]["status"], "cancel");
+    EXPECT_EQ(ask(*next, {"GET", "/v2/traveler/points"}, last).body,
+              ask(*begun.server(true, nullptr, last), {"GET", "/v2/traveler/points"}, last).body);
+}
+
 // ---- A server killed -----------------------------------------------------------
 
 TEST(FixtureStoreTest, ASecondServerAfterAKillReadsWhatTheFirstKept) {

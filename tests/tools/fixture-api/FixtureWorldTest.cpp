@@ -67,9 +67,9 @@ TEST(FixtureWorldTest, DatesAreTheSeoulDaysOfTheirOffsetsFromTheServersToday) {
     for (const auto& item : cases) EXPECT_EQ(worldDay(item.now, item.offset), item.day) << item.now << " " << item.offset;
     // The catalogue's texts are read as dates as it loads; a text put in later (what a user wrote) never is.
     WorldJson value = {{"day", "{{day:-1}}"}, {"at", "{{instant:1 09:30}}"}, {"text", "{{day:x}}"}, {"kept", "day 1"}};
-    markWorldDates(value);
+    markWorldTexts(value);
     value["written"] = "{{day:3}}";
-    renderWorldDates(value, kToday);
+    renderWorldMarks(value, kToday, "127.0.0.1:1");
     EXPECT_EQ(value["day"], "2026-12-16");
     EXPECT_EQ(value["at"], 1797553800);  // 2026-12-18T09:30+09:00
     EXPECT_EQ(value["text"], "{{day:x}}");

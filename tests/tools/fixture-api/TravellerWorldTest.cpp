@@ -511,4 +511,34 @@ TEST(TravellerWorldTest, AReviewCarriesItsAuthorsNameAndItsTripsConceptAsTheyWer
     EXPECT_EQ(world.data("/v2/auth")["user"]["username"], "최여행");
 }
 
+TEST(TravellerWorldTest, WhatTheTravellerWritesIsServedAsWrittenWhateverMarkItReadsLike) {
+    const char* const texts[] = {
+        "주소는 {{host}} 근처예요",
+        "https://{{host}}/photos/offers/guide_7_t.png",
+        "{{host}}",
+        "{{day:3}}",
+        "{{instant:1 09:00}}",
+    };
+    for (const char* text : texts) {
+        TravellerWorld world(travellerWorld(
+            R"({"reservations": [{"id": 9, "offer": 101, "status": "finish", "begin": -5, "days": 1, "people": 2}]})",
+            R"({"rooms": [{"id": "701", "guide": 7, "messages": [{"id": "1", "from": "guide", "at": "-0:20", "text": "네"}]}]})"));
+        EXPECT_EQ(world.ask("POST", "/v2/messenger/rooms/701/messages", {{"content", text}}).status, 200) << text;
+        EXPECT_EQ(world.ask("PUT", "/v2/users", {{"username", text}}).status, 200) << text;
+        EXPECT_EQ(world.ask("POST", "/v2/traveler/reservations/9/review", {{"score", "5"}, {"message", text}}).status, 200)
+            << text;
+        const Json messages = world.data("/v2/messenger/rooms/701")["messages"];
+        ASSERT_EQ(messages.size(), 2u) << text;
+        EXPECT_TRUE(messages[0]["content"] == Json(text) || messages[1]["content"] == Json(text)) << messages.dump();
+        const Json review = world.data("/v2/offers/101/reviews")["reviews"][0];
+        EXPECT_EQ(review["message"], Json(text));
+        EXPECT_EQ(review["user"]["username"], Json(text));
+        EXPECT_EQ(world.data("/v2/traveler/reservations/9")["review"]["message"], Json(text));
+        EXPECT_EQ(world.data("/v2/auth")["user"]["name"], Json(text));
+        // The world's own addresses name the host the request was sent to.
+        EXPECT_EQ(world.data("/v2/traveler/reservations/9")["offer"]["guide"]["profile_image"]["urls"]["thumb"],
+                  "https://127.0.0.1:1/photos/offers/guide_7_t.png");
+    }
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ WorldJson lodgingCountries(const FixtureWorld& world) {
 
 WorldJson hotelCity(const FixtureWorld& world, const WorldJson& city) {
     WorldJson info = renderCityInfo(world, city);
-    info["external_hotel_url"] = "https://{{host}}/partner/hotels/" + city.value("key_name", std::string());
+    info["external_hotel_url"] = worldAddressMark("/partner/hotels/" + city.value("key_name", std::string()));
     return info;
 }
 
@@ -69,9 +69,9 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
         searches.push_back({{"city_name", city["name"]}, {"city_key_name", city["key_name"]},
                             {"country_name", country ? (*country)["name"] : WorldJson("")},
                             {"search_label", city.value("label", std::string())},
-                            {"pattern_url", "https://{{host}}/partner/search?ss=" + inCity.city.value_or("") +
+                            {"pattern_url", worldAddressMark("/partner/search?ss=" + inCity.city.value_or("") +
                                                 "&group_adults={:group_adults}&group_children={:group_children}"
-                                                "&no_rooms={:no_rooms}&checkin={:checkin}&checkout={:checkout}"}});
+                                                "&no_rooms={:no_rooms}&checkin={:checkin}&checkout={:checkout}")}});
     }
     // Each tab opens on its first city, so the hotels and lodgings the home
     // carries are that city's: what the city's own list answers when it is chosen.
@@ -133,7 +133,7 @@ std::optional<WorldJson> placeHotels(const WorldRequest& request, FixtureWorld& 
     for (auto& card : renderOfferCards(world, worldOffers(world, filter))) offers.push_back(std::move(card));
     const std::string place = filter.city.value_or(filter.country.value_or(""));
     return worldEnvelope({{"offers_parent", renderOffersParent(world, filter)},
-                          {"external_hotel_url", "https://{{host}}/partner/hotels/" + place},
+                          {"external_hotel_url", worldAddressMark("/partner/hotels/" + place)},
                           {"hotels_count", static_cast<long>(hotels.size())}, {"hotels", std::move(hotels)},
                           {"offers", std::move(offers)}, {"banners", renderBanners(world, "hotels_top")},
                           {"lodging_banners", renderBanners(world, "hotels_lodging")}});
@@ -144,9 +144,9 @@ std::optional<WorldJson> placeHotels(const WorldRequest& request, FixtureWorld& 
 std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& world) {
     const std::string words = request.field("key_word").value_or("");
     const auto url = [](const std::string& what) {
-        return "https://{{host}}/partner/search?ss=" + what +
+        return worldAddressMark("/partner/search?ss=" + what +
                "&group_adults={:group_adults}&group_children={:group_children}&no_rooms={:no_rooms}"
-               "&checkin={:checkin}&checkout={:checkout}";
+               "&checkin={:checkin}&checkout={:checkout}");
     };
     WorldJson queries = WorldJson::array();
     for (const auto& city : world.catalogue().value("cities", WorldJson::array())) {
@@ -173,7 +173,7 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
 }  // namespace
 
 WorldJson renderBanner(const WorldJson& banner) {
-    const std::string photo = "https://{{host}}/photos/offers/banner_" + worldText(banner["id"]) + ".png";
+    const WorldJson photo = worldAddressMark("/photos/offers/banner_" + worldText(banner["id"]) + ".png");
     WorldJson card = {{"id", banner["id"]}};
     if (banner.contains("title")) card["title"] = banner["title"];
     if (banner.contains("link")) card["link_for_ios"] = banner["link"];

@@ -99,7 +99,7 @@ WorldJson themeCard(const FixtureWorld& world, const WorldJson& theme) {
     inTheme.theme = worldText(theme["id"]);
     return {{"id", theme["id"]}, {"title", theme["title"]}, {"subtitle", theme.value("subtitle", std::string())},
             {"offers_count", static_cast<long>(worldOffers(world, inTheme).size())},
-            {"photo", {{"urls", {{"medium", "https://{{host}}/photos/offers/theme_" + worldText(theme["id"]) + "_m.png"}}}}}};
+            {"photo", {{"urls", {{"medium", worldAddressMark("/photos/offers/theme_" + worldText(theme["id"]) + "_m.png")}}}}}};
 }
 
 std::optional<WorldJson> themes(const WorldRequest& request, FixtureWorld& world) {
@@ -256,7 +256,7 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
             location["city_landscape"] = card["landscape"];
         } else {
             location["photo_reviews_count"] = 0;
-            location["country_landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + countryKey + "_m.png"}}}};
+            location["country_landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + countryKey + "_m.png")}}}};
         }
         locations.push_back(std::move(location));
     }

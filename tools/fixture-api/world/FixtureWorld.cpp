@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -34,9 +35,14 @@ constexpr const char* kDayMark = "{{day}}";
 constexpr const char* kInstantMark = "{{instant}}";
 constexpr const char* kTimeMark = "{{time}}";
 
-// The mark a catalogue text "{{day:-3}}" or "{{instant:+2 10:00}}" writes;
-// none for any other text.
+constexpr const char* kAddressMark = "{{host}}";
+// How a catalogue's file writes an address of this server.
+constexpr std::string_view kAddressText = "https://{{host}}";
+
+// The mark a catalogue text "{{day:-3}}", "{{instant:+2 10:00}}" or
+// "https://{{host}}/path" writes; none for any other text.
 std::optional<WorldJson> markOf(const std::string& text) {
+    if (text.starts_with(kAddressText)) return worldAddressMark(text.substr(kAddressText.size()));
     if (!text.starts_with("{{") || !text.ends_with("}}")) return std::nullopt;
     long offset = 0;
     int hour = 0, minute = 0, used = 0;
@@ -60,8 +66,13 @@ bool isInstantMark(const WorldJson& value) {
            value[kInstantMark].is_number_integer() && value.contains(kTimeMark) && value[kTimeMark].is_string();
 }
 
-// The date a mark stands for; none for anything else.
-std::optional<WorldJson> dateOf(const WorldJson& mark, double now) {
+bool isAddressMark(const WorldJson& value) {
+    return value.is_object() && value.size() == 1 && value.contains(kAddressMark) && value[kAddressMark].is_string();
+}
+
+// The date or address a mark stands for; none for anything else.
+std::optional<WorldJson> markedOf(const WorldJson& mark, double now, const std::string& host) {
+    if (isAddressMark(mark)) return WorldJson("https://" + host + mark[kAddressMark].get<std::string>());
     if (isDayMark(mark)) return WorldJson(worldDay(now, mark[kDayMark].get<long>()));
     const auto days = worldMarkDays(mark);
     if (!isInstantMark(mark) || !days) return std::nullopt;
@@ -171,8 +182,8 @@ bool FixtureWorld::load(const std::filesystem::path& folder, std::string& error)
             error = "world/" + file.filename().string() + " is not a JSON object";
             return false;
         }
-        // The catalogue's own dates, and only they, are read from its texts.
-        markWorldDates(domain);
+        // The catalogue's own dates and addresses, and only they, are read from its texts.
+        markWorldTexts(domain);
         for (auto& [member, value] : domain.items()) {
             if (catalogue_.contains(member)) {
                 error = "world/" + file.filename().string() + " states " + member + ", which another file states";
@@ -340,7 +351,7 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
         answer.body = notFoundEnvelope().dump();
         return answer;
     }
-    renderWorldDates(*body, request.now);
+    renderWorldMarks(*body, request.now, request.host);
     answer.body = body->dump();
     return answer;
 }
@@ -378,6 +389,8 @@ std::string worldDay(double now, long offset) {
     return text;
 }
 
+long worldDayNumber(double now) { return static_cast<long>(std::floor((now + kSeoulOffset) / 86400.0)); }
+
 WorldJson worldDayMark(long offset) { return {{kDayMark, offset}}; }
 
 WorldJson worldInstantMark(long offset, const std::string& time) { return {{kInstantMark, offset}, {kTimeMark, time}}; }
@@ -395,20 +408,22 @@ void shiftWorldMark(WorldJson& value, long days) {
     else if (isInstantMark(value)) value[kInstantMark] = value[kInstantMark].get<long>() + days;
 }
 
-void markWorldDates(WorldJson& value) {
+WorldJson worldAddressMark(const std::string& path) { return {{kAddressMark, path}}; }
+
+void markWorldTexts(WorldJson& value) {
     if (value.is_string()) {
         if (auto mark = markOf(value.get_ref<const std::string&>())) value = std::move(*mark);
         return;
     }
     if (value.is_structured())
-        for (auto& member : value) markWorldDates(member);
+        for (auto& member : value) markWorldTexts(member);
 }
 
-void renderWorldDates(WorldJson& value, double now) {
-    if (auto date = dateOf(value, now)) {
-        value = std::move(*date);
+void renderWorldMarks(WorldJson& value, double now, const std::string& host) {
+    if (auto marked = markedOf(value, now, host)) {
+        value = std::move(*marked);
         return;
     }
     if (value.is_structured())
-        for (auto& member : value) renderWorldDates(member, now);
+        for (auto& member : value) renderWorldMarks(member, now, host);
 }

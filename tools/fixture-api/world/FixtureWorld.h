@@ -21,7 +21,8 @@
 // Dates are written as offsets from the phone's today ("{{day:+3}}",
 // "{{instant:-2 10:00}}" in the catalogue's files, marks once loaded:
 // worldDayMark) and rendered when an answer is made, from the server's
-// clock, which follows KOZ_DEVICE_NOW as the phone's does.
+// clock, which follows KOZ_DEVICE_NOW as the phone's does; so are this
+// server's addresses ("https://{{host}}/photos/...": worldAddressMark).
 using WorldJson = nlohmann::ordered_json;
 
 // One request as a route of the world sees it.
@@ -37,6 +38,8 @@ struct WorldRequest {
     // that holds it (empty for none: a visitor, or the phone's anonymous client).
     std::string token = {};
     std::string account = {};
+    // The host the request was sent to, which this server's addresses in the answer name.
+    std::string host = {};
 
     // The first value of a query or form field; none when it is absent or empty.
     std::optional<std::string> field(const std::string& name) const;
@@ -195,6 +198,8 @@ private:
 
 // Dates: the Seoul calendar day `offset` days from `now`, as "yyyy-MM-dd".
 std::string worldDay(double now, long offset);
+// The Seoul calendar day of `now`, counted in days from 1970-01-01.
+long worldDayNumber(double now);
 
 // A date of the world, rendered when an answer is made: the Seoul day
 // `offset` days from today ({"{{day}}": N}), or that day's `time` ("12:00")
@@ -208,9 +213,15 @@ WorldJson worldInstantMark(long offset, const std::string& time);
 std::optional<double> worldMarkDays(const WorldJson& value);
 // The same mark `days` later (a mark's offset moved); anything else unchanged.
 void shiftWorldMark(WorldJson& value, long days);
+// An address of this server, rendered when an answer is made as "https://",
+// the host the request was sent to and `path` ({"{{host}}": path}): the host
+// stands where the world put it and nowhere else, so a text a user wrote is
+// served as written, "{{host}}" and all.
+WorldJson worldAddressMark(const std::string& path);
 // Turns every text of `value` that is a whole "{{day:N}}" or
-// "{{instant:N HH:MM}}" into its mark: the catalogue's files write their
-// dates so, and only the catalogue's own files are read this way.
-void markWorldDates(WorldJson& value);
-// Replaces every mark of `value` by its date.
-void renderWorldDates(WorldJson& value, double now);
+// "{{instant:N HH:MM}}", or an address "https://{{host}}/path", into its
+// mark: the catalogue's files write their dates and this server's addresses
+// so, and only the catalogue's own files are read this way.
+void markWorldTexts(WorldJson& value);
+// Replaces every mark of `value` by its date or its address at `host`.
+void renderWorldMarks(WorldJson& value, double now, const std::string& host);

@@ -31,8 +31,8 @@ std::optional<WorldJson> guidePage(const WorldRequest& request, FixtureWorld& wo
     page["kozuna_guide"] = true;
     page["reviews_count"] = static_cast<long>(reviews.size());
     page["score"] = reviews.empty() ? 0.0 : std::round(sum / static_cast<double>(reviews.size()) * 10) / 10;
-    page["profile_image"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/guide_" + id + "_profile.png"}}}};
-    page["background_image"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/guide_" + id + "_background.png"}}}};
+    page["profile_image"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/guide_" + id + "_profile.png")}}}};
+    page["background_image"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/guide_" + id + "_background.png")}}}};
     page["offers"] = std::move(offers);
     page["featured_reviews"] = std::move(featured);
     page["photo_reviews"] = std::move(photos);

@@ -71,7 +71,7 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
                               {"message", review->value("message", std::string())}};
             if (review->contains("username")) card["username"] = (*review)["username"];
             WorldJson created = review->value("created", WorldJson());
-            renderWorldDates(created, request.now);
+            renderWorldMarks(created, request.now, request.host);
             card["created_at"] = worldText(created);
             partner.push_back(std::move(card));
         }

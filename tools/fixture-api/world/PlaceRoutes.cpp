@@ -66,7 +66,7 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
                                  {"activities", cardsOf(world, filter, {"activity"})},
                                  {"popular", cardsOf(world, filter, {"guide_tour", "ticket", "activity"}, "review", 4)}};
     data["hotels"] = std::move(hotels);
-    data["external_hotel_url"] = "https://{{host}}/partner/hotels/" + *key;
+    data["external_hotel_url"] = worldAddressMark("/partner/hotels/" + *key);
     data["lodging_offers"] = cardsOf(world, filter, {"lodging"});
     data["airtel_offers"] = cardsOf(world, filter, {"airtel"});
     data["themes"] = themesOf(world, filter);
@@ -91,7 +91,7 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
     data["cities_count"] = static_cast<long>(cities.size());
     data["offers_count"] = static_cast<long>(worldOffers(world, filter).size());
     addTabs(world, filter, data);
-    data["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + key + "_m.png"}}}};
+    data["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + key + "_m.png")}}}};
     WorldJson cityInfos = WorldJson::array();
     for (const WorldJson* city : cities) {
         const OfferFilter inCity = placeFilter(std::nullopt, city->value("key_name", std::string()));
@@ -126,8 +126,8 @@ std::optional<WorldJson> countryTop(const WorldRequest& request, FixtureWorld& w
     const OfferFilter filter = placeFilter(key, std::nullopt);
     WorldJson data = renderCountryInfo(*country);
     data["hello_message"] = country->value("hello_message", std::string());
-    data["external_hotel_url"] = "https://{{host}}/partner/hotels/" + key;
-    data["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + key + "_m.png"}}}};
+    data["external_hotel_url"] = worldAddressMark("/partner/hotels/" + key);
+    data["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + key + "_m.png")}}}};
     WorldJson cityInfos = WorldJson::array();
     for (const WorldJson* city : citiesOf(world, key)) cityInfos.push_back(renderCityInfo(world, *city));
     data["city_infos"] = std::move(cityInfos);

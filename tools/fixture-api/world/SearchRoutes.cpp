@@ -87,8 +87,8 @@ WorldJson searchCard(const FixtureWorld& world, const WorldJson& offer, const st
                         {"main_price", card["main_price"]}};
     if (card.contains("original_price")) result["original_price"] = card["original_price"];
     result["main_photo"] = {{"offer_id", offer["id"]},
-                            {"urls", {{"small", "https://{{host}}/photos/offers/" + id + "_s.png"},
-                                      {"medium", "https://{{host}}/photos/offers/" + id + "_m.png"}}}};
+                            {"urls", {{"small", worldAddressMark("/photos/offers/" + id + "_s.png")},
+                                      {"medium", worldAddressMark("/photos/offers/" + id + "_m.png")}}}};
     if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
         result["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
     if (card.contains("guide")) {
@@ -118,7 +118,7 @@ std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string
 
 // The lodging page of a city or a country that a place found offers.
 WorldJson hotelURLs(const WorldJson& place) {
-    return {{"ios", "https://{{host}}/hotels/" + place.value("key_name", std::string())}};
+    return {{"ios", worldAddressMark("/hotels/" + place.value("key_name", std::string()))}};
 }
 
 WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
@@ -140,7 +140,7 @@ WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
         WorldJson info = renderCountryInfo(country);
         info["type"] = "country";
         info["featured"] = country.value("featured", false);
-        info["landscape"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png"}}}};
+        info["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png")}}}};
         info["hotel_urls"] = hotelURLs(country);
         places.push_back(std::move(info));
     }
@@ -159,8 +159,8 @@ WorldJson foundGuides(const FixtureWorld& world, const std::vector<const WorldJs
         guides.push_back({{"id", guide["id"]}, {"username", guide["name"]}, {"job", guide.value("job", std::string())},
                           {"offers_count", static_cast<long>(worldOffers(world, own).size())}, {"newbie", false},
                           {"kozuna_guide", true},
-                          {"profile_image_urls", {{"small", "https://{{host}}/photos/offers/guide_" + id + "_s.png"},
-                                                  {"large", "https://{{host}}/photos/offers/guide_" + id + "_l.png"}}}});
+                          {"profile_image_urls", {{"small", worldAddressMark("/photos/offers/guide_" + id + "_s.png")},
+                                                  {"large", worldAddressMark("/photos/offers/guide_" + id + "_l.png")}}}});
     }
     return guides;
 }

@@ -85,11 +85,18 @@ std::optional<WorldJson> saveNotificationSettings(const WorldRequest& request, F
     return renderSession(world);
 }
 
+// A password the world cannot seal (no random salt can be drawn) is
+// refused with the change it came with: nothing is kept that it cannot open.
+WorldJson unsealedRefusal() {
+    return travellerRefusal(500, "비밀번호를 안전하게 저장할 수 없어 처리하지 못했습니다. 잠시 후 다시 시도해주세요.");
+}
+
 // A new name, a new password, or both.
 std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& world) {
     if (!request.signedIn) return worldPasses();
+    if (const auto password = request.field("password"); password && !worldSetPassword(mutableAccount(world), *password))
+        return unsealedRefusal();
     if (const auto name = request.field("username")) mutableAccount(world)["user"]["username"] = *name;
-    if (const auto password = request.field("password")) worldSetPassword(mutableAccount(world), *password);
     return renderSession(world);
 }
 
@@ -157,7 +164,7 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
                       {"linked_accounts", WorldJson::array()},
                       {"provider_logins", provider ? WorldJson::array({*provider}) : WorldJson::array()},
                       {"subscriptions", WorldJson::object()}};
-    if (password) worldSetPassword(made, *password);
+    if (password && !worldSetPassword(made, *password)) return unsealedRefusal();
     for (const auto& [kind, field] : {std::pair{"push", "push_subscription"}, {"email", "email_subscription"},
                                       {"sms", "sms_subscription"}})
         made["subscriptions"][kind] = request.field(field) == "true";

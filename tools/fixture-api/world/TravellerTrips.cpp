@@ -196,8 +196,8 @@ WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
             {"user_id", guide->value("user_id", 0)},
             {"name", guide->value("name", std::string())},
             {"allow_message", guide->value("allow_message", false)},
-            {"profile_image", {{"urls", {{"thumb", "https://{{host}}/photos/offers/guide_" + id + "_t.png"},
-                                         {"small", "https://{{host}}/photos/offers/guide_" + id + "_t.png"}}}}}};
+            {"profile_image", {{"urls", {{"thumb", worldAddressMark("/photos/offers/guide_" + id + "_t.png")},
+                                         {"small", worldAddressMark("/photos/offers/guide_" + id + "_t.png")}}}}}};
 }
 
 // An offer's courses as one text, a line each: its title, how long it
@@ -304,8 +304,8 @@ std::optional<WorldJson> ongoingTrips(const WorldRequest& request, FixtureWorld&
                 WorldJson info = renderCountryInfo(*country);
                 info["hello_message"] = country->value("hello_message", std::string());
                 info["landscape"] = {{"id", (*country)["id"]},
-                                     {"urls", {{"medium", "https://{{host}}/photos/offers/country_" +
-                                                              country->value("key_name", std::string()) + "_m.png"}}}};
+                                     {"urls", {{"medium", worldAddressMark("/photos/offers/country_" +
+                                                              country->value("key_name", std::string()) + "_m.png")}}}};
                 travel["country_info"] = std::move(info);
             }
             travel["reservations"] = WorldJson::array({std::move(card)});
@@ -460,8 +460,8 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
                                                                    : worldInstantMark(review->value("day", 0L), "20:00")}};
         if (review->value("photo", false)) {
             const std::string id = worldText((*review)["id"]);
-            written["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/reviews/own_" + id + "_m.png"},
-                                          {"thumb", "https://{{host}}/photos/reviews/own_" + id + "_t.png"}}}};
+            written["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/reviews/own_" + id + "_m.png")},
+                                          {"thumb", worldAddressMark("/photos/reviews/own_" + id + "_t.png")}}}};
         }
         if (review->contains("reply"))
             written["reply"] = {{"id", review->value("id", 0L) + 1},

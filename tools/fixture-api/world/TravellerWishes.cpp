@@ -60,8 +60,8 @@ WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     if (const WorldJson* plan = planOf(world, wished.value("city", std::string())))
         group["wished_travel_date"] = {{"travel_begin_at", plannedDay(*plan, "begin")},
                                        {"travel_end_at", plannedDay(*plan, "end")}};
-    group["photo"] = {{"urls", {{"medium", "https://{{host}}/photos/offers/city_" + wished.value("city", std::string()) +
-                                               "_m.png"}}}};
+    group["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/city_" + wished.value("city", std::string()) +
+                                               "_m.png")}}}};
     return group;
 }
 

@@ -22,11 +22,12 @@ namespace {
 // A photo of this server (GET /photos/offers/* serves it) in the sizes a
 // card and a gallery ask.
 WorldJson photoURLs(const std::string& name) {
-    const std::string base = "https://{{host}}/photos/offers/" + name;
-    return {{"original", base + "_o.png"}, {"large", base + "_l.png"}, {"medium", base + "_m.png"}};
+    const std::string base = "/photos/offers/" + name;
+    return {{"original", worldAddressMark(base + "_o.png")}, {"large", worldAddressMark(base + "_l.png")},
+            {"medium", worldAddressMark(base + "_m.png")}};
 }
 
-WorldJson landscapeOf(const std::string& name) { return {{"urls", {{"medium", "https://{{host}}/photos/offers/" + name + "_m.png"}}}}; }
+WorldJson landscapeOf(const std::string& name) { return {{"urls", {{"medium", worldAddressMark("/photos/offers/" + name + "_m.png")}}}}; }
 
 WorldJson categoryInfo(const FixtureWorld& world, const WorldJson& offer) {
     const std::string code = offer.value("category", std::string());
@@ -523,10 +524,10 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
         card["offer"] = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
                          {"preferred_travel_concept", std::move(travel)}};
     if (review.value("photo", false))
-        card["photo"] = {{"urls", {{"thumb", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
-                                   {"small", "https://{{host}}/photos/reviews/" + photo + "_t.png"},
-                                   {"medium", "https://{{host}}/photos/reviews/" + photo + "_m.png"},
-                                   {"large", "https://{{host}}/photos/reviews/" + photo + "_l.png"}}}};
+        card["photo"] = {{"urls", {{"thumb", worldAddressMark("/photos/reviews/" + photo + "_t.png")},
+                                   {"small", worldAddressMark("/photos/reviews/" + photo + "_t.png")},
+                                   {"medium", worldAddressMark("/photos/reviews/" + photo + "_m.png")},
+                                   {"large", worldAddressMark("/photos/reviews/" + photo + "_l.png")}}}};
     if (review.contains("reply") && offer) {
         const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson())));
         card["reply"] = {{"id", review.value("reply_id", review.value("id", 0L) + 4000)}, {"message", review["reply"]},
@@ -569,8 +570,8 @@ WorldJson renderHotel(const WorldJson& hotel) {
     const std::string id = worldText(hotel["hotel_id"]);
     WorldJson card = hotel;
     card.erase("city");
-    card["image_url"] = "https://{{host}}/photos/offers/hotel_" + id + ".png";
-    card["link_url"] = "https://{{host}}/partner/hotels/" + hotel.value("city", std::string()) + "/" + id;
+    card["image_url"] = worldAddressMark("/photos/offers/hotel_" + id + ".png");
+    card["link_url"] = worldAddressMark("/partner/hotels/" + hotel.value("city", std::string()) + "/" + id);
     return card;
 }
 

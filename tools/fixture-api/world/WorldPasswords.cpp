@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,6 +17,16 @@ constexpr const char* kSealKind = "pbkdf2-sha256";
 constexpr int kSealIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
+
+WorldRandomBytes& randomBytes() {
+    static WorldRandomBytes source;
+    return source;
+}
+
+bool drawSalt(unsigned char* salt, int size) {
+    if (randomBytes()) return randomBytes()(salt, size);
+    return RAND_bytes(salt, size) == 1;
+}
 
 std::string base64Of(const unsigned char* bytes, int size) {
     std::string text(4 * ((size + 2) / 3) + 1, '\0');
@@ -66,10 +77,12 @@ bool sealHolds(const std::string& seal, const std::string& typed) {
 
 }  // namespace
 
-std::string worldPasswordSeal(const std::string& typed) {
+void worldSetRandomBytesForTesting(WorldRandomBytes source) { randomBytes() = std::move(source); }
+
+std::optional<std::string> worldPasswordSeal(const std::string& typed) {
     unsigned char salt[kSaltBytes];
     unsigned char hash[kHashBytes];
-    if (RAND_bytes(salt, kSaltBytes) != 1 || !derive(typed, salt, kSaltBytes, kSealIterations, hash)) return {};
+    if (!drawSalt(salt, kSaltBytes) || !derive(typed, salt, kSaltBytes, kSealIterations, hash)) return std::nullopt;
     return std::string(kSealKind) + "$" + std::to_string(kSealIterations) + "$" + base64Of(salt, kSaltBytes) + "$" +
            base64Of(hash, kHashBytes);
 }
@@ -88,7 +101,10 @@ bool worldPasswordMatches(const WorldJson& account, const std::string& typed) {
     return plain.size() == typed.size() && CRYPTO_memcmp(plain.data(), typed.data(), typed.size()) == 0;
 }
 
-void worldSetPassword(WorldJson& account, const std::string& typed) {
+bool worldSetPassword(WorldJson& account, const std::string& typed) {
+    auto seal = worldPasswordSeal(typed);
+    if (!seal) return false;
     account.erase("password");
-    account["password_hash"] = worldPasswordSeal(typed);
+    account["password_hash"] = std::move(*seal);
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include "tools/fixture-api/world/FixtureWorld.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // An account's password as the world keeps it: a salted, slow hash
@@ -10,12 +12,20 @@
 // the catalogue's own accounts, state it as typed ("password"); such an
 // account still signs in, and is sealed when it is next kept.
 
-// The hash of `typed` under a new random salt.
-std::string worldPasswordSeal(const std::string& typed);
+// The hash of `typed` under a new random salt; none when no salt can be
+// drawn (or the hash made), so nothing is kept that no password opens.
+std::optional<std::string> worldPasswordSeal(const std::string& typed);
 
 // Whether `typed` is `account`'s password: its hash's, else the one it
 // states as typed; false for an account of neither. Compares in constant time.
 bool worldPasswordMatches(const WorldJson& account, const std::string& typed);
 
-// Gives `account` the password `typed`: its hash, none as typed.
-void worldSetPassword(WorldJson& account, const std::string& typed);
+// Gives `account` the password `typed`: its hash, none as typed; false,
+// changing nothing, when it cannot be sealed.
+bool worldSetPassword(WorldJson& account, const std::string& typed);
+
+// Where the salts are drawn from: `size` random bytes into `bytes`, false
+// when none can be drawn. Unset (an empty function), the system's own
+// source; a test sets one that fails.
+using WorldRandomBytes = std::function<bool(unsigned char* bytes, int size)>;
+void worldSetRandomBytesForTesting(WorldRandomBytes source);
