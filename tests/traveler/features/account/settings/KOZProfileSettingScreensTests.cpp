@@ -321,7 +321,7 @@ CASE_TEST(RefusedNameTest, ARefusedNameIsSaidAndKeptForAnotherTry) {
     ASSERT_TRUE(name->nameTextField->replace(NSRange{0, length}, typed));
     confirm();
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(apiServer().requests().front().form.at("username"), typed);
+    EXPECT_TRUE(apiServer().requests().front().form.at("username") == typed) << "sent whole";
     std::shared_ptr<UIAlertController> alert;
     ASSERT_TRUE(runMainUntil([&] {
         alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
@@ -331,7 +331,7 @@ CASE_TEST(RefusedNameTest, ARefusedNameIsSaidAndKeptForAnotherTry) {
     EXPECT_TRUE(alert->tapAction("확인"));
     RunLoop::main().drain();
     EXPECT_TRUE(settings->presentedViewController()) << "the screen stays";
-    EXPECT_EQ(name->nameTextField->text(), typed);
+    EXPECT_TRUE(name->nameTextField->text() == typed) << "kept whole";
     EXPECT_EQ(name->state(), RequestState::loaded);
     confirm();
     ASSERT_TRUE(waitForRequests(2));
