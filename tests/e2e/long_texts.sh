@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: a long text a traveller writes is kept whole, or refused with
 # the screen's own failure. A chat message, a review and a name of 2,000
-# Korean syllables each are sent in one run and read back, as typed, in the
-# next run on the data folder a day later: on the chat's row, the offer's
+# Korean syllables each (the message and the review naming "{{host}}" too, as
+# a traveller may type it) are sent in one run and read back, as typed, in
+# the next run on the data folder a day later: on the chat's row, the offer's
 # review list and the profile. A name past what the API takes at all is
 # refused with the screen's alert and the name before it stays.
 #   long_texts.sh <KozunaTraveler> <fixture-api>
@@ -13,8 +14,8 @@ fail() { echo "$1"; exit 1; }
 
 # syllables TEXT N: TEXT repeated to N syllables, a space after every hundredth.
 syllables() { python3 -c 'import sys; t, n = sys.argv[1], int(sys.argv[2]); s = (t * n)[:n]; print(" ".join(s[i:i + 100] for i in range(0, n, 100)))' "$1" "$2"; }
-chat="$(syllables 안녕하세요 2000)"
-review="$(syllables 야경이정말멋졌어요 2000)"
+chat="주소는 {{host}} 근처예요 $(syllables 안녕하세요 2000)"
+review="$(syllables 야경이정말멋졌어요 2000) {{host}}"
 name="$(syllables 김여행자 2000)"
 
 # run_on NOW: one run of the kept folder with the phone's clock at NOW, its
@@ -36,8 +37,8 @@ if grep -aqE '^(tap|type): |^alert ' "$work/sent.out"; then fail "a step of the 
 printf '%s\n' 'tap 메시지' 'tap 김가이드' screen back 'open koz://offers/101' scroll 'tap offerDetail.allReviews' screen \
   'open koz://user' screen quit | run_on 2026-12-18T13:50:00+09:00 >"$work/read.out"
 # Each text whole, not one syllable more or less, where its screen shows it.
-grep -aqE "^  row [0-9]+\.[0-9]+ \"$chat · 오후 01:50\"$" "$work/read.out" || fail "the chat does not show the message as typed"
-grep -aqE "^  row [0-9]+\.[0-9]+ \"김\*\* · .* · 2026-12-17 · $review\"$" "$work/read.out" ||
+grep -aqF "\"$chat · 오후 01:50\"" "$work/read.out" || fail "the chat does not show the message as typed"
+grep -aqF " · 2026-12-17 · $review\"" "$work/read.out" ||
   fail "the offer's reviews do not show the review as typed"
 grep -aqxF "  row 0.0 \"$name · traveller@example.com\"" "$work/read.out" || fail "the profile does not show the name as typed"
 
