@@ -33,11 +33,15 @@ mkdir -p "$work/home"
 run_on 2026-12-17T13:50:00+09:00 'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
   'type loginEmail.password secret1' 'tap loginEmail.login' 'tap 프로필' screen 'open koz://points' \
   'open koz://coupons' screen >"$work/day0.out"
-seen=("$(counts "$work/day0.out" | head -1)")
-for day in 2026-12-24T13:50:00+09:00 2028-01-21T13:50:00+09:00; do
-  run_on "$day" 'tap 프로필' screen 'open koz://points' 'open koz://coupons' screen >"$work/later.out"
-  mapfile -t read < <(counts "$work/later.out")
-  [[ "${read[0]}" =~ ^[0-9,]+원\ [0-9]+$ ]] || { cat "$work/later.out"; fail "on $day the profile shows no counts"; }
+seen=()
+for day in 2026-12-17T13:50:00+09:00 2026-12-24T13:50:00+09:00 2028-01-21T13:50:00+09:00; do
+  if [[ "$day" != 2026-12-17* ]]; then
+    run_on "$day" 'tap 프로필' screen 'open koz://points' 'open koz://coupons' screen >"$work/day.out"
+  else
+    cp "$work/day0.out" "$work/day.out"
+  fi
+  mapfile -t read < <(counts "$work/day.out")
+  [[ "${read[0]}" =~ ^[0-9,]+원\ [0-9]+$ ]] || { cat "$work/day.out"; fail "on $day the profile shows no counts"; }
   [[ "${read[0]}" == "${read[1]}" ]] ||
     fail "on $day the profile counts ${read[0]}, the points screen and the coupon box ${read[1]}"
   seen+=("${read[0]}")
