@@ -10,8 +10,8 @@
 # a user meets them: the world a data folder keeps is the next run's (a
 # member signed up and a wish are signed in and shown in the next run, with
 # no alert), and a phone whose files went to a new folder without the world
-# meets the refused session's alert, is signed out once it is answered, and
-# the next run starts signed out with no alert.
+# is signed out by its launch's answer, meets the refused requests' alerts,
+# and the next run starts signed out with no alert.
 #   kept_login.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -97,11 +97,12 @@ shows 2 '  row 1.0 "가이드 투어 · 오사카 도톤보리 야경 워킹 투
 # The phone's own files alone: the server does not know the member's token.
 mkdir -p "$work/moved"
 for file in "$work/kept"/*; do [[ "$(basename "$file")" == fixture-world.json ]] || cp -r "$file" "$work/moved/"; done
-# Each refused request shows its alert; the first answered ends the session,
-# and the others (the session's end the server refused too) end nothing more.
+# The launch's answer is the server's word on the device: no member is on it,
+# so the phone is signed out as it starts. The requests the first screens sent
+# with the member's token each show their refusal; answering them ends
+# nothing more, and the phone stays signed out.
 own_run moved 'tap 확인' 'tap 확인' 'tap 확인' 'tap 확인' 'tap 프로필' screen
 expect "$alert_line"
-after 'tap 확인' | grep -qxF 'toast "로그아웃 되었습니다."' || { echo "the answered alert did not sign the phone out"; exit 1; }
 shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 own_run moved 'tap 프로필' screen
 refuse "$alert_line"

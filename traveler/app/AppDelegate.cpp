@@ -222,6 +222,11 @@ void AppDelegate::automaticLoginProcess() {
     KOZLog(kRule);
     if (client) {
         registRemoteNotification();
+        // The kept record is the last run's account: its points and coupons
+        // may have ended since. The launch's answer is the account as the
+        // server holds it today; stored, it posts SuccessGetAuth, so every
+        // screen showing the account reads it again.
+        KOZAuthManager::launch();
         return;
     }
     auto delegate = self();

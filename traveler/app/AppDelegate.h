@@ -45,7 +45,8 @@ enum class UIBackgroundFetchResult { newData, noData, failed };
 // the thirty routes; the observers and outside services; the archived
 // authentication restored (none stored, or empty: the local authentication
 // and the token are cleared, so the device is registered anew); the
-// tutorial window on a first start; automatic login with a token, else
+// tutorial window on a first start; automatic login with a token (the
+// launch reported, a restored record refreshed by its answer), else
 // device registration (success opens a waiting deep link, then prefetches
 // the home content; failure shows the service-unavailable alert); the launch
 // counted ("first_open" whenever the stored count reads 0), "app_start" and

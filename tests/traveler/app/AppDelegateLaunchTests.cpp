@@ -85,14 +85,15 @@ TEST_F(AppDelegateTest, AStoredLaunchCountOfZeroPostsFirstOpenAgain) {
     EXPECT_EQ(KOZUserDefault::integer(KOZKeys::launchCount), 1);
 }
 
-// How the stored token and archived record decide between registration,
-// the launch report and no request at all.
+// How the stored token and archived record decide between registration and
+// the launch report, and which client the phone holds once answered.
 struct RestoreCase {
     const char* name;
     bool token;
     enum class Archive { none, valid, garbage } archive;
     std::vector<std::string> requests;
     bool pushRegistration;
+    const char* heldToken;  // the client the phone holds once the answers are in
 };
 
 void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
@@ -116,18 +117,23 @@ CASE_TEST(LaunchRestore, TheStoredStateChoosesTheLoginPath) {
     EXPECT_EQ(requestLines(), c.requests);
     EXPECT_EQ(UNUserNotificationCenter::registrationsForTesting() > 0, c.pushRegistration);
     EXPECT_EQ(delegate->isRegistRemoteNotification, c.pushRegistration);
+    settleRequestsForTesting();
+    ASSERT_TRUE(apiClient());
+    EXPECT_EQ(apiClient()->token(), std::optional<std::string>(c.heldToken));
 }
 
 INSTANTIATE_CASES(
     Cases, LaunchRestore,
     {
         RestoreCase{"NothingStoredRegisters", false, RestoreCase::Archive::none,
-                    {"POST /v2/auth", "GET /v2/main/content"}, false},
+                    {"POST /v2/auth", "GET /v2/main/content"}, false, "registered"},
         RestoreCase{"TokenWithoutRecordIsDroppedAndRegisters", true, RestoreCase::Archive::none,
-                    {"POST /v2/auth", "GET /v2/main/content"}, false},
-        RestoreCase{"ValidRecordAsksNothing", true, RestoreCase::Archive::valid, {}, true},
+                    {"POST /v2/auth", "GET /v2/main/content"}, false, "registered"},
+        // The kept record is the last run's; the launch's answer is today's account.
+        RestoreCase{"ValidRecordIsRestoredThenReplacedByTheLaunchsAnswer", true, RestoreCase::Archive::valid,
+                    {"PUT /v2/launch"}, true, "launched"},
         RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
-                    {"PUT /v2/launch"}, true}},
+                    {"PUT /v2/launch"}, true, "launched"}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed registration says so; the button clears the local authentication

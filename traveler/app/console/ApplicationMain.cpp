@@ -170,7 +170,8 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
         window->makeKeyAndVisible();
     }
     delegate->applicationDidBecomeActive();
-    // A restored record needs no answer: the launch is settled at once.
+    // A restored record needs no answer to show the first screen: the launch
+    // is settled at once (its report settles with the first screen's requests).
     if (apiClient() && !delegate->mainV2Protocol()) return true;
     return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
 }

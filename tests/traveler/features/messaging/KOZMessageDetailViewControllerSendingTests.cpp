@@ -234,6 +234,36 @@ TEST_F(ChatSendingTest, FailedSendIsMarkedAndARetryReplacesItWhereverItHasMoved)
     EXPECT_FALSE(screen->findMessage(5000)->isFail());
 }
 
+// A long message the server refuses unread (its own answer for a body too
+// large, no envelope): the row keeps the whole text beside its failure mark,
+// and retry sends that text again as typed.
+TEST_F(ChatSendingTest, AMessageRefusedUnreadKeepsItsWholeTextOnItsFailedRowForRetry) {
+    open();
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += i % 100 == 50 ? " " : "긴";
+    apiServer().setReply(kMessagesPath, ApiTestServer::Reply{413, ""});
+    send(text);
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_EQ(sent(kMessagesPath).size(), 1u);
+    // Compared whole, not printed: two thousand syllables would bury the report.
+    EXPECT_TRUE(sent(kMessagesPath).front().form.at("content") == text);
+    EXPECT_FALSE(alert());
+    auto row = userRow(1, 0);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->messageLabel.lock()->text() == text);
+    EXPECT_FALSE(row->failView.lock()->isHidden());
+    EXPECT_TRUE(row->timeLabel.lock()->isHidden());
+
+    apiServer().reset();
+    apiServer().setReply(kMessagesPath, ApiTestServer::Reply{413, ""});
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(sent(kMessagesPath).front().form.at("content") == text);
+    row = userRow(1, 0);
+    EXPECT_TRUE(row->messageLabel.lock()->text() == text);
+    EXPECT_FALSE(row->failView.lock()->isHidden());
+}
+
 TEST_F(ChatSendingTest, DeleteAsksFirstAndRemovesOnlyTheTouchedMessageLocally) {
     open();
     apiServer().setReply(kMessagesPath, answer(200, "{}"));

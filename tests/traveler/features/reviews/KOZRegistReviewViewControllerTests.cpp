@@ -577,6 +577,31 @@ TEST_F(RegistReviewTest, AFailedSubmissionKeepsTheAnswersAndTheForm) {
     EXPECT_NE(opener->presentedViewController(), nullptr);
 }
 
+// A long review the server refuses unread (its own answer for a body too
+// large, no envelope) says it failed, keeps the whole text, and is sent
+// again whole by the next tap.
+TEST_F(RegistReviewTest, AReviewRefusedUnreadSaysItFailedAndIsSentAgainWhole) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += i % 100 == 50 ? "\n" : "긴";
+    second->viewModel->reviewString = text;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        apiServer().reset();
+        apiServer().setReply("POST /v2/traveler/reservations/9101/review", ApiTestServer::Reply{413, ""});
+        ToastCenter::default_().cancelAll();
+        second->rightButtonAction();
+        ASSERT_TRUE(waitForRequests(1));
+        settle();
+        // Compared whole, not printed: two thousand syllables would bury the report.
+        EXPECT_TRUE(apiServer().requests().front().form.at("message") == text) << "attempt " << attempt;
+        EXPECT_EQ(toastText(), std::optional<std::string>("후기 등록을 실패했습니다."));
+        EXPECT_TRUE(second->viewModel->reviewString == text);
+        EXPECT_EQ(second->state(), RequestState::loaded);
+        EXPECT_NE(opener->presentedViewController(), nullptr);
+    }
+}
+
 TEST_F(RegistReviewTest, StoreReviewIsAskedForAtMostOncePerDayForFourStarsOrMore) {
     KOZUserDefault::removeValue(KOZKeys::lastestWritedReviewDate);
     EXPECT_FALSE(KOZRegistReviewViewModel::enableRecommendWriteReview(3.9));

@@ -17,6 +17,7 @@
 #include "traveler/features/account/settings/KOZSettingsControls.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/Param.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 
@@ -49,7 +50,16 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
         auto self = weak.lock();
         if (self) self->setState(RequestState::loaded);
         if (!success) {
-            KOZNetManager::showErrorAlertIfNeeded(error);
+            // An answer the request layer could not read (a server refusing a
+            // name too long for it with a page of its own) carries no message,
+            // and the central alert leaves such errors out: the name was not
+            // changed all the same, and the screen says so.
+            if (!KOZNetManager::showErrorAlertIfNeeded(error) && error && !error->isCommon &&
+                error->statusCode == KOZNetworkError::Internal::unknown) {
+                showAlert(std::nullopt, std::string("서버요청에 실패하였습니다."),
+                          {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                           UIAlertActionStyle::default_, nullptr)});
+            }
             return;
         }
         if (self && self->successHandler) self->successHandler();

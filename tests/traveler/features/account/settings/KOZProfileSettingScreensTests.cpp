@@ -298,6 +298,54 @@ TEST_F(NameScreenTest, ASecondConfirmWhileSendingSendsNothingAndAFailureKeepsThe
     ASSERT_TRUE(waitForRequests(2));
 }
 
+// A long name the server refuses: with its reason, the alert says it; with
+// an answer that is no envelope (a server's own page for a body too large),
+// the alert says the request failed. Either way the screen stays with the
+// name as typed, and the next confirm sends it again.
+struct RefusedNameCase {
+    const char* name;
+    int status;
+    const char* body;
+    const char* alert;
+};
+
+class RefusedNameTest : public NameScreenTest, public WithCase<RefusedNameCase> {};
+
+CASE_TEST(RefusedNameTest, ARefusedNameIsSaidAndKeptForAnotherTry) {
+    const auto& param = GetParam();
+    openName();
+    std::string typed;
+    for (int i = 0; i < 2000; ++i) typed += "긴";
+    apiServer().setReply("PUT /v2/users", ApiTestServer::Reply{param.status, param.body});
+    const auto length = NSAttributedString(name->nameTextField->text()).length();
+    ASSERT_TRUE(name->nameTextField->replace(NSRange{0, length}, typed));
+    confirm();
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_TRUE(apiServer().requests().front().form.at("username") == typed) << "sent whole";
+    std::shared_ptr<UIAlertController> alert;
+    ASSERT_TRUE(runMainUntil([&] {
+        alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+        return alert != nullptr;
+    }));
+    EXPECT_EQ(alert->message(), std::optional<std::string>(param.alert));
+    EXPECT_TRUE(alert->tapAction("확인"));
+    RunLoop::main().drain();
+    EXPECT_TRUE(settings->presentedViewController()) << "the screen stays";
+    EXPECT_TRUE(name->nameTextField->text() == typed) << "kept whole";
+    EXPECT_EQ(name->state(), RequestState::loaded);
+    confirm();
+    ASSERT_TRUE(waitForRequests(2));
+}
+
+INSTANTIATE_CASES(Refusals, RefusedNameTest,
+                  {RefusedNameCase{"NoEnvelope", 413, "", "서버요청에 실패하였습니다."},
+                   RefusedNameCase{"APageOfItsOwn", 413, "<html>413 Request Entity Too Large</html>",
+                                   "서버요청에 실패하였습니다."},
+                   RefusedNameCase{"WithItsReason", 413,
+                                   R"({"result":{"status":413,"message":"이름이 너무 깁니다.","code":0},"data":{}})",
+                                   "이름이 너무 깁니다."}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NameScreenTest, OnlyItsOwnFieldChangesTheName) {
     openName();
     auto other = std::make_shared<UITextField>(CGRect{0, 0, 100, 40});
