@@ -171,20 +171,19 @@ done
 # Eight side by side, each in a folder of its own; every failure is printed.
 failed=0
 running=0
-declare -A pid_case=()
+declare -A case_of=()
 finish_one() {
   local done_pid=""
   wait -n -p done_pid && return 0
-  echo "---- ${pid_case[$done_pid]}"
-  cat "$work/log.$done_pid"
+  echo "---- ${cases[${case_of[$done_pid]}]}"
+  cat "$work/log.${case_of[$done_pid]}"
   failed=1
 }
-for c in "${cases[@]}"; do
+for i in "${!cases[@]}"; do
   if ((running >= 8)); then finish_one || true; running=$((running - 1)); fi
   # shellcheck disable=SC2086
-  (state_case $c) >"$work/log.tmp.$running" 2>&1 &
-  mv "$work/log.tmp.$running" "$work/log.$!"
-  pid_case[$!]="$c"
+  (state_case ${cases[$i]}) >"$work/log.$i" 2>&1 &
+  case_of[$!]=$i
   running=$((running + 1))
 done
 while ((running > 0)); do finish_one || true; running=$((running - 1)); done
