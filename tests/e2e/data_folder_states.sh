@@ -95,17 +95,18 @@ EOF
 # expected FILE KIND: what a run says of FILE made KIND: aside (set aside in
 # one line), said (one line), none, stop (one line, status 4), or skip.
 expected() {
+  local in_place=""  # something that is no file stands in its place
+  case "$2" in folder | pipe | link | dangling) in_place=1 ;; esac
   case "$1:$2" in
-    *.lock:folder | *.lock:pipe | *.lock:link | *.lock:dangling) echo stop ;;
-    *.lock:* | traveler.log:* | UserDefaults.sqlite-wal:* | ImageCache/*:*) 
-      case "$1:$2" in
-        traveler.log:folder | traveler.log:pipe | traveler.log:link | traveler.log:dangling) echo aside ;;
-        UserDefaults.sqlite-wal:folder | UserDefaults.sqlite-wal:pipe | UserDefaults.sqlite-wal:link | UserDefaults.sqlite-wal:dangling) echo aside ;;
-        *) echo none ;;
-      esac
-      ;;
+    # A folder is what the cache's place holds; it has no values of its own.
     ImageCache:folder | ImageCache:impossible) echo skip ;;
+    # A sound store: the value it cannot read is skipped, said, and written anew.
     UserDefaults.sqlite:impossible) echo said ;;
+    # An entry is another run's address (the API's port is new each run): never read.
+    ImageCache/*) echo none ;;
+    *.lock:*) if [[ -n "$in_place" ]]; then echo stop; else echo none; fi ;;
+    # Their contents are never read: the log is appended to, SQLite drops a journal that is none.
+    traveler.log:* | UserDefaults.sqlite-wal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
     *) echo aside ;;
   esac
 }
@@ -122,7 +123,7 @@ state_case() {
   [[ "$outcome" != skip ]] || return 0
   cp -a "$base" "$folder"
   local at="$folder/$file" target="$folder.target" gone="$folder.gone"
-  [[ -e "$base/$file" ]] && cp -a "$base/$file" "$target" || printf 'a sound copy\n' >"$target"
+  if [[ -e "$base/$file" ]]; then cp -a "$base/$file" "$target"; else printf 'a sound copy\n' >"$target"; fi
   rm -rf "$at"
   # The vendor identifier is read only where the keychain keeps none.
   [[ "$file" != identifierForVendor ]] || rm "$folder/keychain.json"
@@ -142,8 +143,9 @@ state_case() {
   count="$(grep -cE "$said_pattern" "$folder.a" || true)"
   case "$outcome" in
     stop)
-      [[ "$count" == 1 && "$lines" == *"$at"* ]] && grep -qxF 'exit 4' "$folder.a" ||
-        { cat "$folder.a"; fail "$file $kind: the run did not stop with one line naming the file"; }
+      if ! [[ "$count" == 1 && "$lines" == *"$at"* ]] || ! grep -qxF 'exit 4' "$folder.a"; then
+        cat "$folder.a"; fail "$file $kind: the run did not stop with one line naming the file"
+      fi
       return 0
       ;;
     none) [[ "$count" == 0 ]] || { cat "$folder.a"; fail "$file $kind: said what it need not"; } ;;
