@@ -449,6 +449,25 @@ CASE_TEST(UserDefaultsUnfinishedSetAside, IsSaidOnTheStoresLineAndNoNewStoreIsMa
 INSTANTIATE_CASES(Cases, UserDefaultsUnfinishedSetAside, kUnfinishedSetAsideCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// Its set-aside name, with a journal's suffix, is longer than any file system allows.
+TEST_F(UserDefaultsTest, AStoreThatCannotBeSetAsideStaysWhereItIsAndTheRunGoesOnInMemory) {
+    const std::string store = home_.path() + "/" + std::string(240, 's') + ".sqlite";
+    const std::string damaged = "this is no store at all, and long enough to be read as one";
+    std::ofstream(store) << damaged;
+    testing::internal::CaptureStderr();
+    ::alarm(60);  // a search that never ends fails the program rather than hold it
+    UserDefaults defaults(store);
+    ::alarm(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "UserDefaults: cannot use " + store +
+                  " (is not a store (it is no SQLite file) and cannot be set aside: File name too long); starting "
+                  "empty, values are kept in memory only\n");
+    EXPECT_FALSE(defaults.isPersistent());
+    EXPECT_TRUE(defaults.set("key", "in memory"));
+    EXPECT_EQ(defaults.string("key"), "in memory");
+    EXPECT_EQ(readFile(store), damaged) << "left where it is, as it was";
+}
+
 TEST_F(UserDefaultsTest, HalfWrittenCopiesOfItsOwnAreGoneAtItsStartAndOthersStay) {
     for (const char* name : {"store.sqlite.partial-Ab12Cd", "keychain.json.partial-Ab12Cd", "store.sqlite-wal.old"})
         std::ofstream(home_.path() + "/" + name) << "x";
