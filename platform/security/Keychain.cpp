@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -148,8 +146,8 @@ std::optional<std::vector<KeychainItem>> setAside(const std::string& path, const
     if (auto aside = DataDirectory::setAside(path, {}, error)) {
         // What it holds may be a secret still, whoever widened it.
         ::chmod(aside->c_str(), kFileMode);
-        std::fprintf(stderr, "Keychain: %s %s; set aside as %s, the keychain starts empty\n", path.c_str(), why,
-                     aside->c_str());
+        std::fprintf(stderr, "Keychain: %s %s; set aside as %s, the keychain starts empty%s\n", path.c_str(), why,
+                     aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
         return std::vector<KeychainItem>{};
     }
     sayOnce(path, path + " " + why + " and cannot be set aside (" + error + "); it is left as it is");
@@ -191,23 +189,35 @@ std::optional<std::vector<KeychainItem>> itemsOf(const std::string& text) {
     return out;
 }
 
+// What writes of the file a kill stopped left (a copy that may keep a token
+// signed out since), removed as the file is first used in the process.
+void removeLeftovers(const std::string& path) {
+    static std::set<std::string> cleaned;
+    if (cleaned.insert(path).second) DataDirectory::removeLeftovers(path);
+}
+
 // The file's items; a file that does not exist yet is an empty keychain.
 std::optional<std::vector<KeychainItem>> load(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return std::vector<KeychainItem>{};
-        sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
+    removeLeftovers(path);
+    std::string text, reason;
+    switch (DataDirectory::readFile(path, text, reason)) {
+    case DataDirectory::Open::absent:
+        return std::vector<KeychainItem>{};
+    case DataDirectory::Open::failed:
+        sayOnce(path, "cannot read " + path + " (" + reason + ")");
         return std::nullopt;
+    case DataDirectory::Open::unsound:
+        return setAside(path, reason.c_str());
+    case DataDirectory::Open::file:
+        break;
     }
-    if (!S_ISREG(st.st_mode)) return setAside(path, "is not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto items = itemsOf(text);
     if (!items) return setAside(path, "is not a keychain file");
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
+        return std::nullopt;
+    }
     if ((st.st_mode & 07777) != kFileMode) {
         // Someone widened it (a copy, a restore); the items are secrets, so
         // close it again before anything is kept in it.

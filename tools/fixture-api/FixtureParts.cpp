@@ -113,6 +113,17 @@ std::string faultOf(const WorldJson& value, const WorldJson& shape, const std::s
     return "";
 }
 
+// The shape of `name` inside an object of `shape`, as its members are named.
+const WorldJson* memberShape(const WorldJson* shape, const std::string& name) {
+    if (!shape || !shape->is_object()) return nullptr;
+    const WorldJson* inner = nullptr;
+    for (const char* key : {"*", "+"})
+        if (auto every = shape->find(key); every != shape->end()) inner = &*every;
+    if (auto named = shape->find(name); named != shape->end()) inner = &*named;
+    if (auto required = shape->find("!" + name); required != shape->end()) inner = &*required;
+    return inner;
+}
+
 // Moves the days of `value` its shape names, and every date mark in it; a
 // text is never a date, whatever it reads like.
 void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
@@ -130,22 +141,53 @@ void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
         const WorldJson* inner = shape && shape->is_array() && !shape->empty() ? &(*shape)[0] : nullptr;
         for (auto& element : value) shiftValue(element, inner, days);
     } else if (value.is_object()) {
-        for (auto& [name, held] : value.items()) {
-            const WorldJson* inner = nullptr;
-            if (shape && shape->is_object()) {
-                for (const char* key : {"*", "+"})
-                    if (auto every = shape->find(key); every != shape->end()) inner = &*every;
-                if (auto named = shape->find(name); named != shape->end()) inner = &*named;
-                if (auto required = shape->find("!" + name); required != shape->end()) inner = &*required;
-            }
-            shiftValue(held, inner, days);
-        }
+        for (auto& [name, held] : value.items()) shiftValue(held, memberShape(shape, name), days);
     }
+}
+
+// The instants a world's calendar renders: from 1970 up to 2200.
+constexpr double kFirstInstant = 0;
+constexpr double kEndInstant = 7258118400.0;  // 2200-01-01T00:00:00Z
+
+bool renderable(double instant) { return instant >= kFirstInstant && instant < kEndInstant; }
+
+// Where in `value` a day (its shape's, or a date mark's, counted from the
+// world's first day `created`) or a moment (seconds since 1970) falls
+// outside what the calendar renders; empty when none does.
+std::string dateFaultOf(const WorldJson& value, const WorldJson* shape, double created, const std::string& where) {
+    if (const auto days = worldMarkDays(value))
+        return renderable(created + *days * 86400.0) ? "" : where + " is a day out of the calendar";
+    if (shape && shape->is_string()) {
+        const std::string kinds = "|" + shape->get<std::string>() + "|";
+        if (value.is_number_integer() && kinds.find("|day|") != std::string::npos &&
+            !renderable(created + value.get<double>() * 86400.0))
+            return where + " is a day out of the calendar";
+        if (value.is_number() && kinds.find("|moment|") != std::string::npos && !renderable(value.get<double>()))
+            return where + " is a moment out of the calendar";
+        return "";
+    }
+    if (value.is_array()) {
+        const WorldJson* inner = shape && shape->is_array() && !shape->empty() ? &(*shape)[0] : nullptr;
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (auto why = dateFaultOf(value[i], inner, created, where + "[" + std::to_string(i) + "]"); !why.empty())
+                return why;
+    } else if (value.is_object()) {
+        for (const auto& [name, held] : value.items())
+            if (auto why = dateFaultOf(held, memberShape(shape, name), created, where + "." + name); !why.empty())
+                return why;
+    }
+    return "";
 }
 
 }  // namespace
 
 std::span<const FixturePart> fixtureParts() { return kParts; }
+
+bool fixtureInstantRenders(double instant) { return renderable(instant); }
+
+std::string fixtureDateFault(const std::string& domain, const WorldJson& value, double created) {
+    return dateFaultOf(value, shapeOf(domain), created, domain);
+}
 
 std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated) {
     if (const WorldJson* shape = shapeOf(domain)) return faultOf(value, *shape, domain);

@@ -37,3 +37,12 @@ std::string fixturePartFault(const std::string& domain, const WorldJson& value, 
 // them, so a world reckoned from one day reads the same dates reckoned from
 // another. A text is left as it is, whatever it reads like.
 void shiftFixtureDays(WorldJson& domains, long days);
+
+// Whether a world's calendar renders `instant` (seconds since 1970): from
+// 1970 up to 2200. A kept world beginning outside it is not used.
+bool fixtureInstantRenders(double instant);
+
+// Where the kept `value` of `domain` holds a day (counted from the world's
+// first day, `created`) or a moment its calendar does not render
+// ("reservations.5001[0].begin is a day out of the calendar"); empty when none.
+std::string fixtureDateFault(const std::string& domain, const WorldJson& value, double created);

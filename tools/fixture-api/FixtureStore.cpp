@@ -8,9 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace {
 
@@ -51,10 +48,14 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
         return "is from another version of the world";
     if (!kept.contains("created") || !kept["created"].is_number() || !std::isfinite(kept["created"].get<double>()))
         return "states no day its world began";
+    const double created = std::floor(kept["created"].get<double>());
+    if (!fixtureInstantRenders(created)) return "begins on a day its calendar cannot show";
     for (const auto& [domain, value] : kept["domains"].items()) {
         const auto stated = loaded_.find(domain);
         if (auto fault = fixturePartFault(domain, value, stated == loaded_.end() ? nullptr : &*stated); !fault.empty())
             return "does not hold its parts (" + fault + ")";
+        if (auto fault = fixtureDateFault(domain, value, created); !fault.empty())
+            return "holds a date its calendar cannot show (" + fault + ")";
     }
     return "";
 }
@@ -62,23 +63,21 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
 double FixtureStore::restore(WorldJson& catalogue, double now, std::string& notice) {
     created_ = std::floor(now);
     removeLeftovers();
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) {
+    // Read as every file of the data folder: never through a link, never
+    // waiting on a pipe, a regular file or set aside.
+    std::string text, why;
+    const auto read = DataDirectory::readFile(file_.string(), text, why);
+    if (read == DataDirectory::Open::absent) {
         // The folder's first day is kept from its first start, whatever the run then changes.
         fresh_ = true;
         return created_;
     }
-    std::string why;
     WorldJson kept;
-    std::ifstream stream(file_, std::ios::binary);
-    std::ostringstream text;
-    if (stream) text << stream.rdbuf();
-    if (!stream || error) {
+    if (read == DataDirectory::Open::failed) {
         why = "cannot be read";
-    } else if (kept = WorldJson::parse(text.str(), nullptr, false); kept.is_discarded()) {
-        why = "is not whole JSON";
-    } else {
-        why = unusable(kept);
+    } else if (read == DataDirectory::Open::file) {
+        if (kept = WorldJson::parse(text, nullptr, false); kept.is_discarded()) why = "is not whole JSON";
+        else why = unusable(kept);
     }
     if (why.empty()) {
         created_ = std::floor(kept["created"].get<double>());
@@ -106,6 +105,11 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     }
     notice = "fixture-api: the kept world " + file_.string() + " " + why + "; set aside as " + *aside +
              ", the world starts from its catalogue";
+    if (!failure.empty()) {
+        // A move that may not last: what this run would keep could land beside it.
+        enabled_ = false;
+        notice += ", but " + failure + "; this run keeps nothing";
+    }
     return created_;
 }
 

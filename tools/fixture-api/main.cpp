@@ -299,15 +299,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    // SIGINT and SIGTERM stop the server: held for every thread (the
-    // servers' threads, made later, inherit the mask) and taken by the main
-    // thread's wait at the end, which sleeps until one comes.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
     FixtureState fixtures;
     if (std::string error; !fixtures.load(folder, error)) {
         std::cerr << "fixture-api: " << error << "\n";
@@ -338,6 +329,15 @@ int main(int argc, char** argv) {
         if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
         fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
     }
+    // SIGINT and SIGTERM stop the server: held for every thread (the
+    // servers' threads, made later, inherit the mask) and taken by the main
+    // thread's wait at the end, which sleeps until one comes. Only once the
+    // data folder is read: until then either ends the process at once.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     fixtures.startRun(clock.start());
     std::string runFolderError;
     const std::filesystem::path runFolder = makeRunFolder(stateFile, infoFile, runFolderError);

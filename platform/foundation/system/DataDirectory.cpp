@@ -4,6 +4,7 @@
 // g++ defines for C++ by default.
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,16 +80,49 @@ bool writeAll(int fd, std::string_view bytes) {
 // What writes of a file name the files they write first.
 constexpr const char* kPartialInfix = ".partial-";
 
-// The folder's entry of a file made or renamed reaches the disk too, so the
-// rename is not lost with a crash right after it.
-void syncFolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+std::mutex& faultLock() {
+    static std::mutex lock;
+    return lock;
 }
+
+DataDirectory::Fault& faultHook() {
+    static DataDirectory::Fault fault;
+    return fault;
+}
+
+// The errno a test makes `step` fail with; 0 when it runs as it would.
+int injectedFault(std::string_view step, const std::string& path) {
+    DataDirectory::Fault fault;
+    {
+        std::lock_guard guard(faultLock());
+        fault = faultHook();
+    }
+    return fault ? fault(step, path) : 0;
+}
+
+// The folder's entry of a file made or renamed reaches the disk too, so the
+// rename is not lost with a crash right after it: 0, or the errno.
+int syncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (const int fault = injectedFault("flush folder", folder); fault != 0) return fault;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return errno;
+    const int failure = ::fsync(dir) == 0 ? 0 : errno;
+    ::close(dir);
+    // EINVAL: a file system that has nothing to flush for a folder.
+    return failure == EINVAL ? 0 : failure;
+}
+
+// What stands at `name`: 1 something, 0 nothing, or -errno when it cannot be told.
+int lookAt(const std::string& name) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) == 0) return 1;
+    return errno == ENOENT ? 0 : -errno;
+}
+
+// More set-asides of one file than anyone keeps: the search ends there.
+constexpr int kMostSetAsides = 10000;
 
 // Renames `from` to `to` unless something stands at `to`: 0, or the errno
 // (EEXIST when `to` is taken). A file system without the no-replace rename
@@ -197,17 +231,112 @@ bool DataDirectory::writeFileAtomically(const std::string& path, std::string_vie
         return false;
     }
     // The rename itself is only durable once the folder's entry is on disk.
-    syncFolderOf(path);
+    if (const int failure = syncFolderOf(path); failure != 0) {
+        error = std::string("the folder could not be flushed after the rename: ") + std::strerror(failure);
+        return false;
+    }
     return true;
 }
 
 void DataDirectory::removeLeftovers(const std::string& path) {
     const std::filesystem::path file(path);
-    const std::string prefix = file.filename().string() + kPartialInfix;
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const std::string own = file.filename().string();
+    removeLeftovers(file.parent_path().string(), [&own](std::string_view name) { return name == own; });
+}
+
+void DataDirectory::removeLeftovers(const std::string& folder, const std::function<bool(std::string_view name)>& owns) {
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().filename().string().starts_with(prefix)) std::filesystem::remove(it->path(), error);
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const auto infix = name.find(kPartialInfix);
+        // unlink, not remove: a folder under such a name is no write's.
+        if (infix != std::string::npos && infix > 0 && owns(std::string_view(name).substr(0, infix)))
+            ::unlink(it->path().c_str());
+    }
+}
+
+DataDirectory::Open DataDirectory::openFile(const std::string& path, int flags, int& descriptor, std::string& reason,
+                                            unsigned mode) {
+    descriptor = -1;
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int failure = errno;
+        if (failure == ENOENT) {
+            reason = std::strerror(failure);
+            return Open::absent;
+        }
+        // ELOOP: a link; EISDIR: a folder opened to write; ENXIO: a socket,
+        // or a pipe opened to write that nobody reads.
+        if (failure == ELOOP || failure == EISDIR || failure == ENXIO) {
+            reason = "is not a file";
+            errno = failure;
+            return Open::unsound;
+        }
+        reason = std::strerror(failure);
+        return Open::failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return Open::failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "is not a file";
+        errno = 0;
+        return Open::unsound;
+    }
+    // A regular file never waits; what is read or written later blocks as usual.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        reason = std::strerror(errno);
+        ::close(fd);
+        return Open::failed;
+    }
+    descriptor = fd;
+    return Open::file;
+}
+
+DataDirectory::Open DataDirectory::readFile(const std::string& path, std::string& text, std::string& reason,
+                                            std::size_t limit) {
+    text.clear();
+    int fd = -1;
+    if (const Open opened = openFile(path, O_RDONLY, fd, reason); opened != Open::file) return opened;
+    const auto tooLarge = [&] {
+        ::close(fd);
+        text.clear();
+        reason = "is larger than " + std::to_string(limit) + " bytes";
+        return Open::unsound;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > limit) return tooLarge();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ::close(fd);
+            text.clear();
+            return Open::failed;
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is held to the limit too.
+        if (text.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return Open::file;
+}
+
+void DataDirectory::setFaultForTesting(Fault fault) {
+    std::lock_guard guard(faultLock());
+    faultHook() = std::move(fault);
 }
 
 void DataDirectory::setBeforeSetAsideForTesting(std::function<void(const std::string& name)> hook) {
@@ -218,23 +347,28 @@ void DataDirectory::setBeforeSetAsideForTesting(std::function<void(const std::st
 std::optional<std::string> DataDirectory::setAside(const std::string& path, const std::vector<std::string>& companions,
                                                    std::string& error) {
     const std::filesystem::path file(path);
-    auto taken = [](const std::string& name) {
-        struct stat st {};
-        return ::lstat(name.c_str(), &st) == 0 || errno != ENOENT;
-    };
     std::function<void(const std::string&)> hook;
     {
         std::lock_guard guard(setAsideHookLock());
         hook = setAsideHook();
     }
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kMostSetAsides; ++n) {
         auto aside = file;
         aside.replace_filename(file.stem().string() + ".set-aside-" + std::to_string(n) + file.extension().string());
         const std::string name = aside.string();
         // The companions' names are looked at first, so the file never moves
-        // to a name whose journal would then land on another's.
+        // to a name whose journal would then land on another's. A name that
+        // cannot be looked at cannot be told free, and the next would fail
+        // alike (too long, no permission): the search ends with why.
         bool free = true;
-        for (const auto& suffix : companions) free = free && !taken(name + suffix);
+        for (const auto& suffix : companions) {
+            const int seen = lookAt(name + suffix);
+            if (seen < 0) {
+                error = std::strerror(-seen);
+                return std::nullopt;
+            }
+            free = free && seen == 0;
+        }
         if (!free) continue;
         if (hook) hook(name);
         if (const int failure = moveWithoutReplacing(path, name); failure == EEXIST) {
@@ -243,13 +377,24 @@ std::optional<std::string> DataDirectory::setAside(const std::string& path, cons
             error = std::strerror(failure);
             return std::nullopt;
         }
-        syncFolderOf(name);
         // A journal beside a store belongs to it: left behind it would be
-        // played into the new store made in its place.
-        for (const auto& suffix : companions)
-            if (taken(path + suffix)) (void)moveWithoutReplacing(path + suffix, name + suffix);
+        // played into the new store made in its place, so one that stays is said.
+        std::string after;
+        const auto add = [&after](const std::string& what) { after += (after.empty() ? "" : " and ") + what; };
+        for (const auto& suffix : companions) {
+            const int seen = lookAt(path + suffix);
+            if (seen == 0) continue;
+            int failure = seen < 0 ? -seen : injectedFault("move companion", path + suffix);
+            if (failure == 0) failure = moveWithoutReplacing(path + suffix, name + suffix);
+            if (failure != 0) add("its journal " + path + suffix + " could not follow it (" + std::strerror(failure) + ")");
+        }
+        if (const int failure = syncFolderOf(name); failure != 0)
+            add(std::string("the folder could not be flushed (") + std::strerror(failure) + ")");
+        error = after;
         return name;
     }
+    error = "no set-aside name up to " + std::to_string(kMostSetAsides) + " is free";
+    return std::nullopt;
 }
 
 DataDirectory::Hold DataDirectory::hold(std::string_view lockName, std::string& folder) {
@@ -281,14 +426,11 @@ DataDirectory::Hold DataDirectory::holdFolder(const std::string& folder, std::st
         reason = file + ": " + why;
         return Hold::unavailable;
     };
-    // Non-blocking, so a pipe planted under the lock's name cannot hold the start.
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0) return refuse(std::strerror(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return refuse("is not a file");
-    }
+    // Opened as every file of the folder, so a pipe planted under the lock's name cannot hold the start.
+    int fd = -1;
+    std::string why;
+    if (const Open opened = openFile(file, O_RDWR | O_CREAT, fd, why); opened != Open::file)
+        return refuse(opened == Open::unsound && errno != 0 ? std::strerror(errno) : why);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int failure = errno;
         ::close(fd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,15 +45,43 @@ public:
     // a file of its own beside it ("<name>.partial-XXXXXX") with `mode`,
     // flushed to disk, renamed over the old one, then the folder is flushed.
     // False (and the old file untouched, the partial file removed) when any
-    // step fails, with `error` saying why.
+    // step up to the rename fails, with `error` saying why; false too when
+    // the folder cannot be flushed after it (the new contents stand, but may
+    // not outlast a power cut), `error` then saying so.
     [[nodiscard]] static bool writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode);
     [[nodiscard]] static bool writeFileAtomically(const std::string& path, std::string_view bytes, unsigned mode,
                                                   std::string& error, const Writer& writer = {});
 
     // Removes what writes of `path` a kill stopped left beside it (its
-    // "<name>.partial-*" files). Only for a file whose folder this process
-    // holds, so no other is writing one.
+    // "<name>.partial-*" files), nothing else. Only for a file whose folder
+    // this process holds, so no other is writing one; each owner calls it
+    // once as it starts.
     static void removeLeftovers(const std::string& path);
+    // The same for every file of `folder` whose name `owns` says is its
+    // owner's (a cache's entries): "<name>.partial-*" of those names alone.
+    static void removeLeftovers(const std::string& folder, const std::function<bool(std::string_view name)>& owns);
+
+    // How a file of the folder is opened, and why not. Every file of the
+    // folder is opened the one way, openFile's: never through a link, never
+    // waiting on what is no file (a pipe with no writer, a device), and read
+    // only once it is known to be a regular file.
+    //   file:    a regular file, open;
+    //   absent:  nothing stands at the name;
+    //   unsound: something that cannot be the file stands there (a folder,
+    //            pipe, socket, device or link: "is not a file"; a file too
+    //            large to be one: "is larger than N bytes"): set it aside;
+    //   failed:  it cannot be opened or read (no permission, a disk error),
+    //            with errno's text.
+    enum class Open { file, absent, unsound, failed };
+    // Opens `path` with open(2)'s `flags` (O_CREAT makes it with `mode`); on
+    // `file`, `descriptor` is the open file, blocking again as any file's.
+    // On `unsound`, errno is the open's when the open itself refused (EISDIR,
+    // ELOOP, ENXIO), 0 when the file was seen to be no regular one.
+    static Open openFile(const std::string& path, int flags, int& descriptor, std::string& reason,
+                         unsigned mode = 0600);
+    // The whole of the regular file at `path` (at most `limit` bytes) in `text`.
+    static Open readFile(const std::string& path, std::string& text, std::string& reason,
+                         std::size_t limit = std::size_t{64} << 20);
 
     // Renames a file that cannot be used out of the way, never removing or
     // overwriting anything: "<stem>.set-aside-<n><extension>" beside it, with
@@ -62,12 +91,23 @@ public:
     // rename), so a name taken meanwhile moves it on to the next n. Each
     // companion (a suffix: "-wal") that exists beside the file moves with it
     // under the same name plus its suffix. The new name; nothing, with
-    // `error`, when the file cannot be renamed.
+    // `error`, when the file cannot be renamed, or a name it would take
+    // cannot be looked at for any reason but "no such file" (a name too
+    // long, no permission): the search always ends. The new name with
+    // `error` set says the file moved but a step after failed (a companion
+    // that could not follow it, the folder that could not be flushed): the
+    // caller says so on its line and does not take the name as free.
     static std::optional<std::string> setAside(const std::string& path, const std::vector<std::string>& companions,
                                                std::string& error);
     // Called with the name chosen, just before the file is moved there: a
     // test takes the name meanwhile, as another process could. Empty: none.
     static void setBeforeSetAsideForTesting(std::function<void(const std::string& name)> hook);
+    // Asked before each step a disk can fail that no file can be made to
+    // fail with ("flush folder": the folder's fsync after a rename; "move
+    // companion": a journal's move after its store's) with the path it
+    // works on: an errno fails the step with it, 0 lets it run. Empty: none.
+    using Fault = std::function<int(std::string_view step, const std::string& path)>;
+    static void setFaultForTesting(Fault fault);
 
     // Whether this process holds the data folder, as a browser holds its
     // profile: an exclusive flock on the file `lockName` inside it, held until

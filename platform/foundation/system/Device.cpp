@@ -5,11 +5,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <mutex>
 #include <random>
+#include <set>
 
 namespace {
+constexpr const char* kIdentifierFile = "identifierForVendor";
+// A UUID and a line end, with room to spare: anything larger is no identifier.
+constexpr std::size_t kLargestFile = 4096;
+
 void readEnv(const char* name, std::string& into) {
     if (const char* v = std::getenv(name); v && *v) into = v;
 }
@@ -25,6 +29,23 @@ std::optional<std::string> uuidText(std::string text) {
         text[i] = static_cast<char>(std::toupper(c));
     }
     return text;
+}
+
+// Says a failure once for the process: each call would fail alike.
+void sayOnce(const std::string& line) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    std::lock_guard guard(lock);
+    if (said.insert(line).second) std::fprintf(stderr, "UIDevice: %s\n", line.c_str());
+}
+
+// What a write of the identifier a kill stopped left, removed as the
+// folder's identifier is first asked for.
+void removeLeftovers(const std::string& file) {
+    static std::mutex lock;
+    static std::set<std::string> cleaned;
+    std::lock_guard guard(lock);
+    if (cleaned.insert(file).second) DataDirectory::removeLeftovers(file);
 }
 
 std::string randomUUID() {
@@ -54,14 +75,34 @@ UIDevice& UIDevice::current() {
 
 std::optional<std::string> UIDevice::identifierForVendor() const {
     if (!identifierForVendorAvailable_) return std::nullopt;
-    auto file = DataDirectory::file("identifierForVendor");
+    auto file = DataDirectory::file(kIdentifierFile);
     if (!file) return std::nullopt;
+    removeLeftovers(*file);
     // Read anew each time: it is asked for rarely, and a test that moves the
     // data folder must see that folder's identifier.
-    if (std::ifstream in(*file, std::ios::binary); in) {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text, reason;
+    switch (DataDirectory::readFile(*file, text, reason, kLargestFile)) {
+    case DataDirectory::Open::file:
         if (auto stored = uuidText(std::move(text))) return stored;
-        std::fprintf(stderr, "UIDevice: the kept vendor identifier is unreadable; making a new one\n");
+        reason = "does not hold a UUID";
+        [[fallthrough]];
+    case DataDirectory::Open::unsound: {
+        // Kept as it was, as every file of the folder that cannot be used.
+        std::string error;
+        auto aside = DataDirectory::setAside(*file, {}, error);
+        if (!aside) {
+            sayOnce(*file + " " + reason + " and cannot be set aside (" + error + "); there is no vendor identifier");
+            return std::nullopt;
+        }
+        std::fprintf(stderr, "UIDevice: %s %s; set aside as %s, a new vendor identifier is made%s\n", file->c_str(),
+                     reason.c_str(), aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
+        break;
+    }
+    case DataDirectory::Open::failed:
+        sayOnce("cannot read " + *file + " (" + reason + "); there is no vendor identifier");
+        return std::nullopt;
+    case DataDirectory::Open::absent:
+        break;
     }
     std::string fresh = randomUUID();
     if (!DataDirectory::writeFileAtomically(*file, fresh, 0600)) {

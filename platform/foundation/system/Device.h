@@ -35,9 +35,11 @@ public:
     // form ("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"), made on the first call and
     // kept in the data folder's "identifierForVendor" file, so it stays the
     // same across launches until the data folder is wiped. A file that does
-    // not hold a UUID is replaced by a fresh one. Nothing when the test hook
-    // says the phone gives none, or when the file cannot be written (an
-    // identifier that is not kept would change on every call).
+    // not hold a UUID, or anything but a file in its place, is set aside
+    // (with one line naming both names) and a fresh one made. Nothing when
+    // the test hook says the phone gives none, or when the file cannot be
+    // read, set aside or written (an identifier that is not kept would change
+    // on every call), said once.
     std::optional<std::string> identifierForVendor() const;
     // Test hook: false makes identifierForVendor() give nothing, as the phone
     // may (before the first unlock, for one).

@@ -270,18 +270,31 @@ struct UserDefaults::Impl {
         // in its header), so an empty file or anything but a file is no
         // store, and neither is a file of any other size that does not begin
         // as every SQLite file begins.
+        // SQLite writes none of its own, but the rule is every owner's.
+        DataDirectory::removeLeftovers(path);
         std::string damage;
-        struct stat st {};
-        const bool existed = ::stat(path.c_str(), &st) == 0;
-        if (existed)
-            damage = !S_ISREG(st.st_mode) ? "is not a file" : st.st_size == 0 ? "is empty" : headerDamage();
+        const bool existed = exists(path);
+        if (existed) damage = fileDamage();
+        // A journal that is no file would be opened by SQLite as one (a pipe
+        // waited on, a link followed): the store goes aside with it.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            int fd = -1;
+            std::string why;
+            const std::string journal = path + suffix;
+            if (damage.empty() && exists(journal) &&
+                DataDirectory::openFile(journal, O_RDONLY, fd, why) == DataDirectory::Open::unsound)
+                damage = "has a journal that is not a file (" + journal + ")";
+            if (fd >= 0) ::close(fd);
+        }
         // Made private before SQLite sees it; its journal files inherit the
         // mode. A file this process may not write is found here, before
         // SQLite falls back to reading it and makes journal files beside it.
         int unwritable = 0;
         if (damage.empty()) {
-            if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
-            else unwritable = errno;
+            int fd = -1;
+            std::string why;
+            if (DataDirectory::openFile(path, O_RDWR | O_CREAT, fd, why) == DataDirectory::Open::file) ::close(fd);
+            else unwritable = errno != 0 ? errno : EINVAL;
         }
         const bool walBefore = exists(path + "-wal"), shmBefore = exists(path + "-shm");
 
@@ -293,10 +306,20 @@ struct UserDefaults::Impl {
             close();
             values.clear();
             std::string why;
-            if (auto aside = DataDirectory::setAside(path, {"-wal", "-shm"}, why)) {
+            auto aside = DataDirectory::setAside(path, {"-wal", "-shm"}, why);
+            if (aside && !why.empty()) {
+                // A journal left behind would be played into a new store
+                // made here, and a move not on disk may come back: nothing
+                // is made in its place this run.
+                std::fprintf(stderr, "UserDefaults: %s %s; set aside as %s, but %s; values are kept in memory only\n",
+                             path.c_str(), damage.c_str(), aside->c_str(), why.c_str());
+                return;
+            }
+            if (aside) {
                 std::fprintf(stderr, "UserDefaults: %s %s; set aside as %s, the store starts empty\n", path.c_str(),
                              damage.c_str(), aside->c_str());
-                if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+                if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600); fd >= 0)
+                    ::close(fd);
                 else unwritable = errno;
                 damage.clear();
                 opened = unwritable == 0 && openDatabase(error, damage, false);
@@ -334,12 +357,21 @@ struct UserDefaults::Impl {
         return ::lstat(name.c_str(), &st) == 0;
     }
 
-    // Why the file is no SQLite file by its first bytes; empty when it may
-    // be one, or cannot be read to tell (the open then says why).
-    std::string headerDamage() const {
+    // Why the file is no store by what stands at its name, its size and its
+    // first bytes; empty when it may be one, or cannot be read to tell (the
+    // open then says why).
+    std::string fileDamage() const {
         static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, sixteen bytes
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return "";
+        int fd = -1;
+        std::string why;
+        const auto opened = DataDirectory::openFile(path, O_RDONLY, fd, why);
+        if (opened == DataDirectory::Open::unsound) return why;
+        if (opened != DataDirectory::Open::file) return "";
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size == 0) {
+            ::close(fd);
+            return "is empty";
+        }
         char head[sizeof kMagic] = {};
         std::size_t got = 0;
         while (got < sizeof head) {
@@ -359,8 +391,11 @@ struct UserDefaults::Impl {
     // Read only, the file is opened as one nothing changes, so SQLite makes
     // no journal files beside it and writes nothing.
     bool openDatabase(std::string& error, std::string& damage, bool readOnlyOpen) {
-        int rc = readOnlyOpen ? sqlite3_open_v2(immutableURI().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                              : sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Never through a link, as every file of the folder.
+        int rc = readOnlyOpen ? sqlite3_open_v2(immutableURI().c_str(), &db,
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                              : sqlite3_open_v2(path.c_str(), &db,
+                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc != SQLITE_OK) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             return false;

@@ -3,10 +3,16 @@
 #include "platform/foundation/system/DataDirectory.h"
 #include "platform/foundation/runtime/RunLoop.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <mutex>
+#include <set>
+#include <string_view>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -56,15 +62,42 @@ std::optional<CGSize> jpegSize(const Data& bytes) {
     return CGSize{};
 }
 
+// An entry's own name: sixteen hexadecimal digits (fileName below).
+bool isEntryName(std::string_view name) {
+    return name.size() == 16 && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// What is no folder in the cache folder's place (a file, a link, a pipe) is
+// set aside with one line, and a folder with wider rights made private,
+// as the data folder it lives in; the entries' half-written copies a kill
+// left are removed. Once for each folder in the process.
+void prepare(const fs::path& folder) {
+    static std::mutex lock;
+    static std::set<std::string> prepared;
+    std::lock_guard guard(lock);
+    if (!prepared.insert(folder.string()).second) return;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) return;
+    if (!S_ISDIR(st.st_mode)) {
+        std::string error;
+        if (auto aside = DataDirectory::setAside(folder.string(), {}, error))
+            std::fprintf(stderr, "ImageCache: %s is not a folder; set aside as %s, the cache starts empty%s\n",
+                         folder.c_str(), aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
+        else
+            std::fprintf(stderr, "ImageCache: %s is not a folder and cannot be set aside (%s); nothing is cached on disk\n",
+                         folder.c_str(), error.c_str());
+        return;
+    }
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(folder.c_str(), 0700);
+    DataDirectory::removeLeftovers(folder.string(), isEntryName);
+}
+
 std::optional<fs::path> diskFolder(bool create) {
     auto base = create ? DataDirectory::create() : DataDirectory::path();
     if (!base) return std::nullopt;
     fs::path folder = fs::path(*base) / "ImageCache";
-    if (create) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) return std::nullopt;
-    }
+    prepare(folder);
+    if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
     return folder;
 }
 
@@ -113,12 +146,25 @@ std::shared_ptr<WebImage> ImageCache::imageFromMemory(const std::string& key) {
 std::shared_ptr<WebImage> ImageCache::imageFromDisk(const URL& url) {
     auto folder = diskFolder(false);
     if (!folder) return nullptr;
-    std::ifstream in(*folder / fileName(url.absoluteString()), std::ios::binary);
-    if (!in) return nullptr;
-    std::string storedURL;
-    if (!std::getline(in, storedURL) || storedURL != url.absoluteString()) return nullptr;
-    Data bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return nullptr;
+    const std::string entry = (*folder / fileName(url.absoluteString())).string();
+    std::string text, why;
+    switch (DataDirectory::readFile(entry, text, why)) {
+    case DataDirectory::Open::file:
+        break;
+    case DataDirectory::Open::unsound: {
+        std::string error;
+        if (auto aside = DataDirectory::setAside(entry, {}, error))
+            std::fprintf(stderr, "ImageCache: %s %s; set aside as %s, the image is fetched again\n", entry.c_str(),
+                         why.c_str(), aside->c_str());
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+    // The URL line settles which URL the entry holds; the image's bytes follow it.
+    const auto lineEnd = text.find('\n');
+    if (lineEnd == std::string::npos || std::string_view(text).substr(0, lineEnd) != url.absoluteString()) return nullptr;
+    const Data bytes(text.begin() + static_cast<std::ptrdiff_t>(lineEnd + 1), text.end());
     auto image = WebImage::decode(url, bytes);
     remember(url.absoluteString(), image);
     return image;

@@ -44,7 +44,10 @@ private:
 // "ImageCache" in the data folder (worked out on every call, so a test that
 // moves KOZ_HOME is followed), each file starting with its URL on one line
 // so that two URLs can never be confused. A file that cannot be read or
-// written is treated as absent: the cache never fails its caller.
+// written is treated as absent: the cache never fails its caller. The folder
+// is private (0700); what is no folder in its place, or no file in an
+// entry's, is set aside with one line; the half-written entries a kill left
+// are removed as the folder is first used in the process.
 // Main thread only; the size and clearing answers come later on the main
 // queue, never inside the call.
 class ImageCache {

@@ -211,6 +211,53 @@ TEST_F(KeychainTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
     EXPECT_EQ(keychain_.string("Token"), "t");
 }
 
+// ---- Anything but a file in its place is set aside unread, and a link's target is never written.
+
+struct NotAFileCase {
+    const char* name;
+    // Puts it at `file`; `other` is another keychain, holding a token.
+    void (*make)(const std::string& file, const std::string& other);
+    friend void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeychainNotAFile : public KeychainTest, public WithCase<NotAFileCase> {};
+
+CASE_TEST(KeychainNotAFile, IsSetAsideWithOneLineAndANewKeychainIsAFileOfItsOwn) {
+    const auto& c = GetParam();
+    const std::string other = home_.path() + "/other.json";
+    ASSERT_EQ(Keychain(other).setString("Token", "another's"), KeychainStatus::success);
+    const std::string otherBefore = readFile(other);
+    c.make(file(), other);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keychain_.string("Token"), std::nullopt) << "nothing is read through it";
+    EXPECT_EQ(keychain_.setString("Token", "new login"), KeychainStatus::success);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Keychain: " + file() + " is not a file; set aside as " +
+                                                          home_.path() + "/keychain.set-aside-1.json, the keychain starts empty\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file())));
+    EXPECT_EQ(Keychain(file()).string("Token"), "new login");
+    EXPECT_EQ(readFile(other), otherBefore) << "what a link points at is not written";
+}
+
+INSTANTIATE_CASES(Kinds, KeychainNotAFile,
+                  {NotAFileCase{"APipe", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0600); }},
+                   {"ALinkToAKeychain",
+                    [](const std::string& file, const std::string& other) { std::filesystem::create_symlink(other, file); }},
+                   {"ADanglingLink",
+                    [](const std::string& file, const std::string& other) {
+                        std::filesystem::create_symlink(other + ".gone", file);
+                    }}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A copy a killed write left may keep a token the user has since signed out of.
+TEST_F(KeychainTest, ItsHalfWrittenCopiesAreGoneAtItsFirstUseAndOthersStay) {
+    for (const char* name : {"keychain.json.partial-Ab12Cd", "identifierForVendor.partial-Ab12Cd", "notes"})
+        std::ofstream(home_.path() + "/" + name) << "{\"token\": \"signed out since\"}";
+    EXPECT_EQ(keychain_.string("Token"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(home_.path() + "/keychain.json.partial-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(home_.path() + "/identifierForVendor.partial-Ab12Cd")) << "another owner's";
+    EXPECT_TRUE(std::filesystem::exists(home_.path() + "/notes"));
+}
+
 TEST_F(KeychainTest, AFailedWriteReportsAnIOError) {
     Keychain nowhere(home_.path() + "/missing/keychain.json");
     testing::internal::CaptureStderr();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +212,29 @@ const UnusableCase kUnusableCases[] = {
      "is from another version of the world"},
     {"NoDayItBegan", [](const std::string& written) { return replaced(written, "\"created\": ", "\"made\": "); },
      "states no day its world began"},
+    // Days its calendar cannot render: trips would read 1970 or have no dates.
+    {"BeganLongAfter2200",
+     [](const std::string& written) { return replaced(written, "\"created\": ", "\"created\": 1e30, \"was\": "); },
+     "begins on a day its calendar cannot show"},
+    {"BeganLongBefore1970",
+     [](const std::string& written) { return replaced(written, "\"created\": ", "\"created\": -1e30, \"was\": "); },
+     "begins on a day its calendar cannot show"},
+    {"BeganInMilliseconds",
+     [](const std::string& written) {
+         return replaced(written, "\"created\": ", "\"created\": 9999999999999, \"was\": ");
+     },
+     "begins on a day its calendar cannot show"},
+    {"HoldsADayPast2200",
+     [](const std::string& written) {
+         return replaced(written, "\"domains\": {", "\"domains\": {\"plans\": {\"5\": [{\"city\": \"x\", \"begin\": 99999999}]}, ");
+     },
+     "holds a date its calendar cannot show (plans.5[0].begin is a day out of the calendar)"},
+    {"HoldsAMomentBefore1970",
+     [](const std::string& written) {
+         return replaced(written, "\"domains\": {",
+                         "\"domains\": {\"rooms\": {\"5001\": [{\"id\": \"701\", \"read\": -1e30}]}, ");
+     },
+     "holds a date its calendar cannot show (rooms.5001[0].read is a moment out of the calendar)"},
 };
 
 class UnusableFileTest : public CaseTest<UnusableCase> {};
@@ -246,6 +270,49 @@ CASE_TEST(UnusableFileTest, IsSetAsideWithOneLineAndTheWorldStartsFromItsCatalog
 }
 
 INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Anything but a file in the kept world's place ------------------------------
+
+struct NotAFileCase {
+    const char* name;
+    // Puts it at `file`; `target` is a whole kept world outside the folder.
+    void (*make)(const fs::path& file, const fs::path& target);
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"Folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }},
+    {"Pipe", [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+    {"LinkToAWorld", [](const fs::path& file, const fs::path& target) { fs::create_symlink(target, file); }},
+    {"DanglingLink", [](const fs::path& file, const fs::path& target) { fs::create_symlink(target.string() + ".gone", file); }},
+};
+
+class NotAFileTest : public CaseTest<NotAFileCase> {};
+
+// Read through, a link's target went stale once the world was written over
+// it; a pipe was waited on with the stop signals held.
+CASE_TEST(NotAFileTest, IsSetAsideUnreadAndTheRunKeepsItsChangesInAFileOfItsOwn) {
+    const NotAFileCase& c = GetParam();
+    KeptFolder folder, elsewhere;
+    {
+        auto first = elsewhere.server();
+        ASSERT_LT(ask(*first, kSignUp).status, 300);
+    }
+    const std::string target = elsewhere.text();
+    c.make(folder.file(), elsewhere.file());
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
+    EXPECT_EQ(notice, "fixture-api: the kept world " + folder.file().string() + " is not a file; set aside as " +
+                          aside.string() + ", the world starts from its catalogue");
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "nothing was read through it";
+    ASSERT_LT(ask(*next, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
+    EXPECT_EQ(elsewhere.text(), target) << "what a link points at is not written";
+    std::error_code error;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file(), error)));
+    EXPECT_NE(folder.text().find("\"offer\": 105"), std::string::npos) << folder.text();
+}
+
+INSTANTIATE_CASES(Kinds, NotAFileTest, kNotAFileCases, [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixtureStoreTest, AFileSetAsideNeverTakesTheNameOfOneSetAsideBefore) {
     KeptFolder folder;

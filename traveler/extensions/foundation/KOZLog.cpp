@@ -1,5 +1,6 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
+#include "platform/foundation/system/DataDirectory.h"
 #include "platform/text/NumberText.h"
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
@@ -620,12 +621,31 @@ KOZLogSink setKOZLogSink(KOZLogSink sink) {
 namespace koz_log {
 
 KOZLogSink fileSink(const std::string& path) {
-    // The log holds what the developer asked for: it is private from its first byte.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    // The log holds what the developer asked for: it is private from its
+    // first byte. Opened as every file of the data folder: what is no file
+    // in its place (a pipe, a folder, a link) is set aside and a new log begun.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
+    int fd = -1;
+    std::string why;
+    auto opened = DataDirectory::openFile(path, kFlags, fd, why);
+    if (opened == DataDirectory::Open::unsound) {
+        std::string error;
+        if (auto aside = DataDirectory::setAside(path, {}, error)) {
+            std::fprintf(stderr, "KOZLog: %s %s; set aside as %s, the log starts anew%s\n", path.c_str(), why.c_str(),
+                         aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
+            opened = DataDirectory::openFile(path, kFlags, fd, why);
+        } else {
+            why += " and cannot be set aside (" + error + ")";
+        }
+    }
+    if (opened == DataDirectory::Open::file && ::fchmod(fd, 0600) != 0) {
+        why = std::strerror(errno);
+        ::close(fd);
+        opened = DataDirectory::Open::failed;
+    }
+    if (opened != DataDirectory::Open::file) {
         std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
-                     std::strerror(errno));
-        if (fd >= 0) ::close(fd);
+                     why.c_str());
         return [](const std::string&) {};
     }
     // Closed with the last copy of the sink.

@@ -157,9 +157,10 @@ KOZLogSink setKOZLogSink(KOZLogSink sink);
 
 namespace koz_log {
 // A sink appending each line to the file at `path`, which only its owner may
-// read or write: made with mode 0600, an existing file narrowed to 0600. When
-// the file cannot be opened, one line on stderr names it and the sink drops
-// every line.
+// read or write: made with mode 0600, an existing file narrowed to 0600.
+// Anything but a file at `path` (a pipe, a folder, a link) is set aside with
+// one line and a new log begun. When the file cannot be opened, one line on
+// stderr names it and the sink drops every line.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 

@@ -11,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -294,5 +297,138 @@ TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {
     EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::held) << "held still, asked again";
     for (int fd : {told[0], told[1], done[0], done[1]}) close(fd);
 }
+
+// ---- Every file of the folder is opened one way: a regular file, never a link, never waited on.
+
+struct OpenCase {
+    const char* name;
+    // Puts it at `file`; `elsewhere` is a file of "kept" outside the folder.
+    void (*make)(const std::string& file, const std::string& elsewhere);
+    DataDirectory::Open read;   // readFile's answer
+    const char* reason;         // and its reason, where it is not a file
+    DataDirectory::Open write;  // openFile's, opened to append (made when absent)
+    friend void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+using Open = DataDirectory::Open;
+
+const OpenCase kOpenCases[] = {
+    {"ARegularFile", [](const std::string& file, const std::string&) { std::ofstream(file) << "kept"; }, Open::file, "",
+     Open::file},
+    {"Nothing", [](const std::string&, const std::string&) {}, Open::absent, "No such file or directory", Open::file},
+    {"AFolder", [](const std::string& file, const std::string&) { std::filesystem::create_directory(file); },
+     Open::unsound, "is not a file", Open::unsound},
+    {"APipeNobodyWrites", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0600); },
+     Open::unsound, "is not a file", Open::unsound},
+    {"ALinkToAFile",
+     [](const std::string& file, const std::string& elsewhere) { std::filesystem::create_symlink(elsewhere, file); },
+     Open::unsound, "is not a file", Open::unsound},
+    {"ADanglingLink",
+     [](const std::string& file, const std::string& elsewhere) {
+         std::filesystem::create_symlink(elsewhere + ".gone", file);
+     },
+     Open::unsound, "is not a file", Open::unsound},
+    {"AFileLargerThanAsked",
+     [](const std::string& file, const std::string&) { std::ofstream(file) << "more than sixteen bytes"; },
+     Open::unsound, "is larger than 16 bytes", Open::file},
+};
+
+class DataDirectoryOpen : public CaseTest<OpenCase> {};
+
+CASE_TEST(DataDirectoryOpen, GivesARegularFileAloneWithoutFollowingALinkOrWaiting) {
+    const auto& c = GetParam();
+    ScopedTempHome temp;
+    const std::string file = temp.path() + "/store", elsewhere = temp.path() + "/elsewhere";
+    std::ofstream(elsewhere) << "kept";
+    c.make(file, elsewhere);
+    std::string text = "stale", reason;
+    EXPECT_EQ(DataDirectory::readFile(file, text, reason, 16), c.read) << reason;
+    if (c.read == Open::file) EXPECT_EQ(text, "kept");
+    else EXPECT_EQ(reason, c.reason);
+    if (c.read != Open::file) EXPECT_EQ(text, "");
+
+    int fd = -1;
+    EXPECT_EQ(DataDirectory::openFile(file, O_WRONLY | O_CREAT | O_APPEND, fd, reason), c.write) << reason;
+    if (c.write == Open::file) {
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << "a file it gives blocks as any file's";
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "and is not handed to a program run";
+        ::close(fd);
+    } else {
+        EXPECT_EQ(fd, -1);
+    }
+    EXPECT_EQ(readFile(elsewhere), "kept") << "nothing is written through a link";
+    EXPECT_FALSE(std::filesystem::exists(elsewhere + ".gone")) << "nothing is made at a link's target";
+}
+
+INSTANTIATE_CASES(Cases, DataDirectoryOpen, kOpenCases, [](const auto& info) { return std::string(info.param.name); });
+
+// Ends the program should a call never return: a hang fails, it is not waited on.
+struct HangBound {
+    HangBound() { ::alarm(60); }
+    ~HangBound() { ::alarm(0); }
+};
+
+TEST(DataDirectory, ASetAsideEndsOnANameItCannotLookAtWithWhyAndMovesNothing) {
+    ScopedTempHome temp;
+    // Its name fits; with ".set-aside-1" and a journal's suffix it is too long for any file system.
+    const std::string store = temp.path() + "/" + std::string(240, 's') + ".sqlite";
+    std::ofstream(store) << "damaged";
+    std::ofstream(store + "-wal") << "its journal";
+    std::string error;
+    {
+        HangBound bound;
+        EXPECT_EQ(DataDirectory::setAside(store, {"-wal", "-shm"}, error), std::nullopt);
+    }
+    EXPECT_EQ(error, "File name too long");
+    EXPECT_EQ(readFile(store), "damaged");
+    EXPECT_EQ(readFile(store + "-wal"), "its journal");
+}
+
+// ---- A step after the move that fails is said, never taken for done.
+
+struct FaultCase {
+    const char* name;
+    const char* step;      // the step failed with EIO
+    bool setAside;         // a store set aside with its journal, else a file written by rename
+    const char* said;      // the error, "<store>" standing for the store's path
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const FaultCase kFaultCases[] = {
+    {"AJournalThatCannotFollowItsStore", "move companion", true,
+     "its journal <store>-wal could not follow it (Input/output error)"},
+    {"AFolderNotFlushedAfterASetAside", "flush folder", true, "the folder could not be flushed (Input/output error)"},
+    {"AFolderNotFlushedAfterAWrite", "flush folder", false,
+     "the folder could not be flushed after the rename: Input/output error"},
+};
+
+class DataDirectoryFault : public CaseTest<FaultCase> {
+protected:
+    void TearDown() override { DataDirectory::setFaultForTesting({}); }
+};
+
+CASE_TEST(DataDirectoryFault, IsSaidWithTheStepAndWhy) {
+    const auto& c = GetParam();
+    ScopedTempHome temp;
+    const std::string store = temp.path() + "/store.sqlite";
+    std::ofstream(store) << "damaged";
+    std::ofstream(store + "-wal") << "its journal";
+    DataDirectory::setFaultForTesting(
+        [&c](std::string_view step, const std::string&) { return step == c.step ? EIO : 0; });
+    std::string error, said = c.said;
+    if (const auto at = said.find("<store>"); at != std::string::npos) said.replace(at, 7, store);
+    if (c.setAside) {
+        const std::string aside = temp.path() + "/store.set-aside-1.sqlite";
+        EXPECT_EQ(DataDirectory::setAside(store, {"-wal", "-shm"}, error), aside) << "the store itself moved";
+        EXPECT_EQ(readFile(aside), "damaged");
+    } else {
+        EXPECT_FALSE(DataDirectory::writeFileAtomically(store, "new", 0600, error));
+        EXPECT_EQ(readFile(store), "new") << "the rename was done; only its flush failed";
+    }
+    EXPECT_EQ(error, said);
+}
+
+INSTANTIATE_CASES(Cases, DataDirectoryFault, kFaultCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

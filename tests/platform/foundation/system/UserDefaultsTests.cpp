@@ -1,4 +1,5 @@
 #include "platform/foundation/system/UserDefaults.h"
+#include "platform/foundation/system/DataDirectory.h"
 
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
@@ -8,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -348,6 +350,131 @@ TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsSetAsideNotACrash) {
     EXPECT_TRUE(store.isPersistent());
     EXPECT_TRUE(store.set("key", "kept"));
     EXPECT_EQ(UserDefaults(storePath() + "").string("key"), "kept");
+}
+
+// ---- Anything but a file in the store's or a journal's place: set aside unread, never followed.
+
+struct NotAFileCase {
+    const char* name;
+    const char* suffix;  // of the name it stands at: the store's, or a journal's
+    // Puts it at `file`; `sound` is a whole store of "kept" outside the folder.
+    void (*make)(const std::string& file, const std::string& sound);
+    const char* why;
+    friend void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"APipe", "", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0600); }, "is not a file"},
+    {"ALinkToASoundStore", "",
+     [](const std::string& file, const std::string& sound) { std::filesystem::create_symlink(sound, file); },
+     "is not a file"},
+    {"ADanglingLink", "",
+     [](const std::string& file, const std::string& sound) { std::filesystem::create_symlink(sound + ".gone", file); },
+     "is not a file"},
+    {"AFolderForItsJournal", "-wal",
+     [](const std::string& file, const std::string&) { std::filesystem::create_directory(file); },
+     "has a journal that is not a file (<store>-wal)"},
+    {"APipeForItsIndex", "-shm", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0600); },
+     "has a journal that is not a file (<store>-shm)"},
+    {"ALinkForItsJournal", "-wal",
+     [](const std::string& file, const std::string& sound) { std::filesystem::create_symlink(sound, file); },
+     "has a journal that is not a file (<store>-wal)"},
+};
+
+class UserDefaultsNotAFile : public UserDefaultsTest, public WithCase<NotAFileCase> {};
+
+CASE_TEST(UserDefaultsNotAFile, IsSetAsideWithItsStoreAndANewStoreKeepsWhatIsThenSet) {
+    const auto& c = GetParam();
+    const std::string sound = home_.path() + "/elsewhere.sqlite";
+    { UserDefaults(sound).set("key", "kept"); }
+    const std::string soundBytes = readFile(sound);
+    if (*c.suffix) { UserDefaults(storePath()).set("key", "earlier"); }
+    c.make(storePath() + c.suffix, sound);
+    std::string why = c.why;
+    if (const auto at = why.find("<store>"); at != std::string::npos) why.replace(at, 7, storePath());
+    const std::string aside = home_.path() + "/store.set-aside-1.sqlite";
+    testing::internal::CaptureStderr();
+    {
+        UserDefaults store(storePath());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "UserDefaults: " + storePath() + " " + why +
+                                                              "; set aside as " + aside + ", the store starts empty\n");
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(store.string("key"), std::nullopt) << "nothing is read through it";
+        EXPECT_TRUE(store.set("key", "new"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside + c.suffix))) << "it moved with the store";
+    EXPECT_EQ(readFile(sound), soundBytes) << "what a link points at is not written";
+    EXPECT_EQ(UserDefaults(storePath()).string("key"), "new");
+}
+
+INSTANTIATE_CASES(Cases, UserDefaultsNotAFile, kNotAFileCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A set-aside that did not end whole leaves the store where it is, and the run in memory.
+
+struct UnfinishedSetAsideCase {
+    const char* name;
+    const char* step;  // the step failed with EIO
+    const char* but;   // what the line says failed, "<store>" standing for the store's path
+    friend void PrintTo(const UnfinishedSetAsideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const UnfinishedSetAsideCase kUnfinishedSetAsideCases[] = {
+    {"AJournalThatCannotFollow", "move companion", "its journal <store>-wal could not follow it (Input/output error)"},
+    {"AFolderNotFlushed", "flush folder", "the folder could not be flushed (Input/output error)"},
+};
+
+class UserDefaultsUnfinishedSetAside : public UserDefaultsTest, public WithCase<UnfinishedSetAsideCase> {
+protected:
+    void TearDown() override { DataDirectory::setFaultForTesting({}); }
+};
+
+CASE_TEST(UserDefaultsUnfinishedSetAside, IsSaidOnTheStoresLineAndNoNewStoreIsMade) {
+    const auto& c = GetParam();
+    std::ofstream(storePath()) << "this is no store at all, and long enough to be read as one";
+    std::ofstream(storePath() + "-wal") << "its journal";
+    DataDirectory::setFaultForTesting([&c](std::string_view step, const std::string&) { return step == c.step ? EIO : 0; });
+    std::string but = c.but;
+    if (const auto at = but.find("<store>"); at != std::string::npos) but.replace(at, 7, storePath());
+    testing::internal::CaptureStderr();
+    UserDefaults store(storePath());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "UserDefaults: " + storePath() + " is not a store (it is no SQLite file); set aside as " + home_.path() +
+                  "/store.set-aside-1.sqlite, but " + but + "; values are kept in memory only\n");
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(store.set("key", "in memory"));
+    EXPECT_EQ(store.string("key"), "in memory");
+    EXPECT_FALSE(std::filesystem::exists(storePath())) << "no store is made where its journal may be played";
+}
+
+INSTANTIATE_CASES(Cases, UserDefaultsUnfinishedSetAside, kUnfinishedSetAsideCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// Its set-aside name, with a journal's suffix, is longer than any file system allows.
+TEST_F(UserDefaultsTest, AStoreThatCannotBeSetAsideStaysWhereItIsAndTheRunGoesOnInMemory) {
+    const std::string store = home_.path() + "/" + std::string(240, 's') + ".sqlite";
+    const std::string damaged = "this is no store at all, and long enough to be read as one";
+    std::ofstream(store) << damaged;
+    testing::internal::CaptureStderr();
+    ::alarm(60);  // a search that never ends fails the program rather than hold it
+    UserDefaults defaults(store);
+    ::alarm(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "UserDefaults: cannot use " + store +
+                  " (is not a store (it is no SQLite file) and cannot be set aside: File name too long); starting "
+                  "empty, values are kept in memory only\n");
+    EXPECT_FALSE(defaults.isPersistent());
+    EXPECT_TRUE(defaults.set("key", "in memory"));
+    EXPECT_EQ(defaults.string("key"), "in memory");
+    EXPECT_EQ(readFile(store), damaged) << "left where it is, as it was";
+}
+
+TEST_F(UserDefaultsTest, HalfWrittenCopiesOfItsOwnAreGoneAtItsStartAndOthersStay) {
+    for (const char* name : {"store.sqlite.partial-Ab12Cd", "keychain.json.partial-Ab12Cd", "store.sqlite-wal.old"})
+        std::ofstream(home_.path() + "/" + name) << "x";
+    UserDefaults store(storePath());
+    EXPECT_FALSE(std::filesystem::exists(home_.path() + "/store.sqlite.partial-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(home_.path() + "/keychain.json.partial-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(home_.path() + "/store.sqlite-wal.old"));
 }
 
 // ---- A store that cannot be written.

@@ -191,6 +191,43 @@ TEST(KOZLogTest, LogFileIsMadePrivateAndAppendedTo) {
     EXPECT_EQ(contents, "[\"one\"]\n[\"two\"]\n");
 }
 
+// What is no file in the log's place is set aside unwritten (a pipe nobody
+// reads would hold the run, a link's target would be written) and a new log begun.
+TEST(KOZLogTest, AnythingButAFileInItsPlaceIsSetAsideAndANewLogBegun) {
+    struct Kind {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& elsewhere);
+    };
+    const Kind kinds[] = {
+        {"pipe", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"folder", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }},
+        {"link", [](const std::string& path, const std::string& elsewhere) { ASSERT_EQ(::symlink(elsewhere.c_str(), path.c_str()), 0); }},
+        {"dangling link",
+         [](const std::string& path, const std::string& elsewhere) {
+             ASSERT_EQ(::symlink((elsewhere + ".gone").c_str(), path.c_str()), 0);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        ScopedTempHome home;
+        const std::string path = home.path() + "/traveler.log", elsewhere = home.path() + "/elsewhere";
+        ASSERT_EQ(::close(::open(elsewhere.c_str(), O_WRONLY | O_CREAT, 0600)), 0);
+        kind.make(path, elsewhere);
+        ::testing::internal::CaptureStderr();
+        auto sink = koz_log::fileSink(path);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "KOZLog: " + path + " is not a file; set aside as " +
+                                                                home.path() + "/traveler.set-aside-1.log, the log starts anew\n")
+            << kind.name;
+        sink("[\"kept\"]");
+        std::ifstream in(path);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "[\"kept\"]\n")
+            << kind.name;
+        struct stat info {};
+        EXPECT_EQ(::stat(elsewhere.c_str(), &info), 0);
+        EXPECT_EQ(info.st_size, 0) << kind.name << ": what a link points at is not written";
+        EXPECT_NE(::access((elsewhere + ".gone").c_str(), F_OK), 0) << kind.name;
+    }
+}
+
 TEST(KOZLogTest, LogFileThatCannotBeOpenedDropsItsLines) {
     ScopedTempHome home;
     auto sink = koz_log::fileSink(home.path() + "/missing-folder/traveler.log");
