@@ -81,7 +81,6 @@ bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).
 std::string redacted(std::string_view line);
-void write(const std::vector<std::string>& elements);
 
 template <class T>
 concept Describable = requires(const T& value) {
@@ -111,42 +110,75 @@ private:
     std::string_view text_;
 };
 
-inline std::string element(const Literal& v) { return quotedText(v.text()); }
-inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
-inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
-inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }
-inline std::string element(bool v) { return v ? "true" : "false"; }
-inline std::string element(std::nullptr_t) { return "nil"; }
-inline std::string element(const Variant& v) { return v.isNull() ? std::string("nil") : redacted(v.describe()); }
+// One piece of a line as KOZLog prints it: a text (quoted), a Literal
+// (quoted, never masked), a value printed bare (a number, a flag, nil, a
+// Variant or a describe()), or the brackets and commas between them, which
+// no scan reads.
+struct LinePart {
+    enum class Kind : std::uint8_t { text, literal, bare, punctuation };
+    Kind kind;
+    std::string text;
+};
+using LineParts = std::vector<LinePart>;
+
+inline void append(LineParts& parts, const Literal& v) { parts.push_back({LinePart::Kind::literal, std::string(v.text())}); }
+inline void append(LineParts& parts, std::string_view v) { parts.push_back({LinePart::Kind::text, std::string(v)}); }
+inline void append(LineParts& parts, const std::string& v) { parts.push_back({LinePart::Kind::text, v}); }
+inline void append(LineParts& parts, const char* v) {
+    parts.push_back(v ? LinePart{LinePart::Kind::text, v} : LinePart{LinePart::Kind::bare, "nil"});
+}
+inline void append(LineParts& parts, bool v) { parts.push_back({LinePart::Kind::bare, v ? "true" : "false"}); }
+inline void append(LineParts& parts, std::nullptr_t) { parts.push_back({LinePart::Kind::bare, "nil"}); }
+inline void append(LineParts& parts, const Variant& v) {
+    parts.push_back({LinePart::Kind::bare, v.isNull() ? std::string("nil") : v.describe()});
+}
 template <std::integral T>
     requires(!std::same_as<T, bool>)
-std::string element(T v) {
-    if constexpr (std::is_signed_v<T>) return std::to_string(static_cast<std::int64_t>(v));
-    else return std::to_string(static_cast<std::uint64_t>(v));
+void append(LineParts& parts, T v) {
+    if constexpr (std::is_signed_v<T>) parts.push_back({LinePart::Kind::bare, std::to_string(static_cast<std::int64_t>(v))});
+    else parts.push_back({LinePart::Kind::bare, std::to_string(static_cast<std::uint64_t>(v))});
 }
 template <std::floating_point T>
-std::string element(T v) { return real(static_cast<double>(v)); }
+void append(LineParts& parts, T v) { parts.push_back({LinePart::Kind::bare, real(static_cast<double>(v))}); }
 template <Describable T>
-std::string element(const T& v) { return redacted(v.describe()); }
+void append(LineParts& parts, const T& v) { parts.push_back({LinePart::Kind::bare, v.describe()}); }
 template <class T>
-std::string element(const std::optional<T>& v) { return v ? element(*v) : std::string("nil"); }
-template <class T>
-std::string element(const std::shared_ptr<T>& v) { return v ? element(*v) : std::string("nil"); }
-template <class T>
-std::string element(const std::vector<T>& list) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i) out += ", ";
-        out += element(list[i]);
-    }
-    return out + "]";
+void append(LineParts& parts, const std::optional<T>& v) {
+    if (v) append(parts, *v);
+    else parts.push_back({LinePart::Kind::bare, "nil"});
 }
+template <class T>
+void append(LineParts& parts, const std::shared_ptr<T>& v) {
+    if (v) append(parts, *v);
+    else parts.push_back({LinePart::Kind::bare, "nil"});
+}
+template <class T>
+void append(LineParts& parts, const std::vector<T>& list) {
+    parts.push_back({LinePart::Kind::punctuation, "["});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) parts.push_back({LinePart::Kind::punctuation, ", "});
+        append(parts, list[i]);
+    }
+    parts.push_back({LinePart::Kind::punctuation, "]"});
+}
+
+// The line's parts masked as one line, then written.
+void write(const LineParts& parts);
 
 }  // namespace koz_log
 
 template <class... Args>
 void KOZLog(const Args&... args) {
-    koz_log::write(std::vector<std::string>{koz_log::element(args)...});
+    koz_log::LineParts parts;
+    parts.reserve(2 * sizeof...(args));
+    [[maybe_unused]] bool first = true;
+    [[maybe_unused]] const auto add = [&](const auto& arg) {
+        if (!first) parts.push_back({koz_log::LinePart::Kind::punctuation, ", "});
+        first = false;
+        koz_log::append(parts, arg);
+    };
+    (add(args), ...);
+    koz_log::write(parts);
 }
 
 // Where KOZLog lines go instead of standard output (one call per line, without

@@ -75,6 +75,46 @@ const ShapeRow kShapeRows[] = {
     {"KoreanMobileInternational", "call +82 10 1234 5678 please", "", {"1234 5678"}, {"please"}},
     {"SeoulLandline", "번호02-123-4567로 전화", "", {"123-4567"}, {"전화"}},
     {"InternationalDashed", "call +1-202-555-0143 please", "", {"555-0143"}, {"please"}},
+    {"KoreanMobileMixedSeparators", "call 010-1234.5678 now", "", {"1234.5678"}, {"now"}},
+    {"KoreanMobileBlankAndDash", "call 010 1234-5678 now", "", {"1234-5678"}, {"now"}},
+    {"KoreanMobileEnDashes", "call 010–1234–5678 now", "koz://x/010–1234–5678", {"1234–5678"}, {"now"}},
+    {"SeoulLandlineInParentheses", "call (02) 123-4567 now", "", {"123-4567", "(02)"}, {"call", "now"}},
+    {"RegionalLandlineInParentheses", "call (031)1234-5678 now", "", {"1234-5678"}, {"now"}},
+    {"FullWidthDigits", "call ０１０-１２３４-５６７８ now", "", {"５６７８", "１２３４"}, {"now"}},
+    // Card numbers and resident registration numbers by their shape.
+    {"CardNumberInASentence", "paid with 4111 1111 1111 1111 today", "", {"4111 1111 1111 1111", "1111 1111"},
+     {"paid with", "today"}},
+    {"CardNumberDashed", "charged 5500-0000-0000-0004, thanks", "koz://pay/5500-0000-0000-0004", {"0000-0004"},
+     {"thanks"}},
+    {"CardNumberGlued", "charged 378282246310005.", "koz://pay?id=378282246310005", {"378282246310005", "2246310005"},
+     {"charged"}},
+    {"AmexGroups", "charged 3782 822463 10005 today", "", {"822463"}, {"today"}},
+    {"ResidentNumberWithABlank", "주민 900101 1234567 확인", "", {"1234567"}, {"확인"}},
+    {"ResidentNumberDashed", "holder 900101-2345678.", "koz://x?id=900101-2345678", {"2345678"}, {"holder"}},
+    {"ResidentNumberEnDash", "holder 900101–1234567 ok", "", {"1234567"}, {"ok"}},
+    {"ResidentNumberGlued", "holder 9001011234567 ok", "", {"9001011234567", "1234567"}, {"ok"}},
+    // A JSON web token anywhere, after "Bearer" too.
+    {"WebTokenAfterBearer", "sent Bearer eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjMifQ.c2lnbmF0dXJl now", "",
+     {"eyJhbGciOiJIUzI1NiJ9", "eyJzdWIiOiIxMjMifQ", "c2lnbmF0dXJl"}, {"sent Bearer", "now"}},
+    {"WebTokenInAPath", "cached eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjMifQ.c2lnbmF0dXJl",
+     "koz://x/eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjMifQ.c2lnbmF0dXJl", {"eyJzdWIiOiIxMjMifQ", "c2lnbmF0dXJl"},
+     {"cached"}},
+    // A secret's key and its value with no sign between, in words, brackets
+    // and markup.
+    {"PasswordIsInWords", "password is hunter2", "", {"hunter2"}, {"password is"}},
+    {"PasswordIsAWord", "your password is swordfish, sorry", "", {"swordfish"}, {"your password is", "sorry"}},
+    {"KoreanPasswordWithParticle", "비밀번호는 hunter2", "", {"hunter2"}, {"비밀번호는"}},
+    {"KoreanCodeAfterABlank", "인증번호 482913", "", {"482913"}, {"인증번호"}},
+    {"CodeInWordsAfterABlank", "verification code 482913 sent", "", {"482913"}, {"verification code", "sent"}},
+    {"BracketedKey", "[password] S3CR3T", "", {"S3CR3T"}, {"[password]"}},
+    {"MarkupKey", "<password>S3CR3T</password> sent", "", {"S3CR3T"}, {"<password>", "</password> sent"}},
+    {"TokenAfterABlank", "token abc123DEF", "", {"abc123DEF"}, {"token"}},
+    // More keys, and keys written with "\u" escapes.
+    {"AuthKey", "auth=S3CR3T&page=2", "koz://x?auth=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"RefreshKey", "refresh: S3CR3T", "koz://x?refresh=S3CR3T", {"S3CR3T"}, {"refresh"}},
+    {"JWTKey", "jwt=S3CR3T&page=2", "koz://x?jwt=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
+    {"EscapedJSONKey", R"({"\u0070assword":"S3CR3T","id":1})", "", {"S3CR3T"}, {"id"}},
+    {"EscapedKoreanKey", R"(\uBE44\uBC00\uBC88\uD638=S3CR3T&page=2)", "", {"S3CR3T"}, {"page=2"}},
     // What is no secret stays as it is: ids, counts, routes, statuses,
     // prices, dates and times.
     {"IdsAndCounts", "offer id=12345678 page=2 per=20 total_count=31", "koz://offers?id=12345678&page=2&per=20",
@@ -87,6 +127,16 @@ const ShapeRow kShapeRows[] = {
      {"status: paid, code: 200, hotel_id: 7, email_subscription: true, session_count: 3, shipping: free"}},
     {"LongNumbersAndVersions", "order 1234567890, ratio 0.21234567, version 4.2.1, +3 more", "", {},
      {"order 1234567890, ratio 0.21234567, version 4.2.1, +3 more"}},
+    // A key word counts as a whole word or a whole part of a compound key,
+    // and a word after a key that reads as prose is none of its value.
+    {"WordsThatHoldAKeyName", "cardinality=3, author=kim, refreshed: 2, tokenizer=on, discarded=0", "",
+     {}, {"cardinality=3, author=kim, refreshed: 2, tokenizer=on, discarded=0"}},
+    {"KeysFollowedByProse", "token expired, password reset sent, auth failed, card 상태", "", {},
+     {"token expired, password reset sent, auth failed, card 상태"}},
+    {"NumbersNoCardOrResidentNumber", "order 4111111111111112, booking 123456789012, on 261301-1234567", "", {},
+     {"order 4111111111111112, booking 123456789012, on 261301-1234567"}},
+    {"DatesAndTimesWithSeparators", "2026.12.17 13:50, 2026 12 17, 09:00–18:00", "", {},
+     {"2026.12.17 13:50, 2026 12 17, 09:00–18:00"}},
 };
 
 // A path from a shape to the line: the row's text or link, as the writers
