@@ -466,16 +466,12 @@ bool readsAsAValue(std::string_view word) {
     return false;
 }
 
-// Korean writes "is" as a particle glued to the key: 비밀번호는, 인증번호은.
-bool endsWithTopicParticle(std::string_view key) { return key.ends_with("는") || key.ends_with("은"); }
-
 // The value of a secret's key written with no ":" or "=" between: in
-// markup (<password>…</password>), after a bracketed key ([password] …),
-// after "is" or a Korean particle (password is …, 비밀번호는 …), or after a
-// blank where the word reads as a value (인증번호 482913). Its span, or an
-// empty one.
-std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd,
-                                                  std::string_view key) {
+// markup (<password>…</password>), after a bracketed key ([password] …), or
+// the word after a blank, an "is" or a Korean particle glued to the key
+// (비밀번호는) where it reads as a value ("password is hunter2",
+// "인증번호 482913", not "token is set"). Its span, or an empty one.
+std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd) {
     const char before = keyStart > 0 ? line[keyStart - 1] : '\0';
     const char after = keyEnd < line.size() ? line[keyEnd] : '\0';
     if (before == '<' && after == '>') {
@@ -486,17 +482,14 @@ std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::si
         const std::size_t from = logBlanksEnd(line, keyEnd + 1, false);
         return {from, lineEnd(line, from)};
     }
-    bool told = endsWithTopicParticle(key);
     if (!isLogBlank(after)) return {};
     std::size_t from = logBlanksEnd(line, keyEnd, false);
     const std::size_t wordEnd = signlessWordEnd(line, from);
-    if (!told && lowerLogText(line.substr(from, wordEnd - from)) == "is" && wordEnd < line.size() &&
-        isLogBlank(line[wordEnd])) {
-        told = true;
+    if (lowerLogText(line.substr(from, wordEnd - from)) == "is" && wordEnd < line.size() && isLogBlank(line[wordEnd])) {
         from = logBlanksEnd(line, wordEnd, false);
     }
     const std::size_t end = signlessWordEnd(line, from);
-    if (!told && !readsAsAValue(line.substr(from, end - from))) return {};
+    if (!readsAsAValue(line.substr(from, end - from))) return {};
     return {from, end};
 }
 
@@ -560,7 +553,7 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         j = logBlanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) {
             // The word is read again as the text goes on: it may be a key of its own.
-            if (const auto [from, to] = signlessValue(line, keyStart, i, key); to > from) {
+            if (const auto [from, to] = signlessValue(line, keyStart, i); to > from) {
                 maskValue(from, to);
                 i = from;
             }

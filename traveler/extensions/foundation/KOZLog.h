@@ -41,11 +41,11 @@
 //     이메일, ...) and in words ("one-time code", "휴대폰 번호"), quoted or
 //     not, with any blanks around "=", ":" or "=>";
 //   - the same key's value with no sign: in markup (`<password>…</password>`)
-//     or after a bracketed key (`[password] …`), the word after "is" or a
-//     Korean particle ("password is …", "비밀번호는 …"), and the word after a
-//     blank where it reads as a value, not as prose: it holds a digit, a
-//     capital after a small letter or a sign such as "@" ("인증번호 482913",
-//     but "token expired" stays);
+//     or after a bracketed key (`[password] …`), and the word after a blank,
+//     an "is" or a Korean particle where it reads as a value, not as prose:
+//     it holds a digit, a capital after a small letter or a sign such as "@"
+//     ("password is hunter2", "비밀번호는 hunter2", "인증번호 482913"; "token
+//     expired" and "token is set" stay);
 //   - the value a JSON object gives beside such a name
 //     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
 //   - what percent-encoded text holds once decoded: a run of text (up to a

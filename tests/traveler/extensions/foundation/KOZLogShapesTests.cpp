@@ -102,7 +102,7 @@ const ShapeRow kShapeRows[] = {
     // A secret's key and its value with no sign between, in words, brackets
     // and markup.
     {"PasswordIsInWords", "password is hunter2", "", {"hunter2"}, {"password is"}},
-    {"PasswordIsAWord", "your password is swordfish, sorry", "", {"swordfish"}, {"your password is", "sorry"}},
+    {"PasswordIsInASentence", "your password is Swordfish9, sorry", "", {"Swordfish9"}, {"your password is", "sorry"}},
     {"KoreanPasswordWithParticle", "비밀번호는 hunter2", "", {"hunter2"}, {"비밀번호는"}},
     {"KoreanCodeAfterABlank", "인증번호 482913", "", {"482913"}, {"인증번호"}},
     {"CodeInWordsAfterABlank", "verification code 482913 sent", "", {"482913"}, {"verification code", "sent"}},
@@ -131,8 +131,9 @@ const ShapeRow kShapeRows[] = {
     // and a word after a key that reads as prose is none of its value.
     {"WordsThatHoldAKeyName", "cardinality=3, author=kim, refreshed: 2, tokenizer=on, discarded=0", "",
      {}, {"cardinality=3, author=kim, refreshed: 2, tokenizer=on, discarded=0"}},
-    {"KeysFollowedByProse", "token expired, password reset sent, auth failed, card 상태", "", {},
-     {"token expired, password reset sent, auth failed, card 상태"}},
+    {"KeysFollowedByProse", "token expired, password reset sent, auth failed, card 상태, token is set", "", {},
+     {"token expired, password reset sent, auth failed, card 상태, token is set"}},
+    {"KoreanKeyFollowedByProse", "비밀번호는 변경되었습니다", "", {}, {"비밀번호는 변경되었습니다"}},
     {"NumbersNoCardOrResidentNumber", "order 4111111111111112, booking 123456789012, on 261301-1234567", "", {},
      {"order 4111111111111112, booking 123456789012, on 261301-1234567"}},
     {"DatesAndTimesWithSeparators", "2026.12.17 13:50, 2026 12 17, 09:00–18:00", "", {},
