@@ -339,11 +339,14 @@ struct JoinedLine {
 
     // Where the value of the key at `key` that starts at `from` and would
     // run to `to` ends: a Literal is written whole, so a value it gives its
-    // own key ends with it.
+    // own key ends with it. An opening quote alone gives none.
     std::size_t valueEnd(std::size_t key, std::size_t from, std::size_t to) const {
         for (std::size_t k = 0; k < spans.size(); ++k) {
             const auto within = [&](std::size_t at) { return at >= spans[k].first && at < spans[k].second; };
-            if (fixed[k] && within(key) && within(from)) return std::min(to, spans[k].second);
+            if (!fixed[k] || !within(key) || !within(from)) continue;
+            const std::string_view given = std::string_view(text).substr(from, spans[k].second - from);
+            if (given.find_first_not_of("\"'\\ \t") == std::string_view::npos) return to;
+            return std::min(to, spans[k].second);
         }
         return to;
     }
@@ -455,15 +458,10 @@ std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
 }
 
 // A word after a key that reads as its value rather than as more of the
-// sentence ("인증번호 482913", not "token expired"): it holds a digit, a
-// capital after a small letter or a sign no word of prose holds.
+// sentence or a name of the code ("인증번호 482913", not "token expired" or
+// "deviceToken is set"): it holds a digit or a sign no word of prose holds.
 bool readsAsAValue(std::string_view word) {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (std::isdigit(c) || std::string_view("@#$%^&*+=~|").find(word[i]) != std::string_view::npos) return true;
-        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(word[i - 1]))) return true;
-    }
-    return false;
+    return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
 }
 
 // The value of a secret's key written with no ":" or "=" between: in

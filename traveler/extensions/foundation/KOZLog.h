@@ -42,10 +42,10 @@
 //     not, with any blanks around "=", ":" or "=>";
 //   - the same key's value with no sign: in markup (`<password>…</password>`)
 //     or after a bracketed key (`[password] …`), and the word after a blank,
-//     an "is" or a Korean particle where it reads as a value, not as prose:
-//     it holds a digit, a capital after a small letter or a sign such as "@"
+//     an "is" or a Korean particle where it reads as a value, not as prose
+//     or a name of the code: it holds a digit or a sign such as "@"
 //     ("password is hunter2", "비밀번호는 hunter2", "인증번호 482913"; "token
-//     expired" and "token is set" stay);
+//     expired" and "deviceToken is set" stay);
 //   - the value a JSON object gives beside such a name
 //     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
 //   - what percent-encoded text holds once decoded: a run of text (up to a

@@ -133,6 +133,8 @@ const ShapeRow kShapeRows[] = {
      {}, {"cardinality=3, author=kim, refreshed: 2, tokenizer=on, discarded=0"}},
     {"KeysFollowedByProse", "token expired, password reset sent, auth failed, card 상태, token is set", "", {},
      {"token expired, password reset sent, auth failed, card 상태, token is set"}},
+    {"KeysFollowedByNamesOfTheCode", "registered with deviceToken deviceToken is set", "", {},
+     {"registered with deviceToken deviceToken is set"}},
     {"KoreanKeyFollowedByProse", "비밀번호는 변경되었습니다", "", {}, {"비밀번호는 변경되었습니다"}},
     {"NumbersNoCardOrResidentNumber", "order 4111111111111112, booking 123456789012, on 261301-1234567", "", {},
      {"order 4111111111111112, booking 123456789012, on 261301-1234567"}},

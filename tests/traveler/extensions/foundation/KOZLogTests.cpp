@@ -145,6 +145,8 @@ const FormatCase kArgumentLineCases[] = {
      R"(["password:", "<redacted>"])"},
     {"LiteralValueEndsWithIt", [] { KOZLog(koz_log::Literal("api-token : null"), "page", 2); },
      R"(["api-token : null", "page", 2])"},
+    {"LiteralOpensAQuotedValue", [] { KOZLog(koz_log::Literal("token: \""), std::string("abc\"def")); },
+     R"(["token: \"", "<redacted>"])"},
     {"TextValueOverALiteral", [] { KOZLog("token:", koz_log::Literal("null"), std::string("abc")); },
      R"(["token:", "null", "<redacted>"])"},
     {"OrdinaryArgumentsStay", [] { KOZLog("row = ", 3, "page", 2, "token", "expired", 30.5); },
