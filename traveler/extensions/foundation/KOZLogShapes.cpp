@@ -1,5 +1,6 @@
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -288,16 +289,19 @@ std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view ori
     const std::string_view text = read.text;
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::size_t i = 0;
+    std::size_t taken = 0;  // where the last span ends
     const auto take = [&](std::size_t start, std::size_t end) {
         spans.emplace_back(read.origin[start], read.origin[end]);
-        i = end;
+        i = taken = end;
     };
     while (i < text.size()) {
         const char c = text[i];
         if (c == '@') {
+            // A local part that begins inside the span before goes on from
+            // its end: what is left of it ("+trip@…") is an address too.
             const auto [start, end] = mailAround(text, i);
-            if (end > start && (spans.empty() || read.origin[start] >= spans.back().second)) {
-                take(start, end);
+            if (end > start && std::max(start, taken) < i) {
+                take(std::max(start, taken), end);
                 continue;
             }
         } else if (isShapeDigit(c) || c == '+' || c == '(') {
