@@ -3,9 +3,11 @@
 // map, a form pair) never shows, whatever it holds; a secret or a contact in
 // every shape the free-text scan knows (keys in any spelling, spacing and
 // language, headers, percent-encoded links, JSON name/value pairs, contact
-// links, e-mail addresses and telephone numbers anywhere) never shows after
-// any words; no contact shape survives any text; and ids, counts, dates and
-// routes stay as written.
+// links, e-mail addresses, telephone, card and resident numbers and web
+// tokens anywhere) never shows after any words; no such shape survives any
+// text; a key in one argument of a line and its secret in the next, as text
+// or as a number, never shows either; and ids, counts, dates and routes stay
+// as written, in one text or over several arguments.
 
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -17,6 +19,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -80,6 +85,20 @@ std::string wordsBefore(std::string_view text) {
     return out.empty() ? out : out + " ";
 }
 
+// The words with every one that names a secret left out: what follows them
+// ("password is offer …") would be its value.
+std::string wordsNamingNoSecret(std::string_view words) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < words.size()) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        const std::string_view word = words.substr(start, end - start);
+        if (!word.empty() && !koz_log::isSecretKey(word)) out.append(word).append(" ");
+        start = end + 1;
+    }
+    return out;
+}
+
 // Shapes that carry a secret, "{}" where it goes; each must hide it whole.
 constexpr std::string_view kSecretShapes[] = {
     "password\t: {}",
@@ -112,12 +131,23 @@ constexpr std::string_view kSecretShapes[] = {
     "write to {}@mail.example for help",
     "https://web.example/users/{}@mail.example/profile",
     "user={}%40mail.example",
+    "password is {}",
+    "비밀번호는 {}",
+    "[password] {}",
+    "<password>{}</password>",
+    "auth={}&page=2",
+    "refresh: {}",
+    "jwt={}",
+    R"({"\u0070assword":"{}"})",
+    "Bearer {}",
 };
 
 // Telephone numbers made of the digits `d` (at least 8): "{}" shapes again.
 constexpr std::string_view kPhoneShapes[] = {
     "call 010-{4}-{4} now", "call 010{4}{4}.", "call 010.{4}.{4}, please", "tel:010-{4}-{4}",
     "call +82 10 {4} {4} now", "번호02-{3}-{4}로", "call +1-202-{3}-{4} now", "koz://x/010-{4}-{4}",
+    "call 010-{4}.{4} now", "call 010–{4}–{4} now", "call (02) {3}-{4} now", "call 031 {4}-{4} now",
+    "주민 900101 2{3}{3}", "holder 900101-1{3}{3}.",
 };
 
 std::string filled(std::string_view shape, std::string_view secret) {
@@ -168,11 +198,48 @@ void checkShapes(std::string_view input, std::string_view before) {
     }
 
     // What holds no secret stays as written: ids, counts, a date, a time, a
-    // price and a route.
-    const std::string id = "1" + kept(input, true).substr(0, 14);
-    const std::string plain = words + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
+    // price and a route. An id is shorter than a card number.
+    const std::string id = "1" + kept(input, true).substr(0, 11);
+    const std::string plain = wordsNamingNoSecret(words) + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
                               "?city=tokyo&page=2";
     FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));
+}
+
+std::string loggedLine(const std::function<void()>& log) {
+    ScopedKOZLogCapture capture;
+    log();
+    return capture.lines().empty() ? std::string() : capture.lines().front();
+}
+
+// Keys that end one argument of a line, their value the next argument.
+constexpr const char* kKeyArguments[] = {
+    "password:", "token =", "access_token=", "비밀번호는", "인증번호", "[password]", "Bearer", "otp", "PIN :",
+};
+
+// A line of several arguments: words, a key, its secret as a text or as a
+// number, then any text; and a line of ordinary arguments, which stays.
+void checkArguments(std::string_view input, std::string_view before) {
+    const std::string words = wordsBefore(before);
+    const std::string after = wordsBefore(input.substr(std::min<std::size_t>(input.size(), 40)));
+    const std::string secret = "Q" + kept(input, false).substr(0, 24) + "7z";
+    std::uint64_t number = 100000;
+    for (char c : input.substr(0, 12)) number = number * 31 + static_cast<unsigned char>(c);
+    number = 100000 + number % 900000000000ULL;
+    const std::string digits = std::to_string(number);
+    for (const char* key : kKeyArguments) {
+        const std::string text = loggedLine([&] { KOZLog(words, key, secret, after); });
+        FUZZ_CHECK(occurrences(text, secret) == 0, text);
+        const std::string numeric = loggedLine([&] { KOZLog(words, key, number, after); });
+        FUZZ_CHECK(occurrences(numeric, digits) == 0, numeric);
+    }
+    const std::string literal = loggedLine([&] { KOZLog(koz_log::Literal("password:"), secret); });
+    FUZZ_CHECK(occurrences(literal, secret) == 0, literal);
+
+    const std::string id = "1" + kept(input, true).substr(0, 11);
+    const std::string plainWords = wordsNamingNoSecret(words);
+    const std::string plain = loggedLine([&] { KOZLog(plainWords + "offer", std::stoll(id), "page", 2, "₩ 35,000 on 2026-12-17 13:50"); });
+    const std::string expected = "[" + koz_log::quotedText(plainWords + "offer") + ", " + id + R"(, "page", 2, "₩ 35,000 on 2026-12-17 13:50"])";
+    FUZZ_CHECK(plain == expected, plain + " ≠ " + expected);
 }
 
 }  // namespace
@@ -182,10 +249,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string whole = koz_log::redacted(input);
     (void)koz_log::isSecretKey(input);
     // No e-mail address or telephone number survives, whatever the text.
-    FUZZ_CHECK(!koz_log::holdsContact(whole), std::string(input) + " → " + whole);
+    FUZZ_CHECK(!koz_log::holdsShape(whole), std::string(input) + " → " + whole);
 
     const auto p = fuzz::pieces(input, 2);
     checkShapes(p[0], p[1]);
+    checkArguments(p[0], p[1]);
     const std::string& secret = p[0];
     const std::string& before = p[1];
     if (secret.empty() || looksMasked(secret)) return 0;

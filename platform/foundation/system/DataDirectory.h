@@ -19,7 +19,9 @@
 // someone asks for it with create(); folders made here get mode 0700 because
 // what goes inside is the user's private state. An existing data folder of
 // the user's with wider rights is set to 0700; the folders above it keep
-// theirs. Any thread; no state of its own.
+// theirs. Any thread. What it keeps is process-wide, behind locks: the
+// descriptors of the folders' lock files it holds, and the set-aside hook of
+// the tests.
 class DataDirectory {
 public:
     // Where the folder is (or would be); nothing when no home folder is known.

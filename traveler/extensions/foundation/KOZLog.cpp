@@ -44,67 +44,6 @@ std::string lowerLogText(std::string_view text) {
     return out;
 }
 
-// A key cut into lower-case words at separators and at the humps of camel
-// case: "emailAddress" → email, address; "user_pwd" → user, pwd.
-std::vector<std::string> logKeyWords(std::string_view key) {
-    std::vector<std::string> words;
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty()) words.push_back(std::move(word));
-        word.clear();
-    };
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const char c = key[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (!(byte >= 0x80 || std::isalnum(byte))) {
-            flush();
-            continue;
-        }
-        if (i > 0 && std::isupper(byte)) {
-            const auto before = static_cast<unsigned char>(key[i - 1]);
-            const bool nextLower = i + 1 < key.size() && std::islower(static_cast<unsigned char>(key[i + 1]));
-            if (std::islower(before) || std::isdigit(before) || (std::isupper(before) && nextLower)) flush();
-        }
-        word += static_cast<char>(std::tolower(byte));
-    }
-    flush();
-    return words;
-}
-
-// Short names of a secret or a contact, which are one only as a word of
-// their own ("pin", not "shipping"; "tel", not "hotel"), alone or followed
-// by words that only say which form it takes ("tel_no", "sessionId").
-constexpr std::string_view kSecretShortNames[] = {
-    "pwd", "pw", "pass", "pin", "otp", "sid", "tel", "mail", "email", "mobile", "hp", "cvc", "cvv", "csc",
-    "session", "ssn", "creds",
-};
-constexpr std::string_view kSecretNameForms[] = {
-    "no", "nr", "num", "number", "addr", "address", "code", "id", "key", "value", "val", "text", "hash",
-};
-
-bool isSecretNameForm(std::string_view word) {
-    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        return true;
-    return std::ranges::find(kSecretNameForms, word) != std::end(kSecretNameForms);
-}
-
-bool isShortSecretName(const std::vector<std::string>& words) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        bool named = false;
-        for (std::string_view name : kSecretShortNames) {
-            if (!word.starts_with(name)) continue;
-            const std::string_view rest = std::string_view(word).substr(name.size());
-            if (rest.empty() || isSecretNameForm(rest)) named = true;
-        }
-        if (!named) continue;
-        if (std::all_of(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end(),
-                        [](const std::string& after) { return isSecretNameForm(after); }))
-            return true;
-    }
-    return false;
-}
-
 // The words that name the form of a value: "verification code", "phone
 // number", "휴대폰 번호" are keys of two words, read with the word before.
 bool namesAForm(std::string_view word) {
@@ -126,14 +65,6 @@ std::size_t contactAddressEnd(std::string_view line, std::size_t from) {
     return end == std::string_view::npos ? line.size() : end;
 }
 
-std::string lowerWithoutSeparators(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '_' || c == '-' || c == '.') continue;
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 
 
@@ -279,37 +210,6 @@ std::size_t lineEnd(std::string_view text, std::size_t from) {
 
 namespace koz_log {
 
-// Compared without case and without "_", "-" or "." so that access_token,
-// accessToken and KOZ-API-Auth-Token all match.
-bool isSecretKey(std::string_view key) {
-    static constexpr std::string_view kParts[] = {
-        "token",       "password",      "passwd",    "passcode",    "secret",      "verificationcode", "verifycode",
-        "authcode",    "certcode",      "accountnumber", "accountno", "bankaccount", "bankcode",
-        "authorization", "devicekey",   "receivername", "pushkey",  "apikey",      "privatekey",
-        "credential",  "cookie",        "sessionid", "sessid",      "onetime",     "securitycode",
-        // Card fields (card, card_number, ispCardNo) and the codes that are worth money or a sign-up.
-        "card",        "couponcode",    "invitecode", "invitefriendcode", "invitationcode", "referralcode",
-        // Telephone numbers are personal data: phone_number, mobilePhone, cellphone, mobile_no.
-        "phone",       "mobilenumber",  "mobileno",  "emailaddress",
-        // The same in Korean: password, verification number and code, security code, PIN, mobile and
-        // telephone, contact, e-mail, token, session, cookie, card and account numbers, resident number,
-        // coupon and invitation codes.
-        "비밀번호", "비번", "암호", "패스워드", "인증번호", "인증코드", "보안코드", "핀번호", "휴대폰", "핸드폰",
-        "휴대전화", "전화", "연락처", "메일", "토큰", "세션", "쿠키", "카드", "계좌", "주민번호", "주민등록번호",
-        "쿠폰번호", "쿠폰코드", "초대코드",
-    };
-    const std::string folded = lowerWithoutSeparators(key);
-    // A position is personal: the coordinates the feed and nearby requests send.
-    if (folded == "lat" || folded == "lng") return true;
-    for (auto part : kParts) {
-        if (folded.find(part) != std::string::npos) return true;
-    }
-    // An address itself ("email", "user[email]") but not a setting about
-    // mail ("email_subscription").
-    if (folded.ends_with("email") || folded.ends_with("email]")) return true;
-    return isShortSecretName(logKeyWords(key));
-}
-
 std::string quotedText(std::string_view text) { return Variant::quoted(text); }
 
 std::string real(double value) { return text::doubleDescription(value); }
@@ -344,11 +244,16 @@ std::string_view logWordBefore(std::string_view line, std::size_t end) {
 // "verification code", "휴대폰 번호".
 bool isSecretWithWordsBefore(std::string_view line, std::size_t keyStart, std::string_view key) {
     if (!namesAForm(key)) return false;
+    // Read glued ("인증 번호" as 인증번호) and as words ("one-time code").
+    const auto names = [](std::string_view words, std::string_view last) {
+        return koz_log::isSecretKey(std::string(words) + std::string(last)) ||
+               koz_log::isSecretKey(std::string(words) + " " + std::string(last));
+    };
     const std::string_view previous = logWordBefore(line, keyStart);
     if (previous.empty()) return false;
-    if (koz_log::isSecretKey(std::string(previous) + std::string(key))) return true;
+    if (names(previous, key)) return true;
     const std::string_view first = logWordBefore(line, static_cast<std::size_t>(previous.data() - line.data()));
-    return !first.empty() && koz_log::isSecretKey(std::string(first) + std::string(previous) + std::string(key));
+    return !first.empty() && names(std::string(first) + std::string(previous), key);
 }
 
 // The span of the object around `at`, brackets counted: from its "{" to its
@@ -418,28 +323,210 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
     return keys;
 }
 
-// Masks the values of secret keys, and the addresses of contact links.
-std::string maskedByKeys(std::string_view line) {
-    const std::vector<std::size_t> namedSecrets = namedSecretValueKeys(line);
+// A line read as one text: the texts of its parts joined by a blank, as
+// the line reads, and where each part stands in it.
+struct JoinedLine {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // each part's [start, end)
+    std::vector<bool> fixed;                                 // a Literal's part, never masked
+
+    JoinedLine(const std::vector<std::string>& parts, std::vector<bool> literal) : fixed(std::move(literal)) {
+        for (const std::string& part : parts) {
+            if (!spans.empty()) text += ' ';
+            spans.emplace_back(text.size(), text.size() + part.size());
+            text += part;
+        }
+    }
+
+    // Where the value of the key at `key` that starts at `from` and would
+    // run to `to` ends: a Literal is written whole, so a value it gives its
+    // own key ends with it. An opening quote alone gives none.
+    std::size_t valueEnd(std::size_t key, std::size_t from, std::size_t to) const {
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const auto within = [&](std::size_t at) { return at >= spans[k].first && at < spans[k].second; };
+            if (!fixed[k] || !within(key) || !within(from)) continue;
+            const std::string_view given = std::string_view(text).substr(from, spans[k].second - from);
+            if (given.find_first_not_of("\"'\\ \t") == std::string_view::npos) return to;
+            return std::min(to, spans[k].second);
+        }
+        return to;
+    }
+};
+
+// Writes a scan of a joined line back into its parts, left to right: what
+// the scan keeps goes to the part it came from (the blanks between parts to
+// none); what it replaces goes to the first part it covers that is no
+// Literal, every further such part it covers is masked whole, and a Literal
+// keeps its bytes.
+class PartWriter {
+public:
+    explicit PartWriter(const JoinedLine& line) : line_(line), parts_(line.spans.size()) {}
+
+    void keepTo(std::size_t to) {
+        for (std::size_t k = 0; k < parts_.size(); ++k) {
+            const auto [from, end] = overlap(k, to);
+            if (from < end) parts_[k].append(line_.text, from, end - from);
+        }
+        cursor_ = std::max(cursor_, to);
+    }
+
+    void replaceTo(std::size_t to, std::string_view text) {
+        bool placed = false;
+        for (std::size_t k = 0; k < parts_.size(); ++k) {
+            const auto [from, end] = overlap(k, to);
+            if (from >= end) continue;
+            if (line_.fixed[k]) {
+                parts_[k].append(line_.text, from, end - from);
+            } else {
+                parts_[k].append(placed ? kMask : text);
+                placed = true;
+            }
+        }
+        cursor_ = std::max(cursor_, to);
+    }
+
+    void replace(std::size_t from, std::size_t to, std::string_view text) {
+        keepTo(from);
+        replaceTo(to, text);
+    }
+
+    std::vector<std::string> parts() && {
+        keepTo(line_.text.size());
+        return std::move(parts_);
+    }
+
+private:
+    std::pair<std::size_t, std::size_t> overlap(std::size_t k, std::size_t to) const {
+        return {std::max(cursor_, line_.spans[k].first), std::min(to, line_.spans[k].second)};
+    }
+
+    const JoinedLine& line_;
+    std::vector<std::string> parts_;
+    std::size_t cursor_ = 0;
+};
+
+// A "\u0070" escape at `at`, behind any run of backslashes (a printed text
+// doubles them): its length, 0 when none is there.
+std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
+    const std::size_t run = backslashRun(line, at);
+    if (run == 0 || at + run + 5 > line.size() || line[at + run] != 'u') return 0;
+    for (std::size_t k = at + run + 1; k < at + run + 5; ++k) {
+        if (!std::isxdigit(static_cast<unsigned char>(line[k]))) return 0;
+    }
+    return run + 5;
+}
+
+// The end of the word of key bytes and "\u" escapes from `at`.
+std::size_t keyWordEnd(std::string_view line, std::size_t at) {
+    while (at < line.size()) {
+        if (isKeyChar(line[at])) ++at;
+        else if (const std::size_t escape = unicodeEscapeLength(line, at)) at += escape;
+        else break;
+    }
+    return at;
+}
+
+// A key word as it reads, its "\u" escapes decoded ("\u0070wd" is "pwd").
+std::string keyWordText(std::string_view word) {
     std::string out;
-    out.reserve(line.size());
+    for (std::size_t i = 0; i < word.size();) {
+        const std::size_t escape = unicodeEscapeLength(word, i);
+        if (!escape) {
+            out += word[i++];
+            continue;
+        }
+        const unsigned code = static_cast<unsigned>(std::stoul(std::string(word.substr(i + escape - 4, 4)), nullptr, 16));
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        i += escape;
+    }
+    return out;
+}
+
+// A value written with no sign after its key is one word: it ends at a
+// blank, a quote, a bracket or a sentence's comma.
+std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
+    const auto end = line.find_first_of(" \t\r\n\"'\\,;()[]{}<>", from);
+    return end == std::string_view::npos ? line.size() : end;
+}
+
+// A word after a key that reads as its value rather than as more of the
+// sentence or a name of the code ("인증번호 482913", not "token expired" or
+// "deviceToken is set"): it holds a digit or a sign no word of prose holds.
+bool readsAsAValue(std::string_view word) {
+    return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
+}
+
+// The value of a secret's key written with no ":" or "=" between: in
+// markup (<password>…</password>), after a bracketed key ([password] …), or
+// the word after a blank, an "is" or a Korean particle glued to the key
+// (비밀번호는) where it reads as a value ("password is hunter2",
+// "인증번호 482913", not "token is set"). Its span, or an empty one.
+std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd) {
+    const char before = keyStart > 0 ? line[keyStart - 1] : '\0';
+    const char after = keyEnd < line.size() ? line[keyEnd] : '\0';
+    if (before == '<' && after == '>') {
+        const auto close = line.find('<', keyEnd + 1);
+        return {keyEnd + 1, std::min(close == std::string_view::npos ? line.size() : close, lineEnd(line, keyEnd + 1))};
+    }
+    if (before == '[' && after == ']') {
+        const std::size_t from = logBlanksEnd(line, keyEnd + 1, false);
+        return {from, lineEnd(line, from)};
+    }
+    if (!isLogBlank(after)) return {};
+    std::size_t from = logBlanksEnd(line, keyEnd, false);
+    const std::size_t wordEnd = signlessWordEnd(line, from);
+    if (lowerLogText(line.substr(from, wordEnd - from)) == "is" && wordEnd < line.size() && isLogBlank(line[wordEnd])) {
+        from = logBlanksEnd(line, wordEnd, false);
+    }
+    const std::size_t end = signlessWordEnd(line, from);
+    if (!readsAsAValue(line.substr(from, end - from))) return {};
+    return {from, end};
+}
+
+// Masks the values of secret keys, and the addresses of contact links.
+std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
+    const std::string_view line = joined.text;
+    const std::vector<std::size_t> namedSecrets = namedSecretValueKeys(line);
+    PartWriter out(joined);
+    std::size_t keyStart = 0;
+    // Masks a value of the key at keyStart with `text`; gives where the scan goes on.
+    const auto mask = [&](std::size_t from, std::size_t to, std::string_view text) {
+        to = joined.valueEnd(keyStart, from, to);
+        out.replace(from, to, text);
+        return to;
+    };
+    // A value as it stands: a mask made already stays, without the length
+    // it may carry; any other text is the secret, whatever it reads like
+    // ("null", "nil", "0" and "false" are passwords as well).
+    const auto maskValue = [&](std::size_t from, std::size_t to) {
+        to = joined.valueEnd(keyStart, from, to);
+        const std::string_view value = line.substr(from, to - from);
+        if (isMask(value)) return mask(from, to, secretMaskFor(value));
+        return value.empty() ? to : mask(from, to, kMask);
+    };
     std::size_t i = 0;
     while (i < line.size()) {
-        if (!isKeyChar(line[i])) {
-            out += line[i++];
+        keyStart = i;
+        i = keyWordEnd(line, keyStart);
+        if (i == keyStart) {
+            ++i;
             continue;
         }
         // A word: a possible key.
-        const std::size_t keyStart = i;
-        while (i < line.size() && isKeyChar(line[i])) ++i;
-        const std::string_view key = line.substr(keyStart, i - keyStart);
-        out.append(key);
+        const std::string key = keyWordText(line.substr(keyStart, i - keyStart));
         // "tel:010…", "mailto:anna@…": the address is the contact.
         if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isLogBlank(line[i + 1])) {
             const std::size_t end = contactAddressEnd(line, i + 1);
-            out += ':';
-            if (end > i + 1) out += kMask;
-            i = end;
+            i = end > i + 1 ? mask(i + 1, end, kMask) : end;
             continue;
         }
         if (!koz_log::isSecretKey(key) && !std::ranges::binary_search(namedSecrets, keyStart) &&
@@ -463,7 +550,14 @@ std::string maskedByKeys(std::string_view line) {
             ++j;
         }
         j = logBlanksEnd(line, j, true);
-        if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
+        if (j >= line.size() || (line[j] != ':' && line[j] != '=')) {
+            // The word is read again as the text goes on: it may be a key of its own.
+            if (const auto [from, to] = signlessValue(line, keyStart, i); to > from) {
+                maskValue(from, to);
+                i = from;
+            }
+            continue;
+        }
         char assignment = line[j];
         ++j;
         // "=>" reads as ":": no form pair.
@@ -472,7 +566,6 @@ std::string maskedByKeys(std::string_view line) {
             ++j;
         }
         j = logBlanksEnd(line, j, false);
-        out.append(line.substr(i, j - i));
         i = j;
 
         // A form pair (a bare key and "=") has no quoting: its value runs to
@@ -480,7 +573,6 @@ std::string maskedByKeys(std::string_view line) {
         // closing quote, read by the escapes of every quoting level it sits in.
         const bool formPair = assignment == '=' && !keyLevel;
         if (auto opening = formPair ? std::nullopt : openingQuote(line.substr(j))) {
-            out.append(line.substr(j, opening->length));
             const std::size_t start = j + opening->length;
             const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
             // Text glued to the closing quote ("abc"def) is more of the same
@@ -489,15 +581,10 @@ std::string maskedByKeys(std::string_view line) {
             while (after < line.size() && line[after] == '\\') ++after;
             if (after < line.size() && line[after] == opening->quote) ++after;
             if (end < line.size() && !endsAValue(line, after)) {
-                out.resize(out.size() - opening->length);
-                out += kMask;
-                i = lineEnd(line, j);
+                i = mask(j, lineEnd(line, j), kMask);
                 continue;
             }
-            const std::string_view content = line.substr(start, end - start);
-            if (isMask(content)) out.append(secretMaskFor(content));
-            else if (!content.empty()) out += kMask;
-            i = end;
+            i = maskValue(start, end);
             continue;
         }
 
@@ -512,7 +599,6 @@ std::string maskedByKeys(std::string_view line) {
             // JSON's null is no value at all, unlike a text "null": nothing
             // to hide, and the line says there was none.
             if (whole && word == "null") {
-                out.append(word);
                 i = end;
                 continue;
             }
@@ -525,18 +611,12 @@ std::string maskedByKeys(std::string_view line) {
         }
         // A mask made already, followed by the rest of the line ("lng=**** }"),
         // ends the value there.
-        if (const std::size_t mask = leadingMaskLength(line.substr(j, end - j)); mask && endsAValue(line, j + mask)) {
-            end = j + mask;
+        if (const std::size_t made = leadingMaskLength(line.substr(j, end - j)); made && endsAValue(line, j + made)) {
+            end = j + made;
         }
-        const std::string_view value = line.substr(j, end - j);
-        // A mask already made (by the request log, or here) stays, without
-        // the length it may carry. Any other text is the secret, whatever it
-        // reads like: "null", "nil", "0" and "false" are passwords as well.
-        if (isMask(value)) out.append(secretMaskFor(value));
-        else if (!value.empty()) out += kMask;
-        i = end;
+        i = maskValue(j, end);
     }
-    return out;
+    return std::move(out).parts();
 }
 
 // An encoded address inside an encoded address inside ...: past this depth
@@ -544,41 +624,53 @@ std::string maskedByKeys(std::string_view line) {
 // for ever.
 constexpr int kPercentReadingDepth = 4;
 
-std::string redactedAtDepth(std::string_view line, int depth);
+std::vector<std::string> redactedParts(std::vector<std::string> parts, const std::vector<bool>& fixed, int depth);
+
+std::string redactedAtDepth(std::string_view line, int depth) {
+    return redactedParts({std::string(line)}, {false}, depth).front();
+}
 
 // Runs of percent-encoded text, read again decoded. A run ends at a blank, a
 // pair's "&" or a quote, which it holds only encoded. Its masked values are
 // masked already as the text stands; what decoding reveals (a token in an
 // encoded link, an encoded "@") is read in the decoded run, which then
 // replaces the run. A run without a secret stays as it was written.
-std::string readingEncodedRuns(std::string_view line, int depth) {
-    if (depth >= kPercentReadingDepth || !koz_log::holdsPercentEscape(line)) return std::string(line);
-    std::string out;
-    out.reserve(line.size());
+std::vector<std::string> readingEncodedRuns(const JoinedLine& joined, int depth) {
+    const std::string_view line = joined.text;
+    PartWriter out(joined);
+    if (depth >= kPercentReadingDepth || !koz_log::holdsPercentEscape(line)) return std::move(out).parts();
     std::size_t i = 0;
     while (i < line.size()) {
         std::size_t end = line.find_first_of(" \t\r\n&\"'\\", i);
         if (end == i) {
-            out += line[i++];
+            ++i;
             continue;
         }
         if (end == std::string_view::npos) end = line.size();
         const std::string_view run = line.substr(i, end - i);
         if (koz_log::holdsPercentEscape(run)) {
             const std::string decoded = koz_log::percentDecoded(run);
-            std::string read = redactedAtDepth(decoded, depth + 1);
-            if (read == decoded) out.append(run);
-            else out += read;
-        } else {
-            out.append(run);
+            const std::string read = redactedAtDepth(decoded, depth + 1);
+            if (read != decoded) out.replace(i, end, read);
         }
         i = end;
     }
-    return out;
+    return std::move(out).parts();
 }
 
-std::string redactedAtDepth(std::string_view line, int depth) {
-    return koz_log::maskedContacts(readingEncodedRuns(maskedByKeys(line), depth), kMask);
+// Every contact, card and resident number and web token by its shape.
+std::vector<std::string> maskedByShape(const JoinedLine& joined) {
+    PartWriter out(joined);
+    for (const auto& [start, end] : koz_log::shapeSpans(joined.text)) out.replace(start, end, kMask);
+    return std::move(out).parts();
+}
+
+// The parts of one line masked as the line reads: keys and their values
+// first, then what percent-encoded runs hold, then the shapes.
+std::vector<std::string> redactedParts(std::vector<std::string> parts, const std::vector<bool>& fixed, int depth) {
+    parts = maskedByKeys(JoinedLine(parts, fixed));
+    parts = readingEncodedRuns(JoinedLine(parts, fixed), depth);
+    return maskedByShape(JoinedLine(parts, fixed));
 }
 
 }  // namespace
@@ -587,11 +679,25 @@ namespace koz_log {
 
 std::string redacted(std::string_view line) { return redactedAtDepth(line, 0); }
 
-void write(const std::vector<std::string>& elements) {
+void write(const LineParts& parts) {
+    std::vector<std::string> texts;
+    std::vector<bool> fixed;
+    for (const LinePart& part : parts) {
+        if (part.kind == LinePart::Kind::punctuation) continue;
+        texts.push_back(part.text);
+        fixed.push_back(part.kind == LinePart::Kind::literal);
+    }
+    const std::vector<std::string> masked = redactedParts(std::move(texts), fixed, 0);
     std::string line = "[";
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (i) line += ", ";
-        line += elements[i];
+    std::size_t next = 0;
+    for (const LinePart& part : parts) {
+        switch (part.kind) {
+            case LinePart::Kind::punctuation: line += part.text; continue;
+            case LinePart::Kind::text:
+            case LinePart::Kind::literal: line += quotedText(masked[next]); break;
+            case LinePart::Kind::bare: line += masked[next]; break;
+        }
+        ++next;
     }
     line += "]";
 

@@ -21,45 +21,64 @@
 // any type with a describe() member through that. No levels, no time stamps:
 // every call prints, in every build.
 //
-// No secret and no contact reaches the line. Outside data (links, requests,
-// their headers, parameters and answers, forms, payloads, script messages,
-// analytics parameters, models) is handed in already redacted by field
+// No secret and no contact reaches the line; this is the log's one full
+// statement of how. Outside data (links, requests, their headers,
+// parameters and answers, forms, payloads, script messages, analytics
+// parameters, models) is handed in already redacted by field
 // (KOZLogRedaction.h: a value shows only under a harmless key and as a plain
 // word, a secret's or a contact's is "****", any other its length
-// "****(12)"). Every text, the developer's own as much, is then masked here,
-// the masked part written <redacted>:
+// "****(12)"). Every line, the developer's own as much, is then masked here
+// as it reads: its arguments' texts (numbers, flags and printed values
+// too) joined by a blank, so a key in one argument and its value in the next
+// (KOZLog("password:", secret), KOZLog("otp", 482913)) are a key and its
+// value. The masked part is written <redacted>:
 //   - the value after a key naming a password, token, session, cookie,
-//     one-time code, PIN, card code, credentials, e-mail address or telephone
-//     number, or a bank, device, coupon or invitation field (isSecretKey): in
-//     any case and spelling ("pwd", "emailAddress", "sessionid",
-//     "Set-Cookie"), in Korean (비밀번호, 인증번호, 휴대폰, 전화번호, 이메일,
-//     ...) and in words ("one-time code", "휴대폰 번호"), quoted or not, with
-//     any blanks around "=", ":" or "=>";
+//     authorisation ("auth", "refresh", "jwt", "Bearer"), one-time code, PIN,
+//     card code, credentials, e-mail address or telephone number, or a bank,
+//     device, coupon or invitation field (isSecretKey): in any case and
+//     spelling ("pwd", "emailAddress", "sessionid", "Set-Cookie", "\u0070wd"
+//     with JSON's escapes), in Korean (비밀번호, 인증번호, 휴대폰, 전화번호,
+//     이메일, ...) and in words ("one-time code", "휴대폰 번호"), quoted or
+//     not, with any blanks around "=", ":" or "=>";
+//   - the same key's value with no sign: in markup (`<password>…</password>`)
+//     or after a bracketed key (`[password] …`), and the word after a blank,
+//     an "is" or a Korean particle where it reads as a value, not as prose
+//     or a name of the code: it holds a digit or a sign such as "@"
+//     ("password is hunter2", "비밀번호는 hunter2", "인증번호 482913"; "token
+//     expired" and "deviceToken is set" stay);
 //   - the value a JSON object gives beside such a name
 //     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
 //   - what percent-encoded text holds once decoded: a run of text (up to a
 //     blank, "&" or a quote) is read again decoded, and written decoded with
 //     its masks where that masked anything ("redirect=https%3A…%3Ftoken%3D…");
-//   - the address of a "mailto:", "tel:" or "sms:" link, and every e-mail
-//     address and telephone number by its shape, in a sentence or a link's
-//     path (KOZLogShapes.h: Korean mobile and landline numbers, "+"
-//     international ones).
-// Ids, counts, prices, dates, times, routes and statuses stay as written.
+//   - the address of a "mailto:", "tel:" or "sms:" link, and by their shape
+//     anywhere, in a sentence or a link's path (KOZLogShapes.h): e-mail
+//     addresses, telephone numbers (Korean mobile and landline numbers with
+//     any of "-", ".", a blank or a dash between their groups, an area code
+//     in parentheses, full-width digits, "+" international ones), card
+//     numbers (13 to 19 digits that pass the Luhn check), resident
+//     registration numbers and JSON web tokens.
+// Ids, counts, prices, dates, times, routes and statuses stay as written,
+// and so does ordinary text: a key's name counts as a whole word or a whole
+// part of a compound key ("card_number", "cardNo", "카드번호"), never inside
+// a longer word ("cardinality=3", "author", "tokenizer").
 // A keyed value is masked by the syntax that wrote it, before the argument
 // is quoted: a quoted value up to its closing quote, escapes followed
 // (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
 // up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
 // to the JSON that follows it; any other bare value to the end of its line
-// (`Authorization: Bearer …`). A text is the secret whatever it reads like
-// ("null", "nil", "0", "false"); only an empty value and JSON's own null (a
-// bare null after a quoted key, `"token":null`) stay, as they hold none; a
-// mask made already stays, without any length it carries ("token=****(12)"
-// becomes "token=****"), so no line tells how long a secret is. A secret
-// passed bare, with no key before it and no shape of its own, cannot be
-// recognised: callers pass outside values through the redaction (a test
-// lists every call that passes free text). A line that says there is no
-// secret in a word of its own ("api-token : null") is a Literal, written as
-// it is.
+// (`Authorization: Bearer …`), over every argument after it. A text is the
+// secret whatever it reads like ("null", "nil", "0", "false"); only an empty
+// value and JSON's own null (a bare null after a quoted key,
+// `"token":null`) stay, as they hold none; a mask made already stays,
+// without any length it carries ("token=****(12)" becomes "token=****"), so
+// no line tells how long a secret is. A secret passed bare, with no key
+// before it and no shape of its own, cannot be recognised: callers pass
+// outside values through the redaction (a test lists every call that passes
+// free text). A line that says there is no secret in a word of its own
+// ("api-token : null") is a Literal: its text is never masked, a value it
+// gives its own key ends with it, and a key it ends with still masks the
+// argument after it (KOZLog(Literal("password:"), secret)).
 //
 // Main thread by convention; the write itself is safe from any thread.
 namespace koz_log {
@@ -67,21 +86,23 @@ namespace koz_log {
 std::string quotedText(std::string_view text);
 std::string real(double value);
 // True for a key whose value is a credential or personal secret: tokens,
-// passwords, sessions and cookies, credentials, one-time codes and PINs,
-// verification, coupon and invitation codes, card fields and card codes,
-// device and push keys, e-mail addresses, telephone numbers, bank-account
-// fields, authorisation values and the coordinates "lat" and "lng", in
-// English and in Korean. Long names count anywhere in the key
-// ("user_password"); short ones ("pwd", "pin", "otp", "sid", "tel", "mail",
-// "mobile", "cvc") only as a word of their own, alone or followed by words of
-// form ("tel_no", "sessionId"), so "shipping", "hotel_id" and
-// "email_verified" are none. A plain "code" is not one: answers carry their
-// status under it.
+// passwords, sessions and cookies, authorisation, credentials, one-time codes
+// and PINs, verification, coupon and invitation codes, card fields and card
+// codes, device and push keys, e-mail addresses, telephone numbers,
+// bank-account fields and the coordinates "lat" and "lng", in English and in
+// Korean. Long names count as a whole word of the key or a whole run of its
+// words ("user_password", "accessToken", "verification_code"), or at the end
+// of a word written glued or before a word of form ("accesstoken",
+// "cardno"), never at the start of a longer word ("cardinality"); Korean ones
+// anywhere in the key. Short ones ("pwd", "pin", "otp", "sid", "tel", "mail",
+// "mobile", "cvc", "auth", "jwt") only as a word of their own, alone or
+// followed by words of form ("tel_no", "sessionId"), so "shipping",
+// "hotel_id", "author" and "email_verified" are none. A plain "code" is not
+// one: answers carry their status under it.
 bool isSecretKey(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).
 std::string redacted(std::string_view line);
-void write(const std::vector<std::string>& elements);
 
 template <class T>
 concept Describable = requires(const T& value) {
@@ -111,42 +132,75 @@ private:
     std::string_view text_;
 };
 
-inline std::string element(const Literal& v) { return quotedText(v.text()); }
-inline std::string element(std::string_view v) { return quotedText(redacted(v)); }
-inline std::string element(const std::string& v) { return quotedText(redacted(v)); }
-inline std::string element(const char* v) { return v ? quotedText(redacted(v)) : std::string("nil"); }
-inline std::string element(bool v) { return v ? "true" : "false"; }
-inline std::string element(std::nullptr_t) { return "nil"; }
-inline std::string element(const Variant& v) { return v.isNull() ? std::string("nil") : redacted(v.describe()); }
+// One piece of a line as KOZLog prints it: a text (quoted), a Literal
+// (quoted, never masked), a value printed bare (a number, a flag, nil, a
+// Variant or a describe()), or the brackets and commas between them, which
+// no scan reads.
+struct LinePart {
+    enum class Kind : std::uint8_t { text, literal, bare, punctuation };
+    Kind kind;
+    std::string text;
+};
+using LineParts = std::vector<LinePart>;
+
+inline void append(LineParts& parts, const Literal& v) { parts.push_back({LinePart::Kind::literal, std::string(v.text())}); }
+inline void append(LineParts& parts, std::string_view v) { parts.push_back({LinePart::Kind::text, std::string(v)}); }
+inline void append(LineParts& parts, const std::string& v) { parts.push_back({LinePart::Kind::text, v}); }
+inline void append(LineParts& parts, const char* v) {
+    parts.push_back(v ? LinePart{LinePart::Kind::text, v} : LinePart{LinePart::Kind::bare, "nil"});
+}
+inline void append(LineParts& parts, bool v) { parts.push_back({LinePart::Kind::bare, v ? "true" : "false"}); }
+inline void append(LineParts& parts, std::nullptr_t) { parts.push_back({LinePart::Kind::bare, "nil"}); }
+inline void append(LineParts& parts, const Variant& v) {
+    parts.push_back({LinePart::Kind::bare, v.isNull() ? std::string("nil") : v.describe()});
+}
 template <std::integral T>
     requires(!std::same_as<T, bool>)
-std::string element(T v) {
-    if constexpr (std::is_signed_v<T>) return std::to_string(static_cast<std::int64_t>(v));
-    else return std::to_string(static_cast<std::uint64_t>(v));
+void append(LineParts& parts, T v) {
+    if constexpr (std::is_signed_v<T>) parts.push_back({LinePart::Kind::bare, std::to_string(static_cast<std::int64_t>(v))});
+    else parts.push_back({LinePart::Kind::bare, std::to_string(static_cast<std::uint64_t>(v))});
 }
 template <std::floating_point T>
-std::string element(T v) { return real(static_cast<double>(v)); }
+void append(LineParts& parts, T v) { parts.push_back({LinePart::Kind::bare, real(static_cast<double>(v))}); }
 template <Describable T>
-std::string element(const T& v) { return redacted(v.describe()); }
+void append(LineParts& parts, const T& v) { parts.push_back({LinePart::Kind::bare, v.describe()}); }
 template <class T>
-std::string element(const std::optional<T>& v) { return v ? element(*v) : std::string("nil"); }
-template <class T>
-std::string element(const std::shared_ptr<T>& v) { return v ? element(*v) : std::string("nil"); }
-template <class T>
-std::string element(const std::vector<T>& list) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i) out += ", ";
-        out += element(list[i]);
-    }
-    return out + "]";
+void append(LineParts& parts, const std::optional<T>& v) {
+    if (v) append(parts, *v);
+    else parts.push_back({LinePart::Kind::bare, "nil"});
 }
+template <class T>
+void append(LineParts& parts, const std::shared_ptr<T>& v) {
+    if (v) append(parts, *v);
+    else parts.push_back({LinePart::Kind::bare, "nil"});
+}
+template <class T>
+void append(LineParts& parts, const std::vector<T>& list) {
+    parts.push_back({LinePart::Kind::punctuation, "["});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) parts.push_back({LinePart::Kind::punctuation, ", "});
+        append(parts, list[i]);
+    }
+    parts.push_back({LinePart::Kind::punctuation, "]"});
+}
+
+// The line's parts masked as one line, then written.
+void write(const LineParts& parts);
 
 }  // namespace koz_log
 
 template <class... Args>
 void KOZLog(const Args&... args) {
-    koz_log::write(std::vector<std::string>{koz_log::element(args)...});
+    koz_log::LineParts parts;
+    parts.reserve(2 * sizeof...(args));
+    [[maybe_unused]] bool first = true;
+    [[maybe_unused]] const auto add = [&](const auto& arg) {
+        if (!first) parts.push_back({koz_log::LinePart::Kind::punctuation, ", "});
+        first = false;
+        koz_log::append(parts, arg);
+    };
+    (add(args), ...);
+    koz_log::write(parts);
 }
 
 // Where KOZLog lines go instead of standard output (one call per line, without

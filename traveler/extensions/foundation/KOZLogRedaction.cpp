@@ -106,8 +106,8 @@ std::string shownRedactionText(std::string_view key, std::string_view value, int
     }
     if (address) return depth < kRedactionAddressDepth ? linkAtDepth(*address, depth + 1) : koz_log::masked(value);
     if (isFlagText(value)) return std::string(value);
-    // A telephone number is no id, whatever key it comes under.
-    if (koz_log::isHarmlessKey(key) && isPlainRedactionWord(value) && !koz_log::holdsContact(value))
+    // A telephone, card or resident number is no id, whatever key it comes under.
+    if (koz_log::isHarmlessKey(key) && isPlainRedactionWord(value) && !koz_log::holdsShape(value))
         return std::string(value);
     return koz_log::masked(value);
 }

@@ -1,5 +1,6 @@
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -45,17 +46,16 @@ std::size_t phoneDigitRun(std::string_view text, std::size_t at) {
 bool isPhoneSeparator(char c) { return c == '-' || c == '.' || c == ' '; }
 
 // A Korean number from `at`: its prefix (already matched, `prefix` digits)
-// then a group of 3 or 4 digits and one of 4, all split by one separator or
-// all glued. Gives the end, or 0.
+// then a group of 3 or 4 digits and one of 4, each split from the one before
+// by a separator, or all glued. Gives the end, or 0.
 std::size_t koreanNumberEnd(std::string_view text, std::size_t at, std::size_t prefix) {
     std::size_t pos = at + prefix;
     if (pos >= text.size()) return 0;
     if (isPhoneSeparator(text[pos])) {
-        const char separator = text[pos];
         const std::size_t middle = phoneDigitRun(text, pos + 1);
         if (middle < 3 || middle > 4) return 0;
         pos += 1 + middle;
-        if (pos >= text.size() || text[pos] != separator) return 0;
+        if (pos >= text.size() || !isPhoneSeparator(text[pos])) return 0;
         if (phoneDigitRun(text, pos + 1) != 4) return 0;
         return pos + 5;
     }
@@ -95,22 +95,166 @@ std::size_t internationalNumberEnd(std::string_view text, std::size_t at) {
     return digits >= 8 && digits <= 15 ? end : 0;
 }
 
+// Whether a number that ends at `end` ends there: no letter, digit or "_ . -"
+// glues it to more, but a full stop ends a sentence when no digit follows.
+bool endsANumber(std::string_view text, std::size_t end) {
+    if (end >= text.size() || !gluesToANumber(text[end])) return true;
+    return text[end] == '.' && (end + 1 >= text.size() || !isShapeDigit(text[end + 1]));
+}
+
+bool startsANumber(std::string_view text, std::size_t at) {
+    return at == 0 || !(gluesToANumber(text[at - 1]) || text[at - 1] == '+');
+}
+
+// "(02) 123-4567": an area code in parentheses from the "(" at `at`, then a
+// blank or a separator or nothing, and the number's groups. Gives the end, or 0.
+std::size_t parenthesisedNumberEnd(std::string_view text, std::size_t at) {
+    const std::size_t prefix = koreanPrefix(text, at + 1);
+    std::size_t pos = at + 1 + prefix;
+    if (prefix == 0 || pos >= text.size() || text[pos] != ')') return 0;
+    ++pos;
+    if (pos < text.size() && isPhoneSeparator(text[pos])) ++pos;
+    const std::size_t middle = phoneDigitRun(text, pos);
+    if (middle == 7 || middle == 8) return pos + middle;
+    if (middle < 3 || middle > 4) return 0;
+    pos += middle;
+    if (pos < text.size() && isPhoneSeparator(text[pos])) ++pos;
+    return phoneDigitRun(text, pos) == 4 ? pos + 4 : 0;
+}
+
 // The end of a telephone number starting at `at`, or 0.
 std::size_t phoneEnd(std::string_view text, std::size_t at) {
-    if (at > 0 && (gluesToANumber(text[at - 1]) || text[at - 1] == '+')) return 0;
+    if (!startsANumber(text, at)) return 0;
     std::size_t end = 0;
     if (text[at] == '+') {
         end = internationalNumberEnd(text, at);
+    } else if (text[at] == '(') {
+        end = parenthesisedNumberEnd(text, at);
     } else if (const std::size_t prefix = koreanPrefix(text, at)) {
         end = koreanNumberEnd(text, at, prefix);
     }
-    if (end == 0) return 0;
-    if (end < text.size() && gluesToANumber(text[end])) {
-        // A full stop ends a sentence, not a number, when no digit follows.
-        const bool fullStop = text[end] == '.' && (end + 1 >= text.size() || !isShapeDigit(text[end + 1]));
-        if (!fullStop) return 0;
+    return end != 0 && endsANumber(text, end) ? end : 0;
+}
+
+bool passesLuhn(std::string_view digits) {
+    int sum = 0;
+    bool doubled = false;
+    for (std::size_t i = digits.size(); i > 0; --i) {
+        int digit = digits[i - 1] - '0';
+        if (doubled && (digit *= 2) > 9) digit -= 9;
+        sum += digit;
+        doubled = !doubled;
     }
-    return end;
+    return sum % 10 == 0;
+}
+
+bool isCardLength(std::size_t digits) { return digits >= 13 && digits <= 19; }
+
+// A card number from `at`: glued, or four digits and groups of 3 to 6 split
+// by one kind of " " or "-", as many groups as make a number that passes the
+// Luhn check. Gives the end, or 0.
+std::size_t cardEnd(std::string_view text, std::size_t at) {
+    if (!startsANumber(text, at)) return 0;
+    const std::size_t first = phoneDigitRun(text, at);
+    if (first != 4) {
+        const bool card = isCardLength(first) && passesLuhn(text.substr(at, first)) && endsANumber(text, at + first);
+        return card ? at + first : 0;
+    }
+    std::string digits(text.substr(at, 4));
+    std::vector<std::pair<std::size_t, std::size_t>> ends{{at + 4, 4}};  // a group's end, the digits up to it
+    std::size_t pos = at + 4;
+    const char separator = pos < text.size() ? text[pos] : '\0';
+    while (pos < text.size() && (separator == ' ' || separator == '-') && text[pos] == separator && digits.size() < 19) {
+        const std::size_t group = phoneDigitRun(text, pos + 1);
+        if (group < 3 || group > 6) break;
+        digits.append(text.substr(pos + 1, group));
+        pos += 1 + group;
+        ends.emplace_back(pos, digits.size());
+    }
+    for (std::size_t k = ends.size(); k-- > 1;) {
+        const auto [end, count] = ends[k];
+        if (isCardLength(count) && passesLuhn(std::string_view(digits).substr(0, count)) && endsANumber(text, end))
+            return end;
+    }
+    return 0;
+}
+
+bool isBirthDate(std::string_view text, std::size_t at) {
+    const int month = (text[at + 2] - '0') * 10 + (text[at + 3] - '0');
+    const int day = (text[at + 4] - '0') * 10 + (text[at + 5] - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// A resident registration number from `at`: a date of birth, a separator or
+// none, and seven digits of which the first is 1 to 8. Gives the end, or 0.
+std::size_t residentNumberEnd(std::string_view text, std::size_t at) {
+    if (!startsANumber(text, at)) return 0;
+    const std::size_t birth = phoneDigitRun(text, at);
+    std::size_t pos = at + 6;
+    if (birth == 13) {
+        // Glued: the whole run.
+    } else if (birth != 6 || pos + 1 >= text.size() || !isPhoneSeparator(text[pos]) ||
+               phoneDigitRun(text, pos + 1) != 7) {
+        return 0;
+    } else {
+        ++pos;
+    }
+    if (!isBirthDate(text, at) || text[pos] < '1' || text[pos] > '8') return 0;
+    return endsANumber(text, pos + 7) ? pos + 7 : 0;
+}
+
+bool isBase64URLChar(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '-' || c == '_'; }
+
+std::size_t base64URLRun(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isBase64URLChar(text[end])) ++end;
+    return end - at;
+}
+
+// A JSON web token from the "eyJ" at `at`: its header (a JSON object, so
+// base64url of "{\""), its payload and its signature, split by dots. Gives
+// the end, or 0.
+std::size_t webTokenEnd(std::string_view text, std::size_t at) {
+    if (!text.substr(at).starts_with("eyJ") || (at > 0 && (isBase64URLChar(text[at - 1]) || text[at - 1] == '.')))
+        return 0;
+    std::size_t pos = at + base64URLRun(text, at);
+    if (pos - at < 8 || pos >= text.size() || text[pos] != '.') return 0;
+    const std::size_t payload = base64URLRun(text, pos + 1);
+    pos += 1 + payload;
+    if (payload < 2 || pos >= text.size() || text[pos] != '.') return 0;
+    return pos + 1 + base64URLRun(text, pos + 1);
+}
+
+// Full-width digits and the other dashes read as ASCII digits and "-", each
+// character of the text kept at the byte it came from.
+struct ShapeText {
+    std::string text;
+    std::vector<std::size_t> origin;  // per byte of `text`, and its end
+};
+
+ShapeText shapeText(std::string_view original) {
+    ShapeText out;
+    out.text.reserve(original.size());
+    out.origin.reserve(original.size() + 1);
+    for (std::size_t i = 0; i < original.size();) {
+        const auto byte = [&](std::size_t k) { return i + k < original.size() ? static_cast<unsigned char>(original[i + k]) : 0; };
+        char read = 0;
+        if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99) {
+            read = static_cast<char>('0' + (byte(2) - 0x90));  // ０ to ９
+        } else if ((byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8D) ||
+                   (byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0x93 || byte(2) == 0x94))) {
+            read = '-';  // －, – and —
+        }
+        out.origin.push_back(i);
+        if (read) {
+            out.text += read;
+            i += 3;
+        } else {
+            out.text += original[i++];
+        }
+    }
+    out.origin.push_back(original.size());
+    return out;
 }
 
 // The span of an e-mail address around the "@" at `at`: [start, end), or
@@ -140,35 +284,60 @@ bool isLogEscapeAt(std::string_view text, std::size_t at) {
 
 namespace koz_log {
 
-std::string maskedContacts(std::string_view text, std::string_view mask) {
-    std::string out;
-    std::size_t copied = 0;
+std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view original) {
+    const ShapeText read = shapeText(original);
+    const std::string_view text = read.text;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::size_t i = 0;
+    std::size_t taken = 0;  // where the last span ends
+    const auto take = [&](std::size_t start, std::size_t end) {
+        spans.emplace_back(read.origin[start], read.origin[end]);
+        i = taken = end;
+    };
     while (i < text.size()) {
-        if (text[i] == '@') {
+        const char c = text[i];
+        if (c == '@') {
+            // A local part that begins inside the span before goes on from
+            // its end: what is left of it ("+trip@…") is an address too.
             const auto [start, end] = mailAround(text, i);
-            if (end > start && start >= copied) {
-                out.append(text.substr(copied, start - copied));
-                out.append(mask);
-                copied = i = end;
+            if (end > start && std::max(start, taken) < i) {
+                take(std::max(start, taken), end);
                 continue;
             }
-        } else if (isShapeDigit(text[i]) || text[i] == '+') {
-            if (const std::size_t end = phoneEnd(text, i)) {
-                out.append(text.substr(copied, i - copied));
-                out.append(mask);
-                copied = i = end;
+        } else if (isShapeDigit(c) || c == '+' || c == '(') {
+            std::size_t end = 0;
+            if (isShapeDigit(c)) end = residentNumberEnd(text, i);
+            if (!end && isShapeDigit(c)) end = cardEnd(text, i);
+            if (!end) end = phoneEnd(text, i);
+            if (end) {
+                take(i, end);
+                continue;
+            }
+        } else if (c == 'e') {
+            if (const std::size_t end = webTokenEnd(text, i)) {
+                take(i, end);
                 continue;
             }
         }
         ++i;
+    }
+    return spans;
+}
+
+std::string maskedShapes(std::string_view text, std::string_view mask) {
+    std::string out;
+    std::size_t copied = 0;
+    for (const auto& [start, end] : shapeSpans(text)) {
+        out.append(text.substr(copied, start - copied));
+        out.append(mask);
+        copied = end;
     }
     if (copied == 0) return std::string(text);
     out.append(text.substr(copied));
     return out;
 }
 
-bool holdsContact(std::string_view text) { return maskedContacts(text, "").size() != text.size(); }
+bool holdsShape(std::string_view text) { return !shapeSpans(text).empty(); }
 
 std::string percentDecoded(std::string_view encoded) {
     std::string out;

@@ -3,30 +3,46 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // What the log recognises by its shape alone, with no key before it: e-mail
-// addresses and telephone numbers, and percent-encoded text to read decoded.
-// Shared by the free-text masking of every KOZLog text (KOZLog.cpp) and the
+// addresses, telephone numbers, card numbers, resident registration numbers
+// and JSON web tokens, and percent-encoded text to read decoded. Shared by
+// the free-text masking of every KOZLog line (KOZLog.cpp) and the
 // field-aware redaction (KOZLogRedaction.cpp). Pure functions, any thread.
 //
+// Digits may be ASCII or full-width ("０１０"); a dash between groups may be
+// "-", an en or em dash or the full-width hyphen.
 // An e-mail address: a local part of letters, digits and ". _ % + -", "@", and
 // a domain of at least two labels whose last is two letters or more.
 // A telephone number:
-//   - a Korean mobile number, 01[016789] then 3 or 4 digits then 4, split by
-//     one kind of "-", "." or " " or not at all (010-1234-5678, 01012345678);
+//   - a Korean mobile number, 01[016789] then 3 or 4 digits then 4, each
+//     group split from the next by a dash, "." or " " or all glued
+//     (010-1234-5678, 010.1234 5678, 01012345678);
 //   - a Korean landline, 02 or 0[3-6]x or 070 then 3 or 4 digits then 4, split
-//     the same way (02-123-4567, 031 1234 5678);
+//     the same way, its area code also in parentheses ("(02) 123-4567");
 //   - an international number, "+" and 8 to 15 digits in groups split by one
-//     "-", "." or " " (+82 10 1234 5678, +1-202-555-0143).
-// Neither is read inside a longer word or number: a letter, a digit or one of
-// "_ . -" right before or after it makes it no number (ids, prices such as
+//     dash, "." or " " (+82 10 1234 5678, +1-202-555-0143).
+// A card number: 13 to 19 digits that pass the Luhn check, glued or in
+// groups (four digits, then groups of 3 to 6) split by one kind of " " or
+// dash (4111 1111 1111 1111, 3782-822463-10005).
+// A resident registration number: a date of birth (YYMMDD), then a digit 1
+// to 8 and six more, split by any one of the separators above or glued
+// (900101-1234567, 900101 1234567).
+// A JSON web token: "eyJ" and base64url, a ".", base64url, a "." and an
+// optional signature.
+// None is read inside a longer word or number: a letter, a digit or one of
+// "_ . -" right before or after it makes it none (ids, prices such as
 // "₩ 35,000", dates such as 2026-12-17, times and counts stay).
 namespace koz_log {
 
-// The text with every e-mail address and telephone number replaced by `mask`.
-std::string maskedContacts(std::string_view text, std::string_view mask);
-// True when the text holds an e-mail address or a telephone number.
-bool holdsContact(std::string_view text);
+// The text with every shape above replaced by `mask`.
+std::string maskedShapes(std::string_view text, std::string_view mask);
+// Where the shapes above stand in the text: [start, end) in bytes, in order.
+std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view text);
+// True when the text holds one of the shapes above.
+bool holdsShape(std::string_view text);
 // "%XX" escapes decoded, anything else (a "%" without two hex digits after
 // it, "+") kept as it is; the bytes need not be UTF-8.
 std::string percentDecoded(std::string_view encoded);

@@ -125,6 +125,37 @@ CASE_TEST(KOZLogRedactTest, MasksValuesOfSecretKeys) {
 INSTANTIATE_CASES(Secrets, KOZLogRedactTest, kRedactCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A line is masked as it reads, its arguments joined: a key in one argument
+// and its value in the next is a key and its value.
+const FormatCase kArgumentLineCases[] = {
+    {"KeyThenText", [] { KOZLog("password:", std::string("hunter2")); }, R"(["password:", "<redacted>"])"},
+    {"KeyWithSignThenText", [] { KOZLog("token =", std::string("abc123")); }, R"(["token =", "<redacted>"])"},
+    {"KeyThenNumber", [] { KOZLog("인증번호:", 482913); }, R"(["인증번호:", <redacted>])"},
+    {"KeyWithoutSignThenNumber", [] { KOZLog("otp", 482913, "sent"); }, R"(["otp", <redacted>, "sent"])"},
+    {"SignInItsOwnArgument", [] { KOZLog("pin", ":", 4711); }, R"(["pin", ":", <redacted>])"},
+    // A number, then a text that goes on with it: one card number.
+    {"NumberThenText", [] { KOZLog(4111, "1111 1111 1111 paid"); }, R"([<redacted>, "<redacted> paid"])"},
+    {"TextThenNumberThenText", [] { KOZLog("call 010", 1234, "5678"); }, R"(["call <redacted>", <redacted>, "<redacted>"])"},
+    // A bare value runs to the line's end, over every argument after it.
+    {"ValueOverTheArgumentsAfter", [] { KOZLog("Authorization:", "Bearer", std::string("abc"), 7); },
+     R"(["Authorization:", "<redacted>", "<redacted>", <redacted>])"},
+    // A Literal is never masked, and its key still masks the value after it;
+    // a value the Literal holds ends with it.
+    {"LiteralKeyThenText", [] { KOZLog(koz_log::Literal("password:"), std::string("hunter2")); },
+     R"(["password:", "<redacted>"])"},
+    {"LiteralValueEndsWithIt", [] { KOZLog(koz_log::Literal("api-token : null"), "page", 2); },
+     R"(["api-token : null", "page", 2])"},
+    {"LiteralOpensAQuotedValue", [] { KOZLog(koz_log::Literal("token: \""), std::string("abc\"def")); },
+     R"(["token: \"", "<redacted>"])"},
+    {"TextValueOverALiteral", [] { KOZLog("token:", koz_log::Literal("null"), std::string("abc")); },
+     R"(["token:", "null", "<redacted>"])"},
+    {"OrdinaryArgumentsStay", [] { KOZLog("row = ", 3, "page", 2, "token", "expired", 30.5); },
+     R"(["row = ", 3, "page", 2, "token", "expired", 30.5])"},
+};
+
+INSTANTIATE_CASES(ArgumentLines, KOZLogFormatTest, kArgumentLineCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
     ScopedKOZLogCapture capture;
     KOZLog("request header", Variant(Variant::Map{{"KOZ-API-Auth-Token", "s3cr3t"}}));
@@ -137,6 +168,8 @@ TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
     EXPECT_NE(capture.lines()[1].find("kim"), std::string::npos);
 }
 
+// A list's texts are part of the line too: "ok" follows "token: a, b" on
+// it, so the bare value runs over it.
 TEST(KOZLogTest, EachArgumentIsMaskedBeforeItIsQuoted) {
     ScopedKOZLogCapture capture;
     KOZLog(Variant(Variant::Map{{"password", "Tom\"Jerry-pass"}, {"name", "k\"im"}}));
@@ -147,7 +180,7 @@ TEST(KOZLogTest, EachArgumentIsMaskedBeforeItIsQuoted) {
                                    R"([{"name": "k\"im", "password": "<redacted>"}])",
                                    R"(["password=<redacted>"])",
                                    R"(["{\"password\":\"<redacted>\"}", 1])",
-                                   R"([["token: <redacted>", "ok"]])",
+                                   R"([["token: <redacted>", "<redacted>"]])",
                                }));
 }
 
