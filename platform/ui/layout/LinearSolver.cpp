@@ -14,9 +14,11 @@ void LinearSolver::reset(int variables, int levels) {
     recorded_.clear();
 }
 
-int LinearSolver::add(const Term* terms, std::size_t count, double constant, Relation relation, int level) {
+int LinearSolver::add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
+                      double weight) {
     Recorded c{terms_.size(), terms_.size(), std::isfinite(constant) ? constant : 0, relation,
-               level < 0 ? kRequired : level >= levels_ ? levels_ - 1 : level};
+               level < 0 ? kRequired : level >= levels_ ? levels_ - 1 : level,
+               std::isfinite(weight) && weight > 0 ? weight : 1};
     for (std::size_t i = 0; i < count; ++i) {
         const Term& t = terms[i];
         if (t.variable < 0 || t.variable >= variables_ || !std::isfinite(t.coefficient) || t.coefficient == 0) continue;
@@ -87,9 +89,10 @@ void LinearSolver::addScaled(int into, int from, double k) {
 
 void LinearSolver::solve() {
     const std::size_t n = recorded_.size();
-    // Columns: the unknowns, then at most two per constraint and one
-    // artificial each; rows: the objective's, the artificial one, one each.
-    stride_ = static_cast<std::size_t>(variables_) + 3 * n + 1;
+    // Columns: the unknowns, then a marker per constraint, an error more for
+    // an optional one and an artificial one for a required one (only it can
+    // need one); rows: the objective's, the artificial one, one each.
+    stride_ = static_cast<std::size_t>(variables_) + 2 * n + 1;
     const std::size_t rowCapacity = static_cast<std::size_t>(levels_) + 1 + n;
     cells_.assign(rowCapacity * stride_, 0);
     constants_.assign(rowCapacity, 0);
@@ -125,15 +128,15 @@ void LinearSolver::addRow(Recorded& c) {
         if (optional) {
             c.other = newColumn(Kind::error);
             cell(row, c.other) = -k;
-            cell(c.level, c.other) += 1;
+            cell(c.level, c.other) += c.weight;
         }
     } else if (optional) {
         c.marker = newColumn(Kind::error);
         c.other = newColumn(Kind::error);
         cell(row, c.marker) = -1;
         cell(row, c.other) = 1;
-        cell(c.level, c.marker) += 1;
-        cell(c.level, c.other) += 1;
+        cell(c.level, c.marker) += c.weight;
+        cell(c.level, c.other) += c.weight;
     } else {
         c.marker = newColumn(Kind::dummy);
         cell(row, c.marker) = 1;

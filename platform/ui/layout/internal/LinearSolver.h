@@ -35,8 +35,10 @@ public:
     void reset(int variables, int levels);
     // Records `sum(terms) + constant (relation) 0` at `level` (kRequired, or
     // 0 ... levels - 1); returns its index. Terms naming an unknown outside
-    // the system are dropped.
-    int add(const Term* terms, std::size_t count, double constant, Relation relation, int level);
+    // the system are dropped. An optional one's error counts `weight` times
+    // in its level (ties between equal errors go to the heavier).
+    int add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
+            double weight = 1);
     // Solves what was recorded, in the order recorded.
     void solve();
     // False for a required constraint left out because it could not hold.
@@ -54,6 +56,7 @@ private:
         double constant;
         Relation relation;
         int level;
+        double weight;
         bool held = true;
         int marker = -1, other = -1;
     };
