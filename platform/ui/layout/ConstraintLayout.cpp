@@ -647,12 +647,11 @@ void ContainerSolver::solveAxis(bool vertical) {
 
 void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows, bool vertical) {
     (void)vertical;
-    auto describe = [&](const LinearConstraint& c) {
-        return c.source ? describeConstraint(*c.source) : layoutClassName(container_) + " arrangement";
-    };
+    auto describe = [&](const LinearConstraint& c) { return describeConstraint(*c.source); };
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& c = constraints_[rows[k]];
-        if (c.priority < 1000 || solver.held(static_cast<int>(k))) continue;
+        // A stack's own constraints give way to its views' in silence.
+        if (c.priority < 1000 || !c.source || solver.held(static_cast<int>(k))) continue;
         // The required constraints read before it that share an unknown with it.
         std::string others;
         for (std::size_t j = 0; j < k; ++j) {

@@ -54,8 +54,8 @@ class UIView;
 //
 // A required constraint that cannot hold with those read before it is
 // broken: a view's constraints on its own size are read first, then the
-// container's in their order, then each subview's, and the stack's own
-// last. It is told on standard error in one line, "Unable to satisfy the
+// container's in their order, then each subview's, and a stack's own last
+// (they give way to its views' in silence). It is told on standard error in one line, "Unable to satisfy the
 // constraints of <container class>: breaking <constraint> against <the
 // required constraints read before it that share an unknown with it>" (a
 // second one joined by "; "), once per container and set; a cycle that

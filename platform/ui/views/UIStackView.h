@@ -23,7 +23,8 @@ enum class UILayoutConstraintAxis { horizontal, vertical };
 //     centres), at least `spacing`.
 // Across the axis, fill pins both edges; leading, center and trailing pin
 // one edge or the centre and keep the view inside. A view's own size
-// constraint holds (an icon of width 20 is 20 wide). With
+// constraint holds (an icon of width 20 is 20 wide; where it cannot hold
+// with the stack's, the stack's gives way in silence). With
 // isLayoutMarginsRelativeArrangement the edges are the layout margins.
 // The stack's intrinsic size and its size that fits are what those
 // constraints fit (as narrow and as low as they let it; at the width given,
