@@ -12,15 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 #include <functional>
-#include <set>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
-#include <typeinfo>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -311,7 +310,7 @@ private:
 
     void solveAxis(bool vertical);
     void build(LinearSolver& solver, bool vertical, bool lengthFree, bool fit, std::vector<int>& rows);
-    void describeBroken(const LinearSolver& solver, const std::vector<int>& rows, bool vertical);
+    void describeBroken(const LinearSolver& solver, const std::vector<int>& rows);
     int level(float priority) const {
         for (std::size_t i = 0; i < levels_.size(); ++i)
             if (levels_[i] == priority) return static_cast<int>(i);
@@ -626,14 +625,14 @@ void ContainerSolver::solveAxis(bool vertical) {
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
         open->solve();
-        describeBroken(*open, required, vertical);
+        describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)
             if (!open->held(static_cast<int>(k))) skip[required[k]] = 1;
         columns(false);
         fitRow = run(*solver, rows, &skip, true);
     } else if (anyBroken) {
-        describeBroken(*solver, rows, vertical);
+        describeBroken(*solver, rows);
     }
     for (std::size_t u = 0; u < values_.size(); ++u)
         if (column_[u] >= 0) values_[u] = solver->value(column_[u]);
@@ -645,8 +644,7 @@ void ContainerSolver::solveAxis(bool vertical) {
     }
 }
 
-void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows, bool vertical) {
-    (void)vertical;
+void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows) {
     auto describe = [&](const LinearConstraint& c) { return describeConstraint(*c.source); };
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& c = constraints_[rows[k]];
