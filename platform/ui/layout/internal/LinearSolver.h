@@ -43,6 +43,7 @@ public:
     void solve();
     // False for a required constraint left out because it could not hold.
     bool held(int constraint) const;
+    // An unknown no constraint names reads 0.
     double value(int variable) const;
     // Whether `variable` moves when the target of the optional equality
     // `constraint` moves: false when it does not, or when that equality is
