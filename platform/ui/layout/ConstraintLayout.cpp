@@ -1,24 +1,25 @@
 #include "platform/ui/layout/ConstraintLayout.h"
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/internal/ConstraintConflict.h"
+#include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <limits>
-#include <queue>
-#include <set>
+#include <memory>
+#include <optional>
 #include <string>
-#include <typeinfo>
-#include <unordered_map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,144 +72,116 @@ bool isMarginAttribute(A a) {
     }
 }
 
-// The name a log line gives a view or guide: its class.
-std::string className(const Object& object) {
-    const char* mangled = typeid(object).name();
-    int status = 0;
-    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && plain ? plain : mangled;
-    std::free(plain);
-    return name;
-}
+// --- one container, solved per axis by strength
 
-const char* attributeName(A a) {
-    static constexpr const char* kNames[] = {
-        "",        "left",         "right",       "top",           "bottom",         "leading",
-        "trailing", "width",       "height",      "centerX",       "centerY",        "lastBaseline",
-        "firstBaseline", "leftMargin", "rightMargin", "topMargin", "bottomMargin", "leadingMargin",
-        "trailingMargin", "centerXWithinMargins", "centerYWithinMargins"};
-    const auto i = static_cast<std::size_t>(a);
-    return i < std::size(kNames) ? kNames[i] : "?";
-}
-
-std::string number(CGFloat v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
-// "UILabel.top == UIView.bottom + 8 @750", the identifier before it in brackets.
-std::string describeConstraint(const NSLayoutConstraint& c) {
-    std::string text = c.identifier().empty() ? "" : "[" + c.identifier() + "] ";
-    const auto first = c.firstItem();
-    text += (first ? className(*first) : std::string("(gone)")) + "." + attributeName(c.firstAttribute());
-    text += c.relation() == NSLayoutRelation::equal ? " == " : c.relation() == NSLayoutRelation::lessThanOrEqual ? " <= " : " >= ";
-    const auto second = c.secondItem();
-    if (second) {
-        text += className(*second) + "." + attributeName(c.secondAttribute());
-        if (c.multiplier() != 1) text += " * " + number(c.multiplier());
-        if (c.constant() != 0) text += (c.constant() < 0 ? " - " : " + ") + number(std::abs(c.constant()));
-    } else {
-        text += number(c.constant());
-    }
-    if (c.priority() < UILayoutPriority::required) text += " @" + number(c.priority().rawValue());
-    return text;
-}
-
-// Each conflict is told once per container and set of constraints: the
-// lines told of each container, dropped with it.
-void tellConflict(const UIView& container, const std::string& constraints) {
-    struct Told {
-        std::weak_ptr<const Object> view;
-        std::set<std::string> lines;
-    };
-    static std::unordered_map<const UIView*, Told> told;
-    static std::size_t pruneAt = 64;
-    const std::string line = "Unable to satisfy the constraints of " + className(container) + ": " + constraints;
-    const std::weak_ptr<const Object> self = container.weak_from_this();
-    auto& entry = told[&container];
-    // Another view now at a freed one's address starts afresh.
-    if (entry.view.owner_before(self) || self.owner_before(entry.view) || entry.view.expired()) entry = {self, {}};
-    if (!entry.lines.insert(line).second) return;
-    if (told.size() >= pruneAt) {
-        std::erase_if(told, [](const auto& kept) { return kept.second.view.expired(); });
-        pruneAt = std::max<std::size_t>(64, 2 * told.size());
-    }
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-// --- one axis of one container, solved by propagation
-
-// One constraint as `sum(coefficient × unknown) + constant (relation) 0`.
+// One constraint as `sum(coefficient × unknown) + constant (relation) 0`,
+// its terms a range of the solver's list.
 struct LinearConstraint {
-    std::vector<std::pair<int, CGFloat>> terms;
+    std::size_t begin = 0, end = 0;
     CGFloat constant = 0;
     NSLayoutRelation relation = NSLayoutRelation::equal;
-    UILayoutPriority priority;
-    std::size_t order = 0;  // in reading order: the later of two equal priorities breaks
-    const NSLayoutConstraint* source = nullptr;
-    int unknownLeft = 0;
-    bool settled = false;
+    float priority = 1000;
+    const NSLayoutConstraint* source = nullptr;  // null: the stack's own arrangement
+    bool vertical = false;
 };
+
+// Solvers kept for the next solve at the same depth of nesting (a
+// container's solve measures its subviews' own solutions).
+class SolverLease {
+public:
+    SolverLease() {
+        if (pool().size() <= depth()) pool().push_back(std::make_unique<LinearSolver>());
+        solver_ = pool()[depth()++].get();
+    }
+    ~SolverLease() { --depth(); }
+    SolverLease(const SolverLease&) = delete;
+    SolverLease& operator=(const SolverLease&) = delete;
+    LinearSolver& operator*() const { return *solver_; }
+    LinearSolver* operator->() const { return solver_; }
+
+private:
+    static std::vector<std::unique_ptr<LinearSolver>>& pool() {
+        static std::vector<std::unique_ptr<LinearSolver>> solvers;
+        return solvers;
+    }
+    static std::size_t& depth() {
+        static std::size_t level = 0;
+        return level;
+    }
+    LinearSolver* solver_;
+};
+
+constexpr float kFittingLevel = 50;
 
 class ContainerSolver {
 public:
-    ContainerSolver(const UIView& container, CGFloat width, std::optional<CGFloat> height)
-        : container_(container), fitting_(!height) {
-        // Unknowns 0..3: the container's x, width, y, height; then four per subview.
-        values_ = {0, width, 0, height};
-        solvedBy_.assign(4, -1);
-        hangsOnHeight_ = {false, false, false, true};
+    // `fitTarget`: in a fit (no height given), the height it comes as close
+    // to as the constraints let it (0: the compressed size).
+    ContainerSolver(const UIView& container, CGFloat width, std::optional<CGFloat> height, CGFloat fitTarget = 0)
+        : container_(container), fitting_(!height), fitTarget_(fitTarget) {
+        values_ = {0, width, 0, height.value_or(0)};
+        const auto* stack = dynamic_cast<const UIStackView*>(&container);
         for (const auto& sub : container.subviews()) {
             if (!sub) continue;
-            const int base = static_cast<int>(values_.size());
-            index_[sub.get()] = base;
-            views_.push_back(sub);
             const CGRect f = sub->frame();
-            if (sub->translatesAutoresizingMaskIntoConstraints()) {
-                values_.insert(values_.end(), {f.origin.x, f.size.width, f.origin.y, f.size.height});
-            } else {
-                values_.insert(values_.end(), 4, std::nullopt);
-            }
-            solvedBy_.insert(solvedBy_.end(), 4, -1);
-            hangsOnHeight_.insert(hangsOnHeight_.end(), 4, false);
+            views_.push_back(sub);
+            objects_.push_back(sub.get());
+            const bool arranged =
+                stack && !sub->isHidden() &&
+                std::find(stack->arrangedSubviews().begin(), stack->arrangedSubviews().end(), sub) !=
+                    stack->arrangedSubviews().end();
+            fixed_.push_back(!arranged && sub->translatesAutoresizingMaskIntoConstraints());
+            values_.insert(values_.end(), {f.origin.x, f.size.width, f.origin.y, f.size.height});
         }
+        placed_.assign(views_.size(), false);
+        topPlaced_.assign(views_.size(), false);
+        fromTop_.assign(views_.size(), false);
+        bias_.assign(2 * views_.size(), 0);
         // A view's constraints on its own size come first: where the edges
         // that relate it disagree with them, the edges give way.
         for (int own = 1; own >= 0; --own) {
             read(container.constraints(), own);
             for (const auto& sub : views_) read(sub->constraints(), own);
         }
-        uses_.assign(values_.size(), {});
-        for (std::size_t i = 0; i < constraints_.size(); ++i)
-            for (const auto& [unknown, coefficient] : constraints_[i].terms) uses_[unknown].push_back(i);
+        if (stack) arrange(*stack);
     }
-
-    static CGFloat fittedHeight(const UIView& view, CGFloat width);
 
     ConstraintLayoutSolution solve() {
         solveAxis(false);
         solveAxis(true);
         ConstraintLayoutSolution solution;
-        solution.height = std::max<CGFloat>(0, *values_[3]);
+        solution.height = std::max<CGFloat>(0, values_[3]);
         for (std::size_t i = 0; i < views_.size(); ++i) {
-            const auto& view = views_[i];
-            const int base = static_cast<int>(4 * (i + 1));
-            if (view->translatesAutoresizingMaskIntoConstraints() || !mentioned_.contains(view.get())) continue;
-            const CGRect frame{*values_[base], *values_[base + 2], std::max<CGFloat>(0, *values_[base + 1]),
-                               std::max<CGFloat>(0, *values_[base + 3])};
-            const bool fromTop = solvedBy_[base + 2] >= 0 && !hangsOnHeight_[base + 2];
-            solution.frames.push_back({view, frame, fromTop});
+            if (fixed_[i] || !placed_[i]) continue;
+            const std::size_t base = 4 * (i + 1);
+            const CGRect frame{values_[base], values_[base + 2], std::max<CGFloat>(0, values_[base + 1]),
+                               std::max<CGFloat>(0, values_[base + 3])};
+            solution.frames.push_back({views_[i], frame, fromTop_[i]});
         }
         if (!broken_.empty()) tellConflict(container_, broken_);
         return solution;
     }
 
+    // The width a fit along the horizontal gives (no width given): as
+    // narrow as the constraints let it.
+    CGFloat fittedWidth() {
+        widthFree_ = true;
+        solveAxis(false);
+        return std::max<CGFloat>(0, values_[1]);
+    }
+
+    static CGFloat fittedHeight(const UIView& view, CGFloat width);
+
 private:
+    int indexOf(const Object* item) const {
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i] == item) return static_cast<int>(i);
+        return -1;
+    }
+
     // The unknowns an item's attribute reads, `x + k·width + constant`:
     // false when the item is none of the container's.
-    bool expression(const Object* item, A attribute, std::vector<std::pair<int, CGFloat>>& terms, CGFloat& constant,
-                    CGFloat scale) {
+    bool expression(const Object* item, A attribute, CGFloat& constant, CGFloat scale) {
         if (!item) return false;
         const bool vertical = isVertical(attribute);
         int base = -1;
@@ -221,15 +194,15 @@ private:
             base = 0;
             insets = guide->kind() == UILayoutGuide::Kind::layoutMargins ? container_.layoutMargins()
                                                                          : container_.safeAreaInsets();
-        } else if (auto it = index_.find(item); it != index_.end()) {
-            base = it->second;
-            if (isMarginAttribute(attribute)) insets = views_[base / 4 - 1]->layoutMargins();
+        } else if (const int i = indexOf(item); i >= 0) {
+            base = 4 * (i + 1);
+            if (isMarginAttribute(attribute)) insets = views_[i]->layoutMargins();
         } else {
             return false;
         }
         const int origin = base + (vertical ? 2 : 0), length = origin + 1;
         const CGFloat low = vertical ? insets.top : insets.left, high = vertical ? insets.bottom : insets.right;
-        auto add = [&](int unknown, CGFloat k) { if (k != 0) terms.emplace_back(unknown, k * scale); };
+        auto add = [&](int unknown, CGFloat k) { scratch_.emplace_back(unknown, k * scale); };
         switch (attribute) {
             case A::left: case A::leading: case A::leftMargin: case A::leadingMargin: case A::top: case A::topMargin:
                 add(origin, 1);
@@ -255,262 +228,444 @@ private:
         return true;
     }
 
+    // Keeps the constraint in scratch_ when it places something: its terms
+    // merged, what it places marked.
+    void keep(LinearConstraint made) {
+        std::sort(scratch_.begin(), scratch_.end());
+        made.begin = terms_.size();
+        bool placesSomething = false, anyVertical = false;
+        for (std::size_t i = 0; i < scratch_.size(); ++i) {
+            if (!terms_.empty() && terms_.size() > made.begin && terms_.back().first == scratch_[i].first)
+                terms_.back().second += scratch_[i].second;
+            else terms_.push_back(scratch_[i]);
+        }
+        scratch_.clear();
+        std::size_t out = made.begin;
+        for (std::size_t i = made.begin; i < terms_.size(); ++i) {
+            if (std::abs(terms_[i].second) < 1e-9) continue;
+            terms_[out++] = terms_[i];
+        }
+        terms_.resize(out);
+        for (std::size_t i = made.begin; i < terms_.size(); ++i) {
+            const int unknown = terms_[i].first;
+            anyVertical = anyVertical || (unknown % 4) >= 2;
+            // The container's own size is its superview's to give, but a
+            // fit reads its own height.
+            if (unknown == 3 && fitting_) placesSomething = true;
+            if (unknown < 4 || fixed_[unknown / 4 - 1]) continue;
+            placesSomething = true;
+        }
+        if (!placesSomething) {
+            terms_.resize(made.begin);
+            return;
+        }
+        for (std::size_t i = made.begin; i < terms_.size(); ++i) {
+            const int unknown = terms_[i].first;
+            if (unknown < 4 || fixed_[unknown / 4 - 1]) continue;
+            placed_[unknown / 4 - 1] = true;
+            if (unknown % 4 == 2) topPlaced_[unknown / 4 - 1] = true;
+        }
+        made.end = terms_.size();
+        // A constraint across the axes (an aspect ratio) waits for the
+        // vertical pass, when every width is known.
+        made.vertical = anyVertical;
+        constraints_.push_back(made);
+    }
+
     void read(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list, bool ownSizes) {
         for (const auto& c : list) {
             if (!c || (!c->secondItem()) != ownSizes) continue;
             // A fit leaves out what is at or below the fitting level.
             if (fitting_ && c->priority() <= UILayoutPriority::fittingSizeLevel) continue;
             LinearConstraint made;
+            scratch_.clear();
             const auto first = c->firstItem();
             const auto second = c->secondItem();
-            if (!expression(first.get(), c->firstAttribute(), made.terms, made.constant, 1)) continue;
-            if (second && !expression(second.get(), c->secondAttribute(), made.terms, made.constant, -c->multiplier()))
-                continue;
+            if (!expression(first.get(), c->firstAttribute(), made.constant, 1)) continue;
+            if (second && !expression(second.get(), c->secondAttribute(), made.constant, -c->multiplier())) continue;
             made.constant -= c->constant();
-            // The same unknown twice is one term.
-            std::sort(made.terms.begin(), made.terms.end());
-            std::vector<std::pair<int, CGFloat>> merged;
-            for (const auto& term : made.terms) {
-                if (!merged.empty() && merged.back().first == term.first) merged.back().second += term.second;
-                else merged.push_back(term);
-            }
-            std::erase_if(merged, [](const auto& term) { return std::abs(term.second) < 1e-9; });
-            // The container's own size is its superview's to give, but a fit
-            // reads its own height.
-            bool placesSomething = false;
-            for (const auto& [unknown, k] : merged) {
-                if (unknown == 3 && fitting_) placesSomething = true;
-                if (unknown < 4 || views_[unknown / 4 - 1]->translatesAutoresizingMaskIntoConstraints()) continue;
-                placesSomething = true;
-                mentioned_.insert(views_[unknown / 4 - 1].get());
-            }
-            if (!placesSomething) continue;
-            made.terms = std::move(merged);
             made.relation = c->relation();
-            made.priority = c->priority();
-            made.order = constraints_.size();
+            made.priority = c->priority().rawValue();
             made.source = c.get();
-            constraints_.push_back(std::move(made));
+            keep(made);
         }
     }
 
-    bool onAxis(const LinearConstraint& c, bool vertical) const {
-        // A constraint across the axes (an aspect ratio) waits for the
-        // vertical pass, when every width is known.
-        bool anyVertical = false;
-        for (const auto& [unknown, k] : c.terms) anyVertical = anyVertical || (unknown % 4) >= 2;
-        return anyVertical == vertical;
+    // One relation of the stack's own: `sum(scale × item.attribute) + constant (relation) 0`.
+    void arranged(std::initializer_list<std::tuple<const Object*, A, CGFloat>> parts, CGFloat constant,
+                  NSLayoutRelation relation = NSLayoutRelation::equal, float priority = 1000) {
+        LinearConstraint made;
+        made.constant = constant;
+        made.relation = relation;
+        made.priority = priority;
+        scratch_.clear();
+        for (const auto& [item, attribute, scale] : parts)
+            if (!expression(item, attribute, made.constant, scale)) return;
+        keep(made);
     }
 
-    bool weak(const LinearConstraint& c) const { return c.priority <= UILayoutPriority::fittingSizeLevel; }
+    void arrange(const UIStackView& stack);
 
-    // What the known terms add up to, and the one term still open (if one).
-    CGFloat knownSum(const LinearConstraint& c, int* open = nullptr) const {
-        CGFloat sum = c.constant;
-        for (const auto& [unknown, k] : c.terms) {
-            if (values_[unknown]) sum += k * *values_[unknown];
-            else if (open) *open = unknown;
-        }
-        return sum;
-    }
+    // --- solving one axis
 
-    void solveAxis(bool vertical) {
-        axisVertical_ = vertical;
-        weakJoined_ = false;
-        for (std::size_t i = 0; i < constraints_.size(); ++i) {
-            auto& c = constraints_[i];
-            if (!onAxis(c, vertical)) continue;
-            c.unknownLeft = 0;
-            for (const auto& [unknown, k] : c.terms) c.unknownLeft += values_[unknown] ? 0 : 1;
-            if (c.relation != NSLayoutRelation::equal) {
-                if (c.unknownLeft == 0) {
-                    c.settled = true;
-                    check(c);
-                }
-            } else if (!weak(c)) {
-                consider(i);
-            }
-        }
-        propagate();
-        // What constraints leave open, in this order: a view's own content
-        // size (what hugs its content first, a wrapping text after), then
-        // the weak constraints, a size no content gives (the frame's), the
-        // container's fitted height, and the origins its frame gives.
-        const int lengthOffset = vertical ? 3 : 1, originOffset = vertical ? 2 : 0;
-        auto each = [&](auto&& step) {
-            for (std::size_t i = 0; i < views_.size(); ++i) step(*views_[i], static_cast<int>(4 * (i + 1)));
-        };
-        for (int round = 0; round < 2; ++round) {
-            each([&](const UIView& view, int base) {
-                if (values_[base + lengthOffset] || naturalRound(view, vertical) != round) return;
-                settleDefault(base + lengthOffset, naturalLength(view, base, vertical));
-            });
-        }
-        weakJoined_ = true;
-        for (std::size_t i = 0; i < constraints_.size(); ++i)
-            if (onAxis(constraints_[i], vertical) && weak(constraints_[i])) consider(i);
-        propagate();
-        each([&](const UIView& view, int base) {
-            const CGRect f = view.frame();
-            settleDefault(base + lengthOffset, vertical ? f.size.height : f.size.width);
-        });
-        if (vertical) settleDefault(3, 0);  // compressed: as low as the constraints let it
-        each([&](const UIView& view, int base) {
-            const CGRect f = view.frame();
-            settleDefault(base + originOffset, vertical ? f.origin.y : f.origin.x);
-        });
+    void solveAxis(bool vertical);
+    void build(LinearSolver& solver, bool vertical, bool lengthFree, bool fit, std::vector<int>& rows);
+    void describeBroken(const LinearSolver& solver, const std::vector<int>& rows);
+    int level(float priority) const {
+        for (std::size_t i = 0; i < levels_.size(); ++i)
+            if (levels_[i] == priority) return static_cast<int>(i);
+        return static_cast<int>(levels_.size());
     }
+    void addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant, NSLayoutRelation relation,
+                float priority, double weight = 1);
 
     static bool wraps(const UIView& view) {
         auto* label = dynamic_cast<const UILabel*>(&view);
         return label && label->numberOfLines() != 1;
     }
 
-    // When a view's content gives its size along the axis, if it does: what
-    // hugs its content first (across, a text that wraps after: it gives
-    // way); along the vertical a view of subviews after what has content.
-    static int naturalRound(const UIView& view, bool vertical) {
+    // The length a view's content gives it along the axis, if any: across,
+    // its intrinsic width (a text that wraps no wider than its frame);
+    // along the vertical, what it fits at its solved width (a view of
+    // subviews, their own solution; a scroll view's content never sizes it).
+    std::optional<CGFloat> contentLength(const UIView& view, std::size_t base, bool vertical) const {
         const CGSize intrinsic = view.intrinsicContentSize();
-        if (!vertical) return intrinsic.width < 0 ? -1 : wraps(view) ? 1 : 0;
-        if (intrinsic.height >= 0) return 0;
-        return !view.subviews().empty() && !dynamic_cast<const UIScrollView*>(&view) ? 1 : -1;
-    }
-
-    // The size a view's content gives it along the axis: across, its
-    // intrinsic width (a text that wraps no wider than its frame); along the
-    // vertical, what it fits at its solved width.
-    CGFloat naturalLength(const UIView& view, int base, bool vertical) const {
         if (!vertical) {
-            const CGFloat intrinsic = view.intrinsicContentSize().width;
-            if (wraps(view) && view.frame().size.width > 0) return std::min(intrinsic, view.frame().size.width);
-            return intrinsic;
+            if (intrinsic.width < 0) {
+            // A view of subviews its constraints place: as wide as they fit.
+            const auto& subs = view.subviews();
+            const bool placesSubviews = std::any_of(subs.begin(), subs.end(), [](const auto& sub) {
+                return sub && !sub->translatesAutoresizingMaskIntoConstraints();
+            });
+            if (!placesSubviews || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
+            return ContainerSolver(view, 0, std::nullopt).fittedWidth();
         }
-        return fittedHeight(view, std::max<CGFloat>(0, values_[base + 1].value_or(view.frame().size.width)));
-    }
-
-    void consider(std::size_t i) {
-        auto& c = constraints_[i];
-        if (c.settled || c.unknownLeft > 1) return;
-        ready_.push({c.priority, c.order, i});
-    }
-
-    // Solves what the constraints ready to act give, the strongest (then
-    // the earliest) first; one that finds every unknown of its taken is
-    // checked, and broken if it does not hold.
-    void propagate() {
-        while (!ready_.empty()) {
-            const std::size_t i = ready_.top().index;
-            ready_.pop();
-            auto& c = constraints_[i];
-            if (c.settled) continue;
-            c.settled = true;
-            int open = -1;
-            const CGFloat sum = knownSum(c, &open);
-            if (c.unknownLeft == 0 || open < 0) {
-                check(c);
-                continue;
-            }
-            CGFloat k = 0;
-            bool hangs = false;
-            for (const auto& [unknown, coefficient] : c.terms) {
-                if (unknown == open) k = coefficient;
-                else hangs = hangs || hangsOnHeight_[unknown];
-            }
-            settle(open, -sum / k, static_cast<int>(i), hangs);
+            if (wraps(view) && view.frame().size.width > 0) return std::min(intrinsic.width, view.frame().size.width);
+            return intrinsic.width;
         }
+        const CGFloat width = std::max<CGFloat>(0, values_[base + 1]);
+        // A text's lines and a stack's views at that width; other content
+        // has its one height.
+        if (intrinsic.height >= 0)
+            return dynamic_cast<const UILabel*>(&view) || dynamic_cast<const UIStackView*>(&view)
+                       ? view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height
+                       : intrinsic.height;
+        if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
+        return ContainerSolver(view, width, std::nullopt).solve().height;
     }
-
-    void settle(int unknown, CGFloat value, int by, bool hangs) {
-        values_[unknown] = value;
-        solvedBy_[unknown] = by;
-        hangsOnHeight_[unknown] = hangs || unknown == 3;  // the container's height hangs on itself
-        for (std::size_t j : uses_[unknown]) {
-            auto& other = constraints_[j];
-            if (other.settled || !onAxis(other, axisVertical_)) continue;
-            --other.unknownLeft;
-            if (other.relation != NSLayoutRelation::equal && other.unknownLeft == 0) {
-                other.settled = true;
-                check(other);
-                continue;
-            }
-            if (other.relation == NSLayoutRelation::equal && (!weak(other) || weakJoined_)) consider(j);
-        }
-    }
-
-    // Gives an open unknown the value it takes when no constraint gives one,
-    // within what the inequalities whose other terms are known allow.
-    void settleDefault(int unknown, CGFloat value) {
-        if (values_[unknown]) return;
-        CGFloat low = -std::numeric_limits<CGFloat>::infinity(), high = std::numeric_limits<CGFloat>::infinity();
-        for (std::size_t j : uses_[unknown]) {
-            const auto& c = constraints_[j];
-            if (c.settled || c.relation == NSLayoutRelation::equal || c.unknownLeft != 1) continue;
-            if (weak(c) && !weakJoined_) continue;
-            CGFloat k = 0;
-            for (const auto& [u, coefficient] : c.terms) if (u == unknown) k = coefficient;
-            // k·u + rest (rel) 0
-            const CGFloat bound = -knownSum(c) / k;
-            const bool atLeast = (c.relation == NSLayoutRelation::greaterThanOrEqual) == (k > 0);
-            if (atLeast) low = std::max(low, bound);
-            else high = std::min(high, bound);
-        }
-        value = std::min(std::max(value, low), high);
-        settle(unknown, value, -1, false);
-        propagate();
-    }
-
-    void check(const LinearConstraint& c) {
-        const CGFloat sum = knownSum(c);
-        constexpr CGFloat kTolerance = 0.01;
-        const bool holds = c.relation == NSLayoutRelation::equal ? std::abs(sum) <= kTolerance
-                           : c.relation == NSLayoutRelation::greaterThanOrEqual ? sum >= -kTolerance
-                                                                                : sum <= kTolerance;
-        // An optional constraint gives way in silence, and so does one the
-        // container's given height cannot meet: that height is its
-        // superview's (a row's fixed height, or the compressed layout before
-        // a fit), not a conflict of the constraints.
-        if (holds || c.priority < UILayoutPriority::required) return;
-        if (std::any_of(c.terms.begin(), c.terms.end(), [&](const auto& term) { return hangsOnHeight_[term.first]; }))
-            return;
-        // The constraints that gave the unknowns this one reads.
-        std::string others;
-        std::set<const NSLayoutConstraint*> named{c.source};
-        for (const auto& [unknown, k] : c.terms) {
-            const int by = solvedBy_[unknown];
-            if (by < 0 || !named.insert(constraints_[by].source).second) continue;
-            others += (others.empty() ? "" : ", ") + describeConstraint(*constraints_[by].source);
-        }
-        if (!broken_.empty()) broken_ += "; ";
-        broken_ += "breaking " + describeConstraint(*c.source);
-        if (!others.empty()) broken_ += " against " + others;
-    }
-
-    struct Ready {
-        UILayoutPriority priority;
-        std::size_t order;
-        std::size_t index;
-        bool operator<(const Ready& other) const {
-            // The top of the queue is the strongest, then the earliest.
-            if (priority != other.priority) return priority < other.priority;
-            return order > other.order;
-        }
-    };
 
     const UIView& container_;
     bool fitting_;
-    bool axisVertical_ = false;
-    bool weakJoined_ = false;
+    bool widthFree_ = false;
+    CGFloat fitTarget_;
     std::vector<std::shared_ptr<UIView>> views_;
-    std::unordered_map<const Object*, int> index_;
-    std::vector<std::optional<CGFloat>> values_;
-    std::vector<int> solvedBy_;
-    std::vector<bool> hangsOnHeight_;
+    std::vector<const Object*> objects_;
+    std::vector<bool> fixed_, placed_, topPlaced_, fromTop_;
+    // Per view and axis, how far below its own priorities its content
+    // gives way: the one a filling stack stretches.
+    std::vector<float> bias_;
+    std::vector<CGFloat> values_;
+    std::vector<std::pair<int, CGFloat>> terms_, scratch_;
     std::vector<LinearConstraint> constraints_;
-    std::vector<std::vector<std::size_t>> uses_;
-    std::set<const UIView*> mentioned_;
-    std::priority_queue<Ready> ready_;
+    // Per unknown, its column in the axis's solver (-1: known).
+    std::vector<int> column_;
+    std::vector<float> levels_;
+    std::vector<LinearSolver::Term> row_;
     std::string broken_;
 };
+
+void ContainerSolver::addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant,
+                             NSLayoutRelation relation, float priority, double weight) {
+    row_.clear();
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto& [unknown, k] = terms_[i];
+        if (column_[unknown] >= 0) row_.push_back({column_[unknown], k});
+        else constant += k * values_[unknown];
+    }
+    const auto rel = relation == NSLayoutRelation::equal ? LinearSolver::Relation::equal
+                     : relation == NSLayoutRelation::lessThanOrEqual ? LinearSolver::Relation::atMost
+                                                                     : LinearSolver::Relation::atLeast;
+    solver.add(row_.data(), row_.size(), constant, rel, priority >= 1000 ? LinearSolver::kRequired : level(priority),
+               weight);
+}
+
+void ContainerSolver::arrange(const UIStackView& stack) {
+    std::vector<const UIView*> views;
+    for (const auto& view : stack.arrangedSubviews())
+        if (view && !view->isHidden() && indexOf(view.get()) >= 0) views.push_back(view.get());
+    if (views.empty()) return;
+    const bool vertical = stack.axis() == UILayoutConstraintAxis::vertical;
+    const bool margins = stack.isLayoutMarginsRelativeArrangement();
+    // The stack's edges (its margins when it keeps them clear) and the views' own.
+    const A lead = vertical ? A::top : A::leading, trail = vertical ? A::bottom : A::trailing;
+    const A crossLead = vertical ? A::leading : A::top, crossTrail = vertical ? A::trailing : A::bottom;
+    const A centre = vertical ? A::centerY : A::centerX, crossCentre = vertical ? A::centerX : A::centerY;
+    const A along = vertical ? A::height : A::width;
+    auto edge = [margins](A a) {
+        if (!margins) return a;
+        switch (a) {
+            case A::top: return A::topMargin;
+            case A::bottom: return A::bottomMargin;
+            case A::leading: return A::leadingMargin;
+            case A::trailing: return A::trailingMargin;
+            case A::centerX: return A::centerXWithinMargins;
+            case A::centerY: return A::centerYWithinMargins;
+            default: return a;
+        }
+    };
+    const Object* s = &stack;
+    const std::size_t n = views.size();
+    const CGFloat spacing = stack.spacing();
+    using D = UIStackView::Distribution;
+    const D distribution = stack.distribution();
+    const bool spread = distribution == D::equalSpacing || distribution == D::equalCentering;
+    arranged({{views.front(), lead, 1}, {s, edge(lead), -1}}, 0);
+    arranged({{s, edge(trail), 1}, {views.back(), trail, -1}}, 0);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        arranged({{views[i + 1], lead, 1}, {views[i], trail, -1}}, -spacing,
+                 spread ? NSLayoutRelation::greaterThanOrEqual : NSLayoutRelation::equal);
+    auto intrinsicAlong = [vertical](const UIView* view) {
+        const CGSize size = view->intrinsicContentSize();
+        return vertical ? size.height : size.width;
+    };
+    switch (distribution) {
+        case D::fill: {
+            // Ties in what gives way go to the first view with no length of
+            // its own, else the last.
+            std::size_t target = n - 1;
+            for (std::size_t i = 0; i < n; ++i)
+                if (intrinsicAlong(views[i]) < 0) {
+                    target = i;
+                    break;
+                }
+            bias_[2 * static_cast<std::size_t>(indexOf(views[target])) + (vertical ? 1 : 0)] = 0.5f;
+            break;
+        }
+        case D::fillEqually:
+            for (std::size_t i = 1; i < n; ++i) arranged({{views[i], along, 1}, {views[0], along, -1}}, 0);
+            break;
+        case D::fillProportionally: {
+            CGFloat total = 0;
+            for (const UIView* view : views) total += std::max<CGFloat>(0, intrinsicAlong(view));
+            const UIEdgeInsets m = margins ? stack.layoutMargins() : UIEdgeInsets{};
+            const CGFloat fixedSpace = spacing * static_cast<CGFloat>(n - 1) +
+                                       (vertical ? m.top + m.bottom : m.left + m.right);
+            for (const UIView* view : views) {
+                const CGFloat share = total > 0 ? std::max<CGFloat>(0, intrinsicAlong(view)) / total
+                                                : 1 / static_cast<CGFloat>(n);
+                // Below required: a view's own length holds against its share.
+                arranged({{view, along, 1}, {s, along, -share}}, share * fixedSpace, NSLayoutRelation::equal, 999);
+            }
+            break;
+        }
+        case D::equalSpacing:
+            for (std::size_t i = 1; i + 1 < n; ++i)
+                arranged({{views[i + 1], lead, 1}, {views[i], trail, -1}, {views[1], lead, -1}, {views[0], trail, 1}},
+                         0);
+            break;
+        case D::equalCentering:
+            for (std::size_t i = 1; i + 1 < n; ++i)
+                arranged({{views[i + 1], centre, 1}, {views[i], centre, -1}, {views[1], centre, -1},
+                          {views[0], centre, 1}},
+                         0);
+            break;
+    }
+    using Al = UIStackView::Alignment;
+    for (const UIView* view : views) {
+        switch (stack.alignment()) {
+            case Al::fill:
+                arranged({{view, crossLead, 1}, {s, edge(crossLead), -1}}, 0);
+                arranged({{s, edge(crossTrail), 1}, {view, crossTrail, -1}}, 0);
+                break;
+            case Al::leading: case Al::firstBaseline:
+                arranged({{view, crossLead, 1}, {s, edge(crossLead), -1}}, 0);
+                arranged({{s, edge(crossTrail), 1}, {view, crossTrail, -1}}, 0, NSLayoutRelation::greaterThanOrEqual);
+                break;
+            case Al::center:
+                arranged({{view, crossCentre, 1}, {s, edge(crossCentre), -1}}, 0);
+                arranged({{view, crossLead, 1}, {s, edge(crossLead), -1}}, 0, NSLayoutRelation::greaterThanOrEqual);
+                break;
+            case Al::trailing: case Al::lastBaseline:
+                arranged({{s, edge(crossTrail), 1}, {view, crossTrail, -1}}, 0);
+                arranged({{view, crossLead, 1}, {s, edge(crossLead), -1}}, 0, NSLayoutRelation::greaterThanOrEqual);
+                break;
+        }
+    }
+}
+
+void ContainerSolver::solveAxis(bool vertical) {
+    const int o = vertical ? 2 : 0;
+    const bool lengthFree = vertical ? fitting_ : widthFree_;
+    auto columns = [&](bool free) {
+        column_.assign(values_.size(), -1);
+        int n = 0;
+        if (free) column_[o + 1] = n++;
+        for (std::size_t i = 0; i < views_.size(); ++i) {
+            if (fixed_[i] || !placed_[i]) continue;
+            column_[4 * (i + 1) + o] = n++;
+            column_[4 * (i + 1) + o + 1] = n++;
+        }
+        return n;
+    };
+    const int n = columns(lengthFree);
+    // What the required equalities give: its content need not be measured.
+    std::vector<bool> open(values_.size(), false);
+    for (std::size_t u = 0; u < values_.size(); ++u) open[u] = column_[u] >= 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& c : constraints_) {
+            if (c.vertical != vertical || c.priority < 1000 || c.relation != NSLayoutRelation::equal) continue;
+            int left = -1, count = 0;
+            for (std::size_t i = c.begin; i < c.end; ++i)
+                if (open[terms_[i].first]) left = terms_[i].first, ++count;
+            if (count == 1) open[left] = false, changed = true;
+        }
+    }
+    struct Content {
+        int column;
+        CGFloat length;
+        float hugging, resistance;
+    };
+    std::vector<Content> contents;
+    levels_.clear();
+    for (const auto& c : constraints_)
+        if (c.vertical == vertical && c.priority < 1000) levels_.push_back(c.priority);
+    const auto axis = vertical ? UILayoutConstraintAxis::vertical : UILayoutConstraintAxis::horizontal;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const std::size_t base = 4 * (i + 1);
+        if (column_[base + o + 1] < 0 || !open[base + o + 1]) continue;
+        const UIView& view = *views_[i];
+        const auto length = contentLength(view, base, vertical);
+        if (!length) continue;
+        // A text that wraps gives way across before what holds one line.
+        const float bias = bias_[2 * i + (vertical ? 1 : 0)] + (!vertical && wraps(view) ? 0.25f : 0);
+        float hugging = view.contentHuggingPriority(axis).rawValue(), resistance =
+                        view.contentCompressionResistancePriority(axis).rawValue();
+        if (hugging < 1000) hugging -= bias;
+        if (resistance < 1000) resistance -= bias;
+        if (fitting_ && vertical && hugging <= kFittingLevel && resistance <= kFittingLevel) continue;
+        contents.push_back({column_[base + o + 1], *length, hugging, resistance});
+        for (float p : {hugging, resistance})
+            if (p < 1000) levels_.push_back(p);
+    }
+    if (lengthFree) levels_.push_back(kFittingLevel);
+    std::sort(levels_.begin(), levels_.end(), std::greater<>());
+    levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+
+    // One build of the axis's system: the constraints read (but those in
+    // `skip`; in the order they were installed when `installed`), the
+    // content sizes, the fit and what keeps the frames; the fit's row back.
+    auto run = [&](LinearSolver& solver, std::vector<int>& rows, const std::vector<char>* skip, bool installed) {
+        solver.reset(n, static_cast<int>(levels_.size()) + 2);
+        rows.clear();
+        for (std::size_t i = 0; i < constraints_.size(); ++i)
+            if (constraints_[i].vertical == vertical && !(skip && (*skip)[i])) rows.push_back(static_cast<int>(i));
+        if (installed) {
+            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+                const auto* x = constraints_[a].source;
+                const auto* y = constraints_[b].source;
+                return (x ? x->installedOrder() : UINT64_MAX) < (y ? y->installedOrder() : UINT64_MAX);
+            });
+        }
+        // Within a priority the earlier constraint holds first: its error
+        // weighs a little more.
+        const double count = static_cast<double>(constraints_.size() + contents.size()) + 1;
+        for (int i : rows) {
+            const auto& c = constraints_[i];
+            addRow(solver, c.begin, c.end, c.constant, c.relation, c.priority,
+                   1 + 1e-3 * (count - static_cast<double>(i)) / count);
+        }
+        auto single = [&](int column, CGFloat target, LinearSolver::Relation relation, int at, double weight = 1) {
+            const LinearSolver::Term term{column, 1};
+            return solver.add(&term, 1, -target, relation, at, weight);
+        };
+        auto at = [&](float p) { return p >= 1000 ? LinearSolver::kRequired : level(p); };
+        for (std::size_t k = 0; k < contents.size(); ++k) {
+            const auto& c = contents[k];
+            const double weight = 1 + 1e-3 * (static_cast<double>(contents.size() - k)) / count;
+            single(c.column, c.length, LinearSolver::Relation::atMost, at(c.hugging), weight);
+            single(c.column, c.length, LinearSolver::Relation::atLeast, at(c.resistance), weight);
+        }
+        // No placed view is less than empty, unless what is read makes it so.
+        for (std::size_t i = 0; i < views_.size(); ++i)
+            if (const int length = column_[4 * (i + 1) + o + 1]; length >= 0)
+                single(length, 0, LinearSolver::Relation::atLeast, LinearSolver::kRequired);
+        const int fitRow = lengthFree ? single(column_[o + 1], vertical ? fitTarget_ : 0,
+                                               LinearSolver::Relation::equal, level(kFittingLevel))
+                                      : -1;
+        // What nothing else gives keeps its frame's value: sizes before
+        // origins, an earlier subview before a later one.
+        const int sizes = static_cast<int>(levels_.size());
+        for (std::size_t u = 4; u < values_.size(); ++u) {
+            if (column_[u] < 0) continue;
+            const double weight = 1 + 1e-3 * static_cast<double>(values_.size() - u);
+            single(column_[u], values_[u], LinearSolver::Relation::equal, u % 2 ? sizes : sizes + 1, weight);
+        }
+        solver.solve();
+        return fitRow;
+    };
+    SolverLease solver;
+    std::vector<int> rows;
+    int fitRow = run(*solver, rows, nullptr, false);
+    bool anyBroken = false;
+    for (std::size_t k = 0; k < rows.size(); ++k) anyBroken = anyBroken || !solver->held(static_cast<int>(k));
+    if (anyBroken && vertical && !lengthFree) {
+        // What only the given height cannot meet gives way in silence: as
+        // the container's height stands first (its superview gives it), the
+        // constraint installed later breaks; told is what breaks with the
+        // height left open.
+        const int free = columns(true);
+        SolverLease open;
+        open->reset(free, 1);
+        std::vector<int> required;
+        for (int i : rows) {
+            const auto& c = constraints_[i];
+            if (c.priority < 1000) continue;
+            required.push_back(i);
+            addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
+        }
+        open->solve();
+        describeBroken(*open, required);
+        std::vector<char> skip(constraints_.size(), 0);
+        for (std::size_t k = 0; k < required.size(); ++k)
+            if (!open->held(static_cast<int>(k))) skip[required[k]] = 1;
+        columns(false);
+        fitRow = run(*solver, rows, &skip, true);
+    } else if (anyBroken) {
+        describeBroken(*solver, rows);
+    }
+    for (std::size_t u = 0; u < values_.size(); ++u)
+        if (column_[u] >= 0) values_[u] = solver->value(column_[u]);
+    if (vertical) {
+        for (std::size_t i = 0; i < views_.size(); ++i) {
+            const int y = column_[4 * (i + 1) + 2];
+            fromTop_[i] = y >= 0 && topPlaced_[i] && !(fitRow >= 0 && solver->followsTarget(y, fitRow));
+        }
+    }
+}
+
+void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows) {
+    auto describe = [&](const LinearConstraint& c) { return describeConstraint(*c.source); };
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto& c = constraints_[rows[k]];
+        // A stack's own constraints give way to its views' in silence.
+        if (c.priority < 1000 || !c.source || solver.held(static_cast<int>(k))) continue;
+        // The required constraints read before it that share an unknown with it.
+        std::string others;
+        for (std::size_t j = 0; j < k; ++j) {
+            const auto& earlier = constraints_[rows[j]];
+            if (earlier.priority < 1000 || !earlier.source || !solver.held(static_cast<int>(j))) continue;
+            bool shares = false;
+            for (std::size_t a = c.begin; a < c.end && !shares; ++a)
+                for (std::size_t b = earlier.begin; b < earlier.end && !shares; ++b)
+                    shares = terms_[a].first == terms_[b].first && column_[terms_[a].first] >= 0;
+            if (shares) others += (others.empty() ? "" : ", ") + describe(earlier);
+        }
+        if (!broken_.empty()) broken_ += "; ";
+        broken_ += "breaking " + describe(c);
+        if (!others.empty()) broken_ += " against " + others;
+    }
+}
 
 // The height a view fits at a width: its own `height ==`; else what its
 // content fits (`sizeThatFits`); else its subviews' solution (a scroll
@@ -523,7 +678,6 @@ CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
     if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return own.clamp(0);
     return ContainerSolver(view, width, std::nullopt).solve().height;
 }
-
 }  // namespace
 
 void ConstraintLayoutSolution::apply() const {
@@ -534,13 +688,18 @@ void ConstraintLayoutSolution::apply() const {
 
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height) {
-    if (!height) {
+    if (!height && !dynamic_cast<const UIStackView*>(&container)) {
         // A container whose content or own constraint gives its height.
         const bool own = ownSize(container, A::height).equal || container.intrinsicContentSize().height >= 0 ||
                          container.subviews().empty() || dynamic_cast<const UIScrollView*>(&container);
         if (own) height = ContainerSolver::fittedHeight(container, width);
     }
     return ContainerSolver(container, width, height).solve();
+}
+
+CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) {
+    const CGFloat w = width ? *width : ContainerSolver(container, 0, std::nullopt).fittedWidth();
+    return {w, ContainerSolver(container, w, std::nullopt).solve().height};
 }
 
 void layoutSubviewsFromConstraints(UIView& container) {
@@ -555,16 +714,21 @@ void placeSubviewFromConstraints(UIView& view) {
 }
 
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
-    (void)targetSize;
     const SizeBounds ownWidth = ownSize(*this, A::width);
     CGFloat w = 0;
     if (ownWidth.equal) {
         w = *ownWidth.equal;
+    } else if (targetSize.width > 0) {
+        w = ownWidth.clamp(targetSize.width);
     } else if (bounds().size.width > 0) {
         w = ownWidth.clamp(bounds().size.width);
     } else {
         const CGFloat intrinsic = intrinsicContentSize().width;
         w = std::max<CGFloat>(0, ownWidth.clamp(intrinsic >= 0 ? intrinsic : bounds().size.width));
     }
-    return {w, solveSubviewConstraints(*this, w).height};
+    if (targetSize.height <= 0) return {w, solveSubviewConstraints(*this, w).height};
+    // As near the target height as the constraints let it.
+    if (ownSize(*this, A::height).equal || intrinsicContentSize().height >= 0 || subviews().empty())
+        return {w, ContainerSolver::fittedHeight(*this, w)};
+    return {w, ContainerSolver(*this, w, std::nullopt, targetSize.height).solve().height};
 }

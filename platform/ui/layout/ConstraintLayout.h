@@ -10,7 +10,7 @@
 class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
-// reading of them, which both a layout and a fit use (constraints are
+// solution of them, which both a layout and a fit use (constraints are
 // otherwise recorded, not solved). The fitted height at a width is the
 // height at which the frames placed at that width hold their content, as
 // both come from one solution.
@@ -25,40 +25,44 @@ class UIView;
 // and a constraint that places nothing (every item fixed, or only the
 // container's own size, which its superview gives). A subview that
 // translates its autoresizing mask is fixed at its frame, as its mask's
-// constraints would hold it; others are placed.
+// constraints would hold it; others are placed, and so are a stack's shown
+// arranged views, by the stack's own constraints besides (UIStackView.h).
 //
 // Solved per axis, across first (so every width is known before the
-// heights), by propagation: the `==` constraints act in order of priority,
-// then of reading (a view's constraints on its own size first, then the
-// container's in their order, then each subview's), each as soon as it
-// leaves one unknown; one that finds all its unknowns taken is checked, and
-// so is each inequality once all its unknowns are known. What the
-// constraints leave open is then given, each followed by the propagation it
-// allows: a view's content size (across, what hugs its content, then a
-// multi-line text, whose natural width is no wider than its frame; along the
-// vertical, a view with content, `sizeThatFits` at its solved width, then a
-// view of subviews, their own solution at that width; a scroll view's
-// content never sizes it); then the constraints at or below the fitting
-// priority; then a size no content gives (the frame's); then, in a fit, the
-// container's height (as low as the constraints let it: the compressed
-// size); then the origins the frames give. Each given value keeps within the
-// inequalities whose other unknowns are known. Cost grows with the number of
-// constraints and subviews.
+// heights, a text's lines at its width), each axis by the simplex of
+// internal/LinearSolver.h: the required constraints hold when they can hold
+// together, and the optional ones are met as closely as their priorities
+// allow, the stronger first (each priority a level; within one, errors
+// add up). A placed view's content size takes part as two optional
+// constraints on its length, no larger at its content hugging priority and
+// no smaller at its compression resistance (UIView.h): across, its
+// intrinsic width (a text that wraps no wider than its frame, and giving way
+// before what holds one line); along the vertical, a text's or a stack's
+// size that fits its solved width, other content's intrinsic height; a view
+// with no content of its own whose subviews its constraints place, their
+// own solution (as narrow, as low as they let it); a scroll view's content
+// never sizes it. A length the required equalities give is not measured.
+// What nothing gives keeps its frame's value (sizes before origins, an
+// earlier subview before a later one). In a fit the container's height is
+// as low as the constraints let it (the compressed size). Cost: a tableau
+// of a few rows and columns per constraint, per container and axis.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints
 // and the bounding inequalities of its bottom; a container whose own
 // `height ==` constraint or content gives its height takes that.
 //
-// A constraint that does not hold with those read before it is broken:
-// the lowest priority, then the later one. An optional one gives way in
-// silence, and so does one that the container's given height cannot meet
-// (a row's fixed height, or its compressed layout before a fit). Any other
-// is told on standard error in one line, "Unable to satisfy the constraints
-// of <container class>: breaking <constraint> against <the constraints that
-// gave its unknowns>" (a second one joined by "; "), once per container and
-// set; a cycle that cannot hold is such a conflict. Main thread only;
-// nothing fails.
+// A required constraint that cannot hold with those read before it is
+// broken: a view's constraints on its own size are read first, then the
+// container's in their order, then each subview's, and a stack's own last
+// (they give way to its views' in silence). It is told on standard error in one line, "Unable to satisfy the
+// constraints of <container class>: breaking <constraint> against <the
+// required constraints read before it that share an unknown with it>" (a
+// second one joined by "; "), once per container and set; a cycle that
+// cannot hold is such a conflict. One that only the container's given
+// height cannot meet (a row's fixed height, or its compressed layout before
+// a fit) gives way in silence: of those that cannot hold with that height,
+// the one installed later breaks. Main thread only; nothing fails.
 struct ConstraintLayoutSolution {
     // The container's height: the one asked for, else the one its subviews fit.
     CGFloat height = 0;
@@ -82,6 +86,11 @@ struct ConstraintLayoutSolution {
 // the subviews fit).
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height = std::nullopt);
+
+// The size the subviews' solution fits: at `width`, else as narrow as the
+// constraints let it, and as low as they let it at that width (a stack's
+// own size).
+CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width);
 
 // The solution at the container's bounds, applied: for the screens whose
 // layout follows the screen's size and safe area. Only the direct subviews

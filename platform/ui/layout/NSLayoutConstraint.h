@@ -4,6 +4,7 @@
 #include "platform/foundation/values/Object.h"
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,8 +52,9 @@ inline constexpr UILayoutPriority UILayoutPriority::defaultLow{250};
 inline constexpr UILayoutPriority UILayoutPriority::fittingSizeLevel{50};
 
 // One recorded layout relation: firstItem.firstAttribute (relation)
-// secondItem.secondAttribute × multiplier + constant. Nothing solves it; the
-// application and its tests read and change its values.
+// secondItem.secondAttribute × multiplier + constant. The application and
+// its tests read and change its values; where views lay out by their
+// constraints, the solver of layout/ConstraintLayout.h solves it.
 //
 // Items are views or layout guides (UILayoutGuide), held weakly so that a
 // view keeping its constraints never keeps itself alive; an item that is
@@ -93,6 +95,9 @@ public:
     void setActive(bool active);
     // The view whose constraints() holds it, if any.
     std::shared_ptr<UIView> holder() const { return holder_.lock(); }
+    // When it was last installed, against every other: a later one is the
+    // one a conflict with a container's given size breaks.
+    std::uint64_t installedOrder() const { return installedOrder_; }
 
     // The view a constraint on these items is installed on: the nearest
     // common ancestor, or null when there is none.
@@ -136,4 +141,5 @@ private:
     UILayoutPriority priority_ = UILayoutPriority::required;
     std::string identifier_;
     std::weak_ptr<UIView> holder_;
+    std::uint64_t installedOrder_ = 0;
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UIView.h"
 
+#include <cstdint>
+
 #include <algorithm>
 
 void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
@@ -16,6 +18,8 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
     }
     constraints_.push_back(constraint);
     constraint->holder_ = self;
+    static std::uint64_t installed = 0;
+    constraint->installedOrder_ = ++installed;
 }
 
 void UIView::addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {

@@ -8,20 +8,28 @@
 enum class UILayoutConstraintAxis { horizontal, vertical };
 
 // Lines its arranged subviews up along an axis when laid out
-// (layoutIfNeeded); hidden arranged subviews take no space and no spacing.
-// Sizes along the axis come from each view's intrinsic content size (0 when
-// it has none), except:
-//   - fill: the space left over (or missing) goes to the first view without
-//     an intrinsic size along the axis, else to the last view;
-//   - fillEqually: equal shares of the space after spacing;
-//   - fillProportionally: shares in proportion to the intrinsic sizes;
-//   - equalSpacing / equalCentering: intrinsic sizes, the left-over space
-//     spread evenly between views (at least `spacing`).
-// Across the axis, fill stretches; the others use the intrinsic size (the
-// view's current size when it has none) and align it. With
-// isLayoutMarginsRelativeArrangement the layout margins are kept clear.
-// Removing an arranged subview keeps it as a subview, as on the phone.
-// Main thread only.
+// (layoutIfNeeded), by constraints of its own solved with its views' own
+// (layout/ConstraintLayout.h), as the phone's stack makes them; hidden
+// arranged subviews take no space and no spacing. Along the axis the first
+// view starts at the stack's leading (top) edge and the last ends at its
+// trailing (bottom) edge, `spacing` apart, and:
+//   - fill: each view keeps its own constraints and its content's size by
+//     its hugging and compression resistance priorities; what gives way in
+//     a tie is the first view without an intrinsic size along the axis,
+//     else the last view;
+//   - fillEqually: equal lengths;
+//   - fillProportionally: lengths in proportion to the intrinsic sizes;
+//   - equalSpacing / equalCentering: equal gaps (equal distances between
+//     centres), at least `spacing`.
+// Across the axis, fill pins both edges; leading, center and trailing pin
+// one edge or the centre and keep the view inside. A view's own size
+// constraint holds (an icon of width 20 is 20 wide; where it cannot hold
+// with the stack's, the stack's gives way in silence). With
+// isLayoutMarginsRelativeArrangement the edges are the layout margins.
+// The stack's intrinsic size and its size that fits are what those
+// constraints fit (as narrow and as low as they let it; at the width given,
+// for a vertical stack), so its fit and its frames agree. Removing an
+// arranged subview keeps it as a subview, as on the phone. Main thread only.
 class UIStackView : public UIView {
 public:
     enum class Alignment { fill, leading, top = leading, firstBaseline, center, trailing, bottom = trailing, lastBaseline };
@@ -47,16 +55,14 @@ public:
     void removeArrangedSubview(const std::shared_ptr<UIView>& view);
 
     void layoutSubviews() override;
-    // The visible views' sizes along the axis plus spacing; the largest across.
+    // The size its constraints fit, as narrow and as low as they let it.
     CGSize intrinsicContentSize() const override;
-    // The same measured at `size`: across the axis the stack's room, and
-    // each view's length along it at that room (a label's lines at the
-    // width a vertical stack gives it).
+    // A vertical stack's at the width of `size` (each label's lines at the
+    // width it gets); a horizontal one's as intrinsicContentSize.
     CGSize sizeThatFits(CGSize size) const override;
     void willRemoveSubview(const std::shared_ptr<UIView>& subview) override;
 
 private:
-    std::vector<std::shared_ptr<UIView>> visible() const;
     void changed();
 
     UILayoutConstraintAxis axis_ = UILayoutConstraintAxis::horizontal;

@@ -224,7 +224,8 @@ public:
     // autoresizing masks the frames their constraints solve to
     // (layout/ConstraintLayout.h), as the phone's layout engine does, the
     // cell itself running its constraint pass (updateConstraintsIfNeeded)
-    // before; other views' constraints are recorded, not solved, unless a
+    // before; a stack arranges its views by its constraints wherever it
+    // is; other views' constraints are recorded, not solved, unless a
     // screen asks.
     void layoutIfNeeded();
     // True for a view whose subtree the platform lays out by constraints:
@@ -236,12 +237,13 @@ public:
     // The size the view would like within `size`; the current size by default.
     virtual CGSize sizeThatFits(CGSize size) const;
     void sizeToFit();
-    // The smallest size the recorded constraints allow, by the fixed rule
-    // of layout/ConstraintLayout.h rather than a solver: width from an own
-    // width constraint, else the bounds, else the intrinsic width; height
-    // from an own height constraint, else the intrinsic height at that
-    // width, else the subviews stacked by their top and bottom pins; own >=
-    // and <= constraints clamp.
+    // The size the view's constraints give it nearest `targetSize`, from
+    // the solution of layout/ConstraintLayout.h: the width from an own
+    // width constraint, else the target's width when it has one, else the
+    // bounds, else the intrinsic width; the height at that width as near
+    // the target's height as the constraints let it (the compressed size,
+    // the lowest, for a target of 0): an own height constraint, else the
+    // intrinsic height at that width, else the subviews' solution.
     static constexpr CGSize layoutFittingCompressedSize{0, 0};
     CGSize systemLayoutSizeFitting(CGSize targetSize) const;
     // A view's constraint pass; a new view, and a cell handed out again by
@@ -254,14 +256,19 @@ public:
     int setNeedsDisplayCount() const { return displayRequests_; }
     virtual void awakeFromNib() {}
 
-    // --- content compression resistance (UIViewContentPriorities.cpp):
-    // recorded per axis for whoever reads it, never solved; 750 (default
-    // high) on both axes until set. Include NSLayoutConstraint.h and
-    // UIStackView.h to call these.
+    // --- content priorities (UIViewContentPriorities.cpp): how strongly
+    // the view keeps to its content's size per axis in a constraint
+    // solution (layout/ConstraintLayout.h), as two optional constraints:
+    // no larger at its hugging priority (250, default low, until set), no
+    // smaller at its compression resistance (750, default high). Include
+    // NSLayoutConstraint.h and UIStackView.h to call these.
+    UILayoutPriority contentHuggingPriority(UILayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
     UILayoutPriority contentCompressionResistancePriority(UILayoutConstraintAxis axis) const;
     void setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
 
-    // --- layout constraints: recorded, never solved (NSLayoutConstraint.h).
+    // --- layout constraints (NSLayoutConstraint.h), solved where a view
+    // lays out by them (layoutIfNeeded above, layout/ConstraintLayout.h).
     // The constraints installed on this view, in the order they were added.
     // Adding one held by another view moves it here; removing one not held
     // here does nothing. These members need views owned by a shared_ptr.
@@ -373,7 +380,8 @@ private:
     std::weak_ptr<UIResponder> controller_;
     std::optional<UIEdgeInsets> safeAreaInsets_;
     UIEdgeInsets layoutMargins_{8, 8, 8, 8};
-    // Compression resistance, horizontal then vertical (UIViewContentPriorities.cpp).
+    // Content priorities, horizontal then vertical (UIViewContentPriorities.cpp).
+    float hugging_[2] = {250, 250};
     float compressionResistance_[2] = {750, 750};
     bool needsLayout_ = true;
     bool needsUpdateConstraints_ = true;

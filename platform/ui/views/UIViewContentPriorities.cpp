@@ -9,3 +9,11 @@ UILayoutPriority UIView::contentCompressionResistancePriority(UILayoutConstraint
 void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
     compressionResistance_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority.rawValue();
 }
+
+UILayoutPriority UIView::contentHuggingPriority(UILayoutConstraintAxis axis) const {
+    return hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
+    hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority.rawValue();
+}

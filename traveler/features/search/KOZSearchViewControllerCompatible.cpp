@@ -233,10 +233,8 @@ void KOZSearchViewController::displaySearchResult(const KOZSearchStructure::Sugg
             VerticalLabelWithImageCollectionViewCellAttributes attributes(
                 VerticalLabelWithImageCollectionViewCellAttributes::ImageType::url{entry.imageUrl, Cell::imageHeight}, text,
                 8.5, UIStackView::Alignment::leading, 0, std::nullopt, 2);
-            // The card's stack fills the card: a shorter stack, pinned to the
-            // card's edges too, would squeeze the picture and the two lines.
-            items.push_back(std::make_shared<KOZInsetableVerticalLabelWithImageCollectionViewCellModel>(
-                std::move(attributes), Cell::itemSize.height));
+            items.push_back(
+                std::make_shared<KOZInsetableVerticalLabelWithImageCollectionViewCellModel>(std::move(attributes)));
         }
         CollectionViewCellAttributes attributes(std::move(items), CollectionViewCellAttributes::statical{Cell::itemSize},
                                                 Cell::itemSpacing, UICollectionViewScrollDirection::horizontal);

@@ -3,6 +3,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
 
 #include "tests/support/CaseTable.h"
@@ -98,6 +99,7 @@ CASE_TEST(ConstraintShape, FitsTheHeightItsFramesHoldAndSaysWhatItBreaks) {
     const ConstraintLayoutSolution fit = solveSubviewConstraints(*shape.content, 320);
     shape.content->setFrame({0, 0, 320, fit.height});
     layoutSubviewsFromConstraints(*shape.content);
+    for (const auto& sub : shape.content->subviews()) sub->layoutIfNeeded();  // a stack arranges its views
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(fit.height, c.fittedHeight);
     EXPECT_EQ(shape.frames(), c.frames);
@@ -120,6 +122,75 @@ ShapeCase bottomPinAt(const char* name, float priority, CGFloat fitted) {
             },
             fitted,
             {{"body", "16,10,288,24"}}, ""};
+}
+
+// Two one-line texts, the tag of 170 points and the body of 70, between
+// edges 120 points apart (100 in from each side), a required gap of 8
+// between them; `tagResists` and `bodyResists` are their horizontal
+// compression resistances.
+ShapeCase twoTexts(const char* name, float tagResists, float bodyResists, std::map<std::string, std::string> frames) {
+    return {name,
+            [tagResists, bodyResists](Shape& s) {
+                s.tag->setText("가나다라마바사아자차가나다라마바사");
+                s.body->setNumberOfLines(1);
+                s.body->setText("가나다라마바사");
+                s.tag->setContentCompressionResistancePriority(tagResists, UILayoutConstraintAxis::horizontal);
+                s.body->setContentCompressionResistancePriority(bodyResists, UILayoutConstraintAxis::horizontal);
+                relate(s.tag, A::leading, s.content, A::leading, 100);
+                relate(s.content, A::trailing, s.body, A::trailing, 100);
+                relate(s.body, A::leading, s.tag, A::trailing, 8, NSLayoutRelation::greaterThanOrEqual);
+                relate(s.tag, A::top, s.content, A::top, 10);
+                relate(s.body, A::top, s.content, A::top, 10);
+                s.bottomPin();
+            },
+            32, std::move(frames), ""};
+}
+
+// The tag (20 points of text) 16 in from the leading edge, its trailing
+// edge pulled to 16 from the other at `pull`, its hugging at `hugs`.
+ShapeCase huggingAgainstAPull(const char* name, float pull, float hugs, const char* tagFrame) {
+    return {name,
+            [pull, hugs](Shape& s) {
+                s.tag->setContentHuggingPriority(hugs, UILayoutConstraintAxis::horizontal);
+                relate(s.tag, A::leading, s.content, A::leading, 16);
+                relate(s.content, A::trailing, s.tag, A::trailing, 16)->setPriority(pull);
+                relate(s.tag, A::top, s.content, A::top, 10);
+            },
+            0, {{"tag", tagFrame}}, ""};
+}
+
+// A bar of two one-line texts (170 and 70 points) chained edge to edge
+// across 120 points at `chain`, each resisting compression at `resists`.
+ShapeCase buttonBar(const char* name, float chain, float resists, std::map<std::string, std::string> frames) {
+    return {name,
+            [chain, resists](Shape& s) {
+                s.tag->setText("가나다라마바사아자차가나다라마바사");
+                s.body->setNumberOfLines(1);
+                s.body->setText("가나다라마바사");
+                for (const auto& text : {s.tag, s.body}) {
+                    text->setContentCompressionResistancePriority(resists, UILayoutConstraintAxis::horizontal);
+                    relate(text, A::top, s.content, A::top, 10);
+                }
+                relate(s.tag, A::leading, s.content, A::leading, 100)->setPriority(chain);
+                relate(s.body, A::leading, s.tag, A::trailing)->setPriority(chain);
+                relate(s.content, A::trailing, s.body, A::trailing, 100)->setPriority(chain);
+                s.bottomPin();
+            },
+            32, std::move(frames), ""};
+}
+
+// A stack pinned 16 in from the edges and 10 from the top and bottom.
+std::shared_ptr<UIStackView> stackIn(Shape& s, UILayoutConstraintAxis axis,
+                                     std::initializer_list<std::shared_ptr<UIView>> views) {
+    auto stack = std::make_shared<UIStackView>();
+    stack->setAxis(axis);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    s.content->addSubview(stack);
+    for (const auto& view : views) stack->addArrangedSubview(view);
+    relate(stack, A::top, s.content, A::top, 10);
+    relate(stack, A::leading, s.content, A::leading, 16);
+    relate(s.content, A::bottom, stack, A::bottom, 10);
+    return stack;
 }
 
 INSTANTIATE_CASES(
@@ -187,6 +258,55 @@ INSTANTIATE_CASES(
                   },
                   44,
                   {{"body", "16,10,288,24"}}, ""},
+        ShapeCase{"a_required_bound_over_an_optional_width",
+                  [](Shape& s) {
+                      own(s.icon, A::width, 100)->setPriority(UILayoutPriority::defaultHigh);
+                      relate(s.icon, A::width, nullptr, A::notAnAttribute, 50, NSLayoutRelation::lessThanOrEqual);
+                      own(s.icon, A::height, 20);
+                      relate(s.icon, A::leading, s.content, A::leading, 16);
+                      relate(s.icon, A::top, s.content, A::top, 10);
+                  },
+                  0, {{"icon", "16,10,50,20"}}, ""},
+        ShapeCase{"a_required_bound_over_an_optional_leading",
+                  [](Shape& s) {
+                      own(s.icon, A::width, 20);
+                      own(s.icon, A::height, 20);
+                      relate(s.icon, A::leading, s.content, A::leading, 0)->setPriority(UILayoutPriority::defaultHigh);
+                      relate(s.icon, A::leading, s.content, A::leading, 20, NSLayoutRelation::greaterThanOrEqual);
+                      relate(s.icon, A::top, s.content, A::top, 10);
+                  },
+                  0, {{"icon", "20,10,20,20"}}, ""},
+        twoTexts("two_texts_with_a_gap_the_weaker_resistance_gives_way", 750, 740,
+                 {{"tag", "100,10,112,12"}, {"body", "220,10,0,12"}}),
+        twoTexts("two_texts_with_a_gap_the_other_gives_way", 740, 750,
+                 {{"tag", "100,10,42,12"}, {"body", "150,10,70,12"}}),
+        // At equal priorities the earlier view (the body) keeps its size.
+        twoTexts("two_texts_with_a_gap_at_equal_resistance", 750, 750,
+                 {{"tag", "100,10,42,12"}, {"body", "150,10,70,12"}}),
+        huggingAgainstAPull("hugging_gives_way_to_a_stronger_pull", 300, 250, "16,10,288,12"),
+        huggingAgainstAPull("hugging_holds_against_a_weaker_pull", 300, 500, "16,10,20,12"),
+        buttonBar("a_button_bar_chain_over_its_compression_resistance", 500, 400,
+                  {{"tag", "100,10,50,12"}, {"body", "150,10,70,12"}}),
+        buttonBar("compression_resistance_over_a_weaker_chain", 500, 750,
+                  {{"tag", "100,10,170,12"}, {"body", "270,10,70,12"}}),
+        // The icon keeps its own 20 points; the badge, with no content,
+        // takes the rest of the 200; every view as tall as the tallest.
+        ShapeCase{"a_stack_keeps_an_arranged_views_own_width",
+                  [](Shape& s) {
+                      own(s.icon, A::width, 20);
+                      own(s.icon, A::height, 20);
+                      own(stackIn(s, UILayoutConstraintAxis::horizontal, {s.icon, s.tag, s.badge}), A::width, 200);
+                  },
+                  40, {{"icon", "0,0,20,20"}, {"tag", "20,0,20,20"}, {"badge", "40,0,160,20"}}, ""},
+        // A bar's own height counts in the stack's fit, and the text in the
+        // middle is as tall as its lines at the stack's width.
+        ShapeCase{"a_vertical_stack_fits_a_bar_and_a_wrapping_text_in_its_middle",
+                  [](Shape& s) {
+                      own(s.badge, A::height, 44);
+                      const auto stack = stackIn(s, UILayoutConstraintAxis::vertical, {s.badge, s.body, s.tag});
+                      relate(s.content, A::trailing, stack, A::trailing, 16);
+                  },
+                  100, {{"badge", "0,0,288,44"}, {"body", "0,44,288,24"}, {"tag", "0,68,288,12"}}, ""},
         ShapeCase{"conflict_breaks_the_later_required",
                   [](Shape& s) {
                       s.bodyBetweenEdges();

@@ -224,6 +224,17 @@ INSTANTIATE_CASES(
         FittingCase{"no_bottom_pin_compresses_to_zero", [](Cell&) {}, {320, 0}}},
     [](const auto& info) { return std::string(info.param.name); });
 
+// A target's width is the width fitted at, and its height the one the
+// constraints come nearest: a bottom at least 10 below the body lets the
+// cell stand at 100 when asked, and no lower than its lines let it.
+TEST(TargetFitting, TakesTheTargetsWidthAndComesNearestItsHeight) {
+    Cell cell;
+    pin(cell.content, A::bottom, cell.body, A::bottom, 10, NSLayoutRelation::greaterThanOrEqual);
+    EXPECT_EQ(cell.content->systemLayoutSizeFitting({132, 0}), (CGSize{132, 73})) << "three lines at 100";
+    EXPECT_EQ(cell.content->systemLayoutSizeFitting({320, 100}), (CGSize{320, 100}));
+    EXPECT_EQ(cell.content->systemLayoutSizeFitting({320, 40}), (CGSize{320, 61}));
+}
+
 TEST(CompressedFittingLabel, LabelAloneUsesItsPreferredWidthAndOwnCap) {
     auto l = label("가나다라마바사아자차가나다라마");  // 150 points
     l->setPreferredMaxLayoutWidth(100);

@@ -20,4 +20,15 @@ TEST(UIViewContentPriorities, CompressionResistanceIsKeptPerAxisFromDefaultHigh)
               UILayoutPriority::defaultHigh);
 }
 
+TEST(UIViewContentPriorities, HuggingIsKeptPerAxisFromDefaultLow) {
+    UIView view;
+    EXPECT_EQ(view.contentHuggingPriority(UILayoutConstraintAxis::horizontal), UILayoutPriority::defaultLow);
+    EXPECT_EQ(view.contentHuggingPriority(UILayoutConstraintAxis::vertical), UILayoutPriority::defaultLow);
+
+    view.setContentHuggingPriority(UILayoutPriority(500), UILayoutConstraintAxis::vertical);
+
+    EXPECT_EQ(view.contentHuggingPriority(UILayoutConstraintAxis::vertical), UILayoutPriority(500));
+    EXPECT_EQ(view.contentHuggingPriority(UILayoutConstraintAxis::horizontal), UILayoutPriority::defaultLow);
+}
+
 }  // namespace

@@ -13,9 +13,6 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/cells/support/CellActions.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
 std::shared_ptr<UILabel> markLabel(const char* text, const ColorName& color) {
@@ -25,18 +22,6 @@ std::shared_ptr<UILabel> markLabel(const char* text, const ColorName& color) {
     label->setText(std::string(text));
     return label;
 }
-
-// A mark's box: as large as the parts its constraints line up, so the
-// stack it is arranged in gives it room for them, as the phone's stack
-// sizes a view by its constraints.
-class KOZCharacteristicMarkView : public UIView {
-public:
-    explicit KOZCharacteristicMarkView(std::function<CGSize()> size) : size_(std::move(size)) {}
-    CGSize intrinsicContentSize() const override { return size_(); }
-
-private:
-    std::function<CGSize()> size_;
-};
 
 }  // namespace
 
@@ -65,24 +50,14 @@ void KOZNewOfferCharacteristicMarkingTableViewCell::buildInterface() {
     stack->setAxis(UILayoutConstraintAxis::horizontal);
     stack->setSpacing(12);
 
+    auto guarantee = std::make_shared<UIView>();
     auto guaranteeLabel = markLabel("최저가 보장", ColorName::blue400);
-    auto guarantee = std::make_shared<KOZCharacteristicMarkView>(
-        [label = std::weak_ptr<UILabel>(guaranteeLabel)] {
-            const auto held = label.lock();
-            return held ? held->intrinsicContentSize() : CGSize{};
-        });
     guarantee->addSubview(guaranteeLabel);
     makeConstraints(guaranteeLabel, [](ConstraintMaker& make) { make.edges.equalToSuperview().inset(UIEdgeInsets{}); });
 
+    auto instant = std::make_shared<UIView>();
     auto icon = std::make_shared<UIImageView>(UIImage::named("ic_instant_booking"));
     auto instantLabel = markLabel("즉시 확정", ColorName::blue400);
-    // The icon (16), 2 points, the text, the explanation button (24).
-    auto instant = std::make_shared<KOZCharacteristicMarkView>(
-        [label = std::weak_ptr<UILabel>(instantLabel)] {
-            const auto held = label.lock();
-            const CGSize text = held ? held->intrinsicContentSize() : CGSize{};
-            return CGSize{16 + 2 + text.width + 24, std::max<CGFloat>(16, text.height)};
-        });
     auto about = std::make_shared<UIButton>(UIButton::ButtonType::custom);
     about->setImage(UIImage::named("ic_info_gray400"), UIControlState::normal);
     about->setAccessibilityIdentifier(aboutButtonIdentifier);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+class NSLayoutConstraint;
+class Object;
+class UIView;
+
+// What a constraint conflict tells, for the constraint layout.
+
+// The name a log line gives a view or guide: its class.
+std::string layoutClassName(const Object& object);
+// "UILabel.top == UIView.bottom + 8 @750", the identifier before it in brackets.
+std::string describeConstraint(const NSLayoutConstraint& constraint);
+// Tells "Unable to satisfy the constraints of <container class>: <constraints>"
+// on standard error, once per container and text.
+void tellConflict(const UIView& container, const std::string& constraints);
