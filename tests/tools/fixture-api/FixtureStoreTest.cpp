@@ -628,7 +628,9 @@ TEST(FixtureStoreTest, AServerAskedOnALaterDayAnswersAsOneStartedThatDayAndKeeps
     std::vector<std::string> paths = {"/v2/traveler/reservations/ongoing", "/v2/traveler/reservations/finish",
                                       "/v2/traveler/reservations?per=50", "/v2/traveler/points", "/v2/traveler/coupons",
                                       "/v2/traveler/coupons?status=disable"};
-    for (const auto& trip : Json::parse(trips)["reservations"]["5001"])
+    // Held by name: a range over a member of a temporary would outlive it.
+    const auto world = Json::parse(trips);
+    for (const auto& trip : world["reservations"]["5001"])
         paths.push_back("/v2/traveler/reservations/" + std::to_string(trip["id"].get<long>()));
     KeptFolder running, begun;
     auto live = running.server();
