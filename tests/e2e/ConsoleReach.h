@@ -32,6 +32,100 @@
 
 namespace console_reach {
 
+struct ReachCase {
+    const char* name;
+    bool signedIn;
+    std::vector<std::string> commands;
+};
+
+inline const std::string kPhoto = KOZ_SOURCE_DIR "/traveler/resources/fixtures/offer_photo.png";
+
+// The walkthrough's runs, their commands as written there (the wait lines,
+// the screens and the real-time event aside: the check runs after every
+// command anyway, and the event needs the channel a fixture server opens
+// only for the console's own runs).
+inline const std::vector<ReachCase>& reachCases() {
+    static const std::vector<ReachCase> cases = {
+        {"FirstWalk", false,
+         {"scroll", "tap 4.0/0.0", "tap offerDetail.purchase", "tap login.email",
+          "type loginEmail.email traveller@example.com", "type loginEmail.password wrong", "tap loginEmail.login",
+          "tap 확인", "type loginEmail.password secret1", "tap loginEmail.login", "tap offerDetail.purchase", "back",
+          "back", "tap 예약내역"}},
+        {"LongWalk", false,
+         {"scroll", "tap 4.0/0.1", "back", "open koz://offers?country=japan&city=osaka", "tap item 0.2",
+          "tap item 0.0", "scroll", "tap 2.5", "back",
+          R"(push {"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","path":"koz://offers/101"}})", "tap pushBanner",
+          "tap offerDetail.photo", "tap gallery.close", "scroll", "tap 코스 소개 ・ 만나는 시간 ・ 장소", "tap 가격표",
+          "back", "open koz://web?url=https://www.kozuna.com/faq", "tap web.close", "dispatch koz://search?q=오사카",
+          "tap 여행 상품 더보기", "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
+          "open koz://points", "open koz://offers/101", "tap offerDetail.purchase", "tap login.email",
+          "type loginEmail.email traveller@example.com", "type loginEmail.password secret1", "tap loginEmail.login",
+          "open koz://points"}},
+        {"SignUp", false,
+         {"open koz://signup", "type signUp.name 김여행", "type signUp.email new@example.com",
+          "type signUp.password secret1", "type signUp.rePassword secret1", "tap signUp.terms.allAgree", "scroll",
+          "tap signUp.confirm", "type verify.phone 01012345678", "tap verify.sendCode", "type verify.code 123456",
+          "tap verify.confirm"}},
+        {"PhoneVerification", false,
+         {"open koz://verification", "type phone.number 01012345678", "tap phone.send", "type code.field 123456",
+          "tap code.confirm"}},
+        {"SignedInTabs", true, {"tap 위시리스트", "open koz://points", "open koz://reservations"}},
+        {"Booking", true, {"open koz://offers/101", "tap offerDetail.purchase", "tap reserve.plus"}},
+        {"Chat", true, {"tap 메시지", "tap 김가이드", "type chat.composer 안녕하세요", "tap chat.send", "back"}},
+        {"ReservationDetail", true,
+         {"open koz://reservations/501", "scroll", "scroll", "scroll", "scroll", "tap 결제금액", "back"}},
+        {"Coupons", true, {"open koz://coupons?code=abcd1234efgh5678", "tap 등록", "tap 확인", "tap 지난 쿠폰"}},
+        {"Settings", true,
+         {"open koz://user", "tap profile.settings", "tap 이름", "type settings.name.field 여행자", "tap 확인",
+          "tap settings.facebook", "tap 로그아웃"}},
+        {"ProfilePoints", true, {"open koz://user", "tap 내 포인트"}},
+        {"ReviewForm", true,
+         {"open koz://reservations/9101/reviews/create", "tap review.star.5", "tap 친절해요", "tap 다음",
+          "type review.text 야경이 정말 멋졌어요", "tap review.photo", "pick " + kPhoto, "tap 등록"}},
+        {"CustomerService", true, {"open koz://reservations/501", "tap 고객센터", "tap 1.1", "tap 전화걸기"}},
+        {"Themes", false, {"open koz://themes", "tap 겨울 온천 여행", "open koz://experiences"}},
+        {"Accommodation", false,
+         {"open koz://accommodations/hotel", "tap accommodation.tab.lodge",
+          "open koz://offers?country=japan&city=osaka&group=hotel"}},
+        {"OfferFilter", false,
+         {"open koz://offers?country=japan&city=osaka", "tap filterBar.filter", "tap filter.instant", "tap 가족여행",
+          "tap filter.apply"}},
+        {"PlacePage", false, {"open koz://cities/kyoto", "tap 투어&티켓", "back", "tap place.city", "tap 도쿄"}},
+        {"Lodgings", false,
+         {"open koz://lodgings?country=japan", "tap 인기순", "tap 후기순", "tap lodge.region", "tap 오사카"}},
+        {"Landmarks", false, {"open koz://offers?country=japan&city=kyoto", "tap landmarks.more", "tap 후시미 이나리"}},
+        {"MessagesLogin", false,
+         {"tap 메시지", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", "open koz://wakeup", "tap 휴면 해제하기"}},
+        {"HomeVerticals", false,
+         {"tap 투어·티켓", "back", "tap 항공", "back", "tap 숙소", "back", "tap 항공+호텔", "back"}},
+        // Where the crawl of the list screens starts, each in view and a
+        // scroll or two down.
+        {"CrawlHome", false, {"scroll", "scroll", "scroll"}},
+        {"CrawlOfferList", false, {"open koz://offers?country=japan&city=osaka", "scroll", "scroll"}},
+        {"CrawlSearchTabs", false,
+         {"dispatch koz://search?q=오사카", "scroll", "tap 여행 상품", "scroll", "tap 여행 후기", "scroll"}},
+        {"CrawlHotDeals", false, {"open koz://hotdeals", "scroll", "scroll"}},
+        {"CrawlCity", false, {"open koz://cities/kyoto", "scroll", "scroll", "scroll"}},
+        {"CrawlCountry", false, {"open koz://countries/japan", "scroll", "scroll", "scroll"}},
+        {"CrawlWishList", true, {"tap 위시리스트", "scroll"}},
+        {"CrawlTrips", true, {"tap 예약내역", "scroll"}},
+        {"CrawlMessages", true, {"tap 메시지", "scroll"}},
+        {"CrawlHotelTab", false, {"open koz://accommodations/hotel", "scroll", "scroll", "scroll"}},
+        {"CrawlTourTicketHome", false, {"open koz://experiences", "scroll", "scroll", "scroll"}},
+        // The rest of the crawl's entry points, and pages with strips and
+        // twins of their own.
+        {"CrawlEntriesSignedOut", false,
+         {"tap home.search", "back", "tap 위시리스트", "tap 예약내역", "tap 프로필", "open koz://search?q=오사카",
+          "open koz://search?q=교토", "dispatch koz://search?q=교토", "tap 여행 상품", "tap 여행 후기"}},
+        {"CrawlEntriesSignedIn", true,
+         {"tap home.search", "back", "tap 프로필", "tap profile.bell", "back", "tap 지난 여행 · 후기", "back",
+          "open koz://invitation/friends"}},
+        {"CrawlGuide", false, {"open koz://guides/7", "scroll", "scroll"}},
+    };
+    return cases;
+}
+
 // Launches the application against `server` as the phone of the
 // walkthrough (Korean, Seoul), signed in as the world's traveller or not;
 // false, with a line on standard output, when it could not.

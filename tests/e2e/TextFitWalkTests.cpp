@@ -1,12 +1,22 @@
-// End to end, in process: no screen a deep link reaches cuts a text, at the
-// phone's 375 points and at a narrow 320. Each case opens one link (signed
-// in or not) in a child of this program, with the screen's width set for it
-// (`--case NAME`, KOZ_SCREEN_WIDTH read once at the child's start), then
-// scrolls the screen's first list from top to bottom. After the link and
-// after every scroll, each label and button with a text that the console's
-// own rule of what shows counts as shown must have a size, and a label that
-// may take more than one line must be as tall as its text at its frame's
-// width. The child prints one line per cut text and ends with "done".
+// End to end, in process: no screen a deep link, a tap or a sheet reaches
+// cuts a text or stands in its own way, at the phone's 375 points and at a
+// narrow 320. Each case opens one link (signed in or not) or runs one of the
+// walkthrough's runs of commands (console_reach::reachCases: the booking
+// form, chat, sheets and alerts) in a child of this program, with the
+// screen's width set for it (`--case NAME`, KOZ_SCREEN_WIDTH read once at
+// the child's start); a link's screen then has its first list scrolled down
+// once and back, then from top to bottom. After the link, every command and
+// every scroll, the screen on top must show:
+//   - each label and button with a text that the console's own rule of what
+//     shows counts as shown with a size; a label that may take more than one
+//     line as tall as its text at its frame's width, a one-line label as wide
+//     as its text (but those the phone ends with an ellipsis by design);
+//   - its first list, while it shows the start of its content, with no row
+//     under a bar over it (the console's rule of what covers a list);
+//   - every bar of tabs with a frame;
+//   - no two controls a finger can use standing on one another (in one row,
+//     or both outside every list).
+// The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
@@ -17,6 +27,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "tests/e2e/ConsoleReach.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 #include "traveler/app/console/AppConsole.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
@@ -28,6 +39,7 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -91,43 +103,227 @@ std::pair<std::string, std::string> cut(const UIView& view) {
     const CGSize size = view.bounds().size;
     if (size.width <= 0 || size.height <= 0) return {"has no size", ""};
     auto* label = dynamic_cast<const UILabel*>(&view);
-    if (!label || label->numberOfLines() == 1) return {};
-    const CGFloat needed = label->sizeThatFits({size.width, std::numeric_limits<CGFloat>::max()}).height;
-    if (size.height + 0.5 >= needed) return {};
+    if (!label) return {};
+    constexpr CGFloat kAny = std::numeric_limits<CGFloat>::max();
     std::ostringstream how;
+    if (label->numberOfLines() == 1) {
+        const CGFloat needed = label->sizeThatFits({kAny, kAny}).width;
+        if (size.width + 0.5 >= needed) return {};
+        how << ": " << size.width << " wide, its text " << needed;
+        return {"is cut", how.str()};
+    }
+    const CGFloat needed = label->sizeThatFits({size.width, kAny}).height;
+    if (size.height + 0.5 >= needed) return {};
     how << ": " << size.height << " high at " << size.width << " wide, its text " << needed;
     return {"is cut", how.str()};
 }
 
-// The texts the walk still finds wrong, by screen, view and what is wrong:
-// each is a fault to mend, and a new one fails the walk.
-const std::set<std::string>& knownCuts() {
+// What the phone shows so by design, each with why: the offer page's title
+// in its top bar, a name of any length in a bar of fixed width, which the
+// bar ends with an ellipsis; the delete mark of a review's photo, drawn on
+// the photo's corner in front of it.
+const std::set<std::string>& byDesign() {
+    static const std::set<std::string> faults = {
+        "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
+        "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
+        "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
+    };
+    return faults;
+}
+
+// The faults the walk still finds, by screen, view and what is wrong: each
+// is a fault to mend, and a new one fails the walk.
+const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
+        // Sizes that come from constraints the layout does not yet solve by
+        // their priorities (a stack's arranged views, a text's own size
+        // against its neighbours', a tab bar's chain of buttons).
+        "KOZCountryCityViewController: \"인기 한인민박\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        "KOZCountryCityViewController: \"투어&티켓\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
+        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        "KOZCountryCityViewController: \"항공권\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
+        "KOZCountryCityViewController: UIView in UIStackView and UIView in UIStackView stand on one another",
+        "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
+        "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
+        "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
+        "KOZMainV2SearchViewController: UIButton \"여행 상품\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
+        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 상품\" in UIView stand on one another",
+        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
+        "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
+        "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
+        "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
+        // Still to mend on their screens.
+        "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
+        "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
+        "KOZCountryCityViewController: \"티켓/교통패스\" (UILabel in KOZCountryCityMultiPairOffersCollectionViewCell) is cut",
+        "KOZCountryCityViewController: a row (KOZCountryCityInfoTableViewCell) lies under a bar at rest",
+        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+        "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
+        "KOZLandmarksViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
+        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"교토 시내버스를 하루 동안 타는 승차권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"기모노를 입고 오사카성 공원을 걸으며 사진을 남깁니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"니시키 시장과 폰토초의 맛집을 찾아갑니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"불을 밝힌 본당과 무대를 밤에 관람합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"사슴공원과 도다이지 대불을 가이드와 함께 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"오사카에서 출발해 아라시야마 대나무숲과 도게츠교를 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"줄 서지 않고 바로 입장하는 1일 입장권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"지하철과 40여 곳의 관광지를 하루 동안 이용합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"현지 가이드와 함께 도톤보리의 밤거리를 걷는 2시간 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"후시미 이나리와 금각사를 하루에 둘러보는 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
+        "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
+        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
+        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
+        "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
+        "KOZNewOfferDetailItemsViewController: \"1명 ~ 10명\" (UILabel in UITableViewCell) has no size",
+        "KOZNewOfferDetailItemsViewController: \"₩ 35,000\" (UILabel in UITableViewCell) has no size",
+        "KOZNewOfferDetailItemsViewController: \"가격\" (UILabel in UITableViewCell) has no size",
+        "KOZNewOfferDetailItemsViewController: \"인원\" (UILabel in UITableViewCell) has no size",
+        "KOZNewOfferDetailViewController: \"한국어\" (UILabel in KOZNewOfferDetailCategoriesCollectionViewCell) has no size",
+        "KOZOfferListContainerViewController: a row (KOZCountryCityOfferTableViewCell) lies under a bar at rest",
+        "KOZOfferListContainerViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
+        "KOZPartnerDetailViewController: a row (KOZPartnerDetailSummaryTableViewCell) lies under a bar at rest",
+        "KOZProfileCSViewController: \"여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.\" (UILabel in KOZProfileCSUpperTableViewCell) is cut",
+        "KOZProfileCSViewController: \"운영시간: 365일 연중무휴 09:00~22:00 (한국시간 기준)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
+        "KOZProfileCSViewController: \"운영시간: 한국시간 기준 평일 09:00~18:00 (토/일 공휴일 휴무)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
+        "KOZProfileCSViewController: a row (KOZProfileCSUpperTableViewCell) lies under a bar at rest",
+        "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
+        "KOZProfilePointViewController: \"오사카 도톤보리 야경 워킹 투어 예약\" (UILabel in KOZProfilePointTableViewCell) is cut",
+        "KOZProfileViewController: a row (KOZProfileInfoTableViewCell) lies under a bar at rest",
+        "KOZProfileViewController: a row (KOZProfileUnLoginTableViewCell) lies under a bar at rest",
+        "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
+        "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
+        "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
+        "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
+        "KOZRegistReviewViewController: a row (KOZRegistReviewReservationInfoCell) lies under a bar at rest",
+        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
+        "KOZReviewMenuViewController: a row (KOZReviewScoreSummariesCell) lies under a bar at rest",
+        "KOZTravelerFinishedTripViewController: a row (KOZHomeInduceEpilogueTableViewCell) lies under a bar at rest",
+        "KOZTravelerReadyViewController: a row (KOZReservationOnGoingTableViewCell) lies under a bar at rest",
+        "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
     };
     return known;
 }
 
-std::vector<std::string> cutTexts(const std::string& after) {
-    std::vector<std::string> lines;
-    auto top = ScreenWalk::topScreen();
-    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+// A fault's line without its numbers (frames, widths): the same fault on
+// either screen width, wherever the list stands.
+std::string faultKey(const std::string& line) {
+    static const std::regex numbers(R"( at \([^)]*\)| down to [0-9.e+-]+|: [0-9.e+-]+ (wide|high).*$)");
+    return std::regex_replace(line, numbers, "");
+}
+
+// Where a view stands: its class, and the row or item holding it.
+std::string placeOf(const UIView& view) {
+    std::string where = ext::runtimeClassName(view);
+    if (!view.accessibilityIdentifier().empty()) where += " #" + view.accessibilityIdentifier();
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
+            where += " in " + ext::runtimeClassName(*parent);
+            break;
+        }
+    return where;
+}
+
+std::string frameText(const CGRect& frame) {
+    std::ostringstream text;
+    text << "(" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << "x" << frame.size.height
+         << ")";
+    return text.str();
+}
+
+CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+
+void cutTexts(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
     std::vector<std::shared_ptr<UIView>> texts;
     collectTexts(ScreenWalk::shownView(top), texts);
+    const std::string screen = ext::runtimeClassName(*top);
     for (const auto& view : texts) {
         const auto [wrong, how] = cut(*view);
         if (wrong.empty()) continue;
-        const std::string text = console_reach::labelOrTitle(*view).value_or("");
-        std::string where = ext::runtimeClassName(*view);
-        for (auto parent = view->superview(); parent; parent = parent->superview())
-            if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
-                where += " in " + ext::runtimeClassName(*parent);
-                break;
-            }
-        if (knownCuts().contains(ext::runtimeClassName(*top) + " (" + where + ") " + wrong)) continue;
-        lines.push_back(ext::runtimeClassName(*top) + ": " + ScreenPrinter::quoted(text) + " (" + where + ") " + wrong +
-                        how + ", after " + after);
+        const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*view).value_or(""));
+        const std::string where = placeOf(*view);
+        lines.push_back(screen + ": " + text + " (" + where + ") " + wrong + how);
     }
-    return lines;
+}
+
+// A bar of tabs shown without a frame: its tabs stand nowhere.
+void framelessTabBars(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        if (!std::dynamic_pointer_cast<LintraBar>(shown)) return true;
+        const CGSize size = shown->bounds().size;
+        if (size.width <= 0 || size.height <= 0)
+            lines.push_back(ext::runtimeClassName(*top) + ": the tab bar (" + ext::runtimeClassName(*shown) +
+                            ") has no frame");
+        return false;
+    });
+}
+
+// The first list's rows that lie under a bar over it while it shows the
+// start of its content.
+void rowsUnderBars(const std::shared_ptr<UIScrollView>& list, const std::shared_ptr<UIViewController>& top,
+                   std::vector<std::string>& lines) {
+    if (!list || list->contentOffset().y > std::max<CGFloat>(0, -list->adjustedContentInset().top) + 0.5) return;
+    const auto clear = screen_reading::clearPart(*list);
+    std::vector<std::shared_ptr<UIView>> cells;
+    if (auto table = std::dynamic_pointer_cast<UITableView>(list))
+        for (const auto& cell : table->visibleCells()) cells.push_back(cell);
+    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(list))
+        for (const auto& cell : collection->visibleCells()) cells.push_back(cell);
+    for (const auto& cell : cells) {
+        if (!screen_reading::isShown(*cell) || !screen_reading::showsAnything(*cell)) continue;
+        const CGRect frame = onScreen(*cell);
+        if (frame.size.height <= 0 || frame.minY() >= clear.top - 0.5 || frame.maxY() <= 0) continue;
+        std::ostringstream line;
+        line << ext::runtimeClassName(*top) << ": a row (" << ext::runtimeClassName(*cell) << ") at "
+             << frameText(frame) << " lies under a bar down to " << clear.top << " at rest";
+        lines.push_back(line.str());
+        return;
+    }
+}
+
+bool holds(const UIView& outer, const UIView& inner) {
+    for (auto parent = inner.superview(); parent; parent = parent->superview())
+        if (parent.get() == &outer) return true;
+    return false;
+}
+
+// Two controls a finger can use that stand on one another, in one row or
+// both outside every list (a control floating over a list stands in front
+// of what scrolls under it).
+void controlsOnOneAnother(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    struct Control {
+        std::shared_ptr<UIView> view;
+        const UIView* layer;
+        CGRect frame;
+    };
+    std::vector<Control> controls;
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        if (std::dynamic_pointer_cast<UITableViewCell>(shown) || std::dynamic_pointer_cast<UICollectionViewCell>(shown) ||
+            std::dynamic_pointer_cast<UIScrollView>(shown))
+            return true;
+        if (!screen_reading::takesTouches(*shown) && !screen_reading::tapRecognizer(*shown)) return true;
+        const UIView* layer = nullptr;
+        for (auto parent = shown->superview(); parent && !layer; parent = parent->superview())
+            if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent) ||
+                std::dynamic_pointer_cast<UIScrollView>(parent))
+                layer = parent.get();
+        controls.push_back({shown, layer, onScreen(*shown)});
+        return true;
+    });
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const auto& a = controls[i];
+            const auto& b = controls[j];
+            if (a.layer != b.layer || holds(*a.view, *b.view) || holds(*b.view, *a.view)) continue;
+            const CGFloat wide = std::min(a.frame.maxX(), b.frame.maxX()) - std::max(a.frame.minX(), b.frame.minX());
+            const CGFloat high = std::min(a.frame.maxY(), b.frame.maxY()) - std::max(a.frame.minY(), b.frame.minY());
+            if (!(wide > 0.5 && high > 0.5) && a.frame != b.frame) continue;
+            lines.push_back(ext::runtimeClassName(*top) + ": " + console_reach::describe(*a.view) + " at " +
+                            frameText(a.frame) + " and " + console_reach::describe(*b.view) + " at " +
+                            frameText(b.frame) + " stand on one another");
+        }
 }
 
 std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
@@ -139,33 +335,69 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     return nullptr;
 }
 
+const console_reach::ReachCase* runNamed(const std::string& name);
+
+// What the screen on top shows wrong now.
+std::vector<std::string> faults() {
+    std::vector<std::string> lines;
+    auto top = ScreenWalk::topScreen();
+    if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
+    cutTexts(top, lines);
+    framelessTabBars(top, lines);
+    rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
+    controlsOnOneAnother(top, lines);
+    std::erase_if(lines, [](const std::string& line) {
+        const std::string key = faultKey(line);
+        return byDesign().contains(key) || knownFaults().contains(key);
+    });
+    return lines;
+}
+
 int runCase(const std::string& name) {
-    const auto* found = console_reach::caseNamed(linkCases(), name);
-    if (!found) return 2;
+    // A run of commands is named "Run" and its name, a link by its own.
+    const bool isRun = name.starts_with("Run");
+    const auto* link = isRun ? nullptr : console_reach::caseNamed(linkCases(), name);
+    const auto* run = isRun ? runNamed(name.substr(3)) : nullptr;
+    if (!link && !run) return 2;
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
-    if (!console_reach::launchAgainst(server, found->signedIn)) return 1;
+    if (!console_reach::launchAgainst(server, link ? link->signedIn : run->signedIn)) return 1;
     std::ostringstream out;
     AppConsole console(out);
     console.settle();
-    if (!found->link.empty()) {
-        console.execute("open " + found->link);
-        console.settle();
-    }
     std::set<std::string> told;
     const auto check = [&](const std::string& after) {
-        for (const auto& line : cutTexts(after))
-            if (told.insert(line.substr(0, line.find(", after "))).second) std::cout << line << "\n";
+        for (const auto& line : faults())
+            if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
     };
-    const std::string opened = found->link.empty() ? "the launch" : found->link;
+    const auto execute = [&](const std::string& command) {
+        out.str("");
+        console.execute(command);
+        console.settle();
+        return out.str();
+    };
+    if (run) {
+        check("the launch");
+        for (const auto& command : run->commands) {
+            execute(command);
+            check(command);
+        }
+        std::cout << "done\n";
+        return 0;
+    }
+    if (!link->link.empty()) execute("open " + link->link);
+    const std::string opened = link->link.empty() ? "the launch" : link->link;
     check(opened);
     const auto top = ScreenWalk::topScreen();
     if (firstList(top ? ScreenWalk::shownView(top) : nullptr)) {
+        // Down once and back: the list at rest again.
+        if (!execute("scroll").starts_with("scroll:")) {
+            check(opened + " and a scroll");
+            execute("scroll up");
+            check(opened + " and a scroll down and back");
+        }
         constexpr int kMostScrolls = 40;
         for (int scrolls = 1; scrolls <= kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
-            out.str("");
-            console.execute("scroll");
-            console.settle();
-            if (out.str().starts_with("scroll:")) break;
+            if (execute("scroll").starts_with("scroll:")) break;
             check(opened + " and " + std::to_string(scrolls) + " scrolls");
         }
     }
@@ -175,32 +407,49 @@ int runCase(const std::string& name) {
 
 std::string self;
 
+// Runs of commands beside the walkthrough's that reach screens of their own.
+const std::vector<console_reach::ReachCase>& ownRuns() {
+    static const std::vector<console_reach::ReachCase> runs = {
+        {"OfferReviews", false, {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "scroll"}},
+        {"SearchScrolledBack", false, {"dispatch koz://search?q=오사카", "scroll", "scroll up", "tap 여행 상품", "scroll", "scroll up"}},
+    };
+    return runs;
+}
+
+const console_reach::ReachCase* runNamed(const std::string& name) {
+    if (const auto* own = console_reach::caseNamed(ownRuns(), name)) return own;
+    return console_reach::caseNamed(console_reach::reachCases(), name);
+}
+
 struct WalkCase {
-    LinkCase link;
+    std::string name;
     int width;
 };
 
 std::vector<WalkCase> walkCases() {
     std::vector<WalkCase> cases;
-    for (int width : {375, 320})
-        for (const auto& link : linkCases()) cases.push_back({link, width});
+    for (int width : {375, 320}) {
+        for (const auto& link : linkCases()) cases.push_back({link.name, width});
+        for (const auto& run : console_reach::reachCases()) cases.push_back({std::string("Run") + run.name, width});
+        for (const auto& run : ownRuns()) cases.push_back({std::string("Run") + run.name, width});
+    }
     return cases;
 }
 
 class TextFitWalk : public CaseTest<WalkCase> {};
 
-CASE_TEST(TextFitWalk, NoScreenADeepLinkReachesCutsAText) {
+CASE_TEST(TextFitWalk, NoScreenCutsATextOrStandsInItsOwnWay) {
     const auto& c = GetParam();
     const int height = c.width == 320 ? 568 : 667;
     // The width is read once, at the child's start.
     const std::string command = "KOZ_SCREEN_WIDTH=" + std::to_string(c.width) +
                                 " KOZ_SCREEN_HEIGHT=" + std::to_string(height) + " " + self;
-    const std::string output = koz_bench::outputOf(command.c_str(), std::string("--case ") + c.link.name);
+    const std::string output = koz_bench::outputOf(command.c_str(), "--case " + c.name);
     EXPECT_EQ(output, "done\n");
 }
 
 INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) {
-    return std::string(info.param.link.name) + "At" + std::to_string(info.param.width);
+    return info.param.name + "At" + std::to_string(info.param.width);
 });
 
 }  // namespace koz_text_fit_walk_tests

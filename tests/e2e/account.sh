@@ -77,7 +77,7 @@ home="$work/home-signup"
 run 'open koz://signup' scroll 'tap signUp.confirm' \
   'type signUp.name 김여행' 'type signUp.email second@example.com' 'type signUp.password secret12' \
   'type signUp.rePassword secret12' 'tap signUp.terms.signUpAgree' 'tap signUp.terms.privateInfoAgree' screen \
-  'tap signUp.confirm' screen 'tap alert.confirm' 'wait 3' 'open koz://points' screen quit >"$work/out" 2>&1
+  scroll 'tap signUp.confirm' screen 'tap alert.confirm' 'wait 3' 'open koz://points' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZSignUpViewController "회원가입"' "$work/out" || { echo "the sign-up form did not open"; exit 1; }
 check 'tap signUp.confirm' 'toast "이름을 입력해주세요."'

@@ -93,4 +93,11 @@ curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-
 expect '"phone_verified":true' "$work/traveller"
 curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: someone-else' "https://$KOZ_API_HOST/v2/auth" >"$work/anonymous"
 expect '"user":null' "$work/anonymous"
+# `scroll` moves what shows clear of the bars over the list: a row behind
+# the page's floating main button stands above it on the next screen.
+printf '%s\n' 'open koz://offers/131' screen scroll screen scroll screen quit |
+  KOZ_LOG_FILE="$work/offer.log" "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/offer" 2>&1
+awk '/^> screen$/ { n++ } n && /row 2.1 "사용방법 ・ 포함\/불포함 사항"/ { row[n] = 1 }
+     n && row[n] && /#offerDetail.purchase$/ { clear = 1 } END { exit !clear }' "$work/offer" ||
+  { echo "the row behind the main button is never clear of it"; exit 1; }
 echo "end-to-end: ok"

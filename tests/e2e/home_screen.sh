@@ -58,7 +58,7 @@ shows 2 'item 8.0/0.1 (image)'
 shows 3 'row 8.0 "1 / 2"'
 # The deep link's offer page lists its prices: the price table holds its
 # heading and each price the answer carries, every row of it shown.
-printf '%s\n' 'open koz://offers/101' scroll 'tap 가격표 ・ 포함/불포함 사항' screen quit >"$work/commands"
+printf '%s\n' 'open koz://offers/101' scroll scroll 'tap 가격표 ・ 포함/불포함 사항' screen quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 screen 1 | grep -qF 'row 0.0/0.0 "인원 · 가격"' || { echo "the price table has no heading"; exit 1; }

@@ -17,9 +17,9 @@ KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/ho
   'tap 적용' screen 'tap 확인' \
   'tap 건강상의 이유' 'tap refund.bank' 'tap 국민은행' 'type refund.name 홍길동' 'tap 적용' screen 'tap 확인' \
   'type refund.number 110123456789' screen 'tap 적용' screen 'tap cancelFinish.close' screen \
-  'open koz://reservations/501' 'tap 취소 요청하기' screen \
+  'open koz://reservations/501' scroll 'tap 취소 요청하기' screen \
   'tap 적용' 'tap 확인' 'tap 건강상의 이유' 'tap 적용' screen 'tap cancelFinish.close' screen \
-  screen 'open koz://reservations' screen 'open koz://user' 'tap 취소된 여행' screen \
+  scroll screen 'open koz://reservations' screen 'open koz://user' 'tap 취소된 여행' screen \
   quit >"$work/out" 2>&1
 cat "$work/out"
 expect() { grep -qF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }

@@ -163,9 +163,9 @@ cancel() {
 }
 
 cancel_request() {
-  console 'open koz://reservations/501' 'tap 취소 요청하기' \
+  console 'open koz://reservations/501' scroll 'tap 취소 요청하기' \
     'tap 건강상의 이유' 'tap 적용' screen 'tap cancelFinish.close' 'open koz://reservations/501' screen \
-    screen 'open koz://reservations' screen \
+    scroll screen 'open koz://reservations' screen \
     'open koz://user' 'tap 취소된 여행' screen &&
     shows 1 '취소요청이 완료되었습니다.' "the finish screen" &&
     lacks 2 '여행이 취소되었습니다.' "the trip's page: a request is no cancellation" &&

@@ -3,6 +3,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
@@ -208,7 +209,8 @@ bool UISearchController::cover() {
     auto own = view();
     own->setFrame(hostView->bounds());
     host->addChild(std::static_pointer_cast<UISearchController>(shared_from_this()));
-    hostView->addSubview(own);
+    // The results come under the bars over the screen they cover.
+    UIScrollView::keepingListsAtTop(*own, [&] { hostView->addSubview(own); });
     didMove(host);
     return true;
 }

@@ -80,6 +80,35 @@ void UIScrollView::stopAnimation() {
     animating_ = false;
 }
 
+void UIScrollView::setContentInset(const UIEdgeInsets& inset) {
+    const bool atTop = !tracking_ && !dragging_ && contentOffset().y == -adjustedContentInset().top;
+    contentInset_ = inset;
+    if (atTop && contentOffset().y != -adjustedContentInset().top)
+        setContentOffset({contentOffset().x, -adjustedContentInset().top});
+}
+
+namespace {
+
+void listsAtTop(UIView& view, std::vector<std::shared_ptr<UIScrollView>>& found) {
+    if (auto* scroll = dynamic_cast<UIScrollView*>(&view);
+        scroll && !scroll->isDragging() && !scroll->isTracking() &&
+        scroll->contentOffset().y == -scroll->adjustedContentInset().top)
+        found.push_back(std::static_pointer_cast<UIScrollView>(scroll->sharedView()));
+    for (const auto& child : view.subviews())
+        if (child) listsAtTop(*child, found);
+}
+
+}  // namespace
+
+void UIScrollView::keepingListsAtTop(UIView& root, const std::function<void()>& change) {
+    std::vector<std::shared_ptr<UIScrollView>> atTop;
+    listsAtTop(root, atTop);
+    change();
+    for (const auto& scroll : atTop)
+        if (scroll->contentOffset().y != -scroll->adjustedContentInset().top)
+            scroll->setContentOffset({scroll->contentOffset().x, -scroll->adjustedContentInset().top});
+}
+
 UIEdgeInsets UIScrollView::adjustedContentInset() const {
     UIEdgeInsets a = contentInset_;
     if (contentInsetAdjustmentBehavior == UIScrollViewContentInsetAdjustmentBehavior::never) return a;

@@ -75,7 +75,13 @@ public:
     CGSize contentSize() const { return contentSize_; }
     virtual void setContentSize(CGSize size) { contentSize_ = size; }
     const UIEdgeInsets& contentInset() const { return contentInset_; }
-    void setContentInset(const UIEdgeInsets& inset) { contentInset_ = inset; }
+    // A list resting at its top (not touched) stays at its top: its content
+    // starts where the new inset ends.
+    void setContentInset(const UIEdgeInsets& inset);
+    // Runs `change` (a bar's room given to `root`, `root` moved under a
+    // bar), after which each list under `root` that rested at its top
+    // rests at its new top.
+    static void keepingListsAtTop(UIView& root, const std::function<void()>& change);
     // The content inset plus the safe area, unless the behaviour is never.
     UIEdgeInsets adjustedContentInset() const;
     UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior =

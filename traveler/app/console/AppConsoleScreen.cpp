@@ -263,14 +263,16 @@ void AppConsole::scroll(const std::string& argument) {
     const CGFloat lowest = -inset.top;
     const CGFloat highest = std::max(lowest, list->contentSize().height + inset.bottom - height);
     const CGFloat from = list->contentOffset().y;
-    // A finger drags the list by one screen, what shows of it between the
-    // bars over it (a header it carries scrolls away with it); one that
-    // passes an end is carried back to it as the list springs back. The
-    // end below is the list's once the rows the drag brings in have
-    // measured themselves, so a list whose rows grow as they show takes
-    // whole screens all the way down, as it does up.
-    const auto own = list->contentInset();
-    const CGFloat screen = std::max<CGFloat>(1, height - (inset.top - own.top) - (inset.bottom - own.bottom));
+    // A finger drags the list by one screen, what shows of it clear of the
+    // bars over it (those it is inset for, a bar of tabs over its top, a
+    // main button floating over its bottom; a header it carries scrolls
+    // away with it), so a row that stood behind a bar stands clear after
+    // the drag; one that passes an end is carried back to it as the list
+    // springs back. The end below is the list's once the rows the drag
+    // brings in have measured themselves, so a list whose rows grow as
+    // they show takes whole screens all the way down, as it does up.
+    const auto clear = screen_reading::clearPart(*list);
+    const CGFloat screen = std::max<CGFloat>(1, clear.bottom - clear.top);
     if (up ? from <= lowest + 0.5 : from >= highest - 0.5) {
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
         return;

@@ -1,6 +1,7 @@
 #include "traveler/app/console/ScreenReading.h"
 
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UISearchController.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,68 @@ std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
         if (std::dynamic_pointer_cast<UITapGestureRecognizer>(recognizer) && recognizer->isEnabled()) return recognizer;
     }
     return nullptr;
+}
+
+namespace {
+
+CGRect overlap(const CGRect& a, const CGRect& b) {
+    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
+            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
+}
+
+bool draws(const UIView& view) {
+    if (view.backgroundColor() && view.backgroundColor()->rgba()->alpha > 0) return true;
+    if (auto* label = dynamic_cast<const UILabel*>(&view)) return label->text() && !label->text()->empty();
+    if (auto* image = dynamic_cast<const UIImageView*>(&view)) return image->image() != nullptr;
+    return dynamic_cast<const UIControl*>(&view) || dynamic_cast<const UINavigationBar*>(&view) ||
+           dynamic_cast<const LintraBar*>(&view);
+}
+
+// The frames on the screen of what `view` draws over `area`: itself when it
+// draws and is a bar's size (less than half as tall as the list, at least
+// half as wide), else what it holds.
+void coverings(const UIView& view, const CGRect& area, std::vector<CGRect>& found) {
+    if (!isShown(view)) return;
+    const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
+    const bool sized = onWindow.size.width > 0 && onWindow.size.height > 0;
+    if (sized && !onWindow.intersects(area) && view.clipsToBounds()) return;
+    const bool barSized = onWindow.size.height < area.size.height / 2 && onWindow.size.width >= area.size.width / 2;
+    if (sized && onWindow.intersects(area) && barSized && draws(view)) {
+        found.push_back(onWindow);
+        return;
+    }
+    for (const auto& child : view.subviews())
+        if (child) coverings(*child, area, found);
+}
+
+}  // namespace
+
+ClearPart clearPart(const UIScrollView& list) {
+    const CGRect frame = list.convert(list.bounds(), static_cast<const UIView*>(nullptr));
+    const CGRect area = overlap(frame, UIWindow::screenBounds());
+    const UIEdgeInsets adjusted = list.adjustedContentInset();
+    const UIEdgeInsets own = list.contentInset();
+    ClearPart clear{area.minY() + adjusted.top - own.top, area.maxY() - (adjusted.bottom - own.bottom)};
+    if (area.size.height <= 0) return clear;
+    // What is drawn after the list, over it: the views in front of it and
+    // of each view holding it.
+    std::vector<CGRect> over;
+    const UIView* inFront = &list;
+    for (auto holder = list.superview(); holder; inFront = holder.get(), holder = holder->superview()) {
+        const auto siblings = holder->subviews();
+        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& v) { return v.get() == inFront; });
+        if (at == siblings.end()) continue;
+        for (++at; at != siblings.end(); ++at)
+            if (*at) coverings(**at, area, over);
+    }
+    const CGFloat middle = area.midY();
+    ClearPart covered = clear;
+    for (const auto& rect : over) {
+        if (rect.midY() < middle) covered.top = std::max(covered.top, rect.maxY());
+        else covered.bottom = std::min(covered.bottom, rect.minY());
+    }
+    return covered.bottom > covered.top ? covered : clear;
 }
 
 bool showsInList(const UIScrollView& list, const CGRect& frame) {

@@ -46,6 +46,18 @@ std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view);
 bool showsInList(const UIScrollView& list, const UIView& view);
 // The same for a place in the list's content (a section's title).
 bool showsInList(const UIScrollView& list, const CGRect& frame);
+// The part of a list a person sees clear of the bars over it, top and
+// bottom on the screen: below the bars it is inset for and what lies over
+// its top edge in front of it (a top bar drawn over a cover, a bar of
+// tabs), above what lies over its bottom edge (a floating main button).
+// What covers it is what draws (a colour, a text, a picture) in front of
+// it and outside it, less than half its height tall and at least half its
+// width wide (a bar, not a button beside others).
+struct ClearPart {
+    CGFloat top = 0;
+    CGFloat bottom = 0;
+};
+ClearPart clearPart(const UIScrollView& list);
 // False for a cell whose every view is hidden or transparent (its content
 // view hidden): it shows nothing. A cell with no views at all still counts.
 bool showsAnything(const UIView& cell);

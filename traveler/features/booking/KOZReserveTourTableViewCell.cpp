@@ -35,7 +35,8 @@ void KOZReserveTourTableViewCell::buildInterface() {
     auto minimum = std::make_shared<UILabel>(CGRect{20, 40, 40, 18});
     minimum->setFont(ext::font::regular(12));
     minimum->setTextColor(ColorName::gray400.color());
-    auto minimumCaption = std::make_shared<UILabel>(CGRect{60, 40, 100, 18});
+    // Room for the whole caption, up to the stepper.
+    auto minimumCaption = std::make_shared<UILabel>(CGRect{60, 40, 160, 18});
     minimumCaption->setFont(ext::font::regular(12));
     minimumCaption->setTextColor(ColorName::gray400.color());
     minimumCaption->setText(std::string("명 이상 예약 가능"));

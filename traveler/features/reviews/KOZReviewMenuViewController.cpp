@@ -253,13 +253,16 @@ void KOZReviewMenuViewController::setupTabViewControllers() {
 }
 
 void KOZReviewMenuViewController::updatePageView() {
+    // The bar takes its height before the data source's first reload, which
+    // insets the first page for the bar as it then stands.
+    const bool tabbed = tabViewControllers_.size() >= 2;
+    const CGFloat height = tabbed ? kReviewMenuBarHeight : kReviewMenuCollapsedBarHeight;
+    if (lintraBar) lintraBar->setHeight(LintraBarHeight::explicit_(height));
     setDataSource(menuSelf());
     bar->setStyle(LintraBarStyle::buttonBar());
     bar->setLocation(LintraBarLocation::top);
     auto appearance = PresetAppearanceConfigs::forStyle(TabStyle::bar, bar->appearance());
     bar->requiredInsets = LintraBarInsets({kReviewMenuTopSafeArea, 0, 0, 0}, {});
-    const bool tabbed = tabViewControllers_.size() >= 2;
-    const CGFloat height = tabbed ? kReviewMenuBarHeight : kReviewMenuCollapsedBarHeight;
     // The height goes through the appearance too, so a rebuilt bar keeps it.
     if (appearance) {
         appearance->layout.height = LintraBarHeight::explicit_(height);

@@ -58,6 +58,10 @@ void KOZMainV2SearchUnifiedResultsViewController::setupTabViewControllers() {
 }
 
 void KOZMainV2SearchUnifiedResultsViewController::updatePageView() {
+    // The pages keep their own top insets, over the room the bars above
+    // them leave: off before the data source, whose first reload would
+    // otherwise inset the first page for the bar and stop it from adjusting.
+    setAutomaticallyAdjustsChildScrollViewInsets(false);
     setDataSource(std::static_pointer_cast<KOZMainV2SearchUnifiedResultsViewController>(sharedController()));
     bar->setStyle(LintraBarStyle::buttonBar());
     bar->setLocation(LintraBarLocation::top);
@@ -70,8 +74,6 @@ void KOZMainV2SearchUnifiedResultsViewController::updatePageView() {
     bar->requiredInsets = LintraBarInsets({kResultsTopSafeArea, 0, 0, 0}, {});
     extendedLayoutIncludesOpaqueBars = true;
     edgesForExtendedLayout = UIRectEdge::top;
-    // The pages keep their own top insets.
-    setAutomaticallyAdjustsChildScrollViewInsets(false);
     reloadPages();
 }
 

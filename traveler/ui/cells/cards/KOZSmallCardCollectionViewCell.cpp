@@ -103,7 +103,10 @@ void KOZSmallCardCollectionViewCell::buildInterface() {
     hotelPointLabel = add(std::make_shared<UILabel>(CGRect{8, 80, 32, 18}));
     auto heart = add(std::make_shared<UIButton>(CGRect{124, 4, 32, 32}));
     wishButton = heart;
-    offerTitleLabel = add(std::make_shared<UILabel>(CGRect{0, 114, 160, 40}));
+    // The name takes the two lines its frame is high, as the card shows it.
+    auto title = add(std::make_shared<UILabel>(CGRect{0, 114, 160, 40}));
+    title->setNumberOfLines(2);
+    offerTitleLabel = title;
     auto information = add(std::make_shared<UIView>(CGRect{0, 158, 160, 16}));
     additionInformationView = information;
     auto label = std::make_shared<UILabel>(CGRect{0, 0, 160, 16});

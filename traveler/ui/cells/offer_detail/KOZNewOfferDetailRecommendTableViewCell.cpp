@@ -120,6 +120,8 @@ std::shared_ptr<UITableViewCell> Recommend::cellForTableView(UITableView& tableV
 
 void KOZNewOfferDetailRecommendTableViewCell::buildInterface() {
     auto title = std::make_shared<UILabel>();
+    // A long title takes a second line on a narrow screen.
+    title->setNumberOfLines(0);
     title->setFont(ext::font::bold(18));
     title->setTextColor(ColorName::gray800.color());
     auto flow = std::make_shared<UICollectionViewFlowLayout>();

@@ -190,6 +190,11 @@ void LintraViewController::didReloadWith(SorvikViewController& sorvikViewControl
                                          const std::shared_ptr<UIViewController>& viewController,
                                          int currentPageIndex) {
     (void)sorvikViewController, (void)currentPageIndex;
+    // A reload after the screen showed (pages that came with an answer, a
+    // bar height the screen set for them) places the bar at once: no layout
+    // pass of the screen comes to give it its frame.
+    layOutManagedBar();
+    reloadRequiredBarInsets();
     insetChildViewControllerIfNeeded(viewController);
 }
 
