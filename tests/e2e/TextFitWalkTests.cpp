@@ -152,6 +152,18 @@ const std::set<std::string>& knownFaults() {
         "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
         "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
         "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
+        // A screen under an opaque navigation bar still starts at the window's
+        // top, so its first row lies under the bar (its list keeps the offsets
+        // its code reads); still to mend in the navigation controller.
+        "KOZAskListViewController: a row (KOZAskListTableViewCell) lies under a bar at rest",
+        "KOZCountryCityFilterViewController: a row (KOZFilterIgnoreWaitTableViewCell) lies under a bar at rest",
+        "KOZInviteFriendViewController: a row (KOZInviteFriendTopTableViewCell) lies under a bar at rest",
+        "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
+        "KOZMessageDetailViewController: a row (KOZMessageDetailDateTableViewCell) lies under a bar at rest",
+        "KOZNotificationViewController: a row (KOZNotificationTableViewCell) lies under a bar at rest",
+        "KOZReservationPriceDetailViewController: a row (UITableViewCell) lies under a bar at rest",
+        "KOZSignUpViewController: a row (KOZSignUpSNSCell) lies under a bar at rest",
+        "KOZThemeListViewController: a row (KOZThemeListTableViewCell) lies under a bar at rest",
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",

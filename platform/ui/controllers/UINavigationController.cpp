@@ -7,7 +7,6 @@
 #include "platform/ui/controls/UIPanGestureRecognizer.h"
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarController.h"
-#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
@@ -43,7 +42,6 @@ void UINavigationController::loadView() {
         view->insertSubview(topView, 0);
     }
     syncBar();
-    updateSafeArea();
 }
 
 std::shared_ptr<UINavigationBar> UINavigationController::navigationBar() {
@@ -59,25 +57,6 @@ void UINavigationController::setNavigationBarHidden(bool hidden, bool animated) 
     (void)animated;
     barHidden_ = hidden;
     if (bar_) bar_->setHidden(hidden);
-    updateSafeArea();
-}
-
-// The screens lie under the bar, which is drawn over their top: what a
-// screen keeps clear of it (a list inset to start below it) is its safe
-// area, down to the bar's bottom edge while the bar shows.
-// A list resting at its top stays at its top as the bar's room changes.
-void UINavigationController::updateSafeArea() {
-    auto view = viewIfLoaded();
-    if (!view) return;
-    const bool barShows = !barHidden_ && bar_ && !bar_->isHidden();
-    const UIEdgeInsets safe{barShows ? std::max<CGFloat>(0, bar_->frame().maxY()) : 0, 0, 0, 0};
-    if (view->safeAreaInsets() == safe) return;
-    UIScrollView::keepingListsAtTop(*view, [&] { view->setSafeAreaInsets(safe); });
-}
-
-void UINavigationController::viewWillLayoutSubviews() {
-    UIViewController::viewWillLayoutSubviews();
-    updateSafeArea();
 }
 
 UIStatusBarStyle UINavigationController::preferredStatusBarStyle() const {
@@ -156,7 +135,6 @@ void UINavigationController::transition(std::vector<std::shared_ptr<UIViewContro
             container->insertSubview(v, 0);
         }
     }
-    updateSafeArea();
     for (auto& vc : removed) detachChild(*vc);
     syncBar();
     if (topChanges && onScreen) {

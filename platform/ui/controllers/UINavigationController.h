@@ -71,7 +71,6 @@ public:
     std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer();
 
     void loadView() override;
-    void viewWillLayoutSubviews() override;
     UIStatusBarStyle preferredStatusBarStyle() const override;
 
 protected:
@@ -82,7 +81,6 @@ private:
     void transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
                     std::function<void()> completion);
     void syncBar();
-    void updateSafeArea();
 
     std::shared_ptr<UINavigationBar> bar_;
     bool barHidden_ = false;

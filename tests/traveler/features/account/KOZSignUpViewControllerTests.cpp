@@ -91,9 +91,7 @@ TEST_F(SignUpTest, AnInvalidEntryIsFocusedMarkedAndScrolledTo) {
     EXPECT_TRUE(field(1).isFirstResponder());
     EXPECT_EQ(colorName(field(1).layer().borderColor), "red300") << "focusing cleared the mark";
     EXPECT_EQ(inputCell(1)->errorLabel.lock()->text(), std::optional<std::string>("이메일 주소를 입력해 주세요."));
-    // The row stands at the top of what the navigation bar leaves.
-    EXPECT_EQ(table().contentOffset().y,
-              table().rectForRow(IndexPath(1, 1)).origin.y - table().adjustedContentInset().top);
+    EXPECT_EQ(table().contentOffset().y, table().rectForRow(IndexPath(1, 1)).origin.y);
 }
 
 TEST_F(SignUpTest, AnAgreementFailureOnlyClosesTheKeyboard) {

@@ -255,10 +255,8 @@ TEST_F(HotdealsScreenTest, AnEmptyAnswerShowsTheResetViewWhoseButtonKeepsOnlyThe
     EXPECT_FALSE(screen->tableView()->isScrollEnabled);
     EXPECT_EQ(barTop(), 40);
     screen->tableView()->setContentOffset(CGPoint{0, 120});
-    // Back at the top, below the navigation bar the list is inset for.
-    const CGFloat top = -screen->tableView()->adjustedContentInset().top;
-    runMainUntil([&] { return screen->tableView()->contentOffset().y == top; }, 1);
-    EXPECT_EQ(screen->tableView()->contentOffset().y, top);
+    runMainUntil([&] { return screen->tableView()->contentOffset().y == 0; }, 1);
+    EXPECT_EQ(screen->tableView()->contentOffset().y, 0);
 
     screen->viewModel->selectedParentArea = KOZClassification::make("일본", "jp");
     screen->viewModel->parameter->set(Variant::Map{{"order", Variant("price")}});
