@@ -211,7 +211,6 @@ const std::set<std::string>& knownFaults() {
         "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZRegistReviewViewController: a row (KOZRegistReviewReservationInfoCell) lies under a bar at rest",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
-        "KOZReviewMenuViewController: a row (KOZReviewScoreSummariesCell) lies under a bar at rest",
         "KOZTravelerFinishedTripViewController: a row (KOZHomeInduceEpilogueTableViewCell) lies under a bar at rest",
         "KOZTravelerReadyViewController: a row (KOZReservationOnGoingTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",

@@ -53,6 +53,8 @@ shows 1 'KOZReviewMenuViewController "후기"'
 shows 1 'tabs: [후기 2개] | 최가이드 후기'
 shows 2 'tabs: 후기 2개 | [최가이드 후기]'
 lacks 1 '#review.write'
+# The bar of tabs stands over the first page's list: it prints before its rows.
+screen 1 | grep -m1 -E '^  (tabs:|row )' | grep -q '^  tabs:' || { echo "the reviews print a row before their tabs"; exit 1; }
 
 # Signed in: offer 101, whose past trip 9101 waits for its review, offers the
 # writer of that trip; offer 130, of no trip of the traveller's, does not.

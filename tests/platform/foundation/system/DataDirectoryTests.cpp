@@ -343,9 +343,12 @@ CASE_TEST(DataDirectoryOpen, GivesARegularFileAloneWithoutFollowingALinkOrWaitin
     c.make(file, elsewhere);
     std::string text = "stale", reason;
     EXPECT_EQ(DataDirectory::readFile(file, text, reason, 16), c.read) << reason;
-    if (c.read == Open::file) EXPECT_EQ(text, "kept");
-    else EXPECT_EQ(reason, c.reason);
-    if (c.read != Open::file) EXPECT_EQ(text, "");
+    if (c.read == Open::file) {
+        EXPECT_EQ(text, "kept");
+    } else {
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(text, "");
+    }
 
     int fd = -1;
     EXPECT_EQ(DataDirectory::openFile(file, O_WRONLY | O_CREAT | O_APPEND, fd, reason), c.write) << reason;

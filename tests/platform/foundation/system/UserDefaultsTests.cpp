@@ -386,9 +386,9 @@ class UserDefaultsNotAFile : public UserDefaultsTest, public WithCase<NotAFileCa
 CASE_TEST(UserDefaultsNotAFile, IsSetAsideWithItsStoreAndANewStoreKeepsWhatIsThenSet) {
     const auto& c = GetParam();
     const std::string sound = home_.path() + "/elsewhere.sqlite";
-    { UserDefaults(sound).set("key", "kept"); }
+    { ASSERT_TRUE(UserDefaults(sound).set("key", "kept")); }
     const std::string soundBytes = readFile(sound);
-    if (*c.suffix) { UserDefaults(storePath()).set("key", "earlier"); }
+    if (*c.suffix) { ASSERT_TRUE(UserDefaults(storePath()).set("key", "earlier")); }
     c.make(storePath() + c.suffix, sound);
     std::string why = c.why;
     if (const auto at = why.find("<store>"); at != std::string::npos) why.replace(at, 7, storePath());

@@ -8,6 +8,8 @@
 #include "platform/ui/views/UIScrollView.h"
 #include "traveler/ui/tab_paging/lintra/views/ContentViewScrollView.h"
 
+#include <algorithm>
+
 namespace {
 
 // The scroll views of a page that follow the bar: a table or collection
@@ -38,7 +40,11 @@ void LintraViewController::setAutomaticallyAdjustsChildScrollViewInsets(bool val
 
 void LintraViewController::reloadRequiredBarInsets() {
     auto root = viewIfLoaded();
-    const UIEdgeInsets safeArea = root ? root->safeAreaInsets() : UIEdgeInsets{};
+    UIEdgeInsets safeArea = root ? root->safeAreaInsets() : UIEdgeInsets{};
+    // A bar the screen holds at its top stands at the top layout guide (below
+    // a navigation bar), so its pages start below that as well as below it.
+    if (!embeddingView && !attachedLintraBar && bar->resolvedLocation() != LintraBarLocation::bottom)
+        safeArea.top = std::max(safeArea.top, topLayoutGuide()->length());
     bar->requiredInsets = LintraBarInsets(safeArea, calculateRequiredBarInsets());
 }
 
