@@ -135,9 +135,9 @@ const std::set<std::string>& byDesign() {
 // is a fault to mend, and a new one fails the walk.
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
-        // Sizes that come from constraints the layout does not yet solve by
-        // their priorities (a stack's arranged views, a text's own size
-        // against its neighbours', a tab bar's chain of buttons).
+        // Sizes their screens' constraints leave too small for their text (a
+        // card header's title beside its button, an icon's caption, a tab
+        // bar's chain of buttons): still to mend on those screens.
         "KOZCountryCityViewController: \"인기 한인민박\" (UILabel in KOZCardHeaderTableViewCell) is cut",
         "KOZCountryCityViewController: \"투어&티켓\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
