@@ -139,29 +139,6 @@ private:
 // syllables); a request past it is read to its end and answered 413.
 constexpr std::size_t kTextLimit = 1024 * 1024;
 
-// "%XX" as its byte and "+" as a space, as a form writes them; a "%" not
-// followed by two hex digits stays as it is.
-std::string formDecoded(std::string_view text) {
-    const auto hex = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            decoded += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 // The request's query and body (`reader`'s, none for a request without one)
 // as the world reads them; none, with the status that refuses it, when its
 // texts are past kTextLimit (413) or its body cannot be read whole (400). The
@@ -207,9 +184,15 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
                 if (end == std::string::npos) end = body.size();
                 const std::string_view field(body.data() + start, end - start);
                 const auto equals = field.find('=');
-                if (!field.empty())
-                    fixture.fields.emplace_back(formDecoded(field.substr(0, equals)),
-                                                equals == std::string_view::npos ? "" : formDecoded(field.substr(equals + 1)));
+                if (!field.empty()) {
+                    // As a form writes them: "%XX" as its byte, "+" as a space.
+                    const auto decoded = [](std::string_view part) {
+                        return httplib::detail::decode_url(std::string(part), true);
+                    };
+                    fixture.fields.emplace_back(decoded(field.substr(0, equals)),
+                                                equals == std::string_view::npos ? std::string()
+                                                                                 : decoded(field.substr(equals + 1)));
+                }
                 start = end + 1;
             }
     }
