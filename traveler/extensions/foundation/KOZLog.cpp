@@ -1,18 +1,12 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
-#include "platform/foundation/system/DataDirectory.h"
 #include "platform/text/NumberText.h"
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -723,55 +717,6 @@ KOZLogSink setKOZLogSink(KOZLogSink sink) {
     currentSink() = std::move(sink);
     return previous;
 }
-
-namespace koz_log {
-
-KOZLogSink fileSink(const std::string& path) {
-    // The log holds what the developer asked for: it is private from its
-    // first byte. Opened as every file of the data folder: what is no file
-    // in its place (a pipe, a folder, a link) is set aside and a new log begun.
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
-    int fd = -1;
-    std::string why;
-    auto opened = DataDirectory::openFile(path, kFlags, fd, why);
-    if (opened == DataDirectory::Open::unsound) {
-        std::string error;
-        if (auto aside = DataDirectory::setAside(path, {}, error)) {
-            std::fprintf(stderr, "KOZLog: %s %s; set aside as %s, the log starts anew%s\n", path.c_str(), why.c_str(),
-                         aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
-            opened = DataDirectory::openFile(path, kFlags, fd, why);
-        } else {
-            why += " and cannot be set aside (" + error + ")";
-        }
-    }
-    if (opened == DataDirectory::Open::file && ::fchmod(fd, 0600) != 0) {
-        why = std::strerror(errno);
-        ::close(fd);
-        opened = DataDirectory::Open::failed;
-    }
-    if (opened != DataDirectory::Open::file) {
-        std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
-                     why.c_str());
-        return [](const std::string&) {};
-    }
-    // Closed with the last copy of the sink.
-    std::shared_ptr<int> file(new int(fd), [](int* owned) {
-        ::close(*owned);
-        delete owned;
-    });
-    return [file](const std::string& line) {
-        const std::string text = line + "\n";
-        std::size_t written = 0;
-        while (written < text.size()) {
-            const ssize_t n = ::write(*file, text.data() + written, text.size() - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            written += static_cast<std::size_t>(n);
-        }
-    };
-}
-
-}  // namespace koz_log
 
 ScopedKOZLogCapture::ScopedKOZLogCapture() {
     previous_ = setKOZLogSink([lines = lines_](const std::string& line) { lines->push_back(line); });

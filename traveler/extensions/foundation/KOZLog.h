@@ -210,11 +210,18 @@ using KOZLogSink = std::function<void(const std::string& line)>;
 KOZLogSink setKOZLogSink(KOZLogSink sink);
 
 namespace koz_log {
-// A sink appending each line to the file at `path`, which only its owner may
-// read or write: made with mode 0600, an existing file narrowed to 0600.
-// Anything but a file at `path` (a pipe, a folder, a link) is set aside with
-// one line and a new log begun. When the file cannot be opened, one line on
-// stderr names it and the sink drops every line.
+// A sink appending each line to the log at `path`. The data folder's own log
+// (a path directly inside the folder) follows the folder's rule: made with
+// mode 0600, an existing file narrowed to 0600, and anything but a file in
+// its place (a pipe, a folder, a link) set aside with one line and a new log
+// begun. Any other path is the user's and is written as named, never set
+// aside, renamed or replaced: a device is written to, a link is followed, a
+// pipe somebody reads gets what it can take without waiting (the rest of a
+// line is dropped, as is a line once its reader has gone), and a file the
+// sink makes has mode 0600 while one that was there keeps its own. When the
+// log cannot be opened (a folder, a pipe nobody reads, a link to nothing, no
+// permission), one line on stderr names it and why, and the sink drops every
+// line.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 
