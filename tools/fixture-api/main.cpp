@@ -422,7 +422,8 @@ int main(int argc, char** argv) {
     }
     int received = 0;
     sigwait(&stopSignals, &received);
-    if (!infoFile.empty()) std::filesystem::remove(infoFile);
+    // The run ends whatever stands at the name now: a removal that fails is no exception.
+    if (std::error_code ignored; !infoFile.empty()) std::filesystem::remove(infoFile, ignored);
     server.stop();
     pusher.stop();
     return 0;

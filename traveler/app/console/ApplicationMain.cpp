@@ -31,10 +31,8 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -177,13 +175,16 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
 }
 
 bool storeSession(const std::string& file, std::string& error) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(input && text << input.rdbuf())) {
-        error = "--session: cannot read " + file;
+    // A path the user named: read by the one rule for such a path, so a pipe
+    // or a device given here is refused at once rather than waited on, and a
+    // file far larger than any login is never read.
+    constexpr std::size_t kLargestSession = std::size_t{1} << 20;
+    std::string text, why;
+    if (DataDirectory::readNamedFile(file, text, why, kLargestSession) != DataDirectory::Open::file) {
+        error = "--session: cannot read " + file + " (" + why + ")";
         return false;
     }
-    auto json = JSON::parse(text.str());
+    auto json = JSON::parse(text);
     // The API's envelope, or the record alone.
     const JSON record = json && (*json)["data"].isObject() ? (*json)["data"] : json.value_or(JSON());
     auto auth = record.isObject() ? makeModel<KOZAuth>(record) : nullptr;

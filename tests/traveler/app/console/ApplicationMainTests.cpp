@@ -22,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <typeinfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,13 +36,32 @@ struct SessionCase {
     const char* name;
     const char* content;  // null: no file at all
     bool stored;
+    // Puts what stands at the name instead of the content; null: the content.
+    void (*make)(const std::string& file) = nullptr;
+    // Why it cannot be read, in the error; null: it is read.
+    const char* unread = nullptr;
 };
 
 constexpr const char* kTraveller =
     R"({"api_client":{"token":"traveller-token"},"user":{"id":5001,"username":"김여행","phone_verified":true}})";
 
 const SessionCase kSessionCases[] = {
-    {"MissingFile", nullptr, false},
+    {"MissingFile", nullptr, false, nullptr, "No such file or directory"},
+    // A path the user named: nothing is waited on, a link named is what it names.
+    {"APipe", nullptr, false, [](const std::string& file) { ::mkfifo(file.c_str(), 0600); }, "is not a file"},
+    {"AFolder", nullptr, false, [](const std::string& file) { std::filesystem::create_directory(file); },
+     "is not a file"},
+    {"LargerThanAnyLogin", nullptr, false,
+     [](const std::string& file) {
+         std::ofstream(file).close();
+         std::filesystem::resize_file(file, (1u << 20) + 1);
+     },
+     "is larger than 1048576 bytes"},
+    {"ALinkToARecord", nullptr, true,
+     [](const std::string& file) {
+         std::ofstream(file + ".kept") << kTraveller;
+         std::filesystem::create_symlink(file + ".kept", file);
+     }},
     {"NotJSON", "{\"data\":", false},
     {"NoApiClient", R"({"result":{"status":200},"data":{"user":{"id":1}}})", false},
     {"EmptyToken", R"({"data":{"api_client":{"token":""},"user":{"id":1}}})", false},
@@ -65,10 +88,19 @@ protected:
 CASE_TEST(StoreSessionTest, StoresOnlyARecordWithAToken) {
     const SessionCase& row = GetParam();
     const std::string file = home_.path() + "/session.json";
-    if (row.content) std::ofstream(file) << row.content;
+    if (row.make) {
+        row.make(file);
+    } else if (row.content) {
+        std::ofstream(file) << row.content;
+    }
 
     std::string error;
+    ::alarm(60);  // a read that waits fails the program rather than hold it
     EXPECT_EQ(storeSession(file, error), row.stored);
+    ::alarm(0);
+    if (row.unread) {
+        EXPECT_EQ(error, "--session: cannot read " + file + " (" + row.unread + ")");
+    }
 
     if (row.stored) {
         EXPECT_EQ(error, "");
