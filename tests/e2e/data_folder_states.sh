@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: a data folder in any state starts the run or stops it with one
 # line, and never crashes or hangs it. Every file of a used folder (the
-# phone's store and its journal, the keychain, the vendor identifier, the
+# phone's store and its journals, the keychain, the vendor identifier, the
 # log, the kept world, the image cache's folder and an entry of it, each
 # lock; the identifier in a folder whose keychain keeps none, as only then
 # is it read) is made in turn a folder, a pipe, a link to a sound copy, a link to
@@ -106,7 +106,7 @@ expected() {
     ImageCache/*) echo none ;;
     *.lock:*) if [[ -n "$in_place" ]]; then echo stop; else echo none; fi ;;
     # Their contents are never read: the log is appended to, SQLite drops a journal that is none.
-    traveler.log:* | UserDefaults.sqlite-wal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
+    traveler.log:* | UserDefaults.sqlite-wal:* | UserDefaults.sqlite-journal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
     *) echo aside ;;
   esac
 }
@@ -166,7 +166,7 @@ state_case() {
 }
 
 cases=()
-for file in UserDefaults.sqlite UserDefaults.sqlite-wal keychain.json identifierForVendor traveler.log \
+for file in UserDefaults.sqlite UserDefaults.sqlite-wal UserDefaults.sqlite-journal keychain.json identifierForVendor traveler.log \
             fixture-world.json ImageCache "$entry" KozunaTraveler.lock fixture-api.lock; do
   for kind in folder pipe link dangling one-byte garbage json impossible; do cases+=("$file $kind"); done
 done
