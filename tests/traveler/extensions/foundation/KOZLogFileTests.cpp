@@ -67,31 +67,25 @@ struct NamedLogCase {
     friend void PrintTo(const NamedLogCase& c, std::ostream* os) { *os << c.name; }
 };
 
+std::string pipeIn(const std::string& folder) {
+    const std::string pipe = folder + "/log";
+    ::mkfifo(pipe.c_str(), 0600);
+    return pipe;
+}
+
 const char* const kDropped = "KOZLog: cannot keep the log in <path> (%); its lines are dropped\n";
 
 const NamedLogCase kNamedLogCases[] = {
     {"ADevice",
      [](const std::string& folder) -> std::string {
-         // The issue's own: a null device of the user's, made where root may make one.
+         // A null device of the user's own where the process may make one (as root), else the machine's.
          const std::string device = folder + "/mynull";
          if (::geteuid() == 0 && ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return device;
          return "/dev/null";
      },
      "", Lands::nowhere, ""},
-    {"APipeNobodyReads",
-     [](const std::string& folder) {
-         const std::string pipe = folder + "/log";
-         ::mkfifo(pipe.c_str(), 0600);
-         return pipe;
-     },
-     "is a pipe nobody reads", Lands::nowhere, ""},
-    {"APipeSomebodyReads",
-     [](const std::string& folder) {
-         const std::string pipe = folder + "/log";
-         ::mkfifo(pipe.c_str(), 0600);
-         return pipe;
-     },
-     "", Lands::withTheReader, ""},
+    {"APipeNobodyReads", pipeIn, "is a pipe nobody reads", Lands::nowhere, ""},
+    {"APipeSomebodyReads", pipeIn, "", Lands::withTheReader, ""},
     {"ALinkToTheirFile",
      [](const std::string& folder) {
          std::filesystem::create_symlink(folder + "/target", folder + "/log");
