@@ -10,9 +10,9 @@ namespace {
 sqlite3_vfs* underlying = nullptr;
 sqlite3_vfs folderVFS{};
 
-// A file the default VFS opens in the same room it was given, so the file's
-// own methods stay the default's. The look comes before SQLite's open: the
-// open of a pipe nobody writes would wait for good.
+// The default VFS opens the file in the space SQLite gave this open, so the
+// file's own methods are the default's. The look comes before that open:
+// the open of a pipe nobody writes would wait for good.
 int openFolderFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     struct stat st {};
     // A name that cannot be looked at is left to SQLite's open, which says why.
