@@ -62,7 +62,9 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout =
 // window) and reports the application active. True when the launch settled
 // within `launchTimeout` seconds.
 bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launchTimeout = 15.0);
-// Stores the session in `file` (see ApplicationOptions::sessionFile); false
-// with a line in `error` when the file cannot be read or holds no API client
+// Stores the session in `file` (see ApplicationOptions::sessionFile), read as
+// a path the user names (DataDirectory::readNamedFile: a pipe, a device or a
+// folder refused at once, a file past 1 MiB unread); false with a line in
+// `error` when the file cannot be read, saying why, or holds no API client
 // with a token.
 bool storeSession(const std::string& file, std::string& error);
