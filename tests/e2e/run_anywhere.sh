@@ -94,7 +94,7 @@ for row in "${days[@]}"; do
   [[ -z "$(ls -A "$home")" ]] || { ls -A "$home"; fail "KOZ_DEVICE_NOW=$day: the refused run wrote into its folder"; }
   status=0
   KOZ_DEVICE_NOW="$day" KOZ_HOME="$work/alone $day" "$app" --skip-tutorial quit >"$work/alone.out" 2>&1 || status=$?
-  [[ "$status" == 2 && "$(head -n 1 "$work/alone.out")" == "KOZ_DEVICE_NOW: "* ]] ||
+  [[ "$status" == 2 && "$(wc -l <"$work/alone.out")" == 1 && "$(cat "$work/alone.out")" == "KOZ_DEVICE_NOW: "* ]] ||
     { cat "$work/alone.out"; fail "KOZ_DEVICE_NOW=$day: the application alone did not refuse it"; }
   [[ ! -e "$work/alone $day" ]] || fail "KOZ_DEVICE_NOW=$day: the application alone made its folder"
 done

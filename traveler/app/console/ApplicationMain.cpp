@@ -173,8 +173,11 @@ bool storeSession(const std::string& file, std::string& error) {
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {
-        out << options.error
-            << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
+        out << options.error << "\n";
+        // A setting of the environment names itself in its one line; the
+        // usage is for the arguments.
+        if (!options.error.starts_with("KOZ_"))
+            out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
         return 2;
     }
     // Before anything reads or writes the data folder: a second run on it
