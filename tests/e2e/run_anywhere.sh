@@ -124,14 +124,15 @@ for row in "TERM process" "INT process" "TERM group"; do
   children=$(pgrep -P "$runner" | tr '\n' ' ')
   [[ -n "$children" ]] || fail "$row: the run has no programs of its own"
   if [[ "$target" == group ]]; then kill -s "$signal" -- "-$runner"; else kill -s "$signal" "$runner"; fi
-  # Bounded on the run's end: two seconds, where the application would wait for its input.
-  for _ in $(seq 1 100); do
+  # Bounded on the run's end: five seconds (a sanitized build's programs take
+  # a moment to end), where the application would wait for its input for good.
+  for _ in $(seq 1 250); do
     kill -0 "$runner" 2>/dev/null || break
     sleep 0.02
   done
   if kill -0 "$runner" 2>/dev/null; then
     exec 3>&-
-    fail "$row: the run did not end within two seconds"
+    fail "$row: the run did not end within five seconds"
   fi
   wait "$runner" || true
   exec 3>&-
