@@ -91,7 +91,7 @@ for row in "${days[@]}"; do
   [[ "$line" == "fixture-api: KOZ_DEVICE_NOW: $day is not a day of the phone's calendar, 1970-01-01 to 2200-12-31 in Asia/Seoul" ||
      "$line" == "fixture-api: KOZ_DEVICE_NOW: not an instant: $day, e.g. "* ]] ||
     { cat "$work/day.out"; fail "KOZ_DEVICE_NOW=$day: the fixture API did not say why"; }
-  [[ -z "$(ls -A "$home")" ]] || { ls -A "$home"; fail "KOZ_DEVICE_NOW=$day: the refused run wrote into its folder"; }
+  [[ ! -e "$home" ]] || { ls -A "$home"; fail "KOZ_DEVICE_NOW=$day: the refused run made its folder"; }
   status=0
   KOZ_DEVICE_NOW="$day" KOZ_HOME="$work/alone $day" "$app" --skip-tutorial quit >"$work/alone.out" 2>&1 || status=$?
   [[ "$status" == 2 && "$(wc -l <"$work/alone.out")" == 1 && "$(cat "$work/alone.out")" == "KOZ_DEVICE_NOW: "* ]] ||

@@ -313,12 +313,16 @@ int main(int argc, char** argv) {
     }
 
     if (!stateFile.empty()) {
-        // The data folder is the one the path names as the server starts:
-        // given through a link, every file of it is opened in the folder the
-        // link names then.
+        // The data folder is made here, once the settings are read, so a run
+        // they stop leaves no folder behind; private, as the application
+        // makes it (a folder that cannot be made is said by its lock, below).
+        // It is the one the path names as the server starts: given through a
+        // link, every file of it is opened in the folder the link names then.
         std::error_code failed;
         const auto named = std::filesystem::absolute(stateFile, failed);
-        if (char* real = failed ? nullptr : ::realpath(named.parent_path().c_str(), nullptr)) {
+        if (!failed && std::filesystem::create_directories(named.parent_path(), failed))
+            std::filesystem::permissions(named.parent_path(), std::filesystem::perms::owner_all, failed);
+        if (char* real = ::realpath(named.parent_path().c_str(), nullptr)) {
             stateFile = (std::filesystem::path(real) / named.filename()).string();
             std::free(real);
         }
