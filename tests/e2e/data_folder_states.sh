@@ -10,7 +10,8 @@
 # meets it. Each run ends within its bound (a hang fails the case), exits 0
 # and says the file in one line where the file is not sound (set aside, or
 # for the store a value it skipped), or nothing where what stands there is
-# never read (the log's and the locks' contents, a cache entry); a lock that
+# never read (the log's and the locks' contents) or not its file's (a cache
+# entry's body of another image, fetched again); a lock that
 # is no file stops the run with its one line (status 4). A link's target is
 # never written and a link to nothing never made. The run's own change (a
 # login and a wish) is the next run's, and the next run says nothing.
@@ -102,8 +103,10 @@ expected() {
     ImageCache:folder | ImageCache:impossible) echo skip ;;
     # A sound store: the value it cannot read is skipped, said, and written anew.
     UserDefaults.sqlite:impossible) echo said ;;
-    # An entry is another run's address (the API's port is new each run): never read.
-    ImageCache/*) echo none ;;
+    # An entry is the next run's too (keyed by what names the image, not the
+    # API's port): no file in its place is set aside; a body that is not its
+    # image's is fetched again, unsaid.
+    ImageCache/*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
     *.lock:*) if [[ -n "$in_place" ]]; then echo stop; else echo none; fi ;;
     # Their contents are never read: the log is appended to, SQLite drops a journal that is none.
     traveler.log:* | UserDefaults.sqlite-wal:* | UserDefaults.sqlite-journal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;

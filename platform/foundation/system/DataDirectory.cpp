@@ -150,7 +150,7 @@ std::function<void(const std::string&)>& setAsideHook() {
 }
 
 // Where the folder is, as DataDirectory::path() says.
-std::optional<std::string> dataFolderPath() {
+std::optional<std::string> namedDataFolder() {
     if (auto home = env("KOZ_HOME")) return home;
     if (auto xdg = env("XDG_DATA_HOME"); xdg && xdg->front() == '/') {
         return (std::filesystem::path(*xdg) / kFolderName).string();
@@ -159,6 +159,31 @@ std::optional<std::string> dataFolderPath() {
         return (std::filesystem::path(*home) / ".local" / "share" / kFolderName).string();
     }
     return std::nullopt;
+}
+
+// The folder a location names, its links resolved the first time it is
+// found there and kept so for the run: every file of it is then opened in
+// that folder, by a path with no link for a rule that refuses links (the
+// store's) to trip on, and a link pointed elsewhere meanwhile moves nothing.
+// A location not there yet is given as named, until it is made.
+std::string resolvedFolder(const std::string& location) {
+    static std::mutex mutex;
+    static std::string named;
+    static std::string resolved;
+    std::lock_guard lock(mutex);
+    if (location == named) return resolved;
+    char* real = ::realpath(location.c_str(), nullptr);
+    if (!real) return location;
+    named = location;
+    resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+std::optional<std::string> dataFolderPath() {
+    auto location = namedDataFolder();
+    if (!location) return std::nullopt;
+    return resolvedFolder(*location);
 }
 
 // The data folder made and private; nothing, with `error`, when it cannot be.
@@ -173,6 +198,7 @@ std::optional<std::string> madeDataFolder(std::string& error) {
         error = "cannot make the data folder " + why;
         return std::nullopt;
     }
+    folder = dataFolderPath().value_or(*folder);  // made now, it resolves
     // A folder made earlier by someone else's rules may let others read the
     // user's secrets: narrow it to its owner.
     struct stat st {};

@@ -15,7 +15,9 @@
 // user database.
 //
 // The location is worked out anew on every call, so a test that points
-// KOZ_HOME at a temporary folder is followed at once. Nothing is created until
+// KOZ_HOME at a temporary folder is followed at once. A location given
+// through a link (or under one) is resolved the first time the folder is
+// there, and the folder it named then is the one used for the run. Nothing is created until
 // someone asks for it with create(); folders made here get mode 0700 because
 // what goes inside is the user's private state. An existing data folder of
 // the user's with wider rights is set to 0700; the folders above it keep

@@ -2,7 +2,7 @@
 
 #include "platform/location/CLLocationManager.h"
 #include "platform/foundation/dates/Clock.h"
-#include "platform/foundation/dates/DateFormatter.h"
+#include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -29,32 +29,10 @@
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <string_view>
 #include <system_error>
-
-namespace {
-
-// Seconds since 1970 ("1797560580", "1797560580.5") or an ISO 8601 instant
-// with its offset ("2026-12-18T11:23:00+09:00", "2026-12-18T02:23:00Z").
-std::optional<double> deviceNowSetting(std::string_view text) {
-    if (!text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos) {
-        double seconds = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (error == std::errc() && end == text.data() + text.size()) return seconds;
-        return std::nullopt;
-    }
-    DateFormatter iso;
-    iso.setLocale(Locale::enUSPOSIX());
-    iso.setDateFormat("yyyy-MM-dd'T'HH:mm:ssXXX");
-    if (auto date = iso.date(text)) return date->timeIntervalSince1970();
-    return std::nullopt;
-}
-
-}  // namespace
 
 ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
     ApplicationOptions options;
@@ -67,12 +45,8 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         return options;
     }
     if (const char* now = std::getenv("KOZ_DEVICE_NOW"); now && *now) {
-        options.deviceNow = deviceNowSetting(now);
-        if (!options.deviceNow) {
-            options.error = std::string("KOZ_DEVICE_NOW: not an instant: ") + now +
-                            ", e.g. KOZ_DEVICE_NOW=2026-12-18T11:23:00+09:00 or KOZ_DEVICE_NOW=1797560580";
-            return options;
-        }
+        options.deviceNow = readDeviceNow(now, *TimeZone::named(options.deviceTimeZone), options.error);
+        if (!options.deviceNow) return options;
     }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -200,8 +174,11 @@ bool storeSession(const std::string& file, std::string& error) {
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {
-        out << options.error
-            << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
+        out << options.error << "\n";
+        // A setting of the environment names itself in its one line; the
+        // usage is for the arguments.
+        if (!options.error.starts_with("KOZ_"))
+            out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
         return 2;
     }
     // Before anything reads or writes the data folder: a second run on it

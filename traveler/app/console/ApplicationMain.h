@@ -30,7 +30,8 @@ struct ApplicationOptions {
     std::string deviceLocale = "ko_KR";
     std::string deviceTimeZone = "Asia/Seoul";
     // The instant the device's clock starts from, in seconds since 1970
-    // (KOZ_DEVICE_NOW, as seconds or as "2026-12-18T11:23:00+09:00"); time
+    // (KOZ_DEVICE_NOW, as seconds or as "2026-12-18T11:23:00+09:00", on a day
+    // from 1970-01-01 to 2200-12-31 in the device's zone: readDeviceNow); time
     // runs on from it. Unset, the device reads the machine's clock, so what
     // the screens date relative to today follows the day of the run.
     std::optional<double> deviceNow;

@@ -269,7 +269,8 @@ INSTANTIATE_CASES(Settings, DeviceRegionTest, kDeviceRegionCases,
 
 // A run may start its device clock at a chosen instant, so what the screens
 // date relative to today reads the same on any day; a setting that names no
-// instant is refused before anything starts, never read as 1970.
+// instant, or one off the phone's days, is refused before anything starts,
+// never read as 1970.
 struct DeviceNowCase {
     const char* name;
     const char* setting;  // KOZ_DEVICE_NOW, null: unset
@@ -287,7 +288,17 @@ const DeviceNowCase kDeviceNowCases[] = {
     {"InstantWithoutOffsetRefused", "2026-12-18T11:23:00", std::nullopt, true},
     {"DayAloneRefused", "2026-12-18", std::nullopt, true},
     {"TwoFractionsRefused", "1797560580.5.5", std::nullopt, true},
-    {"NegativeRefused", "-5", std::nullopt, true},
+    // The phone's days, 1970-01-01 to 2200-12-31 in its zone (Seoul): five
+    // seconds before 1970 in UTC is Seoul's first morning.
+    {"NegativeOnTheFirstDay", "-5", -5.0, false},
+    {"FirstSecondOfTheFirstDay", "1970-01-01T00:00:00+09:00", -32400.0, false},
+    {"BeforeTheFirstDayRefused", "1969-12-31T23:59:59+09:00", std::nullopt, true},
+    {"EarlyIn2200", "2200-01-02T00:00:00+09:00", 7258172400.0, false},
+    {"LastSecondOfTheLastDay", "2200-12-31T23:59:59+09:00", 7289621999.0, false},
+    {"AfterTheLastDayRefused", "2201-01-01T00:00:00+09:00", std::nullopt, true},
+    {"LargestSecondsRefused", "9223372036854775807", std::nullopt, true},
+    {"FarBefore1970Refused", "-9999999999", std::nullopt, true},
+    {"YearTenThousandRefused", "10000-01-01T00:00:00+09:00", std::nullopt, true},
     {"WordRefused", "tomorrow", std::nullopt, true},
 };
 
@@ -306,7 +317,7 @@ CASE_TEST(DeviceNowTest, ReadsTheClockSetting) {
     const char* argv[] = {"KozunaTraveler", "screen"};
     const auto options = ApplicationOptions::parse(2, argv);
     EXPECT_EQ(options.deviceNow, c.expected);
-    EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: not an instant"), c.refused) << options.error;
+    EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: "), c.refused) << options.error;
 }
 
 INSTANTIATE_CASES(Settings, DeviceNowTest, kDeviceNowCases,
