@@ -100,6 +100,11 @@ std::string real(double value);
 // "hotel_id", "author" and "email_verified" are none. A plain "code" is not
 // one: answers carry their status under it.
 bool isSecretKey(std::string_view key);
+// True for a secret key whose value may follow it with no sign: every one
+// but the names that are ordinary words as well ("card", "pin", "pass",
+// "phone", "session", "카드", "메일"), alone and without a word of form
+// ("card number", "pin_code", "카드번호" take one).
+bool takesAValueWithoutASign(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).
 std::string redacted(std::string_view line);
