@@ -33,10 +33,11 @@ KOZLogSink& currentSink() {
 }
 
 // The words that name the form of a value: "verification code", "phone
-// number", "휴대폰 번호" are keys of two words, read with the word before.
+// number", "bank account", "휴대폰 번호" are keys of two words, read with the
+// word before.
 bool namesAForm(std::string_view word) {
     const std::string lower = lowered(word);
-    return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" ||
+    return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" || lower == "account" ||
            lower == "번호" || lower == "주소" || lower == "코드";
 }
 
