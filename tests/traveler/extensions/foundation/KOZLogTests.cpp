@@ -172,7 +172,10 @@ const FormatCase kKeyArgumentCases[] = {
     {"VerificationThenNumber", [] { KOZLog("verification", 482913); }, R"(["verification", <redacted>])"},
     {"KoreanVerificationThenNumber", [] { KOZLog("인증", 482913); }, R"(["인증", <redacted>])"},
     {"OneTimeCodeInWordsThenNumber", [] { KOZLog("your code is", 482913); }, R"(["your code is", <redacted>])"},
-    {"PassportThenText", [] { KOZLog("passport", std::string("M1234567")); }, R"(["passport", "<redacted>"])"},
+    {"KeyAloneInAList", [] { KOZLog(std::vector<std::string>{"page", "2", "password", "sunshine"}); },
+     R"([["page", "2", "password", "<redacted>"]])"},
+    {"PassportThenItsNumber", [] { KOZLog("passport", "M12345678"); }, R"(["passport", "<redacted>"])"},
+    {"PassportThenTextOfNoShape", [] { KOZLog("passport", std::string("M1234567")); }, R"(["passport", "<redacted>"])"},
     {"BankAccountThenText", [] { KOZLog("계좌번호", std::string("110-123-456789")); }, R"(["계좌번호", "<redacted>"])"},
     // A Literal's own key counts wherever it stands in the Literal.
     {"LiteralKeyAfterItsOwnValue", [] { KOZLog(koz_log::Literal("api-token : null password"), std::string("sunshine1")); },
