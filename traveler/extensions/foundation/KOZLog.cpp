@@ -337,7 +337,8 @@ struct JoinedLine {
     std::size_t partEnd(std::size_t at) const { return spans.empty() ? text.size() : std::max(at, spans[partAt(at)].second); }
 
     // The argument given after a key when the key, with its sign if it has
-    // one, ends at `afterKey` and only blanks follow it in its own argument: the first after it that is no Literal, none when there is none.
+    // one, ends at `afterKey` and only blanks follow it in its own argument:
+    // the first after it that is no Literal, none when there is none.
     std::optional<std::size_t> argumentAfter(std::size_t afterKey) const {
         const std::size_t own = partAt(afterKey);
         if (own + 1 >= spans.size() || afterKey > spans[own].second) return std::nullopt;
@@ -483,8 +484,8 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         }
         if (!koz_log::isSecretKey(key) && !std::ranges::binary_search(namedSecrets, keyStart) &&
             !isSecretWithWordsBefore(line, keyStart, key)) {
-            // "your code is 482913": a plain code is a status, a code given
-            // as a one-time code's digits is none.
+            // A plain "code" is no key (answers carry their status under
+            // it), but "your code is 482913" gives a one-time code's digits.
             if (const auto [from, to] = codeIsValue(line, keyStart, i); to > from) i = maskValue(from, to);
             continue;
         }
