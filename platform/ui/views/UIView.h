@@ -226,8 +226,11 @@ public:
     CGPoint convertFrom(CGPoint point, const std::shared_ptr<UIView>& from) const { return convertFrom(point, from.get()); }
     CGRect convert(const CGRect& rect, const std::shared_ptr<UIView>& to) const { return convert(rect, to.get()); }
     CGRect convertFrom(const CGRect& rect, const std::shared_ptr<UIView>& from) const { return convertFrom(rect, from.get()); }
-    // The deepest visible, interactive view containing the point (in this
-    // view's coordinates), front-most subviews first.
+    // The deepest view containing the point (in this view's coordinates),
+    // front-most subviews first, as the phone's hit test finds it: shown, of
+    // alpha 0.01 or more, taking touches, and the point inside it and every
+    // view on the way down (a subview standing outside its superview takes
+    // no touch there). A window lays its marked views out first.
     virtual std::shared_ptr<UIView> hitTest(CGPoint point);
     virtual bool pointInside(CGPoint point) const;
 
