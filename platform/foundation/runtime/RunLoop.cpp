@@ -42,6 +42,8 @@ struct RunLoop::State {
     std::atomic<std::uint64_t> enqueued{0};
     // The thread turning the loop watches `enqueued` before it sleeps.
     HandOffWatch handOffs;
+    // Main thread only, so unguarded.
+    std::vector<std::function<void()>> turnEndObservers;
 };
 
 namespace {
@@ -268,7 +270,16 @@ std::size_t RunLoop::runOnce() {
         timer->fire();
         ++ran;
     }
+    // Indexed: an observer may add another.
+    for (std::size_t i = 0; i < state_->turnEndObservers.size(); ++i) {
+        auto observer = state_->turnEndObservers[i];
+        observer();
+    }
     return ran;
+}
+
+void RunLoop::addTurnEndObserver(std::function<void()> observer) {
+    if (observer) state_->turnEndObservers.push_back(std::move(observer));
 }
 
 void RunLoop::drain() {
