@@ -151,22 +151,12 @@ const std::set<std::string>& knownFaults() {
         // A screen under an opaque navigation bar still starts at the window's
         // top, so its first row lies under the bar (its list keeps the offsets
         // its code reads); still to mend in the navigation controller.
-        "KOZAskListViewController: a row (KOZAskListTableViewCell) lies under a bar at rest",
-        "KOZCountryCityFilterViewController: a row (KOZFilterIgnoreWaitTableViewCell) lies under a bar at rest",
-        "KOZInviteFriendViewController: a row (KOZInviteFriendTopTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
-        "KOZMessageDetailViewController: a row (KOZMessageDetailDateTableViewCell) lies under a bar at rest",
-        "KOZNotificationViewController: a row (KOZNotificationTableViewCell) lies under a bar at rest",
-        "KOZReservationPriceDetailViewController: a row (UITableViewCell) lies under a bar at rest",
-        "KOZSignUpViewController: a row (KOZSignUpSNSCell) lies under a bar at rest",
-        "KOZThemeListViewController: a row (KOZThemeListTableViewCell) lies under a bar at rest",
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
-        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
-        "KOZLandmarksViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZMainV2SearchViewController: \"교토 시내버스를 하루 동안 타는 승차권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
         "KOZMainV2SearchViewController: \"기모노를 입고 오사카성 공원을 걸으며 사진을 남깁니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
@@ -186,8 +176,6 @@ const std::set<std::string>& knownFaults() {
         "KOZNewOfferDetailItemsViewController: \"₩ 35,000\" (UILabel in UITableViewCell) has no size",
         "KOZNewOfferDetailItemsViewController: \"가격\" (UILabel in UITableViewCell) has no size",
         "KOZNewOfferDetailItemsViewController: \"인원\" (UILabel in UITableViewCell) has no size",
-        "KOZOfferListContainerViewController: a row (KOZCountryCityOfferTableViewCell) lies under a bar at rest",
-        "KOZOfferListContainerViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCSViewController: \"여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.\" (UILabel in KOZProfileCSUpperTableViewCell) is cut",
         "KOZProfileCSViewController: \"운영시간: 365일 연중무휴 09:00~22:00 (한국시간 기준)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
@@ -195,16 +183,11 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCSViewController: a row (KOZProfileCSUpperTableViewCell) lies under a bar at rest",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZProfilePointViewController: \"오사카 도톤보리 야경 워킹 투어 예약\" (UILabel in KOZProfilePointTableViewCell) is cut",
-        "KOZProfileViewController: a row (KOZProfileInfoTableViewCell) lies under a bar at rest",
-        "KOZProfileViewController: a row (KOZProfileUnLoginTableViewCell) lies under a bar at rest",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
-        "KOZRegistReviewViewController: a row (KOZRegistReviewReservationInfoCell) lies under a bar at rest",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
-        "KOZTravelerFinishedTripViewController: a row (KOZHomeInduceEpilogueTableViewCell) lies under a bar at rest",
-        "KOZTravelerReadyViewController: a row (KOZReservationOnGoingTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
     };
     return known;

@@ -36,12 +36,26 @@ void UINavigationController::loadView() {
     auto view = std::make_shared<UIView>(UIWindow::screenBounds());
     setView(view);
     view->addSubview(navigationBar());
-    if (auto top = topViewController()) {
-        auto topView = top->view();
-        topView->setFrame(view->bounds());
-        view->insertSubview(topView, 0);
-    }
+    if (auto top = topViewController()) view->insertSubview(top->view(), 0);
     syncBar();
+    layoutTopView();
+}
+
+// Below an opaque bar, or under a translucent one whose room is then the
+// screen's safe area (UIViewController::layoutChildBesideBar). The bar's
+// translucency is read here, as screens change it as they appear.
+void UINavigationController::layoutTopView() {
+    auto container = viewIfLoaded();
+    if (!container) return;
+    const bool shows = bar_ && !barHidden_ && !bar_->isHidden();
+    const CGFloat room = shows ? bar_->frame().maxY() : 0;
+    layoutChildBesideBar(*container, topViewController().get(), UIRectEdge::top, room,
+                         shows && !bar_->isTranslucent);
+}
+
+void UINavigationController::viewWillLayoutSubviews() {
+    UIViewController::viewWillLayoutSubviews();
+    layoutTopView();
 }
 
 std::shared_ptr<UINavigationBar> UINavigationController::navigationBar() {
@@ -57,6 +71,7 @@ void UINavigationController::setNavigationBarHidden(bool hidden, bool animated) 
     (void)animated;
     barHidden_ = hidden;
     if (bar_) bar_->setHidden(hidden);
+    layoutTopView();
 }
 
 UIStatusBarStyle UINavigationController::preferredStatusBarStyle() const {
@@ -85,8 +100,11 @@ void UINavigationController::syncBar() {
         if (stack[i]->hidesBottomBarWhenPushed && i > 0) hideBottomBar = true;
     }
     navigationBar()->setItems(std::move(items));
-    if (auto tab = tabBarController(); tab && tab->selectedViewController().get() == this)
+    if (auto tab = tabBarController(); tab && tab->selectedViewController().get() == this &&
+                                       tab->tabBar()->isHidden() != hideBottomBar) {
         tab->tabBar()->setHidden(hideBottomBar);
+        tab->layoutSelectedView();
+    }
 }
 
 void UINavigationController::transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
@@ -129,14 +147,11 @@ void UINavigationController::transition(std::vector<std::shared_ptr<UIViewContro
         auto container = viewIfLoaded();
         if (oldTop)
             if (auto v = oldTop->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        if (newTop) {
-            auto v = newTop->view();
-            v->setFrame(container->bounds());
-            container->insertSubview(v, 0);
-        }
+        if (newTop) container->insertSubview(newTop->view(), 0);
     }
     for (auto& vc : removed) detachChild(*vc);
     syncBar();
+    if (topChanges) layoutTopView();
     if (topChanges && onScreen) {
         if (oldTop) oldTop->endAppearanceTransition();
         if (newTop) newTop->endAppearanceTransition();

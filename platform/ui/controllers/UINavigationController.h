@@ -71,6 +71,7 @@ public:
     std::shared_ptr<UIGestureRecognizer> interactivePopGestureRecognizer();
 
     void loadView() override;
+    void viewWillLayoutSubviews() override;
     UIStatusBarStyle preferredStatusBarStyle() const override;
 
 protected:
@@ -81,6 +82,7 @@ private:
     void transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
                     std::function<void()> completion);
     void syncBar();
+    void layoutTopView();
 
     std::shared_ptr<UINavigationBar> bar_;
     bool barHidden_ = false;

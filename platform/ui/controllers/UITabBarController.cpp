@@ -34,11 +34,22 @@ void UITabBarController::loadView() {
     auto view = std::make_shared<UIView>(UIWindow::screenBounds());
     setView(view);
     view->addSubview(tabBar());
-    if (auto selected = selectedViewController()) {
-        auto v = selected->view();
-        v->setFrame(view->bounds());
-        view->insertSubview(v, 0);
-    }
+    if (auto selected = selectedViewController()) view->insertSubview(selected->view(), 0);
+    layoutSelectedView();
+}
+
+void UITabBarController::layoutSelectedView() {
+    auto container = viewIfLoaded();
+    if (!container) return;
+    auto bar = tabBar();
+    const CGFloat room = bar->isHidden() ? 0 : container->bounds().height() - bar->frame().minY();
+    layoutChildBesideBar(*container, selectedViewController().get(), UIRectEdge::bottom, room,
+                         !bar->isHidden() && !bar->isTranslucent);
+}
+
+void UITabBarController::viewWillLayoutSubviews() {
+    UIViewController::viewWillLayoutSubviews();
+    layoutSelectedView();
 }
 
 void UITabBarController::syncBar() {
@@ -86,13 +97,10 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
         auto container = viewIfLoaded();
         if (oldSelected)
             if (auto v = oldSelected->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        if (newSelected) {
-            auto v = newSelected->view();
-            v->setFrame(container->bounds());
-            container->insertSubview(v, 0);
-        }
+        if (newSelected) container->insertSubview(newSelected->view(), 0);
     }
     syncBar();
+    if (changes) layoutSelectedView();
     if (changes && onScreen && oldSelected) oldSelected->endAppearanceTransition();
     if (changes && onScreen && newSelected) newSelected->endAppearanceTransition();
     for (auto& vc : removed) vc->didMove(nullptr);
@@ -114,11 +122,10 @@ void UITabBarController::select(int index, bool animated) {
         auto container = viewIfLoaded();
         if (oldSelected)
             if (auto v = oldSelected->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        auto v = newSelected->view();
-        v->setFrame(container->bounds());
-        container->insertSubview(v, 0);
+        container->insertSubview(newSelected->view(), 0);
     }
     syncBar();
+    layoutSelectedView();
     if (onScreen && oldSelected) oldSelected->endAppearanceTransition();
     if (onScreen) newSelected->endAppearanceTransition();
     UIApplication::shared().statusBarAppearanceMayHaveChanged();

@@ -55,6 +55,10 @@ public:
     bool userSelect(int index);
 
     void loadView() override;
+    void viewWillLayoutSubviews() override;
+    // The selected tab's view beside the tab bar as it stands (shown or
+    // hidden, opaque or translucent): UIViewController.h's extended layout.
+    void layoutSelectedView();
 
 protected:
     std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const override;

@@ -9,6 +9,7 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
 
@@ -124,6 +125,29 @@ void UIViewController::loadViewIfNeeded() {
 }
 
 void UIViewController::loadView() { setView(std::make_shared<UIView>(UIWindow::screenBounds())); }
+
+void UIViewController::layoutChildBesideBar(UIView& container, UIViewController* child, UIRectEdge edge,
+                                            CGFloat room, bool opaque) {
+    room = std::max<CGFloat>(0, room);
+    const bool top = edge == UIRectEdge::top;
+    UIEdgeInsets bars = container.barInsets();
+    (top ? bars.top : bars.bottom) = room;
+    auto view = child ? child->viewIfLoaded() : nullptr;
+    if (view && view->superview().get() != &container) view = nullptr;
+    CGRect frame = container.bounds();
+    if (view) {
+        const bool extendsUnder = (static_cast<unsigned>(child->edgesForExtendedLayout) & static_cast<unsigned>(edge)) &&
+                                  (!opaque || child->extendedLayoutIncludesOpaqueBars);
+        if (!extendsUnder) {
+            frame.size.height = std::max<CGFloat>(0, frame.size.height - room);
+            if (top) frame.origin.y += room;
+        }
+    }
+    UIScrollView::keepingListsAtTop(container, [&] {
+        container.setBarInsets(bars);
+        if (view) view->setFrame(frame);
+    });
+}
 
 void UIViewController::layoutView() {
     if (!view_) return;

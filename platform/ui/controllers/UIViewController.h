@@ -201,8 +201,13 @@ public:
     std::shared_ptr<UILayoutSupport> topLayoutGuide();
     std::shared_ptr<UILayoutSupport> bottomLayoutGuide();
 
-    // --- extended layout: the edges the view reaches under bars (recorded;
-    // the stand-in lays nothing out by them)
+    // --- extended layout: the edges the view reaches under its container's
+    // bars. A navigation controller lays its top screen's view out below an
+    // opaque bar and a tab bar controller its tab's above an opaque tab bar,
+    // unless the screen extends under opaque bars too; a translucent bar (or
+    // an opaque one the screen extends under) lies over the view, its room
+    // the view's safe area (UIView::setBarInsets), which insets the lists
+    // that adjust to it.
     UIRectEdge edgesForExtendedLayout = UIRectEdge::all;
 
     // --- status bar
@@ -230,6 +235,12 @@ protected:
     void orderChildren(const std::vector<std::shared_ptr<UIViewController>>& order);
     // The children this controller's own appearance transitions reach.
     virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const;
+    // Lays `child`'s view out in `container`, whose bar at `edge` (top or
+    // bottom) covers `room` points from that edge and is opaque or not, by
+    // the child's extended layout; the room becomes the container's bar
+    // insets, and the lists at rest in the container stay at rest.
+    static void layoutChildBesideBar(UIView& container, UIViewController* child, UIRectEdge edge, CGFloat room,
+                                     bool opaque);
 
 private:
     friend class UIWindow;

@@ -269,7 +269,8 @@ public:
     std::optional<UIColor> separatorColor;
     UIEdgeInsets separatorInset{0, 15, 0, 0};
 
-    // Throws std::out_of_range for a row past the known rows.
+    // Throws std::out_of_range for a row past the known rows. Unanimated,
+    // the row lands at `position` as the rows the scroll shows measure.
     void scrollToRow(const IndexPath& indexPath, UITableViewScrollPosition position, bool animated);
 
     // --- selection
@@ -375,6 +376,9 @@ private:
     // The offset within the content again: between the top inset and the
     // content's end.
     void keepOffsetInContent();
+    // The offset that shows the row at `position` as its height stands now,
+    // within the content.
+    CGFloat offsetShowingRow(const IndexPath& indexPath, UITableViewScrollPosition position);
     CGFloat estimateForRow(const IndexPath& indexPath, UITableViewDelegate* delegate);
     std::vector<IndexPath> rowsInViewport() const;
     // The first row after `after` (none: from the top) that the viewport meets.

@@ -473,12 +473,7 @@ void UITableView::boundsDidChange(const CGRect& old) {
     keepOffsetInContent();
 }
 
-void UITableView::scrollToRow(const IndexPath& indexPath, UITableViewScrollPosition position, bool animated) {
-    ensureLoaded();
-    if (indexPath.section < 0 || indexPath.section >= static_cast<int>(counts_.size()) || indexPath.row < 0 ||
-        indexPath.row >= counts_[indexPath.section]) {
-        throw std::out_of_range("attempt to scroll to invalid index path " + indexPath.description());
-    }
+CGFloat UITableView::offsetShowingRow(const IndexPath& indexPath, UITableViewScrollPosition position) {
     const CGRect rect = rectForRow(indexPath);
     const CGFloat height = bounds().size.height;
     const UIEdgeInsets inset = adjustedContentInset();
@@ -495,6 +490,26 @@ void UITableView::scrollToRow(const IndexPath& indexPath, UITableViewScrollPosit
             break;
     }
     const CGFloat maxY = std::max(-inset.top, contentSize().height + inset.bottom - height);
-    y = std::clamp(y, -inset.top, maxY);
-    setContentOffset({contentOffset().x, y}, animated);
+    return std::clamp(y, -inset.top, maxY);
+}
+
+void UITableView::scrollToRow(const IndexPath& indexPath, UITableViewScrollPosition position, bool animated) {
+    ensureLoaded();
+    if (indexPath.section < 0 || indexPath.section >= static_cast<int>(counts_.size()) || indexPath.row < 0 ||
+        indexPath.row >= counts_[indexPath.section]) {
+        throw std::out_of_range("attempt to scroll to invalid index path " + indexPath.description());
+    }
+    if (animated) {
+        setContentOffset({contentOffset().x, offsetShowingRow(indexPath, position)}, true);
+        return;
+    }
+    // The rows the scroll brings into view are measured as they come, and
+    // their heights may move the row and the content's end from where their
+    // estimates put them: the aim is taken again from the measured rows, so
+    // the row lands where it was asked and the offset within the content.
+    for (int pass = 0; pass < 4; ++pass) {
+        const CGFloat y = offsetShowingRow(indexPath, position);
+        if (y == contentOffset().y) break;
+        setContentOffset({contentOffset().x, y});
+    }
 }

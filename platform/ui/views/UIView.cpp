@@ -397,18 +397,28 @@ std::shared_ptr<UIView> UIView::findFirstResponder() {
 // --- insets
 
 UIEdgeInsets UIView::safeAreaInsets() const {
-    if (safeAreaInsets_) return *safeAreaInsets_;
-    const auto* sup = parentView();
-    if (!sup) return {};
-    const UIEdgeInsets outer = sup->safeAreaInsets();
-    const CGRect inner = sup->bounds();
-    const CGRect f = frame().offsetBy(-inner.origin.x, -inner.origin.y);
-    return {
-        std::max(0.0, outer.top - f.minY()),
-        std::max(0.0, outer.left - f.minX()),
-        std::max(0.0, f.maxY() - (inner.height() - outer.bottom)),
-        std::max(0.0, f.maxX() - (inner.width() - outer.right)),
-    };
+    UIEdgeInsets own;
+    if (safeAreaInsets_) {
+        own = *safeAreaInsets_;
+    } else if (const auto* sup = parentView()) {
+        const UIEdgeInsets outer = sup->safeAreaInsets();
+        const CGRect inner = sup->bounds();
+        const CGRect f = frame().offsetBy(-inner.origin.x, -inner.origin.y);
+        own = {
+            std::max(0.0, outer.top - f.minY()),
+            std::max(0.0, outer.left - f.minX()),
+            std::max(0.0, f.maxY() - (inner.height() - outer.bottom)),
+            std::max(0.0, f.maxX() - (inner.width() - outer.right)),
+        };
+    }
+    return {std::max(own.top, barInsets_.top), std::max(own.left, barInsets_.left),
+            std::max(own.bottom, barInsets_.bottom), std::max(own.right, barInsets_.right)};
+}
+
+void UIView::setBarInsets(const UIEdgeInsets& insets) {
+    if (insets == barInsets_) return;
+    barInsets_ = insets;
+    safeAreaInsetsDidChange();
 }
 
 void UIView::setSafeAreaInsets(std::optional<UIEdgeInsets> insets) {

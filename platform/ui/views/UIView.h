@@ -209,8 +209,15 @@ public:
     // A root view's own insets (a window's, set by the harness); any other
     // view's are the part of its superview's safe area that it overlaps,
     // unless set explicitly.
+    // At every edge at least the room set by setBarInsets.
     UIEdgeInsets safeAreaInsets() const;
     void setSafeAreaInsets(std::optional<UIEdgeInsets> insets);
+    // The room a controller's bars cover at each edge of this view (its
+    // navigation bar's bottom, its tab bar's height), measured from its edges:
+    // the views under a bar that reach there have it in their safe area, as a
+    // translucent bar insets the lists under it.
+    void setBarInsets(const UIEdgeInsets& insets);
+    const UIEdgeInsets& barInsets() const { return barInsets_; }
     virtual void safeAreaInsetsDidChange() {}
     const UIEdgeInsets& layoutMargins() const { return layoutMargins_; }
     void setLayoutMargins(const UIEdgeInsets& margins) { layoutMargins_ = margins; }
@@ -412,6 +419,7 @@ private:
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIResponder> controller_;
     std::optional<UIEdgeInsets> safeAreaInsets_;
+    UIEdgeInsets barInsets_;
     UIEdgeInsets layoutMargins_{8, 8, 8, 8};
     // Content priorities, horizontal then vertical (UIViewContentPriorities.cpp).
     float hugging_[2] = {250, 250};

@@ -51,6 +51,8 @@ void KOZSignUpViewController::loadView() {
     auto table = std::make_shared<UITableView>(root->bounds());
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     table->setAccessibilityIdentifier("signUp.table");
+    // Pinned to the screen's edges, its bottom above the keyboard when one shows.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     registerSignUpPrototypeRows(*table);
     tableView = table;

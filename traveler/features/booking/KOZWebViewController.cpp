@@ -94,6 +94,9 @@ void KOZWebViewController::loadView() {
     // The toolbar, with back, forward and reload.
     toolBar = std::make_shared<UIView>(
         CGRect{0, bounds.size.height - kWebToolbarHeight, bounds.size.width, kWebToolbarHeight});
+    // It keeps to the screen's bottom edge as the screen is laid out beside
+    // its bars, and the reload item to its right end.
+    toolBar->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin | UIViewAutoresizingMask::flexibleWidth);
     std::weak_ptr<UIViewController> weak = sharedController();
     auto act = [weak](void (KOZWebViewController::*action)()) {
         return [weak, action](UIControl&) {
@@ -106,12 +109,14 @@ void KOZWebViewController::loadView() {
     nextButton->addTarget(act(&KOZWebViewController::nextButtonAction), UIControlEvents::touchUpInside);
     refreshButton = webToolbarButton("web.refresh", bounds.size.width - kWebToolbarHeight);
     refreshButton->addTarget(act(&KOZWebViewController::refreshButtonAction), UIControlEvents::touchUpInside);
+    refreshButton->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
     prevButton->setEnabled(false);
     nextButton->setEnabled(false);
     for (const auto& button : {prevButton, nextButton, refreshButton}) toolBar->addSubview(button);
     root->addSubview(toolBar);
     offerIDLabel = std::make_shared<UILabel>(CGRect{16, 8, bounds.size.width - 32, 20});
     offerIDLabel->setAccessibilityIdentifier("web.offerID");
+    offerIDLabel->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     offerIDLabel->setHidden(true);
     root->addSubview(offerIDLabel);
 }
@@ -211,6 +216,8 @@ void KOZWebViewController::setupWKWebView() {
     wkWebView->setUIDelegate(std::static_pointer_cast<WKUIDelegate>(self));
     wkWebView->scrollView()->setContentInset(UIEdgeInsets{0, 0, kWebToolbarHeight, 0});
     wkWebView->setFrame(view()->bounds());
+    // Pinned to the screen's four edges, whatever size the screen is laid out at.
+    wkWebView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     std::weak_ptr<KOZWebViewController> weak = self;
     progressObservation_ = wkWebView->addProgressObserver([weak](double) {
         if (auto screen = weak.lock()) screen->observeValue("estimatedProgress");

@@ -209,6 +209,43 @@ TEST_F(SelfSizingTableTest, RowsNotYetShownStandAtTheirEstimateAndTheContentSize
     EXPECT_EQ(table->contentSize().height, 38 * 32 + 62 * 400);
 }
 
+// A row scrolled to at once lands where it was asked once the rows the
+// scroll shows are measured (32 high against estimates of 400), and the
+// offset stays within the content they end.
+struct ScrollToRowCase {
+    const char* name;
+    int row;
+    UITableViewScrollPosition position;
+    // Where the row's top (0), middle (0.5) or bottom (1) then stands, from
+    // the table's top.
+    CGFloat rowPoint;
+    CGFloat at;
+};
+
+const ScrollToRowCase kScrollToRowCases[] = {
+    {"TheLastRowAtTheBottom", 99, UITableViewScrollPosition::bottom, 1, 600},
+    {"ARowAtTheTop", 50, UITableViewScrollPosition::top, 0, 0},
+    {"ARowInTheMiddle", 50, UITableViewScrollPosition::middle, 0.5, 300},
+    {"TheLastRowAskedAtTheTopStopsAtTheContentsEnd", 99, UITableViewScrollPosition::top, 1, 600},
+};
+
+class ScrollToRowAmongEstimates : public SelfSizingTableTest, public WithCase<ScrollToRowCase> {};
+
+CASE_TEST(ScrollToRowAmongEstimates, TheRowLandsWhereAskedWithinTheMeasuredContent) {
+    const auto& c = GetParam();
+    source->rows = {100};
+    table->reloadData();
+    table->scrollToRow(IndexPath(c.row, 0), c.position, false);
+    const CGFloat top = table->contentOffset().y;
+    ASSERT_EQ(rowHeight(c.row), 32) << "the row is measured";
+    EXPECT_EQ(rowY(c.row) + c.rowPoint * rowHeight(c.row) - top, c.at);
+    EXPECT_LE(top, table->contentSize().height - table->bounds().size.height) << "past the content's end";
+    EXPECT_NE(table->cellForRow(IndexPath(c.row, 0)), nullptr) << "the row is shown";
+}
+
+INSTANTIATE_CASES(Scrolls, ScrollToRowAmongEstimates, kScrollToRowCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SelfSizingTableTest, ARowMeasuredAboveWhatIsShownMovesTheOffsetSoTheShownRowsStayPut) {
     source->rows = {60};
     table->reloadData();

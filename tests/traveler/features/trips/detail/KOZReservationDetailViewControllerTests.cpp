@@ -258,12 +258,19 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
         apiServer().reset();
         open();
         settleRequestsForTesting();
-        // Scrolled down as far as the reservation's rows reach, 300 points at most.
+        // Scrolled down as far as the reservation's rows reach, 300 points at
+        // most: the rows a scroll shows are measured at the turn's layout,
+        // which may end the content sooner than their estimates did.
         auto table = screen->tableView();
-        const CGFloat end = table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().size.height;
-        const CGFloat scrolled = std::min<CGFloat>(300, end);
+        CGFloat scrolled = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            const CGFloat end =
+                table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().size.height;
+            scrolled = std::min<CGFloat>(300, end);
+            table->setContentOffset(CGPoint{0, scrolled});
+            RunLoop::main().runOnce();
+        }
         ASSERT_GT(scrolled, 0);
-        table->setContentOffset(CGPoint{0, scrolled});
         post(c.notification, c.userInfo);
         waitForRequests(c.requests);
         settleRequestsForTesting();
