@@ -180,7 +180,6 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCSViewController: \"여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.\" (UILabel in KOZProfileCSUpperTableViewCell) is cut",
         "KOZProfileCSViewController: \"운영시간: 365일 연중무휴 09:00~22:00 (한국시간 기준)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
         "KOZProfileCSViewController: \"운영시간: 한국시간 기준 평일 09:00~18:00 (토/일 공휴일 휴무)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
-        "KOZProfileCSViewController: a row (KOZProfileCSUpperTableViewCell) lies under a bar at rest",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZProfilePointViewController: \"오사카 도톤보리 야경 워킹 투어 예약\" (UILabel in KOZProfilePointTableViewCell) is cut",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",

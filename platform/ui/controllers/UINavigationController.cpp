@@ -36,7 +36,7 @@ void UINavigationController::loadView() {
     auto view = std::make_shared<UIView>(UIWindow::screenBounds());
     setView(view);
     view->addSubview(navigationBar());
-    if (auto top = topViewController()) view->insertSubview(top->view(), 0);
+    if (auto top = topViewController()) insertChildView(*view, top->view());
     syncBar();
     layoutTopView();
 }
@@ -147,7 +147,7 @@ void UINavigationController::transition(std::vector<std::shared_ptr<UIViewContro
         auto container = viewIfLoaded();
         if (oldTop)
             if (auto v = oldTop->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        if (newTop) container->insertSubview(newTop->view(), 0);
+        if (newTop) insertChildView(*container, newTop->view());
     }
     for (auto& vc : removed) detachChild(*vc);
     syncBar();

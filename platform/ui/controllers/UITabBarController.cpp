@@ -34,7 +34,7 @@ void UITabBarController::loadView() {
     auto view = std::make_shared<UIView>(UIWindow::screenBounds());
     setView(view);
     view->addSubview(tabBar());
-    if (auto selected = selectedViewController()) view->insertSubview(selected->view(), 0);
+    if (auto selected = selectedViewController()) insertChildView(*view, selected->view());
     layoutSelectedView();
 }
 
@@ -97,7 +97,7 @@ void UITabBarController::setViewControllers(std::vector<std::shared_ptr<UIViewCo
         auto container = viewIfLoaded();
         if (oldSelected)
             if (auto v = oldSelected->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        if (newSelected) container->insertSubview(newSelected->view(), 0);
+        if (newSelected) insertChildView(*container, newSelected->view());
     }
     syncBar();
     if (changes) layoutSelectedView();
@@ -122,7 +122,7 @@ void UITabBarController::select(int index, bool animated) {
         auto container = viewIfLoaded();
         if (oldSelected)
             if (auto v = oldSelected->viewIfLoaded(); v && v->superview() == container) v->removeFromSuperview();
-        container->insertSubview(newSelected->view(), 0);
+        insertChildView(*container, newSelected->view());
     }
     syncBar();
     layoutSelectedView();

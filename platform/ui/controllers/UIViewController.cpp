@@ -126,6 +126,11 @@ void UIViewController::loadViewIfNeeded() {
 
 void UIViewController::loadView() { setView(std::make_shared<UIView>(UIWindow::screenBounds())); }
 
+void UIViewController::insertChildView(UIView& container, const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    UIScrollView::keepingListsAtTop(*view, [&] { container.insertSubview(view, 0); });
+}
+
 void UIViewController::layoutChildBesideBar(UIView& container, UIViewController* child, UIRectEdge edge,
                                             CGFloat room, bool opaque) {
     room = std::max<CGFloat>(0, room);

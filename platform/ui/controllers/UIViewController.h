@@ -235,6 +235,10 @@ protected:
     void orderChildren(const std::vector<std::shared_ptr<UIViewController>>& order);
     // The children this controller's own appearance transitions reach.
     virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const;
+    // Puts a child's `view` at the back of `container`; its lists at rest
+    // rest below the room the container's bars already cover, as they
+    // would had they been there when that room was given.
+    static void insertChildView(UIView& container, const std::shared_ptr<UIView>& view);
     // Lays `child`'s view out in `container`, whose bar at `edge` (top or
     // bottom) covers `room` points from that edge and is opaque or not, by
     // the child's extended layout; the room becomes the container's bar

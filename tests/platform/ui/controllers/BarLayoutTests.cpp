@@ -107,6 +107,21 @@ CASE_TEST(BarLayout, AScrolledListStaysAsTheBarHidesAndOneAtRestFollowsItsTop) {
     EXPECT_EQ(screen->list->contentOffset().y, -c.listInset.top);
 }
 
+CASE_TEST(BarLayout, AScreenPushedOntoTheBarsRoomRestsAsTheFirstDid) {
+    const auto& c = GetParam();
+    showScreen();
+    auto pushed = std::make_shared<ListScreen>();
+    pushed->extendedLayoutIncludesOpaqueBars = c.extendsUnderOpaque;
+    pushed->edgesForExtendedLayout = c.edges;
+    pushed->loadViewIfNeeded();
+    if (c.neverAdjusts)
+        pushed->list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    nav->pushViewController(pushed, false);
+    EXPECT_EQ(pushed->view()->convert(pushed->view()->bounds(), static_cast<const UIView*>(nullptr)), c.viewFrame);
+    EXPECT_EQ(pushed->list->adjustedContentInset(), c.listInset);
+    EXPECT_EQ(pushed->list->contentOffset().y, -c.listInset.top) << "its list made at 0 rests below the bar";
+}
+
 INSTANTIATE_CASES(Bars, BarLayout, kBarCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace bar_layout_tests
