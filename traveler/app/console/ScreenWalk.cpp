@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -136,15 +137,39 @@ struct Walker {
         const int number = ++lists;
         const std::string prefix = listPrefix(number, cells, cellIndexes);
         const std::size_t first = result->nodes.size();
+        const auto frame = screen_order::placeOnScreen(*list);
+        if (frame) clearParts[list.get()] = clearPart(*list);
         listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
         // What a list shows, it shows within its frame: a header pinned to
-        // its top, or a row cut off there, reads at the list's top edge.
-        if (const auto top = screen_order::placeOnScreen(*list))
-            for (std::size_t i = first; i < places.size(); ++i)
-                if (places[i] && places[i]->origin.y < top->origin.y) {
-                    places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top->origin.y);
-                    places[i]->origin.y = top->origin.y;
-                }
+        // its top, or a row cut off there, reads at the list's top edge; a
+        // row half under a bar over the list (a bar of tabs) reads where it
+        // comes out from under it, after the bar. A view the list shows
+        // behind its rows (a cover under a floating search button) keeps
+        // its own top.
+        if (!frame) return;
+        const CGFloat clearTop = std::max(frame->minY(), clearParts[list.get()].top);
+        for (std::size_t i = first; i < places.size(); ++i) {
+            const bool cell = result->nodes[i].kind == "row" || result->nodes[i].kind == "item";
+            const CGFloat top = cell ? clearTop : frame->minY();
+            if (places[i] && places[i]->origin.y < top) {
+                places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top);
+                places[i]->origin.y = top;
+            }
+        }
+    }
+
+    // The part of each list outside rows that shows clear of the bars over
+    // it, while the list is laid out.
+    std::map<const UIScrollView*, ClearPart> clearParts{};
+
+    // False for a row or item of a list outside rows that lies wholly under
+    // a bar over the list (or below what floats over its bottom): a person
+    // sees none of it, and a finger there lands on the bar.
+    bool showsClear(const UIScrollView& list, const UIView& cell) const {
+        const auto clear = clearParts.find(&list);
+        const auto place = screen_order::placeOnScreen(cell);
+        if (clear == clearParts.end() || !place) return true;
+        return place->maxY() > clear->second.top + 0.5 && place->minY() < clear->second.bottom - 0.5;
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
@@ -446,7 +471,7 @@ struct Walker {
             if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
+        std::erase_if(rows, [&](const auto& row) { return !isShown(*row.second) || !showsClear(*table, *row.second); });
         const auto chosen = drawnChosen(cellViews(rows), 2);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
@@ -490,7 +515,8 @@ struct Walker {
     // The items of one section of a collection.
     void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth, const std::string& prefix,
                          int section) {
-        const auto items = shownItems(*collection, section);
+        auto items = shownItems(*collection, section);
+        std::erase_if(items, [&](const auto& item) { return !showsClear(*collection, *item.second); });
         // A date picker titles each month it shows.
         const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
         std::optional<int> titledSection;
