@@ -9,6 +9,8 @@ struct CGRect;
 class MonthCalendarView;
 class UIButton;
 class UICollectionView;
+class UICollectionViewCell;
+struct IndexPath;
 class UIScrollView;
 class UIColor;
 class UIGestureRecognizer;
@@ -56,6 +58,9 @@ bool showsInList(const UIScrollView& list, const CGRect& frame);
 struct ClearPart {
     CGFloat top = 0;
     CGFloat bottom = 0;
+    // Where the list's content starts while it rests at its top, below
+    // every inset, whatever lies over it there.
+    CGFloat restingTop = 0;
 };
 ClearPart clearPart(const UIScrollView& list);
 // False for a cell whose every view is hidden or transparent (its content
@@ -157,6 +162,10 @@ std::string screenTitle(const UIViewController& screen);
 // The title line of a date picker's month ("2026년 12월"), while its header
 // shows one.
 std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section);
+
+// What a calendar's day cell draws of its day: its place in the chosen
+// days, a bold number for today, a faint one for a day that cannot be chosen.
+std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell);
 
 // The sentence a text view without text shows over its text area in a
 // label of its own (a form's hint), if any.

@@ -22,7 +22,6 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
-#include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
@@ -62,34 +61,6 @@ std::string buttonPicture(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return "";
     auto image = button.currentImage();
     return image ? image->name() : "";
-}
-
-// What a calendar's day cell draws of its day: its place in the chosen
-// days, a bold number for today, a faint one for a day that cannot be chosen.
-std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell) {
-    std::vector<std::string> states;
-    const auto state = calendar.cellStatus(path);
-    if (state && state->isSelected) {
-        switch (state->selectedPosition) {
-        case SelectionRangePosition::left: states.push_back("range start"); break;
-        case SelectionRangePosition::middle: states.push_back("in range"); break;
-        case SelectionRangePosition::right: states.push_back("range end"); break;
-        default: states.push_back("chosen"); break;
-        }
-    }
-    CellContent day;
-    std::shared_ptr<UILabel> number;
-    std::function<void(const std::shared_ptr<UIView>&)> find = [&](const std::shared_ptr<UIView>& view) {
-        if (number || !view || !isShown(*view)) return;
-        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && !label->text()->empty())
-            number = label;
-        for (const auto& child : view->subviews()) find(child);
-    };
-    for (const auto& child : cell.subviews()) find(child);
-    if (!number) return states;
-    if (number->font().weight() == UIFont::Weight::bold) states.push_back("today");
-    if (!(state && state->isSelected) && isFaint(number->textColor())) states.push_back("greyed");
-    return states;
 }
 
 // Walks the view tree once, into nodes and tappables alike.
@@ -162,14 +133,17 @@ struct Walker {
     // it, while the list is laid out.
     std::map<const UIScrollView*, ClearPart> clearParts{};
 
-    // False for a row or item of a list outside rows that lies wholly under
-    // a bar over the list (or below what floats over its bottom): a person
-    // sees none of it, and a finger there lands on the bar.
+    // False for a row or item of a list outside rows that a drag carried
+    // wholly under a bar over the list's top: a person saw it on the screen
+    // before and sees none of it now, and a finger there lands on the bar.
+    // A bar the list rests under (its screen laid the list out under it,
+    // which the text-fit walk holds as a fault) hides only what lies above
+    // the list's resting top.
     bool showsClear(const UIScrollView& list, const UIView& cell) const {
         const auto clear = clearParts.find(&list);
         const auto place = screen_order::placeOnScreen(cell);
         if (clear == clearParts.end() || !place) return true;
-        return place->maxY() > clear->second.top + 0.5 && place->minY() < clear->second.bottom - 0.5;
+        return place->maxY() > std::min(clear->second.top, clear->second.restingTop) + 0.5;
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
