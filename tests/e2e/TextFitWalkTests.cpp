@@ -10,12 +10,18 @@
 //   - each label and button with a text that the console's own rule of what
 //     shows counts as shown with a size; a label that may take more than one
 //     line as tall as its text at its frame's width, a one-line label as wide
-//     as its text (but those the phone ends with an ellipsis by design);
+//     as its text, a button as wide as its title (but those the phone ends
+//     with an ellipsis by design);
+//   - every text and control within the screen's width, but inside a list
+//     that scrolls sideways (a strip of cards, a pager) or a view that clips
+//     what it holds;
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
 //   - no two controls a finger can use standing on one another (in one row,
-//     or both outside every list).
+//     or both outside every list), and each such control reached by a finger
+//     on its centre (the window's hit test gives it or a view inside it),
+//     where that centre shows on the screen clear of the bars over its list.
 // The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/e2e/ConsoleReach.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
@@ -83,6 +90,8 @@ const std::vector<LinkCase>& linkCases() {
         {"ReservationDetail", true, "koz://reservations/501"},
         {"ReviewForm", true, "koz://reservations/9101/reviews/create"},
         {"Invitation", true, "koz://invitation/friends"},
+        // The error states a link reaches: a place the server does not know.
+        {"PlaceFailed", false, "koz://cities/atlantis"},
     };
     return cases;
 }
@@ -102,10 +111,17 @@ void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::shared_p
 std::pair<std::string, std::string> cut(const UIView& view) {
     const CGSize size = view.bounds().size;
     if (size.width <= 0 || size.height <= 0) return {"has no size", ""};
-    auto* label = dynamic_cast<const UILabel*>(&view);
-    if (!label) return {};
     constexpr CGFloat kAny = std::numeric_limits<CGFloat>::max();
     std::ostringstream how;
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        // Its title and picture side by side inside its content insets.
+        const CGFloat needed = button->sizeThatFits({kAny, kAny}).width;
+        if (size.width + 0.5 >= needed) return {};
+        how << ": " << size.width << " wide, its title " << needed;
+        return {"is cut", how.str()};
+    }
+    auto* label = dynamic_cast<const UILabel*>(&view);
+    if (!label) return {};
     if (label->numberOfLines() == 1) {
         const CGFloat needed = label->sizeThatFits({kAny, kAny}).width;
         if (size.width + 0.5 >= needed) return {};
@@ -337,6 +353,80 @@ void controlsOnOneAnother(const std::shared_ptr<UIViewController>& top, std::vec
         }
 }
 
+// Whether a view stands inside a list that scrolls sideways (a strip of
+// cards, a pager: its content lies past the screen on purpose) or inside a
+// view that clips what it holds.
+bool insideSidewaysOrClipped(const UIView& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (parent->clipsToBounds()) return true;
+        auto* scroll = dynamic_cast<const UIScrollView*>(parent.get());
+        if (scroll && scroll->contentSize().width > scroll->bounds().size.width + 0.5) return true;
+        if (auto* collection = dynamic_cast<const UICollectionView*>(parent.get()); collection && ScreenWalk::isStrip(*collection))
+            return true;
+    }
+    return false;
+}
+
+bool isControl(const UIView& view) {
+    return screen_reading::takesTouches(view) || screen_reading::tapRecognizer(view) != nullptr;
+}
+
+// The texts and the controls a finger can use that stand past the screen's
+// left or right edge.
+void pastTheEdge(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const CGRect screen = UIWindow::screenBounds();
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        const auto text = console_reach::labelOrTitle(*shown);
+        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
+        if (!text && !isControl(*shown)) return !leaf;
+        const CGRect frame = onScreen(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0 ||
+            (frame.minX() >= screen.minX() - 0.5 && frame.maxX() <= screen.maxX() + 0.5) || insideSidewaysOrClipped(*shown))
+            return !leaf;
+        const std::string what = text ? ScreenPrinter::quoted(*text) + " (" + placeOf(*shown) + ")" : console_reach::describe(*shown);
+        lines.push_back(ext::runtimeClassName(*top) + ": " + what + " at " + frameText(frame) +
+                        " stands past the screen's edge");
+        return false;
+    });
+}
+
+// The list outside rows that holds a view, if any: what scrolls under its bars.
+std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
+    std::shared_ptr<UIScrollView> list;
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableView>(parent) || std::dynamic_pointer_cast<UICollectionView>(parent))
+            list = std::static_pointer_cast<UIScrollView>(parent);
+    return list;
+}
+
+// The controls a finger on their centre does not reach: the window's hit
+// test gives another view there (one in front of it, or none at all). Only
+// centres that show on the screen count, clear of the bars over their list.
+void unreachedControls(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const CGRect screen = UIWindow::screenBounds();
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        if (std::dynamic_pointer_cast<UIScrollView>(shown) || std::dynamic_pointer_cast<UITableViewCell>(shown) ||
+            std::dynamic_pointer_cast<UICollectionViewCell>(shown) || !isControl(*shown))
+            return true;
+        const CGRect frame = onScreen(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0) return true;
+        const CGPoint centre{frame.midX(), frame.midY()};
+        if (!screen.contains(centre)) return true;
+        if (const auto list = listHolding(*shown)) {
+            const auto clear = screen_reading::clearPart(*list);
+            if (centre.y < clear.top || centre.y > clear.bottom) return true;
+        }
+        std::shared_ptr<UIView> root = shown;
+        while (root->superview()) root = root->superview();
+        const auto hit = root->hitTest(centre);
+        if (hit && (hit == shown || holds(*shown, *hit))) return true;
+        lines.push_back(ext::runtimeClassName(*top) + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
+                        " is not reached by a finger on its centre, which reaches " +
+                        (hit ? console_reach::describe(*hit) : std::string("nothing")));
+        return true;
+    });
+}
+
 std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     if (!view || !screen_reading::isShown(*view)) return nullptr;
     if (std::dynamic_pointer_cast<UITableView>(view) || std::dynamic_pointer_cast<UICollectionView>(view))
@@ -357,6 +447,8 @@ std::vector<std::string> faults() {
     framelessTabBars(top, lines);
     rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
     controlsOnOneAnother(top, lines);
+    pastTheEdge(top, lines);
+    unreachedControls(top, lines);
     std::erase_if(lines, [](const std::string& line) {
         const std::string key = faultKey(line);
         return byDesign().contains(key) || knownFaults().contains(key);
@@ -422,7 +514,27 @@ std::string self;
 const std::vector<console_reach::ReachCase>& ownRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
         {"OfferReviews", false, {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "scroll"}},
+        {"OfferGuideReviews", false,
+         {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "tap 최가이드 후기", "scroll", "scroll up",
+          "tap 후기 2개"}},
         {"SearchScrolledBack", false, {"dispatch koz://search?q=오사카", "scroll", "scroll up", "tap 여행 상품", "scroll", "scroll up"}},
+        {"SearchReviewsScrolled", false, {"dispatch koz://search?q=오사카", "tap 여행 후기", "scroll", "scroll", "scroll up"}},
+        // The empty and error states: a filter that finds nothing, a country
+        // with no guesthouses.
+        {"FilterFindsNothing", false,
+         {"open koz://offers?country=japan&city=kyoto", "tap filterBar.filter", "tap 야경", "tap 한국어 가이드",
+          "tap filter.instant", "tap filter.apply"}},
+        {"LodgingsNowhere", false, {"open koz://lodgings?country=mars", "tap 확인"}},
+        // Every calendar, its next month and back, and the sheets' later pages.
+        {"BookingDate", true,
+         {"open koz://offers/101", "tap offerDetail.purchase", "tap reserve.date", "scroll right", "scroll left"}},
+        {"OfferListDates", false,
+         {"open koz://offers?country=japan&city=osaka", "tap filterBar.date", "scroll right", "scroll left", "tap 24",
+          "tap 25", "tap 적용하기"}},
+        {"WishListDates", true, {"tap 위시리스트", "tap wishCity.calendar", "scroll right", "scroll left", "back"}},
+        {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
+        {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
+        {"OfferSortSheet", false, {"open koz://offers?country=japan&city=osaka", "tap filterBar.sort", "scroll"}},
     };
     return runs;
 }

@@ -121,6 +121,12 @@ ClearPart clearPart(const UIScrollView& list) {
     return covered.bottom > covered.top ? covered : clear;
 }
 
+bool liesUnderBars(const ClearPart& clear, const UIView& cell) {
+    const CGRect place = cell.convert(cell.bounds(), static_cast<const UIView*>(nullptr));
+    if (place.size.width <= 0 || place.size.height <= 0) return false;
+    return place.maxY() <= std::min(clear.top, clear.restingTop) + 0.5;
+}
+
 bool showsInList(const UIScrollView& list, const CGRect& frame) {
     const CGSize screen = UIWindow::screenBounds().size;
     const CGSize size = list.bounds().size;

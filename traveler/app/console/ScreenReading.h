@@ -63,6 +63,12 @@ struct ClearPart {
     CGFloat restingTop = 0;
 };
 ClearPart clearPart(const UIScrollView& list);
+// Whether a row or item of a list outside rows lies wholly under the bars
+// over the list's top, where a drag carried it (`clear` is the list's): a
+// person sees none of it, and a finger there lands on the bar. A bar the
+// list rests under (its screen laid the list out under it) hides only what
+// lies above the list's resting top, so nothing hides at rest.
+bool liesUnderBars(const ClearPart& clear, const UIView& cell);
 // False for a cell whose every view is hidden or transparent (its content
 // view hidden): it shows nothing. A cell with no views at all still counts.
 bool showsAnything(const UIView& cell);

@@ -133,17 +133,10 @@ struct Walker {
     // it, while the list is laid out.
     std::map<const UIScrollView*, ClearPart> clearParts{};
 
-    // False for a row or item of a list outside rows that a drag carried
-    // wholly under a bar over the list's top: a person saw it on the screen
-    // before and sees none of it now, and a finger there lands on the bar.
-    // A bar the list rests under (its screen laid the list out under it,
-    // which the text-fit walk holds as a fault) hides only what lies above
-    // the list's resting top.
+    // False for a row or item of a list outside rows that lies under its bars.
     bool showsClear(const UIScrollView& list, const UIView& cell) const {
         const auto clear = clearParts.find(&list);
-        const auto place = screen_order::placeOnScreen(cell);
-        if (clear == clearParts.end() || !place) return true;
-        return place->maxY() > std::min(clear->second.top, clear->second.restingTop) + 0.5;
+        return clear == clearParts.end() || !screen_order::placeOnScreen(cell) || !liesUnderBars(clear->second, cell);
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
