@@ -157,13 +157,13 @@ const std::set<std::string>& byDesign() {
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
         // Sizes their screens' constraints leave too small for their text (a
-        // card header's title beside its button, an icon's caption, a tab
-        // bar's chain of buttons): still to mend on those screens.
-        "KOZCountryCityViewController: \"인기 한인민박\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        // card header's title beside its button, an icon's caption): still to
+        // mend on those screens. A tab bar's buttons of no size, on one
+        // another: the platform's, whose layout pass never reaches them once
+        // their screen has appeared.
         "KOZCountryCityViewController: \"투어&티켓\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
         "KOZCountryCityViewController: \"항공권\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
-        "KOZCountryCityViewController: UIView in UIStackView and UIView in UIStackView stand on one another",
         "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
@@ -173,9 +173,9 @@ const std::set<std::string>& knownFaults() {
         "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
         "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
         "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
-        // A screen under an opaque navigation bar still starts at the window's
-        // top, so its first row lies under the bar (its list keeps the offsets
-        // its code reads); still to mend in the navigation controller.
+        // The platform's: a screen under an opaque navigation bar still
+        // starts at the window's top, so its first row lies under the bar
+        // (its list keeps the offsets its code reads).
         "KOZAskListViewController: a row (KOZAskListTableViewCell) lies under a bar at rest",
         "KOZCountryCityFilterViewController: a row (KOZFilterIgnoreWaitTableViewCell) lies under a bar at rest",
         "KOZInviteFriendViewController: a row (KOZInviteFriendTopTableViewCell) lies under a bar at rest",
@@ -189,22 +189,11 @@ const std::set<std::string>& knownFaults() {
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZCountryCityViewController: \"티켓/교통패스\" (UILabel in KOZCountryCityMultiPairOffersCollectionViewCell) is cut",
-        "KOZCountryCityViewController: a row (KOZCountryCityInfoTableViewCell) lies under a bar at rest",
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
         "KOZLandmarksViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"교토 시내버스를 하루 동안 타는 승차권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"기모노를 입고 오사카성 공원을 걸으며 사진을 남깁니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"니시키 시장과 폰토초의 맛집을 찾아갑니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"불을 밝힌 본당과 무대를 밤에 관람합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"사슴공원과 도다이지 대불을 가이드와 함께 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"오사카에서 출발해 아라시야마 대나무숲과 도게츠교를 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"줄 서지 않고 바로 입장하는 1일 입장권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"지하철과 40여 곳의 관광지를 하루 동안 이용합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"현지 가이드와 함께 도톤보리의 밤거리를 걷는 2시간 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"후시미 이나리와 금각사를 하루에 둘러보는 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
@@ -217,7 +206,6 @@ const std::set<std::string>& knownFaults() {
         "KOZOfferListContainerViewController: a row (KOZCountryCityOfferTableViewCell) lies under a bar at rest",
         "KOZOfferListContainerViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZPartnerDetailViewController: a row (KOZPartnerDetailSummaryTableViewCell) lies under a bar at rest",
         "KOZProfileCSViewController: \"여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.\" (UILabel in KOZProfileCSUpperTableViewCell) is cut",
         "KOZProfileCSViewController: \"운영시간: 365일 연중무휴 09:00~22:00 (한국시간 기준)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
         "KOZProfileCSViewController: \"운영시간: 한국시간 기준 평일 09:00~18:00 (토/일 공휴일 휴무)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
@@ -319,16 +307,15 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // Still to mend on their screens (cause not yet known where not said):
-        // titles wider than their buttons at 320, descriptions two points
-        // short of their two lines, the landmarks' button beside its title,
-        // covers whose buttons lie under the header in front of them.
+        // Still to mend on their screens: titles wider than their buttons
+        // (at 320 points, and the developer menu's), the landmarks' button
+        // beside its title, the tour-and-ticket cover's buttons under the
+        // header in front of them, a heart under its strip, the guide page's
+        // close button whose picture stands apart from it.
         "KOZChooseDateCalendarViewController: \"여행 시작일과 종료일을 선택해주세요.\" (UIButton #calendar.save) is cut",
         "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"난바역에서 걸어서 5분, 한국인 호스트가 맞이하는 민박입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"왕복 항공과 난바 호텔 2박을 묶었습니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
         "KOZMainV2ViewController: \"투어·티켓\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
         "KOZMainV2ViewController: \"항공+호텔\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
         "KOZMainV2ViewController: \"히스토리\" (UIButton #home.developer.history) is cut",
@@ -337,7 +324,6 @@ const std::set<std::string>& knownFaults() {
         "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIImageView in UIButton",
-        "KOZReviewMenuViewController: \"이 상품을 사용해 본 전 세계 여행자들의 후기입니다.\" (UILabel in KOZSimpleInfoLabelCell) is cut",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
@@ -359,9 +345,6 @@ const std::vector<std::regex>& knownFaultForms() {
         // times stand where 375 points put them.
         std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),
         std::regex(R"re(KOZMessageDetailViewController: "오(전|후) \d\d:\d\d" \(UILabel in KOZMessageDetailGuideTableViewCell\) stands past the screen's edge)re"),
-        // Still to mend on its screen: at 320 points the date sheet's title
-        // is narrower than its range.
-        std::regex(R"re(KOZOffersListCalendarViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UILabel\) is cut)re"),
     };
     return forms;
 }
