@@ -308,8 +308,8 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens: titles wider than their buttons
-        // (at 320 points, and the developer menu's), the landmarks' button
-        // beside its title, the tour-and-ticket cover's buttons under the
+        // (at 320 points, and the developer menu's), the tour-and-ticket
+        // cover's buttons under the
         // header in front of them, a heart under its strip, the guide page's
         // close button whose picture stands apart from it.
         "KOZChooseDateCalendarViewController: \"여행 시작일과 종료일을 선택해주세요.\" (UIButton #calendar.save) is cut",
@@ -319,7 +319,6 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2ViewController: \"투어·티켓\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
         "KOZMainV2ViewController: \"항공+호텔\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
         "KOZMainV2ViewController: \"히스토리\" (UIButton #home.developer.history) is cut",
-        "KOZOfferListContainerViewController: \"전체보기\" (UIButton #landmarks.more in KOZOfferListHorizontalCollectionTableViewCell) is cut",
         "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
         "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
