@@ -309,9 +309,9 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens: titles wider than their buttons
         // (at 320 points, and the developer menu's), the tour-and-ticket
-        // cover's buttons under the
-        // header in front of them, a heart under its strip, the guide page's
-        // close button whose picture stands apart from it.
+        // cover's buttons under the header in front of them, a heart under
+        // its strip, the guide page's close button whose picture stands
+        // apart from it.
         "KOZChooseDateCalendarViewController: \"여행 시작일과 종료일을 선택해주세요.\" (UIButton #calendar.save) is cut",
         "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
