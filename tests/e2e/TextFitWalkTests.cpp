@@ -307,18 +307,14 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // Still to mend on their screens: titles wider than their buttons
-        // (at 320 points, and the developer menu's), the tour-and-ticket
-        // cover's buttons under the header in front of them, a heart under
-        // its strip, the guide page's close button whose picture stands
-        // apart from it.
+        // Still to mend on their screens: titles wider than their buttons at
+        // 320 points, the tour-and-ticket cover's buttons under the header in
+        // front of them, a heart under its strip, the guide page's close
+        // button whose picture stands apart from it.
         "KOZChooseDateCalendarViewController: \"여행 시작일과 종료일을 선택해주세요.\" (UIButton #calendar.save) is cut",
         "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZMainV2ViewController: \"투어·티켓\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
-        "KOZMainV2ViewController: \"항공+호텔\" (UIButton in KOZMainV3VerticalButtonsTableViewCell) is cut",
-        "KOZMainV2ViewController: \"히스토리\" (UIButton #home.developer.history) is cut",
         "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
         "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
