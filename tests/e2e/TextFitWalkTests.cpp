@@ -307,11 +307,14 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        // The platform's: a width constraint whose constant changed once its
+        // screen appeared is never laid out (the wish list's date button
+        // keeps the width of "언제 떠나시나요?").
+        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
         // Still to mend on their screens: titles wider than their buttons at
         // 320 points, the tour-and-ticket cover's buttons under the header in
         // front of them, a heart under its strip, the guide page's close
         // button whose picture stands apart from it.
-        "KOZChooseDateCalendarViewController: \"여행 시작일과 종료일을 선택해주세요.\" (UIButton #calendar.save) is cut",
         "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
@@ -324,7 +327,6 @@ const std::set<std::string>& knownFaults() {
         "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.search \"도시, 상품명으로 검색\" [img: ic_search_black] in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
     };
     return known;
 }
