@@ -307,17 +307,21 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // The platform's: a width constraint whose constant changed once its
-        // screen appeared is never laid out (the wish list's date button
-        // keeps the width of "언제 떠나시나요?").
-        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
-        // Still to mend on their screens: titles wider than their buttons at
-        // 320 points, the tour-and-ticket cover's buttons under the header in
-        // front of them, a heart under its strip, the guide page's close
-        // button whose picture stands apart from it.
+        // The platform's: a constraint whose constant changed once its view
+        // was made is never laid out (the wish list's date button keeps the
+        // width of "언제 떠나시나요?", the invitation's share buttons the
+        // margins of a wide phone).
         "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
         "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
+        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
+        // Still to mend on their screens (causes not yet known where not
+        // said): the filter's empty state in front of the landmarks' button,
+        // a landmark tile's heart under its strip at 320 points, the first
+        // row of the empty offer list and of the partner reviews under a bar
+        // at rest, the guide page's close button under its back button, the
+        // tour-and-ticket home's page dots under a view of their row and its
+        // cover's buttons under the header in front of them.
         "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
         "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
