@@ -95,6 +95,9 @@ void LinearSolver::release() {
     std::vector<int>().swap(rowsScratch_);
     std::vector<Term>().swap(previousTerms_);
     std::vector<Recorded>().swap(previous_);
+    std::vector<Term>().swap(terms_);
+    std::vector<Recorded>().swap(recorded_);
+    recordedSolved_ = false;
 }
 
 bool LinearSolver::sameShapeAsSolved() const {
@@ -128,8 +131,6 @@ bool LinearSolver::solve() {
     } catch (const std::bad_alloc&) {
         // Nothing is kept of a system memory could not hold.
         release();
-        for (auto& c : recorded_) c.held = false;
-        recordedSolved_ = false;
         return false;
     }
 }

@@ -52,7 +52,8 @@ public:
     int add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
             double weight = 1);
     // Solves what was recorded, in the order recorded. False when memory
-    // ran out: nothing holds then, every unknown reads 0.
+    // ran out: the solver is released then, nothing holds, every unknown
+    // reads 0.
     bool solve();
     // False for a required constraint left out because it could not hold.
     bool held(int constraint) const;
@@ -68,7 +69,7 @@ public:
     bool lastSolveEdited() const { return lastEdited_; }
     // The bytes the solver holds, the kept tableau included.
     std::size_t bytesHeld() const;
-    // Gives every buffer back; the next solve builds afresh.
+    // Gives every buffer back, the recording too; the next solve builds afresh.
     void release();
 
 private:
