@@ -1,0 +1,120 @@
+#include "platform/ui/layout/internal/KeptSolvers.h"
+
+#include "platform/ui/layout/internal/LinearSolver.h"
+#include "platform/ui/views/UIView.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+struct ContainerSolvers {
+    std::weak_ptr<const Object> owner;
+    std::array<std::unique_ptr<LinearSolver>, 8> slots;
+};
+
+struct SolverTable {
+    std::unordered_map<const UIView*, ContainerSolvers> byContainer;
+    // Entries made since the table last forgot the containers that went.
+    std::size_t madeSinceSweep = 0;
+};
+
+SolverTable& keptSolverTable() {
+    static SolverTable table;
+    return table;
+}
+
+bool sameOwner(const std::weak_ptr<const Object>& a, const std::weak_ptr<const Object>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// A container gone gives its solvers back: the table is swept when it has
+// made as many entries again as it holds (and at least 64), so what it
+// keeps stays within twice the live containers' solvers.
+void sweepKeptSolvers(SolverTable& table) {
+    if (table.madeSinceSweep < 64 || table.madeSinceSweep < table.byContainer.size() / 2) return;
+    table.madeSinceSweep = 0;
+    std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+struct FitKey {
+    const UIView* view;
+    int fit;
+    std::uint64_t width;
+    bool operator==(const FitKey&) const = default;
+};
+struct FitKeyHash {
+    std::size_t operator()(const FitKey& k) const {
+        std::size_t h = std::hash<const void*>()(k.view);
+        h ^= std::hash<std::uint64_t>()(k.width) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h ^ static_cast<std::size_t>(k.fit);
+    }
+};
+struct PassState {
+    int depth = 0;
+    std::unordered_map<FitKey, double, FitKeyHash> fits;
+};
+PassState& layoutPassState() {
+    static PassState state;
+    return state;
+}
+FitKey fitKey(const UIView& view, LayoutPass::Fit fit, double width) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &width, sizeof bits);
+    return {&view, static_cast<int>(fit), bits};
+}
+
+}  // namespace
+
+LinearSolver* keptSolver(const UIView& container, int slot) {
+    if (slot < 0 || slot >= 8) return nullptr;
+    std::weak_ptr<const Object> owner = container.weak_from_this();
+    if (owner.expired()) return nullptr;
+    SolverTable& table = keptSolverTable();
+    auto [it, made] = table.byContainer.try_emplace(&container);
+    ContainerSolvers& entry = it->second;
+    if (made || !sameOwner(entry.owner, owner)) {
+        // Another view at the address of one gone: nothing of it is kept.
+        entry = ContainerSolvers{};
+        entry.owner = owner;
+        ++table.madeSinceSweep;
+    }
+    auto& solver = entry.slots[static_cast<std::size_t>(slot)];
+    if (!solver) solver = std::make_unique<LinearSolver>();
+    LinearSolver* kept = solver.get();
+    if (made) sweepKeptSolvers(table);
+    return kept;
+}
+
+std::size_t keptSolverBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [view, entry] : keptSolverTable().byContainer)
+        for (const auto& solver : entry.slots)
+            if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);
+    return bytes;
+}
+
+LayoutPass::LayoutPass() {
+    if (layoutPassState().depth++ == 0) layoutPassState().fits.clear();
+}
+
+LayoutPass::~LayoutPass() {
+    if (--layoutPassState().depth == 0) layoutPassState().fits.clear();
+}
+
+bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
+    const PassState& state = layoutPassState();
+    if (state.depth == 0) return false;
+    const auto it = state.fits.find(fitKey(view, fit, width));
+    if (it == state.fits.end()) return false;
+    value = it->second;
+    return true;
+}
+
+void LayoutPass::keep(const UIView& view, Fit fit, double width, double value) {
+    PassState& state = layoutPassState();
+    if (state.depth > 0) state.fits[fitKey(view, fit, width)] = value;
+}

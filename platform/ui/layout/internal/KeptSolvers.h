@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+
+class LinearSolver;
+class UIView;
+
+// What the constraint layout keeps between solves, for ConstraintLayout.cpp.
+
+// The solver a container keeps for one kind of solve (`slot`, 0 ... 7: an
+// axis, a length given or free, a layout or a fit), kept while the
+// container lives, so a system solved again re-solves its kept tableau
+// (internal/LinearSolver.h). Null for a container no shared_ptr owns:
+// nothing tells when it goes, so it keeps nothing.
+LinearSolver* keptSolver(const UIView& container, int slot);
+// The bytes every kept solver holds.
+std::size_t keptSolverBytes();
+
+// One solve of the layout with what it fits on the way: from the first
+// LayoutPass made until the last one goes nothing changes the views (a
+// solution is applied after), so a fit asked again in it (a stack's size,
+// a subview's fitted height at a width) is the one already made.
+class LayoutPass {
+public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+
+    // A view's subviews' solution: as narrow as it lets the view (at no
+    // width given), or as low as it lets it at a width.
+    enum class Fit { narrowest, lowest };
+    // What `view` fitted for `fit` at `width` in this pass, if it did.
+    static bool find(const UIView& view, Fit fit, double width, double& value);
+    static void keep(const UIView& view, Fit fit, double width, double value);
+};
