@@ -21,6 +21,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -98,15 +99,15 @@ public:
         : container_(container), fitting_(!height), fitTarget_(fitTarget) {
         values_ = {0, width, 0, height.value_or(0)};
         const auto* stack = dynamic_cast<const UIStackView*>(&container);
+        std::unordered_set<const UIView*> arrangedViews;
+        if (stack)
+            for (const auto& view : stack->arrangedSubviews()) arrangedViews.insert(view.get());
         for (const auto& sub : container.subviews()) {
             if (!sub) continue;
             const CGRect f = sub->frame();
             index_.emplace(sub.get(), static_cast<int>(views_.size()));
             views_.push_back(sub);
-            const bool arranged =
-                stack && !sub->isHidden() &&
-                std::find(stack->arrangedSubviews().begin(), stack->arrangedSubviews().end(), sub) !=
-                    stack->arrangedSubviews().end();
+            const bool arranged = !sub->isHidden() && arrangedViews.contains(sub.get());
             fixed_.push_back(!arranged && sub->translatesAutoresizingMaskIntoConstraints());
             values_.insert(values_.end(), {f.origin.x, f.size.width, f.origin.y, f.size.height});
         }
