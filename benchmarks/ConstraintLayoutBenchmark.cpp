@@ -54,7 +54,7 @@ std::shared_ptr<UILabel> makeLabel(int i) {
 
 void mustBePlaced(const UIView& view, const char* what) {
     if (view.frame().size.width <= 0 || view.frame().size.height <= 0) {
-        std::fprintf(stderr, "%s: the last view was not placed\n", what);
+        std::fprintf(stderr, "%s: the last view was not placed (%g x %g)\n", what, view.frame().size.width, view.frame().size.height);
         std::exit(1);
     }
 }
@@ -95,7 +95,7 @@ struct Nest {
 
     Nest(int depth, int width, bool fixedLeaves) {
         root = level(depth, width, UILayoutConstraintAxis::vertical, fixedLeaves);
-        root->setFrame({0, 0, 375, 2000});
+        root->setFrame({0, 0, 3000, 3000});
     }
     std::shared_ptr<UIStackView> level(int depth, int width, UILayoutConstraintAxis axis, bool fixedLeaves) {
         auto stack = std::make_shared<UIStackView>();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,9 @@ struct SolverTable {
     std::unordered_map<const UIView*, ContainerSolvers> byContainer;
     // Entries made since the table last forgot the containers that went.
     std::size_t madeSinceSweep = 0;
+    // The containers of many subviews, whose solvers are looked at for a
+    // container gone at every entry made.
+    std::vector<const UIView*> large;
 };
 
 SolverTable& keptSolverTable() {
@@ -35,6 +39,13 @@ bool sameOwner(const std::weak_ptr<const Object>& a, const std::weak_ptr<const O
 // made as many entries again as it holds (and at least 64), so what it
 // keeps stays within twice the live containers' solvers.
 void sweepKeptSolvers(SolverTable& table) {
+    std::erase_if(table.large, [&](const UIView* view) {
+        const auto it = table.byContainer.find(view);
+        if (it == table.byContainer.end()) return true;
+        if (!it->second.owner.expired()) return false;
+        table.byContainer.erase(it);
+        return true;
+    });
     if (table.madeSinceSweep < 64 || table.madeSinceSweep < table.byContainer.size() / 2) return;
     table.madeSinceSweep = 0;
     std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
@@ -71,6 +82,8 @@ FitKey fitKey(const UIView& view, LayoutPass::Fit fit, double width) {
 
 LinearSolver* keptSolver(const UIView& container, int slot) {
     if (slot < 0 || slot >= 8) return nullptr;
+    // A view of many subviews may leave a tableau of megabytes.
+    constexpr std::size_t kLargeContainer = 64;
     std::weak_ptr<const Object> owner = container.weak_from_this();
     if (owner.expired()) return nullptr;
     SolverTable& table = keptSolverTable();
@@ -81,6 +94,7 @@ LinearSolver* keptSolver(const UIView& container, int slot) {
         entry = ContainerSolvers{};
         entry.owner = owner;
         ++table.madeSinceSweep;
+        if (container.subviews().size() >= kLargeContainer) table.large.push_back(&container);
     }
     auto& solver = entry.slots[static_cast<std::size_t>(slot)];
     if (!solver) solver = std::make_unique<LinearSolver>();

@@ -11,7 +11,10 @@ class UIView;
 // axis, a length given or free, a layout or a fit), kept while the
 // container lives, so a system solved again re-solves its kept tableau
 // (internal/LinearSolver.h). Null for a container no shared_ptr owns:
-// nothing tells when it goes, so it keeps nothing.
+// nothing would tell when it goes, so it keeps nothing. The solvers of a
+// container gone are given back when the next container is first solved
+// (a container of many subviews), else within as many more containers as
+// are kept.
 LinearSolver* keptSolver(const UIView& container, int slot);
 // The bytes every kept solver holds.
 std::size_t keptSolverBytes();
