@@ -1,8 +1,8 @@
 // The constraint layout's costs as they grow: the CPU time of one layout of
 // a container of 1,000 and of 10,000 labels against one of 100 (each label
-// pinned to the container's leading edge and below the label before it in
-// its column of ten, so the systems are as deep as they are wide), and the
-// memory its solvers keep; stacks five deep, three views a level (364
+// pinned to the container's leading edge and below the label before it: a
+// chain as long as the container's views, the deepest system one container
+// makes), and the memory its solvers keep; stacks five deep, three views a level (364
 // views), against 300 labels side by side in one stack; a leaf's height
 // changed every frame in stacks three deep (40 views), each stack laid out
 // again each frame; and the memory the solvers still hold after one layout
@@ -59,17 +59,16 @@ void mustBePlaced(const UIView& view, const char* what) {
     }
 }
 
-// `count` labels in columns of ten: each column 40 points right of the
-// one before, each label 4 below the one above it.
+// `count` labels, each 4 below the one above it.
 struct Container {
-    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 4000, 4000});
+    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 400, 4000});
     std::vector<std::shared_ptr<UILabel>> labels;
     explicit Container(int count) {
         for (int i = 0; i < count; ++i) {
             auto label = makeLabel(i);
             view->addSubview(label);
-            pin(label, A::leading, view, A::leading, 40 * static_cast<CGFloat>(i / 10 % 100));
-            if (i % 10 == 0) pin(label, A::top, view, A::top, 0);
+            pin(label, A::leading, view, A::leading, 0);
+            if (i == 0) pin(label, A::top, view, A::top, 0);
             else pin(label, A::top, labels[i - 1], A::bottom, 4);
             labels.push_back(label);
         }
@@ -93,9 +92,11 @@ struct Nest {
     std::vector<std::shared_ptr<UIView>> leaves;
     std::vector<std::shared_ptr<NSLayoutConstraint>> heights;
 
+    // The root at its own size, as a screen places a stack.
     Nest(int depth, int width, bool fixedLeaves) {
         root = level(depth, width, UILayoutConstraintAxis::vertical, fixedLeaves);
-        root->setFrame({0, 0, 3000, 3000});
+        const CGSize size = root->intrinsicContentSize();
+        root->setFrame({0, 0, size.width, size.height});
     }
     std::shared_ptr<UIStackView> level(int depth, int width, UILayoutConstraintAxis axis, bool fixedLeaves) {
         auto stack = std::make_shared<UIStackView>();
@@ -134,14 +135,16 @@ struct Nest {
     }
 };
 
-// 300 labels side by side in one horizontal stack.
+// 300 labels side by side in one horizontal stack, at its own size.
 double sideBySide() {
-    auto stack = std::make_shared<UIStackView>(CGRect{0, 0, 20000, 100});
+    auto stack = std::make_shared<UIStackView>();
     std::shared_ptr<UILabel> last;
     for (int i = 0; i < 300; ++i) {
         last = makeLabel(i);
         stack->addArrangedSubview(last);
     }
+    const CGSize size = stack->intrinsicContentSize();
+    stack->setFrame({0, 0, size.width, size.height});
     stack->setNeedsLayout();
     const double start = cpuSeconds();
     stack->layoutIfNeeded();

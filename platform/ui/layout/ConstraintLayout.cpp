@@ -741,6 +741,7 @@ CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) 
 
 void layoutSubviewsFromConstraints(UIView& container) {
     solveSubviewConstraints(container, container.bounds().size.width, container.bounds().size.height).apply();
+    LayoutPass::forgetPlaced(container);
 }
 
 void placeSubviewFromConstraints(UIView& view) {
@@ -748,6 +749,7 @@ void placeSubviewFromConstraints(UIView& view) {
     if (!box) return;
     for (const auto& placed : solveSubviewConstraints(*box, box->bounds().size.width, box->bounds().size.height).frames)
         if (placed.view.lock().get() == &view) view.setFrame(placed.frame);
+    LayoutPass::forgetPlaced(*box);
 }
 
 std::size_t constraintSolverMemory() { return keptSolverBytes(); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class UIStackView;
 class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
@@ -115,6 +116,12 @@ void layoutSubviewsFromConstraints(UIView& container);
 // screen keeps the frames it sets itself. Nothing for a view without a
 // superview or one no constraint read places.
 void placeSubviewFromConstraints(UIView& view);
+
+// A stack's layout (UIStackView::layoutSubviews): its solution applied,
+// then each arranged stack inside it made only of stacks, plain views,
+// labels and images laid out in the same pass, so a stack's fit is made
+// once however deep it stands.
+void layoutStackFromConstraints(UIStackView& stack);
 
 // The bytes the solvers kept with the containers hold: what a layout keeps
 // for the next one.

@@ -1,12 +1,17 @@
 #include "platform/ui/layout/internal/KeptSolvers.h"
 
+#include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -51,31 +56,18 @@ void sweepKeptSolvers(SolverTable& table) {
     std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
-struct FitKey {
-    const UIView* view;
+struct FitEntry {
     int fit;
-    std::uint64_t width;
-    bool operator==(const FitKey&) const = default;
-};
-struct FitKeyHash {
-    std::size_t operator()(const FitKey& k) const {
-        std::size_t h = std::hash<const void*>()(k.view);
-        h ^= std::hash<std::uint64_t>()(k.width) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        return h ^ static_cast<std::size_t>(k.fit);
-    }
+    double width;
+    double value;
 };
 struct PassState {
     int depth = 0;
-    std::unordered_map<FitKey, double, FitKeyHash> fits;
+    std::unordered_map<const UIView*, std::vector<FitEntry>> fits;
 };
 PassState& layoutPassState() {
     static PassState state;
     return state;
-}
-FitKey fitKey(const UIView& view, LayoutPass::Fit fit, double width) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &width, sizeof bits);
-    return {&view, static_cast<int>(fit), bits};
 }
 
 }  // namespace
@@ -122,13 +114,65 @@ LayoutPass::~LayoutPass() {
 bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
     const PassState& state = layoutPassState();
     if (state.depth == 0) return false;
-    const auto it = state.fits.find(fitKey(view, fit, width));
+    const auto it = state.fits.find(&view);
     if (it == state.fits.end()) return false;
-    value = it->second;
-    return true;
+    for (const FitEntry& entry : it->second) {
+        if (entry.fit != static_cast<int>(fit) || entry.width != width) continue;
+        value = entry.value;
+        return true;
+    }
+    return false;
 }
 
 void LayoutPass::keep(const UIView& view, Fit fit, double width, double value) {
     PassState& state = layoutPassState();
-    if (state.depth > 0) state.fits[fitKey(view, fit, width)] = value;
+    if (state.depth > 0) state.fits[&view].push_back({static_cast<int>(fit), width, value});
+}
+
+void LayoutPass::forgetPlaced(const UIView& container) {
+    PassState& state = layoutPassState();
+    if (state.depth == 0) return;
+    for (const UIView* view = &container; view; view = view->superview().get()) state.fits.erase(view);
+    for (const auto& sub : container.subviews()) state.fits.erase(sub.get());
+}
+
+namespace {
+
+bool readsNoGuide(const UIView& view) {
+    for (const auto& c : view.constraints()) {
+        if (!c) continue;
+        if (std::dynamic_pointer_cast<UILayoutGuide>(c->firstItem()) ||
+            std::dynamic_pointer_cast<UILayoutGuide>(c->secondItem()))
+            return false;
+    }
+    return true;
+}
+
+// A stack of exactly the platform's kind whose views are such stacks or
+// plain views, labels and images of no subviews, none reading a guide:
+// laying it out changes only frames inside it (forgetPlaced follows them).
+bool laysOutAlone(const UIView& view) {
+    if (typeid(view) != typeid(UIStackView) || !readsNoGuide(view)) return false;
+    for (const auto& sub : view.subviews()) {
+        if (!sub) continue;
+        if (!sub->subviews().empty()) {
+            if (!laysOutAlone(*sub)) return false;
+            continue;
+        }
+        const auto& type = typeid(*sub);
+        if ((type != typeid(UIView) && type != typeid(UILabel) && type != typeid(UIImageView)) || !readsNoGuide(*sub))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void layoutStackFromConstraints(UIStackView& stack) {
+    // The stacks inside are laid out in the same pass: what the stack's
+    // solve fitted of them is what their own layouts read.
+    const LayoutPass pass;
+    layoutSubviewsFromConstraints(stack);
+    for (const auto& view : stack.arrangedSubviews())
+        if (view && view->superview().get() == &stack && laysOutAlone(*view)) view->layoutIfNeeded();
 }

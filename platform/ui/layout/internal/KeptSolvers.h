@@ -20,9 +20,10 @@ LinearSolver* keptSolver(const UIView& container, int slot);
 std::size_t keptSolverBytes();
 
 // One solve of the layout with what it fits on the way: from the first
-// LayoutPass made until the last one goes nothing changes the views (a
-// solution is applied after), so a fit asked again in it (a stack's size,
-// a subview's fitted height at a width) is the one already made.
+// LayoutPass made until the last one goes nothing changes the views but
+// the frames a solution gives (forgetPlaced), so a fit asked again in it (a
+// stack's size, a subview's fitted height at a width) is the one already
+// made.
 class LayoutPass {
 public:
     LayoutPass();
@@ -36,4 +37,8 @@ public:
     // What `view` fitted for `fit` at `width` in this pass, if it did.
     static bool find(const UIView& view, Fit fit, double width, double& value);
     static void keep(const UIView& view, Fit fit, double width, double value);
+    // `container`'s subviews took new frames: what the container and the
+    // views around it fitted may move (a fit reads its subviews' frames,
+    // and a subview's safe area its frame), and is made again when asked.
+    static void forgetPlaced(const UIView& container);
 };

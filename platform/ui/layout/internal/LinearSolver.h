@@ -20,6 +20,15 @@
 // that use it), so a system costs about its number of terms, not the
 // square of its constraints.
 //
+// Most systems of a layout are determined: their equalities (and pairs of
+// opposite inequalities on one expression, a content size's hugging and
+// resistance) give every unknown, one at a time, and every constraint holds
+// there without error. Such a system is solved by that propagation alone,
+// the strongest levels first, in the time of its terms: no other solution
+// meets its levels as well, so it is the simplex's too. A chain of views,
+// each below the one before, costs its length, not the square of it, which
+// a tableau's rows would.
+//
 // The tableau is kept between solves. A system recorded again that differs
 // from the one solved last only in its constants (the same terms,
 // relations, levels and weights, in the same order: a constraint's
@@ -53,8 +62,8 @@ public:
             double weight = 1);
     // Solves what was recorded, in the order recorded. False when memory
     // ran out: the solver is released then, nothing holds, every unknown
-    // reads 0.
-    bool solve();
+    // reads 0. `propagateFirst` false solves by the simplex alone.
+    bool solve(bool propagateFirst = true);
     // False for a required constraint left out because it could not hold.
     bool held(int constraint) const;
     // An unknown no constraint names reads 0.
@@ -64,9 +73,10 @@ public:
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
 
-    // Whether the last solve re-solved the kept tableau (true) or built it
-    // afresh (false).
+    // Whether the last solve re-solved the kept tableau, or was a
+    // propagation (neither: the tableau was built afresh).
     bool lastSolveEdited() const { return lastEdited_; }
+    bool lastSolvePropagated() const { return propagated_; }
     // The bytes the solver holds, the kept tableau included.
     std::size_t bytesHeld() const;
     // Gives every buffer back, the recording too; the next solve builds afresh.
@@ -98,6 +108,7 @@ private:
         int basic = -1;
     };
 
+    bool propagate();
     bool sameShapeAsSolved() const;
     bool resolveEdited();
     void build();
@@ -163,6 +174,13 @@ private:
     std::vector<int> touched_, stamp_, rowsScratch_;
     int stampNow_ = 0;
     bool optimal_ = true;
+    // The propagation: each unknown's value and the constraint that gave
+    // it, in the order given; which unknowns follow one constraint's target.
+    bool propagated_ = false;
+    std::vector<double> given_;
+    std::vector<int> givenBy_, givenOrder_;
+    mutable int followsOf_ = -1;
+    mutable std::vector<char> follows_;
     // A required row found redundant and dropped: its constant cannot move.
     bool droppedRedundant_ = false;
 };

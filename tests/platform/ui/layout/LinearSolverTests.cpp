@@ -163,23 +163,53 @@ TEST(LinearSolverKept, ReSolvesChangedConstantsAsAFreshSolveDoes) {
         RandomSystem s = RandomSystem::make(random);
         LinearSolver kept;
         s.record(kept);
-        kept.solve();
+        kept.solve(false);
         for (int change = 0; change < 6; ++change, ++runs) {
             const int moves = 1 + static_cast<int>(random() % 3);
             for (int m = 0; m < moves; ++m)
                 s.rows[random() % s.rows.size()].constant += static_cast<double>(static_cast<int>(random() % 41) - 20);
             s.record(kept);
-            kept.solve();
+            kept.solve(false);
             edited += kept.lastSolveEdited();
             LinearSolver fresh;
             s.record(fresh);
-            fresh.solve();
+            fresh.solve(false);
             SCOPED_TRACE("system " + std::to_string(system) + ", change " + std::to_string(change));
             for (int v = 0; v < s.variables; ++v) ASSERT_NEAR(kept.value(v), fresh.value(v), 1e-6) << "unknown " << v;
             for (int i = 0; i < static_cast<int>(s.rows.size()); ++i) ASSERT_EQ(kept.held(i), fresh.held(i)) << "row " << i;
         }
     }
     EXPECT_GT(edited, runs / 2) << "most changes re-solve the kept tableau";
+}
+
+// A system its equalities determine, every constraint holding there, is
+// solved by propagating them, and that is the simplex's solution; one they
+// do not determine, or where a constraint would not hold, goes to the
+// simplex. Over random systems, most of them held near values that are
+// their solution already, as a layout's frames are.
+TEST(LinearSolverPropagation, GivesTheSimplexsSolutionWhereItApplies) {
+    std::mt19937 random(2024);
+    int propagated = 0, runs = 0;
+    for (int system = 0; system < 1500; ++system, ++runs) {
+        RandomSystem s = RandomSystem::make(random);
+        LinearSolver simplex;
+        s.record(simplex);
+        simplex.solve(false);
+        if (system % 4 != 0) {
+            // The weakest rows hold each unknown where the simplex puts it.
+            for (int v = 0; v < s.variables; ++v)
+                s.rows[s.rows.size() - static_cast<std::size_t>(s.variables - v)].constant = -simplex.value(v);
+        }
+        LinearSolver both;
+        s.record(both);
+        both.solve();
+        propagated += both.lastSolvePropagated();
+        SCOPED_TRACE("system " + std::to_string(system));
+        for (int v = 0; v < s.variables; ++v) ASSERT_NEAR(both.value(v), simplex.value(v), 1e-6) << "unknown " << v;
+        for (int i = 0; i < static_cast<int>(s.rows.size()); ++i) ASSERT_EQ(both.held(i), simplex.held(i)) << "row " << i;
+    }
+    EXPECT_GT(propagated, runs / 10) << "propagation takes part";
+    EXPECT_LT(propagated, runs) << "and the simplex too";
 }
 
 // Anything but a constant (a term, a relation, a level, a row more) builds
@@ -195,27 +225,27 @@ TEST(LinearSolverKept, BuildsAfreshWhenMoreThanAConstantChanged) {
     };
     LinearSolver solver;
     record(solver, 30, R::atLeast, kRequired, false);
-    solver.solve();
+    solver.solve(false);
     EXPECT_FALSE(solver.lastSolveEdited());
     record(solver, 40, R::atLeast, kRequired, false);
-    solver.solve();
+    solver.solve(false);
     EXPECT_TRUE(solver.lastSolveEdited());
     EXPECT_NEAR(solver.value(0), 40, 1e-9);
     EXPECT_NEAR(solver.value(1), 35, 1e-9);
     record(solver, 40, R::atMost, kRequired, false);
-    solver.solve();
+    solver.solve(false);
     EXPECT_FALSE(solver.lastSolveEdited()) << "a relation changed";
     EXPECT_NEAR(solver.value(0), 0, 1e-9);
     record(solver, 40, R::atMost, 0, false);
-    solver.solve();
+    solver.solve(false);
     EXPECT_FALSE(solver.lastSolveEdited()) << "a level changed";
     record(solver, 40, R::atMost, 0, true);
-    solver.solve();
+    solver.solve(false);
     EXPECT_FALSE(solver.lastSolveEdited()) << "a row more";
     record(solver, 200, R::atLeast, kRequired, true);
-    solver.solve();
+    solver.solve(false);
     record(solver, 300, R::atLeast, kRequired, true);
-    solver.solve();
+    solver.solve(false);
     EXPECT_FALSE(solver.held(3)) << "x <= 100 cannot hold with x >= 300, read before it";
     EXPECT_NEAR(solver.value(0), 300, 1e-9);
     EXPECT_FALSE(solver.lastSolveEdited());
