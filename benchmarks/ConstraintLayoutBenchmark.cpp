@@ -192,7 +192,7 @@ int main() {
     koz_bench::printRow("constraint layout: one container of 10,000 labels (of 100), CPU", tenThousand.ours * 1e3,
                         tenThousand.anchor * 1e3, "ms", tenThousand.ratio, "ratio <= 150");
 
-    const auto nested = koz_bench::pairedRounds(7, deepStacks, sideBySide);
+    const auto nested = koz_bench::pairedRounds(21, deepStacks, sideBySide);
     koz_bench::printRow("constraint layout: stacks five deep, three a level (300 labels side by side), CPU",
                         nested.ours * 1e3, nested.anchor * 1e3, "ms", nested.ratio, "ratio <= 3");
 

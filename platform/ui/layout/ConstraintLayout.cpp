@@ -511,7 +511,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // An equality with one open unknown left closes it, which may leave
         // another with one: each equality is looked at when its count falls.
         std::vector<int> openCount(constraints_.size(), 0), ready;
-        std::unordered_map<int, std::vector<int>> users;
+        std::vector<std::vector<int>> users(values_.size());
         for (std::size_t k = 0; k < constraints_.size(); ++k) {
             const auto& c = constraints_[k];
             if (c.vertical != vertical || c.priority < 1000 || c.relation != NSLayoutRelation::equal) continue;
@@ -567,7 +567,8 @@ void ContainerSolver::solveAxis(bool vertical) {
     // One build of the axis's system: the constraints read (but those in
     // `skip`; in the order they were installed when `installed`), the
     // content sizes, the fit and what keeps the frames; the fit's row back.
-    auto run = [&](LinearSolver& solver, std::vector<int>& rows, const std::vector<char>* skip, bool installed) {
+    auto run = [&](LinearSolver& solver, std::vector<int>& rows, const std::vector<char>* skip, bool installed,
+                   bool propagationOnly = false) {
         solver.reset(n, static_cast<int>(levels_.size()) + 2);
         rows.clear();
         for (std::size_t i = 0; i < constraints_.size(); ++i)
@@ -613,17 +614,24 @@ void ContainerSolver::solveAxis(bool vertical) {
             const double weight = 1 + 1e-3 * static_cast<double>(values_.size() - u);
             single(column_[u], values_[u], LinearSolver::Relation::equal, u % 2 ? sizes : sizes + 1, weight);
         }
-        solver.solve();
+        // The whole system was tried by propagation first; one with rows
+        // left out was not.
+        if (propagationOnly) solver.solveByPropagation();
+        else solver.solve(skip != nullptr);
         return fitRow;
     };
-    // Kept with the container for the next solve of the same kind; a
-    // container nothing owns solves in one of its own.
+    // A system its equalities determine needs no tableau; another is solved
+    // by the simplex kept with the container for the next solve of the same
+    // kind (a container nothing owns solves in one of its own).
     LinearSolver local;
-    const int slot = (vertical ? 1 : 0) + (lengthFree ? 2 : 0) + (fitting_ ? 4 : 0);
-    LinearSolver* kept = keptSolver(container_, slot);
-    LinearSolver* solver = kept ? kept : &local;
+    LinearSolver* solver = &scratchSolver();
     std::vector<int> rows;
-    int fitRow = run(*solver, rows, nullptr, false);
+    int fitRow = run(*solver, rows, nullptr, false, true);
+    if (!solver->lastSolvePropagated()) {
+        LinearSolver* kept = keptSolver(container_, (vertical ? 1 : 0) + (lengthFree ? 2 : 0) + (fitting_ ? 4 : 0));
+        solver = kept ? kept : &local;
+        fitRow = run(*solver, rows, nullptr, false);
+    }
     bool anyBroken = false;
     for (std::size_t k = 0; k < rows.size(); ++k) anyBroken = anyBroken || !solver->held(static_cast<int>(k));
     if (anyBroken && vertical && !lengthFree) {
@@ -659,6 +667,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             fromTop_[i] = y >= 0 && topPlaced_[i] && !(fitRow >= 0 && solver->followsTarget(y, fitRow));
         }
     }
+    trimScratchSolver();
 }
 
 void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows) {

@@ -48,14 +48,19 @@ class UIView;
 // earlier subview before a later one). In a fit the container's height is
 // as low as the constraints let it (the compressed size).
 //
-// Cost: a sparse tableau per container, axis and kind of solve (a layout,
-// a fit), kept with the container while it lives: a layout whose system is
-// the one solved last but for its constants (a constraint's constant, a
-// text's size, the container's width) re-solves the kept optimum in a few
-// pivots; a constraint, view or priority more or less builds it afresh
-// (internal/LinearSolver.h). A view's fit by its subviews (a stack's size)
-// is made once per width in a solve, however deep it is asked. Memory runs
-// out as a value: a layout memory cannot hold places nothing.
+// Cost: a system its equalities determine (each view's place and size
+// given by a required equality or its content, every constraint holding)
+// is solved by propagating them, in the time of its terms, a chain of
+// views included. Another takes a sparse tableau per container, axis and
+// kind of solve (a layout, a fit), kept with the container while it lives:
+// a layout whose system is the one solved last but for its constants (a
+// constraint's constant, a text's size, the container's width) re-solves
+// the kept optimum in a few pivots; a constraint, view or priority more or
+// less builds it afresh (internal/LinearSolver.h). A view's fit by its
+// subviews (a stack's size) is made once per width in a solve, however deep
+// it is asked, and once in a stack's layout for the stacks inside it
+// (layoutStackFromConstraints). Memory running out is a value: a layout
+// memory cannot hold places nothing.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints

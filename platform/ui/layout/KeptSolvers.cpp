@@ -95,8 +95,17 @@ LinearSolver* keptSolver(const UIView& container, int slot) {
     return kept;
 }
 
+LinearSolver& scratchSolver() {
+    static LinearSolver solver;
+    return solver;
+}
+
+void trimScratchSolver() {
+    if (scratchSolver().bytesHeld() > (std::size_t{4} << 20)) scratchSolver().release();
+}
+
 std::size_t keptSolverBytes() {
-    std::size_t bytes = 0;
+    std::size_t bytes = scratchSolver().bytesHeld();
     for (const auto& [view, entry] : keptSolverTable().byContainer)
         for (const auto& solver : entry.slots)
             if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);

@@ -16,7 +16,12 @@ class UIView;
 // (a container of many subviews), else within as many more containers as
 // are kept.
 LinearSolver* keptSolver(const UIView& container, int slot);
-// The bytes every kept solver holds.
+// The solver every solve records into first, for a system propagation
+// solves (only one solve records at a time); given back when a large
+// system leaves it holding more than a few megabytes.
+LinearSolver& scratchSolver();
+void trimScratchSolver();
+// The bytes every kept solver holds, the scratch one's included.
 std::size_t keptSolverBytes();
 
 // One solve of the layout with what it fits on the way: from the first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // The one solution of a set of linear constraints by strength: every
@@ -64,6 +65,9 @@ public:
     // ran out: the solver is released then, nothing holds, every unknown
     // reads 0. `propagateFirst` false solves by the simplex alone.
     bool solve(bool propagateFirst = true);
+    // Solves what was recorded by propagation alone, when it can (see
+    // lastSolvePropagated); else nothing is solved.
+    void solveByPropagation();
     // False for a required constraint left out because it could not hold.
     bool held(int constraint) const;
     // An unknown no constraint names reads 0.
@@ -181,6 +185,10 @@ private:
     std::vector<int> givenBy_, givenOrder_;
     mutable int followsOf_ = -1;
     mutable std::vector<char> follows_;
+    // Scratch of the propagation, kept for the next.
+    std::vector<std::vector<int>> byRank_, usersOf_;
+    std::vector<std::pair<std::size_t, int>> inequalityKeys_;
+    std::vector<int> openCount_, ready_;
     // A required row found redundant and dropped: its constant cannot move.
     bool droppedRedundant_ = false;
 };
