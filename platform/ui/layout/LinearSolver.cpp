@@ -271,6 +271,7 @@ void LinearSolver::clearTableau() {
     if (rows_.capacity() > 2 * rowsNeeded + 1024) std::vector<Row>().swap(rows_);
     freeRows_.clear();
     liveRows_ = 0;
+    cells_ = 0;
     columns_ = 0;
     kind_.clear();
     rowOf_.clear();
@@ -368,6 +369,7 @@ int LinearSolver::newRow() {
 // when they next read it.
 void LinearSolver::dropRow(int row) {
     Row& r = rows_[row];
+    cells_ -= std::min(cells_, r.cells.size());
     if (r.basic >= 0) rowOf_[r.basic] = -1;
     r.cells.clear();
     r.constant = 0;
@@ -420,7 +422,12 @@ void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k
             ++a, ++b;
         }
     }
+    if (intoIndex >= 0) cells_ = cells_ + merged_.size() - std::min(cells_ + merged_.size(), into.cells.size());
     into.cells.swap(merged_);
+    // A system whose rows fill past the budget is not solved: its memory
+    // would grow with the square of its rows (a long chain of views the
+    // propagation could not solve).
+    if (cells_ > kCellBudget) throw std::bad_alloc();
     into.constant += k * from.constant;
 }
 
@@ -498,6 +505,7 @@ void LinearSolver::addRow(Recorded& c) {
     }
     Row& r = rows_[row];
     for (const Cell& cell : r.cells) remember(cell.column, row);
+    cells_ += r.cells.size();
     if (r.constant < 0) {
         r.constant = -r.constant;
         for (Cell& cell : r.cells) cell.value = -cell.value;

@@ -41,7 +41,8 @@
 // broke one), is solved afresh. Both give the same solution.
 //
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
-// 0); memory is the caller's to bound (release()).
+// 0); a tableau grown past some 24 million cells is given up as memory
+// running out is (solve() false), and release() gives every buffer back.
 class LinearSolver {
 public:
     enum class Relation { atMost, equal, atLeast };
@@ -160,6 +161,10 @@ private:
     std::vector<Row> rows_;
     std::vector<int> freeRows_;
     int liveRows_ = 0;
+    // The cells the rows hold, about: past the budget (some 400 MB with
+    // the columns' lists) a solve gives up as memory running out does.
+    std::size_t cells_ = 0;
+    static constexpr std::size_t kCellBudget = std::size_t{24} << 20;
     int columns_ = 0;
     std::vector<Kind> kind_;
     std::vector<int> rowOf_;
