@@ -28,7 +28,7 @@ std::string text(const CGRect& f) {
 
 // A container's views and constraints written down, so the same system can
 // be built twice: once kept and changed, once afresh.
-struct Spec {
+struct Recipe {
     struct View {
         bool label;
         std::string text;
@@ -49,14 +49,14 @@ struct Spec {
     std::vector<Constraint> constraints;
     CGFloat width = 320;
 
-    static Spec random(std::mt19937& random) {
+    static Recipe random(std::mt19937& random) {
         static constexpr float kPriorities[] = {1000, 1000, 999, 750, 500, 250};
         std::uniform_int_distribution<int> views(2, 5), constant(-30, 120), pick(0, 1 << 20);
-        Spec spec;
+        Recipe recipe;
         const int n = views(random);
         for (int i = 0; i < n; ++i) {
             const bool label = pick(random) % 2;
-            spec.views.push_back({label, label ? std::string(1 + pick(random) % 9, 'a') + "가" : "",
+            recipe.views.push_back({label, label ? std::string(1 + pick(random) % 9, 'a') + "가" : "",
                                   {double(pick(random) % 200), double(pick(random) % 200), double(pick(random) % 90),
                                    double(pick(random) % 90)}});
         }
@@ -84,9 +84,9 @@ struct Spec {
                 c.secondAttribute = (vertical ? down : across)[pick(random) % 3];
                 c.relation = static_cast<R>(pick(random) % 3);
             }
-            spec.constraints.push_back(c);
+            recipe.constraints.push_back(c);
         }
-        return spec;
+        return recipe;
     }
 };
 
@@ -95,12 +95,12 @@ struct Built {
     std::vector<std::shared_ptr<UIView>> views;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
 
-    explicit Built(const Spec& spec) {
-        container->setFrame({0, 0, spec.width, 480});
-        for (const auto& v : spec.views) addView(v);
-        for (const auto& c : spec.constraints) addConstraint(c);
+    explicit Built(const Recipe& recipe) {
+        container->setFrame({0, 0, recipe.width, 480});
+        for (const auto& v : recipe.views) addView(v);
+        for (const auto& c : recipe.constraints) addConstraint(c);
     }
-    void addView(const Spec::View& v) {
+    void addView(const Recipe::View& v) {
         std::shared_ptr<UIView> view;
         if (v.label) {
             auto label = std::make_shared<UILabel>();
@@ -115,7 +115,7 @@ struct Built {
         container->addSubview(view);
         views.push_back(view);
     }
-    void addConstraint(const Spec::Constraint& c) {
+    void addConstraint(const Recipe::Constraint& c) {
         auto item = [&](int i) -> AnyObject {
             if (i == -1) return container;
             if (i < 0) return nullptr;
@@ -134,15 +134,15 @@ struct Built {
         return out;
     }
     // Where the views stand now, for a system built afresh to start from.
-    void takeFrames(Spec& spec) const {
-        for (std::size_t i = 0; i < views.size(); ++i) spec.views[i].frame = views[i]->frame();
+    void takeFrames(Recipe& recipe) const {
+        for (std::size_t i = 0; i < views.size(); ++i) recipe.views[i].frame = views[i]->frame();
     }
 };
 
 // One change made to a laid-out container and to its written-down system.
 struct Change {
     const char* name;
-    std::function<void(Spec&, Built&, std::mt19937&)> make;
+    std::function<void(Recipe&, Built&, std::mt19937&)> make;
 };
 
 class KeptLayout : public CaseTest<Change> {};
@@ -155,14 +155,14 @@ CASE_TEST(KeptLayout, GivesTheFramesOfAFreshLayoutAfterAChange) {
     std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(GetParam().name)));
     ::testing::internal::CaptureStderr();  // conflicts are told; they are not what is checked
     for (int system = 0; system < 120; ++system) {
-        Spec spec = Spec::random(random);
-        Built kept(spec);
+        Recipe recipe = Recipe::random(random);
+        Built kept(recipe);
         kept.layOut();
         kept.layOut();
-        kept.takeFrames(spec);
-        GetParam().make(spec, kept, random);
+        kept.takeFrames(recipe);
+        GetParam().make(recipe, kept, random);
         kept.layOut();
-        Built fresh(spec);
+        Built fresh(recipe);
         fresh.layOut();
         ASSERT_EQ(kept.frames(), fresh.frames()) << "system " << system;
     }
@@ -177,63 +177,63 @@ INSTANTIATE_CASES(
     Changes, KeptLayout,
     {
         Change{"a_constant",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
                    const std::size_t k = anyOf(kept.constraints, random);
-                   spec.constraints[k].constant += double(static_cast<int>(random() % 61) - 30);
-                   kept.constraints[k]->setConstant(spec.constraints[k].constant);
+                   recipe.constraints[k].constant += double(static_cast<int>(random() % 61) - 30);
+                   kept.constraints[k]->setConstant(recipe.constraints[k].constant);
                }},
         Change{"three_constants",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
                    for (int i = 0; i < 3; ++i) {
                        const std::size_t k = anyOf(kept.constraints, random);
-                       spec.constraints[k].constant += double(static_cast<int>(random() % 61) - 30);
-                       kept.constraints[k]->setConstant(spec.constraints[k].constant);
+                       recipe.constraints[k].constant += double(static_cast<int>(random() % 61) - 30);
+                       kept.constraints[k]->setConstant(recipe.constraints[k].constant);
                    }
                }},
         Change{"a_text",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
-                   for (std::size_t i = 0; i < spec.views.size(); ++i) {
-                       if (!spec.views[i].label) continue;
-                       spec.views[i].text += std::string(1 + random() % 6, 'b');
-                       std::static_pointer_cast<UILabel>(kept.views[i])->setText(spec.views[i].text);
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
+                   for (std::size_t i = 0; i < recipe.views.size(); ++i) {
+                       if (!recipe.views[i].label) continue;
+                       recipe.views[i].text += std::string(1 + random() % 6, 'b');
+                       std::static_pointer_cast<UILabel>(kept.views[i])->setText(recipe.views[i].text);
                        return;
                    }
                }},
         Change{"a_priority",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
                    const std::size_t k = anyOf(kept.constraints, random);
-                   const float p = spec.constraints[k].priority == 1000 ? 300 : spec.constraints[k].priority + 1;
+                   const float p = recipe.constraints[k].priority == 1000 ? 300 : recipe.constraints[k].priority + 1;
                    kept.constraints[k]->setPriority(p);
-                   spec.constraints[k].priority = p;
+                   recipe.constraints[k].priority = p;
                }},
         Change{"a_constraint_out",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
                    const std::size_t k = anyOf(kept.constraints, random);
-                   spec.constraints[k].active = false;
+                   recipe.constraints[k].active = false;
                    kept.constraints[k]->setActive(false);
                }},
         Change{"a_constraint_in",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
-                   Spec::Constraint c{static_cast<int>(random() % spec.views.size()), A::height, R::greaterThanOrEqual,
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
+                   Recipe::Constraint c{static_cast<int>(random() % recipe.views.size()), A::height, R::greaterThanOrEqual,
                                       -2, A::notAnAttribute, 1, double(random() % 80), 1000};
-                   spec.constraints.push_back(c);
+                   recipe.constraints.push_back(c);
                    kept.addConstraint(c);
                }},
         Change{"a_view_in",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
-                   const Spec::View v{true, "새 뷰", {1, 2, 3, 4}};
-                   spec.views.push_back(v);
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
+                   const Recipe::View v{true, "새 뷰", {1, 2, 3, 4}};
+                   recipe.views.push_back(v);
                    kept.addView(v);
-                   const Spec::Constraint c{static_cast<int>(spec.views.size() - 1), A::top, R::equal,
-                                            static_cast<int>(random() % (spec.views.size() - 1)), A::bottom, 1, 8,
+                   const Recipe::Constraint c{static_cast<int>(recipe.views.size() - 1), A::top, R::equal,
+                                            static_cast<int>(random() % (recipe.views.size() - 1)), A::bottom, 1, 8,
                                             1000};
-                   spec.constraints.push_back(c);
+                   recipe.constraints.push_back(c);
                    kept.addConstraint(c);
                }},
         Change{"the_width",
-               [](Spec& spec, Built& kept, std::mt19937& random) {
-                   spec.width = 200 + double(random() % 200);
-                   kept.container->setFrame({0, 0, spec.width, 480});
+               [](Recipe& recipe, Built& kept, std::mt19937& random) {
+                   recipe.width = 200 + double(random() % 200);
+                   kept.container->setFrame({0, 0, recipe.width, 480});
                }},
     },
     [](const auto& info) { return std::string(info.param.name); });
