@@ -157,13 +157,9 @@ const std::set<std::string>& byDesign() {
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
         // Sizes their screens' constraints leave too small for their text (a
-        // card header's title beside its button, an icon's caption): still to
-        // mend on those screens. A tab bar's buttons of no size, on one
-        // another: the platform's, whose layout pass never reaches them once
-        // their screen has appeared.
-        "KOZCountryCityViewController: \"투어&티켓\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
+        // card header's title beside its button, an icon's caption, a tab
+        // bar's chain of buttons): still to mend on those screens.
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
-        "KOZCountryCityViewController: \"항공권\" (UILabel in KOZVerticalIconTextCollectionViewCell) is cut",
         "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
@@ -188,7 +184,6 @@ const std::set<std::string>& knownFaults() {
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
-        "KOZCountryCityViewController: \"티켓/교통패스\" (UILabel in KOZCountryCityMultiPairOffersCollectionViewCell) is cut",
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
@@ -202,7 +197,6 @@ const std::set<std::string>& knownFaults() {
         "KOZNewOfferDetailItemsViewController: \"₩ 35,000\" (UILabel in UITableViewCell) has no size",
         "KOZNewOfferDetailItemsViewController: \"가격\" (UILabel in UITableViewCell) has no size",
         "KOZNewOfferDetailItemsViewController: \"인원\" (UILabel in UITableViewCell) has no size",
-        "KOZNewOfferDetailViewController: \"한국어\" (UILabel in KOZNewOfferDetailCategoriesCollectionViewCell) has no size",
         "KOZOfferListContainerViewController: a row (KOZCountryCityOfferTableViewCell) lies under a bar at rest",
         "KOZOfferListContainerViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: a data folder in any state starts the run or stops it with one
 # line, and never crashes or hangs it. Every file of a used folder (the
-# phone's store and its journal, the keychain, the vendor identifier, the
+# phone's store and its journals, the keychain, the vendor identifier, the
 # log, the kept world, the image cache's folder and an entry of it, each
 # lock; the identifier in a folder whose keychain keeps none, as only then
 # is it read) is made in turn a folder, a pipe, a link to a sound copy, a link to
@@ -10,7 +10,8 @@
 # meets it. Each run ends within its bound (a hang fails the case), exits 0
 # and says the file in one line where the file is not sound (set aside, or
 # for the store a value it skipped), or nothing where what stands there is
-# never read (the log's and the locks' contents, a cache entry); a lock that
+# never read (the log's and the locks' contents) or not its file's (a cache
+# entry's body of another image, fetched again); a lock that
 # is no file stops the run with its one line (status 4). A link's target is
 # never written and a link to nothing never made. The run's own change (a
 # login and a wish) is the next run's, and the next run says nothing.
@@ -102,11 +103,13 @@ expected() {
     ImageCache:folder | ImageCache:impossible) echo skip ;;
     # A sound store: the value it cannot read is skipped, said, and written anew.
     UserDefaults.sqlite:impossible) echo said ;;
-    # An entry is another run's address (the API's port is new each run): never read.
-    ImageCache/*) echo none ;;
+    # An entry is the next run's too (keyed by what names the image, not the
+    # API's port): no file in its place is set aside; a body that is not its
+    # image's is fetched again, unsaid.
+    ImageCache/*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
     *.lock:*) if [[ -n "$in_place" ]]; then echo stop; else echo none; fi ;;
     # Their contents are never read: the log is appended to, SQLite drops a journal that is none.
-    traveler.log:* | UserDefaults.sqlite-wal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
+    traveler.log:* | UserDefaults.sqlite-wal:* | UserDefaults.sqlite-journal:*) if [[ -n "$in_place" ]]; then echo aside; else echo none; fi ;;
     *) echo aside ;;
   esac
 }
@@ -166,7 +169,7 @@ state_case() {
 }
 
 cases=()
-for file in UserDefaults.sqlite UserDefaults.sqlite-wal keychain.json identifierForVendor traveler.log \
+for file in UserDefaults.sqlite UserDefaults.sqlite-wal UserDefaults.sqlite-journal keychain.json identifierForVendor traveler.log \
             fixture-world.json ImageCache "$entry" KozunaTraveler.lock fixture-api.lock; do
   for kind in folder pipe link dangling one-byte garbage json impossible; do cases+=("$file $kind"); done
 done

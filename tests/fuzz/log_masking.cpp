@@ -5,9 +5,11 @@
 // language, headers, percent-encoded links, JSON name/value pairs, contact
 // links, e-mail addresses, telephone, card and resident numbers and web
 // tokens anywhere) never shows after any words; no such shape survives any
-// text; a key in one argument of a line and its secret in the next, as text
-// or as a number, never shows either; and ids, counts, dates and routes stay
-// as written, in one text or over several arguments.
+// text; a key in one argument of a line (with its sign or alone) and its
+// secret in the next, as text or as a number, never shows either; and ids,
+// counts, dates and routes stay as written, in one text or over several
+// arguments, and so do numbers after words that are no key ("pin 12", "card
+// 3 of 10").
 
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -211,9 +213,11 @@ std::string loggedLine(const std::function<void()>& log) {
     return capture.lines().empty() ? std::string() : capture.lines().front();
 }
 
-// Keys that end one argument of a line, their value the next argument.
+// Keys that end one argument of a line, their value the next argument:
+// with a sign, and as an argument of their own.
 constexpr const char* kKeyArguments[] = {
     "password:", "token =", "access_token=", "비밀번호는", "인증번호", "[password]", "Bearer", "otp", "PIN :",
+    "password", "비밀번호", "token", "verification", "인증", "passport", "sms code", "bank account", "계좌",
 };
 
 // A line of several arguments: words, a key, its secret as a text or as a
@@ -240,6 +244,16 @@ void checkArguments(std::string_view input, std::string_view before) {
     const std::string plain = loggedLine([&] { KOZLog(plainWords + "offer", std::stoll(id), "page", 2, "₩ 35,000 on 2026-12-17 13:50"); });
     const std::string expected = "[" + koz_log::quotedText(plainWords + "offer") + ", " + id + R"(, "page", 2, "₩ 35,000 on 2026-12-17 13:50"])";
     FUZZ_CHECK(plain == expected, plain + " ≠ " + expected);
+
+    // Ordinary numbers after words: after a word that is no key, and after a
+    // key that is an ordinary word too but has no sign, a count stays.
+    const std::string count = std::to_string(number % 100000);
+    const std::string counted = loggedLine([&] { KOZLog(plainWords + "card", number % 100000, "of", 10, "layout pass", 2); });
+    const std::string countedLine = "[" + koz_log::quotedText(plainWords + "card") + ", " + count +
+                                    R"(, "of", 10, "layout pass", 2])";
+    FUZZ_CHECK(counted == countedLine, counted + " ≠ " + countedLine);
+    const std::string sentence = plainWords + "pin " + count + " tapped, 카드 " + count + "장, 메일함 " + count + "개";
+    FUZZ_CHECK(koz_log::redacted(sentence) == sentence, sentence + " → " + koz_log::redacted(sentence));
 }
 
 }  // namespace

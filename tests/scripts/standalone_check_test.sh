@@ -110,4 +110,47 @@ git -C "$tree" -c user.name=t -c user.email=t@t revert --no-edit HEAD >/dev/null
 rm "$tree/platform/good/Untracked.h"
 standalone_case "a branch whose change compiles alone" 0 "" "platform/lean/Leaning.h platform/lean/Second.cpp"
 
+# CI's check: every header of the tree, whatever changed, so a planted header
+# that does not compile alone fails it though no change touched it; and the
+# sources changed since the last commit a green run recorded.
+commit_all() { git -C "$tree" -c user.name=t -c user.email=t@t commit -q "$@"; }
+record="$work/state/green-commits"
+small_tree
+rm -f "$record"
+standalone_case "no green run on record and a short history: every header and every source" 1 \
+  "platform/lean/Leaning.h platform/lean/Second.cpp" "platform/good/Good.h platform/good/Good.cpp" \
+  --since-green "$record"
+(cd "$tree" && scripts/check-standalone --record-green "$record") || fail "the green run's commit is not recorded"
+[[ "$(cat "$record")" == "$(git -C "$tree" rev-parse HEAD)" ]] || fail "the record does not hold HEAD: $(cat "$record")"
+printf '\n// changed after the green run\n' >>"$tree/platform/good/Good.cpp"
+commit_all -am "a source changes after the green run"
+standalone_case "a green run on record: every header, and only the sources changed since" 1 \
+  "platform/lean/Leaning.h" "platform/lean/Second.cpp platform/good/Good.cpp" --since-green "$record"
+printf '#pragma once\n#include <string>\nstd::string leaning();\n' >"$tree/platform/lean/Leaning.h"
+commit_all -am "the header includes what it uses"
+standalone_case "every header and the changed sources compile alone" 0 "" "platform/lean/Second.cpp" \
+  --since-green "$record"
+# A commit of another history (a main written anew) is passed over for an
+# older one HEAD descends from.
+printf '%s\n' "$(git -C "$tree" rev-parse HEAD~2)" 0123456789abcdef0123456789abcdef01234567 >"$record"
+printf '#pragma once\nstd::string leaningAgain();\n' >"$tree/platform/lean/Leaning.h"
+standalone_case "a recorded commit that is no ancestor is passed over" 1 "platform/lean/Leaning.h" \
+  "platform/lean/Second.cpp" --since-green "$record"
+# No green run on record and a long history: the sources of the last 100
+# commits of the first-parent line, not the older ones.
+small_tree
+for n in $(seq 100); do commit_all --allow-empty -m "commit $n"; done
+rm -f "$record"
+standalone_case "no green run on record: the sources of the last 100 commits only" 1 "platform/lean/Leaning.h" \
+  "platform/lean/Second.cpp" --since-green "$record"
+printf 'std::vector<int> second() { return {2}; }\n// touched\n' >"$tree/platform/lean/Second.cpp"
+commit_all -am "the batch's source changes"
+standalone_case "no green run on record: a source of the last 100 commits" 1 \
+  "platform/lean/Leaning.h platform/lean/Second.cpp" "" --since-green "$record"
+# The record keeps its newest lines only.
+for n in $(seq 60); do printf '%040d\n' "$n"; done >"$record"
+(cd "$tree" && scripts/check-standalone --record-green "$record") || fail "the green run's commit is not recorded"
+[[ "$(wc -l <"$record")" -eq 50 && "$(tail -1 "$record")" == "$(git -C "$tree" rev-parse HEAD)" ]] ||
+  fail "the record does not keep its newest 50 lines: $(wc -l <"$record") lines, last $(tail -1 "$record")"
+
 finish "standalone check"

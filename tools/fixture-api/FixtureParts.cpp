@@ -145,9 +145,12 @@ void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
     }
 }
 
-// The instants a world's calendar renders: from 1970 up to 2200.
-constexpr double kFirstInstant = 0;
-constexpr double kEndInstant = 7258118400.0;  // 2200-01-01T00:00:00Z
+// The instants a world's calendar renders: the years 1900 to 2299. A world
+// begins on one of the phone's days (1970 to 2200, readDeviceNow), and its
+// moments count back from that day and its trips and coupons run on past it,
+// so the calendar holds a lifetime either side.
+constexpr double kFirstInstant = -2208988800.0;  // 1900-01-01T00:00:00Z
+constexpr double kEndInstant = 10413792000.0;    // 2300-01-01T00:00:00Z
 
 bool renderable(double instant) { return instant >= kFirstInstant && instant < kEndInstant; }
 

@@ -316,20 +316,3 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     if (!route) return std::nullopt;
     return FixtureAnswer{route->status, route->contentType, route->bodyAt(request.host), {}};
 }
-
-std::optional<double> fixtureInstant(const std::string& text) {
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() && *end == '\0') return seconds;
-    std::tm parts{};
-    char sign = 0;
-    int zoneHours = 0, zoneMinutes = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
-                    &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &sign, &zoneHours, &zoneMinutes, &used) != 9 ||
-        static_cast<std::size_t>(used) != text.size() || (sign != '+' && sign != '-'))
-        return std::nullopt;
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    const double zone = (zoneHours * 3600.0 + zoneMinutes * 60.0) * (sign == '-' ? -1 : 1);
-    return static_cast<double>(timegm(&parts)) - zone;
-}

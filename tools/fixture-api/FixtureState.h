@@ -120,8 +120,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// The instant a text names, as KOZ_DEVICE_NOW gives the phone's clock:
-// seconds since 1970 ("1797483000") or a local time with its offset
-// ("2026-12-17T13:50:00+09:00"); none for anything else.
-std::optional<double> fixtureInstant(const std::string& text);

@@ -21,8 +21,10 @@
 // application prints can be checked not to depend on how fast answers come.
 // It listens on 127.0.0.1 and an ephemeral port with a certificate signed by
 // a CA made for this run, beside a loopback real-time channel server. Once it
-// serves, it prints (and writes to FILE, made whole in one rename) four lines
-// a shell can source:
+// serves, it prints (and writes to FILE, made whole in one rename) four
+// assignments a shell can source, each path quoted for the shell where it
+// holds anything but letters, digits and `_./:@%+,-` (shellWord), so a data
+// folder at any path reaches the shell as it is:
 //   KOZ_API_HOST=127.0.0.1:<port>
 //   KOZ_EXTRA_CA_FILE=<the CA's PEM file>
 //   KOZ_PUSHER_HOST=ws://127.0.0.1:<port>
@@ -72,6 +74,8 @@
 // is a route that changed what it does not state: scripts/run shows the
 // server's standard error among the screens, so it says only what is a fault
 // or the user's to know.
+#include "platform/foundation/dates/DeviceNow.h"
+#include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/system/DataDirectory.h"
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/loopback/LocalHTTPServer.h"
@@ -106,18 +110,15 @@ constexpr const char* kPusherAuthPath = R"(/[^/]+/messenger/rooms/([^/]+)/pusher
 constexpr const char* kRealtimePath = "/__fixture/realtime";
 
 // The server's clock: the machine's, or, when KOZ_DEVICE_NOW pins the
-// phone's clock (as `2026-12-17T13:50:00+09:00` or seconds since 1970),
-// running on from that instant, so what the server stamps (a sent message's
-// time) agrees with the phone that asked.
+// phone's clock (read as the phone reads it, readDeviceNow), running on from
+// that instant, so what the server stamps (a sent message's time) agrees
+// with the phone that asked.
 class ServerClock {
 public:
-    ServerClock() : start_(machineNow()) {
-        const char* pinned = std::getenv("KOZ_DEVICE_NOW");
+    explicit ServerClock(std::optional<double> pinned) : start_(machineNow()) {
         if (!pinned) return;
-        if (auto start = fixtureInstant(pinned)) {
-            offset_ = *start - start_;
-            start_ = *start;
-        }
+        offset_ = *pinned - start_;
+        start_ = *pinned;
     }
     double now() const { return machineNow() + offset_; }
     // The instant the clock started from: the pinned one exactly, so two
@@ -221,6 +222,20 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
     response.set_content(reply->body, reply->contentType);
 }
 
+// `value` as one word of a shell's assignment: as it is when it holds
+// nothing a shell reads apart (the paths of a plain data folder, so a reader
+// of the lines alone gets them too), else in single quotes, a quote in it
+// closed, escaped and opened again. So a data folder's path with blanks,
+// newlines, quotes or any other bytes reaches a shell that sources the info
+// byte for byte, and nothing of it runs.
+std::string shellWord(const std::string& value) {
+    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./:@%+,-";
+    if (!value.empty() && value.find_first_not_of(plain) == std::string::npos) return value;
+    std::string word = "'";
+    for (const char c : value) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
 // The folder of what the server makes for its run alone: the certificates
 // it serves with and the traveller's login, which carries the account's
 // token. It is the data folder's "fixture-api.run" when the server keeps a
@@ -272,6 +287,21 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The phone's clock is read before anything else, so a setting the phone
+    // would refuse stops the server before it reads or writes the folder.
+    std::optional<double> pinnedNow;
+    if (const char* pinned = std::getenv("KOZ_DEVICE_NOW"); pinned && *pinned) {
+        const char* zoneSetting = std::getenv("KOZ_DEVICE_TIME_ZONE");
+        // The phone's zone, as it reads it; one it does not know, it refuses
+        // itself, and the day is then read in its default zone.
+        const auto zone = TimeZone::named(zoneSetting && *zoneSetting ? zoneSetting : "Asia/Seoul");
+        std::string error;
+        pinnedNow = readDeviceNow(pinned, zone ? *zone : *TimeZone::named("Asia/Seoul"), error);
+        if (!pinnedNow) {
+            std::cerr << "fixture-api: " << error << "\n";
+            return 2;
+        }
+    }
     int delayMilliseconds = 0;
     if (!delayText.empty()) {
         const auto [end, error] = std::from_chars(delayText.data(), delayText.data() + delayText.size(), delayMilliseconds);
@@ -282,6 +312,21 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!stateFile.empty()) {
+        // The data folder is made here, once the settings are read, so a run
+        // they stop leaves no folder behind; private, as the application
+        // makes it (a folder that cannot be made is said by its lock, below).
+        // It is the one the path names as the server starts: given through a
+        // link, every file of it is opened in the folder the link names then.
+        std::error_code failed;
+        const auto named = std::filesystem::absolute(stateFile, failed);
+        if (!failed && std::filesystem::create_directories(named.parent_path(), failed))
+            std::filesystem::permissions(named.parent_path(), std::filesystem::perms::owner_all, failed);
+        if (char* real = ::realpath(named.parent_path().c_str(), nullptr)) {
+            stateFile = (std::filesystem::path(real) / named.filename()).string();
+            std::free(real);
+        }
+    }
     FixtureState fixtures;
     if (std::string error; !fixtures.load(folder, error)) {
         std::cerr << "fixture-api: " << error << "\n";
@@ -291,7 +336,7 @@ int main(int argc, char** argv) {
         for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
         return 0;
     }
-    const ServerClock clock;
+    const ServerClock clock(pinnedNow);
     if (!stateFile.empty()) {
         // Before the kept world is read, set aside or cleaned: a second
         // server on the folder would write its world over this one's.
@@ -411,8 +456,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
-                             "\nKOZ_EXTRA_CA_FILE=" + server.caFile() + "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() +
-                             "\nKOZ_SESSION_FILE=" + loginFile + "\n";
+                             "\nKOZ_EXTRA_CA_FILE=" + shellWord(server.caFile()) +
+                             "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() + "\nKOZ_SESSION_FILE=" + shellWord(loginFile) +
+                             "\n";
     std::cout << info << std::flush;
     if (std::string error; !infoFile.empty() && !DataDirectory::writeFileAtomically(infoFile, info, 0600, error)) {
         std::cerr << "fixture-api: cannot write " << infoFile << ": " << error << "\n";
@@ -422,7 +468,8 @@ int main(int argc, char** argv) {
     }
     int received = 0;
     sigwait(&stopSignals, &received);
-    if (!infoFile.empty()) std::filesystem::remove(infoFile);
+    // The run ends whatever stands at the name now: a removal that fails is no exception.
+    if (std::error_code ignored; !infoFile.empty()) std::filesystem::remove(infoFile, ignored);
     server.stop();
     pusher.stop();
     return 0;

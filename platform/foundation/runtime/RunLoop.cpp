@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -40,6 +42,8 @@ struct RunLoop::State {
     std::atomic<std::uint64_t> enqueued{0};
     // The thread turning the loop watches `enqueued` before it sleeps.
     HandOffWatch handOffs;
+    // Main thread only, so unguarded.
+    std::vector<std::function<void()>> turnEndObservers;
 };
 
 namespace {
@@ -51,6 +55,21 @@ bool timerRunsInMode(std::string_view mode, const std::vector<std::string>& mode
         }
     }
     return false;
+}
+
+// A repeating timer's next fire once it fired at `fired` and the clock reads
+// `now`: the first of its beats after `now`, the beats missed meanwhile
+// skipped in one division rather than counted one by one. Far from 1970 a
+// double cannot tell two instants a beat apart, so a beat that does not move
+// the time past `now` is taken as the next instant the clock can hold. None
+// past the largest double: such a beat is never reached.
+std::optional<double> nextFire(double fired, double interval, double now) {
+    const double beat = interval > 1e-4 ? interval : 1e-4;  // a NaN interval too
+    double next = fired + beat;
+    if (next <= now) next = fired + (std::floor((now - fired) / beat) + 1) * beat;
+    if (!(next > now)) next = std::nextafter(now, std::numeric_limits<double>::infinity());
+    if (!std::isfinite(next)) return std::nullopt;
+    return next;
 }
 }  // namespace
 
@@ -240,17 +259,27 @@ std::size_t RunLoop::runOnce() {
         if (timer->repeats_) {
             // Reschedule before firing so the block may invalidate it.
             std::lock_guard lock(state_->mutex);
-            double next = timer->fireAt_ + std::max(timer->interval_, 1e-4);
-            while (next <= now) next += std::max(timer->interval_, 1e-4);
-            timer->fireAt_ = next;
-            timer->sequence_ = state_->nextSequence++;
-            timer->scheduled_ = true;
-            state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+            const auto next = nextFire(timer->fireAt_, timer->interval_, now);
+            if (next) {
+                timer->fireAt_ = *next;
+                timer->sequence_ = state_->nextSequence++;
+                timer->scheduled_ = true;
+                state_->timers[{timer->fireAt_, timer->sequence_}] = timer;
+            }
         }
         timer->fire();
         ++ran;
     }
+    // Indexed: an observer may add another.
+    for (std::size_t i = 0; i < state_->turnEndObservers.size(); ++i) {
+        auto observer = state_->turnEndObservers[i];
+        observer();
+    }
     return ran;
+}
+
+void RunLoop::addTurnEndObserver(std::function<void()> observer) {
+    if (observer) state_->turnEndObservers.push_back(std::move(observer));
 }
 
 void RunLoop::drain() {
@@ -282,8 +311,10 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         std::unique_lock lock(state_->mutex);
         auto wait = milliseconds(10);
         if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
-            const double untilDue = *due - Clock::current().now();
-            wait = std::min(wait, duration_cast<milliseconds>(duration<double>(std::max(0.0, untilDue))));
+            // Clamped in seconds before the cast: a timer due at an infinite
+            // time would overflow the milliseconds.
+            const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
+            wait = std::min(wait, duration_cast<milliseconds>(duration<double>(untilDue)));
         }
         state_->handOffs.sleeping();
         state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });

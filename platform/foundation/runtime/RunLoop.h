@@ -88,8 +88,16 @@ public:
     // Cancels the pending performs of `target`; an empty selector cancels all of them.
     void cancelPreviousPerformRequests(const void* target, std::string_view selector = {});
 
+    // Runs `observer` at the end of every turn, after the queued work and the
+    // timers that fell due, before the loop waits, as the phone's display
+    // cycle lays out and commits what the turn changed. Observers run in the
+    // order added and stay for the loop's life; what one queues runs on the
+    // next turn. Main thread.
+    void addTurnEndObserver(std::function<void()> observer);
+
     // One turn: the work queued before the turn started, then the timers that
-    // are due. Returns how many items ran.
+    // are due, then the turn-end observers. Returns how many items ran (the
+    // observers not counted).
     std::size_t runOnce();
     // Turns until nothing is queued and no timer is due (time does not move).
     void drain();

@@ -150,7 +150,7 @@ std::function<void(const std::string&)>& setAsideHook() {
 }
 
 // Where the folder is, as DataDirectory::path() says.
-std::optional<std::string> dataFolderPath() {
+std::optional<std::string> namedDataFolder() {
     if (auto home = env("KOZ_HOME")) return home;
     if (auto xdg = env("XDG_DATA_HOME"); xdg && xdg->front() == '/') {
         return (std::filesystem::path(*xdg) / kFolderName).string();
@@ -159,6 +159,31 @@ std::optional<std::string> dataFolderPath() {
         return (std::filesystem::path(*home) / ".local" / "share" / kFolderName).string();
     }
     return std::nullopt;
+}
+
+// The folder a location names, its links resolved the first time it is
+// found there and kept so for the run: every file of it is then opened in
+// that folder, by a path with no link for a rule that refuses links (the
+// store's) to trip on, and a link pointed elsewhere meanwhile moves nothing.
+// A location not there yet is given as named, until it is made.
+std::string resolvedFolder(const std::string& location) {
+    static std::mutex mutex;
+    static std::string named;
+    static std::string resolved;
+    std::lock_guard lock(mutex);
+    if (location == named) return resolved;
+    char* real = ::realpath(location.c_str(), nullptr);
+    if (!real) return location;
+    named = location;
+    resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+std::optional<std::string> dataFolderPath() {
+    auto location = namedDataFolder();
+    if (!location) return std::nullopt;
+    return resolvedFolder(*location);
 }
 
 // The data folder made and private; nothing, with `error`, when it cannot be.
@@ -173,6 +198,7 @@ std::optional<std::string> madeDataFolder(std::string& error) {
         error = "cannot make the data folder " + why;
         return std::nullopt;
     }
+    folder = dataFolderPath().value_or(*folder);  // made now, it resolves
     // A folder made earlier by someone else's rules may let others read the
     // user's secrets: narrow it to its owner.
     struct stat st {};
@@ -182,6 +208,37 @@ std::optional<std::string> madeDataFolder(std::string& error) {
                      std::strerror(errno));
     }
     return folder;
+}
+
+// The whole of the regular file open at `fd` (at most `limit` bytes) in
+// `text`, the descriptor closed: its size is told before a byte is read, so a
+// file far too large costs no read at all.
+DataDirectory::Open readWhole(int fd, std::string& text, std::string& reason, std::size_t limit) {
+    const auto tooLarge = [&] {
+        ::close(fd);
+        text.clear();
+        reason = "is larger than " + std::to_string(limit) + " bytes";
+        return DataDirectory::Open::unsound;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > limit) return tooLarge();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ::close(fd);
+            text.clear();
+            return DataDirectory::Open::failed;
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is held to the limit too.
+        if (text.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return DataDirectory::Open::file;
 }
 
 }  // namespace
@@ -307,31 +364,80 @@ DataDirectory::Open DataDirectory::readFile(const std::string& path, std::string
     text.clear();
     int fd = -1;
     if (const Open opened = openFile(path, O_RDONLY, fd, reason); opened != Open::file) return opened;
-    const auto tooLarge = [&] {
+    return readWhole(fd, text, reason, limit);
+}
+
+DataDirectory::Open DataDirectory::openNamed(const std::string& path, int flags, int& descriptor, std::string& reason,
+                                             unsigned mode) {
+    descriptor = -1;
+    const int plain = (flags & ~(O_CREAT | O_EXCL)) | O_NONBLOCK | O_CLOEXEC;
+    const auto openWith = [&path, mode](int how) {
+        int fd = -1;
+        do {
+            fd = ::open(path.c_str(), how, static_cast<mode_t>(mode));
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+    // Made only where nothing stands: O_EXCL takes a link to nothing as
+    // something there, so no file appears at a target the user never named.
+    int fd = (flags & O_CREAT) != 0 ? openWith(plain | O_CREAT | O_EXCL) : -1;
+    const bool made = fd >= 0;
+    if (!made && ((flags & O_CREAT) == 0 || errno == EEXIST)) fd = openWith(plain);
+    if (fd < 0) {
+        const int failure = errno;
+        struct stat st {};
+        if (failure == ENXIO && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+            reason = "is a pipe nobody reads";
+            return Open::unsound;
+        }
+        reason = failure == EISDIR ? "is a folder" : std::strerror(failure);
+        return failure == EISDIR ? Open::unsound : failure == ENOENT ? Open::absent : Open::failed;
+    }
+    const auto refuse = [&](Open answer, std::string why) {
+        reason = std::move(why);
         ::close(fd);
-        text.clear();
-        reason = "is larger than " + std::to_string(limit) + " bytes";
-        return Open::unsound;
+        return answer;
     };
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > limit) return tooLarge();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            reason = std::strerror(errno);
-            ::close(fd);
-            text.clear();
-            return Open::failed;
-        }
-        if (n == 0) break;
-        // A file that grows while it is read is held to the limit too.
-        if (text.size() + static_cast<std::size_t>(n) > limit) return tooLarge();
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    if (::fstat(fd, &st) != 0) return refuse(Open::failed, std::strerror(errno));
+    // Opened to read, a folder opens as any file does.
+    if (S_ISDIR(st.st_mode)) return refuse(Open::unsound, "is a folder");
+    if (made && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) return refuse(Open::failed, std::strerror(errno));
+    const int status = ::fcntl(fd, F_GETFL);
+    if (!S_ISFIFO(st.st_mode) && (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
+        return refuse(Open::failed, std::strerror(errno));
+    descriptor = fd;
     return Open::file;
+}
+
+DataDirectory::Open DataDirectory::readNamedFile(const std::string& path, std::string& text, std::string& reason,
+                                                 std::size_t limit) {
+    text.clear();
+    // What is no file is told before it is opened: opening a device may
+    // already act on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        reason = "is not a file";
+        return Open::unsound;
+    }
+    int fd = -1;
+    if (const Open opened = openNamed(path, O_RDONLY, fd, reason); opened != Open::file) return opened;
+    const bool seen = ::fstat(fd, &st) == 0;
+    if (!seen || !S_ISREG(st.st_mode)) {
+        reason = seen ? "is not a file" : std::strerror(errno);
+        ::close(fd);
+        return seen ? Open::unsound : Open::failed;
+    }
+    return readWhole(fd, text, reason, limit);
+}
+
+bool DataDirectory::inFolder(const std::string& path) {
+    const auto folder = dataFolderPath();
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    if (parent.empty()) parent = ".";
+    struct stat entry {}, data {};
+    return folder && ::stat(parent.c_str(), &entry) == 0 && ::stat(folder->c_str(), &data) == 0 &&
+           entry.st_dev == data.st_dev && entry.st_ino == data.st_ino;
 }
 
 void DataDirectory::setFaultForTesting(Fault fault) {

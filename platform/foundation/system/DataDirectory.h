@@ -15,7 +15,9 @@
 // user database.
 //
 // The location is worked out anew on every call, so a test that points
-// KOZ_HOME at a temporary folder is followed at once. Nothing is created until
+// KOZ_HOME at a temporary folder is followed at once. A location given
+// through a link (or under one) is resolved the first time the folder is
+// there, and the folder it named then is the one used for the run. Nothing is created until
 // someone asks for it with create(); folders made here get mode 0700 because
 // what goes inside is the user's private state. An existing data folder of
 // the user's with wider rights is set to 0700; the folders above it keep
@@ -84,6 +86,35 @@ public:
     // The whole of the regular file at `path` (at most `limit` bytes) in `text`.
     static Open readFile(const std::string& path, std::string& text, std::string& reason,
                          std::size_t limit = std::size_t{64} << 20);
+
+    // A path a user named (a setting, a command's argument) is the user's,
+    // not the folder's: it is opened as named, never set aside, renamed or
+    // removed. The links the user wrote are followed, so a link named is
+    // what it names; nothing is waited on (a pipe with nobody at its other
+    // end, a device) and a folder is never taken for a file.
+    //   file:    open: a regular file, or what a log may write to, a device
+    //            or a pipe somebody reads;
+    //   absent:  nothing stands at the name, or a link names nothing;
+    //   unsound: it names what cannot be used so: "is a folder", "is a pipe
+    //            nobody reads" (to write); said, never set aside;
+    //   failed:  it cannot be opened (no permission, a file where a folder
+    //            should be), with errno's text.
+    // O_CREAT makes a file only where nothing stands, never at a link's
+    // target, and gives it `mode` whatever the umask; a file that was there
+    // keeps its own. On `file`, `descriptor` blocks again as any file's,
+    // but a pipe's, whose writes never wait: what a full pipe cannot take
+    // is the writer's to drop.
+    static Open openNamed(const std::string& path, int flags, int& descriptor, std::string& reason,
+                          unsigned mode = 0600);
+    // The whole of the regular file a user named (at most `limit` bytes,
+    // told from its size before a byte is read) in `text`; anything else it
+    // names "is not a file" (unsound), told before it is opened.
+    static Open readNamedFile(const std::string& path, std::string& text, std::string& reason,
+                              std::size_t limit = std::size_t{64} << 20);
+    // Whether `path` names an entry directly inside the data folder, however
+    // it is spelled (a relative path, a link to the folder on the way): such
+    // an entry is the folder's and follows its rule, openFile's.
+    static bool inFolder(const std::string& path);
 
     // Renames a file that cannot be used out of the way, never removing or
     // overwriting anything: "<stem>.set-aside-<n><extension>" beside it, with

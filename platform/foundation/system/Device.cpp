@@ -41,7 +41,7 @@ void sayOnce(const std::string& line) {
 
 // What a write of the identifier a kill stopped left, removed as the
 // folder's identifier is first asked for.
-void removeLeftovers(const std::string& file) {
+void removeLeftoversOnce(const std::string& file) {
     static std::mutex lock;
     static std::set<std::string> cleaned;
     std::lock_guard guard(lock);
@@ -73,11 +73,15 @@ UIDevice& UIDevice::current() {
     return device;
 }
 
+void UIDevice::removeLeftovers() const {
+    if (auto file = DataDirectory::file(kIdentifierFile)) removeLeftoversOnce(*file);
+}
+
 std::optional<std::string> UIDevice::identifierForVendor() const {
     if (!identifierForVendorAvailable_) return std::nullopt;
     auto file = DataDirectory::file(kIdentifierFile);
     if (!file) return std::nullopt;
-    removeLeftovers(*file);
+    removeLeftoversOnce(*file);
     // Read anew each time: it is asked for rarely, and a test that moves the
     // data folder must see that folder's identifier.
     std::string text, reason;

@@ -41,6 +41,12 @@ public:
     // read, set aside or written (an identifier that is not kept would change
     // on every call), said once.
     std::optional<std::string> identifierForVendor() const;
+    // Removes the copies of the identifier's file a killed write left in the
+    // data folder, once for each folder in the process. identifierForVendor()
+    // does it too; whoever reads the identifier from elsewhere (a keychain
+    // that holds it) calls this at each start, so none stays because the
+    // file itself was not read.
+    void removeLeftovers() const;
     // Test hook: false makes identifierForVendor() give nothing, as the phone
     // may (before the first unlock, for one).
     void setIdentifierForVendorAvailable(bool available) { identifierForVendorAvailable_ = available; }

@@ -1,10 +1,12 @@
 #include "platform/foundation/system/UserDefaults.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/system/SQLiteFolderVFS.h"
 
 #include <sqlite3.h>
 
 #include <bit>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -236,6 +238,9 @@ std::optional<bool> booleanOf(const Variant& v) {
 }
 
 constexpr const char* kFileName = "UserDefaults.sqlite";
+// The files SQLite keeps beside a store, by their suffix: the rollback
+// journal, the write-ahead log and its index.
+constexpr const char* kJournals[] = {"-journal", "-wal", "-shm"};
 
 }  // namespace
 
@@ -275,9 +280,10 @@ struct UserDefaults::Impl {
         std::string damage;
         const bool existed = exists(path);
         if (existed) damage = fileDamage();
-        // A journal that is no file would be opened by SQLite as one (a pipe
-        // waited on, a link followed): the store goes aside with it.
-        for (const char* suffix : {"-wal", "-shm"}) {
+        // A journal that is no file cannot be opened (SQLite's opens are the
+        // folder's, refusing it) and would leave the store unusable on every
+        // run: the store goes aside with it.
+        for (const char* suffix : kJournals) {
             int fd = -1;
             std::string why;
             const std::string journal = path + suffix;
@@ -306,7 +312,7 @@ struct UserDefaults::Impl {
             close();
             values.clear();
             std::string why;
-            auto aside = DataDirectory::setAside(path, {"-wal", "-shm"}, why);
+            auto aside = DataDirectory::setAside(path, {std::begin(kJournals), std::end(kJournals)}, why);
             if (aside && !why.empty()) {
                 // A journal left behind would be played into a new store
                 // made here, and a move not on disk may come back: nothing
@@ -391,11 +397,13 @@ struct UserDefaults::Impl {
     // Read only, the file is opened as one nothing changes, so SQLite makes
     // no journal files beside it and writes nothing.
     bool openDatabase(std::string& error, std::string& damage, bool readOnlyOpen) {
-        // Never through a link, as every file of the folder.
+        // Never through a link, never waiting, as every file of the folder:
+        // the store and each journal SQLite opens go through the folder's VFS.
+        const char* vfs = sqlite_folder::vfsName();
         int rc = readOnlyOpen ? sqlite3_open_v2(immutableURI().c_str(), &db,
-                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr)
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, vfs)
                               : sqlite3_open_v2(path.c_str(), &db,
-                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+                                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, vfs);
         if (rc != SQLITE_OK) {
             error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             return false;

@@ -37,8 +37,9 @@
 // So boolean() is tri-state: a key never written is nothing, not false.
 //
 // Bad input: a file that is not a store (garbage of any size, one byte
-// included, empty, torn, another program's database, a folder in its place)
-// is renamed aside by the data folder's rule (DataDirectory::setAside:
+// included, empty, torn, another program's database, a folder in its place,
+// and anything but a file in the place of its rollback journal, write-ahead
+// log or index) is renamed aside by the data folder's rule (DataDirectory::setAside:
 // "UserDefaults.set-aside-<n>.sqlite", its journal files with it), never
 // overwritten or removed, with one line on stderr naming both, and the store
 // starts empty in a new file, as on a new phone. A sound store this process
@@ -50,7 +51,9 @@
 // store kept only in memory for the life of the object. A write that fails
 // later is said once for the object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
-// nothing. A row that cannot be decoded is skipped when loading.
+// nothing. A row that cannot be decoded is skipped when loading. SQLite opens
+// the store and its journals through the data folder's VFS
+// (SQLiteFolderVFS.h): never through a link, never waiting on a pipe.
 //
 // Owned by whoever made it; standard() is the process-wide store in the data
 // folder. Calls may come from any thread (one lock inside); the application

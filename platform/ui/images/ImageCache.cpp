@@ -1,15 +1,21 @@
 #include "platform/ui/images/ImageCache.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/runtime/RunLoop.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +121,66 @@ std::string fileName(const std::string& key) {
     return name;
 }
 
+// A loopback host: localhost, [::1], or an IPv4 address of 127.0.0.0/8 in
+// its four decimal parts (127.0.0.1.example is a name like any other).
+bool isLoopback(std::string_view host) {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    int parts = 0;
+    for (std::size_t start = 0; start <= host.size(); ++parts) {
+        auto end = host.find('.', start);
+        if (end == std::string_view::npos) end = host.size();
+        const auto part = host.substr(start, end - start);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(part)) > 255 || (parts == 0 && part != "127"))
+            return false;
+        start = end + 1;
+    }
+    return parts == 4;
+}
+
+// Marks an entry used now, by the clock every wait reads: the time the
+// entries used longest ago are told by.
+void stamp(const std::string& entry) {
+    const double now = Clock::current().now();
+    if (!(std::fabs(now) < 1e17)) return;  // no time a file's stamp holds
+    const double seconds = std::floor(now);
+    const timespec times[2] = {{static_cast<time_t>(seconds), static_cast<long>((now - seconds) * 1e9)},
+                               {static_cast<time_t>(seconds), static_cast<long>((now - seconds) * 1e9)}};
+    ::utimensat(AT_FDCWD, entry.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Removes the entries used longest ago until those left hold at most
+// `budget` bytes; `kept`, just stored, stays.
+void trim(const fs::path& folder, std::uint64_t budget, const std::string& kept) {
+    struct Held {
+        timespec used;
+        std::string path;
+        std::uint64_t size;
+    };
+    std::vector<Held> held;
+    std::uint64_t total = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        struct stat st {};
+        if (!isEntryName(it->path().filename().string()) || ::lstat(it->path().c_str(), &st) != 0 ||
+            !S_ISREG(st.st_mode))
+            continue;
+        held.push_back({st.st_mtim, it->path().string(), static_cast<std::uint64_t>(st.st_size)});
+        total += static_cast<std::uint64_t>(st.st_size);
+    }
+    if (total <= budget) return;
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) {
+        if (a.used.tv_sec != b.used.tv_sec) return a.used.tv_sec < b.used.tv_sec;
+        if (a.used.tv_nsec != b.used.tv_nsec) return a.used.tv_nsec < b.used.tv_nsec;
+        return a.path < b.path;
+    });
+    for (const auto& entry : held) {
+        if (total <= budget) break;
+        if (entry.path == kept || ::unlink(entry.path.c_str()) != 0) continue;
+        total -= entry.size;
+    }
+}
+
 }  // namespace
 
 WebImage::WebImage(URL url, std::size_t byteCount, CGSize pixelSize)
@@ -134,7 +200,24 @@ ImageCache& ImageCache::shared() {
     return cache;
 }
 
-ImageCache::ImageCache(std::size_t memoryBudgetBytes) : budget_(memoryBudgetBytes) {}
+ImageCache::ImageCache(std::size_t memoryBudgetBytes, std::uint64_t diskBudgetBytes)
+    : budget_(memoryBudgetBytes), diskBudget_(diskBudgetBytes) {}
+
+std::string ImageCache::key(const URL& url) {
+    const std::string& text = url.absoluteString();
+    if (!url.host() || !isLoopback(*url.host()) || !url.port()) return text;
+    // The port is the authority's last ":digits", after the host (and the
+    // brackets of an IPv6 one).
+    const auto start = text.find("//");
+    if (start == std::string::npos) return text;
+    const auto end = text.find_first_of("/?#", start + 2);
+    const std::string_view authority(text.data() + start + 2,
+                                     (end == std::string::npos ? text.size() : end) - start - 2);
+    const auto colon = authority.rfind(':');
+    if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos) return text;
+    const std::size_t at = start + 2 + colon;
+    return text.substr(0, at) + text.substr(at + authority.size() - colon);
+}
 
 std::shared_ptr<WebImage> ImageCache::imageFromMemory(const std::string& key) {
     auto found = entries_.find(key);
@@ -146,7 +229,8 @@ std::shared_ptr<WebImage> ImageCache::imageFromMemory(const std::string& key) {
 std::shared_ptr<WebImage> ImageCache::imageFromDisk(const URL& url) {
     auto folder = diskFolder(false);
     if (!folder) return nullptr;
-    const std::string entry = (*folder / fileName(url.absoluteString())).string();
+    const std::string name = key(url);
+    const std::string entry = (*folder / fileName(name)).string();
     std::string text, why;
     switch (DataDirectory::readFile(entry, text, why)) {
     case DataDirectory::Open::file:
@@ -161,26 +245,32 @@ std::shared_ptr<WebImage> ImageCache::imageFromDisk(const URL& url) {
     default:
         return nullptr;
     }
-    // The URL line settles which URL the entry holds; the image's bytes follow it.
+    // The key line settles which image the entry holds; its bytes follow it.
     const auto lineEnd = text.find('\n');
-    if (lineEnd == std::string::npos || std::string_view(text).substr(0, lineEnd) != url.absoluteString()) return nullptr;
+    if (lineEnd == std::string::npos || std::string_view(text).substr(0, lineEnd) != name) return nullptr;
     const Data bytes(text.begin() + static_cast<std::ptrdiff_t>(lineEnd + 1), text.end());
+    stamp(entry);
     auto image = WebImage::decode(url, bytes);
-    remember(url.absoluteString(), image);
+    remember(name, image);
     return image;
 }
 
 void ImageCache::store(const std::shared_ptr<WebImage>& image, const Data* bytes) {
     if (!image) return;
-    const std::string& key = image->url().absoluteString();
-    remember(key, image);
+    const std::string name = key(image->url());
+    remember(name, image);
     if (!bytes) return;
+    std::string contents = name + "\n";
+    contents.append(bytes->begin(), bytes->end());
+    // One body past the whole budget would only push every other out.
+    if (contents.size() > diskBudget_) return;
     auto folder = diskFolder(true);
     if (!folder) return;
-    std::string contents = key + "\n";
-    contents.append(bytes->begin(), bytes->end());
+    const std::string entry = (*folder / fileName(name)).string();
     // A cache file that fails to write is simply not there next time.
-    (void)DataDirectory::writeFileAtomically((*folder / fileName(key)).string(), contents, 0600);
+    if (!DataDirectory::writeFileAtomically(entry, contents, 0600)) return;
+    stamp(entry);
+    trim(*folder, diskBudget_, entry);
 }
 
 void ImageCache::remember(const std::string& key, const std::shared_ptr<WebImage>& image) {

@@ -37,13 +37,19 @@ private:
     std::size_t byteCount_;
 };
 
-// The memory-and-disk cache behind the image loader, keyed by the URL's
-// absolute text. The memory side keeps the most recently used images up to
-// a byte budget (the images' byte counts) and drops the least recently used
-// beyond it. The disk side keeps each body in its own file under
-// "ImageCache" in the data folder (worked out on every call, so a test that
-// moves KOZ_HOME is followed), each file starting with its URL on one line
-// so that two URLs can never be confused. A file that cannot be read or
+// The memory-and-disk cache behind the image loader, keyed by what names
+// the image (key()): the URL's absolute text, but for a loopback host, whose
+// port is the one a local server took for its run, the text without its
+// port, so an image a local server served is found again when the next run's
+// server listens elsewhere. The memory side keeps the most recently used
+// images up to a byte budget (the images' byte counts) and drops the least
+// recently used beyond it. The disk side keeps each body in its own file
+// under "ImageCache" in the data folder (worked out on every call, so a test
+// that moves KOZ_HOME is followed), each file starting with its key on one
+// line so that two names can never be confused, and serves it to later
+// processes; it holds at most its disk budget of bodies, the entries used
+// longest ago (each stamped with the clock's time as it is stored or
+// served) going first once a store passes it. A file that cannot be read or
 // written is treated as absent: the cache never fails its caller. The folder
 // is private (0700); what is no folder in its place, or no file in an
 // entry's, is set aside with one line; the half-written entries a kill left
@@ -53,11 +59,22 @@ private:
 class ImageCache {
 public:
     static constexpr std::size_t defaultMemoryBudget = 64u * 1024 * 1024;
+    // What the disk side holds, its entries' sizes together: room for a few
+    // thousand photos of the marketplace's lists.
+    static constexpr std::uint64_t defaultDiskBudget = 100u * 1024 * 1024;
 
     // The cache the application's image views share.
     static ImageCache& shared();
 
-    explicit ImageCache(std::size_t memoryBudgetBytes = defaultMemoryBudget);
+    explicit ImageCache(std::size_t memoryBudgetBytes = defaultMemoryBudget,
+                        std::uint64_t diskBudgetBytes = defaultDiskBudget);
+
+    // What names the image at `url`: its absolute text, less the port where
+    // the host is a loopback address (127.0.0.0/8, [::1], localhost). Two
+    // local servers at one time on different ports share a name for a path;
+    // the fixture servers render each path from one catalogue, so the name
+    // still says which image it is.
+    static std::string key(const URL& url);
 
     std::shared_ptr<WebImage> imageFromMemory(const std::string& key);
     // Reads and decodes the stored body; it then also sits in memory.
@@ -83,6 +100,7 @@ private:
         std::list<std::string>::iterator order;
     };
     std::size_t budget_;
+    std::uint64_t diskBudget_;
     std::size_t cost_ = 0;
     std::list<std::string> recency_;  // most recent first
     std::unordered_map<std::string, Entry> entries_;

@@ -155,7 +155,7 @@ void ImageLoader::load(UIImageView& view, const std::optional<URL>& url, std::sh
     auto operation = std::make_shared<Operation>(&view, *url, animated, std::move(completion));
     std::weak_ptr<Operation> weak = operation;
 
-    if (auto image = cache_.imageFromMemory(url->absoluteString())) {
+    if (auto image = cache_.imageFromMemory(ImageCache::key(*url))) {
         view.setImage(image);
         if (!operation->completion) return;
         view.imageLoadTask = operation;

@@ -47,7 +47,13 @@ std::shared_ptr<UIView> NSLayoutConstraint::installationView(const AnyObject& fi
 void NSLayoutConstraint::setConstant(CGFloat constant) {
     if (constant == constant_) return;
     constant_ = constant;
-    if (auto view = holder()) view->setNeedsLayout();
+    if (auto view = holder()) view->constraintsChanged();
+}
+
+void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
+    if (priority == priority_) return;
+    priority_ = priority;
+    if (auto view = holder()) view->constraintsChanged();
 }
 
 void NSLayoutConstraint::setActive(bool active) {

@@ -82,11 +82,11 @@ public:
     CGFloat multiplier() const { return multiplier_; }
 
     CGFloat constant() const { return constant_; }
-    // Marks the view holding the constraint for layout, as a changed
-    // constant is laid out again on the phone.
+    // A changed constant or priority marks the view holding the constraint
+    // and its superview for layout, as the phone lays them out again.
     void setConstant(CGFloat constant);
     UILayoutPriority priority() const { return priority_; }
-    void setPriority(UILayoutPriority priority) { priority_ = priority; }
+    void setPriority(UILayoutPriority priority);
     const std::string& identifier() const { return identifier_; }
     void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
 

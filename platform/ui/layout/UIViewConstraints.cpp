@@ -20,6 +20,13 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
     constraint->holder_ = self;
     static std::uint64_t installed = 0;
     constraint->installedOrder_ = ++installed;
+    constraintsChanged();
+}
+
+void UIView::constraintsChanged() {
+    // The view and the container that solves its constraints with its siblings'.
+    setNeedsLayout();
+    if (auto* sup = parentView()) sup->setNeedsLayout();
 }
 
 void UIView::addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {
@@ -31,6 +38,7 @@ void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constra
     if (it == constraints_.end()) return;
     constraints_.erase(it);
     constraint->holder_.reset();
+    constraintsChanged();
 }
 
 void UIView::removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {

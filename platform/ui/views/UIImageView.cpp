@@ -4,6 +4,7 @@
 
 UIImageView::UIImageView(std::shared_ptr<UIImage> image, std::shared_ptr<UIImage> highlightedImage)
     : image_(std::move(image)), highlightedImage_(std::move(highlightedImage)) {
+    setUserInteractionEnabled(false);
     // The phone sizes an image view made from an image to that image.
     if (image_) setFrame({0, 0, image_->size().width, image_->size().height});
 }

@@ -14,8 +14,9 @@ class UIImage;
 // for the same view can cancel or outrank the older one. Main thread only.
 class UIImageView : public UIView {
 public:
-    UIImageView() = default;
-    explicit UIImageView(const CGRect& frame) : UIView(frame) {}
+    // Takes no touches until told to, as on the phone: a finger goes to what holds it.
+    UIImageView() { setUserInteractionEnabled(false); }
+    explicit UIImageView(const CGRect& frame) : UIView(frame) { setUserInteractionEnabled(false); }
     explicit UIImageView(std::shared_ptr<UIImage> image, std::shared_ptr<UIImage> highlightedImage = nullptr);
 
     const std::shared_ptr<UIImage>& image() const { return image_; }

@@ -19,7 +19,9 @@
 // Main thread only.
 class UILabel : public UIView {
 public:
-    using UIView::UIView;
+    // Takes no touches until told to, as on the phone: a finger goes to what holds it.
+    UILabel() { setUserInteractionEnabled(false); }
+    explicit UILabel(const CGRect& frame) : UIView(frame) { setUserInteractionEnabled(false); }
 
     const std::optional<std::string>& text() const { return text_; }
     virtual void setText(std::optional<std::string> text);

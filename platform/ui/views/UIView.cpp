@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -106,11 +107,58 @@ void UIView::setBounds(const CGRect& bounds) {
     const CGRect old = bounds_;
     bounds_ = bounds;
     if (old.size != bounds.size) {
+        resizeSubviews(old.size);
         setNeedsLayout();
         boundsDidChange(old);
     } else if (old.origin != bounds.origin) {
         setNeedsLayout();
         boundsDidChange(old);
+    }
+}
+
+namespace {
+
+// One axis of a subview in its superview grown by `delta`: its leading
+// margin and length after the change, the trailing margin following.
+std::pair<CGFloat, CGFloat> resizedAxis(CGFloat lead, CGFloat length, CGFloat oldSuper, CGFloat delta,
+                                        bool flexLead, bool flexLength, bool flexTrail) {
+    if (!flexLead && !flexLength && !flexTrail) return {lead, length};
+    const CGFloat trail = oldSuper - lead - length;
+    const CGFloat parts[3] = {lead, length, trail};
+    const bool flexible[3] = {flexLead, flexLength, flexTrail};
+    CGFloat total = 0;
+    int count = 0;
+    for (int i = 0; i < 3; ++i)
+        if (flexible[i]) {
+            total += parts[i];
+            ++count;
+        }
+    auto share = [&](int i) {
+        if (!flexible[i]) return 0.0;
+        return total != 0 ? delta * parts[i] / total : delta / count;
+    };
+    return {lead + share(0), std::max(0.0, length + share(1))};
+}
+
+}  // namespace
+
+void UIView::resizeSubviews(CGSize oldSize) {
+    namespace M = UIViewAutoresizingMask;
+    const CGSize now = bounds_.size;
+    // A copy: a subview's own hooks may change this view's subviews.
+    const auto subs = subviews_;
+    for (const auto& sub : subs) {
+        const UIViewAutoresizing mask = sub->autoresizingMask_;
+        if (!sub->translatesAutoresizing_ || mask == M::none) continue;
+        const CGRect f = sub->frame();
+        const auto [x, width] = resizedAxis(f.minX(), f.width(), oldSize.width, now.width - oldSize.width,
+                                            mask & M::flexibleLeftMargin, mask & M::flexibleWidth,
+                                            mask & M::flexibleRightMargin);
+        const auto [y, height] = resizedAxis(f.minY(), f.height(), oldSize.height, now.height - oldSize.height,
+                                             mask & M::flexibleTopMargin, mask & M::flexibleHeight,
+                                             mask & M::flexibleBottomMargin);
+        if (x != f.minX() || y != f.minY() || width != f.width() || height != f.height())
+            sub->setFrame({x, y, width, height});
     }
 }
 
@@ -254,6 +302,8 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     view->superview_ = self;
     view->unownedSuperview_ = self ? nullptr : this;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+    if (old) old->setNeedsLayout();
+    setNeedsLayout();
     view->setNeedsLayout();
     didAddSubview(view);
     view->didMoveToSuperview();
@@ -293,6 +343,7 @@ void UIView::removeFromSuperview() {
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     superview_.reset();
     unownedSuperview_ = nullptr;
+    old->setNeedsLayout();
     didMoveToSuperview();
     if (windowChanges) notifyWindowChange(oldWindow, nullptr, false);
     if (tintChanges) notifyTintChange();
@@ -457,18 +508,79 @@ bool UIView::laysOutSubviewsByConstraints() const {
     return false;
 }
 
+namespace {
+
+// The windows with a marked view, for the turn-end pass.
+std::vector<std::weak_ptr<UIView>>& windowsToLayOut() {
+    static std::vector<std::weak_ptr<UIView>> windows;
+    return windows;
+}
+
+void queueWindowForLayout(UIView& window) {
+    static const bool observing = [] {
+        RunLoop::main().addTurnEndObserver(&UIView::layoutMarkedWindows);
+        return true;
+    }();
+    (void)observing;
+    auto shared = window.sharedView();
+    if (!shared) return;
+    auto& windows = windowsToLayOut();
+    for (auto& queued : windows)
+        if (queued.lock() == shared) return;
+    windows.push_back(shared);
+}
+
+}  // namespace
+
+void UIView::setNeedsLayout() {
+    if (!layingOut_) needsLayout_ = true;
+    // Every branch down to a marked view is walked by the pass; the window
+    // at the top is queued for it.
+    UIView* top = this;
+    for (UIView* v = parentView(); v; v = v->parentView()) {
+        v->subtreeNeedsLayout_ = true;
+        top = v;
+    }
+    if (top->isWindow() && (top->needsLayout_ || top->subtreeNeedsLayout_)) queueWindowForLayout(*top);
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+    ++intrinsicInvalidations_;
+    // The size is the superview's to place by (its constraints, a stack).
+    setNeedsLayout();
+    if (auto* sup = parentView()) sup->setNeedsLayout();
+}
+
+void UIView::layoutMarkedWindows() {
+    // What a pass marks anew (a view a layout hid, a text set there) is laid
+    // out in the same turn; a layout that keeps marking gives way after a few.
+    for (int round = 0; round < 4 && !windowsToLayOut().empty(); ++round) {
+        const auto windows = std::move(windowsToLayOut());
+        windowsToLayOut().clear();
+        for (const auto& weak : windows)
+            if (auto window = weak.lock(); window && !window->parentView()) window->layoutIfNeeded();
+    }
+}
+
 void UIView::layoutIfNeeded() {
+    auto keepAlive = sharedView();
     if (needsLayout_) {
         needsLayout_ = false;
+        layingOut_ = true;
         // As the phone's layout engine does before the view's own layout:
         // the constraint pass, then what the constraints place has its
         // frame when layoutSubviews runs.
         if (placesContentByConstraints()) updateConstraintsIfNeeded();
         if (laysOutSubviewsByConstraints()) layoutSubviewsFromConstraints(*this);
         layoutSubviews();
+        layingOut_ = false;
+    } else if (!subtreeNeedsLayout_) {
+        return;
     }
+    subtreeNeedsLayout_ = false;
     const auto subs = subviews_;
-    for (auto& sub : subs) sub->layoutIfNeeded();
+    for (auto& sub : subs)
+        if (sub->needsLayout_ || sub->subtreeNeedsLayout_) sub->layoutIfNeeded();
 }
 
 CGSize UIView::sizeThatFits(CGSize size) const {

@@ -30,8 +30,19 @@ enum class UIViewContentMode {
 
 enum class UISemanticContentAttribute { unspecified, playback, spatial, forceLeftToRight, forceRightToLeft };
 
-// Bit set of UIViewAutoresizing; recorded, not applied.
+// Bit set of UIViewAutoresizing, as the phone's: how a view that translates
+// its mask keeps its margins and size to its superview when the superview's
+// bounds change size (UIView::resizeSubviews).
 using UIViewAutoresizing = unsigned;
+namespace UIViewAutoresizingMask {
+inline constexpr UIViewAutoresizing none = 0;
+inline constexpr UIViewAutoresizing flexibleLeftMargin = 1u << 0;
+inline constexpr UIViewAutoresizing flexibleWidth = 1u << 1;
+inline constexpr UIViewAutoresizing flexibleRightMargin = 1u << 2;
+inline constexpr UIViewAutoresizing flexibleTopMargin = 1u << 3;
+inline constexpr UIViewAutoresizing flexibleHeight = 1u << 4;
+inline constexpr UIViewAutoresizing flexibleBottomMargin = 1u << 5;
+}  // namespace UIViewAutoresizingMask
 
 // Options of UIView::animate, a bit set as on the phone; recorded only.
 namespace UIViewAnimationOptions {
@@ -82,9 +93,15 @@ struct UIViewAnimationRecord {
 // Setting the frame of a transformed view sets the centre and the bounds
 // size from it. Conversions between views honour every transform on the way.
 //
-// Timing: everything runs on the main thread. Layout is explicit:
-// setNeedsLayout marks, layoutIfNeeded runs layoutSubviews on marked views of
-// the subtree; a change of bounds size marks the view. UIView::animate
+// Timing: everything runs on the main thread. Layout follows the phone's
+// display cycle: a view is marked by setNeedsLayout, a change of its bounds,
+// a constraint on it added, removed or changed, its intrinsic size
+// invalidated (its superview too), or a subview added or removed; at the end
+// of every turn of the main run loop each window with a marked view is laid
+// out, top down, every marked view once; layoutIfNeeded lays out the marked
+// views of its subtree at once. A view marks nothing of its own while its
+// layoutSubviews runs (what it places there is laid out in the same pass).
+// UIView::animate
 // applies the end values at once and calls its completion later on the main
 // run loop, after delay + duration on the injectable clock, unless the
 // animation is interrupted first (see runningAnimationCount).
@@ -209,15 +226,22 @@ public:
     CGPoint convertFrom(CGPoint point, const std::shared_ptr<UIView>& from) const { return convertFrom(point, from.get()); }
     CGRect convert(const CGRect& rect, const std::shared_ptr<UIView>& to) const { return convert(rect, to.get()); }
     CGRect convertFrom(const CGRect& rect, const std::shared_ptr<UIView>& from) const { return convertFrom(rect, from.get()); }
-    // The deepest visible, interactive view containing the point (in this
-    // view's coordinates), front-most subviews first.
+    // The deepest view containing the point (in this view's coordinates),
+    // front-most subviews first, as the phone's hit test finds it: shown, of
+    // alpha 0.01 or more, taking touches, and the point inside it and every
+    // view on the way down (a subview standing outside its superview takes
+    // no touch there). A window lays its marked views out first.
     virtual std::shared_ptr<UIView> hitTest(CGPoint point);
     virtual bool pointInside(CGPoint point) const;
 
     // --- layout and sizing
     virtual void layoutSubviews() {}
-    void setNeedsLayout() { needsLayout_ = true; }
+    void setNeedsLayout();
     bool needsLayout() const { return needsLayout_; }
+    // The turn-end pass: every window with a marked view laid out, as the
+    // display cycle does before the loop waits. The main run loop calls it;
+    // a reading of the screen outside a turn (a harness) may call it first.
+    static void layoutMarkedWindows();
     // Runs layoutSubviews on the marked views of the subtree. A marked view
     // in a cell (a view that places its content by constraints, and every
     // view inside it) first gives the subviews that do not translate their
@@ -232,7 +256,7 @@ public:
     // table and collection cells, and table headers and footers.
     virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
-    void invalidateIntrinsicContentSize() { ++intrinsicInvalidations_; }
+    void invalidateIntrinsicContentSize();
     int intrinsicContentSizeInvalidationCount() const { return intrinsicInvalidations_; }
     // The size the view would like within `size`; the current size by default.
     virtual CGSize sizeThatFits(CGSize size) const;
@@ -294,6 +318,8 @@ public:
     // The handles the constraint builder made for this view (ConstraintMaker.h),
     // kept so that update and remake find them.
     std::vector<std::shared_ptr<Constraint>>& builderConstraints() { return builderConstraints_; }
+    // Marks what lays out by this view's constraints: the view and its superview.
+    void constraintsChanged();
 
     // --- gestures
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
@@ -336,6 +362,13 @@ public:
 protected:
     // For subclasses reacting to size changes before layout.
     virtual void boundsDidChange(const CGRect& old) { (void)old; }
+    // What a change of this view's size from `oldSize` does to the subviews
+    // that translate their masks: along each axis the change goes to the
+    // flexible parts among left (top) margin, width (height) and right
+    // (bottom) margin, in proportion to their sizes (evenly when those are
+    // all 0); with none flexible the view keeps its left (top) margin and
+    // its size. A size never goes below 0.
+    void resizeSubviews(CGSize oldSize);
 
 private:
     friend class CALayer;
@@ -384,6 +417,9 @@ private:
     float hugging_[2] = {250, 250};
     float compressionResistance_[2] = {750, 750};
     bool needsLayout_ = true;
+    // A view below this one is marked; the pass walks only such branches.
+    bool subtreeNeedsLayout_ = false;
+    bool layingOut_ = false;
     bool needsUpdateConstraints_ = true;
     int intrinsicInvalidations_ = 0;
     int displayRequests_ = 0;

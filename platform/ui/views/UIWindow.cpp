@@ -66,3 +66,8 @@ void UIWindow::setHidden(bool hidden) {
     root_->beginAppearanceTransition(!hidden, false);
     root_->endAppearanceTransition();
 }
+
+std::shared_ptr<UIView> UIWindow::hitTest(CGPoint point) {
+    layoutIfNeeded();
+    return UIView::hitTest(point);
+}

@@ -42,6 +42,8 @@ public:
     UIWindowLevel windowLevel = UIWindowLevelNormal;
 
     void setHidden(bool hidden) override;
+    // A finger reads laid-out frames: the marked views are laid out first.
+    std::shared_ptr<UIView> hitTest(CGPoint point) override;
 
 private:
     std::shared_ptr<UIViewController> root_;

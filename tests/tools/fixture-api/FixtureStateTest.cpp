@@ -516,22 +516,4 @@ TEST(FixtureStateLoadTest, AManifestNamingWhatIsNotThereOrStatingMoreThanADocume
     }
 }
 
-TEST(FixtureInstantTest, ThePhonesClockSettingNamesItsInstantOrNone) {
-    struct Case {
-        const char* text;
-        std::optional<double> instant;
-    };
-    const Case cases[] = {
-        {"2026-12-17T13:50:00+09:00", 1797483000.0},
-        {"2026-12-17T04:50:00+00:00", 1797483000.0},
-        {"2026-12-16T23:50:00-05:00", 1797483000.0},
-        {"1797483000", 1797483000.0},
-        {"", std::nullopt},
-        {"tomorrow", std::nullopt},
-        {"2026-12-17T13:50:00", std::nullopt},
-        {"2026-12-17T13:50:00+09:00 and more", std::nullopt},
-    };
-    for (const auto& item : cases) EXPECT_EQ(fixtureInstant(item.text), item.instant) << '"' << item.text << '"';
-}
-
 }  // namespace

@@ -185,6 +185,41 @@ CASE_TEST(KeptChangeTest, TheNextServerOnTheFolderAnswersWhatTheRunChanged) {
 
 INSTANTIATE_CASES(World, KeptChangeTest, kKeptCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A world begun on any of the phone's days (1970-01-01 to 2200-12-31 in
+// Seoul) is kept by the next server on the same clock: its chats count back
+// past its first day and its trips run on past its last.
+struct EdgeDayCase {
+    const char* name;
+    double start;
+};
+
+const EdgeDayCase kEdgeDayCases[] = {
+    {"FirstSecondOfTheFirstDay", -32400.0},   // 1970-01-01T00:00:00+09:00
+    {"EarlyIn2200", 7258172400.0},            // 2200-01-02T00:00:00+09:00
+    {"LastSecondOfTheLastDay", 7289621999.0}, // 2200-12-31T23:59:59+09:00
+};
+
+class EdgeDayTest : public CaseTest<EdgeDayCase> {};
+
+CASE_TEST(EdgeDayTest, AWorldBegunOnThePhonesFirstOrLastDayIsKept) {
+    const auto& c = GetParam();
+    KeptFolder folder;
+    const Ask sent{"POST", "/v2/messenger/rooms/701/messages", {{"content", "내일 뵙겠습니다"}}};
+    const Ask room{"GET", "/v2/messenger/rooms/701"};
+    Json changed;
+    {
+        auto first = folder.server(true, nullptr, c.start);
+        ASSERT_LT(ask(*first, sent, c.start).status, 300);
+        changed = ask(*first, room, c.start).body;
+    }
+    std::string notice;
+    auto next = folder.server(true, &notice, c.start);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(ask(*next, room, c.start).body, changed);
+}
+
+INSTANTIATE_CASES(World, EdgeDayTest, kEdgeDayCases, [](const auto& info) { return std::string(info.param.name); });
+
 // ---- A file that cannot be used ---------------------------------------------
 
 struct UnusableCase {

@@ -1,6 +1,7 @@
 #include "traveler/app/console/AppConsole.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/system/DataDirectory.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPSession.h"
@@ -20,8 +21,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 using namespace console_input;
@@ -280,12 +279,15 @@ void AppConsole::pick(const std::string& typed) {
         settle();
         return;
     }
-    std::ifstream in(argument, std::ios::binary);
-    if (!in) {
-        out_ << "pick: cannot read " << echoed(argument) << "\n";
+    // The user's own path, read by the one rule for a path a user names: a
+    // link named is followed, what is no file (a folder, a device, a pipe)
+    // and a file past the size cap are refused at once, unread.
+    std::string text, why;
+    if (DataDirectory::readNamedFile(argument, text, why) != DataDirectory::Open::file) {
+        out_ << "pick: cannot read " << echoed(argument) << " (" << why << ")\n";
         return;
     }
-    const Data bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const Data bytes(text.begin(), text.end());
     // As on the phone, the picker hands what it could read; a file that is not
     // a PNG or JPEG within the size cap reaches the application as no image.
     auto image = UIImage::decodeBitmap(bytes);

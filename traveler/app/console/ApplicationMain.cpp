@@ -2,7 +2,7 @@
 
 #include "platform/location/CLLocationManager.h"
 #include "platform/foundation/dates/Clock.h"
-#include "platform/foundation/dates/DateFormatter.h"
+#include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -29,34 +29,10 @@
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
 
-#include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
-#include <string_view>
 #include <system_error>
-
-namespace {
-
-// Seconds since 1970 ("1797560580", "1797560580.5") or an ISO 8601 instant
-// with its offset ("2026-12-18T11:23:00+09:00", "2026-12-18T02:23:00Z").
-std::optional<double> deviceNowSetting(std::string_view text) {
-    if (!text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos) {
-        double seconds = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (error == std::errc() && end == text.data() + text.size()) return seconds;
-        return std::nullopt;
-    }
-    DateFormatter iso;
-    iso.setLocale(Locale::enUSPOSIX());
-    iso.setDateFormat("yyyy-MM-dd'T'HH:mm:ssXXX");
-    if (auto date = iso.date(text)) return date->timeIntervalSince1970();
-    return std::nullopt;
-}
-
-}  // namespace
 
 ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
     ApplicationOptions options;
@@ -69,12 +45,8 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         return options;
     }
     if (const char* now = std::getenv("KOZ_DEVICE_NOW"); now && *now) {
-        options.deviceNow = deviceNowSetting(now);
-        if (!options.deviceNow) {
-            options.error = std::string("KOZ_DEVICE_NOW: not an instant: ") + now +
-                            ", e.g. KOZ_DEVICE_NOW=2026-12-18T11:23:00+09:00 or KOZ_DEVICE_NOW=1797560580";
-            return options;
-        }
+        options.deviceNow = readDeviceNow(now, *TimeZone::named(options.deviceTimeZone), options.error);
+        if (!options.deviceNow) return options;
     }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -177,13 +149,16 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
 }
 
 bool storeSession(const std::string& file, std::string& error) {
-    std::ifstream input(file, std::ios::binary);
-    std::ostringstream text;
-    if (!(input && text << input.rdbuf())) {
-        error = "--session: cannot read " + file;
+    // A path the user named: read by the one rule for such a path, so a pipe
+    // or a device given here is refused at once rather than waited on, and a
+    // file far larger than any login is never read.
+    constexpr std::size_t kLargestSession = std::size_t{1} << 20;
+    std::string text, why;
+    if (DataDirectory::readNamedFile(file, text, why, kLargestSession) != DataDirectory::Open::file) {
+        error = "--session: cannot read " + file + " (" + why + ")";
         return false;
     }
-    auto json = JSON::parse(text.str());
+    auto json = JSON::parse(text);
     // The API's envelope, or the record alone.
     const JSON record = json && (*json)["data"].isObject() ? (*json)["data"] : json.value_or(JSON());
     auto auth = record.isObject() ? makeModel<KOZAuth>(record) : nullptr;
@@ -199,8 +174,11 @@ bool storeSession(const std::string& file, std::string& error) {
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {
-        out << options.error
-            << "\nusage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
+        out << options.error << "\n";
+        // A setting of the environment names itself in its one line; the
+        // usage is for the arguments.
+        if (!options.error.starts_with("KOZ_"))
+            out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
         return 2;
     }
     // Before anything reads or writes the data folder: a second run on it

@@ -30,7 +30,8 @@ struct ApplicationOptions {
     std::string deviceLocale = "ko_KR";
     std::string deviceTimeZone = "Asia/Seoul";
     // The instant the device's clock starts from, in seconds since 1970
-    // (KOZ_DEVICE_NOW, as seconds or as "2026-12-18T11:23:00+09:00"); time
+    // (KOZ_DEVICE_NOW, as seconds or as "2026-12-18T11:23:00+09:00", on a day
+    // from 1970-01-01 to 2200-12-31 in the device's zone: readDeviceNow); time
     // runs on from it. Unset, the device reads the machine's clock, so what
     // the screens date relative to today follows the day of the run.
     std::optional<double> deviceNow;
@@ -62,7 +63,9 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout =
 // window) and reports the application active. True when the launch settled
 // within `launchTimeout` seconds.
 bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launchTimeout = 15.0);
-// Stores the session in `file` (see ApplicationOptions::sessionFile); false
-// with a line in `error` when the file cannot be read or holds no API client
+// Stores the session in `file` (see ApplicationOptions::sessionFile), read as
+// a path the user names (DataDirectory::readNamedFile: a pipe, a device or a
+// folder refused at once, a file past 1 MiB unread); false with a line in
+// `error` when the file cannot be read, saying why, or holds no API client
 // with a token.
 bool storeSession(const std::string& file, std::string& error);

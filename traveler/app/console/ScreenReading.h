@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/foundation/values/Geometry.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct CGRect;
 class MonthCalendarView;
 class UIButton;
 class UICollectionView;

@@ -1,23 +1,20 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
-#include "platform/foundation/system/DataDirectory.h"
 #include "platform/text/NumberText.h"
+#include "traveler/extensions/foundation/KOZLogReading.h"
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 namespace {
+
+using namespace koz_log::reading;
 
 std::mutex& sinkMutex() {
     static std::mutex mutex;
@@ -29,32 +26,18 @@ KOZLogSink& currentSink() {
     return sink;
 }
 
-// A byte of a key: ASCII letters and digits, "_ - .", and every byte of a
-// non-ASCII character, so that Korean keys (비밀번호, 휴대폰) are words too.
-bool isKeyChar(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || std::isalnum(byte) || c == '_' || c == '-' || c == '.';
-}
-
-bool isLogBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string lowerLogText(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The words that name the form of a value: "verification code", "phone
-// number", "휴대폰 번호" are keys of two words, read with the word before.
+// number", "bank account", "휴대폰 번호" are keys of two words, read with the
+// word before.
 bool namesAForm(std::string_view word) {
-    const std::string lower = lowerLogText(word);
-    return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" ||
+    const std::string lower = lowered(word);
+    return lower == "code" || lower == "number" || lower == "no" || lower == "num" || lower == "address" || lower == "account" ||
            lower == "번호" || lower == "주소" || lower == "코드";
 }
 
 // Link schemes whose address is a contact itself: "tel:010…", "mailto:anna@…".
 bool isContactScheme(std::string_view word) {
-    const std::string lower = lowerLogText(word);
+    const std::string lower = lowered(word);
     return lower == "tel" || lower == "mailto" || lower == "sms" || lower == "callto" || lower == "facetime";
 }
 
@@ -64,9 +47,6 @@ std::size_t contactAddressEnd(std::string_view line, std::size_t from) {
     const auto end = line.find_first_of(" \t\r\n?&\"'\\<>()[]{},;", from);
     return end == std::string_view::npos ? line.size() : end;
 }
-
-
-
 
 constexpr std::string_view kMask = "<redacted>";
 constexpr std::string_view kSecretMask = "****";
@@ -94,12 +74,6 @@ std::string_view secretMaskFor(std::string_view mask) { return mask == kMask ? k
 // What may follow a value that ends there: the text after it is no part of it.
 bool endsAValue(std::string_view text, std::size_t at) {
     return at >= text.size() || std::string_view(",;&}]) \t\r\n").find(text[at]) != std::string_view::npos;
-}
-
-std::size_t backslashRun(std::string_view text, std::size_t from) {
-    std::size_t end = from;
-    while (end < text.size() && text[end] == '\\') ++end;
-    return end - from;
 }
 
 // A quote preceded by 2^n - 1 backslashes opens or closes a text quoted
@@ -201,11 +175,6 @@ bool isJSONScalar(std::string_view word) {
     return true;
 }
 
-std::size_t lineEnd(std::string_view text, std::size_t from) {
-    const auto end = text.find_first_of("\r\n", from);
-    return end == std::string_view::npos ? text.size() : end;
-}
-
 }  // namespace
 
 namespace koz_log {
@@ -223,7 +192,7 @@ namespace {
 // escape is the value's first character.
 std::size_t logBlanksEnd(std::string_view line, std::size_t from, bool escapedTabs) {
     while (from < line.size()) {
-        if (isLogBlank(line[from])) ++from;
+        if (isBlank(line[from])) ++from;
         else if (escapedTabs && line.substr(from).starts_with("\\t") && backslashRun(line, from) == 1) from += 2;
         else break;
     }
@@ -234,7 +203,7 @@ bool isLogQuoteChar(char c) { return c == '"' || c == '\'' || c == '\\'; }
 
 // The word of key bytes that ends right before `end`, skipping one blank.
 std::string_view logWordBefore(std::string_view line, std::size_t end) {
-    if (end == 0 || !isLogBlank(line[end - 1])) return {};
+    if (end == 0 || !isBlank(line[end - 1])) return {};
     std::size_t start = end - 1;
     while (start > 0 && isKeyChar(line[start - 1])) --start;
     return line.substr(start, end - 1 - start);
@@ -299,14 +268,14 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
         std::size_t end = 0;
         const bool quoted = quotedWordAt(start, end);
         i = std::max(end, start + 1);
-        const std::string label = lowerLogText(line.substr(start, end - start));
+        const std::string label = lowered(line.substr(start, end - start));
         if (!quoted || !(label == "name" || label == "key" || label == "field" || label == "param")) continue;
         std::size_t j = end;
         while (j < line.size() && isLogQuoteChar(line[j])) ++j;
         j = logBlanksEnd(line, j, true);
         if (j >= line.size() || (line[j] != ':' && line[j] != '=')) continue;
         ++j;
-        while (j < line.size() && isLogBlank(line[j])) ++j;
+        while (j < line.size() && isBlank(line[j])) ++j;
         while (j < line.size() && isLogQuoteChar(line[j])) ++j;
         std::size_t nameEnd = 0;
         if (!quotedWordAt(j, nameEnd) || !koz_log::isSecretKey(line.substr(j, nameEnd - j))) continue;
@@ -314,7 +283,7 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
         for (std::size_t k = open; k < close; ++k) {
             std::size_t valueEnd = 0;
             if (isKeyChar(line[k]) && !isKeyChar(line[k - (k > 0)]) && quotedWordAt(k, valueEnd)) {
-                const std::string member = lowerLogText(line.substr(k, valueEnd - k));
+                const std::string member = lowered(line.substr(k, valueEnd - k));
                 if (member == "value" || member == "val" || member == "content") keys.push_back(k);
             }
         }
@@ -347,9 +316,32 @@ struct JoinedLine {
             if (!fixed[k] || !within(key) || !within(from)) continue;
             const std::string_view given = std::string_view(text).substr(from, spans[k].second - from);
             if (given.find_first_not_of("\"'\\ \t") == std::string_view::npos) return to;
-            return std::min(to, spans[k].second);
+            return literalValueEnd(text, from, std::min(to, spans[k].second));
         }
         return to;
+    }
+
+    // The part that holds `at` (the one before, on the blank between two).
+    std::size_t partAt(std::size_t at) const {
+        std::size_t k = 0;
+        while (k + 1 < spans.size() && spans[k + 1].first <= at) ++k;
+        return k;
+    }
+    // Where the argument that holds `at` ends.
+    std::size_t partEnd(std::size_t at) const { return spans.empty() ? text.size() : std::max(at, spans[partAt(at)].second); }
+
+    // The argument given after a key when the key, with its sign if it has
+    // one, ends at `afterKey` and only blanks follow it in its own argument:
+    // the first after it that is no Literal, none when there is none.
+    std::optional<std::size_t> argumentAfter(std::size_t afterKey) const {
+        const std::size_t own = partAt(afterKey);
+        if (own + 1 >= spans.size() || afterKey > spans[own].second) return std::nullopt;
+        const std::string_view rest = std::string_view(text).substr(afterKey, spans[own].second - afterKey);
+        if (rest.find_first_not_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+        for (std::size_t k = own + 1; k < spans.size(); ++k) {
+            if (!fixed[k]) return k;
+        }
+        return std::nullopt;
     }
 };
 
@@ -405,52 +397,6 @@ private:
     std::size_t cursor_ = 0;
 };
 
-// A "\u0070" escape at `at`, behind any run of backslashes (a printed text
-// doubles them): its length, 0 when none is there.
-std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
-    const std::size_t run = backslashRun(line, at);
-    if (run == 0 || at + run + 5 > line.size() || line[at + run] != 'u') return 0;
-    for (std::size_t k = at + run + 1; k < at + run + 5; ++k) {
-        if (!std::isxdigit(static_cast<unsigned char>(line[k]))) return 0;
-    }
-    return run + 5;
-}
-
-// The end of the word of key bytes and "\u" escapes from `at`.
-std::size_t keyWordEnd(std::string_view line, std::size_t at) {
-    while (at < line.size()) {
-        if (isKeyChar(line[at])) ++at;
-        else if (const std::size_t escape = unicodeEscapeLength(line, at)) at += escape;
-        else break;
-    }
-    return at;
-}
-
-// A key word as it reads, its "\u" escapes decoded ("\u0070wd" is "pwd").
-std::string keyWordText(std::string_view word) {
-    std::string out;
-    for (std::size_t i = 0; i < word.size();) {
-        const std::size_t escape = unicodeEscapeLength(word, i);
-        if (!escape) {
-            out += word[i++];
-            continue;
-        }
-        const unsigned code = static_cast<unsigned>(std::stoul(std::string(word.substr(i + escape - 4, 4)), nullptr, 16));
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        i += escape;
-    }
-    return out;
-}
-
 // A value written with no sign after its key is one word: it ends at a
 // blank, a quote, a bracket or a sentence's comma.
 std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
@@ -465,12 +411,13 @@ bool readsAsAValue(std::string_view word) {
     return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
 }
 
-// The value of a secret's key written with no ":" or "=" between: in
-// markup (<password>…</password>), after a bracketed key ([password] …), or
-// the word after a blank, an "is" or a Korean particle glued to the key
-// (비밀번호는) where it reads as a value ("password is hunter2",
-// "인증번호 482913", not "token is set"). Its span, or an empty one.
-std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd) {
+// The value of a secret's key written with no sign between: in markup
+// (<password>…</password>), after a bracketed key ([password] …), or, with
+// `wordAfter`, the word after a blank or a line break, an "is" or a Korean
+// particle glued to the key (비밀번호는) where it reads as a value ("password
+// is hunter2", "인증번호 482913", not "token is set"). Its span, or an empty one.
+std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd,
+                                                  bool wordAfter) {
     const char before = keyStart > 0 ? line[keyStart - 1] : '\0';
     const char after = keyEnd < line.size() ? line[keyEnd] : '\0';
     if (before == '<' && after == '>') {
@@ -481,10 +428,10 @@ std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::si
         const std::size_t from = logBlanksEnd(line, keyEnd + 1, false);
         return {from, lineEnd(line, from)};
     }
-    if (!isLogBlank(after)) return {};
-    std::size_t from = logBlanksEnd(line, keyEnd, false);
+    if (!wordAfter || !(isBlank(after) || after == '\n' || after == '\r')) return {};
+    std::size_t from = blanksAndBreaksEnd(line, keyEnd);
     const std::size_t wordEnd = signlessWordEnd(line, from);
-    if (lowerLogText(line.substr(from, wordEnd - from)) == "is" && wordEnd < line.size() && isLogBlank(line[wordEnd])) {
+    if (lowered(line.substr(from, wordEnd - from)) == "is" && wordEnd < line.size() && isBlank(line[wordEnd])) {
         from = logBlanksEnd(line, wordEnd, false);
     }
     const std::size_t end = signlessWordEnd(line, from);
@@ -524,17 +471,24 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         // A word: a possible key.
         const std::string key = keyWordText(line.substr(keyStart, i - keyStart));
         // "tel:010…", "mailto:anna@…": the address is the contact.
-        if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isLogBlank(line[i + 1])) {
+        if (isContactScheme(key) && i + 1 < line.size() && line[i] == ':' && !isBlank(line[i + 1])) {
             const std::size_t end = contactAddressEnd(line, i + 1);
             i = end > i + 1 ? mask(i + 1, end, kMask) : end;
             continue;
         }
         if (!koz_log::isSecretKey(key) && !std::ranges::binary_search(namedSecrets, keyStart) &&
-            !isSecretWithWordsBefore(line, keyStart, key))
+            !isSecretWithWordsBefore(line, keyStart, key)) {
+            // A plain "code" is no key (answers carry their status under
+            // it), but "your code is 482913" gives a one-time code's digits.
+            if (const auto [from, to] = codeIsValue(line, keyStart, i); to > from) i = maskValue(from, to);
             continue;
+        }
+        // A key that is an ordinary word too ("card 3 of 10") names a value
+        // only with a sign or in markup.
+        const bool ordinaryWord = koz_log::isSecretKey(key) && !koz_log::takesAValueWithoutASign(key);
 
         // Closing quotes (escaped ones too, as in a printed JSON text) or the
-        // bracket of a nested form key (user[email]), blanks, then ":" or "=".
+        // bracket of a nested form key (user[email]), blanks, then its sign.
         std::size_t j = i;
         std::optional<std::size_t> keyLevel;
         while (j < line.size() && (line[j] == '"' || line[j] == '\'' || line[j] == '\\' || line[j] == ']')) {
@@ -549,29 +503,39 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             if (line[j] != ']' && !keyLevel) keyLevel = 0;
             ++j;
         }
+        const std::size_t afterKey = j;
         j = logBlanksEnd(line, j, true);
-        if (j >= line.size() || (line[j] != ':' && line[j] != '=')) {
+        bool formSign = false;
+        const std::size_t sign = signLength(line, j, formSign);
+        if (sign == 0) {
+            // A key that ends its argument: the next argument is its value,
+            // whatever it holds (KOZLog("password", secret)).
+            if (const auto next = joined.argumentAfter(afterKey); next && !ordinaryWord) {
+                maskValue(joined.spans[*next].first, joined.spans[*next].second);
+                i = joined.spans[*next].first;
+                continue;
+            }
             // The word is read again as the text goes on: it may be a key of its own.
-            if (const auto [from, to] = signlessValue(line, keyStart, i); to > from) {
-                maskValue(from, to);
+            if (const auto [from, to] = signlessValue(line, keyStart, i, !ordinaryWord); to > from) {
+                maskValue(from, std::min(to, joined.partEnd(from)));
                 i = from;
             }
             continue;
         }
-        char assignment = line[j];
-        ++j;
-        // "=>" reads as ":": no form pair.
-        if (assignment == '=' && j < line.size() && line[j] == '>') {
-            assignment = ':';
-            ++j;
-        }
-        j = logBlanksEnd(line, j, false);
+        const std::size_t afterSign = j + sign;
+        j = blanksAndBreaksEnd(line, afterSign);
         i = j;
+        // The key and its sign end their argument: the next is the value whole.
+        if (const auto next = joined.argumentAfter(afterSign)) {
+            maskValue(joined.spans[*next].first, joined.spans[*next].second);
+            i = joined.spans[*next].first;
+            continue;
+        }
 
         // A form pair (a bare key and "=") has no quoting: its value runs to
         // "&" whatever it holds. Elsewhere a quoted value runs up to its
         // closing quote, read by the escapes of every quoting level it sits in.
-        const bool formPair = assignment == '=' && !keyLevel;
+        const bool formPair = formSign && !keyLevel;
         if (auto opening = formPair ? std::nullopt : openingQuote(line.substr(j))) {
             const std::size_t start = j + opening->length;
             const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);
@@ -602,12 +566,15 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
                 i = end;
                 continue;
             }
-            if (!whole || !isJSONScalar(word)) end = lineEnd(line, j);
+            if (!whole || !isJSONScalar(word)) end = std::min(lineEnd(line, j), joined.partEnd(j));
         } else if (formPair) {
             // Form syntax: pairs are split by "&", which a value holds only encoded.
-            while (end < line.size() && line[end] != '&' && line[end] != '\n' && line[end] != '\r') ++end;
+            const std::size_t last = std::min(lineEnd(line, j), joined.partEnd(j));
+            while (end < last && line[end] != '&') ++end;
         } else {
-            end = lineEnd(line, j);
+            // A bare value ends with its argument, at a sentence's comma or
+            // before the next key, so the rest of the line reads.
+            end = bareValueEnd(line, j, std::min(lineEnd(line, j), joined.partEnd(j)));
         }
         // A mask made already, followed by the rest of the line ("lng=**** }"),
         // ends the value there.
@@ -723,55 +690,6 @@ KOZLogSink setKOZLogSink(KOZLogSink sink) {
     currentSink() = std::move(sink);
     return previous;
 }
-
-namespace koz_log {
-
-KOZLogSink fileSink(const std::string& path) {
-    // The log holds what the developer asked for: it is private from its
-    // first byte. Opened as every file of the data folder: what is no file
-    // in its place (a pipe, a folder, a link) is set aside and a new log begun.
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
-    int fd = -1;
-    std::string why;
-    auto opened = DataDirectory::openFile(path, kFlags, fd, why);
-    if (opened == DataDirectory::Open::unsound) {
-        std::string error;
-        if (auto aside = DataDirectory::setAside(path, {}, error)) {
-            std::fprintf(stderr, "KOZLog: %s %s; set aside as %s, the log starts anew%s\n", path.c_str(), why.c_str(),
-                         aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
-            opened = DataDirectory::openFile(path, kFlags, fd, why);
-        } else {
-            why += " and cannot be set aside (" + error + ")";
-        }
-    }
-    if (opened == DataDirectory::Open::file && ::fchmod(fd, 0600) != 0) {
-        why = std::strerror(errno);
-        ::close(fd);
-        opened = DataDirectory::Open::failed;
-    }
-    if (opened != DataDirectory::Open::file) {
-        std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
-                     why.c_str());
-        return [](const std::string&) {};
-    }
-    // Closed with the last copy of the sink.
-    std::shared_ptr<int> file(new int(fd), [](int* owned) {
-        ::close(*owned);
-        delete owned;
-    });
-    return [file](const std::string& line) {
-        const std::string text = line + "\n";
-        std::size_t written = 0;
-        while (written < text.size()) {
-            const ssize_t n = ::write(*file, text.data() + written, text.size() - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            written += static_cast<std::size_t>(n);
-        }
-    };
-}
-
-}  // namespace koz_log
 
 ScopedKOZLogCapture::ScopedKOZLogCapture() {
     previous_ = setKOZLogSink([lines = lines_](const std::string& line) { lines->push_back(line); });

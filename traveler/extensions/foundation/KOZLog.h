@@ -33,19 +33,27 @@
 // (KOZLog("password:", secret), KOZLog("otp", 482913)) are a key and its
 // value. The masked part is written <redacted>:
 //   - the value after a key naming a password, token, session, cookie,
-//     authorisation ("auth", "refresh", "jwt", "Bearer"), one-time code, PIN,
-//     card code, credentials, e-mail address or telephone number, or a bank,
-//     device, coupon or invitation field (isSecretKey): in any case and
-//     spelling ("pwd", "emailAddress", "sessionid", "Set-Cookie", "\u0070wd"
-//     with JSON's escapes), in Korean (비밀번호, 인증번호, 휴대폰, 전화번호,
-//     이메일, ...) and in words ("one-time code", "휴대폰 번호"), quoted or
-//     not, with any blanks around "=", ":" or "=>";
-//   - the same key's value with no sign: in markup (`<password>…</password>`)
-//     or after a bracketed key (`[password] …`), and the word after a blank,
-//     an "is" or a Korean particle where it reads as a value, not as prose
-//     or a name of the code: it holds a digit or a sign such as "@"
-//     ("password is hunter2", "비밀번호는 hunter2", "인증번호 482913"; "token
-//     expired" and "deviceToken is set" stay);
+//     authorisation ("auth", "refresh", "jwt", "Bearer"), one-time code
+//     ("verification", "sms code"), PIN, card code, credentials, passport,
+//     e-mail address or telephone number, or a bank, device, coupon or
+//     invitation field (isSecretKey): in any case and spelling ("pwd",
+//     "emailAddress", "sessionid", "Set-Cookie", "\u0070wd" with JSON's
+//     escapes), in Korean (비밀번호, 인증, 인증번호, 여권번호, 계좌, 휴대폰,
+//     이메일, ...) and in words ("one-time code", "bank account", "휴대폰
+//     번호"), quoted or not, with any blanks or a line break around its sign:
+//     "=", ":", the full-width "：", an arrow ("=>", "->", "→") or a dash
+//     standing as a word ("-", "–", "—");
+//   - the argument after an argument that is such a key or ends with one,
+//     with its sign or none, whatever it holds (KOZLog("password", secret),
+//     KOZLog("인증", 482913)); a Literal in between is passed over;
+//   - the same key's value with no sign in one text: in markup
+//     (`<password>…</password>`) or after a bracketed key (`[password] …`),
+//     and the word after a blank, a line break, an "is" or a Korean particle
+//     where it reads as a value, not as prose or a name of the code: it holds
+//     a digit or a sign such as "@" ("password is hunter2", "비밀번호는
+//     hunter2", "인증번호 482913"; "token expired" and "deviceToken is set"
+//     stay); and the one-time code of "your code is 482913" (4 to 8 digits:
+//     "status code is 200" stays);
 //   - the value a JSON object gives beside such a name
 //     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
 //   - what percent-encoded text holds once decoded: a run of text (up to a
@@ -53,32 +61,40 @@
 //     its masks where that masked anything ("redirect=https%3A…%3Ftoken%3D…");
 //   - the address of a "mailto:", "tel:" or "sms:" link, and by their shape
 //     anywhere, in a sentence or a link's path (KOZLogShapes.h): e-mail
-//     addresses, telephone numbers (Korean mobile and landline numbers with
-//     any of "-", ".", a blank or a dash between their groups, an area code
-//     in parentheses, full-width digits, "+" international ones), card
-//     numbers (13 to 19 digits that pass the Luhn check), resident
-//     registration numbers and JSON web tokens.
+//     addresses of any script, telephone numbers (Korean mobile and landline
+//     numbers with any of "-", ".", "/", "_", blanks or a dash between their
+//     groups, an area code in parentheses, full-width digits, "+", "0082" or
+//     "82" before them), card numbers (13 to 19 digits that pass the Luhn
+//     check, printed as a real too), resident registration numbers, passport
+//     numbers and JSON web tokens.
 // Ids, counts, prices, dates, times, routes and statuses stay as written,
 // and so does ordinary text: a key's name counts as a whole word or a whole
 // part of a compound key ("card_number", "cardNo", "카드번호"), never inside
-// a longer word ("cardinality=3", "author", "tokenizer").
+// a longer word ("cardinality=3", "author", "tokenizer", "메일함", "인증서"),
+// and a key that is an ordinary word as well ("card", "pin", "pass",
+// "phone", "session", "카드", "메일") names a value only with its sign or in
+// markup: "pin 12 tapped", KOZLog("card", 3, "of", 10), "카드 3장" stay.
 // A keyed value is masked by the syntax that wrote it, before the argument
 // is quoted: a quoted value up to its closing quote, escapes followed
 // (`"password":"…"`, `{\"token\":\"…\"}`); a bare value of a form pair
-// up to "&" (`accessToken=…&`); a bare number or flag after a quoted key up
-// to the JSON that follows it; any other bare value to the end of its line
-// (`Authorization: Bearer …`), over every argument after it. A text is the
-// secret whatever it reads like ("null", "nil", "0", "false"); only an empty
-// value and JSON's own null (a bare null after a quoted key,
-// `"token":null`) stay, as they hold none; a mask made already stays,
-// without any length it carries ("token=****(12)" becomes "token=****"), so
-// no line tells how long a secret is. A secret passed bare, with no key
-// before it and no shape of its own, cannot be recognised: callers pass
-// outside values through the redaction (a test lists every call that passes
-// free text). A line that says there is no secret in a word of its own
-// ("api-token : null") is a Literal: its text is never masked, a value it
-// gives its own key ends with it, and a key it ends with still masks the
-// argument after it (KOZLog(Literal("password:"), secret)).
+// up to "&" (`accessToken=…&`) or its argument's end; a bare number or flag
+// after a quoted key up to the JSON that follows it; any other bare value to
+// the end of its argument, a sentence's comma or semicolon before a blank,
+// or the next key followed by its sign, so the rest of the line reads
+// ("phone: <redacted>, screen 375x812"; `Authorization: Bearer …` whole).
+// A text is the secret whatever it reads like ("null", "nil", "0",
+// "false"); only an empty value and JSON's own null (a bare null after a
+// quoted key, `"token":null`) stay, as they hold none; a mask made already
+// stays, without any length it carries ("token=****(12)" becomes
+// "token=****"), so no line tells how long a secret is. A secret passed
+// bare, with no key before it and no shape of its own, cannot be
+// recognised: callers pass outside values through the redaction (a test
+// lists every call that passes free text). A line that says there is no
+// secret in a word of its own ("api-token : null") is a Literal: its text is
+// never masked, a value it gives its own key ends with it or at the next key
+// it names, and a key it names still masks the argument after it
+// (KOZLog(Literal("password:"), secret), KOZLog(Literal("api-token : null
+// password"), secret)).
 //
 // Main thread by convention; the write itself is safe from any thread.
 namespace koz_log {
@@ -88,18 +104,27 @@ std::string real(double value);
 // True for a key whose value is a credential or personal secret: tokens,
 // passwords, sessions and cookies, authorisation, credentials, one-time codes
 // and PINs, verification, coupon and invitation codes, card fields and card
-// codes, device and push keys, e-mail addresses, telephone numbers,
-// bank-account fields and the coordinates "lat" and "lng", in English and in
-// Korean. Long names count as a whole word of the key or a whole run of its
-// words ("user_password", "accessToken", "verification_code"), or at the end
-// of a word written glued or before a word of form ("accesstoken",
-// "cardno"), never at the start of a longer word ("cardinality"); Korean ones
-// anywhere in the key. Short ones ("pwd", "pin", "otp", "sid", "tel", "mail",
+// codes, passports, device and push keys, e-mail addresses, telephone
+// numbers, bank-account fields and the coordinates "lat" and "lng", in
+// English and in Korean. Long names count as a whole word of the key or a
+// whole run of its words ("user_password", "accessToken",
+// "verification_code"), or at the end of a word written glued or before a
+// word of form ("accesstoken", "cardno"), never at the start of a longer
+// word ("cardinality"). Korean names that are no other word count anywhere
+// in the key (새비밀번호, 비밀번호확인); those that begin other words too
+// (인증, 카드, 메일, 계좌, 여권, 암호) only at its end or before a word of
+// form or a particle (인증번호, 카드는), so 인증서, 메일함 and 암호화 are
+// none. Short ones ("pwd", "pin", "otp", "sid", "tel", "mail",
 // "mobile", "cvc", "auth", "jwt") only as a word of their own, alone or
 // followed by words of form ("tel_no", "sessionId"), so "shipping",
 // "hotel_id", "author" and "email_verified" are none. A plain "code" is not
 // one: answers carry their status under it.
 bool isSecretKey(std::string_view key);
+// True for a secret key whose value may follow it with no sign: every one
+// but the names that are ordinary words as well ("card", "pin", "pass",
+// "phone", "session", "카드", "메일"), alone and without a word of form
+// ("card number", "pin_code", "카드번호" take one).
+bool takesAValueWithoutASign(std::string_view key);
 // Masks values of secret-named keys in one text as it stands (not yet quoted
 // for the line).
 std::string redacted(std::string_view line);
@@ -210,11 +235,18 @@ using KOZLogSink = std::function<void(const std::string& line)>;
 KOZLogSink setKOZLogSink(KOZLogSink sink);
 
 namespace koz_log {
-// A sink appending each line to the file at `path`, which only its owner may
-// read or write: made with mode 0600, an existing file narrowed to 0600.
-// Anything but a file at `path` (a pipe, a folder, a link) is set aside with
-// one line and a new log begun. When the file cannot be opened, one line on
-// stderr names it and the sink drops every line.
+// A sink appending each line to the log at `path`. The data folder's own log
+// (a path directly inside the folder) follows the folder's rule: made with
+// mode 0600, an existing file narrowed to 0600, and anything but a file in
+// its place (a pipe, a folder, a link) set aside with one line and a new log
+// begun. Any other path is the user's and is written as named, never set
+// aside, renamed or replaced: a device is written to, a link is followed, a
+// pipe somebody reads gets what it can take without waiting (the rest of a
+// line is dropped, as is a line once its reader has gone), and a file the
+// sink makes has mode 0600 while one that was there keeps its own. When the
+// log cannot be opened (a folder, a pipe nobody reads, a link to nothing, no
+// permission), one line on stderr names it and why, and the sink drops every
+// line.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 

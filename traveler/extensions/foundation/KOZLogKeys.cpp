@@ -95,17 +95,73 @@ constexpr std::string_view kSecretParts[] = {
     "card",        "couponcode",    "invitecode", "invitefriendcode", "invitationcode", "referralcode",
     // Telephone numbers are personal data: phone_number, mobilePhone, cellphone, mobile_no.
     "phone",       "mobilenumber",  "mobileno",  "emailaddress",
+    // One-time codes, travel documents and where money goes.
+    "verification", "smscode",      "passport",  "passportnumber", "passportno",
 };
-// The same in Korean, where words are written glued and a name counts
-// anywhere in the key (카드번호, 새비밀번호): password, verification number
-// and code, security code, PIN, mobile and telephone, contact, e-mail,
-// token, session, cookie, card and account numbers, resident number, coupon
-// and invitation codes.
+// The same in Korean, where words are written glued. A name that is no
+// other word counts anywhere in the key (새비밀번호, 비밀번호확인):
+// password, verification number and code, security code, PIN, resident,
+// account, passport, coupon and invitation numbers.
 constexpr std::string_view kKoreanSecretParts[] = {
-    "비밀번호", "비번", "암호", "패스워드", "인증번호", "인증코드", "보안코드", "핀번호", "휴대폰", "핸드폰",
-    "휴대전화", "전화", "연락처", "메일", "토큰", "세션", "쿠키", "카드", "계좌", "주민번호", "주민등록번호",
-    "쿠폰번호", "쿠폰코드", "초대코드",
+    "비밀번호", "비번", "패스워드", "인증번호", "인증코드", "보안코드", "핀번호", "주민번호", "주민등록번호",
+    "계좌번호", "여권번호", "쿠폰번호", "쿠폰코드", "초대코드",
 };
+// Names that begin other words too (암호화, 인증서, 메일함, 카드사, 계좌이체):
+// one only at the end of the key, or before a word of form (카드번호,
+// 메일주소) or a particle (비밀번호는, 카드로).
+constexpr std::string_view kKoreanSecretNames[] = {
+    "암호", "인증", "휴대폰", "핸드폰", "휴대전화", "전화", "연락처", "메일", "토큰", "세션", "쿠키", "카드",
+    "계좌", "여권",
+};
+constexpr std::string_view kKoreanForms[] = {"번호", "주소", "코드", "정보"};
+constexpr std::string_view kKoreanParticles[] = {
+    "은", "는", "이", "가", "을", "를", "도", "만", "에", "의", "로", "으로", "와", "과", "란", "이란", "에서",
+};
+
+bool isKoreanParticle(std::string_view rest) { return std::ranges::find(kKoreanParticles, rest) != std::end(kKoreanParticles); }
+
+// What may follow a Korean name in its key: nothing, a word of form (with
+// its particle), a particle, or an English word of form ("카드no").
+bool endsAKoreanName(std::string_view rest) {
+    if (rest.empty() || isKoreanParticle(rest)) return true;
+    for (std::string_view form : kKoreanForms) {
+        if (rest.starts_with(form) && (rest.size() == form.size() || isKoreanParticle(rest.substr(form.size())))) return true;
+    }
+    return isSecretNameForm(rest);
+}
+
+bool namesAKoreanSecret(std::string_view folded) {
+    for (std::string_view part : kKoreanSecretParts) {
+        if (folded.find(part) != std::string_view::npos) return true;
+    }
+    for (std::string_view name : kKoreanSecretNames) {
+        for (auto at = folded.find(name); at != std::string_view::npos; at = folded.find(name, at + 1)) {
+            if (endsAKoreanName(folded.substr(at + name.size()))) return true;
+        }
+    }
+    return false;
+}
+
+// Secret keys that are ordinary words as well ("card 3 of 10", "pin 12
+// tapped", "layout pass", "카드 3장", "세션 2개"): alone, with no form word
+// after them, they name a value only with a sign before it ("card: …").
+constexpr std::string_view kOrdinaryWordKeys[] = {
+    "card", "cards", "pin", "pins", "pass", "mail", "tel", "mobile", "hp", "phone", "session", "sessions", "auth",
+    "refresh", "sid", "lat", "lng",
+};
+constexpr std::string_view kKoreanOrdinaryWordKeys[] = {"카드", "메일", "전화", "휴대폰", "핸드폰", "휴대전화", "세션"};
+
+bool isOrdinaryWordKey(std::string_view key) {
+    const std::vector<std::string> words = logKeyWords(key);
+    if (words.size() != 1) return false;
+    const std::string& word = words.front();
+    if (std::ranges::find(kOrdinaryWordKeys, word) != std::end(kOrdinaryWordKeys)) return true;
+    for (std::string_view name : kKoreanOrdinaryWordKeys) {
+        if (word.starts_with(name) && (word.size() == name.size() || isKoreanParticle(std::string_view(word).substr(name.size()))))
+            return true;
+    }
+    return false;
+}
 
 bool isSecretPart(std::string_view run) { return std::ranges::find(kSecretParts, run) != std::end(kSecretParts); }
 
@@ -142,9 +198,7 @@ bool isSecretKey(std::string_view key) {
     const std::string folded = lowerWithoutSeparators(key);
     // A position is personal: the coordinates the feed and nearby requests send.
     if (folded == "lat" || folded == "lng") return true;
-    for (auto part : kKoreanSecretParts) {
-        if (folded.find(part) != std::string::npos) return true;
-    }
+    if (namesAKoreanSecret(folded)) return true;
     const std::vector<std::string> words = logKeyWords(key);
     if (namesASecretPart(words)) return true;
     // An address itself ("email", "user[email]") but not a setting about
@@ -152,5 +206,7 @@ bool isSecretKey(std::string_view key) {
     if (folded.ends_with("email") || folded.ends_with("email]")) return true;
     return isShortSecretName(words);
 }
+
+bool takesAValueWithoutASign(std::string_view key) { return isSecretKey(key) && !isOrdinaryWordKey(key); }
 
 }  // namespace koz_log

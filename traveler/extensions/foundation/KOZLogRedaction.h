@@ -18,7 +18,7 @@ class JSON;
 // digits and "_ - . , :", at most 64 bytes) that is no telephone number; a
 // flag (true or false, typed or as text) shows under any key but a secret's.
 // The value of a secret key (KOZLog's isSecretKey: passwords, tokens,
-// sessions, cookies, one-time codes, PINs, card, bank and device fields,
+// sessions, cookies, one-time codes, PINs, passports, card, bank and device fields,
 // e-mail, phone, mobile and tel, position, in English and in Korean; and any
 // "...code", which in outside data is a
 // coupon, invitation, verification or payment code) becomes "****", with no

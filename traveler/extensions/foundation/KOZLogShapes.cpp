@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -8,11 +9,15 @@ namespace {
 bool isShapeDigit(char c) { return c >= '0' && c <= '9'; }
 bool isShapeLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A byte of a character of any script: 홍길동@example.kr, anna@예시.한국.
+bool isWideByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
 bool isMailLocalChar(char c) {
-    return isShapeLetter(c) || isShapeDigit(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+    return isShapeLetter(c) || isShapeDigit(c) || isWideByte(c) || c == '.' || c == '_' || c == '%' || c == '+' ||
+           c == '-';
 }
 
-bool isMailDomainChar(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '.' || c == '-'; }
+bool isMailDomainChar(char c) { return isShapeLetter(c) || isShapeDigit(c) || isWideByte(c) || c == '.' || c == '-'; }
 
 // What may not touch a number: it would make the number part of a longer word.
 bool gluesToANumber(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '_' || c == '.' || c == '-'; }
@@ -31,7 +36,7 @@ std::size_t mailDomainEnd(std::string_view text, std::size_t from) {
     const std::string_view top = domain.substr(lastDot + 1);
     if (top.size() < 2) return 0;
     for (char c : top) {
-        if (!isShapeLetter(c)) return 0;
+        if (!isShapeLetter(c) && !isWideByte(c)) return 0;
     }
     return end;
 }
@@ -43,26 +48,41 @@ std::size_t phoneDigitRun(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-bool isPhoneSeparator(char c) { return c == '-' || c == '.' || c == ' '; }
+bool isPhoneSeparator(char c) { return c == '-' || c == '.' || c == ' ' || c == '/' || c == '_'; }
+
+// The end of the separator between two groups of a number at `at`: one of
+// "- . / _", or a run of blanks ("010  9876  5432"); `at` when none is there.
+std::size_t separatorEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size() || !isPhoneSeparator(text[at])) return at;
+    if (text[at] != ' ') return at + 1;
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
 
 // A Korean number from `at`: its prefix (already matched, `prefix` digits)
 // then a group of 3 or 4 digits and one of 4, each split from the one before
-// by a separator, or all glued. Gives the end, or 0.
+// by a separator, or the two glued (010-12345678), or all glued. A number of
+// 010 has a middle group of 4 digits, so "0101234567" is none. Gives the
+// end, or 0.
 std::size_t koreanNumberEnd(std::string_view text, std::size_t at, std::size_t prefix) {
     std::size_t pos = at + prefix;
     if (pos >= text.size()) return 0;
-    if (isPhoneSeparator(text[pos])) {
-        const std::size_t middle = phoneDigitRun(text, pos + 1);
-        if (middle < 3 || middle > 4) return 0;
-        pos += 1 + middle;
-        if (pos >= text.size() || !isPhoneSeparator(text[pos])) return 0;
-        if (phoneDigitRun(text, pos + 1) != 4) return 0;
-        return pos + 5;
+    const bool ten = prefix == 3 && text.substr(at, 3) == "010";
+    const std::size_t shortest = ten ? 4 : 3;
+    if (const std::size_t split = separatorEnd(text, pos); split > pos) {
+        const std::size_t middle = phoneDigitRun(text, split);
+        if (middle == shortest + 4 || middle == 8) return split + middle;
+        if (middle < shortest || middle > 4) return 0;
+        pos = split + middle;
+        const std::size_t last = separatorEnd(text, pos);
+        if (last == pos || phoneDigitRun(text, last) != 4) return 0;
+        return last + 4;
     }
     const std::size_t rest = phoneDigitRun(text, pos);
-    if (rest != 7 && rest != 8) return 0;
+    if (rest != shortest + 4 && rest != 8) return 0;
     return pos + rest;
 }
+
 
 // The length of the Korean prefix at `at`: a mobile 01x, or an area code.
 std::size_t koreanPrefix(std::string_view text, std::size_t at) {
@@ -74,6 +94,36 @@ std::size_t koreanPrefix(std::string_view text, std::size_t at) {
     if (second >= '3' && second <= '6') return digit(2) ? 3 : 0;
     if (second == '7' && digit(2) == '0') return 3;
     return 0;
+}
+
+// A Korean number written for abroad without its "+": 0082 or 82, a
+// separator, and the number without its leading 0 ("0082-10-9876-5432",
+// "82-10-1234-5678"). Gives the end, or 0.
+std::size_t koreanAbroadNumberEnd(std::string_view text, std::size_t at) {
+    const std::size_t code = text.substr(at).starts_with("0082") ? 4 : text.substr(at).starts_with("82") ? 2 : 0;
+    if (code == 0) return 0;
+    const std::size_t split = separatorEnd(text, at + code);
+    if (split == at + code || split >= text.size() || text[split] == '0') return 0;
+    // The number as written at home, its 0 put back.
+    std::string home = "0";
+    std::size_t digits = 0;
+    std::size_t pos = split;
+    while (pos < text.size() && home.size() < 16) {
+        const std::size_t run = phoneDigitRun(text, pos);
+        if (run == 0) break;
+        home.append(text.substr(pos, run));
+        digits += run;
+        pos += run;
+        const std::size_t next = separatorEnd(text, pos);
+        if (next == pos || phoneDigitRun(text, next) == 0) break;
+        home += '-';
+        pos = next;
+    }
+    const std::size_t prefix = digits >= 8 ? koreanPrefix(home, 0) : 0;
+    if (prefix == 0) return 0;
+    const std::size_t end = koreanNumberEnd(home, 0, prefix);
+    if (end != home.size()) return 0;
+    return pos;
 }
 
 // An international number from "+" at `at`: groups of digits split by single
@@ -130,6 +180,8 @@ std::size_t phoneEnd(std::string_view text, std::size_t at) {
         end = internationalNumberEnd(text, at);
     } else if (text[at] == '(') {
         end = parenthesisedNumberEnd(text, at);
+    } else if (const std::size_t abroad = koreanAbroadNumberEnd(text, at)) {
+        end = abroad;
     } else if (const std::size_t prefix = koreanPrefix(text, at)) {
         end = koreanNumberEnd(text, at, prefix);
     }
@@ -153,8 +205,35 @@ bool isCardLength(std::size_t digits) { return digits >= 13 && digits <= 19; }
 // A card number from `at`: glued, or four digits and groups of 3 to 6 split
 // by one kind of " " or "-", as many groups as make a number that passes the
 // Luhn check. Gives the end, or 0.
+// A card number printed as a real: whole, "4111111111111111.0", or in
+// exponent form, "4.111111111111111e+18", a whole number of a card's length
+// whose digits a real rounds, so any that shows twelve digits or more (a
+// round figure such as "1e+16" shows one). Gives the end, or 0.
+std::size_t realCardEnd(std::string_view text, std::size_t at) {
+    std::string digits(text.substr(at, phoneDigitRun(text, at)));
+    std::size_t pos = at + digits.size();
+    if (pos >= text.size() || text[pos] != '.') return 0;
+    const std::size_t fraction = phoneDigitRun(text, pos + 1);
+    const std::string_view decimals = text.substr(pos + 1, fraction);
+    pos += 1 + fraction;
+    if (fraction == 0) return 0;
+    if (pos + 2 < text.size() && text[pos] == 'e' && text[pos + 1] == '+' && digits.size() == 1) {
+        const std::size_t exponentDigits = phoneDigitRun(text, pos + 2);
+        if (exponentDigits == 0 || exponentDigits > 2) return 0;
+        const std::size_t exponent = static_cast<std::size_t>(std::stoi(std::string(text.substr(pos + 2, exponentDigits))));
+        if (decimals.size() > exponent) return 0;
+        digits.append(decimals).append(exponent - decimals.size(), '0');
+        pos += 2 + exponentDigits;
+        return isCardLength(digits.size()) && decimals.size() + 1 >= 12 && endsANumber(text, pos) ? pos : 0;
+    } else if (decimals.find_first_not_of('0') != std::string_view::npos) {
+        return 0;
+    }
+    return isCardLength(digits.size()) && passesLuhn(digits) && endsANumber(text, pos) ? pos : 0;
+}
+
 std::size_t cardEnd(std::string_view text, std::size_t at) {
     if (!startsANumber(text, at)) return 0;
+    if (const std::size_t real = realCardEnd(text, at)) return real;
     const std::size_t first = phoneDigitRun(text, at);
     if (first != 4) {
         const bool card = isCardLength(first) && passesLuhn(text.substr(at, first)) && endsANumber(text, at + first);
@@ -201,6 +280,21 @@ std::size_t residentNumberEnd(std::string_view text, std::size_t at) {
     }
     if (!isBirthDate(text, at) || text[pos] < '1' || text[pos] > '8') return 0;
     return endsANumber(text, pos + 7) ? pos + 7 : 0;
+}
+
+// A Korean passport number from `at`: its kind's letter (M, S, R, G, D, O)
+// then eight digits, or three digits, a letter and four digits (M12345678,
+// M123A4567). Gives the end, or 0.
+std::size_t passportEnd(std::string_view text, std::size_t at) {
+    if (std::string_view("MSRGDO").find(text[at]) == std::string_view::npos || !startsANumber(text, at)) return 0;
+    std::size_t end = 0;
+    if (phoneDigitRun(text, at + 1) == 8) {
+        end = at + 9;
+    } else if (phoneDigitRun(text, at + 1) == 3 && at + 4 < text.size() && text[at + 4] >= 'A' && text[at + 4] <= 'Z' &&
+               phoneDigitRun(text, at + 5) == 4) {
+        end = at + 9;
+    }
+    return end && endsANumber(text, end) ? end : 0;
 }
 
 bool isBase64URLChar(char c) { return isShapeLetter(c) || isShapeDigit(c) || c == '-' || c == '_'; }
@@ -313,6 +407,9 @@ std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view ori
                 take(i, end);
                 continue;
             }
+        } else if (const std::size_t end = passportEnd(text, i)) {
+            take(i, end);
+            continue;
         } else if (c == 'e') {
             if (const std::size_t end = webTokenEnd(text, i)) {
                 take(i, end);

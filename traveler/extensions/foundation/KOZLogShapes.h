@@ -14,22 +14,30 @@
 //
 // Digits may be ASCII or full-width ("０１０"); a dash between groups may be
 // "-", an en or em dash or the full-width hyphen.
-// An e-mail address: a local part of letters, digits and ". _ % + -", "@", and
-// a domain of at least two labels whose last is two letters or more.
+// An e-mail address: a local part of letters of any script, digits and ". _
+// % + -", "@", and a domain of at least two labels whose last is two
+// letters or more (홍길동@example.kr).
 // A telephone number:
-//   - a Korean mobile number, 01[016789] then 3 or 4 digits then 4, each
-//     group split from the next by a dash, "." or " " or all glued
-//     (010-1234-5678, 010.1234 5678, 01012345678);
+//   - a Korean mobile number, 01[016789] then 3 or 4 digits (4 after 010)
+//     then 4, each group split from the next by one of "- . / _" or a run of
+//     blanks, the last two glued, or all glued (010-1234-5678, 010/1234/5678,
+//     010  1234  5678, 010-12345678, 01012345678; "0101234567" is none);
 //   - a Korean landline, 02 or 0[3-6]x or 070 then 3 or 4 digits then 4, split
 //     the same way, its area code also in parentheses ("(02) 123-4567");
+//   - either written for abroad: "0082" or "82", a separator and the number
+//     without its leading 0 ("0082-10-9876-5432", "82-10-1234-5678");
 //   - an international number, "+" and 8 to 15 digits in groups split by one
-//     dash, "." or " " (+82 10 1234 5678, +1-202-555-0143).
+//     separator (+82 10 1234 5678, +1-202-555-0143).
 // A card number: 13 to 19 digits that pass the Luhn check, glued or in
 // groups (four digits, then groups of 3 to 6) split by one kind of " " or
-// dash (4111 1111 1111 1111, 3782-822463-10005).
+// dash (4111 1111 1111 1111, 3782-822463-10005), or printed as a real
+// ("4111111111111111.0"; in exponent form a whole number of that length
+// shown with twelve digits or more).
 // A resident registration number: a date of birth (YYMMDD), then a digit 1
 // to 8 and six more, split by any one of the separators above or glued
-// (900101-1234567, 900101 1234567).
+// (900101-1234567, 900101 1234567, 900101_1234567).
+// A passport number: M, S, R, G, D or O, then eight digits, or three digits,
+// a capital letter and four (M12345678, M123A4567).
 // A JSON web token: "eyJ" and base64url, a ".", base64url, a "." and an
 // optional signature.
 // None is read inside a longer word or number: a letter, a digit or one of

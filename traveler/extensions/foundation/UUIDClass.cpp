@@ -29,6 +29,9 @@ void storeAccount(const std::string& account) {
 }  // namespace
 
 std::optional<std::string> UUIDClass::getUUID() {
+    // Every launch asks here: the vendor identifier's half-written copies go
+    // even when the keychain answers and its file is never read.
+    UIDevice::current().removeLeftovers();
     auto item = Keychain::standard().find(itemQuery());
     if (item && !item->account.empty()) return item->account;
     auto vendor = UIDevice::current().identifierForVendor();

@@ -54,6 +54,10 @@ private:
 
 class OperationQueueTest : public ::testing::Test {
 protected:
+    // An operation that finishes queues the queue's next turn; it is run
+    // here, so the main loop is left as the test found it for whatever runs
+    // next and looks at it.
+    void TearDown() override { RunLoop::main().drain(); }
     ScopedManualClock clock;
     OperationQueue queue;
 };

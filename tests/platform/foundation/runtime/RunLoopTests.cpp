@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,51 @@ CASE_TEST(RunLoopModes, TimerFiresOnlyInItsModesAndCatchesUpOnceBack) {
 }
 
 INSTANTIATE_CASES(Cases, RunLoopModes, kModeCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A repeating timer on a clock far from 1970, where one beat may not move a
+// double at all, or a time at the end of what a double holds: the loop fires
+// it and then waits, rather than turning without end on one instant.
+struct ExtremeTimeCase {
+    const char* name;
+    double start;
+    double interval;
+    double advance;
+    int atLeast;  // fires over `advance`
+    bool oneTurn = false;  // the clock moved at once, then the loop turns once
+};
+
+const ExtremeTimeCase kExtremeTimeCases[] = {
+    {"LatestSecondsSince1970", 9223372036854775807.0, 1.0, 10'000.0, 2},
+    {"EarliestSecondsSince1970", -9223372036854775807.0, 1.0, 10'000.0, 2},
+    {"ShortestBeatLongAfter1970", 1e17, 1e-6, 100.0, 2},
+    {"LargestDouble", std::numeric_limits<double>::max(), 1.0, 1.0, 1},
+    {"ABeatPastTheLargestDouble", 1e308, 1e308, 1e308, 1},
+    // A million beats missed are skipped in one step, not one by one.
+    {"AMillionBeatsMissed", 1'700'000'000.0, 1e-3, 1000.0, 1, true},
+};
+
+class RunLoopExtremeTimes : public CaseTest<ExtremeTimeCase> {};
+
+CASE_TEST(RunLoopExtremeTimes, RepeatingTimerFiresAndThenWaits) {
+    const auto& c = GetParam();
+    ScopedManualClock clock(c.start);
+    int count = 0;
+    auto timer = Timer::scheduledTimer(c.interval, true, [&](Timer&) { ++count; });
+    if (c.oneTurn) {
+        clock.clock().advance(c.advance);
+        RunLoop::main().runOnce();
+    } else {
+        RunLoop::main().advance(c.advance);
+    }
+    EXPECT_GE(count, c.atLeast);
+    const int fired = count;
+    EXPECT_EQ(RunLoop::main().runOnce(), 0) << "nothing is due again at the same instant";
+    EXPECT_EQ(count, fired);
+    timer->invalidate();
+}
+
+INSTANTIATE_CASES(Cases, RunLoopExtremeTimes, kExtremeTimeCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunLoop, ModeTokensNestAndAddingInAnotherModeKeepsTheFiringTime) {

@@ -434,4 +434,53 @@ CASE_TEST(DataDirectoryFault, IsSaidWithTheStepAndWhy) {
 
 INSTANTIATE_CASES(Cases, DataDirectoryFault, kFaultCases, [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Which paths are the folder's: its own entries follow its rule, a path of the user's does not.
+
+struct InFolderCase {
+    const char* name;
+    // The path, made in or beside `folder`, the data folder.
+    std::string (*path)(const std::string& folder);
+    bool inFolder;
+    friend void PrintTo(const InFolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const InFolderCase kInFolderCases[] = {
+    {"AnEntryOfIt", [](const std::string& folder) { return folder + "/traveler.log"; }, true},
+    {"ThroughALinkToIt",
+     [](const std::string& folder) {
+         std::filesystem::create_directory_symlink(folder, folder + "/again");
+         return folder + "/again/traveler.log";
+     },
+     true},
+    {"ThroughAFolderAndBack",
+     [](const std::string& folder) {
+         std::filesystem::create_directory(folder + "/ImageCache");
+         return folder + "/ImageCache/../traveler.log";
+     },
+     true},
+    {"AnEntryOfAFolderInIt",
+     [](const std::string& folder) {
+         std::filesystem::create_directory(folder + "/ImageCache");
+         return folder + "/ImageCache/traveler.log";
+     },
+     false},
+    // Named itself, the folder is no entry of its own: never set aside.
+    {"TheFolderItself", [](const std::string& folder) { return folder; }, false},
+    {"InTheFolderAboveIt",
+     [](const std::string& folder) { return (std::filesystem::path(folder).parent_path() / "traveler.log").string(); },
+     false},
+    {"InNoFolderThatExists", [](const std::string& folder) { return folder + "/missing/traveler.log"; }, false},
+};
+
+class DataDirectoryInFolder : public CaseTest<InFolderCase> {};
+
+CASE_TEST(DataDirectoryInFolder, TellsTheFoldersOwnEntriesHoweverSpelled) {
+    const auto& c = GetParam();
+    ScopedTempHome temp;
+    EXPECT_EQ(DataDirectory::inFolder(c.path(temp.path())), c.inFolder);
+}
+
+INSTANTIATE_CASES(Cases, DataDirectoryInFolder, kInFolderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -379,6 +379,14 @@ const NotAFileCase kNotAFileCases[] = {
     {"ALinkForItsJournal", "-wal",
      [](const std::string& file, const std::string& sound) { std::filesystem::create_symlink(sound, file); },
      "has a journal that is not a file (<store>-wal)"},
+    // The rollback journal SQLite reads before any page: a pipe would hold the
+    // start for good, a link would leave the store unwritable on every run.
+    {"APipeForItsRollbackJournal", "-journal",
+     [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0600); },
+     "has a journal that is not a file (<store>-journal)"},
+    {"ALinkForItsRollbackJournal", "-journal",
+     [](const std::string& file, const std::string& sound) { std::filesystem::create_symlink(sound, file); },
+     "has a journal that is not a file (<store>-journal)"},
 };
 
 class UserDefaultsNotAFile : public UserDefaultsTest, public WithCase<NotAFileCase> {};
@@ -395,7 +403,9 @@ CASE_TEST(UserDefaultsNotAFile, IsSetAsideWithItsStoreAndANewStoreKeepsWhatIsThe
     const std::string aside = home_.path() + "/store.set-aside-1.sqlite";
     testing::internal::CaptureStderr();
     {
+        ::alarm(60);  // a start that waits on what stands there fails the program rather than hold it
         UserDefaults store(storePath());
+        ::alarm(0);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "UserDefaults: " + storePath() + " " + why +
                                                               "; set aside as " + aside + ", the store starts empty\n");
         EXPECT_TRUE(store.isPersistent());

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace layout_reading_tests {
 
 // --- visual formats
 
@@ -243,4 +243,4 @@ TEST(CompressedFittingLabel, LabelAloneUsesItsPreferredWidthAndOwnCap) {
     EXPECT_EQ(l->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height, 20);
 }
 
-}  // namespace
+}  // namespace layout_reading_tests

@@ -23,6 +23,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
+#include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -34,9 +35,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST_F(AppConsoleTest, BackgroundAndForegroundPostTheLifeCycleInThePlatformsOrder) {
     std::vector<std::string> posted;
@@ -148,7 +154,8 @@ TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
     };
 
     openPicker();
-    EXPECT_EQ(run("pick " + home.path() + "/missing.png"), "pick: cannot read " + home.path() + "/missing.png\n");
+    EXPECT_EQ(run("pick " + home.path() + "/missing.png"),
+              "pick: cannot read " + home.path() + "/missing.png (No such file or directory)\n");
     EXPECT_EQ(run("pick " + png), "");
     ASSERT_EQ(recorder->picked.size(), 1u);
     ASSERT_NE(recorder->picked[0], nullptr);
@@ -165,6 +172,83 @@ TEST_F(AppConsoleTest, PickAnswersTheOpenImagePickerWithAFileOrACancel) {
     EXPECT_EQ(recorder->picked.size(), 2u);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
+
+namespace {
+
+// A path typed to the picker: what the user named is read by the one rule,
+// at once, never waited on and never past the size cap.
+struct PickCase {
+    const char* name;
+    // Puts it in `folder`, beside a 40 by 30 PNG "photo.png"; the path typed.
+    std::string (*make)(const std::string& folder);
+    const char* why;  // in the line, "" when the picker is answered with the photo
+    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PickCase kPickCases[] = {
+    {"AFolder",
+     [](const std::string& folder) {
+         std::filesystem::create_directory(folder + "/album");
+         return folder + "/album";
+     },
+     "is not a file"},
+    {"ADevice", [](const std::string&) { return std::string("/dev/zero"); }, "is not a file"},
+    {"APipe",
+     [](const std::string& folder) {
+         ::mkfifo((folder + "/photo.pipe").c_str(), 0600);
+         return folder + "/photo.pipe";
+     },
+     "is not a file"},
+    {"AFilePastTheSizeCap",
+     [](const std::string& folder) {
+         // Sparse: as large as any photo could be and more, on no disk.
+         const std::string large = folder + "/large.png";
+         const int fd = ::open(large.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+         if (fd >= 0 && ::ftruncate(fd, (off_t{64} << 20) + 1) == 0) ::close(fd);
+         return large;
+     },
+     "is larger than 67108864 bytes"},
+    // A link the user named is what it names.
+    {"ALinkToAPhoto",
+     [](const std::string& folder) {
+         std::filesystem::create_symlink(folder + "/photo.png", folder + "/latest.png");
+         return folder + "/latest.png";
+     },
+     ""},
+};
+
+class AppConsolePick : public AppConsoleTest, public WithCase<PickCase> {};
+
+}  // namespace
+
+CASE_TEST(AppConsolePick, ReadsThePathByTheRuleAndRefusesWhatIsNoPhotoInOneLineAtOnce) {
+    const auto& c = GetParam();
+    ScopedTempHome home;
+    writeFile(home.path() + "/photo.png", UIImage(std::make_shared<CGImage>(40, 30), 1.0).pngData().value_or(Data{}));
+    const std::string path = c.make(home.path());
+    auto recorder = std::make_shared<PickRecorder>();
+    auto picker = std::make_shared<UIImagePickerController>();
+    picker->setPickerDelegate(recorder);
+    screen->present(picker, false);
+    RunLoop::main().drain();
+    console.report(true);
+
+    ::alarm(60);  // a pick that waits on what it reads fails the program rather than hold it
+    const std::string said = run("pick " + path);
+    ::alarm(0);
+    if (*c.why) {
+        EXPECT_EQ(said, "pick: cannot read " + path + " (" + c.why + ")\n");
+        EXPECT_TRUE(recorder->picked.empty());
+        EXPECT_EQ(screen->presentedViewController(), picker) << "the picker stays open for another pick";
+    } else {
+        EXPECT_EQ(said, "");
+        ASSERT_EQ(recorder->picked.size(), 1u);
+        ASSERT_NE(recorder->picked[0], nullptr);
+        EXPECT_EQ(recorder->picked[0]->size(), (CGSize{40, 30}));
+    }
+}
+
+INSTANTIATE_CASES(Paths, AppConsolePick, kPickCases, [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppConsoleTest, AControlNamedForATitleItSharesWithABarButtonIsTheOneTapped) {
     int bottomTaps = 0, barTaps = 0;

@@ -22,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <typeinfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,13 +36,32 @@ struct SessionCase {
     const char* name;
     const char* content;  // null: no file at all
     bool stored;
+    // Puts what stands at the name instead of the content; null: the content.
+    void (*make)(const std::string& file) = nullptr;
+    // Why it cannot be read, in the error; null: it is read.
+    const char* unread = nullptr;
 };
 
 constexpr const char* kTraveller =
     R"({"api_client":{"token":"traveller-token"},"user":{"id":5001,"username":"김여행","phone_verified":true}})";
 
 const SessionCase kSessionCases[] = {
-    {"MissingFile", nullptr, false},
+    {"MissingFile", nullptr, false, nullptr, "No such file or directory"},
+    // A path the user named: nothing is waited on, a link named is what it names.
+    {"APipe", nullptr, false, [](const std::string& file) { ::mkfifo(file.c_str(), 0600); }, "is not a file"},
+    {"AFolder", nullptr, false, [](const std::string& file) { std::filesystem::create_directory(file); },
+     "is not a file"},
+    {"LargerThanAnyLogin", nullptr, false,
+     [](const std::string& file) {
+         std::ofstream(file).close();
+         std::filesystem::resize_file(file, (1u << 20) + 1);
+     },
+     "is larger than 1048576 bytes"},
+    {"ALinkToARecord", nullptr, true,
+     [](const std::string& file) {
+         std::ofstream(file + ".kept") << kTraveller;
+         std::filesystem::create_symlink(file + ".kept", file);
+     }},
     {"NotJSON", "{\"data\":", false},
     {"NoApiClient", R"({"result":{"status":200},"data":{"user":{"id":1}}})", false},
     {"EmptyToken", R"({"data":{"api_client":{"token":""},"user":{"id":1}}})", false},
@@ -65,10 +88,19 @@ protected:
 CASE_TEST(StoreSessionTest, StoresOnlyARecordWithAToken) {
     const SessionCase& row = GetParam();
     const std::string file = home_.path() + "/session.json";
-    if (row.content) std::ofstream(file) << row.content;
+    if (row.make) {
+        row.make(file);
+    } else if (row.content) {
+        std::ofstream(file) << row.content;
+    }
 
     std::string error;
+    ::alarm(60);  // a read that waits fails the program rather than hold it
     EXPECT_EQ(storeSession(file, error), row.stored);
+    ::alarm(0);
+    if (row.unread) {
+        EXPECT_EQ(error, "--session: cannot read " + file + " (" + row.unread + ")");
+    }
 
     if (row.stored) {
         EXPECT_EQ(error, "");
@@ -237,7 +269,8 @@ INSTANTIATE_CASES(Settings, DeviceRegionTest, kDeviceRegionCases,
 
 // A run may start its device clock at a chosen instant, so what the screens
 // date relative to today reads the same on any day; a setting that names no
-// instant is refused before anything starts, never read as 1970.
+// instant, or one off the phone's days, is refused before anything starts,
+// never read as 1970.
 struct DeviceNowCase {
     const char* name;
     const char* setting;  // KOZ_DEVICE_NOW, null: unset
@@ -255,7 +288,17 @@ const DeviceNowCase kDeviceNowCases[] = {
     {"InstantWithoutOffsetRefused", "2026-12-18T11:23:00", std::nullopt, true},
     {"DayAloneRefused", "2026-12-18", std::nullopt, true},
     {"TwoFractionsRefused", "1797560580.5.5", std::nullopt, true},
-    {"NegativeRefused", "-5", std::nullopt, true},
+    // The phone's days, 1970-01-01 to 2200-12-31 in its zone (Seoul): five
+    // seconds before 1970 in UTC is Seoul's first morning.
+    {"NegativeOnTheFirstDay", "-5", -5.0, false},
+    {"FirstSecondOfTheFirstDay", "1970-01-01T00:00:00+09:00", -32400.0, false},
+    {"BeforeTheFirstDayRefused", "1969-12-31T23:59:59+09:00", std::nullopt, true},
+    {"EarlyIn2200", "2200-01-02T00:00:00+09:00", 7258172400.0, false},
+    {"LastSecondOfTheLastDay", "2200-12-31T23:59:59+09:00", 7289621999.0, false},
+    {"AfterTheLastDayRefused", "2201-01-01T00:00:00+09:00", std::nullopt, true},
+    {"LargestSecondsRefused", "9223372036854775807", std::nullopt, true},
+    {"FarBefore1970Refused", "-9999999999", std::nullopt, true},
+    {"YearTenThousandRefused", "10000-01-01T00:00:00+09:00", std::nullopt, true},
     {"WordRefused", "tomorrow", std::nullopt, true},
 };
 
@@ -274,7 +317,7 @@ CASE_TEST(DeviceNowTest, ReadsTheClockSetting) {
     const char* argv[] = {"KozunaTraveler", "screen"};
     const auto options = ApplicationOptions::parse(2, argv);
     EXPECT_EQ(options.deviceNow, c.expected);
-    EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: not an instant"), c.refused) << options.error;
+    EXPECT_EQ(options.error.starts_with("KOZ_DEVICE_NOW: "), c.refused) << options.error;
 }
 
 INSTANTIATE_CASES(Settings, DeviceNowTest, kDeviceNowCases,

@@ -115,6 +115,42 @@ const ShapeRow kShapeRows[] = {
     {"JWTKey", "jwt=S3CR3T&page=2", "koz://x?jwt=S3CR3T&page=2", {"S3CR3T"}, {"page=2"}},
     {"EscapedJSONKey", R"({"\u0070assword":"S3CR3T","id":1})", "", {"S3CR3T"}, {"id"}},
     {"EscapedKoreanKey", R"(\uBE44\uBC00\uBC88\uD638=S3CR3T&page=2)", "", {"S3CR3T"}, {"page=2"}},
+    // A value after its key across a line break, a full-width colon, an
+    // arrow or a dash.
+    {"ValueOnTheNextLine", "password:\nhunter2xyz", "", {"hunter2xyz"}, {"password:"}},
+    {"FullWidthColon", "password：sunshine", "", {"sunshine"}, {"password"}},
+    {"Arrow", "password -> sunshine1", "", {"sunshine1"}, {"password ->"}},
+    {"WideArrow", "password → sunshine1", "", {"sunshine1"}, {"password →"}},
+    {"DashAsASign", "password - sunshine1", "", {"sunshine1"}, {"password -"}},
+    {"EmDash", "password — sunshine1", "", {"sunshine1"}, {"password —"}},
+    {"EnDash", "password – sunshine1", "", {"sunshine1"}, {"password –"}},
+    // A bare value ends at the next key, so each key masks its own.
+    {"TwoPairsInALine", "token: abc123 password: def456", "", {"abc123", "def456"}, {"token:", "password:"}},
+    // One-time codes, passports and bank accounts.
+    {"VerificationAfterABlank", "verification 482913", "", {"482913"}, {"verification"}},
+    {"KoreanVerificationAfterABlank", "인증 482913 완료", "", {"482913"}, {"인증", "완료"}},
+    {"SmsCode", "sms code: 482913", "", {"482913"}, {"sms code"}},
+    {"SmsCodeAfterABlank", "sms code 482913 sent", "", {"482913"}, {"sms code", "sent"}},
+    {"CodeIsInASentence", "your code is 482913.", "", {"482913"}, {"your code is"}},
+    {"PassportKey", "passport: M12345678", "koz://x?passport=M12345678", {"12345678"}, {"passport"}},
+    {"KoreanPassportNumber", "여권번호 M123A4567 확인", "", {"M123A4567", "A4567"}, {"여권번호", "확인"}},
+    {"PassportByItsShape", "holder M12345678 boarding", "", {"M12345678"}, {"holder", "boarding"}},
+    {"BankAccountInWords", "bank account: 110-123-456789", "", {"456789"}, {"bank account"}},
+    {"KoreanBankAccount", "계좌: 110-123-456789", "", {"456789"}, {"계좌"}},
+    {"KoreanBankAccountNumber", "계좌번호 110-123-456789", "", {"456789"}, {"계좌번호"}},
+    // Telephone numbers in more forms, e-mail addresses of any script,
+    // resident numbers with "_".
+    {"PhoneWithSlashes", "call 010/9876/5432 now", "", {"9876/5432"}, {"now"}},
+    {"PhoneWithUnderscores", "call 010_9876_5432 now", "", {"9876_5432"}, {"now"}},
+    {"PhoneWithRunsOfBlanks", "call 010  9876  5432 now", "", {"9876  5432"}, {"now"}},
+    {"PhoneWithItsLastGroupsGlued", "call 010-12345678 now", "", {"12345678"}, {"now"}},
+    {"PhoneFromAbroadWith0082", "call 0082-10-9876-5432 now", "", {"9876-5432"}, {"call", "now"}},
+    {"PhoneFromAbroadWith82", "call 82-10-1234-5678 now", "", {"1234-5678"}, {"call", "now"}},
+    {"KoreanEmail", "문의 홍길동@example.kr 로", "", {"홍길동@example.kr", "홍길동"}, {"문의", " 로"}},
+    {"ResidentNumberWithAnUnderscore", "holder 900101_1234567 ok", "", {"1234567"}, {"ok"}},
+    // A bare value after a key's sign ends at a sentence's comma.
+    {"PhoneKeyThenTheRestOfTheLine", "phone: iPhone 15, screen 375x812", "", {"iPhone 15"},
+     {"phone:", ", screen 375x812"}},
     // What is no secret stays as it is: ids, counts, routes, statuses,
     // prices, dates and times.
     {"IdsAndCounts", "offer id=12345678 page=2 per=20 total_count=31", "koz://offers?id=12345678&page=2&per=20",
@@ -138,6 +174,13 @@ const ShapeRow kShapeRows[] = {
     {"KoreanKeyFollowedByProse", "비밀번호는 변경되었습니다", "", {}, {"비밀번호는 변경되었습니다"}},
     {"NumbersNoCardOrResidentNumber", "order 4111111111111112, booking 123456789012, on 261301-1234567", "", {},
      {"order 4111111111111112, booking 123456789012, on 261301-1234567"}},
+    // A number after a word that is no key, or after a key that is an
+    // ordinary word too and has no sign.
+    {"OrdinaryWordsBeforeNumbers", "pin 12 tapped on the map, card 3 of 10, layout pass 2", "", {},
+     {"pin 12 tapped on the map, card 3 of 10, layout pass 2"}},
+    {"KoreanCounts", "카드 3장, 메일함 2개, 세션 4개", "", {}, {"카드 3장, 메일함 2개, 세션 4개"}},
+    {"NumbersThatAreNoPhone", "build 0101234567, status code is 200, error code is -1009", "", {},
+     {"build 0101234567, status code is 200, error code is -1009"}},
     {"DatesAndTimesWithSeparators", "2026.12.17 13:50, 2026 12 17, 09:00–18:00", "", {},
      {"2026.12.17 13:50, 2026 12 17, 09:00–18:00"}},
 };

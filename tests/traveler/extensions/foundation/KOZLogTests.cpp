@@ -70,7 +70,8 @@ const RedactCase kRedactCases[] = {
      "email_subscription=true&user[email]=<redacted>"},
     {"DeviceAndBankFields", "device_key=d1&bank_code=004&receiver_name=홍&code=KR",
      "device_key=<redacted>&bank_code=<redacted>&receiver_name=<redacted>&code=KR"},
-    {"AccessTokenCamel", "accessToken: xyz, next", "accessToken: <redacted>"},
+    // A bare value ends at a sentence's comma: the rest of the line reads.
+    {"AccessTokenCamel", "accessToken: xyz, next", "accessToken: <redacted>, next"},
     {"EscapedJSONInText", R"({\"verification_code\":\"123456\"})", R"({\"verification_code\":\"<redacted>\"})"},
     {"AccountNumber", "bank_account_number = 110-222-333333;", "bank_account_number = <redacted>"},
     {"BearerScheme", "Authorization: Bearer abc.def", "Authorization: <redacted>"},
@@ -136,9 +137,10 @@ const FormatCase kArgumentLineCases[] = {
     // A number, then a text that goes on with it: one card number.
     {"NumberThenText", [] { KOZLog(4111, "1111 1111 1111 paid"); }, R"([<redacted>, "<redacted> paid"])"},
     {"TextThenNumberThenText", [] { KOZLog("call 010", 1234, "5678"); }, R"(["call <redacted>", <redacted>, "<redacted>"])"},
-    // A bare value runs to the line's end, over every argument after it.
-    {"ValueOverTheArgumentsAfter", [] { KOZLog("Authorization:", "Bearer", std::string("abc"), 7); },
-     R"(["Authorization:", "<redacted>", "<redacted>", <redacted>])"},
+    // A value ends with its argument; a value that is a key itself
+    // ("Bearer") masks the argument after it too.
+    {"ValueEndsWithItsArgument", [] { KOZLog("Authorization:", "Bearer", std::string("abc"), 7); },
+     R"(["Authorization:", "<redacted>", "<redacted>", 7])"},
     // A Literal is never masked, and its key still masks the value after it;
     // a value the Literal holds ends with it.
     {"LiteralKeyThenText", [] { KOZLog(koz_log::Literal("password:"), std::string("hunter2")); },
@@ -149,11 +151,53 @@ const FormatCase kArgumentLineCases[] = {
      R"(["token: \"", "<redacted>"])"},
     {"TextValueOverALiteral", [] { KOZLog("token:", koz_log::Literal("null"), std::string("abc")); },
      R"(["token:", "null", "<redacted>"])"},
-    {"OrdinaryArgumentsStay", [] { KOZLog("row = ", 3, "page", 2, "token", "expired", 30.5); },
-     R"(["row = ", 3, "page", 2, "token", "expired", 30.5])"},
+    {"OrdinaryArgumentsStay", [] { KOZLog("row = ", 3, "page", 2, "token expired", 30.5); },
+     R"(["row = ", 3, "page", 2, "token expired", 30.5])"},
 };
 
 INSTANTIATE_CASES(ArgumentLines, KOZLogFormatTest, kArgumentLineCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// The argument after a key, alone or ending a text, is its value whatever it
+// holds; a key that is an ordinary word as well needs its sign, and a value
+// after a sign ends with its argument, so the rest of the line reads.
+const FormatCase kKeyArgumentCases[] = {
+    {"KeyAloneThenWord", [] { KOZLog("password", "sunshine"); }, R"(["password", "<redacted>"])"},
+    {"KoreanKeyAloneThenWord", [] { KOZLog("비밀번호", "수박바"); }, R"(["비밀번호", "<redacted>"])"},
+    {"TextEndingInAKeyThenWord", [] { KOZLog("signed in with password", std::string("sunshine"), "ok"); },
+     R"(["signed in with password", "<redacted>", "ok"])"},
+    {"QuotedKeyThenWord", [] { KOZLog("'token'", "expired"); }, R"(["'token'", "<redacted>"])"},
+    {"KeyThenALiteralThenText", [] { KOZLog("password", koz_log::Literal("(kept)"), std::string("sunshine")); },
+     R"x(["password", "(kept)", "<redacted>"])x"},
+    {"VerificationThenNumber", [] { KOZLog("verification", 482913); }, R"(["verification", <redacted>])"},
+    {"KoreanVerificationThenNumber", [] { KOZLog("인증", 482913); }, R"(["인증", <redacted>])"},
+    {"OneTimeCodeInWordsThenNumber", [] { KOZLog("your code is", 482913); }, R"(["your code is", <redacted>])"},
+    {"KeyAloneInAList", [] { KOZLog(std::vector<std::string>{"page", "2", "password", "sunshine"}); },
+     R"([["page", "2", "password", "<redacted>"]])"},
+    {"PassportThenItsNumber", [] { KOZLog("passport", "M12345678"); }, R"(["passport", "<redacted>"])"},
+    {"PassportThenTextOfNoShape", [] { KOZLog("passport", std::string("M1234567")); }, R"(["passport", "<redacted>"])"},
+    {"BankAccountThenText", [] { KOZLog("계좌번호", std::string("110-123-456789")); }, R"(["계좌번호", "<redacted>"])"},
+    // A Literal's own key counts wherever it stands in the Literal.
+    {"LiteralKeyAfterItsOwnValue", [] { KOZLog(koz_log::Literal("api-token : null password"), std::string("sunshine1")); },
+     R"(["api-token : null password", "<redacted>"])"},
+    {"LiteralKeyAlone", [] { KOZLog(koz_log::Literal("password"), std::string("sunshine1")); },
+     R"(["password", "<redacted>"])"},
+    // A card number in any numeric form.
+    {"CardNumberAsAWholeReal", [] { KOZLog("paid", 4111111111111111.0); }, R"(["paid", <redacted>])"},
+    {"CardNumberAsALargeReal", [] { KOZLog(4.1111111111111111e18); }, "[<redacted>]"},
+    {"CardNumberAsAnUnsigned", [] { KOZLog(4111111111111111ULL); }, "[<redacted>]"},
+    // What stays.
+    {"OrdinaryWordKeyThenCounts", [] { KOZLog("card", 3, "of", 10); }, R"(["card", 3, "of", 10])"},
+    {"OrdinaryWordInATextThenCount", [] { KOZLog("layout pass", 2); }, R"(["layout pass", 2])"},
+    {"StatusCodeInWords", [] { KOZLog("status code is", 200); }, R"(["status code is", 200])"},
+    {"ValueAfterASignEndsWithItsArgument", [] { KOZLog("refresh: done", "offer", 130, "rows", 20); },
+     R"(["refresh: <redacted>", "offer", 130, "rows", 20])"},
+    {"FormValueEndsWithItsArgument", [] { KOZLog("payment", "card=VISA", "amount", 35000); },
+     R"(["payment", "card=<redacted>", "amount", 35000])"},
+    {"RealsThatAreNoCard", [] { KOZLog(35000.0, 1e16, 0.5); }, "[35000.0, 1e+16, 0.5]"},
+};
+
+INSTANTIATE_CASES(KeyArguments, KOZLogFormatTest, kKeyArgumentCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
@@ -168,19 +212,19 @@ TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
     EXPECT_NE(capture.lines()[1].find("kim"), std::string::npos);
 }
 
-// A list's texts are part of the line too: "ok" follows "token: a, b" on
-// it, so the bare value runs over it.
+// A list's texts are part of the line too: "sunshine" is the argument
+// after the key "password" on it.
 TEST(KOZLogTest, EachArgumentIsMaskedBeforeItIsQuoted) {
     ScopedKOZLogCapture capture;
     KOZLog(Variant(Variant::Map{{"password", "Tom\"Jerry-pass"}, {"name", "k\"im"}}));
     KOZLog(std::string("password=Tom\"Jerry-pass"));
     KOZLog(std::string(R"({"password":"Tom\"Jerry-pass"})"), 1);
-    KOZLog(std::vector<std::string>{"token: a, b", "ok"});
+    KOZLog(std::vector<std::string>{"password", "sunshine", "ok"});
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{
                                    R"([{"name": "k\"im", "password": "<redacted>"}])",
                                    R"(["password=<redacted>"])",
                                    R"(["{\"password\":\"<redacted>\"}", 1])",
-                                   R"([["token: <redacted>", "<redacted>"]])",
+                                   R"([["password", "<redacted>", "ok"]])",
                                }));
 }
 

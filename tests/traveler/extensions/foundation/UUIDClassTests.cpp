@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -57,6 +59,20 @@ TEST_F(UUIDClassTest, KeptIdentifierWinsOverAChangedVendorIdentifier) {
     EXPECT_EQ(UUIDClass::getUUID(), "11111111-2222-3333-4444-555555555555");
     UIDevice::current().setIdentifierForVendorAvailable(false);
     EXPECT_EQ(UUIDClass::getUUID(), "11111111-2222-3333-4444-555555555555");
+}
+
+// A kill during a write of the vendor identifier's file leaves a copy of
+// its own beside it; the launch removes it though the keychain answers.
+TEST_F(UUIDClassTest, AHalfWrittenVendorIdentifierGoesWhileTheKeychainHoldsTheIdentifier) {
+    ASSERT_EQ(Keychain::standard().add({.account = "11111111-2222-3333-4444-555555555555", .generic = "UUID"}),
+              KeychainStatus::success);
+    const std::string kept = home_.path() + "/identifierForVendor";
+    const std::string leftover = kept + ".partial-Ab12Cd";
+    std::ofstream(kept) << "E621E1F8-C36C-495A-93FC-0C247A3E6E5F";
+    std::ofstream(leftover) << "E621E1F8-C36C";
+    EXPECT_EQ(UUIDClass::getUUID(), "11111111-2222-3333-4444-555555555555");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(kept)) << "the identifier's own file stays";
 }
 
 TEST_F(UUIDClassTest, KeptEmptyAccountCountsAsNone) {

@@ -1,0 +1,118 @@
+#include "traveler/extensions/foundation/KOZLog.h"
+
+#include "platform/foundation/system/DataDirectory.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
+
+// The data folder's own log, opened as every file of the folder: what is no
+// file in its place (a pipe, a folder, a link) is set aside and a new log
+// begun. It holds what the developer asked for, so it is private from its
+// first byte, whatever mode an earlier run left.
+DataDirectory::Open openFolderLog(const std::string& path, int& fd, std::string& why) {
+    auto opened = DataDirectory::openFile(path, kFlags, fd, why);
+    if (opened == DataDirectory::Open::unsound) {
+        std::string error;
+        if (auto aside = DataDirectory::setAside(path, {}, error)) {
+            std::fprintf(stderr, "KOZLog: %s %s; set aside as %s, the log starts anew%s\n", path.c_str(), why.c_str(),
+                         aside->c_str(), error.empty() ? "" : (" (" + error + ")").c_str());
+            opened = DataDirectory::openFile(path, kFlags, fd, why);
+        } else {
+            why += " and cannot be set aside (" + error + ")";
+        }
+    }
+    if (opened == DataDirectory::Open::file && ::fchmod(fd, 0600) != 0) {
+        why = std::strerror(errno);
+        ::close(fd);
+        fd = -1;
+        opened = DataDirectory::Open::failed;
+    }
+    return opened;
+}
+
+// Writes what a pipe takes now. A pipe whose reader has gone would end the
+// process with SIGPIPE: the signal is held for the write and the one it
+// raised taken back, so the line is dropped instead.
+void writeToPipe(int fd, const std::string& text) {
+    sigset_t pipeSignal, previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    ssize_t n = 0;
+    for (std::size_t written = 0; written < text.size(); written += static_cast<std::size_t>(n)) {
+        n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            n = 0;
+            continue;
+        }
+        if (n <= 0) break;
+    }
+    if (n < 0 && errno == EPIPE && !alreadyPending) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+namespace koz_log {
+
+KOZLogSink fileSink(const std::string& path) {
+    // A path outside the data folder is the user's: opened as named (a
+    // device, a pipe somebody reads, a link to their own file), never set
+    // aside, renamed or replaced, and made 0600 only where the sink makes it.
+    int fd = -1;
+    std::string why;
+    const auto opened =
+        DataDirectory::inFolder(path) ? openFolderLog(path, fd, why) : DataDirectory::openNamed(path, kFlags, fd, why);
+    if (opened != DataDirectory::Open::file) {
+        std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
+                     why.c_str());
+        return [](const std::string&) {};
+    }
+    struct stat st {};
+    const bool pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    // Closed with the last copy of the sink.
+    std::shared_ptr<int> file(new int(fd), [](int* owned) {
+        ::close(*owned);
+        delete owned;
+    });
+    return [file, pipe](const std::string& line) {
+        const std::string text = line + "\n";
+        if (pipe) {
+            writeToPipe(*file, text);
+        } else {
+            writeAll(*file, text);
+        }
+    };
+}
+
+}  // namespace koz_log
