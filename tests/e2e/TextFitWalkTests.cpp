@@ -319,7 +319,7 @@ const std::set<std::string>& knownFaults() {
         "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
         "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIImageView in UIButton",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
