@@ -191,11 +191,16 @@ void visitShown(const std::shared_ptr<UIView>& view, const Visit& visit, bool wh
     if ((table || collection) && !std::dynamic_pointer_cast<UITextView>(view)) {
         const auto tableCells = table ? table->visibleCells() : std::vector<std::shared_ptr<UITableViewCell>>{};
         const auto items = collection ? collection->visibleCells() : std::vector<std::shared_ptr<UICollectionViewCell>>{};
+        // A list outside rows hides the rows a drag carried under its bars.
+        const auto clear = screen_reading::clearPart(*scroll);
+        const auto hidden = [&](const std::shared_ptr<UIView>& cell) {
+            return !inCell && screen_reading::liesUnderBars(clear, *cell);
+        };
         std::erase_if(children, [&](const auto& child) {
             if (std::dynamic_pointer_cast<UITableViewCell>(child))
-                return std::find(tableCells.begin(), tableCells.end(), child) == tableCells.end();
+                return std::find(tableCells.begin(), tableCells.end(), child) == tableCells.end() || hidden(child);
             if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
-                return std::find(items.begin(), items.end(), child) == items.end();
+                return std::find(items.begin(), items.end(), child) == items.end() || hidden(child);
             const bool header = scroll->attachedParallaxHeader() && child == scroll->attachedParallaxHeader()->view();
             return !header && !screen_reading::showsInList(*scroll, *child);
         });

@@ -147,18 +147,23 @@ void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::share
         if (auto header = scroll->attachedParallaxHeader(); header && header->visibleHeight() <= 0)
             std::erase(children, header->view());
     }
+    // A list outside rows hides the rows a drag carried under its bars: a
+    // finger there lands on the bar.
+    const auto underBars = [&](const UIScrollView& list, const UIView& cell) {
+        return !insideCell(list) && screen_reading::liesUnderBars(screen_reading::clearPart(list), cell);
+    };
     if (auto table = std::dynamic_pointer_cast<UITableView>(view)) {
         const auto cells = table->visibleCells();
         std::erase_if(children, [&](const auto& child) {
             return std::dynamic_pointer_cast<UITableViewCell>(child) &&
-                   std::find(cells.begin(), cells.end(), child) == cells.end();
+                   (std::find(cells.begin(), cells.end(), child) == cells.end() || underBars(*table, *child));
         });
     }
     if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
         const auto cells = collection->visibleCells();
         std::erase_if(children, [&](const auto& child) {
             return std::dynamic_pointer_cast<UICollectionViewCell>(child) &&
-                   std::find(cells.begin(), cells.end(), child) == cells.end();
+                   (std::find(cells.begin(), cells.end(), child) == cells.end() || underBars(*collection, *child));
         });
     }
     const std::size_t before = found.size();

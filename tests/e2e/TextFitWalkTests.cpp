@@ -10,12 +10,18 @@
 //   - each label and button with a text that the console's own rule of what
 //     shows counts as shown with a size; a label that may take more than one
 //     line as tall as its text at its frame's width, a one-line label as wide
-//     as its text (but those the phone ends with an ellipsis by design);
+//     as its text, a button as wide as its title (but those the phone ends
+//     with an ellipsis by design);
+//   - every text and control within the screen's width, but inside a list
+//     that scrolls sideways (a strip of cards, a pager) or a view that clips
+//     what it holds;
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
 //   - no two controls a finger can use standing on one another (in one row,
-//     or both outside every list).
+//     or both outside every list), and each such control reached by a finger
+//     on its centre (the window's hit test gives it or a view inside it),
+//     where that centre shows on the screen clear of the bars over its list.
 // The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/e2e/ConsoleReach.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
@@ -83,6 +90,8 @@ const std::vector<LinkCase>& linkCases() {
         {"ReservationDetail", true, "koz://reservations/501"},
         {"ReviewForm", true, "koz://reservations/9101/reviews/create"},
         {"Invitation", true, "koz://invitation/friends"},
+        // The error states a link reaches: a place the server does not know.
+        {"PlaceFailed", false, "koz://cities/atlantis"},
     };
     return cases;
 }
@@ -102,10 +111,17 @@ void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::shared_p
 std::pair<std::string, std::string> cut(const UIView& view) {
     const CGSize size = view.bounds().size;
     if (size.width <= 0 || size.height <= 0) return {"has no size", ""};
-    auto* label = dynamic_cast<const UILabel*>(&view);
-    if (!label) return {};
     constexpr CGFloat kAny = std::numeric_limits<CGFloat>::max();
     std::ostringstream how;
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        // Its title and picture side by side inside its content insets.
+        const CGFloat needed = button->sizeThatFits({kAny, kAny}).width;
+        if (size.width + 0.5 >= needed) return {};
+        how << ": " << size.width << " wide, its title " << needed;
+        return {"is cut", how.str()};
+    }
+    auto* label = dynamic_cast<const UILabel*>(&view);
+    if (!label) return {};
     if (label->numberOfLines() == 1) {
         const CGFloat needed = label->sizeThatFits({kAny, kAny}).width;
         if (size.width + 0.5 >= needed) return {};
@@ -121,12 +137,17 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // What the phone shows so by design, each with why: the offer page's title
 // in its top bar, a name of any length in a bar of fixed width, which the
 // bar ends with an ellipsis; the delete mark of a review's photo, drawn on
-// the photo's corner in front of it.
+// the photo's corner in front of it; the date sheet's dimmed backdrop,
+// which fills the screen behind the sheet and closes it where a finger
+// meets it outside the sheet.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
         "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
+        "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
+        "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
+        "KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
     };
     return faults;
 }
@@ -148,9 +169,8 @@ const std::set<std::string>& knownFaults() {
         "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
         "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
         "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
-        // A screen under an opaque navigation bar still starts at the window's
-        // top, so its first row lies under the bar (its list keeps the offsets
-        // its code reads); still to mend in the navigation controller.
+        // The unified search's first section title lies under its own header
+        // of search bar and tabs (168 points): still to mend on that screen.
         "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
@@ -158,16 +178,6 @@ const std::set<std::string>& knownFaults() {
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"교토 시내버스를 하루 동안 타는 승차권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"기모노를 입고 오사카성 공원을 걸으며 사진을 남깁니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"니시키 시장과 폰토초의 맛집을 찾아갑니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"불을 밝힌 본당과 무대를 밤에 관람합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"사슴공원과 도다이지 대불을 가이드와 함께 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"오사카에서 출발해 아라시야마 대나무숲과 도게츠교를 둘러봅니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"줄 서지 않고 바로 입장하는 1일 입장권입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"지하철과 40여 곳의 관광지를 하루 동안 이용합니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"현지 가이드와 함께 도톤보리의 밤거리를 걷는 2시간 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
-        "KOZMainV2SearchViewController: \"후시미 이나리와 금각사를 하루에 둘러보는 투어입니다.\" (UILabel in KOZNewSearchOfferTableViewCell) is cut",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
@@ -188,8 +198,131 @@ const std::set<std::string>& knownFaults() {
         "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
+        // The platform's: an empty or error view made with a zero frame and
+        // placed by its autoresizing mask, which is kept and never applied.
+        "KOZCountryCityViewController: \"네트워크 연결이 끊어졌습니다.\" (UILabel) has no size",
+        "KOZCountryCityViewController: \"네트워크 연결이 원활하지 않습니다. 잠시 후 다시 시도해주세요.\" (UILabel) has no size",
+        "KOZCountryCityViewController: \"다시 연결하기\" (UIButton #place.retry) has no size",
+        "KOZKoreanLodgeViewController: \"선택하신 조건으로 예약할 수 있는 한인민박이 없습니다.\" (UILabel) has no size",
+        "KOZKoreanLodgeViewController: \"필터 초기화하기\" (UIButton) has no size",
+        "KOZKoreanLodgeViewController: \"필터를 초기화 하시겠습니까?\" (UILabel) has no size",
+        "KOZOfferListContainerViewController: \"선택하신 조건으로 예약할 수 있는 여행이 없습니다.\" (UILabel) has no size",
+        "KOZOfferListContainerViewController: \"필터 초기화하기\" (UIButton) has no size",
+        "KOZOfferListContainerViewController: \"필터를 초기화하고 다시 검색해주세요.\" (UILabel) has no size",
+        // The platform's: at 320 points a view placed for 375 by its
+        // autoresizing mask stays there.
+        "KOZAccommodationHomeViewController: \"교토\" (UIButton) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"다낭\" (UIButton) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"성인 2, 어린이 0 / 객실 1\" (UIButton #accommodation.people) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"어디로 가세요?\" (UIButton #accommodation.destination) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"지역 선택\" (UIButton #accommodation.region) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"한인민박\" (UIButton #accommodation.tab.lodge) stands past the screen's edge",
+        "KOZAccommodationHomeViewController: \"호텔 검색\" (UIButton #accommodation.search) stands past the screen's edge",
+        "KOZHotdealsViewController: \"교토 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"김가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"다낭 에어텔 5일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"도쿄 에어텔 4일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"방콕 에어텔 5일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"에어텔\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"오사카 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"이스탄불 에어텔 6일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: \"파리 에어텔 7일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZHotdealsViewController: UIButton \"\" [img: ic_wish_off] in UIView stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"교토 게스트하우스 하나\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"교토 한인민박 기온점\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"김가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"도쿄 우에노 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"도쿄 한인민박 신주쿠점\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"오사카 난바 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"이가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: \"한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView stands past the screen's edge",
+        "KOZLandmarksViewController: \"#금각사\" (UILabel in KOZLandmarkCountCollectionViewCell) stands past the screen's edge",
+        "KOZLandmarksViewController: \"1개의 상품\" (UILabel in KOZLandmarkCountCollectionViewCell) stands past the screen's edge",
+        "KOZProfilePointViewController: \"-1,500원\" (UILabel in KOZProfilePointTableViewCell) stands past the screen's edge",
+        "KOZProfilePointViewController: \"-2,000원\" (UILabel in KOZProfilePointTableViewCell) stands past the screen's edge",
+        "KOZProfilePointViewController: \"더보기\" (UIButton #points.more in KOZProfilePointMoreTableViewCell) stands past the screen's edge",
+        "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
+        "KOZReservationDetailViewController: \"문의하기\" (UIButton #progress.ask in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
+        "KOZReservationDetailViewController: \"여행 준비 완료!\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
+        "KOZReservationDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
+        "KOZReservationDetailViewController: UIButton #progress.offer \"\" in UIView stands past the screen's edge",
+        "KOZReserveViewController: \"날짜 선택\" (UIButton #reserve.date in KOZReserveTourTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"₩ 40,000\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"₩ 96,000\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"교토 하루 가이드 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"교토\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"나라 사슴공원·도다이지 반나절 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카 난바 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카 주유패스 1일권\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카 출발 아라시야마 당일치기 버스 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"오사카성 기모노 체험\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZSearchViewController: \"유니버설 스튜디오 재팬 입장권\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
+        "KOZTourTicketViewController: \"도시, 상품명으로 검색\" (UIButton #tourTicket.cover.search) stands past the screen's edge",
+        // The platform's: a screen under an opaque navigation bar is laid out
+        // from the window's top, and one over the tabs under the tab bar, so
+        // a finger on what stands under the bar reaches the bar.
+        "KOZChooseDateCalendarViewController: UIButton #calendar.clear \"\" [img: ic_refresh] in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZHotdealsViewController: UIButton #hotdeal.area.parent \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZKoreanLodgeViewController: UIButton #lodge.region \"지역 변경\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZLoginEmailViewController: TextField #loginEmail.email in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZLoginViewController: UIButton #login.facebook \"페이스북으로 로그인\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
+        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
+        "KOZMessageDetailViewController: UIButton #chat.banner \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZMessageDetailViewController: UIButton #chat.send \"전송\" in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
+        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
+        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"예약하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
+        "KOZProfileCouponViewController: SegmentedControl in ParallaxScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
+        // The platform's: a constraint whose constant changed once its view
+        // was made is never laid out (the wish list's date button keeps the
+        // width of "언제 떠나시나요?", the invitation's share buttons the
+        // margins of a wide phone).
+        "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
+        "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
+        "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
+        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
+        // Still to mend on their screens (causes not yet known where not
+        // said): the filter's empty state in front of the landmarks' button,
+        // a landmark tile's heart under its strip at 320 points, the first
+        // row of the empty offer list and of the partner reviews under a bar
+        // at rest, the guide page's close button under its back button, the
+        // tour-and-ticket home's page dots under a view of their row and its
+        // cover's buttons under the header in front of them.
+        "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
+        "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
+        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
+        "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
+        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
+        "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
+        "KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
+        "KOZTourTicketViewController: UIButton #tourTicket.cover.search \"도시, 상품명으로 검색\" [img: ic_search_black] in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
     };
     return known;
+}
+
+// The faults still to mend whose texts follow the phone's clock (a day, a
+// month, a time), by their form.
+const std::vector<std::regex>& knownFaultForms() {
+    static const std::vector<std::regex> forms = {
+        // The platform's: a calendar's day numbers and month titles are made
+        // with a zero frame and placed by autoresizing masks never applied.
+        std::regex(R"re(KOZ\w*Calendar\w*: "(\d+|\d{4}년 \d{1,2}월)" \(UILabel( in CellView)?\) has no size)re"),
+        // The platform's: the accommodation home's dates and the chat's
+        // times stand where 375 points put them.
+        std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),
+        std::regex(R"re(KOZMessageDetailViewController: "오(전|후) \d\d:\d\d" \(UILabel in KOZMessageDetailGuideTableViewCell\) stands past the screen's edge)re"),
+    };
+    return forms;
 }
 
 // A fault's line without its numbers (frames, widths): the same fault on
@@ -311,6 +444,80 @@ void controlsOnOneAnother(const std::shared_ptr<UIViewController>& top, std::vec
         }
 }
 
+// Whether a view stands inside a list that scrolls sideways (a strip of
+// cards, a pager: its content lies past the screen on purpose) or inside a
+// view that clips what it holds.
+bool insideSidewaysOrClipped(const UIView& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (parent->clipsToBounds()) return true;
+        auto* scroll = dynamic_cast<const UIScrollView*>(parent.get());
+        if (scroll && scroll->contentSize().width > scroll->bounds().size.width + 0.5) return true;
+        if (auto* collection = dynamic_cast<const UICollectionView*>(parent.get()); collection && ScreenWalk::isStrip(*collection))
+            return true;
+    }
+    return false;
+}
+
+bool isControl(const UIView& view) {
+    return screen_reading::takesTouches(view) || screen_reading::tapRecognizer(view) != nullptr;
+}
+
+// The texts and the controls a finger can use that stand past the screen's
+// left or right edge.
+void pastTheEdge(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const CGRect screen = UIWindow::screenBounds();
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        const auto text = console_reach::labelOrTitle(*shown);
+        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
+        if (!text && !isControl(*shown)) return !leaf;
+        const CGRect frame = onScreen(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0 ||
+            (frame.minX() >= screen.minX() - 0.5 && frame.maxX() <= screen.maxX() + 0.5) || insideSidewaysOrClipped(*shown))
+            return !leaf;
+        const std::string what = text ? ScreenPrinter::quoted(*text) + " (" + placeOf(*shown) + ")" : console_reach::describe(*shown);
+        lines.push_back(ext::runtimeClassName(*top) + ": " + what + " at " + frameText(frame) +
+                        " stands past the screen's edge");
+        return false;
+    });
+}
+
+// The list outside rows that holds a view, if any: what scrolls under its bars.
+std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
+    std::shared_ptr<UIScrollView> list;
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableView>(parent) || std::dynamic_pointer_cast<UICollectionView>(parent))
+            list = std::static_pointer_cast<UIScrollView>(parent);
+    return list;
+}
+
+// The controls a finger on their centre does not reach: the window's hit
+// test gives another view there (one in front of it, or none at all). Only
+// centres that show on the screen count, clear of the bars over their list.
+void unreachedControls(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const CGRect screen = UIWindow::screenBounds();
+    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
+        if (std::dynamic_pointer_cast<UIScrollView>(shown) || std::dynamic_pointer_cast<UITableViewCell>(shown) ||
+            std::dynamic_pointer_cast<UICollectionViewCell>(shown) || !isControl(*shown))
+            return true;
+        const CGRect frame = onScreen(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0) return true;
+        const CGPoint centre{frame.midX(), frame.midY()};
+        if (!screen.contains(centre)) return true;
+        if (const auto list = listHolding(*shown)) {
+            const auto clear = screen_reading::clearPart(*list);
+            if (centre.y < clear.top || centre.y > clear.bottom) return true;
+        }
+        std::shared_ptr<UIView> root = shown;
+        while (root->superview()) root = root->superview();
+        const auto hit = root->hitTest(centre);
+        if (hit && (hit == shown || holds(*shown, *hit))) return true;
+        lines.push_back(ext::runtimeClassName(*top) + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
+                        " is not reached by a finger on its centre, which reaches " +
+                        (hit ? console_reach::describe(*hit) : std::string("nothing")));
+        return true;
+    });
+}
+
 std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     if (!view || !screen_reading::isShown(*view)) return nullptr;
     if (std::dynamic_pointer_cast<UITableView>(view) || std::dynamic_pointer_cast<UICollectionView>(view))
@@ -331,9 +538,13 @@ std::vector<std::string> faults() {
     framelessTabBars(top, lines);
     rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
     controlsOnOneAnother(top, lines);
+    pastTheEdge(top, lines);
+    unreachedControls(top, lines);
     std::erase_if(lines, [](const std::string& line) {
         const std::string key = faultKey(line);
-        return byDesign().contains(key) || knownFaults().contains(key);
+        const auto& forms = knownFaultForms();
+        return byDesign().contains(key) || knownFaults().contains(key) ||
+               std::any_of(forms.begin(), forms.end(), [&](const std::regex& form) { return std::regex_match(key, form); });
     });
     return lines;
 }
@@ -396,7 +607,27 @@ std::string self;
 const std::vector<console_reach::ReachCase>& ownRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
         {"OfferReviews", false, {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "scroll"}},
+        {"OfferGuideReviews", false,
+         {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "tap 최가이드 후기", "scroll", "scroll up",
+          "tap 후기 2개"}},
         {"SearchScrolledBack", false, {"dispatch koz://search?q=오사카", "scroll", "scroll up", "tap 여행 상품", "scroll", "scroll up"}},
+        {"SearchReviewsScrolled", false, {"dispatch koz://search?q=오사카", "tap 여행 후기", "scroll", "scroll", "scroll up"}},
+        // The empty and error states: a filter that finds nothing, a country
+        // with no guesthouses.
+        {"FilterFindsNothing", false,
+         {"open koz://offers?country=japan&city=kyoto", "tap filterBar.filter", "tap 야경", "tap 한국어 가이드",
+          "tap filter.instant", "tap filter.apply"}},
+        {"LodgingsNowhere", false, {"open koz://lodgings?country=mars", "tap 확인"}},
+        // Every calendar, its next month and back, and the sheets' later pages.
+        {"BookingDate", true,
+         {"open koz://offers/101", "tap offerDetail.purchase", "tap reserve.date", "scroll right", "scroll left"}},
+        {"OfferListDates", false,
+         {"open koz://offers?country=japan&city=osaka", "tap filterBar.date", "scroll right", "scroll left", "tap 24",
+          "tap 25", "tap 적용하기"}},
+        {"WishListDates", true, {"tap 위시리스트", "tap wishCity.calendar", "scroll right", "scroll left", "back"}},
+        {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
+        {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
+        {"OfferSortSheet", false, {"open koz://offers?country=japan&city=osaka", "tap filterBar.sort", "scroll"}},
     };
     return runs;
 }

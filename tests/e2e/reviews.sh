@@ -47,14 +47,19 @@ refuse 'tap:'
 shows 1 'GalleryViewController'
 shows 2 'row 2.10 "여** · 30대 · 커플여행 · 2026-11-19 · 도톤보리 강 야경이 기억에 남아요."'
 # An offer with partner reviews: two tabs, tapped by their titles.
-run 'open koz://offers/130' scroll 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen
+run 'open koz://offers/130' scroll 'tap offerDetail.allReviews' screen 'tap 최가이드 후기' screen scroll screen \
+  'scroll up' screen
 refuse 'tap:'
 shows 1 'KOZReviewMenuViewController "후기"'
 shows 1 'tabs: [후기 2개] | 최가이드 후기'
 shows 2 'tabs: 후기 2개 | [최가이드 후기]'
+shows 2 'row 0.0 "이 상품을 사용해 본 전 세계 여행자들의 후기입니다."'
 lacks 1 '#review.write'
-# The bar of tabs stands over the first page's list: it prints before its rows.
-screen 1 | grep -m1 -E '^  (tabs:|row )' | grep -q '^  tabs:' || { echo "the reviews print a row before their tabs"; exit 1; }
+# The bar of tabs stands over each page's list: it prints before its rows,
+# on either tab, at rest and scrolled.
+for n in 1 2 3 4; do
+  screen "$n" | grep -m1 -E '^  (tabs:|row )' | grep -q '^  tabs:' || { echo "screen $n prints a row before its tabs"; exit 1; }
+done
 
 # Signed in: offer 101, whose past trip 9101 waits for its review, offers the
 # writer of that trip; offer 130, of no trip of the traveller's, does not.

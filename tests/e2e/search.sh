@@ -144,10 +144,11 @@ shows 4 'row 0.1 "오사카 에어텔 3일'
 shows 5 'button #results.next (disabled)'
 shows 6 'button #results.prev (disabled)'
 lacks 6 'satisfaction.'
-# The list of every tab starts below the search bar and the tabs, at rest
-# and scrolled down and back: the tabs print before its first row.
-run 'dispatch koz://search?q=오사카' screen scroll 'scroll up' screen
-for n in 1 2; do
+# The list of every tab starts below the search bar and the tabs, at rest,
+# scrolled down and back: the tabs print before its first row.
+run 'dispatch koz://search?q=오사카' screen scroll screen 'scroll up' screen \
+  'tap 여행 상품' screen scroll screen 'scroll up' screen 'tap 여행 후기' screen scroll screen 'scroll up' screen
+for n in 1 2 3 4 5 6 7 8 9; do
   screen "$n" | grep -m1 -E '^  (tabs:|row )' | grep -q '^  tabs:' || { echo "screen $n prints a row before its tabs"; exit 1; }
 done
 refuse '오사카' "$work/traveler.log"

@@ -2,6 +2,7 @@
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/internal/ConstraintConflict.h"
+#include "platform/ui/layout/internal/KeptSolvers.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UILabel.h"
@@ -15,9 +16,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,32 +89,6 @@ struct LinearConstraint {
     bool vertical = false;
 };
 
-// Solvers kept for the next solve at the same depth of nesting (a
-// container's solve measures its subviews' own solutions).
-class SolverLease {
-public:
-    SolverLease() {
-        if (pool().size() <= depth()) pool().push_back(std::make_unique<LinearSolver>());
-        solver_ = pool()[depth()++].get();
-    }
-    ~SolverLease() { --depth(); }
-    SolverLease(const SolverLease&) = delete;
-    SolverLease& operator=(const SolverLease&) = delete;
-    LinearSolver& operator*() const { return *solver_; }
-    LinearSolver* operator->() const { return solver_; }
-
-private:
-    static std::vector<std::unique_ptr<LinearSolver>>& pool() {
-        static std::vector<std::unique_ptr<LinearSolver>> solvers;
-        return solvers;
-    }
-    static std::size_t& depth() {
-        static std::size_t level = 0;
-        return level;
-    }
-    LinearSolver* solver_;
-};
-
 constexpr float kFittingLevel = 50;
 
 class ContainerSolver {
@@ -121,15 +99,15 @@ public:
         : container_(container), fitting_(!height), fitTarget_(fitTarget) {
         values_ = {0, width, 0, height.value_or(0)};
         const auto* stack = dynamic_cast<const UIStackView*>(&container);
+        std::unordered_set<const UIView*> arrangedViews;
+        if (stack)
+            for (const auto& view : stack->arrangedSubviews()) arrangedViews.insert(view.get());
         for (const auto& sub : container.subviews()) {
             if (!sub) continue;
             const CGRect f = sub->frame();
+            index_.emplace(sub.get(), static_cast<int>(views_.size()));
             views_.push_back(sub);
-            objects_.push_back(sub.get());
-            const bool arranged =
-                stack && !sub->isHidden() &&
-                std::find(stack->arrangedSubviews().begin(), stack->arrangedSubviews().end(), sub) !=
-                    stack->arrangedSubviews().end();
+            const bool arranged = !sub->isHidden() && arrangedViews.contains(sub.get());
             fixed_.push_back(!arranged && sub->translatesAutoresizingMaskIntoConstraints());
             values_.insert(values_.end(), {f.origin.x, f.size.width, f.origin.y, f.size.height});
         }
@@ -171,12 +149,21 @@ public:
     }
 
     static CGFloat fittedHeight(const UIView& view, CGFloat width);
+    // The subviews' solution of `view` as narrow as it lets it, and as low
+    // at `width`: each made once a layout pass (internal/KeptSolvers.h).
+    static CGFloat narrowest(const UIView& view) {
+        return remembered(view, LayoutPass::Fit::narrowest, 0,
+                          [&] { return ContainerSolver(view, 0, std::nullopt).fittedWidth(); });
+    }
+    static CGFloat lowest(const UIView& view, CGFloat width) {
+        return remembered(view, LayoutPass::Fit::lowest, width,
+                          [&] { return ContainerSolver(view, width, std::nullopt).solve().height; });
+    }
 
 private:
     int indexOf(const Object* item) const {
-        for (std::size_t i = 0; i < objects_.size(); ++i)
-            if (objects_[i] == item) return static_cast<int>(i);
-        return -1;
+        const auto it = index_.find(item);
+        return it == index_.end() ? -1 : it->second;
     }
 
     // The unknowns an item's attribute reads, `x + k·width + constant`:
@@ -319,6 +306,15 @@ private:
     void addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant, NSLayoutRelation relation,
                 float priority, double weight = 1);
 
+    template <typename Make>
+    static CGFloat remembered(const UIView& view, LayoutPass::Fit fit, CGFloat width, Make make) {
+        double value = 0;
+        if (LayoutPass::find(view, fit, width, value)) return value;
+        const CGFloat made = make();
+        LayoutPass::keep(view, fit, width, made);
+        return made;
+    }
+
     static bool wraps(const UIView& view) {
         auto* label = dynamic_cast<const UILabel*>(&view);
         return label && label->numberOfLines() != 1;
@@ -338,7 +334,7 @@ private:
                 return sub && !sub->translatesAutoresizingMaskIntoConstraints();
             });
             if (!placesSubviews || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
-            return ContainerSolver(view, 0, std::nullopt).fittedWidth();
+            return narrowest(view);
         }
             if (wraps(view) && view.frame().size.width > 0) return std::min(intrinsic.width, view.frame().size.width);
             return intrinsic.width;
@@ -351,7 +347,7 @@ private:
                        ? view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height
                        : intrinsic.height;
         if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
-        return ContainerSolver(view, width, std::nullopt).solve().height;
+        return lowest(view, width);
     }
 
     const UIView& container_;
@@ -359,7 +355,7 @@ private:
     bool widthFree_ = false;
     CGFloat fitTarget_;
     std::vector<std::shared_ptr<UIView>> views_;
-    std::vector<const Object*> objects_;
+    std::unordered_map<const Object*, int> index_;
     std::vector<bool> fixed_, placed_, topPlaced_, fromTop_;
     // Per view and axis, how far below its own priorities its content
     // gives way: the one a filling stack stretches.
@@ -511,14 +507,30 @@ void ContainerSolver::solveAxis(bool vertical) {
     // What the required equalities give: its content need not be measured.
     std::vector<bool> open(values_.size(), false);
     for (std::size_t u = 0; u < values_.size(); ++u) open[u] = column_[u] >= 0;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const auto& c : constraints_) {
+    {
+        // An equality with one open unknown left closes it, which may leave
+        // another with one: each equality is looked at when its count falls.
+        std::vector<int> openCount(constraints_.size(), 0), ready;
+        std::vector<std::vector<int>> users(values_.size());
+        for (std::size_t k = 0; k < constraints_.size(); ++k) {
+            const auto& c = constraints_[k];
             if (c.vertical != vertical || c.priority < 1000 || c.relation != NSLayoutRelation::equal) continue;
-            int left = -1, count = 0;
             for (std::size_t i = c.begin; i < c.end; ++i)
-                if (open[terms_[i].first]) left = terms_[i].first, ++count;
-            if (count == 1) open[left] = false, changed = true;
+                if (open[terms_[i].first]) ++openCount[k], users[terms_[i].first].push_back(static_cast<int>(k));
+            if (openCount[k] == 1) ready.push_back(static_cast<int>(k));
+        }
+        while (!ready.empty()) {
+            const int k = ready.back();
+            ready.pop_back();
+            if (openCount[k] != 1) continue;
+            const auto& c = constraints_[k];
+            int left = -1;
+            for (std::size_t i = c.begin; i < c.end && left < 0; ++i)
+                if (open[terms_[i].first]) left = terms_[i].first;
+            if (left < 0) continue;
+            open[left] = false;
+            for (const int user : users[left])
+                if (--openCount[user] == 1) ready.push_back(user);
         }
     }
     struct Content {
@@ -555,7 +567,8 @@ void ContainerSolver::solveAxis(bool vertical) {
     // One build of the axis's system: the constraints read (but those in
     // `skip`; in the order they were installed when `installed`), the
     // content sizes, the fit and what keeps the frames; the fit's row back.
-    auto run = [&](LinearSolver& solver, std::vector<int>& rows, const std::vector<char>* skip, bool installed) {
+    auto run = [&](LinearSolver& solver, std::vector<int>& rows, const std::vector<char>* skip, bool installed,
+                   bool propagationOnly = false) {
         solver.reset(n, static_cast<int>(levels_.size()) + 2);
         rows.clear();
         for (std::size_t i = 0; i < constraints_.size(); ++i)
@@ -601,12 +614,24 @@ void ContainerSolver::solveAxis(bool vertical) {
             const double weight = 1 + 1e-3 * static_cast<double>(values_.size() - u);
             single(column_[u], values_[u], LinearSolver::Relation::equal, u % 2 ? sizes : sizes + 1, weight);
         }
-        solver.solve();
+        // The whole system was tried by propagation first; one with rows
+        // left out was not.
+        if (propagationOnly) solver.solveByPropagation();
+        else solver.solve(skip != nullptr);
         return fitRow;
     };
-    SolverLease solver;
+    // A system its equalities determine needs no tableau; another is solved
+    // by the simplex kept with the container for the next solve of the same
+    // kind (a container nothing owns solves in one of its own).
+    LinearSolver local;
+    LinearSolver* solver = &scratchSolver();
     std::vector<int> rows;
-    int fitRow = run(*solver, rows, nullptr, false);
+    int fitRow = run(*solver, rows, nullptr, false, true);
+    if (!solver->lastSolvePropagated()) {
+        LinearSolver* kept = keptSolver(container_, (vertical ? 1 : 0) + (lengthFree ? 2 : 0) + (fitting_ ? 4 : 0));
+        solver = kept ? kept : &local;
+        fitRow = run(*solver, rows, nullptr, false);
+    }
     bool anyBroken = false;
     for (std::size_t k = 0; k < rows.size(); ++k) anyBroken = anyBroken || !solver->held(static_cast<int>(k));
     if (anyBroken && vertical && !lengthFree) {
@@ -615,7 +640,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // constraint installed later breaks; told is what breaks with the
         // height left open.
         const int free = columns(true);
-        SolverLease open;
+        auto open = std::make_unique<LinearSolver>();
         open->reset(free, 1);
         std::vector<int> required;
         for (int i : rows) {
@@ -642,6 +667,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             fromTop_[i] = y >= 0 && topPlaced_[i] && !(fitRow >= 0 && solver->followsTarget(y, fitRow));
         }
     }
+    trimScratchSolver();
 }
 
 void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vector<int>& rows) {
@@ -676,7 +702,7 @@ CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
     if (view.intrinsicContentSize().height >= 0)
         return own.clamp(view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height);
     if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return own.clamp(0);
-    return ContainerSolver(view, width, std::nullopt).solve().height;
+    return lowest(view, width);
 }
 }  // namespace
 
@@ -686,24 +712,45 @@ void ConstraintLayoutSolution::apply() const {
     }
 }
 
+namespace {
+
+// A solve memory cannot hold places nothing: every view keeps its frame.
+template <typename Result, typename Solve>
+Result solvedOrNothing(Solve solve) {
+    try {
+        const LayoutPass pass;
+        return solve();
+    } catch (const std::bad_alloc&) {
+        return Result{};
+    }
+}
+
+}  // namespace
+
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height) {
-    if (!height && !dynamic_cast<const UIStackView*>(&container)) {
-        // A container whose content or own constraint gives its height.
-        const bool own = ownSize(container, A::height).equal || container.intrinsicContentSize().height >= 0 ||
-                         container.subviews().empty() || dynamic_cast<const UIScrollView*>(&container);
-        if (own) height = ContainerSolver::fittedHeight(container, width);
-    }
-    return ContainerSolver(container, width, height).solve();
+    return solvedOrNothing<ConstraintLayoutSolution>([&] {
+        std::optional<CGFloat> given = height;
+        if (!given && !dynamic_cast<const UIStackView*>(&container)) {
+            // A container whose content or own constraint gives its height.
+            const bool own = ownSize(container, A::height).equal || container.intrinsicContentSize().height >= 0 ||
+                             container.subviews().empty() || dynamic_cast<const UIScrollView*>(&container);
+            if (own) given = ContainerSolver::fittedHeight(container, width);
+        }
+        return ContainerSolver(container, width, given).solve();
+    });
 }
 
 CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) {
-    const CGFloat w = width ? *width : ContainerSolver(container, 0, std::nullopt).fittedWidth();
-    return {w, ContainerSolver(container, w, std::nullopt).solve().height};
+    return solvedOrNothing<CGSize>([&] {
+        const CGFloat w = width ? *width : ContainerSolver::narrowest(container);
+        return CGSize{w, ContainerSolver::lowest(container, w)};
+    });
 }
 
 void layoutSubviewsFromConstraints(UIView& container) {
     solveSubviewConstraints(container, container.bounds().size.width, container.bounds().size.height).apply();
+    LayoutPass::forgetPlaced(container);
 }
 
 void placeSubviewFromConstraints(UIView& view) {
@@ -711,7 +758,10 @@ void placeSubviewFromConstraints(UIView& view) {
     if (!box) return;
     for (const auto& placed : solveSubviewConstraints(*box, box->bounds().size.width, box->bounds().size.height).frames)
         if (placed.view.lock().get() == &view) view.setFrame(placed.frame);
+    LayoutPass::forgetPlaced(*box);
 }
+
+std::size_t constraintSolverMemory() { return keptSolverBytes(); }
 
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
     const SizeBounds ownWidth = ownSize(*this, A::width);
@@ -727,8 +777,10 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
         w = std::max<CGFloat>(0, ownWidth.clamp(intrinsic >= 0 ? intrinsic : bounds().size.width));
     }
     if (targetSize.height <= 0) return {w, solveSubviewConstraints(*this, w).height};
-    // As near the target height as the constraints let it.
-    if (ownSize(*this, A::height).equal || intrinsicContentSize().height >= 0 || subviews().empty())
-        return {w, ContainerSolver::fittedHeight(*this, w)};
-    return {w, ContainerSolver(*this, w, std::nullopt, targetSize.height).solve().height};
+    return solvedOrNothing<CGSize>([&] {
+        // As near the target height as the constraints let it.
+        if (ownSize(*this, A::height).equal || intrinsicContentSize().height >= 0 || subviews().empty())
+            return CGSize{w, ContainerSolver::fittedHeight(*this, w)};
+        return CGSize{w, ContainerSolver(*this, w, std::nullopt, targetSize.height).solve().height};
+    });
 }

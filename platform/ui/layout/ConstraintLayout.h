@@ -2,11 +2,13 @@
 
 #include "platform/foundation/values/Geometry.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class UIStackView;
 class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
@@ -44,8 +46,21 @@ class UIView;
 // never sizes it. A length the required equalities give is not measured.
 // What nothing gives keeps its frame's value (sizes before origins, an
 // earlier subview before a later one). In a fit the container's height is
-// as low as the constraints let it (the compressed size). Cost: a tableau
-// of a few rows and columns per constraint, per container and axis.
+// as low as the constraints let it (the compressed size).
+//
+// Cost: a system its equalities determine (each view's place and size
+// given by a required equality or its content, every constraint holding)
+// is solved by propagating them, in the time of its terms, a chain of
+// views included. Another takes a sparse tableau per container, axis and
+// kind of solve (a layout, a fit), kept with the container while it lives:
+// a layout whose system is the one solved last but for its constants (a
+// constraint's constant, a text's size, the container's width) re-solves
+// the kept optimum in a few pivots; a constraint, view or priority more or
+// less builds it afresh (internal/LinearSolver.h). A view's fit by its
+// subviews (a stack's size) is made once per width in a solve, however deep
+// it is asked, and once in a stack's layout for the stacks inside it
+// (layoutStackFromConstraints). Memory running out is a value: a layout
+// memory cannot hold places nothing.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints
@@ -106,3 +121,13 @@ void layoutSubviewsFromConstraints(UIView& container);
 // screen keeps the frames it sets itself. Nothing for a view without a
 // superview or one no constraint read places.
 void placeSubviewFromConstraints(UIView& view);
+
+// A stack's layout (UIStackView::layoutSubviews): its solution applied,
+// then each arranged stack inside it made only of stacks, plain views,
+// labels and images laid out in the same pass, so a stack's fit is made
+// once however deep it stands.
+void layoutStackFromConstraints(UIStackView& stack);
+
+// The bytes the solvers kept with the containers hold: what a layout keeps
+// for the next one.
+std::size_t constraintSolverMemory();

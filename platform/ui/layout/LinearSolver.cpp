@@ -1,13 +1,29 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <new>
+#include <utility>
 
 namespace {
 constexpr double kEpsilon = 1e-8;
 bool nearZero(double v) { return std::abs(v) < kEpsilon; }
+
+template <typename T>
+std::size_t capacityBytes(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
 }  // namespace
 
 void LinearSolver::reset(int variables, int levels) {
+    if (recordedSolved_) {
+        // What the tableau solved becomes the system a new one is compared with.
+        std::swap(terms_, previousTerms_);
+        std::swap(recorded_, previous_);
+        recordedSolved_ = false;
+    }
     variables_ = variables < 0 ? 0 : variables;
     levels_ = levels < 1 ? 1 : levels;
     terms_.clear();
@@ -34,134 +50,482 @@ bool LinearSolver::held(int constraint) const {
 }
 
 double LinearSolver::value(int variable) const {
-    if (variable < 0 || variable >= variables_ || rowOf_[variable] < 0) return 0;
-    return constants_[rowOf_[variable]];
+    if (propagated_) return variable >= 0 && variable < static_cast<int>(given_.size()) ? given_[variable] : 0;
+    if (variable < 0 || variable >= variables_ || variable >= columns_ || rowOf_[variable] < 0) return 0;
+    return rows_[rowOf_[variable]].constant;
 }
 
 bool LinearSolver::followsTarget(int variable, int constraint) const {
-    if (variable < 0 || variable >= variables_ || rowOf_[variable] < 0) return false;
     if (constraint < 0 || constraint >= static_cast<int>(recorded_.size())) return false;
+    if (propagated_) {
+        const Recorded& c = recorded_[constraint];
+        if (c.relation != Relation::equal || c.level == kRequired) return false;
+        if (variable < 0 || variable >= static_cast<int>(given_.size())) return false;
+        if (followsOf_ != constraint) {
+            // An unknown follows when the constraint gave it, or gave one
+            // of those its own constraint read.
+            follows_.assign(given_.size(), 0);
+            for (const int v : givenOrder_) {
+                const int by = givenBy_[v];
+                bool moves = by == constraint;
+                const Recorded& from = recorded_[by];
+                for (std::size_t i = from.termsBegin; i < from.termsEnd && !moves; ++i)
+                    moves = terms_[i].variable != v && follows_[terms_[i].variable];
+                follows_[v] = moves;
+            }
+            followsOf_ = constraint;
+        }
+        return follows_[variable];
+    }
+    if (variable < 0 || variable >= variables_ || variable >= columns_ || rowOf_[variable] < 0) return false;
     const Recorded& c = recorded_[constraint];
-    if (c.relation != Relation::equal || c.level == kRequired || c.marker < 0) return false;
-    if (rowOf_[c.marker] >= 0 || rowOf_[c.other] >= 0) return false;
-    return !nearZero(cell(rowOf_[variable], c.marker));
+    if (c.relation != Relation::equal || c.level == kRequired || c.marker < 0 || c.other < 0) return false;
+    if (c.marker >= columns_ || c.other >= columns_ || rowOf_[c.marker] >= 0 || rowOf_[c.other] >= 0) return false;
+    return !nearZero(coefficient(rows_[rowOf_[variable]], c.marker));
 }
 
-int LinearSolver::newColumn(Kind kind) {
-    kind_[columns_] = kind;
-    rowOf_[columns_] = -1;
-    return columns_++;
+std::size_t LinearSolver::bytesHeld() const {
+    std::size_t bytes = capacityBytes(terms_) + capacityBytes(previousTerms_) + capacityBytes(recorded_) +
+                        capacityBytes(previous_) + capacityBytes(rows_) + capacityBytes(freeRows_) +
+                        capacityBytes(kind_) + capacityBytes(rowOf_) + capacityBytes(columnRows_) +
+                        capacityBytes(objective_) + capacityBytes(objectiveConstants_) +
+                        capacityBytes(artificial_.cells) + capacityBytes(candidates_) + capacityBytes(infeasible_) +
+                        capacityBytes(merged_) + capacityBytes(accumulator_) + capacityBytes(touched_) +
+                        capacityBytes(stamp_) + capacityBytes(rowsScratch_) + capacityBytes(given_) +
+                        capacityBytes(givenBy_) + capacityBytes(givenOrder_) + capacityBytes(follows_) +
+                        capacityBytes(inequalityKeys_) + capacityBytes(openCount_) + capacityBytes(ready_);
+    for (const auto& list : byRank_) bytes += capacityBytes(list);
+    for (const auto& list : usersOf_) bytes += capacityBytes(list);
+    for (const Row& row : rows_) bytes += capacityBytes(row.cells);
+    for (const auto& list : columnRows_) bytes += capacityBytes(list);
+    for (const auto& level : objective_) bytes += capacityBytes(level);
+    return bytes;
 }
 
-int LinearSolver::newRow() {
-    const int row = rows_++;
-    basic_[row] = -1;
-    constants_[row] = 0;
-    return row;
+void LinearSolver::release() {
+    clearTableau();
+    std::vector<Row>().swap(rows_);
+    std::vector<int>().swap(freeRows_);
+    std::vector<Kind>().swap(kind_);
+    std::vector<int>().swap(rowOf_);
+    std::vector<std::vector<int>>().swap(columnRows_);
+    std::vector<std::vector<double>>().swap(objective_);
+    std::vector<double>().swap(objectiveConstants_);
+    std::vector<Cell>().swap(artificial_.cells);
+    std::vector<int>().swap(candidates_);
+    std::vector<int>().swap(infeasible_);
+    std::vector<Cell>().swap(merged_);
+    std::vector<double>().swap(accumulator_);
+    std::vector<int>().swap(touched_);
+    std::vector<int>().swap(stamp_);
+    std::vector<int>().swap(rowsScratch_);
+    std::vector<Term>().swap(previousTerms_);
+    std::vector<Recorded>().swap(previous_);
+    std::vector<Term>().swap(terms_);
+    std::vector<Recorded>().swap(recorded_);
+    std::vector<double>().swap(given_);
+    std::vector<int>().swap(givenBy_);
+    std::vector<int>().swap(givenOrder_);
+    std::vector<char>().swap(follows_);
+    std::vector<std::vector<int>>().swap(byRank_);
+    std::vector<std::vector<int>>().swap(usersOf_);
+    std::vector<std::pair<std::size_t, int>>().swap(inequalityKeys_);
+    std::vector<int>().swap(openCount_);
+    std::vector<int>().swap(ready_);
+    recordedSolved_ = false;
+    propagated_ = false;
 }
 
-// The last row takes the dropped one's place; every row past the last is zero.
-void LinearSolver::dropRow(int row) {
-    const int last = rows_ - 1;
-    if (basic_[row] >= 0) rowOf_[basic_[row]] = -1;
-    if (row != last) {
-        for (int j = 0; j < columns_; ++j) cell(row, j) = cell(last, j);
-        constants_[row] = constants_[last];
-        basic_[row] = basic_[last];
-        if (basic_[row] >= 0) rowOf_[basic_[row]] = row;
+bool LinearSolver::sameShapeAsSolved() const {
+    if (solvedVariables_ != variables_ || solvedLevels_ != levels_ || previous_.size() != recorded_.size())
+        return false;
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+        const Recorded& now = recorded_[i];
+        const Recorded& was = previous_[i];
+        if (now.relation != was.relation || now.level != was.level || now.weight != was.weight ||
+            now.termsEnd - now.termsBegin != was.termsEnd - was.termsBegin)
+            return false;
+        for (std::size_t k = 0; k < now.termsEnd - now.termsBegin; ++k) {
+            const Term& a = terms_[now.termsBegin + k];
+            const Term& b = previousTerms_[was.termsBegin + k];
+            if (a.variable != b.variable || a.coefficient != b.coefficient) return false;
+        }
     }
-    for (int j = 0; j < columns_; ++j) cell(last, j) = 0;
-    constants_[last] = 0;
-    basic_[last] = -1;
-    --rows_;
+    return true;
 }
 
-void LinearSolver::addScaled(int into, int from, double k) {
-    for (int j = 0; j < columns_; ++j) {
-        const double v = cell(from, j);
-        if (v == 0) continue;
-        double& target = cell(into, j);
-        target += k * v;
-        if (nearZero(target)) target = 0;
+bool LinearSolver::solve(bool propagateFirst) {
+    lastEdited_ = false;
+    propagated_ = false;
+    followsOf_ = -1;
+    try {
+        if (propagateFirst && propagate()) {
+            // The tableau, if any, stays what it solved: the system recorded
+            // before stays the one a later edit starts from.
+            for (auto& c : recorded_) c.held = true;
+            propagated_ = true;
+            return true;
+        }
+        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited()) {
+            lastEdited_ = true;
+        } else {
+            build();
+        }
+        recordedSolved_ = true;
+        return true;
+    } catch (const std::bad_alloc&) {
+        // Nothing is kept of a system memory could not hold.
+        release();
+        return false;
     }
-    constants_[into] += k * constants_[from];
 }
 
-void LinearSolver::solve() {
-    const std::size_t n = recorded_.size();
-    // Columns: the unknowns, then a marker per constraint, an error more for
-    // an optional one and an artificial one for a required one (only it can
-    // need one); rows: the objective's, the artificial one, one each.
-    stride_ = static_cast<std::size_t>(variables_) + 2 * n + 1;
-    const std::size_t rowCapacity = static_cast<std::size_t>(levels_) + 1 + n;
-    cells_.assign(rowCapacity * stride_, 0);
-    constants_.assign(rowCapacity, 0);
-    basic_.assign(rowCapacity, -1);
-    rowOf_.assign(stride_, -1);
-    kind_.assign(stride_, Kind::external);
-    nonzero_.reserve(stride_);
-    columns_ = variables_;
-    rows_ = levels_ + 1;
+// The kept optimum, its constants moved to the ones recorded; false when
+// it cannot be (the caller builds afresh).
+bool LinearSolver::resolveEdited() {
+    infeasible_.clear();
+    dualActive_ = true;
+    bool ok = true;
+    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+        Recorded& now = recorded_[i];
+        const Recorded& was = previous_[i];
+        now.held = was.held;
+        now.marker = was.marker;
+        now.other = was.other;
+        now.markerSign = was.markerSign;
+        const double delta = now.constant - was.constant;
+        if (ok && delta != 0) {
+            if (now.marker < 0) ok = false;
+            else shiftMarker(now.marker, delta / now.markerSign);
+        }
+    }
+    if (ok) ok = dualOptimize();
+    dualActive_ = false;
+    infeasible_.clear();
+    if (!ok) return false;
+    // Already optimal: the dual simplex keeps every level's costs.
+    optimize(false);
+    return optimal_;
+}
+
+// The constraint's equation with its constant moved by `by × sign` holds
+// with its marker moved by `by`: the tableau's column stands for the
+// marker plus `by`, so each row reading it moves by its coefficient.
+void LinearSolver::shiftMarker(int column, double by) {
+    for (int r : rowsWith(column)) {
+        rows_[r].constant += coefficient(rows_[r], column) * by;
+        noteConstant(r);
+    }
+    if (const int r = rowOf_[column]; r >= 0) {
+        rows_[r].constant -= by;
+        noteConstant(r);
+    }
+    for (int l = 0; l < levels_; ++l) objectiveConstants_[l] += objective_[l][column] * by;
+}
+
+void LinearSolver::noteConstant(int row) {
+    if (!dualActive_) return;
+    const Row& r = rows_[row];
+    if (r.basic < 0 || kind_[r.basic] == Kind::external) return;
+    if (r.constant < -kEpsilon || (kind_[r.basic] == Kind::dummy && !nearZero(r.constant))) infeasible_.push_back(row);
+}
+
+// The dual simplex by level: a restricted basic variable below 0 leaves
+// for the column that raises it at the least cost, level by level.
+bool LinearSolver::dualOptimize() {
+    const int cap = 8 * (liveRows_ + columns_) + 16;
+    for (int steps = 0; !infeasible_.empty();) {
+        const int r = infeasible_.back();
+        infeasible_.pop_back();
+        const Row& row = rows_[r];
+        if (row.basic < 0) continue;
+        const Kind kind = kind_[row.basic];
+        if (kind == Kind::external) continue;
+        if (kind == Kind::dummy) {
+            if (!nearZero(row.constant)) return false;  // a required equality no longer holds
+            continue;
+        }
+        if (row.constant >= -kEpsilon) continue;
+        int entering = -1;
+        double enteringValue = 0;
+        for (const Cell& c : row.cells) {
+            if (c.value <= kEpsilon || kind_[c.column] == Kind::dummy) continue;
+            bool better = entering < 0;
+            for (int l = 0; l < levels_ && !better; ++l) {
+                const double a = objective_[l][c.column] / c.value;
+                const double b = objective_[l][entering] / enteringValue;
+                if (a < b - kEpsilon) better = true;
+                else if (a > b + kEpsilon) break;
+            }
+            if (better) entering = c.column, enteringValue = c.value;
+        }
+        if (entering < 0 || ++steps > cap) return false;
+        pivot(r, entering);
+    }
+    return true;
+}
+
+void LinearSolver::clearTableau() {
+    const std::size_t rowsNeeded = recorded_.size() + 16;
+    rows_.clear();
+    if (rows_.capacity() > 2 * rowsNeeded + 1024) std::vector<Row>().swap(rows_);
+    freeRows_.clear();
+    liveRows_ = 0;
+    cells_ = 0;
+    columns_ = 0;
+    kind_.clear();
+    rowOf_.clear();
+    columnRows_.clear();
+    const std::size_t columnsNeeded = static_cast<std::size_t>(variables_) + 2 * recorded_.size() + 16;
+    if (columnRows_.capacity() > 2 * columnsNeeded + 1024) {
+        std::vector<std::vector<int>>().swap(columnRows_);
+        std::vector<Kind>().swap(kind_);
+        std::vector<int>().swap(rowOf_);
+        std::vector<double>().swap(accumulator_);
+        std::vector<int>().swap(stamp_);
+    }
+    accumulator_.clear();
+    stamp_.clear();
+    stampNow_ = 0;
+    objective_.resize(static_cast<std::size_t>(levels_));
+    for (auto& level : objective_) {
+        level.clear();
+        if (level.capacity() > 2 * columnsNeeded + 1024) std::vector<double>().swap(level);
+    }
+    objectiveConstants_.assign(static_cast<std::size_t>(levels_), 0);
+    artificial_ = Row{};
     artificialActive_ = false;
+    dualActive_ = false;
+    candidates_.clear();
+    infeasible_.clear();
+    tableauValid_ = false;
+    editable_ = false;
+}
+
+void LinearSolver::build() {
+    clearTableau();
+    optimal_ = true;
+    droppedRedundant_ = false;
+    const std::size_t columnsNeeded = static_cast<std::size_t>(variables_) + 2 * recorded_.size() + 1;
+    kind_.reserve(columnsNeeded);
+    rowOf_.reserve(columnsNeeded);
+    columnRows_.reserve(columnsNeeded);
+    accumulator_.reserve(columnsNeeded);
+    for (auto& level : objective_) level.reserve(columnsNeeded);
+    rows_.reserve(recorded_.size());
+    for (int i = 0; i < variables_; ++i) newColumn(Kind::external);
+    bool allHeld = true;
     for (auto& c : recorded_) {
         c.held = true;
         c.marker = c.other = -1;
         addRow(c);
+        allHeld = allHeld && c.held;
     }
+    solvedVariables_ = variables_;
+    solvedLevels_ = levels_;
+    tableauValid_ = true;
+    editable_ = optimal_ && allHeld && !droppedRedundant_;
+}
+
+double LinearSolver::coefficient(const Row& row, int column) const {
+    const auto it = std::lower_bound(row.cells.begin(), row.cells.end(), column,
+                                     [](const Cell& c, int col) { return c.column < col; });
+    return it != row.cells.end() && it->column == column ? it->value : 0;
+}
+
+void LinearSolver::eraseCell(Row& row, int column) {
+    const auto it = std::lower_bound(row.cells.begin(), row.cells.end(), column,
+                                     [](const Cell& c, int col) { return c.column < col; });
+    if (it != row.cells.end() && it->column == column) row.cells.erase(it);
+}
+
+int LinearSolver::newColumn(Kind kind) {
+    kind_.push_back(kind);
+    rowOf_.push_back(-1);
+    columnRows_.emplace_back();
+    accumulator_.push_back(0);
+    for (auto& level : objective_) level.push_back(0);
+    return columns_++;
+}
+
+int LinearSolver::newRow() {
+    int row;
+    if (!freeRows_.empty()) {
+        row = freeRows_.back();
+        freeRows_.pop_back();
+    } else {
+        row = static_cast<int>(rows_.size());
+        rows_.emplace_back();
+        stamp_.push_back(0);
+    }
+    rows_[row].cells.clear();
+    rows_[row].constant = 0;
+    rows_[row].basic = -1;
+    ++liveRows_;
+    return row;
+}
+
+// The row's slot is free for the next row; the columns' lists forget it
+// when they next read it.
+void LinearSolver::dropRow(int row) {
+    Row& r = rows_[row];
+    cells_ -= std::min(cells_, r.cells.size());
+    if (r.basic >= 0) rowOf_[r.basic] = -1;
+    r.cells.clear();
+    r.constant = 0;
+    r.basic = -1;
+    freeRows_.push_back(row);
+    --liveRows_;
+}
+
+void LinearSolver::removeColumn(int column) {
+    for (int r : rowsWith(column)) eraseCell(rows_[r], column);
+    for (auto& level : objective_) level[column] = 0;
+}
+
+void LinearSolver::remember(int column, int row) { columnRows_[column].push_back(row); }
+
+const std::vector<int>& LinearSolver::rowsWith(int column) {
+    auto& list = columnRows_[column];
+    if (++stampNow_ == 0) {
+        std::fill(stamp_.begin(), stamp_.end(), 0);
+        stampNow_ = 1;
+    }
+    std::size_t out = 0;
+    for (const int r : list) {
+        if (stamp_[r] == stampNow_ || coefficient(rows_[r], column) == 0) continue;
+        stamp_[r] = stampNow_;
+        list[out++] = r;
+    }
+    list.resize(out);
+    rowsScratch_.assign(list.begin(), list.end());
+    return rowsScratch_;
+}
+
+void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k) {
+    merged_.clear();
+    auto a = into.cells.begin();
+    auto b = from.cells.begin();
+    while (a != into.cells.end() || b != from.cells.end()) {
+        if (b == from.cells.end() || (a != into.cells.end() && a->column < b->column)) {
+            merged_.push_back(*a++);
+        } else if (a == into.cells.end() || b->column < a->column) {
+            const double v = k * b->value;
+            if (!nearZero(v)) {
+                merged_.push_back({b->column, v});
+                if (intoIndex >= 0) remember(b->column, intoIndex);
+            }
+            ++b;
+        } else {
+            const double v = a->value + k * b->value;
+            if (!nearZero(v)) merged_.push_back({a->column, v});
+            ++a, ++b;
+        }
+    }
+    if (intoIndex >= 0) cells_ = cells_ + merged_.size() - std::min(cells_ + merged_.size(), into.cells.size());
+    into.cells.swap(merged_);
+    // A system whose rows fill past the budget is not solved: its memory
+    // would grow with the square of its rows (a long chain of views the
+    // propagation could not solve).
+    if (cells_ > kCellBudget) throw std::bad_alloc();
+    into.constant += k * from.constant;
+}
+
+void LinearSolver::pushCandidate(int column) {
+    candidates_.push_back(column);
+    std::push_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+}
+
+bool LinearSolver::lexNegative(int column) const {
+    for (int l = 0; l < levels_; ++l) {
+        const double v = objective_[l][column];
+        if (nearZero(v)) continue;
+        return v < 0;
+    }
+    return false;
 }
 
 void LinearSolver::addRow(Recorded& c) {
     const int row = newRow();
-    constants_[row] = c.constant;
+    double constant = c.constant;
+    touched_.clear();
+    auto accumulate = [&](int column, double v) {
+        touched_.push_back(column);
+        accumulator_[column] += v;
+    };
     for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
         const Term& t = terms_[i];
-        if (rowOf_[t.variable] >= 0) addScaled(row, rowOf_[t.variable], t.coefficient);
-        else cell(row, t.variable) += t.coefficient;
+        if (const int basicRow = rowOf_[t.variable]; basicRow >= 0) {
+            for (const Cell& cell : rows_[basicRow].cells) accumulate(cell.column, t.coefficient * cell.value);
+            constant += t.coefficient * rows_[basicRow].constant;
+        } else {
+            accumulate(t.variable, t.coefficient);
+        }
+    }
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    {
+        Row& r = rows_[row];
+        for (const int column : touched_) {
+            const double v = accumulator_[column];
+            accumulator_[column] = 0;
+            if (!nearZero(v)) r.cells.push_back({column, v});
+        }
+        r.constant = constant;
     }
     const bool optional = c.level != kRequired;
+    // Markers are new columns, past every column the row holds.
+    auto mark = [&](Kind kind, double value) {
+        const int column = newColumn(kind);
+        rows_[row].cells.push_back({column, value});
+        return column;
+    };
     if (c.relation != Relation::equal) {
         // expression + slack == 0 for <=, expression - slack == 0 for >=;
         // an optional one's error lets the expression past its bound.
         const double k = c.relation == Relation::atMost ? 1 : -1;
-        c.marker = newColumn(Kind::slack);
-        cell(row, c.marker) = k;
+        c.marker = mark(Kind::slack, k);
+        c.markerSign = k;
         if (optional) {
-            c.other = newColumn(Kind::error);
-            cell(row, c.other) = -k;
-            cell(c.level, c.other) += c.weight;
+            c.other = mark(Kind::error, -k);
+            objective_[c.level][c.other] += c.weight;
+            pushCandidate(c.other);
         }
     } else if (optional) {
-        c.marker = newColumn(Kind::error);
-        c.other = newColumn(Kind::error);
-        cell(row, c.marker) = -1;
-        cell(row, c.other) = 1;
-        cell(c.level, c.marker) += c.weight;
-        cell(c.level, c.other) += c.weight;
+        c.marker = mark(Kind::error, -1);
+        c.markerSign = -1;
+        c.other = mark(Kind::error, 1);
+        objective_[c.level][c.marker] += c.weight;
+        objective_[c.level][c.other] += c.weight;
+        pushCandidate(c.marker);
+        pushCandidate(c.other);
     } else {
-        c.marker = newColumn(Kind::dummy);
-        cell(row, c.marker) = 1;
+        c.marker = mark(Kind::dummy, 1);
+        c.markerSign = 1;
     }
-    if (constants_[row] < 0) {
-        constants_[row] = -constants_[row];
-        for (int j = 0; j < columns_; ++j) cell(row, j) = -cell(row, j);
+    Row& r = rows_[row];
+    for (const Cell& cell : r.cells) remember(cell.column, row);
+    cells_ += r.cells.size();
+    if (r.constant < 0) {
+        r.constant = -r.constant;
+        for (Cell& cell : r.cells) cell.value = -cell.value;
     }
     // The subject: a new unknown, else a restricted marker that can take the
     // row's value (a negative coefficient over a constant at least 0).
     int subject = -1;
-    for (int j = 0; j < variables_ && subject < 0; ++j)
-        if (cell(row, j) != 0) subject = j;
+    if (!r.cells.empty() && r.cells.front().column < variables_) subject = r.cells.front().column;
     if (subject < 0) {
         for (int marker : {c.marker, c.other}) {
             if (subject >= 0 || marker < 0) continue;
-            if ((kind_[marker] == Kind::slack || kind_[marker] == Kind::error) && cell(row, marker) < 0) subject = marker;
+            if ((kind_[marker] == Kind::slack || kind_[marker] == Kind::error) && coefficient(r, marker) < 0)
+                subject = marker;
         }
     }
     if (subject < 0) {
-        bool allDummies = true;
-        for (int j = 0; j < columns_ && allDummies; ++j)
-            if (cell(row, j) != 0 && kind_[j] != Kind::dummy) allDummies = false;
+        const bool allDummies =
+            std::all_of(r.cells.begin(), r.cells.end(), [&](const Cell& cell) { return kind_[cell.column] == Kind::dummy; });
         if (allDummies) {
-            if (!nearZero(constants_[row])) {
+            if (!nearZero(r.constant)) {
                 c.held = false;
                 dropRow(row);
                 return;
@@ -169,12 +533,12 @@ void LinearSolver::addRow(Recorded& c) {
             subject = c.marker;
         } else {
             c.held = addWithArtificial(row);
-            optimize(0, levels_);
+            optimize(false);
             return;
         }
     }
     solveFor(row, subject);
-    optimize(0, levels_);
+    optimize(false);
 }
 
 // Enters the row with an artificial variable as its basic one and
@@ -182,115 +546,144 @@ void LinearSolver::addRow(Recorded& c) {
 // is dropped: what is left is the system before it.
 bool LinearSolver::addWithArtificial(int row) {
     const int art = newColumn(Kind::artificial);
-    basic_[row] = art;
+    rows_[row].basic = art;
     rowOf_[art] = row;
-    const int objective = levels_;
-    for (int j = 0; j < columns_; ++j) cell(objective, j) = cell(row, j);
-    constants_[objective] = constants_[row];
+    artificial_.cells = rows_[row].cells;
+    artificial_.constant = rows_[row].constant;
     artificialActive_ = true;
-    optimize(objective, 1);
-    const bool success = nearZero(constants_[objective]);
-    for (int j = 0; j < columns_; ++j) cell(objective, j) = 0;
-    constants_[objective] = 0;
+    optimize(true);
+    const bool success = nearZero(artificial_.constant);
+    artificial_.cells.clear();
+    artificial_.constant = 0;
     artificialActive_ = false;
     if (const int at = rowOf_[art]; at >= 0) {
         int entering = -1;
-        for (int j = 0; j < columns_ && entering < 0; ++j)
-            if (cell(at, j) != 0 && (kind_[j] == Kind::slack || kind_[j] == Kind::error)) entering = j;
+        for (const Cell& cell : rows_[at].cells)
+            if (kind_[cell.column] == Kind::slack || kind_[cell.column] == Kind::error) {
+                entering = cell.column;
+                break;
+            }
         if (!success || entering < 0) {
-            const bool empty = [&] {
-                for (int j = 0; j < columns_; ++j)
-                    if (cell(at, j) != 0) return false;
-                return true;
-            }();
+            const bool empty = rows_[at].cells.empty();
             dropRow(at);
+            if (success && empty) droppedRedundant_ = true;
             return success && empty;
         }
         pivot(at, entering);
     }
-    for (int r = levels_ + 1; r < rows_; ++r) cell(r, art) = 0;
-    for (int r = 0; r < levels_; ++r) cell(r, art) = 0;
+    removeColumn(art);
     return success;
 }
 
-void LinearSolver::optimize(int firstObjective, int objectives) {
+int LinearSolver::enteringForObjective() {
+    while (!candidates_.empty()) {
+        const int j = candidates_.front();
+        if (j < columns_ && kind_[j] != Kind::dummy && rowOf_[j] < 0 && lexNegative(j)) return j;
+        std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+        candidates_.pop_back();
+    }
+    return -1;
+}
+
+int LinearSolver::enteringForArtificial() const {
+    for (const Cell& cell : artificial_.cells) {
+        if (kind_[cell.column] == Kind::dummy || rowOf_[cell.column] >= 0 || nearZero(cell.value)) continue;
+        if (cell.value < 0) return cell.column;
+    }
+    return -1;
+}
+
+void LinearSolver::optimize(bool artificial) {
     // Bland's rule (the lowest column that improves the objective, level by
     // level, and the lowest leaving one among equal ratios) cannot cycle;
     // the cap only guards against round-off.
-    const int cap = 8 * (rows_ + columns_) + 16;
+    const int cap = 8 * (liveRows_ + columns_) + 16;
     for (int step = 0; step < cap; ++step) {
-        int entering = -1;
-        for (int j = 0; j < columns_ && entering < 0; ++j) {
-            if (kind_[j] == Kind::dummy || rowOf_[j] >= 0) continue;
-            for (int level = firstObjective; level < firstObjective + objectives; ++level) {
-                const double v = cell(level, j);
-                if (nearZero(v)) continue;
-                if (v < 0) entering = j;
-                break;
-            }
-        }
+        const int entering = artificial ? enteringForArtificial() : enteringForObjective();
         if (entering < 0) return;
         int leaving = -1;
         double best = 0;
-        for (int r = levels_ + 1; r < rows_; ++r) {
-            const int b = basic_[r];
+        for (const int r : rowsWith(entering)) {
+            const int b = rows_[r].basic;
             if (b < 0 || kind_[b] == Kind::external) continue;
-            const double k = cell(r, entering);
+            const double k = coefficient(rows_[r], entering);
             if (k >= -kEpsilon) continue;
-            const double ratio = -constants_[r] / k;
-            if (leaving < 0 || ratio < best - kEpsilon || (ratio < best + kEpsilon && b < basic_[leaving])) {
+            const double ratio = -rows_[r].constant / k;
+            if (leaving < 0 || ratio < best - kEpsilon || (ratio < best + kEpsilon && b < rows_[leaving].basic)) {
                 leaving = r;
                 best = ratio;
             }
         }
-        if (leaving < 0) return;  // unbounded: no level's error has a floor
+        if (leaving < 0) {
+            if (!artificial) optimal_ = false;  // unbounded: no level's error has a floor
+            return;
+        }
         pivot(leaving, entering);
     }
+    if (!artificial) optimal_ = false;
 }
 
 // The row's basic variable leaves for `entering`.
 void LinearSolver::pivot(int row, int entering) {
-    const int leaving = basic_[row];
-    cell(row, leaving) = -1;
+    Row& r = rows_[row];
+    const int leaving = r.basic;
+    const auto at = std::lower_bound(r.cells.begin(), r.cells.end(), leaving,
+                                     [](const Cell& c, int col) { return c.column < col; });
+    r.cells.insert(at, Cell{leaving, -1});
+    remember(leaving, row);
     rowOf_[leaving] = -1;
-    basic_[row] = -1;
+    r.basic = -1;
     solveFor(row, entering);
 }
 
 // The row reads `0 = constant + sum`: it becomes `subject = ...` and the
 // subject leaves every other row.
 void LinearSolver::solveFor(int row, int subject) {
-    const double factor = -1 / cell(row, subject);
-    cell(row, subject) = 0;
-    for (int j = 0; j < columns_; ++j) {
-        double& v = cell(row, j);
-        if (v == 0) continue;
-        v *= factor;
-        if (nearZero(v)) v = 0;
+    Row& r = rows_[row];
+    const double factor = -1 / coefficient(r, subject);
+    eraseCell(r, subject);
+    std::size_t out = 0;
+    for (const Cell& cell : r.cells) {
+        const double v = cell.value * factor;
+        if (!nearZero(v)) r.cells[out++] = {cell.column, v};
     }
-    constants_[row] *= factor;
-    basic_[row] = subject;
+    r.cells.resize(out);
+    r.constant *= factor;
+    r.basic = subject;
     rowOf_[subject] = row;
     substitute(subject, row);
 }
 
 void LinearSolver::substitute(int column, int row) {
-    nonzero_.clear();
-    for (int j = 0; j < columns_; ++j)
-        if (cell(row, j) != 0) nonzero_.push_back(j);
-    auto into = [&](int r) {
-        const double a = cell(r, column);
-        if (a == 0) return;
-        cell(r, column) = 0;
-        for (int j : nonzero_) {
-            double& target = cell(r, j);
-            target += a * cell(row, j);
+    const Row& from = rows_[row];
+    for (const int r : rowsWith(column)) {
+        if (r == row) continue;
+        Row& into = rows_[r];
+        const double a = coefficient(into, column);
+        eraseCell(into, column);
+        mergeInto(into, r, from, a);
+        noteConstant(r);
+    }
+    bool objectiveMoved = false;
+    for (int l = 0; l < levels_; ++l) {
+        auto& level = objective_[l];
+        const double a = level[column];
+        if (a == 0) continue;
+        level[column] = 0;
+        for (const Cell& cell : from.cells) {
+            double& target = level[cell.column];
+            target += a * cell.value;
             if (nearZero(target)) target = 0;
         }
-        constants_[r] += a * constants_[row];
-    };
-    for (int r = 0; r < levels_; ++r) into(r);
-    if (artificialActive_) into(levels_);
-    for (int r = levels_ + 1; r < rows_; ++r)
-        if (r != row) into(r);
+        objectiveConstants_[l] += a * from.constant;
+        objectiveMoved = true;
+    }
+    if (objectiveMoved)
+        for (const Cell& cell : from.cells) pushCandidate(cell.column);
+    if (artificialActive_) {
+        if (const double a = coefficient(artificial_, column); a != 0) {
+            eraseCell(artificial_, column);
+            mergeInto(artificial_, -1, from, a);
+        }
+    }
 }

@@ -55,7 +55,7 @@ void UIStackView::willRemoveSubview(const std::shared_ptr<UIView>& subview) {
 
 // The stack's own constraints and its views' (layout/ConstraintLayout.cpp
 // makes the stack's): one solution, whether laid out or fitted.
-void UIStackView::layoutSubviews() { layoutSubviewsFromConstraints(*this); }
+void UIStackView::layoutSubviews() { layoutStackFromConstraints(*this); }
 
 CGSize UIStackView::sizeThatFits(CGSize size) const {
     const bool vertical = axis_ == UILayoutConstraintAxis::vertical;

@@ -28,7 +28,9 @@ enum class UILayoutConstraintAxis { horizontal, vertical };
 // isLayoutMarginsRelativeArrangement the edges are the layout margins.
 // The stack's intrinsic size and its size that fits are what those
 // constraints fit (as narrow and as low as they let it; at the width given,
-// for a vertical stack), so its fit and its frames agree. Removing an
+// for a vertical stack), so its fit and its frames agree; its layout lays
+// out the stacks inside it in the same pass when they hold only stacks,
+// plain views, labels and images (layoutStackFromConstraints). Removing an
 // arranged subview keeps it as a subview, as on the phone. Main thread only.
 class UIStackView : public UIView {
 public:

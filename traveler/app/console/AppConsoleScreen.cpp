@@ -11,6 +11,7 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
+#include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
@@ -22,6 +23,7 @@
 #include "traveler/app/routes/KOZNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 
@@ -103,6 +105,58 @@ int rowCount(UIScrollView& list) {
         for (int section = 0; section < collection->numberOfSections(); ++section)
             count += collection->numberOfItems(section);
     return count;
+}
+
+// How near an end a drag comes to rest at it.
+constexpr CGFloat kNearEnd = 2;
+
+// The offset at which a list shows the end of its content.
+CGFloat listEnd(const UIScrollView& list) {
+    const auto inset = list.adjustedContentInset();
+    return std::max(-inset.top, list.contentSize().height + inset.bottom - list.bounds().size.height);
+}
+
+// Where the top of a list's bounds stands on the screen.
+CGFloat onScreenTop(const UIView& list) { return list.convert(list.bounds(), static_cast<const UIView*>(nullptr)).minY(); }
+
+// A point of a list's content held by the row or item it lies in and how
+// far into it, so it is found again once the rows around it measured
+// themselves; a point between rows is held by its place in the content.
+struct ListAnchor {
+    std::optional<IndexPath> path;
+    CGFloat into = 0;
+    CGFloat y = 0;
+};
+
+std::optional<CGRect> cellRect(UIScrollView& list, const IndexPath& path) {
+    if (auto* table = dynamic_cast<UITableView*>(&list)) {
+        const CGRect rect = table->rectForRow(path);
+        return rect.size.height > 0 ? std::optional<CGRect>(rect) : std::nullopt;
+    }
+    if (auto* collection = dynamic_cast<UICollectionView*>(&list))
+        if (auto attributes = collection->layoutAttributesForItem(path)) return attributes->frame;
+    return std::nullopt;
+}
+
+ListAnchor anchorAt(UIScrollView& list, CGFloat y) {
+    ListAnchor anchor{std::nullopt, 0, y};
+    const CGFloat width = list.bounds().size.width;
+    if (auto* table = dynamic_cast<UITableView*>(&list)) anchor.path = table->indexPathForRow({width / 2, y});
+    if (auto* collection = dynamic_cast<UICollectionView*>(&list))
+        // A grid may leave a column empty at that height: the first column that holds an item.
+        for (const CGFloat x : {width / 4, width / 2, width * 3 / 4})
+            if ((anchor.path = collection->indexPathForItem({list.contentOffset().x + x, y}))) break;
+    if (anchor.path) {
+        if (const auto rect = cellRect(list, *anchor.path)) anchor.into = y - rect->minY();
+        else anchor.path.reset();
+    }
+    return anchor;
+}
+
+CGFloat anchorY(UIScrollView& list, const ListAnchor& anchor) {
+    if (anchor.path)
+        if (const auto rect = cellRect(list, *anchor.path)) return rect->minY() + std::min(anchor.into, rect->size.height);
+    return anchor.y;
 }
 
 // The pager a person would flick on the screen: its first scroll view that
@@ -258,49 +312,50 @@ void AppConsole::scroll(const std::string& argument) {
         return;
     }
     const bool up = argument == "up";
-    const auto inset = list->adjustedContentInset();
-    const CGFloat height = list->bounds().size.height;
-    const CGFloat lowest = -inset.top;
-    const CGFloat highest = std::max(lowest, list->contentSize().height + inset.bottom - height);
+    // What shows is measured as the phone shows it: laid out.
+    const auto window = UIApplication::shared().keyWindow();
+    if (window) window->layoutIfNeeded();
+    const CGFloat lowest = -list->adjustedContentInset().top;
     const CGFloat from = list->contentOffset().y;
-    // A finger drags the list by one screen, what shows of it clear of the
-    // bars over it (those it is inset for, a bar of tabs over its top, a
-    // main button floating over its bottom; a header it carries scrolls
-    // away with it), so a row that stood behind a bar stands clear after
-    // the drag; one that passes an end is carried back to it as the list
-    // springs back. The end below is the list's once the rows the drag
-    // brings in have measured themselves, so a list whose rows grow as
-    // they show takes whole screens all the way down, as it does up.
-    const auto clear = screen_reading::clearPart(*list);
-    const CGFloat screen = std::max<CGFloat>(1, clear.bottom - clear.top);
-    if (up ? from <= lowest + 0.5 : from >= highest - 0.5) {
+    if (up ? from <= lowest + 0.5 : from >= listEnd(*list) - 0.5) {
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
         return;
     }
-    const CGFloat target = up ? std::max(lowest, from - screen) : from + screen;
+    // A finger drags the list by one screen, what shows of it clear of the
+    // bars over it (those it is inset for, a bar of tabs over its top, a
+    // main button floating over its bottom; a header it carries scrolls
+    // away with it): what stood at the clear part's bottom edge comes to
+    // its top edge (up, the other way round), so nothing a person saw is
+    // skipped and nothing shows twice but that edge. The point carried is
+    // held by the row it lies in, so rows that measure themselves as they
+    // come in, or a next page that loads as the end shows, make room for
+    // the rest of the drag, and as many scrolls take a list down as up. A
+    // drag that passes an end is carried back to it as the list springs back.
+    auto clear = screen_reading::clearPart(*list);
+    const CGFloat listTop = onScreenTop(*list);
+    const ListAnchor anchor = anchorAt(*list, from + ((up ? clear.top : clear.bottom) - listTop));
     const auto shown = ScreenWalk::walk(top).nodes;
     const int held = rowCount(*list);
-    // A list whose rows grew once they showed has room for the rest of the
-    // screen: the drag goes on (a few times at most: rows grow only once).
     for (int drag = 0; drag < 8; ++drag) {
         const CGFloat at = list->contentOffset().y;
-        const int rows = rowCount(*list);
+        const CGFloat wanted = anchorY(*list, anchor) - ((up ? clear.bottom : clear.top) - onScreenTop(*list));
+        CGFloat to = up ? std::max(lowest, wanted) : std::min(wanted, listEnd(*list));
+        // A point or two short of an end (rows' heights rounded as they
+        // measured) is the end: no finger stops there.
+        if (const CGFloat end = up ? lowest : listEnd(*list); std::abs(to - end) < kNearEnd) to = end;
+        if (std::abs(to - at) < 0.5) break;
         list->simulateBeginDragging();
-        list->simulateDragging(CGPoint{list->contentOffset().x, target});
+        list->simulateDragging(CGPoint{list->contentOffset().x, to});
         list->simulateEndDragging();
         settle();
-        const CGFloat now = list->contentOffset().y;
-        const CGFloat end = std::max(lowest, list->contentSize().height + list->adjustedContentInset().bottom -
-                                                 list->bounds().size.height);
-        // Rows the list added (a next page) are met by the next scroll.
-        if (up || now >= target - 0.5 || now <= at + 0.5 || end <= now + 0.5 || rowCount(*list) != rows) break;
+        if (window) window->layoutIfNeeded();
+        clear = screen_reading::clearPart(*list);
+        if (ScreenWalk::topScreen() != top) break;
     }
     // The last points before an end that bring nothing new into view, and
     // no rows (a next page), move nothing a person sees.
     const CGFloat now = list->contentOffset().y;
-    const bool atEnd = up ? now <= lowest + 0.5
-                          : now >= list->contentSize().height + list->adjustedContentInset().bottom -
-                                       list->bounds().size.height - 0.5;
+    const bool atEnd = up ? now <= lowest + 0.5 : now >= listEnd(*list) - 0.5;
     if (atEnd && rowCount(*list) == held && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace screen_reading {
 
@@ -96,7 +98,8 @@ ClearPart clearPart(const UIScrollView& list) {
     const CGRect area = overlap(frame, UIWindow::screenBounds());
     const UIEdgeInsets adjusted = list.adjustedContentInset();
     const UIEdgeInsets own = list.contentInset();
-    ClearPart clear{area.minY() + adjusted.top - own.top, area.maxY() - (adjusted.bottom - own.bottom)};
+    ClearPart clear{area.minY() + adjusted.top - own.top, area.maxY() - (adjusted.bottom - own.bottom),
+                    area.minY() + adjusted.top};
     if (area.size.height <= 0) return clear;
     // What is drawn after the list, over it: the views in front of it and
     // of each view holding it.
@@ -116,6 +119,12 @@ ClearPart clearPart(const UIScrollView& list) {
         else covered.bottom = std::min(covered.bottom, rect.minY());
     }
     return covered.bottom > covered.top ? covered : clear;
+}
+
+bool liesUnderBars(const ClearPart& clear, const UIView& cell) {
+    const CGRect place = cell.convert(cell.bounds(), static_cast<const UIView*>(nullptr));
+    if (place.size.width <= 0 || place.size.height <= 0) return false;
+    return place.maxY() <= std::min(clear.top, clear.restingTop) + 0.5;
 }
 
 bool showsInList(const UIScrollView& list, const CGRect& frame) {
@@ -363,6 +372,34 @@ std::string screenTitle(const UIViewController& screen) {
         if (auto tab = stack->tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     }
     return "";
+}
+
+// What a calendar's day cell draws of its day: its place in the chosen
+// days, a bold number for today, a faint one for a day that cannot be chosen.
+std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell) {
+    std::vector<std::string> states;
+    const auto state = calendar.cellStatus(path);
+    if (state && state->isSelected) {
+        switch (state->selectedPosition) {
+        case SelectionRangePosition::left: states.push_back("range start"); break;
+        case SelectionRangePosition::middle: states.push_back("in range"); break;
+        case SelectionRangePosition::right: states.push_back("range end"); break;
+        default: states.push_back("chosen"); break;
+        }
+    }
+    CellContent day;
+    std::shared_ptr<UILabel> number;
+    std::function<void(const std::shared_ptr<UIView>&)> find = [&](const std::shared_ptr<UIView>& view) {
+        if (number || !view || !isShown(*view)) return;
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && !label->text()->empty())
+            number = label;
+        for (const auto& child : view->subviews()) find(child);
+    };
+    for (const auto& child : cell.subviews()) find(child);
+    if (!number) return states;
+    if (number->font().weight() == UIFont::Weight::bold) states.push_back("today");
+    if (!(state && state->isSelected) && isFaint(number->textColor())) states.push_back("greyed");
+    return states;
 }
 
 std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section) {

@@ -10,6 +10,8 @@
 class MonthCalendarView;
 class UIButton;
 class UICollectionView;
+class UICollectionViewCell;
+struct IndexPath;
 class UIScrollView;
 class UIColor;
 class UIGestureRecognizer;
@@ -57,8 +59,17 @@ bool showsInList(const UIScrollView& list, const CGRect& frame);
 struct ClearPart {
     CGFloat top = 0;
     CGFloat bottom = 0;
+    // Where the list's content starts while it rests at its top, below
+    // every inset, whatever lies over it there.
+    CGFloat restingTop = 0;
 };
 ClearPart clearPart(const UIScrollView& list);
+// Whether a row or item of a list outside rows lies wholly under the bars
+// over the list's top, where a drag carried it (`clear` is the list's): a
+// person sees none of it, and a finger there lands on the bar. A bar the
+// list rests under (its screen laid the list out under it) hides only what
+// lies above the list's resting top, so nothing hides at rest.
+bool liesUnderBars(const ClearPart& clear, const UIView& cell);
 // False for a cell whose every view is hidden or transparent (its content
 // view hidden): it shows nothing. A cell with no views at all still counts.
 bool showsAnything(const UIView& cell);
@@ -158,6 +169,10 @@ std::string screenTitle(const UIViewController& screen);
 // The title line of a date picker's month ("2026년 12월"), while its header
 // shows one.
 std::optional<std::string> monthTitle(MonthCalendarView& calendar, int section);
+
+// What a calendar's day cell draws of its day: its place in the chosen
+// days, a bold number for today, a faint one for a day that cannot be chosen.
+std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell);
 
 // The sentence a text view without text shows over its text area in a
 // label of its own (a form's hint), if any.

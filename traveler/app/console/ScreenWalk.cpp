@@ -22,7 +22,6 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
-#include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UIImageView.h"
@@ -39,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -61,34 +61,6 @@ std::string buttonPicture(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return "";
     auto image = button.currentImage();
     return image ? image->name() : "";
-}
-
-// What a calendar's day cell draws of its day: its place in the chosen
-// days, a bold number for today, a faint one for a day that cannot be chosen.
-std::vector<std::string> dayStates(MonthCalendarView& calendar, const IndexPath& path, UICollectionViewCell& cell) {
-    std::vector<std::string> states;
-    const auto state = calendar.cellStatus(path);
-    if (state && state->isSelected) {
-        switch (state->selectedPosition) {
-        case SelectionRangePosition::left: states.push_back("range start"); break;
-        case SelectionRangePosition::middle: states.push_back("in range"); break;
-        case SelectionRangePosition::right: states.push_back("range end"); break;
-        default: states.push_back("chosen"); break;
-        }
-    }
-    CellContent day;
-    std::shared_ptr<UILabel> number;
-    std::function<void(const std::shared_ptr<UIView>&)> find = [&](const std::shared_ptr<UIView>& view) {
-        if (number || !view || !isShown(*view)) return;
-        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && !label->text()->empty())
-            number = label;
-        for (const auto& child : view->subviews()) find(child);
-    };
-    for (const auto& child : cell.subviews()) find(child);
-    if (!number) return states;
-    if (number->font().weight() == UIFont::Weight::bold) states.push_back("today");
-    if (!(state && state->isSelected) && isFaint(number->textColor())) states.push_back("greyed");
-    return states;
 }
 
 // Walks the view tree once, into nodes and tappables alike.
@@ -136,15 +108,35 @@ struct Walker {
         const int number = ++lists;
         const std::string prefix = listPrefix(number, cells, cellIndexes);
         const std::size_t first = result->nodes.size();
+        const auto frame = screen_order::placeOnScreen(*list);
+        if (frame) clearParts[list.get()] = clearPart(*list);
         listContents(list, extras, depth, prefix, listPrefix(number, scopes, extraScopes), touchable);
         // What a list shows, it shows within its frame: a header pinned to
-        // its top, or a row cut off there, reads at the list's top edge.
-        if (const auto top = screen_order::placeOnScreen(*list))
-            for (std::size_t i = first; i < places.size(); ++i)
-                if (places[i] && places[i]->origin.y < top->origin.y) {
-                    places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top->origin.y);
-                    places[i]->origin.y = top->origin.y;
-                }
+        // its top, or a row cut off there, reads at the list's top edge; a
+        // row half under a bar over the list (a bar of tabs) reads where it
+        // comes out from under it, after the bar. A view the list shows
+        // behind its rows (a cover under a floating search button) keeps
+        // its own top.
+        if (!frame) return;
+        const CGFloat clearTop = std::max(frame->minY(), clearParts[list.get()].top);
+        for (std::size_t i = first; i < places.size(); ++i) {
+            const bool cell = result->nodes[i].kind == "row" || result->nodes[i].kind == "item";
+            const CGFloat top = cell ? clearTop : frame->minY();
+            if (places[i] && places[i]->origin.y < top) {
+                places[i]->size.height = std::max<CGFloat>(0, places[i]->maxY() - top);
+                places[i]->origin.y = top;
+            }
+        }
+    }
+
+    // The part of each list outside rows that shows clear of the bars over
+    // it, while the list is laid out.
+    std::map<const UIScrollView*, ClearPart> clearParts{};
+
+    // False for a row or item of a list outside rows that lies under its bars.
+    bool showsClear(const UIScrollView& list, const UIView& cell) const {
+        const auto clear = clearParts.find(&list);
+        return clear == clearParts.end() || !screen_order::placeOnScreen(cell) || !liesUnderBars(clear->second, cell);
     }
 
     bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
@@ -446,7 +438,7 @@ struct Walker {
             if (auto path = table->indexPath(*cell); path && path->section == section) rows.emplace_back(*path, cell);
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::erase_if(rows, [](const auto& row) { return !isShown(*row.second); });
+        std::erase_if(rows, [&](const auto& row) { return !isShown(*row.second) || !showsClear(*table, *row.second); });
         const auto chosen = drawnChosen(cellViews(rows), 2);
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
@@ -490,7 +482,8 @@ struct Walker {
     // The items of one section of a collection.
     void collectionItems(const std::shared_ptr<UICollectionView>& collection, int depth, const std::string& prefix,
                          int section) {
-        const auto items = shownItems(*collection, section);
+        auto items = shownItems(*collection, section);
+        std::erase_if(items, [&](const auto& item) { return !showsClear(*collection, *item.second); });
         // A date picker titles each month it shows.
         const auto calendar = std::dynamic_pointer_cast<MonthCalendarView>(collection);
         std::optional<int> titledSection;

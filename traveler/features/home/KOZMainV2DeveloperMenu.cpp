@@ -9,12 +9,14 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/home/internal/KOZHomeLink.h"
@@ -64,6 +66,8 @@ void KOZMainV2ViewController::buildDeveloperControls() {
     auto make = [&](std::string title, std::string identifier, CGFloat x, bool toggle) {
         auto button = std::make_shared<UIButton>(CGRect{x, 80, 60, 30});
         button->setTitle(std::move(title), UIControlState::normal);
+        // Small enough that the longest title fits its 60 points.
+        if (auto label = button->titleLabel()) label->setFont(ext::font::regular(13));
         button->setAccessibilityIdentifier(std::move(identifier));
         button->addTarget(
             [weak, toggle](UIControl& control) {

@@ -114,7 +114,10 @@ void KOZOffersListCalendarViewController::loadView() {
     panel->setBackgroundColor(UIColor::white());
     root->addSubview(panel);
 
-    auto title = std::make_shared<UILabel>(CGRect{20, 16, screen.size.width - 120, 24});
+    // Two lines where a range is wider than the room left of the buttons (a
+    // narrow phone), centred where one line stands.
+    auto title = std::make_shared<UILabel>(CGRect{20, 7, screen.size.width - 120, 42});
+    title->setNumberOfLines(2);
     panel->addSubview(title);
     auto clear = std::make_shared<UIButton>(CGRect{screen.size.width - 96, 12, 40, 32});
     clear->setImage(UIImage::named("ic_refresh"), UIControlState::normal);

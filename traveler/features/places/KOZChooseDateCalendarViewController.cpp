@@ -106,6 +106,8 @@ void KOZChooseDateCalendarViewController::loadView() {
 
     auto apply = std::make_shared<UIButton>(CGRect{20, screen.size.height - 130, screen.size.width - 40, 52});
     apply->setTitleColor(ColorName::white.color(), UIControlState::normal);
+    // Its longest title, the prompt before any day is chosen, fits a narrow phone.
+    if (auto title = apply->titleLabel()) title->setFont(ext::font::medium(14));
     apply->setAccessibilityIdentifier("calendar.save");
     wire(*apply, &KOZChooseDateCalendarViewController::applyButtonAction);
     root->addSubview(apply);

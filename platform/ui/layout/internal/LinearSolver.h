@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // The one solution of a set of linear constraints by strength: every
@@ -15,12 +16,33 @@
 // inequality with a slack variable, an optional constraint with error
 // variables in an objective that has one row per level and is compared
 // level by level; a required row that no variable can enter takes an
-// artificial variable, minimised away or found unsatisfiable. Solved from
-// scratch each time, in a dense tableau of only the columns the rows use,
-// for the small systems of one container (tens of constraints); a solver
-// kept between solves keeps its buffers.
+// artificial variable, minimised away or found unsatisfiable. Rows are
+// sparse (a row holds only the columns it uses, each column knows the rows
+// that use it), so a system costs about its number of terms, not the
+// square of its constraints.
 //
-// Not thread-safe; nothing throws on bad input (a NaN coefficient reads as 0).
+// Most systems of a layout are determined: their equalities (and pairs of
+// opposite inequalities on one expression, a content size's hugging and
+// resistance) give every unknown, one at a time, and every constraint holds
+// there without error. Such a system is solved by that propagation alone,
+// the strongest levels first, in the time of its terms: no other solution
+// meets its levels as well, so it is the simplex's too. A chain of views,
+// each below the one before, costs its length, not the square of it, which
+// a tableau's rows would.
+//
+// The tableau is kept between solves. A system recorded again that differs
+// from the one solved last only in its constants (the same terms,
+// relations, levels and weights, in the same order: a constraint's
+// constant, a content size, a given width) is re-solved from the kept
+// optimum: each changed constant moves its constraint's marker variable,
+// and the dual simplex restores what that left infeasible, in a few pivots
+// where one constant changed. Anything else, and an edit the kept tableau
+// cannot take (a required constraint that no longer holds, a system that
+// broke one), is solved afresh. Both give the same solution.
+//
+// Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
+// 0); a tableau grown past some 24 million cells is given up as memory
+// running out is (solve() false), and release() gives every buffer back.
 class LinearSolver {
 public:
     enum class Relation { atMost, equal, atLeast };
@@ -30,8 +52,9 @@ public:
         double coefficient;
     };
 
-    // Starts a new system of `variables` unknowns and `levels` strengths
-    // of optional constraints (0 the strongest).
+    // Starts recording a system of `variables` unknowns and `levels`
+    // strengths of optional constraints (0 the strongest). The tableau of
+    // the last solve stays until solve() knows whether it can be kept.
     void reset(int variables, int levels);
     // Records `sum(terms) + constant (relation) 0` at `level` (kRequired, or
     // 0 ... levels - 1); returns its index. Terms naming an unknown outside
@@ -39,8 +62,13 @@ public:
     // in its level (ties between equal errors go to the heavier).
     int add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
             double weight = 1);
-    // Solves what was recorded, in the order recorded.
-    void solve();
+    // Solves what was recorded, in the order recorded. False when memory
+    // ran out: the solver is released then, nothing holds, every unknown
+    // reads 0. `propagateFirst` false solves by the simplex alone.
+    bool solve(bool propagateFirst = true);
+    // Solves what was recorded by propagation alone, when it can (see
+    // lastSolvePropagated); else nothing is solved.
+    void solveByPropagation();
     // False for a required constraint left out because it could not hold.
     bool held(int constraint) const;
     // An unknown no constraint names reads 0.
@@ -49,6 +77,15 @@ public:
     // `constraint` moves: false when it does not, or when that equality is
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
+
+    // Whether the last solve re-solved the kept tableau, or was a
+    // propagation (neither: the tableau was built afresh).
+    bool lastSolveEdited() const { return lastEdited_; }
+    bool lastSolvePropagated() const { return propagated_; }
+    // The bytes the solver holds, the kept tableau included.
+    std::size_t bytesHeld() const;
+    // Gives every buffer back, the recording too; the next solve builds afresh.
+    void release();
 
 private:
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
@@ -60,32 +97,103 @@ private:
         double weight;
         bool held = true;
         int marker = -1, other = -1;
+        // The marker's coefficient in the constraint's own equation.
+        double markerSign = 1;
+    };
+    struct Cell {
+        int column;
+        double value;
+    };
+    // `basic = constant + sum(cells)`, the cells sorted by column, the basic
+    // variable never among them; a row of no basic variable is being built
+    // (`0 = constant + sum`) or free.
+    struct Row {
+        std::vector<Cell> cells;
+        double constant = 0;
+        int basic = -1;
     };
 
-    double& cell(int row, int column) { return cells_[static_cast<std::size_t>(row) * stride_ + column]; }
-    double cell(int row, int column) const { return cells_[static_cast<std::size_t>(row) * stride_ + column]; }
+    bool propagate();
+    bool sameShapeAsSolved() const;
+    bool resolveEdited();
+    void build();
+    void clearTableau();
+
+    double coefficient(const Row& row, int column) const;
     int newColumn(Kind kind);
     int newRow();
     void dropRow(int row);
+    void removeColumn(int column);
     void addRow(Recorded& c);
     bool addWithArtificial(int row);
-    void optimize(int firstObjective, int objectives);
+    void optimize(bool artificial);
+    int enteringForObjective();
+    int enteringForArtificial() const;
+    bool dualOptimize();
+    void shiftMarker(int column, double by);
     void pivot(int row, int entering);
     void solveFor(int row, int subject);
     void substitute(int column, int row);
-    void addScaled(int into, int from, double k);
+    // `into += k × from`; `intoIndex` (a row of the tableau, or -1) learns its new columns.
+    void mergeInto(Row& into, int intoIndex, const Row& from, double k);
+    void eraseCell(Row& row, int column);
+    void pushCandidate(int column);
+    void noteConstant(int row);
+    bool lexNegative(int column) const;
+    // The live rows that hold `column`, each once.
+    const std::vector<int>& rowsWith(int column);
+    void remember(int column, int row);
 
     int variables_ = 0, levels_ = 0;
-    std::vector<Term> terms_;
-    std::vector<Recorded> recorded_;
+    std::vector<Term> terms_, previousTerms_;
+    std::vector<Recorded> recorded_, previous_;
+    // Whether recorded_ is what the tableau solved (else previous_ is, when
+    // `tableauValid_`).
+    bool recordedSolved_ = false;
+    bool tableauValid_ = false;
+    int solvedVariables_ = -1, solvedLevels_ = -1;
+    // Whether the kept tableau is an optimum an edit can start from.
+    bool editable_ = false;
+    bool lastEdited_ = false;
 
-    // The tableau: rows 0 .. levels_-1 are the objective's levels, row
-    // levels_ the artificial objective, then one row per basic variable.
-    std::size_t stride_ = 0;
-    int columns_ = 0, rows_ = 0;
-    bool artificialActive_ = false;
-    std::vector<double> cells_, constants_;
-    std::vector<int> basic_, rowOf_;
+    // The tableau: one row per basic variable, the objective's levels dense
+    // (one coefficient per column and level), the artificial objective a row.
+    std::vector<Row> rows_;
+    std::vector<int> freeRows_;
+    int liveRows_ = 0;
+    // The cells the rows hold, about: past the budget (some 400 MB with
+    // the columns' lists) a solve gives up as memory running out does.
+    std::size_t cells_ = 0;
+    static constexpr std::size_t kCellBudget = std::size_t{24} << 20;
+    int columns_ = 0;
     std::vector<Kind> kind_;
-    std::vector<int> nonzero_;
+    std::vector<int> rowOf_;
+    std::vector<std::vector<int>> columnRows_;
+    std::vector<std::vector<double>> objective_;
+    std::vector<double> objectiveConstants_;
+    Row artificial_;
+    bool artificialActive_ = false;
+    bool dualActive_ = false;
+    // Columns whose objective may have turned negative: a heap, lowest first.
+    std::vector<int> candidates_;
+    std::vector<int> infeasible_;
+    // Scratch: a row being merged, a dense accumulator, stamps for rowsWith.
+    std::vector<Cell> merged_;
+    std::vector<double> accumulator_;
+    std::vector<int> touched_, stamp_, rowsScratch_;
+    int stampNow_ = 0;
+    bool optimal_ = true;
+    // The propagation: each unknown's value and the constraint that gave
+    // it, in the order given; which unknowns follow one constraint's target.
+    bool propagated_ = false;
+    std::vector<double> given_;
+    std::vector<int> givenBy_, givenOrder_;
+    mutable int followsOf_ = -1;
+    mutable std::vector<char> follows_;
+    // Scratch of the propagation, kept for the next.
+    std::vector<std::vector<int>> byRank_, usersOf_;
+    std::vector<std::pair<std::size_t, int>> inequalityKeys_;
+    std::vector<int> openCount_, ready_;
+    // A required row found redundant and dropped: its constant cannot move.
+    bool droppedRedundant_ = false;
 };

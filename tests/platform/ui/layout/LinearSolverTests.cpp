@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,160 @@ TEST(LinearSolverTargets, FollowOnlyWhatHoldsThem) {
     solver.solve();
     EXPECT_TRUE(solver.followsTarget(1, 0));
     EXPECT_FALSE(solver.followsTarget(2, 0));
+}
+
+// A random system as a layout records one: rows of small integer
+// coefficients at every strength, each optional row a little heavier than
+// the next, and every unknown held near a value at the weakest level.
+struct RandomSystem {
+    int variables = 0;
+    struct Recorded {
+        std::vector<LinearSolver::Term> terms;
+        double constant;
+        R relation;
+        int level;
+        double weight;
+    };
+    std::vector<Recorded> rows;
+
+    static RandomSystem make(std::mt19937& random) {
+        RandomSystem system;
+        std::uniform_int_distribution<int> variables(2, 6), count(3, 14), coefficient(-2, 2), constant(-40, 40),
+            relation(0, 2), level(-1, 2);
+        system.variables = variables(random);
+        const int n = count(random);
+        for (int i = 0; i < n; ++i) {
+            Recorded row{{}, static_cast<double>(constant(random)), static_cast<R>(relation(random)), level(random),
+                         1 + 1e-3 * (n - i) / (n + 1.0)};
+            for (int v = 0; v < system.variables; ++v)
+                if (const int k = coefficient(random); k != 0 && random() % 2) row.terms.push_back({v, double(k)});
+            system.rows.push_back(row);
+        }
+        for (int v = 0; v < system.variables; ++v)
+            system.rows.push_back({{{v, 1}}, -double(constant(random)), R::equal, 3, 1 + 1e-3 * (system.variables - v)});
+        return system;
+    }
+    void record(LinearSolver& solver) const {
+        solver.reset(variables, 4);
+        for (const auto& row : rows)
+            solver.add(row.terms.data(), row.terms.size(), row.constant, row.relation, row.level, row.weight);
+    }
+};
+
+// A kept solver given the same system with other constants answers what a
+// fresh one does: values and what holds, after one constant moved or
+// several, whether it re-solved from its optimum or built afresh.
+TEST(LinearSolverKept, ReSolvesChangedConstantsAsAFreshSolveDoes) {
+    std::mt19937 random(124);
+    int edited = 0, runs = 0;
+    for (int system = 0; system < 400; ++system) {
+        RandomSystem s = RandomSystem::make(random);
+        LinearSolver kept;
+        s.record(kept);
+        kept.solve(false);
+        for (int change = 0; change < 6; ++change, ++runs) {
+            const int moves = 1 + static_cast<int>(random() % 3);
+            for (int m = 0; m < moves; ++m)
+                s.rows[random() % s.rows.size()].constant += static_cast<double>(static_cast<int>(random() % 41) - 20);
+            s.record(kept);
+            kept.solve(false);
+            edited += kept.lastSolveEdited();
+            LinearSolver fresh;
+            s.record(fresh);
+            fresh.solve(false);
+            SCOPED_TRACE("system " + std::to_string(system) + ", change " + std::to_string(change));
+            for (int v = 0; v < s.variables; ++v) ASSERT_NEAR(kept.value(v), fresh.value(v), 1e-6) << "unknown " << v;
+            for (int i = 0; i < static_cast<int>(s.rows.size()); ++i) ASSERT_EQ(kept.held(i), fresh.held(i)) << "row " << i;
+        }
+    }
+    EXPECT_GT(edited, runs / 2) << "most changes re-solve the kept tableau";
+}
+
+// A system its equalities determine, every constraint holding there, is
+// solved by propagating them, and that is the simplex's solution; one they
+// do not determine, or where a constraint would not hold, goes to the
+// simplex. Over random systems, most of them held near values that are
+// their solution already, as a layout's frames are.
+TEST(LinearSolverPropagation, GivesTheSimplexsSolutionWhereItApplies) {
+    std::mt19937 random(2024);
+    int propagated = 0, runs = 0;
+    for (int system = 0; system < 1500; ++system, ++runs) {
+        RandomSystem s = RandomSystem::make(random);
+        LinearSolver simplex;
+        s.record(simplex);
+        simplex.solve(false);
+        if (system % 4 != 0) {
+            // The weakest rows hold each unknown where the simplex puts it.
+            for (int v = 0; v < s.variables; ++v)
+                s.rows[s.rows.size() - static_cast<std::size_t>(s.variables - v)].constant = -simplex.value(v);
+        }
+        LinearSolver both;
+        s.record(both);
+        both.solve();
+        propagated += both.lastSolvePropagated();
+        SCOPED_TRACE("system " + std::to_string(system));
+        for (int v = 0; v < s.variables; ++v) ASSERT_NEAR(both.value(v), simplex.value(v), 1e-6) << "unknown " << v;
+        for (int i = 0; i < static_cast<int>(s.rows.size()); ++i) ASSERT_EQ(both.held(i), simplex.held(i)) << "row " << i;
+    }
+    EXPECT_GT(propagated, runs / 10) << "propagation takes part";
+    EXPECT_LT(propagated, runs) << "and the simplex too";
+}
+
+// Anything but a constant (a term, a relation, a level, a row more) builds
+// the tableau afresh, and so does an edit that breaks a required row.
+TEST(LinearSolverKept, BuildsAfreshWhenMoreThanAConstantChanged) {
+    const LinearSolver::Term x[] = {{0, 1}}, xy[] = {{0, 1}, {1, -1}};
+    auto record = [&](LinearSolver& solver, double bound, R relation, int level, bool extra) {
+        solver.reset(2, 2);
+        solver.add(x, 1, -bound, relation, level);
+        solver.add(xy, 2, -5, R::equal, kRequired);
+        solver.add(x, 1, 0, R::equal, 1);
+        if (extra) solver.add(x, 1, -100, R::atMost, kRequired);
+    };
+    LinearSolver solver;
+    record(solver, 30, R::atLeast, kRequired, false);
+    solver.solve(false);
+    EXPECT_FALSE(solver.lastSolveEdited());
+    record(solver, 40, R::atLeast, kRequired, false);
+    solver.solve(false);
+    EXPECT_TRUE(solver.lastSolveEdited());
+    EXPECT_NEAR(solver.value(0), 40, 1e-9);
+    EXPECT_NEAR(solver.value(1), 35, 1e-9);
+    record(solver, 40, R::atMost, kRequired, false);
+    solver.solve(false);
+    EXPECT_FALSE(solver.lastSolveEdited()) << "a relation changed";
+    EXPECT_NEAR(solver.value(0), 0, 1e-9);
+    record(solver, 40, R::atMost, 0, false);
+    solver.solve(false);
+    EXPECT_FALSE(solver.lastSolveEdited()) << "a level changed";
+    record(solver, 40, R::atMost, 0, true);
+    solver.solve(false);
+    EXPECT_FALSE(solver.lastSolveEdited()) << "a row more";
+    record(solver, 200, R::atLeast, kRequired, true);
+    solver.solve(false);
+    record(solver, 300, R::atLeast, kRequired, true);
+    solver.solve(false);
+    EXPECT_FALSE(solver.held(3)) << "x <= 100 cannot hold with x >= 300, read before it";
+    EXPECT_NEAR(solver.value(0), 300, 1e-9);
+    EXPECT_FALSE(solver.lastSolveEdited());
+}
+
+// A system far past what a dense tableau could hold (a square of its
+// 400,000 rows) is solved, and the memory it held is given back.
+TEST(LinearSolverKept, SolvesAHugeSystemAndGivesItsMemoryBack) {
+    constexpr int n = 200000;
+    LinearSolver solver;
+    solver.reset(n, 1);
+    for (int i = 0; i < n; ++i) {
+        const LinearSolver::Term own[] = {{i, 1}};
+        solver.add(own, 1, -i, R::atLeast, kRequired);
+        solver.add(own, 1, 0, R::equal, 0);
+    }
+    ASSERT_TRUE(solver.solve());
+    EXPECT_NEAR(solver.value(n - 1), n - 1, 1e-6);
+    EXPECT_LT(solver.bytesHeld(), std::size_t{256} << 20);
+    solver.release();
+    EXPECT_LT(solver.bytesHeld(), std::size_t{1} << 10);
 }
 
 }  // namespace koz_linear_solver_tests

@@ -2,7 +2,9 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 
 #include <array>
 #include <string>
@@ -37,6 +39,8 @@ void KOZMainV3VerticalButtonsTableViewCell::buildInterface() {
         auto button = std::make_shared<UIButton>(CGRect{16 + width * static_cast<CGFloat>(i), 16, width, 64});
         button->setTag(buttons[i].first);
         button->setTitle(std::string(buttons[i].second), UIControlState::normal);
+        // A caption's size, so the longest title fits a quarter of a narrow phone.
+        if (auto title = button->titleLabel()) title->setFont(ext::font::regular(14));
         button->addTarget(
             [weak](UIControl& sender) {
                 if (auto cell = std::dynamic_pointer_cast<KOZMainV3VerticalButtonsTableViewCell>(weak.lock()))

@@ -8,6 +8,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/common/KOZImageUrls.h"
 #include "traveler/models/common/KOZLandmark.h"
@@ -54,6 +55,8 @@ void KOZOfferListHorizontalCollectionTableViewCell::buildInterface() {
     auto label = std::make_shared<UILabel>(CGRect{16, 16, 280, 22});
     auto button = std::make_shared<UIButton>(CGRect{295, 12, 64, 30});
     button->setTitle("전체보기", UIControlState::normal);
+    // A link's size beside the title, so its four letters fit the button.
+    if (auto title = button->titleLabel()) title->setFont(ext::font::regular(14));
     button->setAccessibilityIdentifier("landmarks.more");
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->scrollDirection = UICollectionViewScrollDirection::horizontal;

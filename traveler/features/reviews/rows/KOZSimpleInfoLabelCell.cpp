@@ -7,6 +7,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 const std::string kKOZSimpleInfoLabelCell = "KOZSimpleInfoLabelCell";
 
@@ -27,7 +28,15 @@ void KOZSimpleInfoLabelCell::buildInterface() {
     label->setFont(ext::font::regular(13));
     label->setTextColor(ColorName::gray600.color());
     label->setNumberOfLines(0);
-    contentView()->addSubview(label);
+    auto content = contentView();
+    content->addSubview(label);
+    // Pinned 14 above and below and 16 at the sides, so the row sizes itself
+    // to as many lines as the explanation takes at the screen's width.
+    using A = NSLayoutAttribute;
+    pinConstraint(label, A::top, content, A::top, 14);
+    pinConstraint(label, A::leading, content, A::leading, 16);
+    pinConstraint(content, A::trailing, label, A::trailing, 16);
+    pinConstraint(content, A::bottom, label, A::bottom, 14);
     infoLabel = label;
 }
 

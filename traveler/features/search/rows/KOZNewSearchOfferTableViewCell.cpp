@@ -120,7 +120,8 @@ void KOZNewSearchOfferTableViewCell::buildInterface() {
     contentView()->addSubview(title);
     titleLabel = title;
 
-    auto description = std::make_shared<UILabel>(CGRect{124, 80, textWidth, 36});
+    // Two lines of 14 points four apart, above the price line at 120.
+    auto description = std::make_shared<UILabel>(CGRect{124, 80, textWidth, 38});
     description->setNumberOfLines(2);
     contentView()->addSubview(description);
     descriptionLabel = description;

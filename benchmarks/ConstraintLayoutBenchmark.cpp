@@ -1,0 +1,214 @@
+// The constraint layout's costs as they grow: the CPU time of one layout of
+// a container of 1,000 and of 10,000 labels against one of 100 (each label
+// pinned to the container's leading edge and below the label before it: a
+// chain as long as the container's views, the deepest system one container
+// makes), and the memory its solvers keep; stacks five deep, three views a level (364
+// views), against 300 labels side by side in one stack; a leaf's height
+// changed every frame in stacks three deep (40 views), each stack laid out
+// again each frame; and the memory the solvers still hold after one layout
+// of 1,500 labels and a hundred of 10. Every layout checks that the last
+// label was placed, so what is timed is a layout, not a shortcut: the
+// program fails when one is not.
+//
+//   bench_ConstraintLayoutBenchmark
+#include "benchmarks/BenchReport.h"
+
+#include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
+#include "platform/ui/views/UIView.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using A = NSLayoutAttribute;
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::shared_ptr<NSLayoutConstraint> pin(const AnyObject& first, A a, const AnyObject& second, A b, CGFloat constant) {
+    auto made = std::make_shared<NSLayoutConstraint>(first, a, NSLayoutRelation::equal, second, b, 1, constant);
+    made->setActive(true);
+    return made;
+}
+
+std::shared_ptr<UILabel> makeLabel(int i) {
+    auto label = std::make_shared<UILabel>();
+    label->setText("라벨 " + std::to_string(i));
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return label;
+}
+
+void mustBePlaced(const UIView& view, const char* what) {
+    if (view.frame().size.width <= 0 || view.frame().size.height <= 0) {
+        std::fprintf(stderr, "%s: the last view was not placed (%g x %g)\n", what, view.frame().size.width, view.frame().size.height);
+        std::exit(1);
+    }
+}
+
+// `count` labels, each 4 below the one above it.
+struct Container {
+    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 400, 4000});
+    std::vector<std::shared_ptr<UILabel>> labels;
+    explicit Container(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto label = makeLabel(i);
+            view->addSubview(label);
+            pin(label, A::leading, view, A::leading, 0);
+            if (i == 0) pin(label, A::top, view, A::top, 0);
+            else pin(label, A::top, labels[i - 1], A::bottom, 4);
+            labels.push_back(label);
+        }
+    }
+    double layOut() {
+        const double start = cpuSeconds();
+        layoutSubviewsFromConstraints(*view);
+        const double spent = cpuSeconds() - start;
+        mustBePlaced(*labels.back(), "one container");
+        return spent;
+    }
+};
+
+double containerLayout(int count) { return Container(count).layOut(); }
+
+// Stacks `depth` deep, `width` views a level, the axis turning at each
+// level, labels at the bottom; every stack is marked for layout.
+struct Nest {
+    std::shared_ptr<UIStackView> root;
+    std::vector<std::shared_ptr<UIStackView>> stacks;
+    std::vector<std::shared_ptr<UIView>> leaves;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> heights;
+
+    // The root at its own size, as a screen places a stack.
+    Nest(int depth, int width, bool fixedLeaves) {
+        root = level(depth, width, UILayoutConstraintAxis::vertical, fixedLeaves);
+        const CGSize size = root->intrinsicContentSize();
+        root->setFrame({0, 0, size.width, size.height});
+    }
+    std::shared_ptr<UIStackView> level(int depth, int width, UILayoutConstraintAxis axis, bool fixedLeaves) {
+        auto stack = std::make_shared<UIStackView>();
+        stack->setAxis(axis);
+        stack->setSpacing(4);
+        stacks.push_back(stack);
+        const auto turned = axis == UILayoutConstraintAxis::vertical ? UILayoutConstraintAxis::horizontal
+                                                                      : UILayoutConstraintAxis::vertical;
+        for (int i = 0; i < width; ++i) {
+            if (depth > 1) {
+                auto inner = level(depth - 1, width, turned, fixedLeaves);
+                inner->setTranslatesAutoresizingMaskIntoConstraints(false);
+                stack->addArrangedSubview(inner);
+            } else if (fixedLeaves) {
+                auto leaf = std::make_shared<UIView>();
+                leaf->setTranslatesAutoresizingMaskIntoConstraints(false);
+                heights.push_back(pin(leaf, A::height, nullptr, A::notAnAttribute, 20));
+                pin(leaf, A::width, nullptr, A::notAnAttribute, 30);
+                stack->addArrangedSubview(leaf);
+                leaves.push_back(leaf);
+            } else {
+                auto label = makeLabel(static_cast<int>(leaves.size()));
+                stack->addArrangedSubview(label);
+                leaves.push_back(label);
+            }
+        }
+        return stack;
+    }
+    double layOut() {
+        for (const auto& stack : stacks) stack->setNeedsLayout();
+        const double start = cpuSeconds();
+        root->layoutIfNeeded();
+        const double spent = cpuSeconds() - start;
+        mustBePlaced(*leaves.back(), "stacks");
+        return spent;
+    }
+};
+
+// 300 labels side by side in one horizontal stack, at its own size.
+double sideBySide() {
+    auto stack = std::make_shared<UIStackView>();
+    std::shared_ptr<UILabel> last;
+    for (int i = 0; i < 300; ++i) {
+        last = makeLabel(i);
+        stack->addArrangedSubview(last);
+    }
+    const CGSize size = stack->intrinsicContentSize();
+    stack->setFrame({0, 0, size.width, size.height});
+    stack->setNeedsLayout();
+    const double start = cpuSeconds();
+    stack->layoutIfNeeded();
+    const double spent = cpuSeconds() - start;
+    mustBePlaced(*last, "side by side");
+    return spent;
+}
+
+double deepStacks() { return Nest(5, 3, false).layOut(); }
+
+// The CPU time of a frame: one leaf's height changed, every stack laid out.
+double editedFrame() {
+    Nest nest(3, 3, true);
+    nest.layOut();
+    constexpr int frames = 400;
+    const double start = cpuSeconds();
+    for (int frame = 0; frame < frames; ++frame) {
+        nest.heights[13]->setConstant(20 + frame % 7);
+        nest.layOut();
+    }
+    return (cpuSeconds() - start) / frames;
+}
+
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+}  // namespace
+
+int main() {
+    const auto hundredToThousand = koz_bench::pairedRounds(7, [] { return containerLayout(1000); },
+                                                           [] { return containerLayout(100); });
+    koz_bench::printRow("constraint layout: one container of 1,000 labels (of 100), CPU",
+                        hundredToThousand.ours * 1e3, hundredToThousand.anchor * 1e3, "ms", hundredToThousand.ratio,
+                        "ratio <= 15");
+    std::size_t thousandMemory = 0;
+    {
+        Container thousand(1000);
+        thousand.layOut();
+        thousandMemory = constraintSolverMemory();
+    }
+    koz_bench::printRow("constraint layout: what one container of 1,000 labels keeps", megabytes(thousandMemory), -1,
+                        "MB", -1, "ours <= 100 MB");
+
+    const auto tenThousand = koz_bench::pairedRounds(3, [] { return containerLayout(10000); },
+                                                     [] { return containerLayout(100); });
+    koz_bench::printRow("constraint layout: one container of 10,000 labels (of 100), CPU", tenThousand.ours * 1e3,
+                        tenThousand.anchor * 1e3, "ms", tenThousand.ratio, "ratio <= 150");
+
+    const auto nested = koz_bench::pairedRounds(21, deepStacks, sideBySide);
+    koz_bench::printRow("constraint layout: stacks five deep, three a level (300 labels side by side), CPU",
+                        nested.ours * 1e3, nested.anchor * 1e3, "ms", nested.ratio, "ratio <= 3");
+
+    std::vector<double> frames;
+    for (int round = 0; round < 5; ++round) frames.push_back(editedFrame());
+    koz_bench::printRow("constraint layout: a leaf's height changed every frame in stacks three deep, CPU a frame",
+                        koz_bench::median(frames) * 1e3, -1, "ms", -1, "ours <= 2 ms");
+
+    containerLayout(1500);
+    std::vector<std::unique_ptr<Container>> small;
+    for (int i = 0; i < 100; ++i) {
+        small.push_back(std::make_unique<Container>(10));
+        small.back()->layOut();
+    }
+    malloc_trim(0);
+    koz_bench::printRow("constraint layout: what the solvers hold after 1,500 labels and a hundred of 10",
+                        megabytes(constraintSolverMemory()), -1, "MB", -1, "ours <= 60 MB");
+    return 0;
+}
