@@ -89,10 +89,11 @@ shown "$work/profile" 2 | grep -qF 'row 0.2 "' || fail "the registered coupon to
 shown "$work/profile" 3 | grep -qF 'row 0.2 [img: ic_coupon_md_gray_600] "내 쿠폰 · 3장"' || fail "the profile does not count the registered coupon"
 shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "the profile lost the new name later"
 
-# A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again.
+# A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again;
+# the reviewed trips' head shows a scroll down, below the bar.
 signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
   'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen \
-  scroll scroll scroll screen >"$work/review"
+  scroll screen scroll scroll screen >"$work/review"
 cat "$work/review"
 shown "$work/review" 2 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"
 if grep -qF '오사카 도톤보리 야경 워킹 투어 · 예약 보기 · 후기 쓰기"' "$work/review"; then

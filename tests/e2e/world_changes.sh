@@ -88,11 +88,12 @@ plan_deleted() {
 review_count() { shown "$1" | sed -n 's/^  row 1\.4 "[0-9.]* · 후기 \([0-9]*\)개"$/\1/p' | head -1; }
 
 # A new review earns the review coupon its toast promises: the box holds it, and the profile counts it
-# once the session is asked again (the points screen asks it as it opens).
+# once the session is asked again (the points screen asks it as it opens). The past trips' reviewed head
+# shows a scroll down, below the bar.
 review() {
   console 'open koz://offers/101' screen 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' \
     'tap 다음' 'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://offers/101' screen scroll 'tap 후기 8개 전체보기' screen \
-    'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen 'open koz://coupons' screen \
+    'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll screen 'open koz://coupons' screen \
     'open koz://points' 'open koz://user' screen || true
   local before after
   before="$(review_count 1)" after="$(review_count 2)"

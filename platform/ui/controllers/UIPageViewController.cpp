@@ -74,9 +74,13 @@ void UIPageViewController::layoutPages() {
                                     ? CGSize{page.width * 3, page.height}
                                     : CGSize{page.width, page.height * 3});
     if (!pages_.empty()) {
+        // A page put in at rest has its lists at rest below the room the
+        // screen's bars cover, as a page shown from the start does.
         auto pageView = pages_.front()->view();
-        if (pageView->superview() != scrollView_) scrollView_->addSubview(pageView);
-        pageView->setFrame({slotOrigin(1), view->bounds().size});
+        UIScrollView::keepingListsAtTop(*pageView, [&] {
+            if (pageView->superview() != scrollView_) scrollView_->addSubview(pageView);
+            pageView->setFrame({slotOrigin(1), view->bounds().size});
+        });
     }
     if (!scrollView_->isDragging() && scrollView_->contentOffset() != slotOrigin(1))
         scrollView_->setContentOffset(slotOrigin(1));

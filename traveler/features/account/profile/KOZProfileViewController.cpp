@@ -86,6 +86,9 @@ void KOZProfileViewController::viewDidLoad() {
     // The scene: a custom navigation view (see-through), the table and a bottom view.
     const CGRect bounds = view()->bounds();
     auto navigation = std::make_shared<UIView>(CGRect{0, 0, bounds.size.width, 64});
+    // It holds no control: a finger on the table's top, which it stands over
+    // once the screen lays out below an opaque bar, reaches the table's row.
+    navigation->setUserInteractionEnabled(false);
     auto table = std::make_shared<UITableView>(bounds);
     table->setAccessibilityIdentifier("profile.table");
     table->setBackgroundColor(ColorName::gray80.color());
