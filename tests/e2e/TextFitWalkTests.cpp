@@ -139,9 +139,15 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // bar ends with an ellipsis; the delete mark of a review's photo, drawn on
 // the photo's corner in front of it; the date sheet's dimmed backdrop,
 // which fills the screen behind the sheet and closes it where a finger
-// meets it outside the sheet.
+// meets it outside the sheet; a card header's title, as wide as the
+// screen less the room kept for its button (50 points, the button's title
+// and its trailing margin) whatever its text; the line under a review hit
+// that names the reviewer and the product, one line ending with an
+// ellipsis.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
+        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
         "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
@@ -157,9 +163,7 @@ const std::set<std::string>& byDesign() {
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
         // Sizes their screens' constraints leave too small for their text (a
-        // card header's title beside its button, an icon's caption, a tab
-        // bar's chain of buttons): still to mend on those screens.
-        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        // tab bar's chain of buttons): still to mend on those screens.
         "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
@@ -188,7 +192,6 @@ const std::set<std::string>& knownFaults() {
         "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
         "KOZLandmarksViewController: a row (KOZFullLabelCollectionViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
