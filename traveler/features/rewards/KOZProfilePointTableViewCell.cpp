@@ -8,6 +8,7 @@
 #include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/rewards/KOZPoint.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 namespace {
 
@@ -25,13 +26,21 @@ std::shared_ptr<UILabel> pointRowLabel(UIView& parent, const CGRect& frame, cons
 
 void KOZProfilePointTableViewCell::buildInterface() {
     auto content = contentView();
+    // Placed for 375 points: the texts on the left keep their width, and the
+    // amount and the expiry mark, right-aligned, keep to the row's right edge.
+    startAtDesignedWidth(*this, *content, 375);
+    namespace M = UIViewAutoresizingMask;
     selectionStyle = UITableViewCellSelectionStyle::none;
     templateTypeLabel = pointRowLabel(*content, {20, 12, 200, 16}, ext::font::regular(12), ColorName::gray500);
     pointTitleLabel = pointRowLabel(*content, {20, 30, 220, 20}, ext::font::medium(15), ColorName::gray800);
     dateLabel = pointRowLabel(*content, {20, 52, 220, 16}, ext::font::regular(12), ColorName::gray500);
     pointLabel = pointRowLabel(*content, {240, 24, 115, 20}, ext::font::semiBold(15), ColorName::gray800);
-    if (auto amount = pointLabel.lock()) amount->setTextAlignment(NSTextAlignment::right);
+    if (auto amount = pointLabel.lock()) {
+        amount->setTextAlignment(NSTextAlignment::right);
+        amount->setAutoresizingMask(M::flexibleLeftMargin);
+    }
     auto mark = std::make_shared<UILabel>(CGRect{295, 48, 60, 16});
+    mark->setAutoresizingMask(M::flexibleLeftMargin);
     mark->setText(std::string("기간만료"));
     mark->setFont(ext::font::regular(11));
     mark->setTextColor(ColorName::gray500.color());
@@ -76,7 +85,11 @@ void KOZProfilePointTableViewCell::setPoint(std::shared_ptr<KOZPointProtocol> po
 
 void KOZProfilePointMoreTableViewCell::buildInterface() {
     selectionStyle = UITableViewCellSelectionStyle::none;
+    // Placed for 375 points: the button takes the row's width between its
+    // margins.
+    startAtDesignedWidth(*this, *contentView(), 375);
     auto button = std::make_shared<UIButton>(CGRect{20, 10, 335, 44});
+    button->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     button->setTitle(std::string("더보기"), UIControlState::normal);
     button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
     button->setAccessibilityIdentifier("points.more");
