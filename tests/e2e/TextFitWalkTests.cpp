@@ -294,12 +294,11 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
-        // said): a landmark tile's heart under its strip at 320 points, the
-        // first row of the empty offer list and of the partner reviews under
-        // a bar at rest, the guide page's close button under its back button,
-        // the tour-and-ticket home's page dots under a view of their row and
-        // its cover's buttons under the header in front of them.
-        "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
+        // said): the first row of the empty offer list and of the partner
+        // reviews under a bar at rest, the guide page's close button under
+        // its back button, the tour-and-ticket home's page dots under a view
+        // of their row and its cover's buttons under the header in front of
+        // them.
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
