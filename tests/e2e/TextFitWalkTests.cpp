@@ -139,9 +139,12 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // bar ends with an ellipsis; the delete mark of a review's photo, drawn on
 // the photo's corner in front of it; the date sheet's dimmed backdrop,
 // which fills the screen behind the sheet and closes it where a finger
-// meets it outside the sheet.
+// meets it outside the sheet; the place page's network-error view, which
+// stands in front of the whole page with its texts at its middle, over the
+// list's placeholder row but no bar over it.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
+        "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
         "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
@@ -217,17 +220,6 @@ const std::set<std::string>& knownFaults() {
         "KOZTravelerFinishedTripViewController: a row (KOZHomeInduceEpilogueTableViewCell) lies under a bar at rest",
         "KOZTravelerReadyViewController: a row (KOZReservationOnGoingTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
-        // The platform's: an empty or error view made with a zero frame and
-        // placed by its autoresizing mask, which is kept and never applied.
-        "KOZCountryCityViewController: \"네트워크 연결이 끊어졌습니다.\" (UILabel) has no size",
-        "KOZCountryCityViewController: \"네트워크 연결이 원활하지 않습니다. 잠시 후 다시 시도해주세요.\" (UILabel) has no size",
-        "KOZCountryCityViewController: \"다시 연결하기\" (UIButton #place.retry) has no size",
-        "KOZKoreanLodgeViewController: \"선택하신 조건으로 예약할 수 있는 한인민박이 없습니다.\" (UILabel) has no size",
-        "KOZKoreanLodgeViewController: \"필터 초기화하기\" (UIButton) has no size",
-        "KOZKoreanLodgeViewController: \"필터를 초기화 하시겠습니까?\" (UILabel) has no size",
-        "KOZOfferListContainerViewController: \"선택하신 조건으로 예약할 수 있는 여행이 없습니다.\" (UILabel) has no size",
-        "KOZOfferListContainerViewController: \"필터 초기화하기\" (UIButton) has no size",
-        "KOZOfferListContainerViewController: \"필터를 초기화하고 다시 검색해주세요.\" (UILabel) has no size",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
         "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
@@ -257,23 +249,12 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // The platform's: a constraint whose constant changed once its view
-        // was made is never laid out (the wish list's date button keeps the
-        // width of "언제 떠나시나요?", the invitation's share buttons the
-        // margins of a wide phone).
-        "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
         // Still to mend on their screens (causes not yet known where not
-        // said): the filter's empty state in front of the landmarks' button,
-        // a landmark tile's heart under its strip at 320 points, the first
-        // row of the empty offer list and of the partner reviews under a bar
-        // at rest, the guide page's close button under its back button, the
-        // tour-and-ticket home's page dots under a view of their row and its
-        // cover's buttons under the header in front of them.
-        "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
-        "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
+        // said): the first row of the empty offer list and of the partner
+        // reviews under a bar at rest, the guide page's close button under
+        // its back button, the tour-and-ticket home's page dots under a view
+        // of their row and its cover's buttons under the header in front of
+        // them.
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
