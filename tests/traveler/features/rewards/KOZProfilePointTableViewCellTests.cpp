@@ -192,4 +192,46 @@ TEST_F(PointRowTest, ItsButtonHasTheGrayBorder) {
     EXPECT_EQ(cell->moreButton().lock()->layer().borderColor, std::optional(ColorName::gray200.color()));
 }
 
+// Both rows are placed for 375 points and their table sets them to its
+// width: the amount and the expiry mark keep to the right edge and the load-
+// more button keeps its margins, so none stands past a narrower row.
+struct RowWidthCase {
+    const char* name;
+    CGFloat width;
+};
+
+class PointRowWidth : public PointRowTest, public WithCase<RowWidthCase> {};
+
+CASE_TEST(PointRowWidth, RightPartsKeepToTheRowsEdge) {
+    const CGFloat width = GetParam().width;
+    auto rightMargin = [&](const std::weak_ptr<UIView>& outlet) {
+        auto view = outlet.lock();
+        return view ? width - view->frame().origin.x - view->frame().size.width : -1;
+    };
+    auto row = std::make_shared<KOZProfilePointTableViewCell>();
+    row->buildInterface();
+    row->setFrame({0, 0, width, 80});
+    row->layoutIfNeeded();
+    EXPECT_EQ(rightMargin(std::weak_ptr<UIView>(row->pointLabel.lock())), 20);
+    EXPECT_EQ(rightMargin(row->expireView), 20);
+    EXPECT_EQ(row->pointTitleLabel.lock()->frame().origin.x, 20);
+
+    auto more = std::make_shared<KOZProfilePointMoreTableViewCell>();
+    more->buildInterface();
+    more->setFrame({0, 0, width, 64});
+    more->layoutIfNeeded();
+    auto button = more->moreButton().lock();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->frame().origin.x, 20);
+    EXPECT_EQ(rightMargin(std::weak_ptr<UIView>(button)), 20);
+}
+
+const RowWidthCase kRowWidths[] = {
+    {"Narrow", 320},
+    {"Designed", 375},
+    {"Wide", 414},
+};
+
+INSTANTIATE_CASES(Widths, PointRowWidth, kRowWidths, [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
