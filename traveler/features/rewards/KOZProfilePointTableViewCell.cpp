@@ -105,7 +105,11 @@ void KOZProfilePointTableViewCell::setPoint(std::shared_ptr<KOZPointProtocol> po
 
 void KOZProfilePointMoreTableViewCell::buildInterface() {
     selectionStyle = UITableViewCellSelectionStyle::none;
+    // Placed for 375 points: the button takes the row's width between its
+    // margins.
+    startAtDesignedWidth(*this, *contentView(), 375);
     auto button = std::make_shared<UIButton>(CGRect{20, 10, 335, 44});
+    button->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     button->setTitle(std::string("더보기"), UIControlState::normal);
     button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
     button->setAccessibilityIdentifier("points.more");
