@@ -139,9 +139,18 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // bar ends with an ellipsis; the delete mark of a review's photo, drawn on
 // the photo's corner in front of it; the date sheet's dimmed backdrop,
 // which fills the screen behind the sheet and closes it where a finger
-// meets it outside the sheet.
+// meets it outside the sheet; a card header's title, as wide as the
+// screen less the room kept for its button (50 points, the button's title
+// and its trailing margin) whatever its text; the line under a review hit
+// that names the reviewer and the product, one line ending with an
+// ellipsis; the place page's network-error view, which stands in front of
+// the whole page with its texts at its middle, over the list's placeholder
+// row but no bar over it.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
+        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
+        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
         "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
@@ -157,9 +166,7 @@ const std::set<std::string>& byDesign() {
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
         // Sizes their screens' constraints leave too small for their text (a
-        // card header's title beside its button, an icon's caption, a tab
-        // bar's chain of buttons): still to mend on those screens.
-        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+        // tab bar's chain of buttons): still to mend on those screens.
         "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
         "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
@@ -177,90 +184,26 @@ const std::set<std::string>& knownFaults() {
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
-        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
         "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
-        "KOZNewOfferDetailItemsViewController: \"1명 ~ 10명\" (UILabel in UITableViewCell) has no size",
-        "KOZNewOfferDetailItemsViewController: \"₩ 35,000\" (UILabel in UITableViewCell) has no size",
-        "KOZNewOfferDetailItemsViewController: \"가격\" (UILabel in UITableViewCell) has no size",
-        "KOZNewOfferDetailItemsViewController: \"인원\" (UILabel in UITableViewCell) has no size",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZProfileCSViewController: \"여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.\" (UILabel in KOZProfileCSUpperTableViewCell) is cut",
-        "KOZProfileCSViewController: \"운영시간: 365일 연중무휴 09:00~22:00 (한국시간 기준)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
-        "KOZProfileCSViewController: \"운영시간: 한국시간 기준 평일 09:00~18:00 (토/일 공휴일 휴무)\" (UILabel in KOZProfileCSFooterTableViewCell) is cut",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
-        "KOZProfilePointViewController: \"오사카 도톤보리 야경 워킹 투어 예약\" (UILabel in KOZProfilePointTableViewCell) is cut",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
-        // The platform's: an empty or error view made with a zero frame and
-        // placed by its autoresizing mask, which is kept and never applied.
-        "KOZCountryCityViewController: \"네트워크 연결이 끊어졌습니다.\" (UILabel) has no size",
-        "KOZCountryCityViewController: \"네트워크 연결이 원활하지 않습니다. 잠시 후 다시 시도해주세요.\" (UILabel) has no size",
-        "KOZCountryCityViewController: \"다시 연결하기\" (UIButton #place.retry) has no size",
-        "KOZKoreanLodgeViewController: \"선택하신 조건으로 예약할 수 있는 한인민박이 없습니다.\" (UILabel) has no size",
-        "KOZKoreanLodgeViewController: \"필터 초기화하기\" (UIButton) has no size",
-        "KOZKoreanLodgeViewController: \"필터를 초기화 하시겠습니까?\" (UILabel) has no size",
-        "KOZOfferListContainerViewController: \"선택하신 조건으로 예약할 수 있는 여행이 없습니다.\" (UILabel) has no size",
-        "KOZOfferListContainerViewController: \"필터 초기화하기\" (UIButton) has no size",
-        "KOZOfferListContainerViewController: \"필터를 초기화하고 다시 검색해주세요.\" (UILabel) has no size",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
-        "KOZAccommodationHomeViewController: \"교토\" (UIButton) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"다낭\" (UIButton) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"성인 2, 어린이 0 / 객실 1\" (UIButton #accommodation.people) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"어디로 가세요?\" (UIButton #accommodation.destination) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"지역 선택\" (UIButton #accommodation.region) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"한인민박\" (UIButton #accommodation.tab.lodge) stands past the screen's edge",
-        "KOZAccommodationHomeViewController: \"호텔 검색\" (UIButton #accommodation.search) stands past the screen's edge",
-        "KOZHotdealsViewController: \"교토 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"김가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"다낭 에어텔 5일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"도쿄 에어텔 4일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"방콕 에어텔 5일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"에어텔\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"오사카 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"이스탄불 에어텔 6일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: \"파리 에어텔 7일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZHotdealsViewController: UIButton \"\" [img: ic_wish_off] in UIView stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"교토 게스트하우스 하나\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"교토 한인민박 기온점\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"김가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"도쿄 우에노 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"도쿄 한인민박 신주쿠점\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"오사카 난바 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"이가이드\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: \"한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView stands past the screen's edge",
-        "KOZLandmarksViewController: \"#금각사\" (UILabel in KOZLandmarkCountCollectionViewCell) stands past the screen's edge",
-        "KOZLandmarksViewController: \"1개의 상품\" (UILabel in KOZLandmarkCountCollectionViewCell) stands past the screen's edge",
-        "KOZProfilePointViewController: \"-1,500원\" (UILabel in KOZProfilePointTableViewCell) stands past the screen's edge",
-        "KOZProfilePointViewController: \"-2,000원\" (UILabel in KOZProfilePointTableViewCell) stands past the screen's edge",
-        "KOZProfilePointViewController: \"더보기\" (UIButton #points.more in KOZProfilePointMoreTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: \"문의하기\" (UIButton #progress.ask in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: \"여행 준비 완료!\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: UIButton #progress.offer \"\" in UIView stands past the screen's edge",
         "KOZReserveViewController: \"날짜 선택\" (UIButton #reserve.date in KOZReserveTourTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"₩ 40,000\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"₩ 96,000\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"교토 하루 가이드 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"교토\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"나라 사슴공원·도다이지 반나절 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카 난바 한인민박\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카 에어텔 3일\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카 주유패스 1일권\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카 출발 아라시야마 당일치기 버스 투어\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"오사카성 기모노 체험\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
-        "KOZSearchViewController: \"유니버설 스튜디오 재팬 입장권\" (UILabel in KOZCountryCityOfferTableViewCell) stands past the screen's edge",
         "KOZTourTicketViewController: \"도시, 상품명으로 검색\" (UIButton #tourTicket.cover.search) stands past the screen's edge",
         // The platform's: a screen under an opaque navigation bar is laid out
         // from the window's top, and one over the tabs under the tab bar, so
@@ -282,23 +225,12 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // The platform's: a constraint whose constant changed once its view
-        // was made is never laid out (the wish list's date button keeps the
-        // width of "언제 떠나시나요?", the invitation's share buttons the
-        // margins of a wide phone).
-        "KOZInviteFriendViewController: \"링크복사\" (UIButton #invite.share.link in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZInviteFriendViewController: \"카카오톡\" (UIButton #invite.share.kakao in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZInviteFriendViewController: \"페이스북\" (UIButton #invite.share.facebook in KOZInviteFriendShareTableViewCell) is cut",
-        "KOZWishlistContainerViewController: \"27.01.23 ~ 27.01.25\" (UIButton #wishCity.calendar in KOZWishlistTopInfoCell) is cut",
         // Still to mend on their screens (causes not yet known where not
-        // said): the filter's empty state in front of the landmarks' button,
-        // a landmark tile's heart under its strip at 320 points, the first
-        // row of the empty offer list and of the partner reviews under a bar
-        // at rest, the guide page's close button under its back button, the
-        // tour-and-ticket home's page dots under a view of their row and its
-        // cover's buttons under the header in front of them.
-        "KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIView in KOZNoDataEmptyView",
-        "KOZOfferListContainerViewController: UIButton #tile.heart \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UICollectionView in UIView",
+        // said): the first row of the empty offer list and of the partner
+        // reviews under a bar at rest, the guide page's close button under
+        // its back button, the tour-and-ticket home's page dots under a view
+        // of their row and its cover's buttons under the header in front of
+        // them.
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",

@@ -89,23 +89,29 @@ std::shared_ptr<UIButton> headerButton(UIView& parent, const CGRect& frame, std:
 }
 
 // What the interface file holds: the cover under the navigation area, the
-// two tabs and their indicator, the hotel box and the guesthouse box.
+// two tabs and their indicator, the hotel box and the guesthouse box. It is
+// placed for 375 points; the header sets it to its own width, and the masks
+// and the tabs' constraints carry every part to that width.
 std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     using A = NSLayoutAttribute;
+    namespace M = UIViewAutoresizingMask;
     auto header = std::dynamic_pointer_cast<Header>(owner);
     const CGFloat width = 375;
     auto content = std::make_shared<UIView>(CGRect{0, 0, width, 388});
     if (!header) return content;
 
     auto cover = std::make_shared<UIImageView>(CGRect{0, 0, width, 220});
+    cover->setAutoresizingMask(M::flexibleWidth);
     content->addSubview(cover);
     header->coverImageView = cover;
 
     auto navigation = std::make_shared<UIView>(CGRect{0, 0, width, 44});
+    navigation->setAutoresizingMask(M::flexibleWidth);
     content->addSubview(navigation);
     header->navgationViewHeightConstraint = sizeConstraint(navigation, A::height, 44);
     auto left = headerButton(*navigation, CGRect{0, 0, 44, 44}, "accommodation.navigation.left");
     auto right = headerButton(*navigation, CGRect{width - 44, 0, 44, 44}, "accommodation.navigation.right");
+    right->setAutoresizingMask(M::flexibleLeftMargin);
     header->leftButton = left;
     header->rightButton = right;
     connectHeaderButton(*left, header, &Header::leftButtonAction);
@@ -113,6 +119,18 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
 
     auto hotelTab = headerButton(*content, CGRect{16, 180, 171, 48}, "accommodation.tab.hotel", "호텔");
     auto lodgeTab = headerButton(*content, CGRect{188, 180, 171, 48}, "accommodation.tab.lodge", "한인민박");
+    // The two tabs share the width between the margins, side by side.
+    pinConstraint(hotelTab, A::leading, content, A::leading, 16);
+    pinConstraint(hotelTab, A::top, content, A::top, 180);
+    sizeConstraint(hotelTab, A::height, 48);
+    pinConstraint(lodgeTab, A::leading, hotelTab, A::trailing, 1);
+    pinConstraint(lodgeTab, A::top, hotelTab, A::top);
+    pinConstraint(lodgeTab, A::height, hotelTab, A::height);
+    auto halfWidth = [&](const std::shared_ptr<UIView>& view) {
+        return std::make_shared<NSLayoutConstraint>(view, A::width, NSLayoutRelation::equal, content, A::width, 0.5,
+                                                    -16.5);
+    };
+    NSLayoutConstraint::activate({halfWidth(hotelTab), halfWidth(lodgeTab)});
     header->setHotelSelectButton(hotelTab);
     header->setKoreanLodgeSelectButton(lodgeTab);
     connectHeaderButton(*hotelTab, header, &Header::hotelSelectButtonAction);
@@ -122,14 +140,19 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     content->addSubview(indicator);
     header->headerIndicatorView = indicator;
     header->headerIndicatorViewConstraintLeft = pinConstraint(indicator, A::leading, hotelTab, A::leading);
+    pinConstraint(indicator, A::width, hotelTab, A::width);
+    pinConstraint(indicator, A::bottom, hotelTab, A::bottom);
+    sizeConstraint(indicator, A::height, 2);
 
     auto hotelBox = std::make_shared<UIView>(CGRect{16, 228, width - 32, 160});
+    hotelBox->setAutoresizingMask(M::flexibleWidth);
     content->addSubview(hotelBox);
     header->hotelContainerView = hotelBox;
     auto destination = headerButton(*hotelBox, CGRect{0, 0, width - 32, 40}, "accommodation.destination", "어디로 가세요?");
     auto dates = headerButton(*hotelBox, CGRect{0, 40, width - 32, 40}, "accommodation.dates");
     auto people = headerButton(*hotelBox, CGRect{0, 80, width - 32, 40}, "accommodation.people");
     auto search = headerButton(*hotelBox, CGRect{0, 120, width - 32, 40}, "accommodation.search", "호텔 검색");
+    for (const auto& row : {destination, dates, people, search}) row->setAutoresizingMask(M::flexibleWidth);
     search->setEnabled(false);
     search->setBackgroundColor(ColorName::gray200.color());
     header->hotelSearchButton = destination;
@@ -142,6 +165,7 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     connectHeaderButton(*search, header, &Header::hotelConfirmButtonAction);
 
     auto lodgeBox = std::make_shared<UIView>(CGRect{16, 228, width - 32, 160});
+    lodgeBox->setAutoresizingMask(M::flexibleWidth);
     content->addSubview(lodgeBox);
     header->koreanLodgeContainerView = lodgeBox;
     auto badge = std::make_shared<EdgeInsetLabel>(CGRect{0, 0, 40, 20});
@@ -152,17 +176,23 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     const CGFloat cityWidth = (width - 32) / 3;
     for (int i = 0; i < kLodgeCityButtonCount; ++i) {
         const CGRect frame{cityWidth * (i % 3), 24 + 40.0 * (i / 3), cityWidth, 40};
+        // Every margin and the width give way in proportion: the three
+        // columns keep sharing the box's width.
+        const auto column = M::flexibleLeftMargin | M::flexibleWidth | M::flexibleRightMargin;
         auto city = headerButton(*lodgeBox, frame, "");
+        city->setAutoresizingMask(column);
         city->setTag(i);
         connectHeaderButton(*city, header, &Header::koreanLodgeCityButtonAction);
         cityButtons.push_back(city);
         auto loading = std::make_shared<UIView>(frame);
+        loading->setAutoresizingMask(column);
         lodgeBox->addSubview(loading);
         loadingViews.push_back(loading);
     }
     header->koreanLodgeCityButtons = std::move(cityButtons);
     header->koreanLodgeCityButtonLoadingViews = std::move(loadingViews);
     auto region = headerButton(*lodgeBox, CGRect{0, 120, width - 32, 40}, "accommodation.region", "지역 선택");
+    region->setAutoresizingMask(M::flexibleWidth);
     header->koreanLodgeConfirmButton = region;
     connectHeaderButton(*region, header, &Header::koreanLodgeConfirmButtonAction);
     return content;
@@ -234,6 +264,12 @@ void KOZAccommodationHomeHeaderView::xibSetup() {
     if (contentView) {
         contentView->setFrame(bounds());
         addSubview(contentView);
+        // The tabs and the indicator under the first stand where their pins
+        // put them at the header's width.
+        const std::shared_ptr<UIView> pinned[] = {hotelSelectButton(), koreanLodgeSelectButton(),
+                                                  headerIndicatorView.lock()};
+        for (const auto& view : pinned)
+            if (view) placeSubviewFromConstraints(*view);
     }
     auto height = headerOutlet(navgationViewHeightConstraint, "navgationViewHeightConstraint");
     height->setConstant(height->constant() + statusBarHeight());

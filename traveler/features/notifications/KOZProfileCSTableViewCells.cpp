@@ -8,6 +8,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 #include <utility>
 
@@ -47,15 +48,27 @@ std::shared_ptr<UITableViewCell> KOZProfileCSContentTableViewCellModel::cellForT
     return cell;
 }
 
+// The text wraps inside the row's padding and the row (sized automatically)
+// is as tall as its lines: one line keeps the row at its 56 points.
 void KOZProfileCSTextTableViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
+    constexpr CGFloat kTextInset = 16;
+    constexpr CGFloat kLeastTextHeight = 24;
     const CGFloat width = SCREEN_WIDTH();
     setFrame(CGRect{0, 0, width, 56});
     contentView()->setFrame(bounds());
-    auto title = std::make_shared<UILabel>(CGRect{kCSRowPadding, 16, width - 2 * kCSRowPadding, 24});
+    auto title = std::make_shared<UILabel>();
     title->setNumberOfLines(0);
     title->setFont(ext::font::regular(14));
     title->setTextColor(ColorName::gray800.color());
-    contentView()->addSubview(title);
+    auto content = contentView();
+    content->addSubview(title);
+    pinConstraint(title, A::top, content, A::top, kTextInset);
+    pinConstraint(title, A::left, content, A::left, kCSRowPadding);
+    pinConstraint(content, A::right, title, A::right, kCSRowPadding);
+    pinConstraint(content, A::bottom, title, A::bottom, kTextInset);
+    NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(
+        title, A::height, NSLayoutRelation::greaterThanOrEqual, nullptr, A::notAnAttribute, 1, kLeastTextHeight)});
     titleLabel = title;
 }
 

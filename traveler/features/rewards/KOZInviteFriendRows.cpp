@@ -143,6 +143,10 @@ void KOZInviteFriendShareTableViewCell::buildInterface() {
     stackView = stack;
     stackViewLeftConstraint = inviteEdge(stack, NSLayoutAttribute::leading, content, NSLayoutAttribute::leading);
     stackViewRightConstraint = inviteEdge(content, NSLayoutAttribute::trailing, stack, NSLayoutAttribute::trailing);
+    // The stack stands by its pins, so its margins follow the screen's width.
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    pinConstraint(stack, NSLayoutAttribute::top, content, NSLayoutAttribute::top, 20);
+    sizeConstraint(stack, NSLayoutAttribute::height, 80);
     std::weak_ptr<KOZInviteFriendShareTableViewCell> weak =
         std::dynamic_pointer_cast<KOZInviteFriendShareTableViewCell>(shared_from_this());
     const struct {

@@ -4,17 +4,19 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/rewards/KOZPoint.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 namespace {
 
 std::string pointDay(double seconds) { return ext::string(Date(seconds), "yyyy.MM.dd"); }
 
-std::shared_ptr<UILabel> pointRowLabel(UIView& parent, const CGRect& frame, const UIFont& font, ColorName color) {
-    auto label = std::make_shared<UILabel>(frame);
+std::shared_ptr<UILabel> pointRowLabel(UIView& parent, const UIFont& font, ColorName color) {
+    auto label = std::make_shared<UILabel>();
     label->setFont(font);
     label->setTextColor(color.color());
     parent.addSubview(label);
@@ -23,21 +25,48 @@ std::shared_ptr<UILabel> pointRowLabel(UIView& parent, const CGRect& frame, cons
 
 }  // namespace
 
+// The kind, title and date stand in a column on the left, the amount and
+// the expiry mark on the right. The title wraps in the room the amount
+// leaves it, and the row (sized automatically) grows with its lines: the
+// amount keeps its full width first.
 void KOZProfilePointTableViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
+    using Axis = UILayoutConstraintAxis;
+    constexpr CGFloat kSide = 20;
+    constexpr CGFloat kEdge = 12;
+    constexpr CGFloat kLineGap = 2;
+    constexpr CGFloat kAmountGap = 12;
     auto content = contentView();
     selectionStyle = UITableViewCellSelectionStyle::none;
-    templateTypeLabel = pointRowLabel(*content, {20, 12, 200, 16}, ext::font::regular(12), ColorName::gray500);
-    pointTitleLabel = pointRowLabel(*content, {20, 30, 220, 20}, ext::font::medium(15), ColorName::gray800);
-    dateLabel = pointRowLabel(*content, {20, 52, 220, 16}, ext::font::regular(12), ColorName::gray500);
-    pointLabel = pointRowLabel(*content, {240, 24, 115, 20}, ext::font::semiBold(15), ColorName::gray800);
-    if (auto amount = pointLabel.lock()) amount->setTextAlignment(NSTextAlignment::right);
-    auto mark = std::make_shared<UILabel>(CGRect{295, 48, 60, 16});
+    auto kind = pointRowLabel(*content, ext::font::regular(12), ColorName::gray500);
+    auto title = pointRowLabel(*content, ext::font::medium(15), ColorName::gray800);
+    title->setNumberOfLines(0);
+    title->setContentCompressionResistancePriority(UILayoutPriority(749), Axis::horizontal);
+    auto day = pointRowLabel(*content, ext::font::regular(12), ColorName::gray500);
+    auto amount = pointRowLabel(*content, ext::font::semiBold(15), ColorName::gray800);
+    amount->setTextAlignment(NSTextAlignment::right);
+    amount->setContentHuggingPriority(UILayoutPriority(751), Axis::horizontal);
+    amount->setContentCompressionResistancePriority(UILayoutPriority(751), Axis::horizontal);
+    auto mark = pointRowLabel(*content, ext::font::regular(11), ColorName::gray500);
     mark->setText(std::string("기간만료"));
-    mark->setFont(ext::font::regular(11));
-    mark->setTextColor(ColorName::gray500.color());
     mark->setTextAlignment(NSTextAlignment::right);
     mark->setHidden(true);
-    content->addSubview(mark);
+
+    pinConstraint(kind, A::top, content, A::top, kEdge);
+    pinConstraint(title, A::top, kind, A::bottom, kLineGap);
+    pinConstraint(day, A::top, title, A::bottom, kLineGap);
+    pinConstraint(content, A::bottom, day, A::bottom, kEdge);
+    for (const auto& label : {kind, title, day}) pinConstraint(label, A::left, content, A::left, kSide);
+    pinConstraint(amount, A::left, title, A::right, kAmountGap);
+    pinConstraint(content, A::right, amount, A::right, kSide);
+    pinConstraint(amount, A::centerY, content, A::centerY);
+    pinConstraint(content, A::right, mark, A::right, kSide);
+    pinConstraint(mark, A::top, amount, A::bottom, kLineGap);
+
+    templateTypeLabel = kind;
+    pointTitleLabel = title;
+    dateLabel = day;
+    pointLabel = amount;
     expireView = mark;
 }
 
@@ -76,7 +105,11 @@ void KOZProfilePointTableViewCell::setPoint(std::shared_ptr<KOZPointProtocol> po
 
 void KOZProfilePointMoreTableViewCell::buildInterface() {
     selectionStyle = UITableViewCellSelectionStyle::none;
+    // Placed for 375 points: the button takes the row's width between its
+    // margins.
+    startAtDesignedWidth(*this, *contentView(), 375);
     auto button = std::make_shared<UIButton>(CGRect{20, 10, 335, 44});
+    button->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     button->setTitle(std::string("더보기"), UIControlState::normal);
     button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
     button->setAccessibilityIdentifier("points.more");

@@ -89,7 +89,13 @@ void KOZWishlistTopInfoCell::buildInterface() {
     content->addSubview(title);
     content->addSubview(date);
     content->addSubview(more);
-    dateButtonConstraintWidth = sizeConstraint(date, NSLayoutAttribute::width, 143);
+    // The date button stands by its pins, so its width follows the title it
+    // shows.
+    using A = NSLayoutAttribute;
+    pinConstraint(date, A::left, content, A::left, 16);
+    pinConstraint(date, A::top, content, A::top, 62);
+    sizeConstraint(date, A::height, 32);
+    dateButtonConstraintWidth = sizeConstraint(date, A::width, 143);
     titleLabel = title;
     dateButton = date;
     moreButton = more;

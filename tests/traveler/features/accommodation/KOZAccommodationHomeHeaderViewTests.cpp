@@ -347,6 +347,52 @@ TEST_F(AccommodationHeaderTest, BadgeTypes) {
     EXPECT_FALSE(Header::tabInfo(2));
 }
 
+// The header's content is placed for 375 points and the header sets it to
+// its own width: the cover, the boxes and their rows follow the width, the
+// navigation's right button keeps to the right edge, the tabs share the width
+// between the margins with the indicator under the shown one, and the
+// guesthouse cities keep three equal columns.
+struct HeaderWidthCase {
+    const char* name;
+    CGFloat width;
+};
+
+class AccommodationHeaderWidthTest : public AccommodationHeaderTest, public WithCase<HeaderWidthCase> {};
+
+CASE_TEST(AccommodationHeaderWidthTest, EveryPartFollowsTheHeadersWidth) {
+    const CGFloat width = GetParam().width;
+    auto header = Header::make(CGRect{0, 0, width, 388});
+    header->layoutIfNeeded();
+    auto frameOf = [](const auto& view) { return view->frame(); };
+    EXPECT_EQ(frameOf(header->coverImageView.lock()), (CGRect{0, 0, width, 220}));
+    EXPECT_EQ(frameOf(header->rightButton.lock()), (CGRect{width - 44, 0, 44, 44}));
+    const CGFloat tab = (width - 33) / 2;
+    EXPECT_EQ(frameOf(header->hotelSelectButton()), (CGRect{16, 180, tab, 48}));
+    EXPECT_EQ(frameOf(header->koreanLodgeSelectButton()), (CGRect{17 + tab, 180, tab, 48}));
+    EXPECT_EQ(frameOf(header->headerIndicatorView.lock()), (CGRect{16, 226, tab, 2}));
+    for (const auto& box : {header->hotelContainerView.lock(), header->koreanLodgeContainerView.lock()})
+        EXPECT_EQ(frameOf(box), (CGRect{16, 228, width - 32, 160}));
+    for (const auto& row : {header->hotelSearchButton, header->hotelConfirmButton, header->koreanLodgeConfirmButton})
+        EXPECT_EQ(frameOf(row.lock()).size.width, width - 32);
+    const auto& cities = header->koreanLodgeCityButtons.value();
+    ASSERT_EQ(cities.size(), 6u);
+    const CGFloat column = (width - 32) / 3;
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(frameOf(cities[i]).origin.x, column * static_cast<CGFloat>(i % 3), 0.001);
+        EXPECT_NEAR(frameOf(cities[i]).size.width, column, 0.001);
+    }
+}
+
+const HeaderWidthCase kHeaderWidths[] = {
+    {"Narrow", 320},
+    {"Designed", 375},
+    {"Wide", 414},
+};
+
+INSTANTIATE_CASES(Widths, AccommodationHeaderWidthTest, kHeaderWidths,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AccommodationHeaderDeathTest, AnInterfaceFileWithoutARequiredOutletStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(

@@ -105,6 +105,52 @@ TEST_F(CustomerServiceTest, ShowsTheGreetingAndTheTwoContactBlocksInOrder) {
     }
 }
 
+struct TextRowFitCase {
+    const char* name;
+    bool footer;
+    CGFloat width;
+    const char* text;
+    bool wraps;
+};
+
+class CustomerServiceTextRowFitTest : public CaseTest<TextRowFitCase> {};
+
+// A text row wraps its text inside its padding and grows with its lines;
+// one line keeps it at 56 points.
+CASE_TEST(CustomerServiceTextRowFitTest, ShowsItsWholeTextAtAnyWidth) {
+    const auto& c = GetParam();
+    std::shared_ptr<KOZProfileCSTextTableViewCell> row;
+    std::shared_ptr<KOZProfileCSTextTableViewCellModel> model;
+    if (c.footer) {
+        row = std::make_shared<KOZProfileCSFooterTableViewCell>();
+        model = std::make_shared<KOZProfileCSFooterTableViewCellModel>(c.text);
+    } else {
+        row = std::make_shared<KOZProfileCSUpperTableViewCell>();
+        model = std::make_shared<KOZProfileCSUpperTableViewCellModel>(c.text);
+    }
+    row->buildInterface();
+    row->configureWithModel(model);
+    const auto height = row->contentView()->systemLayoutSizeFitting(CGSize{c.width, 0}).height;
+    row->setFrame(CGRect{0, 0, c.width, height});
+    row->layoutIfNeeded();
+    const auto label = row->titleLabel.lock();
+    ASSERT_TRUE(label);
+    const auto frame = label->frame();
+    EXPECT_DOUBLE_EQ(frame.minX(), 20);
+    EXPECT_DOUBLE_EQ(frame.maxX(), c.width - 20);
+    EXPECT_GE(frame.height(), label->sizeThatFits(CGSize{frame.width(), 10000}).height) << "the text is cut";
+    EXPECT_DOUBLE_EQ(frame.maxY() + 16, height);
+    if (c.wraps) EXPECT_GT(height, 56);
+    else EXPECT_DOUBLE_EQ(height, 56);
+}
+
+INSTANTIATE_CASES(
+    Cases, CustomerServiceTextRowFitTest,
+    {TextRowFitCase{"ShortHeading", false, 375, "항공권 문의", false},
+     TextRowFitCase{"GreetingAt320", false, 320, "여행자님, 도움이 필요하신가요? 전화 또는 이메일로 문의해주세요.", true},
+     TextRowFitCase{"OpeningHoursAt320", true, 320, "운영시간: 한국시간 기준 평일 09:00~18:00 (토/일 공휴일 휴무)", true}},
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SeparatorCase {
     const char* name;
     int section;

@@ -165,6 +165,10 @@ TEST_F(InviteTest, RowMarginsAtScreenWidth) {
     EXPECT_EQ(share->stackView.lock()->spacing(), narrow ? 22.5 : 35);
     EXPECT_EQ(share->stackViewLeftConstraint.lock()->constant(), narrow ? 22 : 37);
     EXPECT_EQ(share->stackViewRightConstraint.lock()->constant(), narrow ? 22 : 37);
+    share->layoutIfNeeded();
+    const CGRect stack = share->stackView.lock()->frame();
+    EXPECT_EQ(stack.minX(), narrow ? 22 : 37) << "the row lays its buttons out within its margins";
+    EXPECT_EQ(share->contentView()->bounds().width() - stack.maxX(), narrow ? 22 : 37);
     auto info = std::dynamic_pointer_cast<KOZInviteFriendInfoTableViewCell>(
         screen->viewModel->tableViewDataSource->cellForRowAt(*screen->tableView, IndexPath(0, 2)));
     ASSERT_TRUE(info);

@@ -140,11 +140,98 @@ TEST_F(PointRowTest, AReusedRowShowsNothingOfItsLastEntry) {
     EXPECT_EQ(cell->pointTitleLabel.lock()->text(), std::optional<std::string>("친구 초대")) << "none leaves the row";
 }
 
+struct FitCase {
+    const char* name;
+    CGFloat width;
+    const char* title;
+    bool wraps;
+};
+
+const FitCase kFitCases[] = {
+    {"ShortAt320", 320, "친구 초대", false},
+    {"LongAt375", 375, "오사카 도톤보리 야경 워킹 투어 예약", false},
+    {"LongAt320", 320, "오사카 도톤보리 야경 워킹 투어 예약", true},
+};
+
+class PointFit : public PointRowTest, public WithCase<FitCase> {};
+
+// The amount keeps its full width at the row's right whatever the title;
+// a long title wraps beside it and the row grows with its lines.
+CASE_TEST(PointFit, TheTitleWrapsBesideTheWholeAmount) {
+    const auto& c = GetParam();
+    auto cell = std::make_shared<KOZProfilePointTableViewCell>();
+    cell->buildInterface();
+    cell->setPoint(entry(std::string(R"({"id": 1, "template_type": "사용", "point": -1500, "created_at": 1561939200,)") +
+                         R"("title": ")" + c.title + R"("})"));
+    const auto content = cell->contentView();
+    const auto height = content->systemLayoutSizeFitting(CGSize{c.width, 0}).height;
+    cell->setFrame(CGRect{0, 0, c.width, height});
+    cell->layoutIfNeeded();
+    const auto title = cell->pointTitleLabel.lock();
+    const auto amount = cell->pointLabel.lock();
+    const auto day = cell->dateLabel.lock();
+    const auto amountFrame = amount->frame();
+    EXPECT_DOUBLE_EQ(amountFrame.maxX(), c.width - 20);
+    EXPECT_GE(amountFrame.width(), amount->intrinsicContentSize().width);
+    const auto titleFrame = title->frame();
+    EXPECT_LE(titleFrame.maxX(), amountFrame.minX() - 12);
+    const auto fitted = title->sizeThatFits(CGSize{titleFrame.width(), 10000});
+    EXPECT_GE(titleFrame.height(), fitted.height) << "the title is cut";
+    const auto oneLine = title->font().lineHeight();
+    EXPECT_EQ(titleFrame.height() > oneLine * 1.5, c.wraps);
+    const auto dayFrame = day->frame();
+    EXPECT_DOUBLE_EQ(dayFrame.maxY() + 12, height) << "the date closes the row";
+}
+
+INSTANTIATE_CASES(PointRow, PointFit, kFitCases, [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PointRowTest, ItsButtonHasTheGrayBorder) {
     auto cell = std::make_shared<KOZProfilePointMoreTableViewCell>();
     cell->buildInterface();
     ASSERT_TRUE(cell->moreButton().lock());
     EXPECT_EQ(cell->moreButton().lock()->layer().borderColor, std::optional(ColorName::gray200.color()));
 }
+
+// Both rows are placed for 375 points and their table sets them to its
+// width: the amount and the expiry mark keep to the right edge and the load-
+// more button keeps its margins, so none stands past a narrower row.
+struct RowWidthCase {
+    const char* name;
+    CGFloat width;
+};
+
+class PointRowWidth : public PointRowTest, public WithCase<RowWidthCase> {};
+
+CASE_TEST(PointRowWidth, RightPartsKeepToTheRowsEdge) {
+    const CGFloat width = GetParam().width;
+    auto rightMargin = [&](const std::weak_ptr<UIView>& outlet) {
+        auto view = outlet.lock();
+        return view ? width - view->frame().origin.x - view->frame().size.width : -1;
+    };
+    auto row = std::make_shared<KOZProfilePointTableViewCell>();
+    row->buildInterface();
+    row->setFrame({0, 0, width, 80});
+    row->layoutIfNeeded();
+    EXPECT_EQ(rightMargin(std::weak_ptr<UIView>(row->pointLabel.lock())), 20);
+    EXPECT_EQ(rightMargin(row->expireView), 20);
+    EXPECT_EQ(row->pointTitleLabel.lock()->frame().origin.x, 20);
+
+    auto more = std::make_shared<KOZProfilePointMoreTableViewCell>();
+    more->buildInterface();
+    more->setFrame({0, 0, width, 64});
+    more->layoutIfNeeded();
+    auto button = more->moreButton().lock();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->frame().origin.x, 20);
+    EXPECT_EQ(rightMargin(std::weak_ptr<UIView>(button)), 20);
+}
+
+const RowWidthCase kRowWidths[] = {
+    {"Narrow", 320},
+    {"Designed", 375},
+    {"Wide", 414},
+};
+
+INSTANTIATE_CASES(Widths, PointRowWidth, kRowWidths, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

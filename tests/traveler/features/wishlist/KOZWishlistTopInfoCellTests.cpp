@@ -62,6 +62,8 @@ CASE_TEST(TravelDateRowTest, TheDateButtonShowsTheDaysItWasGiven) {
     auto button = cell->dateButton.lock();
     EXPECT_EQ(look(*cell), std::string(c.title) + (c.selected ? " on" : " off"));
     EXPECT_EQ(cell->dateButtonConstraintWidth.lock()->constant(), c.width);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(button->frame(), (CGRect{16, 62, c.width, 32})) << "the row lays the button out at its width";
     EXPECT_EQ(button->titleColor(UIControlState::normal),
               (c.selected ? ColorName::blue500 : ColorName::gray600).color());
     EXPECT_EQ(button->layer().borderColor, (c.selected ? ColorName::blue400 : ColorName::gray300).color());

@@ -8,43 +8,53 @@
 
 namespace {
 
-// The heading and price rows of the nested table, as the interface file
-// lays them out.
-std::shared_ptr<UITableViewCell> makePriceTitleRow() {
-    auto row = std::make_shared<UITableViewCell>(
-        UITableViewCellStyle::default_,
-        KOZNewOfferDetailPriceAndInformationPricesTableViewCell::kTitleCell);
+// A row of the nested table: the people label on the left and the price
+// label on the right, both centred on the row's height and as wide as their
+// texts; the people label stops short of the price so a long range never
+// runs under it.
+std::shared_ptr<UITableViewCell> makeTwoLabelRow(const char* reuseIdentifier, const std::shared_ptr<UILabel>& people,
+                                                 const std::shared_ptr<UILabel>& price) {
+    using A = NSLayoutAttribute;
+    constexpr CGFloat kInset = 16;
+    constexpr CGFloat kGap = 8;
+    auto row = std::make_shared<UITableViewCell>(UITableViewCellStyle::default_, reuseIdentifier);
     row->selectionStyle = UITableViewCellSelectionStyle::none;
-    auto people = std::make_shared<UILabel>();
-    people->setFont(ext::font::semiBold(14));
-    people->setTextColor(ColorName::gray800.color());
-    people->setText("인원");
-    auto price = std::make_shared<UILabel>();
-    price->setFont(ext::font::semiBold(14));
-    price->setTextColor(ColorName::gray800.color());
     price->setTextAlignment(NSTextAlignment::right);
-    price->setText("가격");
-    row->contentView()->addSubview(people);
-    row->contentView()->addSubview(price);
+    auto content = row->contentView();
+    content->addSubview(people);
+    content->addSubview(price);
+    pinConstraint(people, A::left, content, A::left, kInset);
+    pinConstraint(people, A::centerY, content, A::centerY);
+    pinConstraint(content, A::right, price, A::right, kInset);
+    pinConstraint(price, A::centerY, content, A::centerY);
+    NSLayoutConstraint::activate({std::make_shared<NSLayoutConstraint>(
+        price, A::left, NSLayoutRelation::greaterThanOrEqual, people, A::right, 1, kGap)});
     return row;
+}
+
+std::shared_ptr<UILabel> makeLabel(const UIFont& font, const UIColor& color) {
+    auto label = std::make_shared<UILabel>();
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
+
+// The heading row, whose texts never change.
+std::shared_ptr<UITableViewCell> makePriceTitleRow() {
+    auto people = makeLabel(ext::font::semiBold(14), ColorName::gray800.color());
+    people->setText("인원");
+    auto price = makeLabel(ext::font::semiBold(14), ColorName::gray800.color());
+    price->setText("가격");
+    return makeTwoLabelRow(KOZNewOfferDetailPriceAndInformationPricesTableViewCell::kTitleCell, people, price);
 }
 
 std::shared_ptr<UITableViewCell> makePriceRow() {
     using Cell = KOZNewOfferDetailPriceAndInformationPricesTableViewCell;
-    auto row = std::make_shared<UITableViewCell>(UITableViewCellStyle::default_, Cell::kPriceCell);
-    row->selectionStyle = UITableViewCellSelectionStyle::none;
-    auto people = std::make_shared<UILabel>();
+    auto people = makeLabel(ext::font::regular(14), ColorName::gray600.color());
     people->setTag(Cell::TAG_PEOPLE_NUMBER_RANGE);
-    people->setFont(ext::font::regular(14));
-    people->setTextColor(ColorName::gray600.color());
-    auto price = std::make_shared<UILabel>();
+    auto price = makeLabel(ext::font::medium(14), ColorName::gray800.color());
     price->setTag(Cell::TAG_PRICE);
-    price->setFont(ext::font::medium(14));
-    price->setTextColor(ColorName::gray800.color());
-    price->setTextAlignment(NSTextAlignment::right);
-    row->contentView()->addSubview(people);
-    row->contentView()->addSubview(price);
-    return row;
+    return makeTwoLabelRow(Cell::kPriceCell, people, price);
 }
 
 }  // namespace

@@ -98,17 +98,25 @@ std::shared_ptr<KOZOffer> KOZCountryCityOfferTableViewCell::offerOf(const std::s
 }
 
 void KOZCountryCityOfferTableViewCell::buildInterface() {
+    // Placed for 375 points: the row's width stretches the texts and moves
+    // the heart, the distance and the struck price.
     auto content = contentView();
+    startAtDesignedWidth(*this, *content, 375);
     auto add = [&]<class V>(std::shared_ptr<V> view, std::weak_ptr<V>& outlet) {
         content->addSubview(view);
         outlet = view;
         return view;
     };
+    using M = UIViewAutoresizing;
+    auto stretch = [](const std::shared_ptr<UIView>& view, M mask) { view->setAutoresizingMask(mask); };
     add(std::make_shared<UIImageView>(CGRect{16, 16, 96, 96}), offerImageView);
-    add(std::make_shared<UILabel>(CGRect{124, 16, 200, 14}), offerType);
+    const M wide = UIViewAutoresizingMask::flexibleWidth;
+    const M right = UIViewAutoresizingMask::flexibleLeftMargin;
+    stretch(add(std::make_shared<UILabel>(CGRect{124, 16, 200, 14}), offerType), wide);
     auto title = add(std::make_shared<UILabel>(CGRect{124, 32, 200, 40}), offerTitleLabel);
+    stretch(title, wide);
     title->setNumberOfLines(2);
-    add(std::make_shared<UILabel>(CGRect{124, 74, 200, 14}), partnerNameLabel);
+    stretch(add(std::make_shared<UILabel>(CGRect{124, 74, 200, 14}), partnerNameLabel), wide);
     add(std::make_shared<UIImageView>(CGRect{100, 16, 12, 12}), kozunaguideImageView);
     add(std::make_shared<UIImageView>(CGRect{16, 16, 20, 20}), instantBookingImageView);
     add(std::make_shared<UILabel>(CGRect{16, 96, 60, 16}), priceGuaranteeLabel);
@@ -122,12 +130,14 @@ void KOZCountryCityOfferTableViewCell::buildInterface() {
     add(std::make_shared<UIStackView>(CGRect{124, 90, 120, 14}), reviewEventView);
     add(std::make_shared<UIStackView>(CGRect{124, 90, 120, 14}), noReviewInfoView);
     auto near = add(std::make_shared<UIView>(CGRect{270, 90, 80, 14}), distanceView);
+    stretch(near, right);
     auto nearLabel = std::make_shared<UILabel>(CGRect{0, 0, 80, 14});
     near->addSubview(nearLabel);
     distanceLabel = nearLabel;
     add(std::make_shared<UILabel>(CGRect{124, 104, 120, 18}), priceLabel);
-    add(std::make_shared<UILabel>(CGRect{250, 104, 80, 14}), cancelPriceLabel);
+    stretch(add(std::make_shared<UILabel>(CGRect{250, 104, 80, 14}), cancelPriceLabel), right);
     auto heart = add(std::make_shared<UIButton>(CGRect{319, 8, 48, 48}), wishButton);
+    stretch(heart, right);
     heart->setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
     heart->setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
     std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =

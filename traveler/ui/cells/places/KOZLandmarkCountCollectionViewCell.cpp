@@ -33,6 +33,12 @@ void KOZLandmarkCountCollectionViewCell::buildInterface() {
     photo->setClipsToBounds(true);
     auto title = std::make_shared<UILabel>(CGRect{0, 116, 165, 20});
     auto count = std::make_shared<UILabel>(CGRect{0, 138, 165, 16});
+    // Placed for a 165-point tile: the photo keeps the tile's width and its
+    // own proportion, the two lines keep their place under it.
+    namespace M = UIViewAutoresizingMask;
+    photo->setAutoresizingMask(M::flexibleWidth | M::flexibleHeight);
+    title->setAutoresizingMask(M::flexibleWidth | M::flexibleTopMargin);
+    count->setAutoresizingMask(M::flexibleWidth | M::flexibleTopMargin);
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{photo, title, count})
         content->addSubview(view);
     landmarkImageView = photo;

@@ -190,6 +190,9 @@ void KOZSmallProductCollectionViewCell::buildInterface() {
     heart->setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
     heart->setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
     heart->setAccessibilityIdentifier("tile.heart");
+    // The heart keeps to the tile's top right corner, whatever width the
+    // list gives the tile.
+    heart->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
     wishButton = heart;
     auto title = add(std::make_shared<UILabel>(CGRect{0, 115, 160, 40}));
     title->setNumberOfLines(2);

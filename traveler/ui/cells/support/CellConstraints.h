@@ -46,3 +46,13 @@ inline void addFilling(const std::shared_ptr<UIView>& container, const std::shar
     pinConstraint(container, A::right, view, A::right);
     pinConstraint(container, A::bottom, view, A::bottom);
 }
+
+// A cell placed for `width` points starts that wide, its content view with
+// it, as a cell loaded from its interface file does: its table then sets it
+// to the row's width, and the masks of the views placed by frame carry them
+// to that width.
+inline void startAtDesignedWidth(UIView& cell, UIView& content, CGFloat width) {
+    const CGRect frame = cell.frame();
+    cell.setFrame({frame.origin, {width, frame.size.height}});
+    content.setFrame({{0, 0}, {width, frame.size.height}});
+}

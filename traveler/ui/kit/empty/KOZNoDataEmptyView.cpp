@@ -1,5 +1,6 @@
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/controls/UIButton.h"
@@ -14,8 +15,20 @@ namespace {
 
 const char* const kNoDataNibName = "KOZNoDataEmptyView";
 
+// The container of the nib: its stack stands where its pins to the
+// container's centre put it, at whatever size the container's mask gives it
+// (a table's background, a screen's pinned error view).
+class NoDataContentView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override {
+        UIView::layoutSubviews();
+        layoutSubviewsFromConstraints(*this);
+    }
+};
+
 std::shared_ptr<UIView> buildNoDataContent(const AnyObject& owner) {
-    auto container = std::make_shared<UIView>();
+    auto container = std::make_shared<NoDataContentView>();
     auto stack = std::make_shared<UIStackView>();
     stack->setAxis(UILayoutConstraintAxis::vertical);
     stack->setSpacing(12);

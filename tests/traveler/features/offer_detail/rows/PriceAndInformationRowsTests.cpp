@@ -110,6 +110,36 @@ TEST_F(PriceRowsTest, PricesRowListsEveryPriceBelowItsHeadingAndSizesItsNestedTa
     EXPECT_EQ(cell->cellForRowAt(*nested, IndexPath(5, 0))->reuseIdentifier(), "");
 }
 
+// Both rows of the nested table, laid out at the table's width: the people
+// on the left and the price on the right, each as large as its text and on
+// the row's middle.
+TEST_F(PriceRowsTest, NestedRowsHoldTheirTextsAtTheirSides) {
+    using Cell = KOZNewOfferDetailPriceAndInformationPricesTableViewCell;
+    auto prices = makeModelList<KOZPrice, KOZPriceProtocol>(*JSON::parse(R"([
+        {"type": "RANGEPRICE", "min_travelers": 1, "max_travelers": 10, "present": "₩ 35,000"}])"));
+    auto cell = show<Cell>(*std::make_shared<KOZNewOfferDetailPriceAndInformationPricesTableViewModel>(prices));
+    ASSERT_TRUE(cell);
+    auto nested = cell->tableView.lock();
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        auto row = cell->cellForRowAt(*nested, IndexPath(index, 0));
+        row->setFrame(CGRect{0, 0, 343, Cell::rowHeightOfPrices});
+        row->layoutIfNeeded();
+        const auto& labels = row->contentView()->subviews();
+        ASSERT_EQ(labels.size(), 2u);
+        const auto people = std::dynamic_pointer_cast<UILabel>(labels[0]);
+        const auto price = std::dynamic_pointer_cast<UILabel>(labels[1]);
+        ASSERT_TRUE(people && price);
+        EXPECT_EQ(people->frame().size, people->intrinsicContentSize());
+        EXPECT_EQ(price->frame().size, price->intrinsicContentSize());
+        EXPECT_DOUBLE_EQ(people->frame().minX(), 16);
+        EXPECT_DOUBLE_EQ(price->frame().maxX(), 343 - 16);
+        EXPECT_DOUBLE_EQ(people->frame().midY(), Cell::rowHeightOfPrices / 2);
+        EXPECT_DOUBLE_EQ(price->frame().midY(), Cell::rowHeightOfPrices / 2);
+        EXPECT_LT(people->frame().maxX(), price->frame().minX());
+    }
+}
+
 TEST_F(PriceRowsTest, ContentRowsShowTheirHeadingAndTheTextAsGivenInTheLabelsLook) {
     using Model = KOZNewOfferDetailPriceAndInformationContentTableViewModel;
     using Cell = KOZNewOfferDetailPriceAndInformationContentTableViewCell;

@@ -21,6 +21,7 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
+#include "tests/support/CaseTable.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_country_city_offer_table_view_cell_tests {
@@ -257,6 +258,48 @@ TEST_F(OfferRowTest, AHeartReusedMidRequestTakesTouchesAndNotTheOldAnswer) {
     EXPECT_EQ(handled, std::vector<std::string>{"7 added"});
     EXPECT_FALSE(heart->isSelected());
 }
+
+// The row is placed for 375 points; on a narrower or wider phone its table's
+// width moves the heart, the distance and the struck price with the right
+// edge and stretches the texts, so nothing stands past the row's edge.
+struct WidthCase {
+    const char* name;
+    CGFloat width;
+};
+
+class OfferRowAtWidth : public OfferRowTest, public WithCase<WidthCase> {};
+
+CASE_TEST(OfferRowAtWidth, KeepsEveryPartInsideTheRow) {
+    const CGFloat width = GetParam().width;
+    table->setFrame({0, 0, width, 2000});
+    auto cell = show(row(kFull));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    auto content = cell->contentView();
+    EXPECT_EQ(content->bounds().size.width, width);
+    for (const auto& view : content->subviews()) EXPECT_LE(view->frame().origin.x + view->frame().size.width, width);
+    auto rightMargin = [&](const std::shared_ptr<UIView>& view) {
+        return width - view->frame().origin.x - view->frame().size.width;
+    };
+    EXPECT_EQ(rightMargin(cell->wishButton.lock()), 8);
+    EXPECT_EQ(rightMargin(cell->distanceView.lock()), 25);
+    EXPECT_EQ(rightMargin(cell->cancelPriceLabel.lock()), 45);
+    for (const auto& text : {cell->offerType, cell->offerTitleLabel, cell->partnerNameLabel}) {
+        auto label = text.lock();
+        EXPECT_EQ(label->frame().origin.x, 124);
+        EXPECT_EQ(rightMargin(label), 51);
+    }
+    EXPECT_EQ(cell->offerImageView.lock()->frame(), (CGRect{16, 16, 96, 96}));
+    EXPECT_EQ(cell->priceLabel.lock()->frame().origin.x, 124);
+}
+
+const WidthCase kWidthCases[] = {
+    {"Narrow", 320},
+    {"Designed", 375},
+    {"Wide", 414},
+};
+
+INSTANTIATE_CASES(Widths, OfferRowAtWidth, kWidthCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

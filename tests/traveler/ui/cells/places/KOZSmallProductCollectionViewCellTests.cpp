@@ -220,6 +220,17 @@ protected:
     std::vector<std::pair<std::int64_t, bool>> completed;
 };
 
+TEST_F(SmallProductTileTest, TheHeartKeepsToTheTopRightCornerAtTheWidthTheListGives) {
+    auto tile = show(offerItem(R"({"id": 7, "title": "T"})"));
+    ASSERT_TRUE(tile);
+    // A narrow phone's half width, the designed width, a wider phone's.
+    for (const CGFloat width : {136.0, 160.0, 183.5}) {
+        tile->setFrame({0, 0, width, 212});
+        tile->layoutIfNeeded();
+        EXPECT_EQ(tile->wishButton.lock()->frame(), (CGRect{width - 36, 4, 32, 32})) << width;
+    }
+}
+
 TEST_F(SmallProductTileTest, BindingShowsEveryAnswerAndAReusedTileOnlyTheNewProduct) {
     KOZWishManager::wishedOfferIDs().set({7});
     auto tile = show(offerItem(R"({"id": 7, "title": "T", "main_price": {"present": "9,000원"},

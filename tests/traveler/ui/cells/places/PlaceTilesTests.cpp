@@ -201,6 +201,44 @@ CASE_TEST(LandmarkCountTileTest, ShowsTheLandmarkAndNothingOfTheOneBefore) {
 INSTANTIATE_CASES(Rows, LandmarkCountTileTest, kLandmarkCases,
                   [](const testing::TestParamInfo<LandmarkCase>& info) { return rowName(info.param.name); });
 
+// The tile is placed for 165 points; its screen sizes it to its share of the
+// width, 110 / 165 of it for the photo and 50 points for the two lines under
+// it, which must keep within the tile.
+struct LandmarkTileSizeCase {
+    const char* name;
+    CGFloat width;
+};
+
+class LandmarkCountTileSizeTest : public PlaceTileTest, public WithCase<LandmarkTileSizeCase> {};
+
+CASE_TEST(LandmarkCountTileSizeTest, PhotoAndLinesFollowTheTilesSize) {
+    const CGFloat width = GetParam().width;
+    auto tile = showCard<KOZLandmarkCountCollectionViewCell>(
+        std::make_shared<KOZLandmarkCountCollectionViewCellModel>(place<KOZLandmark>(kLandmarkCases[0].json)));
+    ASSERT_TRUE(tile);
+    const CGFloat photo = 110 * width / 165;
+    tile->setFrame({0, 0, width, photo + 50});
+    tile->layoutIfNeeded();
+    auto expectAt = [](const CGRect& frame, const CGRect& expected) {
+        EXPECT_NEAR(frame.origin.x, expected.origin.x, 1e-6);
+        EXPECT_NEAR(frame.origin.y, expected.origin.y, 1e-6);
+        EXPECT_NEAR(frame.size.width, expected.size.width, 1e-6);
+        EXPECT_NEAR(frame.size.height, expected.size.height, 1e-6);
+    };
+    expectAt(tile->landmarkImageView.lock()->frame(), {0, 0, width, photo});
+    expectAt(tile->titleLabel.lock()->frame(), {0, photo + 6, width, 20});
+    expectAt(tile->countLabel.lock()->frame(), {0, photo + 28, width, 16});
+}
+
+const LandmarkTileSizeCase kLandmarkTileSizes[] = {
+    {"Narrow", 136},
+    {"Designed", 165},
+    {"Wide", 183},
+};
+
+INSTANTIATE_CASES(Sizes, LandmarkCountTileSizeTest, kLandmarkTileSizes,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Review photo tile ----------------------------------------------------------
 
 TEST_F(PlaceTileTest, ReviewPhotoTileLoadsOnlyAMediumAddressAndClearsAReusedPicture) {

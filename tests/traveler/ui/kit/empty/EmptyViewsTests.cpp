@@ -11,6 +11,8 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
@@ -88,6 +90,55 @@ TEST(NoDataEmptyView, NewViewShowsTheEmptyOfferListOffCentreByOnePoint) {
     ASSERT_EQ(view->subviews().size(), 1u);
     EXPECT_EQ(view->subviews().front(), view->contentView);
 }
+
+struct NoDataPlaceCase {
+    const char* name;
+    CGSize size;
+    bool tableBackground;  // else sized by its superview after it was made
+    ViewType type;
+    float centreOffset;
+};
+
+const NoDataPlaceCase kNoDataPlaceCases[] = {
+    {"NarrowTableBackground", {320, 568}, true, ViewType::koreanLodgeNoDataWithFilter, 0},
+    {"WideTableBackground", {375, 667}, true, ViewType::offerlistNoDataWithFilter, 0},
+    {"NarrowErrorView", {320, 524}, false, ViewType::networkError, -1},
+};
+
+class NoDataPlaceTest : public CaseTest<NoDataPlaceCase> {};
+
+// Made with a zero frame, the view takes the size its holder gives it: its
+// texts and button have a size and its content stands at its centre, moved
+// by the offset, again after the kind changes once it was laid out.
+CASE_TEST(NoDataPlaceTest, ContentStandsAtTheCentreOfTheSizeItIsGiven) {
+    const NoDataPlaceCase& c = GetParam();
+    auto view = KOZNoDataEmptyView::make();
+    view->updateView(c.type, c.centreOffset);
+    auto holder = std::make_shared<UITableView>(CGRect{{0, 0}, c.size});
+    if (c.tableBackground) {
+        holder->setBackgroundView(view);
+    } else {
+        holder->addSubview(view);
+        view->setFrame({{0, 0}, c.size});
+    }
+    holder->layoutIfNeeded();
+    for (const auto& part : std::initializer_list<std::shared_ptr<UIView>>{
+             view->titleLabel.lock(), view->subTitleLabel.lock(), view->functionButton.lock()}) {
+        EXPECT_GT(part->bounds().size.width, 0);
+        EXPECT_GT(part->bounds().size.height, 0);
+    }
+    auto content = view->emptyContentView.lock();
+    EXPECT_DOUBLE_EQ(content->frame().midX(), c.size.width / 2);
+    EXPECT_DOUBLE_EQ(content->frame().midY(), c.size.height / 2 + c.centreOffset);
+
+    view->updateView(ViewType::offerlistNoData, 10);
+    holder->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(content->frame().midY(), c.size.height / 2 + 10) << "the new offset and the button's height";
+    EXPECT_DOUBLE_EQ(content->frame().midX(), c.size.width / 2);
+}
+
+INSTANTIATE_CASES(Holders, NoDataPlaceTest, kNoDataPlaceCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoDataEmptyView, ButtonRunsTheHandlerGivenWithTheKind) {
     auto view = KOZNoDataEmptyView::make();
