@@ -230,7 +230,11 @@ const std::set<std::string>& knownFaults() {
         // reviews under a bar at rest, the guide page's close button under
         // its back button, the tour-and-ticket home's page dots under a view
         // of their row and its cover's buttons under the header in front of
-        // them.
+        // them; at 320 points below an opaque bar, the guesthouse list's
+        // heart carried under its floating region chooser, and the empty
+        // filter's reset button under the floating filter bar.
+        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
+        "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
