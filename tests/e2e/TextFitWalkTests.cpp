@@ -165,28 +165,11 @@ const std::set<std::string>& byDesign() {
 // is a fault to mend, and a new one fails the walk.
 const std::set<std::string>& knownFaults() {
     static const std::set<std::string> known = {
-        // Sizes their screens' constraints leave too small for their text (a
-        // tab bar's chain of buttons): still to mend on those screens.
-        "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: UIButton \"여행 상품\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
-        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 상품\" in UIView stand on one another",
-        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
-        "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
-        "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
-        "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
-        // The unified search's first section title lies under its own header
-        // of search bar and tabs (168 points): still to mend on that screen.
-        "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
-        "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
         "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
@@ -226,18 +209,17 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
-        // said): the first row of the empty offer list and of the partner
-        // reviews under a bar at rest, the guide page's close button under
-        // its back button, the tour-and-ticket home's page dots under a view
-        // of their row and its cover's buttons under the header in front of
-        // them; at 320 points below an opaque bar, the guesthouse list's
+        // said): the first row of the empty offer list under a bar at rest,
+        // the guide page's close button under its back button, the
+        // tour-and-ticket home's page dots under a view of their row and its
+        // cover's buttons under the header in front of them; at 320 points
+        // below an opaque bar, the guesthouse list's
         // heart carried under its floating region chooser, and the empty
         // filter's reset button under the floating filter bar.
         "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
         "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
-        "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
@@ -253,9 +235,7 @@ const std::vector<std::regex>& knownFaultForms() {
         // The platform's: a calendar's day numbers and month titles are made
         // with a zero frame and placed by autoresizing masks never applied.
         std::regex(R"re(KOZ\w*Calendar\w*: "(\d+|\d{4}년 \d{1,2}월)" \(UILabel( in CellView)?\) has no size)re"),
-        // The platform's: the accommodation home's dates and the chat's
-        // times stand where 375 points put them.
-        std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),
+        // The platform's: the chat's times stand where 375 points put them.
         std::regex(R"re(KOZMessageDetailViewController: "오(전|후) \d\d:\d\d" \(UILabel in KOZMessageDetailGuideTableViewCell\) stands past the screen's edge)re"),
     };
     return forms;

@@ -260,7 +260,8 @@ public:
     // screen asks.
     void layoutIfNeeded();
     // True for a view whose subtree the platform lays out by constraints:
-    // table and collection cells, and table headers and footers.
+    // table and collection cells, table headers and footers, and the views
+    // of the application's that ask for it.
     virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize();
