@@ -145,7 +145,9 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // that names the reviewer and the product, one line ending with an
 // ellipsis; the place page's network-error view, which stands in front of
 // the whole page with its texts at its middle, over the list's placeholder
-// row but no bar over it.
+// row but no bar over it; the tour-and-ticket home's banner dots, an
+// indicator only, whose page control takes no touches, so a finger on a dot
+// reaches the banner row.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
@@ -157,6 +159,7 @@ const std::set<std::string>& byDesign() {
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
+        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
     };
     return faults;
 }
@@ -187,7 +190,6 @@ const std::set<std::string>& knownFaults() {
         "KOZReservationDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
         "KOZReservationDetailViewController: UIButton #progress.offer \"\" in UIView stands past the screen's edge",
         "KOZReserveViewController: \"날짜 선택\" (UIButton #reserve.date in KOZReserveTourTableViewCell) stands past the screen's edge",
-        "KOZTourTicketViewController: \"도시, 상품명으로 검색\" (UIButton #tourTicket.cover.search) stands past the screen's edge",
         // The platform's: a screen under an opaque navigation bar is laid out
         // from the window's top, and one over the tabs under the tab bar, so
         // a finger on what stands under the bar reaches the bar.
@@ -210,20 +212,14 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
         // said): the first row of the empty offer list under a bar at rest,
-        // the guide page's close button under its back button, the
-        // tour-and-ticket home's page dots under a view of their row and its
-        // cover's buttons under the header in front of them; at 320 points
-        // below an opaque bar, the guesthouse list's
+        // the guide page's close button under its back button; at 320
+        // points below an opaque bar, the guesthouse list's
         // heart carried under its floating region chooser, and the empty
         // filter's reset button under the floating filter bar.
         "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
         "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
-        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.search \"도시, 상품명으로 검색\" [img: ic_search_black] in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
     };
     return known;
 }
