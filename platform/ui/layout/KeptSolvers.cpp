@@ -155,7 +155,7 @@ bool readsNoGuide(const UIView& view) {
 // A plain view, label or image view of exactly the platform's kind, reading
 // no guide: what sizes it is what its revision follows (a subclass may size
 // itself by anything, a safe area hangs on the frames above).
-bool sizedByWhatItsRevisionFollows(const UIView& view) {
+bool plainKindReadingNoGuide(const UIView& view) {
     const auto& type = typeid(view);
     return (type == typeid(UIView) || type == typeid(UILabel) || type == typeid(UIImageView)) && readsNoGuide(view);
 }
@@ -169,7 +169,7 @@ bool laysOutAlone(const UIView& view) {
         if (!sub) continue;
         if (!sub->subviews().empty()) {
             if (!laysOutAlone(*sub)) return false;
-        } else if (!sizedByWhatItsRevisionFollows(*sub)) {
+        } else if (!plainKindReadingNoGuide(*sub)) {
             return false;
         }
     }
@@ -191,9 +191,8 @@ bool solutionFollowsRevision(const UIView& view) {
     bool follows = true;
     for (const auto& sub : view.subviews()) {
         if (!sub) continue;
-        follows = sub->subviews().empty() ? typeid(*sub) == typeid(UIStackView) ? readsNoGuide(*sub)
-                                                                                 : sizedByWhatItsRevisionFollows(*sub)
-                                          : solutionFollowsRevision(*sub);
+        if (!sub->subviews().empty()) follows = solutionFollowsRevision(*sub);
+        else follows = plainKindReadingNoGuide(*sub) || (typeid(*sub) == typeid(UIStackView) && readsNoGuide(*sub));
         if (!follows) break;
     }
     entry->followsAt = revision + 1;

@@ -327,14 +327,16 @@ public:
     std::vector<std::shared_ptr<Constraint>>& builderConstraints() { return builderConstraints_; }
     // Marks what lays out by this view's constraints: the view and its superview.
     void constraintsChanged();
-    // A number that stands while nothing a solution of this view's
-    // subviews' constraints reads has changed (layout/ConstraintLayout.h
-    // keeps a stack's fit by it): it moves, here and on every view above,
-    // when a constraint held here is added, removed or changed, a subview
-    // is added, removed or reordered, the intrinsic size is invalidated or
-    // the layout margins change; and on the superview and above when the
-    // view's frame, hidden state, content priorities or mask translation
-    // change. A view's own frame moves only its superview's.
+    // A number that moves whenever what a solution of this view's
+    // subviews' constraints reads may have changed, but for a safe area and
+    // whatever a view of the application's own kind sizes itself by
+    // (layout/ConstraintLayout.h keeps a stack's fit by it where neither is
+    // read): here and on every view above when a constraint held here is
+    // added, removed or changed, a subview is added, removed or reordered,
+    // the intrinsic size is invalidated or the layout margins change; on the
+    // superview and above when the view's frame, hidden state, content
+    // priorities or mask translation change (its own frame is its
+    // superview's to read).
     std::uint64_t layoutInputRevision() const { return layoutRevision_; }
     // Moves the revision of this view and of every view above it, for a
     // change of what sizes the view that marks nothing (a label's line
