@@ -187,7 +187,6 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
-        "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
@@ -198,12 +197,6 @@ const std::set<std::string>& knownFaults() {
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
-        "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"문의하기\" (UIButton #progress.ask in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"여행 준비 완료!\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: UIButton #progress.offer \"\" in UIView stands past the screen's edge",
-        "KOZReserveViewController: \"날짜 선택\" (UIButton #reserve.date in KOZReserveTourTableViewCell) stands past the screen's edge",
         "KOZTourTicketViewController: \"도시, 상품명으로 검색\" (UIButton #tourTicket.cover.search) stands past the screen's edge",
         // The platform's: a screen under an opaque navigation bar is laid out
         // from the window's top, and one over the tabs under the tab bar, so
@@ -213,12 +206,8 @@ const std::set<std::string>& knownFaults() {
         "KOZKoreanLodgeViewController: UIButton #lodge.region \"지역 변경\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZLoginEmailViewController: TextField #loginEmail.email in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZLoginViewController: UIButton #login.facebook \"페이스북으로 로그인\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZMessageDetailViewController: UIButton #chat.banner \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZMessageDetailViewController: UIButton #chat.send \"전송\" in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"예약하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZProfileCouponViewController: SegmentedControl in ParallaxScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
