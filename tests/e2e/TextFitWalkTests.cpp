@@ -145,7 +145,16 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // that names the reviewer and the product, one line ending with an
 // ellipsis; the place page's network-error view, which stands in front of
 // the whole page with its texts at its middle, over the list's placeholder
-// row but no bar over it.
+// row but no bar over it; the offer list's empty view, which the empty
+// state shows in front of the page's rows (kept as the answer left them)
+// with its texts at its middle, over the first row but no bar over it; the
+// guide page's own bar, opaque once its list is scrolled up, in front of
+// the header's bar that fades out under it, so that a finger on the
+// header's close button reaches the page's back button, which leaves the
+// page the same way; the reservation detail's first row, whose top point
+// its table's top inset of -36 points, one more than the 35 a grouped table
+// keeps above its first section, carries under the navigation bar, above
+// the row's texts.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
@@ -157,6 +166,10 @@ const std::set<std::string>& byDesign() {
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
+        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
+        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
     };
     return faults;
 }
@@ -187,13 +200,11 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
-        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
@@ -215,17 +226,12 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
-        // said): the first row of the empty offer list and of the partner
-        // reviews under a bar at rest, the guide page's close button under
-        // its back button, the tour-and-ticket home's page dots under a view
-        // of their row and its cover's buttons under the header in front of
-        // them; at 320 points below an opaque bar, the guesthouse list's
-        // heart carried under its floating region chooser, and the empty
-        // filter's reset button under the floating filter bar.
+        // said): the first row of the partner reviews under a bar at rest,
+        // the tour-and-ticket home's page dots under a view of their row and
+        // its cover's buttons under the header in front of them; at 320
+        // points below an opaque bar, the guesthouse list's heart carried
+        // under its floating region chooser.
         "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
-        "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
-        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
         "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
