@@ -248,9 +248,6 @@ const std::set<std::string>& knownFaults() {
 // month, a time), by their form.
 const std::vector<std::regex>& knownFaultForms() {
     static const std::vector<std::regex> forms = {
-        // The platform's: a calendar's day numbers and month titles are made
-        // with a zero frame and placed by autoresizing masks never applied.
-        std::regex(R"re(KOZ\w*Calendar\w*: "(\d+|\d{4}년 \d{1,2}월)" \(UILabel( in CellView)?\) has no size)re"),
         // The platform's: the accommodation home's dates and the chat's
         // times stand where 375 points put them.
         std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),

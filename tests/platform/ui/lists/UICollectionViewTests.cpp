@@ -23,6 +23,25 @@ struct ReuseCell : UICollectionViewCell {
 
 struct Header : UICollectionReusableView {};
 
+// A title pinned 16 points in from its header's sides and to its top and
+// bottom, made at no size as an interface file's header is.
+struct PinnedTitleHeader : UICollectionReusableView {
+    std::shared_ptr<UIView> title = std::make_shared<UIView>();
+    static std::shared_ptr<PinnedTitleHeader> make() {
+        using A = NSLayoutAttribute;
+        using table_constraint_pins::pin;
+        auto header = std::make_shared<PinnedTitleHeader>();
+        const std::shared_ptr<UIView> view = header, title = header->title;
+        title->setTranslatesAutoresizingMaskIntoConstraints(false);
+        header->addSubview(title);
+        pin(title, A::top, view, A::top, 0);
+        pin(title, A::leading, view, A::leading, 16);
+        pin(view, A::trailing, title, A::trailing, 16);
+        pin(view, A::bottom, title, A::bottom, 0);
+        return header;
+    }
+};
+
 // Builds its content when made, at no size, as an interface file's cell
 // does: a view pinned to the content view's edges.
 struct PinnedContentCell : UICollectionViewCell {
@@ -149,6 +168,19 @@ TEST_F(UICollectionViewTest, SupplementaryHeadersAreAskedForAndPlaced) {
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->frame(), (CGRect{0, 0, 300, 30}));
     EXPECT_EQ(cv->cellForItem(IndexPath(0, 0))->frame().origin.y, 30);
+}
+
+TEST_F(UICollectionViewTest, AHeaderLaysOutWhatItsConstraintsPlaceAtTheSizeItIsGiven) {
+    layout->headerReferenceSize = {0, 39};
+    cv->registerSupplementary([] { return PinnedTitleHeader::make(); }, UICollectionElementKindSectionHeader, "Header");
+    source->counts = {3, 3};
+    cv->reloadData();
+    for (int section : {0, 1}) {
+        auto header = std::dynamic_pointer_cast<PinnedTitleHeader>(
+            cv->supplementaryView(UICollectionElementKindSectionHeader, IndexPath(0, section)));
+        ASSERT_NE(header, nullptr) << "section " << section;
+        EXPECT_EQ(header->title->frame(), (CGRect{16, 0, 268, 39})) << "section " << section;
+    }
 }
 
 TEST_F(UICollectionViewTest, VisibleSupplementaryElementsAreTheHeadersInView) {
