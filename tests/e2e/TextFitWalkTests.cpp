@@ -188,10 +188,6 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
-        "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
-        "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
-        "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
-        "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
         // The platform's: at 320 points a view placed for 375 by its

@@ -77,11 +77,8 @@ void KOZAskListTableViewCell::buildInterface() {
     pinConstraint(mark, A::top, content, A::top, 38);
     sizeConstraint(mark, A::width, 8);
     sizeConstraint(mark, A::height, 8);
-    NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{
-        std::make_shared<NSLayoutConstraint>(message, A::height, NSLayoutRelation::greaterThanOrEqual, nullptr,
-                                             A::notAnAttribute, 1, kAskRowLineHeight),
-        std::make_shared<NSLayoutConstraint>(content, A::bottom, NSLayoutRelation::greaterThanOrEqual, photo,
-                                             A::bottom, 1, 10)});
+    leastSizeConstraint(message, A::height, kAskRowLineHeight);
+    relateConstraint(content, A::bottom, NSLayoutRelation::greaterThanOrEqual, photo, A::bottom, 10);
     auto leading = pinConstraint(underLine, A::left, content, A::left, kInsetLeading);
     pinConstraint(content, A::right, underLine, A::right);
     pinConstraint(content, A::bottom, underLine, A::bottom);

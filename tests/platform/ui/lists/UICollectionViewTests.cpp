@@ -23,21 +23,26 @@ struct ReuseCell : UICollectionViewCell {
 
 struct Header : UICollectionReusableView {};
 
-// A title pinned 16 points in from its header's sides and to its top and
-// bottom, made at no size as an interface file's header is.
+// Adds `view` to `holder`, pinned to its top and bottom and `sides` points
+// in from its leading and trailing edges, as an interface file lays it out.
+void addPinned(const std::shared_ptr<UIView>& holder, const std::shared_ptr<UIView>& view, CGFloat sides) {
+    using A = NSLayoutAttribute;
+    using table_constraint_pins::pin;
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    holder->addSubview(view);
+    pin(view, A::top, holder, A::top, 0);
+    pin(view, A::leading, holder, A::leading, sides);
+    pin(holder, A::trailing, view, A::trailing, sides);
+    pin(holder, A::bottom, view, A::bottom, 0);
+}
+
+// A title 16 points in from its header's sides, made at no size as an
+// interface file's header is.
 struct PinnedTitleHeader : UICollectionReusableView {
     std::shared_ptr<UIView> title = std::make_shared<UIView>();
     static std::shared_ptr<PinnedTitleHeader> make() {
-        using A = NSLayoutAttribute;
-        using table_constraint_pins::pin;
         auto header = std::make_shared<PinnedTitleHeader>();
-        const std::shared_ptr<UIView> view = header, title = header->title;
-        title->setTranslatesAutoresizingMaskIntoConstraints(false);
-        header->addSubview(title);
-        pin(title, A::top, view, A::top, 0);
-        pin(title, A::leading, view, A::leading, 16);
-        pin(view, A::trailing, title, A::trailing, 16);
-        pin(view, A::bottom, title, A::bottom, 0);
+        addPinned(header, header->title, 16);
         return header;
     }
 };
@@ -46,17 +51,7 @@ struct PinnedTitleHeader : UICollectionReusableView {
 // does: a view pinned to the content view's edges.
 struct PinnedContentCell : UICollectionViewCell {
     std::shared_ptr<UIView> pinned = std::make_shared<UIView>();
-    PinnedContentCell() {
-        using A = NSLayoutAttribute;
-        using table_constraint_pins::pin;
-        auto content = contentView();
-        pinned->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(pinned);
-        pin(pinned, A::top, content, A::top, 0);
-        pin(pinned, A::leading, content, A::leading, 0);
-        pin(content, A::trailing, pinned, A::trailing, 0);
-        pin(content, A::bottom, pinned, A::bottom, 0);
-    }
+    PinnedContentCell() { addPinned(contentView(), pinned, 0); }
 };
 
 struct Source : UICollectionViewDataSource, UICollectionViewDelegate {
