@@ -189,7 +189,6 @@ const std::set<std::string>& knownFaults() {
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
-        "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
         "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
