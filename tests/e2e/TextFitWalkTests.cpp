@@ -209,10 +209,6 @@ const std::set<std::string>& knownFaults() {
         // from the window's top, and one over the tabs under the tab bar, so
         // a finger on what stands under the bar reaches the bar.
         "KOZChooseDateCalendarViewController: UIButton #calendar.clear \"\" [img: ic_refresh] in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZHotdealsViewController: UIButton #hotdeal.area.parent \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZKoreanLodgeViewController: UIButton #lodge.region \"지역 변경\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginEmailViewController: TextField #loginEmail.email in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginViewController: UIButton #login.facebook \"페이스북으로 로그인\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZMessageDetailViewController: UIButton #chat.banner \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
@@ -223,8 +219,6 @@ const std::set<std::string>& knownFaults() {
         "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
         // said): the first row of the empty offer list and of the partner
         // reviews under a bar at rest, the guide page's close button under
