@@ -208,7 +208,6 @@ const std::set<std::string>& knownFaults() {
         // The platform's: a screen under an opaque navigation bar is laid out
         // from the window's top, and one over the tabs under the tab bar, so
         // a finger on what stands under the bar reaches the bar.
-        "KOZChooseDateCalendarViewController: UIButton #calendar.clear \"\" [img: ic_refresh] in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
