@@ -189,7 +189,6 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
         "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
         "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
         "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
@@ -212,10 +211,6 @@ const std::set<std::string>& knownFaults() {
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"예약하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZProfileCouponViewController: SegmentedControl in ParallaxScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
         // said): the first row of the empty offer list and of the partner
         // reviews under a bar at rest, the guide page's close button under
