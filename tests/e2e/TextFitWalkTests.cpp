@@ -145,11 +145,16 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // that names the reviewer and the product, one line ending with an
 // ellipsis; the place page's network-error view, which stands in front of
 // the whole page with its texts at its middle, over the list's placeholder
-// row but no bar over it.
+// row but no bar over it; the hot deals' area bar and the guesthouse list's
+// region chooser, which rest 40 and 51 points below the list's top, inside
+// the title row that keeps 44 and 54 points below its title for them, and
+// pin to the top once the list scrolls past them.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
         "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
+        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
@@ -182,7 +187,6 @@ const std::set<std::string>& knownFaults() {
         // Still to mend on their screens.
         "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
         "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
-        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
@@ -216,10 +220,8 @@ const std::set<std::string>& knownFaults() {
         // reviews under a bar at rest, the guide page's close button under
         // its back button, the tour-and-ticket home's page dots under a view
         // of their row and its cover's buttons under the header in front of
-        // them; at 320 points below an opaque bar, the guesthouse list's
-        // heart carried under its floating region chooser, and the empty
-        // filter's reset button under the floating filter bar.
-        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
+        // them; at 320 points below an opaque bar, the empty filter's reset
+        // button under the floating filter bar.
         "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
