@@ -148,11 +148,17 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // row but no bar over it; the landmark list's summary, one line of 12
 // points in a row 51 points high between its section's insets of 16 with
 // label margins of 16, which ends with an ellipsis where a place's name
-// and count take more than that room (at 320 points).
+// and count take more than that room (at 320 points); the hot deals' area
+// bar and the guesthouse list's region chooser, which rest 40 and 51 points
+// below the list's top, inside the title row that keeps 44 and 54 points
+// below its title for them, and pin to the top once the list scrolls past
+// them.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
         "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
+        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
@@ -184,13 +190,11 @@ const std::set<std::string>& knownFaults() {
         // of search bar and tabs (168 points): still to mend on that screen.
         "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
         // Still to mend on their screens.
-        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
         "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         // The platform's: at 320 points a view placed for 375 by its
         // autoresizing mask stays there.
@@ -204,32 +208,17 @@ const std::set<std::string>& knownFaults() {
         // The platform's: a screen under an opaque navigation bar is laid out
         // from the window's top, and one over the tabs under the tab bar, so
         // a finger on what stands under the bar reaches the bar.
-        "KOZChooseDateCalendarViewController: UIButton #calendar.clear \"\" [img: ic_refresh] in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZHotdealsViewController: UIButton #hotdeal.area.parent \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZKoreanLodgeViewController: UIButton #lodge.region \"지역 변경\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginEmailViewController: TextField #loginEmail.email in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginViewController: UIButton #login.facebook \"페이스북으로 로그인\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZMessageDetailViewController: UIButton #chat.banner \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZMessageDetailViewController: UIButton #chat.send \"전송\" in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
         "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"예약하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZProfileCouponViewController: SegmentedControl in ParallaxScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
         // Still to mend on their screens (causes not yet known where not
         // said): the first row of the empty offer list and of the partner
         // reviews under a bar at rest, the guide page's close button under
         // its back button, the tour-and-ticket home's page dots under a view
         // of their row and its cover's buttons under the header in front of
-        // them; at 320 points below an opaque bar, the guesthouse list's
-        // heart carried under its floating region chooser, and the empty
-        // filter's reset button under the floating filter bar.
-        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
+        // them; at 320 points below an opaque bar, the empty filter's reset
+        // button under the floating filter bar.
         "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
         "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
@@ -249,7 +238,6 @@ const std::vector<std::regex>& knownFaultForms() {
         // The platform's: the accommodation home's dates and the chat's
         // times stand where 375 points put them.
         std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),
-        std::regex(R"re(KOZMessageDetailViewController: "오(전|후) \d\d:\d\d" \(UILabel in KOZMessageDetailGuideTableViewCell\) stands past the screen's edge)re"),
     };
     return forms;
 }
