@@ -260,7 +260,8 @@ public:
     // screen asks.
     void layoutIfNeeded();
     // True for a view whose subtree the platform lays out by constraints:
-    // table and collection cells, and table headers and footers.
+    // table cells, headers and footers, and a collection view's cells and
+    // supplementary views.
     virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -83,11 +84,12 @@ struct Recipe {
                 c.constant = double(constant(random) % 20);
             } else {
                 const bool vertical = pick(random) % 2;
-                const A across[] = {A::leading, A::trailing, A::centerX};
-                const A down[] = {A::top, A::bottom, A::centerY};
-                c.firstAttribute = (vertical ? down : across)[pick(random) % 3];
+                static constexpr std::array<A, 3> across = {A::leading, A::trailing, A::centerX};
+                static constexpr std::array<A, 3> down = {A::top, A::bottom, A::centerY};
+                const auto& axis = vertical ? down : across;
+                c.firstAttribute = axis[pick(random) % 3];
                 c.second = shape == 2 ? -1 : static_cast<int>(pick(random) % n);
-                c.secondAttribute = (vertical ? down : across)[pick(random) % 3];
+                c.secondAttribute = axis[pick(random) % 3];
                 c.relation = static_cast<R>(pick(random) % 3);
             }
             recipe.constraints.push_back(c);
