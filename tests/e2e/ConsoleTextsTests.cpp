@@ -61,7 +61,7 @@ const std::vector<TextCase>& textCases() {
           {"open koz://cities/kyoto"},
           {"open koz://countries/japan", {"button [img: ic_back_white] #place.back", "row 0.0"}},
           {"open koz://offers?country=japan&city=osaka",
-           {"item 0.0 \"전체\" (selected)", "row 2.0", "label \"날짜\"", "#filterBar.sort", "row 2.4", "row 2.5"}},
+           {"item 0.0 \"전체\" (selected)", "row 2.0", "label \"날짜\"", "#filterBar.sort", "row 2.4"}},
           {"tap filterBar.filter"},
           {"tap 가족여행", {"button #가족여행 (selected)"}},
           {"open koz://offers?country=japan&city=kyoto"},

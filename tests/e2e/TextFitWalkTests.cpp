@@ -137,104 +137,53 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // What the phone shows so by design, each with why: the offer page's title
 // in its top bar, a name of any length in a bar of fixed width, which the
 // bar ends with an ellipsis; the delete mark of a review's photo, drawn on
-// the photo's corner in front of it; the date sheet's dimmed backdrop,
-// which fills the screen behind the sheet and closes it where a finger
-// meets it outside the sheet; a card header's title, as wide as the
-// screen less the room kept for its button (50 points, the button's title
-// and its trailing margin) whatever its text; the line under a review hit
-// that names the reviewer and the product, one line ending with an
-// ellipsis; the place page's network-error view, which stands in front of
-// the whole page with its texts at its middle, over the list's placeholder
-// row but no bar over it; the tour-and-ticket home's banner dots, an
-// indicator only, whose page control takes no touches, so a finger on a dot
-// reaches the banner row.
+// the photo's corner in front of it; the date sheet's dimmed backdrop, which
+// fills the screen behind the sheet and closes it where a finger meets it
+// outside the sheet; a card header's title, as wide as the screen less the
+// room kept for its button (50 points, the button's title and its trailing
+// margin) whatever its text; the line under a review hit that names the
+// reviewer and the product, one line ending with an ellipsis; the place
+// page's network-error view, which stands in front of the whole page with
+// its texts at its middle, over the list's placeholder row but no bar over
+// it; the landmark list's summary, one line of 12 points in a row 51 points
+// high between its section's insets of 16 with label margins of 16, which
+// ends with an ellipsis where a place's name and count take more than that
+// room (at 320 points); the hot deals' area bar and the guesthouse list's
+// region chooser, which rest 40 and 51 points below the list's top, inside
+// the title row that keeps 44 and 54 points below its title for them, and
+// pin to the top once the list scrolls past them; the offer list's empty
+// view, which the empty state shows in front of the page's rows (kept as the
+// answer left them) with its texts at its middle, over the first row but no
+// bar over it; the guide page's own bar, opaque once its list is scrolled
+// up, in front of the header's bar that fades out under it, so that a finger
+// on the header's close button reaches the page's back button, which leaves
+// the page the same way; the reservation detail's first row, whose top point
+// its table's top inset of -36 points, one more than the 35 a grouped table
+// keeps above its first section, carries under the navigation bar, above the
+// row's texts; the tour-and-ticket home's banner dots, an indicator only,
+// whose page control takes no touches, so a finger on a dot reaches the
+// banner row.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
         "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
+        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
         "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
         "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
         "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
+        "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
         "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
         "KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
+        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
+        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
+        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
     };
     return faults;
-}
-
-// The faults the walk still finds, by screen, view and what is wrong: each
-// is a fault to mend, and a new one fails the walk.
-const std::set<std::string>& knownFaults() {
-    static const std::set<std::string> known = {
-        // Still to mend on their screens.
-        "KOZAskListViewController: \"내일 19시에 난바역 14번 출구에서 뵙겠습니다.\" (UILabel in KOZAskListTableViewCell) is cut",
-        "KOZAskListViewController: \"문의 감사합니다. 일정 확인 후 답변드릴게요.\" (UILabel in KOZAskListTableViewCell) is cut",
-        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
-        "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
-        "KOZMainV2ViewController: \"3월 15일 - 3월 19일 · 승객 2명 · 일반석\" (UILabel in KOZMainV3RecentlyFlightCollectionViewCell) is cut",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZProfileCouponViewController: a row (UITableViewCell) lies under a bar at rest",
-        "KOZRegistReviewViewController: \"가이드님의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
-        "KOZRegistReviewViewController: \"김가이드 님에게만 보내는 비밀 메시지\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
-        "KOZRegistReviewViewController: \"다른 여행자들을 위한 상품평과 팁\" (UILabel in KOZRegistReviewWriteTextCell) is cut",
-        "KOZRegistReviewViewController: \"상품의 어떤 점이 특히 기억에 남나요?\" (UILabel in KOZRegistReviewTagsCell) is cut",
-        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
-        "KOZWishlistContainerViewController: \"가이드 투어 ・ 오사카\" (UILabel in KOZSmallProductCollectionViewCell) is cut",
-        // The platform's: at 320 points a view placed for 375 by its
-        // autoresizing mask stays there.
-        "KOZReservationDetailViewController: \"가이드가 예약을 확정했습니다.\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"문의하기\" (UIButton #progress.ask in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"여행 준비 완료!\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel in KOZReservationDetailProgressTableViewCell) stands past the screen's edge",
-        "KOZReservationDetailViewController: UIButton #progress.offer \"\" in UIView stands past the screen's edge",
-        "KOZReserveViewController: \"날짜 선택\" (UIButton #reserve.date in KOZReserveTourTableViewCell) stands past the screen's edge",
-        // The platform's: a screen under an opaque navigation bar is laid out
-        // from the window's top, and one over the tabs under the tab bar, so
-        // a finger on what stands under the bar reaches the bar.
-        "KOZChooseDateCalendarViewController: UIButton #calendar.clear \"\" [img: ic_refresh] in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZHotdealsViewController: UIButton #hotdeal.area.parent \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZKoreanLodgeViewController: UIButton #lodge.region \"지역 변경\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginEmailViewController: TextField #loginEmail.email in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZLoginViewController: UIButton #login.facebook \"페이스북으로 로그인\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZMessageDetailViewController: UIButton #chat.banner \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZMessageDetailViewController: UIButton #chat.send \"전송\" in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"구매하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZNewOfferDetailViewController: UIButton #offerDetail.purchase \"예약하기\" [img: ic_instantbooking_white_medium] in UIView is not reached by a finger on its centre, which reaches UITabBar in UIView",
-        "KOZProfileCouponViewController: SegmentedControl in ParallaxScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"사용가능한 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton \"지난 쿠폰\" in SegmentedControl is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileCouponViewController: UIButton #coupon.register \"쿠폰 등록하기\" in UIScrollView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingNameViewController: UITextField #settings.name.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        "KOZProfileSettingViewController: UIButton #settings.photo \"\" in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-        // Still to mend on their screens (causes not yet known where not
-        // said): the first row of the empty offer list under a bar at rest,
-        // the guide page's close button under its back button; at 320
-        // points below an opaque bar, the guesthouse list's
-        // heart carried under its floating region chooser, and the empty
-        // filter's reset button under the floating filter bar.
-        "KOZKoreanLodgeViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIView in KOZKoreanLodgeChoiceRegionView",
-        "KOZOfferListContainerViewController: UIButton \"필터 초기화하기\" in UIStackView is not reached by a finger on its centre, which reaches UIButton #filterBar.filter \"\" in UIView",
-        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
-    };
-    return known;
-}
-
-// The faults still to mend whose texts follow the phone's clock (a day, a
-// month, a time), by their form.
-const std::vector<std::regex>& knownFaultForms() {
-    static const std::vector<std::regex> forms = {
-        // The platform's: a calendar's day numbers and month titles are made
-        // with a zero frame and placed by autoresizing masks never applied.
-        std::regex(R"re(KOZ\w*Calendar\w*: "(\d+|\d{4}년 \d{1,2}월)" \(UILabel( in CellView)?\) has no size)re"),
-        // The platform's: the chat's times stand where 375 points put them.
-        std::regex(R"re(KOZMessageDetailViewController: "오(전|후) \d\d:\d\d" \(UILabel in KOZMessageDetailGuideTableViewCell\) stands past the screen's edge)re"),
-    };
-    return forms;
 }
 
 // A fault's line without its numbers (frames, widths): the same fault on
@@ -452,12 +401,7 @@ std::vector<std::string> faults() {
     controlsOnOneAnother(top, lines);
     pastTheEdge(top, lines);
     unreachedControls(top, lines);
-    std::erase_if(lines, [](const std::string& line) {
-        const std::string key = faultKey(line);
-        const auto& forms = knownFaultForms();
-        return byDesign().contains(key) || knownFaults().contains(key) ||
-               std::any_of(forms.begin(), forms.end(), [&](const std::regex& form) { return std::regex_match(key, form); });
-    });
+    std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
     return lines;
 }
 

@@ -69,14 +69,17 @@ done
 # The traveller's own review without the guide's answer opens as "나의 후기" with modify and
 # delete; deleted, its trip waits for a review again on the past trips opened again.
 signed_in 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' screen \
-  'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll scroll scroll screen \
-  >"$work/own"
+  'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll screen scroll screen \
+  scroll screen >"$work/own"
 cat "$work/own"
 shown "$work/own" 1 | grep -qF 'button #reviewDetail.modify' || fail "the own review cannot be modified"
 shown "$work/own" 1 | grep -qF 'button #reviewDetail.delete' || fail "the own review cannot be deleted"
 grep -qxF 'toast "후기가 삭제됐습니다."' "$work/own" || fail "the review was not deleted"
-shown "$work/own" 3 | grep -qF '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' || fail "the trip of the deleted review waits for none"
-if shown "$work/own" 3 | grep -qF '"작성된 후기('; then fail "the past trips still list the deleted review"; fi
+# Every screen of the past trips after the deletion, at rest and after each scroll: a row under the
+# bar is not printed, so one screen alone could miss the reviewed trips' head.
+after_deletion() { for n in 3 4 5 6; do shown "$work/own" "$n"; done; }
+after_deletion | grep -qF '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' || fail "the trip of the deleted review waits for none"
+if after_deletion | grep -qF '"작성된 후기('; then fail "the past trips still list the deleted review"; fi
 
 # A new name, then a coupon registered: the profile and the coupon box show both when opened again.
 signed_in 'open koz://user' 'tap profile.settings' 'tap 이름' 'type settings.name.field 여행자' 'tap 확인' \

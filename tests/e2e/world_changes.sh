@@ -122,13 +122,17 @@ review_edited() {
 
 review_deleted() {
   console 'open koz://offers/4101' screen 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll \
-    'tap 내 후기' 'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll screen \
-    'open koz://offers/4101' screen || true
+    'tap 내 후기' 'tap reviewDetail.delete' 'tap 확인' back 'tap 지난 여행 · 후기 · 후기쓰기' screen scroll screen \
+    scroll screen scroll screen 'open koz://offers/4101' screen || true
   local before after
-  before="$(review_count 1)" after="$(review_count 3)"
+  before="$(review_count 1)" after="$(review_count 6)"
+  # The past trips at rest and after each scroll: a row under the bar is not printed, so one screen
+  # alone could miss the reviewed trips' head.
   printed 'toast "후기가 삭제됐습니다."' "the deletion" &&
-    shows 2 '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review" &&
-    lacks 2 '"작성된 후기(' "the reviewed trips" &&
+    { shows 2 '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review" ||
+      shows 3 '다낭 바나힐 가이드 투어 · 예약 보기 · 후기 쓰기"' "the trips waiting for a review, a scroll down"; } &&
+    lacks 2 '"작성된 후기(' "the reviewed trips" && lacks 3 '"작성된 후기(' "the reviewed trips" &&
+    lacks 4 '"작성된 후기(' "the reviewed trips" && lacks 5 '"작성된 후기(' "the reviewed trips" &&
     { [[ -n "$before" && "$after" == $((before - 1)) ]] ||
         { echo "  the offer's page counts ${after:-no} reviews after ${before:-no} and its own one deleted"; return 1; }; }
 }

@@ -25,6 +25,7 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
 
 void UIView::constraintsChanged() {
     // The view and the container that solves its constraints with its siblings'.
+    layoutInputsChanged();
     setNeedsLayout();
     if (auto* sup = parentView()) sup->setNeedsLayout();
 }
@@ -34,15 +35,21 @@ void UIView::addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint
 }
 
 void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
-    auto it = std::find(constraints_.begin(), constraints_.end(), constraint);
+    // The caller may pass an element of constraints() itself, which the erase
+    // destroys: hold the constraint first.
+    const std::shared_ptr<NSLayoutConstraint> removed = constraint;
+    auto it = std::find(constraints_.begin(), constraints_.end(), removed);
     if (it == constraints_.end()) return;
     constraints_.erase(it);
-    constraint->holder_.reset();
+    removed->holder_.reset();
     constraintsChanged();
 }
 
 void UIView::removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {
-    for (const auto& c : list) removeConstraint(c);
+    // removeConstraints(constraints()) is the usual way to clear a view: walk
+    // a copy, since each removal changes the list itself.
+    const std::vector<std::shared_ptr<NSLayoutConstraint>> removed = list;
+    for (const auto& c : removed) removeConstraint(c);
 }
 
 NSLayoutXAxisAnchor UIView::leadingAnchor() { return {sharedView(), NSLayoutAttribute::leading}; }

@@ -348,7 +348,10 @@ void UICollectionView::updateVisible() {
     for (auto& [kind, path] : wantedViews) {
         auto a = layout_->layoutAttributesForSupplementaryView(kind, path);
         if (auto it = visibleSupplementary_.find({kind, path}); it != visibleSupplementary_.end()) {
-            if (a) it->second->apply(*a);
+            if (!a) continue;
+            const bool moved = a->frame != it->second->frame();
+            it->second->apply(*a);
+            if (moved) layOutShownView(*it->second, false);
             continue;
         }
         if (!source) break;
@@ -357,6 +360,7 @@ void UICollectionView::updateVisible() {
         if (a) view->apply(*a);
         addSubview(view);
         visibleSupplementary_[{kind, path}] = view;
+        layOutShownView(*view, true);
     }
     for (auto& path : wantedItems) {
         auto a = layout_->layoutAttributesForItem(path);
@@ -364,7 +368,7 @@ void UICollectionView::updateVisible() {
             if (!a) continue;
             const bool moved = a->frame != it->second->frame();
             it->second->apply(*a);
-            if (moved) layOutShownCell(*it->second, false);
+            if (moved) layOutShownView(*it->second, false);
             continue;
         }
         if (!source) break;
@@ -375,15 +379,16 @@ void UICollectionView::updateVisible() {
         visible_[path] = cell;
         if (cell->isSelected() != selected_.contains(path)) cell->setSelected(selected_.contains(path));
         if (auto d = delegate()) d->willDisplay(*this, *cell, path);
-        layOutShownCell(*cell, true);
+        layOutShownView(*cell, true);
     }
 }
 
-// Every item shown is laid out at its frame, as the phone lays out the cells
-// it displays: a fresh one always, a kept one when its frame changed.
-void UICollectionView::layOutShownCell(UICollectionViewCell& cell, bool fresh) {
-    if (fresh) cell.setNeedsLayout();
-    cell.layoutIfNeeded();
+// Every item and supplementary view shown is laid out at its frame, as the
+// phone lays out the views it displays: a fresh one always, a kept one when
+// its frame changed.
+void UICollectionView::layOutShownView(UICollectionReusableView& view, bool fresh) {
+    if (fresh) view.setNeedsLayout();
+    view.layoutIfNeeded();
 }
 
 void UICollectionView::layoutSubviews() {

@@ -216,7 +216,7 @@ private:
     void loadCounts();
     void prepareLayoutIfNeeded();
     void updateVisible();
-    void layOutShownCell(UICollectionViewCell& cell, bool fresh);
+    void layOutShownView(UICollectionReusableView& view, bool fresh);
     void recycleCell(const IndexPath& indexPath, const std::shared_ptr<UICollectionViewCell>& cell);
     void recycleAll();
     void applyPending(Pending pending);

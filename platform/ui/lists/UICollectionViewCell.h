@@ -21,6 +21,9 @@ public:
     virtual void prepareForReuse() {}
     // The base takes the frame, alpha and hidden flag.
     virtual void apply(const UICollectionViewLayoutAttributes& attributes);
+    // What it places by constraints (a header's title) takes its solved
+    // frame at whatever size its layout attributes give it.
+    bool placesContentByConstraints() const override { return true; }
     int reuseCountForTesting() const { return reuseCount_; }
 
 private:
@@ -50,8 +53,6 @@ public:
     // The base clears selection and highlight; overrides call it.
     void prepareForReuse() override;
     void layoutSubviews() override;
-    // What the content view places by constraints takes its solved frame.
-    bool placesContentByConstraints() const override { return true; }
 
 private:
     std::shared_ptr<UIView> contentView_;

@@ -169,7 +169,9 @@ public:
 // row until the row is laid out again. An automatic header or footer with a
 // view takes the height the view fits by a row's rule, else its estimate,
 // else a titled one's standard height. contentSize is the table header,
-// every section's header, rows and footer, and the table footer, stacked.
+// every section's header, rows and footer, and the table footer, stacked; a
+// grouped table without a header view keeps the phone's 35 points of room
+// above its first section in the header's place.
 //
 // Updates: insert/delete/reload of rows and sections, alone or between
 // beginUpdates/endUpdates (or in performBatchUpdates), are checked against

@@ -15,6 +15,9 @@ namespace {
 
 // The height of a titled section header whose height is left automatic.
 constexpr CGFloat kAutomaticHeaderHeight = 28;
+// The room a grouped table without a header view of its own keeps above its
+// first section.
+constexpr CGFloat kGroupedTopRoom = 35;
 
 // The height a header or footer view's content fits at the table's width,
 // by the rule of a self-sizing row; none when nothing describes it.
@@ -161,7 +164,8 @@ void UITableView::sizeContent() {
 }
 
 CGFloat UITableView::tableHeaderHeight() const {
-    return tableHeaderView_ ? tableHeaderView_->frame().size.height : 0;
+    if (tableHeaderView_) return tableHeaderView_->frame().size.height;
+    return style_ == UITableViewStyle::grouped ? kGroupedTopRoom : 0;
 }
 
 CGFloat UITableView::sectionY(int section) const {

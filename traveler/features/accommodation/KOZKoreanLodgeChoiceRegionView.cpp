@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/images/UIImage.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -16,7 +17,10 @@ namespace {
 // the left and the choice button after it, each width and the button's
 // offset as named constraints.
 std::shared_ptr<UIView> buildChoiceRegionContent(const AnyObject& owner) {
+    // White, so the rows the chooser stands over while pinned do not show
+    // through it.
     auto content = std::make_shared<UIView>(CGRect{0, 0, 375, 48});
+    content->setBackgroundColor(ColorName::white.color());
     auto group = std::make_shared<UIView>(CGRect{16, 8, 16, 32});
     auto country = std::make_shared<UILabel>(CGRect{0, 6, 0, 20});
     auto arrow = std::make_shared<UIImageView>(UIImage::named("ic_arrow_right_gray"));

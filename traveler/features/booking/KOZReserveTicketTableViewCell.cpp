@@ -11,6 +11,7 @@
 #include "traveler/features/booking/internal/KOZBookingAmounts.h"
 #include "traveler/features/booking/internal/KOZBookingRowParts.h"
 #include "traveler/models/common/KOZPrice.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 void KOZReserveTicketTableViewCell::registerNib() {
     koz_booking::registerRowNib<KOZReserveTicketTableViewCell>(kKOZReserveTicketTableViewCell);
@@ -21,10 +22,12 @@ std::shared_ptr<KOZReserveTicketTableViewCell> KOZReserveTicketTableViewCell::ma
 }
 
 void KOZReserveTicketTableViewCell::buildInterface() {
-    // What the interface file held: a bordered box with the check button,
-    // the option's title and unit price, the minimum count, and the
-    // stepper (minus, count, plus) in its own frame.
+    // What the interface file held, placed for 375 points: a bordered box
+    // as wide as the row with the check button, the option's title and unit
+    // price, the minimum count, and the stepper (minus, count, plus) kept at
+    // the box's right edge.
     auto content = contentView();
+    startAtDesignedWidth(*this, *content, 375);
     auto outer = std::make_shared<UIView>(CGRect{20, 6, 335, 96});
     auto box = std::make_shared<UIView>(CGRect{0, 0, 335, 96});
     auto check = std::make_shared<UIButton>(CGRect{12, 12, 24, 24});
@@ -45,6 +48,10 @@ void KOZReserveTicketTableViewCell::buildInterface() {
     auto stepper = koz_booking::makeStepper(CGRect{211, 56, 112, 30}, 100, "reserve.ticket.", [weak](UIButton& sender) {
         if (auto row = weak.lock()) row->lineupButtonAction(sender);
     });
+    namespace M = UIViewAutoresizingMask;
+    for (const auto& wide : {outer->sharedView(), box->sharedView(), title->sharedView(), unitPrice->sharedView()})
+        wide->setAutoresizingMask(M::flexibleWidth);
+    stepper.box->setAutoresizingMask(M::flexibleLeftMargin);
     for (const auto& part : {box->sharedView(), check->sharedView(), title->sharedView(), unitPrice->sharedView(),
                              minimum->sharedView(), stepper.box})
         outer->addSubview(part);

@@ -8,6 +8,7 @@
 #include "traveler/features/booking/internal/KOZBookingAmounts.h"
 #include "traveler/features/booking/internal/KOZBookingRowParts.h"
 #include "traveler/models/common/KOZPrice.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 namespace {
 constexpr std::string_view kTourRowNoDateText = "날짜 선택";
@@ -25,9 +26,11 @@ std::shared_ptr<KOZReserveTourTableViewCell> KOZReserveTourTableViewCell::make()
 }
 
 void KOZReserveTourTableViewCell::buildInterface() {
-    // What the interface file held: the people box (a caption, the minimum,
-    // and the stepper) above the date box (a caption and the date button).
+    // What the interface file held, placed for 375 points: the people box
+    // (a caption, the minimum, and the stepper kept at the right edge) above
+    // the date box (a caption and the date button as wide as the row).
     auto content = contentView();
+    startAtDesignedWidth(*this, *content, 375);
     auto people = std::make_shared<UILabel>(CGRect{20, 16, 200, 20});
     people->setFont(ext::font::semiBold(15));
     people->setTextColor(ColorName::gray800.color());
@@ -52,6 +55,8 @@ void KOZReserveTourTableViewCell::buildInterface() {
     auto date = std::make_shared<UIButton>(CGRect{20, 112, 335, 44});
     date->titleLabel()->setFont(ext::font::regular(15));
     date->setAccessibilityIdentifier("reserve.date");
+    stepper.box->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
+    date->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     for (const auto& part : {people->sharedView(), minimum->sharedView(), minimumCaption->sharedView(),
                              stepper.box, dateCaption->sharedView(), date->sharedView()})
         content->addSubview(part);

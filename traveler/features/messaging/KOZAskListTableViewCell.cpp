@@ -2,7 +2,6 @@
 
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/ui/drawing/CALayer.h"
-#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
@@ -19,48 +18,77 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 #include <string>
 
 namespace {
 constexpr CGFloat kAskRowHeight = 66;
 constexpr CGFloat kAskRowPhotoSize = 46;
+constexpr CGFloat kAskRowLineHeight = 20;
 }  // namespace
 
+// The row is sized automatically: the last message wraps beside the photo
+// and the row grows with its lines, a message of one line keeping it at its
+// 66 points with the photo's margins.
 void KOZAskListTableViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
     const CGFloat width = SCREEN_WIDTH();
     setFrame(CGRect{0, 0, width, kAskRowHeight});
     auto content = contentView();
     content->setFrame(bounds());
     auto photo = std::make_shared<UIImageView>(CGRect{15, 10, kAskRowPhotoSize, kAskRowPhotoSize});
-    auto name = std::make_shared<UILabel>(CGRect{kInsetLeading, 12, width - kInsetLeading - 110, 20});
+    auto name = std::make_shared<UILabel>();
     name->setFont(ext::font::semiBold(15));
     name->setTextColor(ColorName::gray800.color());
-    auto message = std::make_shared<UILabel>(CGRect{kInsetLeading, 34, width - kInsetLeading - 40, 20});
+    auto message = std::make_shared<UILabel>();
+    message->setNumberOfLines(0);
     message->setFont(ext::font::regular(14));
     message->setTextColor(ColorName::gray500.color());
-    auto date = std::make_shared<UILabel>(CGRect{width - 105, 12, 90, 20});
+    auto date = std::make_shared<UILabel>();
     date->setFont(ext::font::regular(12));
     date->setTextColor(ColorName::gray500.color());
     date->setTextAlignment(NSTextAlignment::right);
     auto mark = std::make_shared<UIImageView>(UIImage::named("ic_new_message"));
-    mark->setFrame(CGRect{width - 23, 38, 8, 8});
     mark->setHidden(true);
-    auto underLine = std::make_shared<UIView>(CGRect{kInsetLeading, kAskRowHeight - 1, width - kInsetLeading, 1});
+    auto underLine = std::make_shared<UIView>();
     underLine->setBackgroundColor(ColorName::gray200.color());
     for (const auto& view : {std::static_pointer_cast<UIView>(photo), std::static_pointer_cast<UIView>(name),
                              std::static_pointer_cast<UIView>(message), std::static_pointer_cast<UIView>(date),
                              std::static_pointer_cast<UIView>(mark), underLine})
         content->addSubview(view);
-    auto leading = underLine->leadingAnchor().constraintEqualTo(content->leadingAnchor(), kInsetLeading);
-    NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{leading});
+    pinConstraint(photo, A::left, content, A::left, 15);
+    pinConstraint(photo, A::top, content, A::top, 10);
+    sizeConstraint(photo, A::width, kAskRowPhotoSize);
+    sizeConstraint(photo, A::height, kAskRowPhotoSize);
+    pinConstraint(date, A::top, content, A::top, 12);
+    pinConstraint(content, A::right, date, A::right, 15);
+    sizeConstraint(date, A::width, 90);
+    sizeConstraint(date, A::height, kAskRowLineHeight);
+    pinConstraint(name, A::left, content, A::left, kInsetLeading);
+    pinConstraint(name, A::top, content, A::top, 12);
+    pinConstraint(date, A::left, name, A::right, 5);
+    sizeConstraint(name, A::height, kAskRowLineHeight);
+    pinConstraint(message, A::left, content, A::left, kInsetLeading);
+    pinConstraint(message, A::top, name, A::bottom, 2);
+    pinConstraint(content, A::right, message, A::right, 40);
+    pinConstraint(content, A::bottom, message, A::bottom, 12);
+    pinConstraint(content, A::right, mark, A::right, 15);
+    pinConstraint(mark, A::top, content, A::top, 38);
+    sizeConstraint(mark, A::width, 8);
+    sizeConstraint(mark, A::height, 8);
+    leastSizeConstraint(message, A::height, kAskRowLineHeight);
+    relateConstraint(content, A::bottom, NSLayoutRelation::greaterThanOrEqual, photo, A::bottom, 10);
+    auto leading = pinConstraint(underLine, A::left, content, A::left, kInsetLeading);
+    pinConstraint(content, A::right, underLine, A::right);
+    pinConstraint(content, A::bottom, underLine, A::bottom);
+    sizeConstraint(underLine, A::height, 1);
     profileImageView = photo;
     nameLabel = name;
     messageLabel = message;
     dateLabel = date;
     filterNotiImageView = mark;
     underLineLeadingSpaceConstraint = leading;
-    underLine_ = underLine;
 }
 
 void KOZAskListTableViewCell::awakeFromNib() {
@@ -72,14 +100,7 @@ void KOZAskListTableViewCell::awakeFromNib() {
 }
 
 void KOZAskListTableViewCell::setIsLast(bool isLast) {
-    const CGFloat leading = isLast ? 0 : kInsetLeading;
-    if (auto constraint = underLineLeadingSpaceConstraint.lock()) constraint->setConstant(leading);
-    if (auto line = underLine_.lock()) {
-        auto frame = line->frame();
-        frame.size.width += frame.origin.x - leading;
-        frame.origin.x = leading;
-        line->setFrame(frame);
-    }
+    setConstant(underLineLeadingSpaceConstraint, isLast ? 0 : kInsetLeading);
     isLast_ = isLast;
 }
 

@@ -58,5 +58,4 @@ private:
 
     bool isLast_ = false;
     std::shared_ptr<KOZRoomProtocol> room_;
-    std::weak_ptr<UIView> underLine_;
 };

@@ -10,7 +10,10 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/ConstraintLayout.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -57,7 +60,11 @@ std::shared_ptr<UILabel> chatLabel(const CGRect& frame, CGFloat size, const Colo
 
 KOZMessageDetailViewController::KOZMessageDetailViewController()
     : KOZViewController(std::string(kKOZMessageDetailViewController)),
-      pusherClient(std::make_shared<PusherClient>(kPusherAPIKey())) {}
+      pusherClient(std::make_shared<PusherClient>(kPusherAPIKey())) {
+    // The composer keeps to the bottom of the screen, where the keyboard
+    // rises from, so the chat leaves the tab bar behind when pushed.
+    hidesBottomBarWhenPushed = true;
+}
 
 KOZMessageDetailViewController::~KOZMessageDetailViewController() {
     for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -159,6 +166,13 @@ void KOZMessageDetailViewController::buildInterface() {
         UIControlEvents::touchUpInside);
     banner->addSubview(button);
     root->addSubview(banner);
+    // The banner lies over the table's top just below the bars, where the
+    // table's own content starts.
+    banner->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({banner->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+                                  banner->leftAnchor().constraintEqualTo(root->leftAnchor()),
+                                  banner->rightAnchor().constraintEqualTo(root->rightAnchor()),
+                                  banner->heightAnchor().constraintEqualToConstant(kChatBannerHeight)});
 
     auto writeArea = std::make_shared<UIView>(CGRect{0, height - kChatWriteAreaHeight, width, kChatWriteAreaHeight});
     auto composer = std::make_shared<UITextView>(CGRect{12, 8, width - 84, defaultTextViewHeight});
@@ -385,6 +399,12 @@ void KOZMessageDetailViewController::networkReachable() {
 }
 
 // --- appearance and leaving
+
+void KOZMessageDetailViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    // The banner follows the safe area the bars leave.
+    layoutSubviewsFromConstraints(*view());
+}
 
 void KOZMessageDetailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);

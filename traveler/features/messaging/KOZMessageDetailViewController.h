@@ -190,6 +190,7 @@ public:
     // --- life cycle and view (this file's .cpp)
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void back() override;

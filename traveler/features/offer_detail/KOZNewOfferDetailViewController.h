@@ -79,7 +79,10 @@ public:
     // rows as plain cells.
     static void registerRowCells(UITableView& tableView);
 
-    KOZNewOfferDetailViewController() = default;
+    // The interface file hides the tab bar while the screen is pushed: its
+    // purchase button and the table's bottom room stand at the window's
+    // bottom edge.
+    KOZNewOfferDetailViewController() { hidesBottomBarWhenPushed = true; }
 
     // --- outlets: made with the view. Weak, but for the header and the
     // background view, which the table takes over.

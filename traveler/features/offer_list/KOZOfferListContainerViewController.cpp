@@ -144,12 +144,15 @@ void KOZOfferListContainerViewController::viewWillAppear(bool animated) {
 
 void KOZOfferListContainerViewController::viewDidLayoutSubviews() {
     KOZViewController::viewDidLayoutSubviews();
+    // The pages span the screen's view below their top offset, at whatever
+    // size the bars leave the view.
+    placeSubviewFromConstraints(*pagingViewController->view());
     placeFloatingFilterView();
 }
 
 // The floating bar takes the frame its pins give it over the screen (its
 // width, height, centre and distance from the bottom), as the phone lays it
-// out; the pages keep the frame set with their pins.
+// out.
 void KOZOfferListContainerViewController::placeFloatingFilterView() {
     placeSubviewFromConstraints(*floatingFilterView);
     floatingFilterView->layoutIfNeeded();

@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIWindow.h"
@@ -118,19 +119,32 @@ void KOZOfferListV3ViewController::setTableView(const std::shared_ptr<UITableVie
 // ---- loading
 
 void KOZOfferListV3ViewController::loadView() {
+    // What the interface file held: the table over the whole page, and the
+    // empty view in front of it pinned to the page's sides and bottom, its
+    // top at the offset the empty state chooses.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     auto table = std::make_shared<UITableView>(root->bounds());
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     auto empty = KOZNoDataEmptyView::make(root->bounds());
+    empty->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(empty);
     using A = NSLayoutAttribute;
     using R = NSLayoutRelation;
     auto top = std::make_shared<NSLayoutConstraint>(empty, A::top, R::equal, root, A::top, 1, 0);
-    NSLayoutConstraint::activate({top});
+    std::vector<std::shared_ptr<NSLayoutConstraint>> pins{top};
+    for (A edge : {A::left, A::bottom, A::right})
+        pins.push_back(std::make_shared<NSLayoutConstraint>(empty, edge, R::equal, root, edge, 1, 0));
+    NSLayoutConstraint::activate(pins);
     setView(root);
     emptyView = empty;
     emptyViewConstraintTop = top;
     setTableView(table);
+}
+
+void KOZOfferListV3ViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    if (auto empty = emptyView.lock()) placeSubviewFromConstraints(*empty);
 }
 
 void KOZOfferListV3ViewController::viewDidLoad() {

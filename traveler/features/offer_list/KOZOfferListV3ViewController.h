@@ -145,6 +145,7 @@ public:
     // --- view life cycle and bar
     void loadView() override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void rightButtonAction() override;

@@ -42,6 +42,13 @@ Variant::Map travelDateTexts(const std::string& start, const std::optional<std::
     return texts;
 }
 
+// Where the interface file's views stand below the top of what the bars
+// leave: the clear button, then the month grid down to its gap above the
+// save button (its distance from the screen's bottom).
+constexpr CGFloat kClearButtonTop = 8;
+constexpr CGFloat kCalendarTop = 48;
+constexpr CGFloat kCalendarBottomGap = 140;
+
 }  // namespace
 
 KOZChooseDateCalendarViewController::KOZChooseDateCalendarViewController()
@@ -81,13 +88,14 @@ void KOZChooseDateCalendarViewController::loadView() {
             UIControlEvents::touchUpInside);
     };
 
-    auto clear = std::make_shared<UIButton>(CGRect{screen.size.width - 56, 8, 40, 32});
+    auto clear = std::make_shared<UIButton>(CGRect{screen.size.width - 56, kClearButtonTop, 40, 32});
     clear->setImage(UIImage::named("ic_refresh"), UIControlState::normal);
     clear->setAccessibilityIdentifier("calendar.clear");
     wire(*clear, &KOZChooseDateCalendarViewController::clearFilterButtonAction);
     root->addSubview(clear);
 
-    auto calendar = std::make_shared<MonthCalendarView>(CGRect{0, 48, screen.size.width, screen.size.height - 48 - 140});
+    auto calendar = std::make_shared<MonthCalendarView>(
+        CGRect{0, kCalendarTop, screen.size.width, screen.size.height - kCalendarTop - kCalendarBottomGap});
     calendar->setHidden(true);
     calendar->setTranslatesAutoresizingMaskIntoConstraints(false);
     // Set with the grid itself, before an opening plan selects its days.
@@ -112,6 +120,7 @@ void KOZChooseDateCalendarViewController::loadView() {
     wire(*apply, &KOZChooseDateCalendarViewController::applyButtonAction);
     root->addSubview(apply);
 
+    clearButton = clear;
     calendarView = calendar;
     applyButton = apply;
     calendarViewLeadingSpaceConstraint = leading;
@@ -158,6 +167,26 @@ void KOZChooseDateCalendarViewController::viewWillAppear(bool animated) {
     }
     showMonths();
     isFristLaunch = false;
+}
+
+void KOZChooseDateCalendarViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    // The clear button and the grid keep below the bars over the screen,
+    // whose room is the view's safe area; the save button keeps to the
+    // bottom.
+    const auto root = view();
+    const CGFloat top = root->safeAreaInsets().top;
+    if (auto clear = clearButton.lock()) {
+        CGRect frame = clear->frame();
+        frame.origin.y = top + kClearButtonTop;
+        clear->setFrame(frame);
+    }
+    auto calendar = calendarView.lock();
+    if (!calendar) return;
+    CGRect frame = calendar->frame();
+    frame.origin.y = top + kCalendarTop;
+    frame.size.height = std::max<CGFloat>(0, root->bounds().size.height - kCalendarBottomGap - frame.origin.y);
+    UIScrollView::keepingListsAtTop(*root, [&] { calendar->setFrame(frame); });
 }
 
 void KOZChooseDateCalendarViewController::addBackBarButtonOnNavigationBar() {

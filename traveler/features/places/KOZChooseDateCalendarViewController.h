@@ -96,6 +96,7 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
 
     std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
                                                         const CellState& cellState,
@@ -114,6 +115,8 @@ private:
     std::weak_ptr<KOZChooseDateCalendarViewController> weakSelf();
     void showMonths();
     void clearSelection();
+
+    std::weak_ptr<UIButton> clearButton;
 
     RequestState state_ = RequestState::notLoaded;
     std::optional<DateRange> dateRange_;

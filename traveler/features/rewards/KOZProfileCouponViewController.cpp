@@ -28,7 +28,13 @@ void KOZProfileCouponViewController::viewDidLoad() {
     auto root = view();
     root->setBackgroundColor(ColorName::white.color());
     const auto bounds = root->bounds();
+    // The scroll view fills the screen's view and the pager below the
+    // register area is as tall as the scroll view, so with the register
+    // area scrolled away the tabs stand at the view's top and the lists
+    // fill the rest, whatever room the bars leave.
+    constexpr UIViewAutoresizing flexibleSize = UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight;
     auto scroll = std::make_shared<UIScrollView>(bounds);
+    scroll->setAutoresizingMask(flexibleSize);
     scroll->setAccessibilityIdentifier("coupon.scroll");
     scroll->setContentSize(CGSize{bounds.size.width, bounds.size.height + registAreaHeight});
     root->addSubview(scroll);
@@ -49,6 +55,7 @@ void KOZProfileCouponViewController::viewDidLoad() {
     auto pager = std::make_shared<KOZCouponPagerViewController>();
     addChild(pager);
     pager->view()->setFrame(CGRect{0, registAreaHeight, bounds.size.width, bounds.size.height});
+    pager->view()->setAutoresizingMask(flexibleSize);
     scroll->addSubview(pager->view());
     pager->didMove(rewards::shared(*this));
 }
@@ -56,6 +63,14 @@ void KOZProfileCouponViewController::viewDidLoad() {
 void KOZProfileCouponViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
+}
+
+void KOZProfileCouponViewController::viewDidLayoutSubviews() {
+    KOZViewController::viewDidLayoutSubviews();
+    if (auto scroll = scrollView.lock()) {
+        const CGSize size = scroll->bounds().size;
+        scroll->setContentSize(CGSize{size.width, size.height + registAreaHeight});
+    }
 }
 
 void KOZProfileCouponViewController::viewDidAppear(bool animated) {

@@ -108,6 +108,21 @@ TEST_F(Tree, SafeAreaGuideInstallsOnItsOwnerAndReadsItsInsets) {
     EXPECT_EQ(c->secondAttribute(), NSLayoutAttribute::top);
 }
 
+// The usual way to clear a view passes its own list, which each removal
+// changes, and a single removal may name an element of that list.
+TEST_F(Tree, AViewsOwnConstraintsRemovedByItsOwnListLeaveNoneBehind) {
+    std::vector<std::shared_ptr<NSLayoutConstraint>> made;
+    for (CGFloat constant : {1.0, 2.0, 3.0}) {
+        made.push_back(a->widthAnchor().constraintEqualTo(b->widthAnchor(), 1, constant));
+        root->addConstraint(made.back());
+    }
+    root->removeConstraint(root->constraints().front());
+    EXPECT_FALSE(made[0]->isActive());
+    root->removeConstraints(root->constraints());
+    EXPECT_TRUE(root->constraints().empty());
+    for (const auto& c : made) EXPECT_FALSE(c->isActive());
+}
+
 TEST_F(Tree, AddConstraintMovesItAndAGoneItemLeavesItInactive) {
     auto c = a->heightAnchor().constraintEqualTo(b->heightAnchor(), 0.5, 2);
     EXPECT_EQ(c->multiplier(), 0.5);

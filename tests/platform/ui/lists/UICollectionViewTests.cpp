@@ -23,21 +23,35 @@ struct ReuseCell : UICollectionViewCell {
 
 struct Header : UICollectionReusableView {};
 
+// Adds `view` to `holder`, pinned to its top and bottom and `sides` points
+// in from its leading and trailing edges, as an interface file lays it out.
+void addPinned(const std::shared_ptr<UIView>& holder, const std::shared_ptr<UIView>& view, CGFloat sides) {
+    using A = NSLayoutAttribute;
+    using table_constraint_pins::pin;
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    holder->addSubview(view);
+    pin(view, A::top, holder, A::top, 0);
+    pin(view, A::leading, holder, A::leading, sides);
+    pin(holder, A::trailing, view, A::trailing, sides);
+    pin(holder, A::bottom, view, A::bottom, 0);
+}
+
+// A title 16 points in from its header's sides, made at no size as an
+// interface file's header is.
+struct PinnedTitleHeader : UICollectionReusableView {
+    std::shared_ptr<UIView> title = std::make_shared<UIView>();
+    static std::shared_ptr<PinnedTitleHeader> make() {
+        auto header = std::make_shared<PinnedTitleHeader>();
+        addPinned(header, header->title, 16);
+        return header;
+    }
+};
+
 // Builds its content when made, at no size, as an interface file's cell
 // does: a view pinned to the content view's edges.
 struct PinnedContentCell : UICollectionViewCell {
     std::shared_ptr<UIView> pinned = std::make_shared<UIView>();
-    PinnedContentCell() {
-        using A = NSLayoutAttribute;
-        using table_constraint_pins::pin;
-        auto content = contentView();
-        pinned->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(pinned);
-        pin(pinned, A::top, content, A::top, 0);
-        pin(pinned, A::leading, content, A::leading, 0);
-        pin(content, A::trailing, pinned, A::trailing, 0);
-        pin(content, A::bottom, pinned, A::bottom, 0);
-    }
+    PinnedContentCell() { addPinned(contentView(), pinned, 0); }
 };
 
 struct Source : UICollectionViewDataSource, UICollectionViewDelegate {
@@ -149,6 +163,19 @@ TEST_F(UICollectionViewTest, SupplementaryHeadersAreAskedForAndPlaced) {
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->frame(), (CGRect{0, 0, 300, 30}));
     EXPECT_EQ(cv->cellForItem(IndexPath(0, 0))->frame().origin.y, 30);
+}
+
+TEST_F(UICollectionViewTest, AHeaderLaysOutWhatItsConstraintsPlaceAtTheSizeItIsGiven) {
+    layout->headerReferenceSize = {0, 39};
+    cv->registerSupplementary([] { return PinnedTitleHeader::make(); }, UICollectionElementKindSectionHeader, "Header");
+    source->counts = {3, 3};
+    cv->reloadData();
+    for (int section : {0, 1}) {
+        auto header = std::dynamic_pointer_cast<PinnedTitleHeader>(
+            cv->supplementaryView(UICollectionElementKindSectionHeader, IndexPath(0, section)));
+        ASSERT_NE(header, nullptr) << "section " << section;
+        EXPECT_EQ(header->title->frame(), (CGRect{16, 0, 268, 39})) << "section " << section;
+    }
 }
 
 TEST_F(UICollectionViewTest, VisibleSupplementaryElementsAreTheHeadersInView) {

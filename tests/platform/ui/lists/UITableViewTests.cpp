@@ -213,6 +213,41 @@ TEST_F(UITableViewTest, HeaderViewsAndTableHeaderTakeTheirPlace) {
     EXPECT_EQ(table->rectForFooter(2), CGRect{}) << "no such section";
 }
 
+struct TopRoomCase {
+    const char* name;
+    UITableViewStyle style;
+    // The table header view's height; none for no header view.
+    std::optional<CGFloat> header;
+    CGFloat firstRowY;
+};
+
+class TableTopRoom : public UITableViewTest, public WithCase<TopRoomCase> {};
+
+// A grouped table keeps room above its first section unless a header view
+// of its own takes that place; a plain one starts at its first section.
+CASE_TEST(TableTopRoom, StandsAboveTheFirstSection) {
+    const auto& c = GetParam();
+    table = std::make_shared<UITableView>(CGRect{0, 0, 320, 200}, c.style);
+    table->setDataSource(source);
+    table->setDelegate(source);
+    table->registerClass<CountingCell>("Cell");
+    source->rows = {2};
+    if (c.header) table->setTableHeaderView(std::make_shared<UIView>(CGRect{0, 0, 320, *c.header}));
+    table->reloadData();
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 0)).origin.y, c.firstRowY);
+    EXPECT_EQ(table->rectForHeader(0).origin.y, c.firstRowY);
+    EXPECT_EQ(table->contentSize().height, c.firstRowY + 2 * 44);
+    const auto hit = table->indexPathForRow(CGPoint{10, c.firstRowY + 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(*hit, IndexPath(0, 0));
+}
+
+INSTANTIATE_CASES(Styles, TableTopRoom,
+                  {TopRoomCase{"PlainWithoutAHeader", UITableViewStyle::plain, std::nullopt, 0},
+                   TopRoomCase{"GroupedWithoutAHeader", UITableViewStyle::grouped, std::nullopt, 35},
+                   TopRoomCase{"GroupedWithAHeader", UITableViewStyle::grouped, 60, 60}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UITableViewTest, UserTapRunsTheSelectionSequence) {
     source->rows = {3};
     table->reloadData();

@@ -41,6 +41,11 @@ std::string dayText(const std::string& text) {
     return date ? printer.string(*date) : text;
 }
 
+// A flight card, as wide as the information line of two dates, the
+// passengers and the cabin class needs at its font.
+constexpr CGSize kFlightItemSize{280, 112};
+constexpr CGFloat kFlightItemPadding = 16;
+
 }  // namespace
 
 // ---- Models -----------------------------------------------------------------
@@ -97,11 +102,12 @@ std::shared_ptr<UICollectionViewCell> KOZMainV3RecentlyFlightCollectionViewCellM
 // ---- Item cell --------------------------------------------------------------
 
 KOZMainV3RecentlyFlightCollectionViewCell::KOZMainV3RecentlyFlightCollectionViewCell()
-    : KOZCollectionViewCell2(CGRect{0, 0, 240, 112}) {}
+    : KOZCollectionViewCell2(CGRect{{0, 0}, kFlightItemSize}) {}
 
 void KOZMainV3RecentlyFlightCollectionViewCell::buildInterface() {
     auto label = [this](CGFloat y, CGFloat height, const UIFont& font, const ColorName& color) {
-        auto made = std::make_shared<UILabel>(CGRect{16, y, 208, height});
+        auto made = std::make_shared<UILabel>(
+            CGRect{kFlightItemPadding, y, kFlightItemSize.width - 2 * kFlightItemPadding, height});
         made->setFont(font);
         made->setTextColor(color.color());
         contentView()->addSubview(made);
@@ -139,10 +145,10 @@ KOZMainV3RecentlyFlightTableViewCell::KOZMainV3RecentlyFlightTableViewCell()
 void KOZMainV3RecentlyFlightTableViewCell::buildInterface() {
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
-    layout->itemSize = CGSize{240, 112};
+    layout->itemSize = kFlightItemSize;
     layout->minimumLineSpacing = 8;
     layout->sectionInset = UIEdgeInsets{0, 16, 0, 16};
-    auto strip = std::make_shared<UICollectionView>(CGRect{0, 16, bounds().size.width, 112}, layout);
+    auto strip = std::make_shared<UICollectionView>(CGRect{0, 16, bounds().size.width, kFlightItemSize.height}, layout);
     strip->showsHorizontalScrollIndicator = false;
     contentView()->addSubview(strip);
     // Connecting the outlet registers the item cell and takes the delegate.

@@ -136,6 +136,8 @@ void KOZMessageDetailGuideTableViewCell::buildInterface() {
     makeConstraints(time, [&](ConstraintMaker& make) {
         make.bottom.equalTo(text->bottomAnchor());
         trailing = make.left.equalTo(text->rightAnchor()).offset(6).constraint();
+        // A long message wraps rather than pushing its time off the screen.
+        make.right.lessThanOrEqualToSuperview().offset(-16);
     });
     guideProfileImageView = picture;
     messageLabel = text;

@@ -1,5 +1,6 @@
 #include "traveler/features/reviews/rows/KOZRegistReviewTagsCell.h"
 
+
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
@@ -8,6 +9,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/common/KOZReviewNew.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 #include <cstddef>
 
@@ -36,17 +38,29 @@ std::optional<std::vector<std::string>> tagWords(const std::shared_ptr<KOZRegist
 
 KOZRegistReviewTagsCell::KOZRegistReviewTagsCell() : KOZSeparatorTableViewCell(CGRect{0, 0, SCREEN_WIDTH(), 120}) {}
 
+// The question wraps over as many lines as the row's width needs, the chips
+// below it; the row (sized automatically) is as tall as both.
 void KOZRegistReviewTagsCell::buildInterface() {
+    using A = NSLayoutAttribute;
+    constexpr CGFloat kInset = 20;
     auto content = contentView();
-    const CGFloat width = bounds().size.width - 40;
-    auto title = std::make_shared<UILabel>(CGRect{20, 24, width, 22});
+    auto title = std::make_shared<UILabel>();
+    title->setNumberOfLines(0);
     title->setFont(ext::font::semiBold(16));
     title->setTextColor(ColorName::gray800.color());
     content->addSubview(title);
     titleLabel = title;
-    auto chips = ChipTagView::make(CGRect{20, 58, width, 40});
+    auto chips = ChipTagView::make(CGRect{kInset, 58, bounds().size.width - 2 * kInset, 40});
     content->addSubview(chips);
     tagView = chips;
+    pinConstraint(title, A::top, content, A::top, 24);
+    pinConstraint(title, A::left, content, A::left, kInset);
+    pinConstraint(content, A::right, title, A::right, kInset);
+    leastSizeConstraint(title, A::height, 22);
+    pinConstraint(chips, A::top, title, A::bottom, 12);
+    pinConstraint(chips, A::left, content, A::left, kInset);
+    pinConstraint(content, A::right, chips, A::right, kInset);
+    pinConstraint(content, A::bottom, chips, A::bottom, 22);
 }
 
 void KOZRegistReviewTagsCell::awakeFromNib() {

@@ -7,6 +7,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/reviews/rows/PlaceholderTextView.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 KOZRegistReviewWriteTextModel::KOZRegistReviewWriteTextModel(WriteViewControllerType type,
                                                              std::optional<std::string> text,
@@ -31,22 +32,29 @@ std::string KOZRegistReviewWriteTextCell::title(WriteViewControllerType type,
     return guideName ? *guideName + " 님에게만 보내는 비밀 메시지" : "가이드님에게만 보내는 비밀 메시지";
 }
 
+// The title wraps over as many lines as the room beside the required mark
+// needs, the text view below it; the row (sized automatically) is as tall
+// as both.
 void KOZRegistReviewWriteTextCell::buildInterface() {
+    using A = NSLayoutAttribute;
+    constexpr CGFloat kInset = 20;
+    constexpr CGFloat kTitleHeight = 22;
     auto content = contentView();
-    const CGFloat width = bounds().size.width - 40;
-    auto titleView = std::make_shared<UILabel>(CGRect{20, 24, width - 40, 22});
+    const CGFloat width = bounds().size.width - 2 * kInset;
+    auto titleView = std::make_shared<UILabel>();
+    titleView->setNumberOfLines(0);
     titleView->setFont(ext::font::semiBold(16));
     titleView->setTextColor(ColorName::gray800.color());
     content->addSubview(titleView);
     titleLabel = titleView;
-    auto mark = std::make_shared<UILabel>(CGRect{20 + width - 32, 24, 32, 22});
+    auto mark = std::make_shared<UILabel>();
     mark->setFont(ext::font::regular(12));
     mark->setTextColor(ColorName::blue400.color());
     mark->setTextAlignment(NSTextAlignment::right);
     mark->setText(std::string("필수"));
     content->addSubview(mark);
     necessaryInfoLabel = mark;
-    auto input = PlaceholderTextView::make(CGRect{20, 58, width, 140});
+    auto input = PlaceholderTextView::make(CGRect{kInset, 58, width, 140});
     input->font = ext::font::regular(14);
     input->textColor = ColorName::gray800.color();
     input->layer().borderColor = ColorName::gray200.color();
@@ -54,6 +62,19 @@ void KOZRegistReviewWriteTextCell::buildInterface() {
     input->layer().cornerRadius = 4;
     content->addSubview(input);
     textView = input;
+    pinConstraint(mark, A::top, content, A::top, 24);
+    pinConstraint(content, A::right, mark, A::right, kInset);
+    sizeConstraint(mark, A::width, 32);
+    sizeConstraint(mark, A::height, kTitleHeight);
+    pinConstraint(titleView, A::top, content, A::top, 24);
+    pinConstraint(titleView, A::left, content, A::left, kInset);
+    pinConstraint(mark, A::left, titleView, A::right, 8);
+    leastSizeConstraint(titleView, A::height, kTitleHeight);
+    pinConstraint(input, A::top, titleView, A::bottom, 12);
+    pinConstraint(input, A::left, content, A::left, kInset);
+    pinConstraint(content, A::right, input, A::right, kInset);
+    sizeConstraint(input, A::height, 140);
+    pinConstraint(content, A::bottom, input, A::bottom, 22);
 }
 
 void KOZRegistReviewWriteTextCell::awakeFromNib() {

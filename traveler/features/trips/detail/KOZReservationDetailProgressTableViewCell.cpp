@@ -24,6 +24,7 @@
 #include "traveler/models/trips/KOZTravelerStatusHelper.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/support/CellActions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 #include <string>
 
@@ -103,7 +104,15 @@ std::shared_ptr<UITableViewCell> KOZReservationDetailProgressTableViewCellModel:
 
 void KOZReservationDetailProgressTableViewCell::buildInterface() {
     using A = NSLayoutAttribute;
+    namespace M = UIViewAutoresizingMask;
+    // Placed for 375 points: the row's width stretches the texts and the
+    // action button, keeps the message button and the end step at the right
+    // edge and the second step at the middle.
     auto content = contentView();
+    startAtDesignedWidth(*this, *content, 375);
+    const auto stretch = [](const std::weak_ptr<UIView>& view, UIViewAutoresizing mask) {
+        if (auto shown = view.lock()) shown->setAutoresizingMask(mask);
+    };
 
     // The offer's title, tappable as a whole.
     offerTitleLabel = progressLabel(content, CGRect{20, 20, 335, 22}, 17);
@@ -111,6 +120,8 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     offerButton->setAccessibilityIdentifier("progress.offer");
     content->addSubview(offerButton);
     connectAction(*this, *offerButton, &KOZReservationDetailProgressTableViewCell::offerButtonAction);
+    stretch(offerTitleLabel, M::flexibleWidth);
+    stretch(offerButton, M::flexibleWidth);
 
     // The guide: photo and name, tappable together, and the message button.
     auto profile = progressImageView(content, CGRect{20, 54, 36, 36});
@@ -127,6 +138,10 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     content->addSubview(message);
     connectAction(*this, *message, &KOZReservationDetailProgressTableViewCell::askButtonAction);
     messageButton = message;
+    stretch(message, M::flexibleLeftMargin);
+    // The guide's name and its tappable room give way to the message button.
+    stretch(guideNameLabel, M::flexibleWidth);
+    stretch(guideButton, M::flexibleWidth);
 
     // The strip: first step, second step and the end step, each with the
     // marker of the current step above its icon.
@@ -142,6 +157,11 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     if (auto image = processLeftImageView.lock()) image->setImage(UIImage::named("ic_reservation_process"));
     if (auto image = processRightImageView.lock()) image->setImage(UIImage::named("ic_reservation_process"));
     if (auto image = processCancelImageView.lock()) image->setImage(UIImage::named("ic_reservation_process"));
+    using Views = std::initializer_list<std::weak_ptr<UIView>>;
+    for (const auto& middle : Views{processRightImageView, reservationRightImageView, reservationRightLabel})
+        stretch(middle, M::flexibleLeftMargin | M::flexibleRightMargin);
+    for (const auto& end : Views{processCancelImageView, reservationCancelImageView, reservationCancelLabel})
+        stretch(end, M::flexibleLeftMargin);
 
     // The server's status title and message.
     auto title = progressLabel(content, CGRect{20, 176, 335, 22}, 16);
@@ -149,10 +169,13 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     auto description = progressLabel(content, CGRect{20, 204, 335, 40}, 12);
     description->setNumberOfLines(0);
     descriptionLabel = description;
+    stretch(title, M::flexibleWidth);
+    stretch(description, M::flexibleWidth);
 
     // The action area, whose height the row collapses when there is no action.
     auto buttonArea = std::make_shared<UIView>(CGRect{0, 252, 375, buttonViewHeight});
     buttonArea->setClipsToBounds(true);
+    buttonArea->setAutoresizingMask(M::flexibleWidth);
     content->addSubview(buttonArea);
     auto action = std::make_shared<UIButton>(CGRect{20, 10, 335, 40});
     action->setTitleColor(ColorName::white.color(), UIControlState::normal);
@@ -161,6 +184,7 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     buttonArea->addSubview(action);
     connectAction(*this, *action, &KOZReservationDetailProgressTableViewCell::buttonAction);
     actionButton = action;
+    stretch(action, M::flexibleWidth);
     koz_trips::pinSides(buttonArea, content, 0);
     (void)koz_trips::pin(buttonArea, A::top, description, A::bottom, 8);
     (void)koz_trips::pin(content, A::bottom, buttonArea, A::bottom, 12);

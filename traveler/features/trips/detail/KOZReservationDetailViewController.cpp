@@ -50,7 +50,9 @@ void KOZReservationDetailViewController::viewDidLoad() {
 }
 
 void KOZReservationDetailViewController::setupTableView() {
-    tableView_ = std::make_shared<UITableView>(view()->bounds());
+    // The interface file's table is grouped: the top inset below takes back
+    // the room a grouped table keeps above its first section.
+    tableView_ = std::make_shared<UITableView>(view()->bounds(), UITableViewStyle::grouped);
     tableView_->setAccessibilityIdentifier("reservationDetail.table");
     view()->addSubview(tableView_);
     tableView_->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));

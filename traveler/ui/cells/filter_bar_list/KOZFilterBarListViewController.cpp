@@ -49,11 +49,15 @@ std::weak_ptr<KOZFilterBarListViewController> KOZFilterBarListViewController::we
 
 void KOZFilterBarListViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
+    // The table fills the root and the bar spans it, whatever room the
+    // bars over the screen leave the root.
     auto table = std::make_shared<UITableView>(root->bounds());
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     // The bar lies over the table, its top edge on the root's top.
     auto bar = makeFilterBar(CGRect{0, settings_.defaultBarPosY, root->bounds().size.width, 48});
+    bar->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     root->addSubview(bar);
     auto top = std::make_shared<NSLayoutConstraint>(bar, NSLayoutAttribute::top, NSLayoutRelation::equal, root,
                                                     NSLayoutAttribute::top, 1, settings_.defaultBarPosY);

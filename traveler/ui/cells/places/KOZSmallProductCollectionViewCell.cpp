@@ -197,7 +197,12 @@ void KOZSmallProductCollectionViewCell::buildInterface() {
     auto title = add(std::make_shared<UILabel>(CGRect{0, 115, 160, 40}));
     title->setNumberOfLines(2);
     productTitleLabel = title;
-    subInformationLabel = add(std::make_shared<UILabel>(CGRect{0, 159, 160, 16}));
+    // One line of 12 points under the title: the category and the city of
+    // an offer on the wish list fit the tile's 160 points.
+    auto sub = add(std::make_shared<UILabel>(CGRect{0, 159, 160, 16}));
+    sub->setFont(ext::font::regular(12));
+    sub->setTextColor(ColorName::gray500.color());
+    subInformationLabel = sub;
     originalPriceLabel = add(std::make_shared<UILabel>(CGRect{0, 179, 160, 14}));
     priceLabel = add(std::make_shared<UILabel>(CGRect{0, 193, 160, 18}));
     std::weak_ptr<UIView> weak = sharedView();

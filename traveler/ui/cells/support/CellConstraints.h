@@ -6,15 +6,15 @@
 #include <memory>
 
 // The constraints a cell's interface file would hold, made active in code:
-// `first.firstAttribute == second.secondAttribute + constant`. A cell keeps
-// those it changes later as weak outlets; the views they join keep them. As
-// in an interface file, a view they place (each item but the view holding
-// the constraint) no longer translates its autoresizing mask.
-inline std::shared_ptr<NSLayoutConstraint> pinConstraint(const AnyObject& first, NSLayoutAttribute firstAttribute,
-                                                         const AnyObject& second, NSLayoutAttribute secondAttribute,
-                                                         CGFloat constant = 0) {
-    auto made = std::make_shared<NSLayoutConstraint>(first, firstAttribute, NSLayoutRelation::equal, second,
-                                                     secondAttribute, 1, constant);
+// `first.firstAttribute (relation) second.secondAttribute + constant`. A
+// cell keeps those it changes later as weak outlets; the views they join
+// keep them. As in an interface file, a view they place (each item but the
+// view holding the constraint) no longer translates its autoresizing mask.
+inline std::shared_ptr<NSLayoutConstraint> relateConstraint(const AnyObject& first, NSLayoutAttribute firstAttribute,
+                                                            NSLayoutRelation relation, const AnyObject& second,
+                                                            NSLayoutAttribute secondAttribute, CGFloat constant = 0) {
+    auto made =
+        std::make_shared<NSLayoutConstraint>(first, firstAttribute, relation, second, secondAttribute, 1, constant);
     NSLayoutConstraint::activate({made});
     const auto holder = made->holder();
     for (const auto& item : {first, second}) {
@@ -22,6 +22,21 @@ inline std::shared_ptr<NSLayoutConstraint> pinConstraint(const AnyObject& first,
         if (view && second && view != holder) view->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     return made;
+}
+
+// `first.firstAttribute == second.secondAttribute + constant`.
+inline std::shared_ptr<NSLayoutConstraint> pinConstraint(const AnyObject& first, NSLayoutAttribute firstAttribute,
+                                                         const AnyObject& second, NSLayoutAttribute secondAttribute,
+                                                         CGFloat constant = 0) {
+    return relateConstraint(first, firstAttribute, NSLayoutRelation::equal, second, secondAttribute, constant);
+}
+
+// `view.attribute >= constant`: a least width or height, as a text that
+// wraps keeps the height of its one line.
+inline std::shared_ptr<NSLayoutConstraint> leastSizeConstraint(const AnyObject& view, NSLayoutAttribute attribute,
+                                                               CGFloat constant) {
+    return relateConstraint(view, attribute, NSLayoutRelation::greaterThanOrEqual, nullptr,
+                            NSLayoutAttribute::notAnAttribute, constant);
 }
 
 // `view.attribute == constant` (a width or a height).

@@ -4,6 +4,8 @@
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/drawing/UIBezierPath.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/controllers/UINib.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
@@ -28,10 +30,18 @@ void CellView::setUp() {
     dayLabel_ = label;
 }
 
+// The title stands by its constraints, 16 points in and as tall as the
+// header, whatever size the calendar gives the header after making it.
 std::shared_ptr<CalendarHeaderView> CalendarHeaderView::make(const CGRect& frame) {
     auto header = std::make_shared<CalendarHeaderView>(frame);
-    auto label = std::make_shared<UILabel>(CGRect{16, 0, frame.size.width - 16, frame.size.height});
+    auto label = std::make_shared<UILabel>();
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
     header->addSubview(label);
+    header->titleLabelLeadingSpaceConstraint = label->leadingAnchor().constraintEqualTo(header->leadingAnchor(), 16);
+    NSLayoutConstraint::activate({header->titleLabelLeadingSpaceConstraint,
+                                  header->trailingAnchor().constraintEqualTo(label->trailingAnchor()),
+                                  label->topAnchor().constraintEqualTo(header->topAnchor()),
+                                  header->bottomAnchor().constraintEqualTo(label->bottomAnchor())});
     header->titleLabel_ = label;
     return header;
 }
