@@ -175,7 +175,7 @@ namespace {
 // navigation item's title view or inside its loaded view.
 std::shared_ptr<UIViewController> searchBarOwner(const std::shared_ptr<UIViewController>& root, const UISearchBar& bar) {
     if (!root) return nullptr;
-    if (root->navigationItem()->titleView.get() == &bar) return root;
+    if (root->navigationItem()->titleView().get() == &bar) return root;
     if (auto view = root->viewIfLoaded(); view && bar.isDescendant(*view)) {
         // The deepest child holding it is the one showing it.
         for (const auto& child : root->children())

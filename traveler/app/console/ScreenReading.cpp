@@ -360,9 +360,9 @@ std::string screenTitle(const UIViewController& screen) {
     // A title the screen drew itself rides in the bar as a label, alone or
     // inside the bar's own title view; a search bar there is no title.
     if (auto item = mutableScreen.navigationItem();
-        item && item->titleView && !std::dynamic_pointer_cast<UISearchBar>(item->titleView)) {
+        item && item->titleView() && !std::dynamic_pointer_cast<UISearchBar>(item->titleView())) {
         CellContent content;
-        content.collect(item->titleView);
+        content.collect(item->titleView());
         if (auto text = content.joined(); !text.empty()) return text;
     }
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;

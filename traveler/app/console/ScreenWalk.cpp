@@ -614,7 +614,7 @@ struct Walker {
 
     // A search bar riding in the navigation bar: its field and cancel button.
     void titleSearchBar(const std::shared_ptr<UIViewController>& screen, int depth) {
-        if (auto bar = std::dynamic_pointer_cast<UISearchBar>(screen->navigationItem()->titleView)) view(bar, depth);
+        if (auto bar = std::dynamic_pointer_cast<UISearchBar>(screen->navigationItem()->titleView())) view(bar, depth);
     }
 
     void tabs(const std::shared_ptr<UIViewController>& screen, int depth) {

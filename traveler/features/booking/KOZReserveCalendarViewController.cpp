@@ -127,7 +127,7 @@ void KOZReserveCalendarViewController::setupNavigationBar() {
     title->setTextColor(ColorName::gray800.color());
     title->setText(std::string("날짜 선택"));
     title->sizeToFit();
-    item->titleView = title;
+    item->setTitleView(title);
 }
 
 void KOZReserveCalendarViewController::updateDateLabel() {

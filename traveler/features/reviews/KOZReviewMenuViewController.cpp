@@ -93,7 +93,7 @@ void KOZReviewMenuViewController::viewDidLoad() {
     // No title until the answer is in. Only a title shown is faded out: the
     // fade's end would otherwise clear the title of an answer that came
     // first.
-    if (navigationItem()->titleView) updateNavigation(std::optional<std::string>(""));
+    if (navigationItem()->titleView()) updateNavigation(std::optional<std::string>(""));
     request();
 }
 

@@ -133,7 +133,7 @@ void KOZCommonForLogoutStateViewController::viewDidLoad() {
     titleLabel->setFont(ext::font::medium(17));
     titleLabel->setTextColor(ColorName::gray800.color());
     if (icon) icon->setImage(UIImage::named(iconName(tabbarMenu)));
-    navigationItem()->titleView = titleLabel;
+    navigationItem()->setTitleView(titleLabel);
 
     updateBottomBanner(mainPopupBanner().value_or(std::vector<std::shared_ptr<KOZBannerProtocol>>{}));
 }

@@ -59,7 +59,7 @@ void KOZMainV2SearchViewController::setState(RequestState state) {
 }
 
 std::shared_ptr<UISearchBar> KOZMainV2SearchViewController::searchBar() {
-    return std::dynamic_pointer_cast<UISearchBar>(navigationItem()->titleView);
+    return std::dynamic_pointer_cast<UISearchBar>(navigationItem()->titleView());
 }
 
 std::shared_ptr<UITextField> KOZMainV2SearchViewController::searchTextField() {

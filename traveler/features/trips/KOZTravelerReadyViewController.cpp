@@ -236,7 +236,7 @@ void KOZTravelerReadyViewController::updateNavigationBar() {
     auto label = std::make_shared<UILabel>(CGRect{});
     label->setAttributedText(TextStyle::join(pieces));
     label->sizeToFit();
-    navigationItem()->titleView = label;
+    navigationItem()->setTitleView(label);
 }
 
 void KOZTravelerReadyViewController::updateRightBarButton() {

@@ -203,7 +203,7 @@ bool KOZViewController::isModal() const {
 
 void KOZViewController::titleLabelStep(const std::optional<std::string>& title) {
     auto item = navigationItem();
-    auto label = std::dynamic_pointer_cast<UILabel>(item->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(item->titleView());
     if (label) {
         label->setText(title);
     } else {
@@ -212,7 +212,7 @@ void KOZViewController::titleLabelStep(const std::optional<std::string>& title) 
         label->setLineBreakMode(NSLineBreakMode::byTruncatingTail);
         label->setTextColor(ColorName::gray800.color());
         label->setText(title);
-        item->titleView = label;
+        item->setTitleView(label);
     }
     label->sizeToFit();
     label->setAlpha(0);
@@ -221,11 +221,11 @@ void KOZViewController::titleLabelStep(const std::optional<std::string>& title) 
 void KOZViewController::updateNavigation(const std::optional<std::string>& title) {
     if (title && !title->empty()) {
         titleLabelStep(title);
-        auto shown = navigationItem()->titleView;
+        auto shown = navigationItem()->titleView();
         UIView::animate(kTitleFade, [shown] { shown->setAlpha(1); });
         return;
     }
-    auto current = navigationItem()->titleView;
+    auto current = navigationItem()->titleView();
     std::weak_ptr<UIViewController> weak = sharedController();
     UIView::animate(
         kTitleFade, [current] { if (current) current->setAlpha(0); },
@@ -255,14 +255,14 @@ void KOZViewController::updateNavigation(const std::string& title, const std::st
                                {std::string(NSAttributedStringKey::foregroundColor), ColorName::gray500.color()},
                                {std::string(NSAttributedStringKey::paragraphStyle), second}}));
     auto item = navigationItem();
-    auto label = std::dynamic_pointer_cast<UILabel>(item->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(item->titleView());
     if (label) {
         label->setAttributedText(text);
     } else {
         label = std::make_shared<UILabel>(CGRect{});
         label->setNumberOfLines(0);
         label->setAttributedText(text);
-        item->titleView = label;
+        item->setTitleView(label);
     }
     label->sizeToFit();
     label->setAlpha(0);
@@ -287,7 +287,7 @@ void KOZViewController::updateNavigation(const KOZNavigationBar::ViewType& viewT
     } else {
         titleView->heightAnchor().constraintEqualToConstant(44)->setActive(true);
     }
-    item->titleView = titleView;
+    item->setTitleView(titleView);
 }
 
 // --- bar buttons --------------------------------------------------------------------

@@ -51,7 +51,7 @@ protected:
     // A screen in a navigation stack whose title view is the search bar.
     std::shared_ptr<TracingController> showBarInTitle() {
         auto host = screen("Host");
-        host->navigationItem()->titleView = search->searchBar();
+        host->navigationItem()->setTitleView(search->searchBar());
         host->definesPresentationContext = true;
         show(std::make_shared<UINavigationController>(host));
         return host;

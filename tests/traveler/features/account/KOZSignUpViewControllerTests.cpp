@@ -32,7 +32,7 @@ class SignUpScreenChannelTest : public SignUpTest, public WithCase<ChannelCase> 
 CASE_TEST(SignUpScreenChannelTest, TitlesItselfAndReportsTheScreenOfItsChannel) {
     const auto& c = GetParam();
     open(c.type, "김여행", "kim@example.com", "tok");
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>(c.title));
     EXPECT_FALSE(stack->isNavigationBarHidden());

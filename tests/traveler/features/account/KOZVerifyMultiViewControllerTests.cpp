@@ -93,7 +93,7 @@ TEST_F(VerifyScreen, EachModeOpensWithItsPartsTabsAndSubtitle) {
             EXPECT_EQ(tabs(), c.tabs);
         }
         EXPECT_EQ(subtitle(), c.subtitle);
-        auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+        auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
         ASSERT_TRUE(title);
         EXPECT_EQ(title->text(), std::optional<std::string>("인증하기"));
         EXPECT_TRUE(screen->navigationItem()->leftBarButtonItem());

@@ -30,7 +30,7 @@ namespace login_screen_test {
 
 // The plain title a screen shows in its navigation bar.
 inline std::optional<std::string> navigationTitle(UIViewController& screen) {
-    auto label = std::dynamic_pointer_cast<UILabel>(screen.navigationItem()->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(screen.navigationItem()->titleView());
     return label ? label->text() : std::nullopt;
 }
 

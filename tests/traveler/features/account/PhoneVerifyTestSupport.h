@@ -99,7 +99,7 @@ protected:
     }
     // The plain navigation title the screen set.
     static std::optional<std::string> titleOf(UIViewController& screen) {
-        auto label = std::dynamic_pointer_cast<UILabel>(screen.navigationItem()->titleView);
+        auto label = std::dynamic_pointer_cast<UILabel>(screen.navigationItem()->titleView());
         return label ? label->text() : std::nullopt;
     }
     static void logInWithPhone(const std::string& phoneJSON) {

@@ -290,7 +290,7 @@ TEST_F(ReserveCalendarTest, ShowsTheChosenDayTheMonthTitlesAndItsBar) {
     EXPECT_EQ(item->leftBarButtonItem()->title, "취소");
     EXPECT_EQ(item->rightBarButtonItem()->title, "적용");
     EXPECT_EQ(item->rightBarButtonItem()->tintColor, ColorName::gray800.color());
-    auto title = std::dynamic_pointer_cast<UILabel>(item->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(item->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), "날짜 선택");
 }

@@ -142,7 +142,7 @@ TEST_F(WebScreenTest, SetsUpBeforeLoadingOnce) {
     EXPECT_EQ(screen->wkWebView->configuration().userContentController->handlerNames(),
               (std::vector<std::string>{"callbackHandler", "shareKakao", "shareFacebook", "shareLink"}));
     EXPECT_EQ(page->requestedURLs(), (std::vector<std::string>{"https://web.example/instants/faqs?access_token=tok"}));
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("자주 묻는 질문"));
 

@@ -82,7 +82,7 @@ TEST_F(ThemeListTest, OpeningAsksForPageOneUnderItsTitleAndPostsBothGenerations)
     EXPECT_EQ(pages(), std::vector<std::string>{"page=1"});
     EXPECT_EQ(rows(Section::contents), 2);
     EXPECT_EQ(rows(Section::more), 0);
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), "테마여행");
     EXPECT_EQ(sender->steps(), std::vector<std::string>{"offerList themes"});

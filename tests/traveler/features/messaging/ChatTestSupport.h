@@ -156,7 +156,7 @@ protected:
         return lines;
     }
     std::string title() const {
-        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
         return label && label->attributedText() ? label->attributedText()->string() : "";
     }
     std::optional<std::string> toast() const {

@@ -118,7 +118,7 @@ TEST_F(AskListScreenTest, ListsTheFirstPageUnderItsTitleWithoutAMoreRowBelowTwen
     EXPECT_EQ(apiServer().requests()[0].method, "GET");
     EXPECT_EQ(apiServer().requests()[0].path, kRoomsPath);
     EXPECT_EQ(query(0), "") << "the first page has no cursor";
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("메시지"));
     EXPECT_EQ(names(), "가이드 100, 가이드 100");

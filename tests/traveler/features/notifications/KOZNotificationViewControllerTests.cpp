@@ -209,7 +209,7 @@ TEST_F(NotificationCentreTest, LoadsTheFirstPageWithoutCursorUnderItsTitleAndCle
     EXPECT_FALSE(emptyViewShown());
     EXPECT_EQ(model()->state(), RequestState::loaded);
     EXPECT_EQ(screen->state(), RequestState::loaded);
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("알림 센터"));
     ASSERT_EQ(badges.size(), 1u) << "one badge update when the screen loads";

@@ -86,7 +86,7 @@ protected:
 
 TEST_F(CustomerServiceTest, ShowsTheGreetingAndTheTwoContactBlocksInOrder) {
     using Company = Constants::Company;
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("고객센터"));
     ASSERT_EQ(table()->numberOfSections(), 3);

@@ -70,7 +70,7 @@ TEST(HotDealHowToUsePageTest, ShowsItsTextAtTheTopUnderItsTitleAndEmptyWithoutAn
     ASSERT_TRUE(textView);
     EXPECT_EQ(textView->attributedText(),
               KOZNewOfferDetailHotDealHowToUseViewController::howToUseText(*page->offer()));
-    auto title = std::dynamic_pointer_cast<UILabel>(page->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(page->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text().value_or(title->attributedText() ? title->attributedText()->string() : ""),
               "사용방법 ・ 포함/불포함 사항");

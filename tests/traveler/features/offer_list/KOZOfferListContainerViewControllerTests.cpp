@@ -168,7 +168,7 @@ protected:
     std::shared_ptr<Parameters::OfferList> query() { return screen->viewModel->sharedQuery(); }
     std::string title() {
         std::string out;
-        collectLabels(screen->navigationItem()->titleView, out);
+        collectLabels(screen->navigationItem()->titleView(), out);
         return out;
     }
 

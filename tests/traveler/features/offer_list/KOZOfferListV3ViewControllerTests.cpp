@@ -492,12 +492,12 @@ TEST_F(OfferListPageTest, TitlesFollowTheListAndOnlyTabListsTellTheContainer) {
         SCOPED_TRACE(c.name);
         reply("/v2/offers", answer(1, 1, 1));
         open(c.type);
-        EXPECT_EQ(labels(page->navigationItem()->titleView), c.title);
+        EXPECT_EQ(labels(page->navigationItem()->titleView()), c.title);
     }
     int told = 0;
     open(tabList(), [&](Page& p) { p.updateNavigationTitleHandler = [&](auto&&, auto&&) { ++told; }; });
     EXPECT_GE(told, 1);
-    EXPECT_EQ(labels(page->navigationItem()->titleView), "");
+    EXPECT_EQ(labels(page->navigationItem()->titleView()), "");
 }
 
 TEST_F(OfferListPageTest, ADragOfMoreThanTenPointsHidesOrShowsTheBar) {

@@ -202,7 +202,7 @@ TEST_F(LandmarksTest, TilesTakeTwoColumnsAndTheSummaryFitsBetweenTheInsets) {
 TEST_F(LandmarksTest, EveryAppearanceShowsAnOpaqueBarAndReportsTheScreenWithoutReloading) {
     open(KOZCity::make("osaka", "오사카"));
     ASSERT_TRUE(waitForLoaded());
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("관광 명소"));
     navigation->setNavigationBarHidden(true, false);

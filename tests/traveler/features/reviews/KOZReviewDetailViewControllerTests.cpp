@@ -225,7 +225,7 @@ INSTANTIATE_CASES(Reservations, ReviewDetailRowsTest, kRows,
 
 TEST_F(ReviewDetailScreenTest, IsTitledAndShowsTheRowsOfTheTrip) {
     open();
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text().value_or(""), "나의 후기");
     auto table = screen->tableView.lock();

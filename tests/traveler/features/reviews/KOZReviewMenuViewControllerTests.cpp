@@ -40,7 +40,7 @@ namespace {
 using namespace reviews_test;
 
 std::string navigationTitle(KOZReviewMenuViewController& menu) {
-    auto label = std::dynamic_pointer_cast<UILabel>(menu.navigationItem()->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(menu.navigationItem()->titleView());
     return label && label->text() ? *label->text() : "";
 }
 

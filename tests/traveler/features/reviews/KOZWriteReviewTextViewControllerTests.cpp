@@ -181,7 +181,7 @@ class EditorKind : public WriteReviewTextTest, public WithCase<KindCase> {};
 
 CASE_TEST(EditorKind, TheKindTitlesTheEditorAndShowsOrHidesTheHint) {
     open(GetParam().type, std::string("글"));
-    auto title = std::dynamic_pointer_cast<UILabel>(editor->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(editor->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text().value_or(""), GetParam().title);
     EXPECT_EQ(!editor->textLimitLabel.lock()->isHidden(), GetParam().hintShown);

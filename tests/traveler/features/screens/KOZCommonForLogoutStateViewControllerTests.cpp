@@ -148,7 +148,7 @@ class LogoutPlaceholderVariantTest : public LogoutPlaceholderTest,
 CASE_TEST(LogoutPlaceholderVariantTest, ShowsItsTabAndNamesItsScreenOnEveryAppearanceAndLoginTap) {
     const auto& c = GetParam();
     show(c.menu);
-    auto title = std::dynamic_pointer_cast<UILabel>(placeholder->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(placeholder->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>(c.title));
     ASSERT_TRUE(placeholder->iconImageView.lock() && placeholder->iconImageView.lock()->image());

@@ -47,7 +47,7 @@ TEST_F(MeetingPlaceMapTest, CentresOnThePlaceAtZoomFourteenWithOneTitledMarker) 
     EXPECT_TRUE(map->settings.compassButton);
     EXPECT_TRUE(map->settings.myLocationButton);
     EXPECT_FALSE(map->isMyLocationEnabled) << "the dot itself is not switched on";
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("만나는 장소"));
 }

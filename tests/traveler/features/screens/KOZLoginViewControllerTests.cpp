@@ -299,7 +299,7 @@ TEST_F(LoginPromptFlowTest, TwoLoginNoticesWhileThePromptIsHeldCallTheHandlerOnc
 }
 
 TEST_F(LoginPromptFlowTest, CancelClosesThePromptWithoutCallingTheHandler) {
-    auto title = std::dynamic_pointer_cast<UILabel>(prompt->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(prompt->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("로그인"));
     prompt->leftButtonAction();

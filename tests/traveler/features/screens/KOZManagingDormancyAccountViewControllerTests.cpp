@@ -56,7 +56,7 @@ TEST_F(DormancyNoticeTest, TellsTheAddressWhyTheAccountSleepsWithoutABarButton) 
     EXPECT_EQ(text(), " kim@example.com님은 1년간 코주나 서비스에 로그인하지 않으신 관계로 계정의 안전한 보호를 위해 "
                       "휴면 상태로 전환되었습니다.\n\n 코주나 서비스를 계속 이용하시려면 아래의 “휴면 해제하기” 버튼을 "
                       "클릭해주세요.");
-    auto title = std::dynamic_pointer_cast<UILabel>(notice->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(notice->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("휴면 해제 안내"));
     EXPECT_FALSE(notice->navigationItem()->leftBarButtonItem());

@@ -92,7 +92,7 @@ protected:
     }
     std::shared_ptr<UITableView> table() const { return screen->tableView.lock(); }
     std::string title() const {
-        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
         return label && label->text() ? *label->text() : "";
     }
     // The rows as "S.R kind" lines, then the visible headers.
@@ -197,7 +197,7 @@ INSTANTIATE_CASES(Answers, ReservationsTabSectionsTest, kSectionsCases,
 
 TEST_F(ReservationsTabTest, TheTitleCountIsBlue) {
     load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "]", "[]"));
-    auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     auto text = *label->attributedText();
     EXPECT_EQ(*std::get_if<UIColor>(text.attribute(NSAttributedStringKey::foregroundColor, 0)), ColorName::gray800.color());
     EXPECT_EQ(*std::get_if<UIColor>(text.attribute(NSAttributedStringKey::foregroundColor, text.length() - 1)),

@@ -185,14 +185,14 @@ TEST_F(BaseScreenTest, EmptyTitleFadesOutToAnEmptyLabelThatIsReused) {
     auto screen = std::make_shared<KOZViewController>();
     show(std::make_shared<KOZNavigationController>(screen));
     screen->updateNavigation(std::optional<std::string>("서울"));
-    auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "서울");
     EXPECT_EQ(label->textColor(), ColorName::gray800.color());
 
     screen->updateNavigation(std::optional<std::string>());
     RunLoop::main().advance(0.3);
-    auto emptied = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto emptied = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_EQ(emptied, label);
     EXPECT_EQ(emptied->alpha(), 0);
     EXPECT_FALSE(emptied->text().has_value());
@@ -200,7 +200,7 @@ TEST_F(BaseScreenTest, EmptyTitleFadesOutToAnEmptyLabelThatIsReused) {
     // A typed title view gives way to a new label.
     screen->updateNavigation(KOZNavigationBar::ViewType{KOZNavigationBar::Default{"typed"}});
     screen->updateNavigation(std::optional<std::string>("again"));
-    auto fresh = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto fresh = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh, label);
 }
@@ -224,7 +224,7 @@ TEST_F(BaseScreenTest, BarButtonsAndTheTypedTitleWidth) {
     // A left button 60 wide and no wider right one: 2 × (16 + 60) narrower than the screen.
     screen->navigationItem()->setRightBarButtonItem(nullptr);
     screen->updateNavigation(KOZNavigationBar::ViewType{KOZNavigationBar::Default{"Tokyo"}});
-    auto title = screen->navigationItem()->titleView;
+    auto title = screen->navigationItem()->titleView();
     bool found = false;
     for (const auto& constraint : title->constraints()) {
         if (constraint->isActive() && constraint->firstAttribute() == NSLayoutAttribute::width) {

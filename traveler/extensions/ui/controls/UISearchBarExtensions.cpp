@@ -70,7 +70,7 @@ void showSearchBarAsTitle(UIViewController& screen, const UISearchController& co
     if (look.fieldIdentifier) field->setAccessibilityIdentifier(*look.fieldIdentifier);
     styleSearchField(*field, look.fieldBackground, look.fontSize, look.iconFrame, look.kern);
     setUpSearchBar(*bar, look.placeholder);
-    screen.navigationItem()->titleView = bar;
+    screen.navigationItem()->setTitleView(bar);
     bar->setBackgroundColor(look.barBackground);
     bar->setDelegate(std::move(barDelegate));
 }

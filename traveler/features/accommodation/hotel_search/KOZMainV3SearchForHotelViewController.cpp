@@ -60,7 +60,7 @@ std::weak_ptr<KOZMainV3SearchForHotelViewController> KOZMainV3SearchForHotelView
 }
 
 std::shared_ptr<UISearchBar> KOZMainV3SearchForHotelViewController::searchBar() {
-    return std::dynamic_pointer_cast<UISearchBar>(navigationItem()->titleView);
+    return std::dynamic_pointer_cast<UISearchBar>(navigationItem()->titleView());
 }
 
 std::shared_ptr<UITextField> KOZMainV3SearchForHotelViewController::searchTextField() {

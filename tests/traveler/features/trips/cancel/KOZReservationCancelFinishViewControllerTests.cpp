@@ -35,7 +35,7 @@ protected:
         settle();
     }
     std::string shown() const {
-        auto title = std::dynamic_pointer_cast<UILabel>(finish->navigationItem()->titleView);
+        auto title = std::dynamic_pointer_cast<UILabel>(finish->navigationItem()->titleView());
         auto label = finish->descriptionLabel.lock();
         return (title ? title->text().value_or("") : "(none)") + " | " + (label ? label->text().value_or("") : "(none)");
     }

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(BankPickerTest, ListsTheTwentySixBanksInCodeOrderUnderItsTitle) {
     openPicker();
-    auto label = std::dynamic_pointer_cast<UILabel>(picker->navigationItem()->titleView);
+    auto label = std::dynamic_pointer_cast<UILabel>(picker->navigationItem()->titleView());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), std::optional<std::string>("은행목록"));
     auto table = picker->tableView.lock();

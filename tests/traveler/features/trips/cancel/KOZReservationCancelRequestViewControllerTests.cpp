@@ -102,7 +102,7 @@ protected:
         settle();
     }
     std::string title() const {
-        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+        auto label = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
         return label ? label->text().value_or("") : "(none)";
     }
 

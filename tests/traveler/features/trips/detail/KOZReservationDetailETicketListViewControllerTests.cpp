@@ -59,7 +59,7 @@ protected:
     }
     // The attributed navigation title, with the blue run in brackets.
     static std::string title(KOZReservationDetailETicketListViewController& screen) {
-        auto label = attributedLabel(screen.navigationItem()->titleView);
+        auto label = attributedLabel(screen.navigationItem()->titleView());
         if (!label) return "(none)";
         const auto& text = *label->attributedText();
         std::string out;
@@ -131,7 +131,7 @@ TEST_F(ETicketListTest, WithoutAKindTheListIsEmptyUntitledAndUnreported) {
         ASSERT_TRUE(screen);
         EXPECT_TRUE(rows(*screen).empty());
         EXPECT_EQ(title(*screen), "(none)");
-        EXPECT_EQ(screen->navigationItem()->titleView, nullptr);
+        EXPECT_EQ(screen->navigationItem()->titleView(), nullptr);
         EXPECT_TRUE(sentScreenViews().empty());
         EXPECT_EQ(lastScreenName(), "");
         navigation->popViewController(false);

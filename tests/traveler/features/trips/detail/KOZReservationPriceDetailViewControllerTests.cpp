@@ -126,7 +126,7 @@ TEST_F(PriceDetailTest, ShowsFiveTitledRowsFromTheirPrototypesUnderAGapAndTheTit
     EXPECT_EQ(table->numberOfSections(), 1);
     EXPECT_EQ(screen->heightForHeaderInSection(*table, 0), 20);
     EXPECT_EQ(table->rowHeight, UITableViewAutomaticDimension);
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), "금액 상세");
 

@@ -115,7 +115,7 @@ TEST_F(WaitInvoiceTest, OpensFromTheQuoteWithTheReservationTheKeyboardAndAnEmpty
     open();
     EXPECT_EQ(screen->reservationID, 501);
     EXPECT_EQ(screen->delegate.lock().get(), static_cast<KOZReservationRequestWaitInvoiceDelegate*>(document.get()));
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("견적서 수정 요청하기"));
     EXPECT_EQ(barButton(false)->title(UIControlState::normal), std::optional<std::string>("취소"));

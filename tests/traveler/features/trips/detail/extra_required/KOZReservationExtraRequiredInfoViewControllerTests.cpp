@@ -111,7 +111,7 @@ TEST_F(ExtraInfoScreenTest, ListsEachRecordInArrayOrderWithItsSubjectAndContent)
 
     EXPECT_EQ(rows(*screen), (std::vector<std::string>{"영문 이름 | HONG GILDONG", "항공편 | KE 123\n09:40 도착",
                                                       "요청 사항 | "}));
-    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView);
+    auto title = std::dynamic_pointer_cast<UILabel>(screen->navigationItem()->titleView());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), std::optional<std::string>("구매자 정보"));
     auto table = screen->tableView.lock();
