@@ -4,6 +4,7 @@
 
 #include "platform/foundation/system/Device.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
@@ -32,6 +33,14 @@ TEST_F(SearchScreenSetUpTest, TheBarRidesInTheNavigationItemWithItsCancelButtonA
     EXPECT_EQ(bar().delegate(), screen);
     EXPECT_EQ(pager().naviController.lock(), stack);
     EXPECT_EQ(describe(*screen->searchViewModel()->dataSource()), "nearby | keywords");
+    // The bar stands in the navigation bar, its field with a size a finger on it reaches.
+    EXPECT_EQ(bar().superview(), stack->navigationBar());
+    const CGRect shown = field().convert(field().bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_GT(shown.width(), 100);
+    EXPECT_GT(shown.height(), 0);
+    auto reached = UIApplication::shared().keyWindow()->hitTest({shown.midX(), shown.midY()});
+    ASSERT_TRUE(reached);
+    EXPECT_TRUE(reached.get() == &field() || reached->isDescendant(field()));
     // The bar was focused one turn after the screen appeared, which brought the search up.
     EXPECT_TRUE(field().isFirstResponder());
     EXPECT_TRUE(screen->resultSearchController()->isActive());
