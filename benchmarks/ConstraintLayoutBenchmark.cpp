@@ -92,11 +92,15 @@ struct Nest {
     std::vector<std::shared_ptr<UIView>> leaves;
     std::vector<std::shared_ptr<NSLayoutConstraint>> heights;
 
-    // The root at its own size, as a screen places a stack.
-    Nest(int depth, int width, bool fixedLeaves) {
+    // The root at its own size, as a screen places a stack; unsized, for a
+    // reading that times the fit too.
+    Nest(int depth, int width, bool fixedLeaves, bool sized = true) {
         root = level(depth, width, UILayoutConstraintAxis::vertical, fixedLeaves);
-        const CGSize size = root->intrinsicContentSize();
-        root->setFrame({0, 0, size.width, size.height});
+        if (sized) size();
+    }
+    void size() {
+        const CGSize fit = root->intrinsicContentSize();
+        root->setFrame({0, 0, fit.width, fit.height});
     }
     std::shared_ptr<UIStackView> level(int depth, int width, UILayoutConstraintAxis axis, bool fixedLeaves) {
         auto stack = std::make_shared<UIStackView>();
@@ -135,18 +139,23 @@ struct Nest {
     }
 };
 
-// 300 labels side by side in one horizontal stack, at its own size.
-double sideBySide() {
+// 300 labels side by side in one horizontal stack, at its own size; with
+// `fresh`, the fit that sizes it is timed too.
+double sideBySide(bool fresh) {
     auto stack = std::make_shared<UIStackView>();
     std::shared_ptr<UILabel> last;
     for (int i = 0; i < 300; ++i) {
         last = makeLabel(i);
         stack->addArrangedSubview(last);
     }
-    const CGSize size = stack->intrinsicContentSize();
-    stack->setFrame({0, 0, size.width, size.height});
+    const auto size = [&] {
+        const CGSize fit = stack->intrinsicContentSize();
+        stack->setFrame({0, 0, fit.width, fit.height});
+    };
+    if (!fresh) size();
     stack->setNeedsLayout();
     const double start = cpuSeconds();
+    if (fresh) size();
     stack->layoutIfNeeded();
     const double spent = cpuSeconds() - start;
     mustBePlaced(*last, "side by side");
@@ -154,6 +163,15 @@ double sideBySide() {
 }
 
 double deepStacks() { return Nest(5, 3, false).layOut(); }
+
+// A nest just made, its fit and its layout timed together.
+double freshDeepStacks() {
+    Nest nest(5, 3, false, false);
+    const double start = cpuSeconds();
+    nest.size();
+    const double sizing = cpuSeconds() - start;
+    return sizing + nest.layOut();
+}
 
 // The CPU time of a frame: one leaf's height changed, every stack laid out.
 double editedFrame() {
@@ -192,9 +210,12 @@ int main() {
     koz_bench::printRow("constraint layout: one container of 10,000 labels (of 100), CPU", tenThousand.ours * 1e3,
                         tenThousand.anchor * 1e3, "ms", tenThousand.ratio, "ratio <= 150");
 
-    const auto nested = koz_bench::pairedRounds(21, deepStacks, sideBySide);
+    const auto nested = koz_bench::pairedRounds(21, deepStacks, [] { return sideBySide(false); });
     koz_bench::printRow("constraint layout: stacks five deep, three a level (300 labels side by side), CPU",
                         nested.ours * 1e3, nested.anchor * 1e3, "ms", nested.ratio, "ratio <= 3");
+    const auto freshNest = koz_bench::pairedRounds(21, freshDeepStacks, [] { return sideBySide(true); });
+    koz_bench::printRow("constraint layout: the same just made, fitted and laid out (300 labels side by side), CPU",
+                        freshNest.ours * 1e3, freshNest.anchor * 1e3, "ms", freshNest.ratio, "ratio <= 3");
 
     std::vector<double> frames;
     for (int round = 0; round < 5; ++round) frames.push_back(editedFrame());

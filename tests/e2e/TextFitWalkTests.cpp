@@ -160,7 +160,9 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // the page the same way; the reservation detail's first row, whose top point
 // its table's top inset of -36 points, one more than the 35 a grouped table
 // keeps above its first section, carries under the navigation bar, above the
-// row's texts.
+// row's texts; the tour-and-ticket home's banner dots, an indicator only,
+// whose page control takes no touches, so a finger on a dot reaches the
+// banner row.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
@@ -179,57 +181,9 @@ const std::set<std::string>& byDesign() {
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
+        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
     };
     return faults;
-}
-
-// The faults the walk still finds, by screen, view and what is wrong: each
-// is a fault to mend, and a new one fails the walk.
-const std::set<std::string>& knownFaults() {
-    static const std::set<std::string> known = {
-        // Sizes their screens' constraints leave too small for their text (a
-        // tab bar's chain of buttons): still to mend on those screens.
-        "KOZMainV2SearchViewController: \"여행 상품\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: \"여행 후기\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: \"전체\" (UIButton) has no size",
-        "KOZMainV2SearchViewController: UIButton \"여행 상품\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
-        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 상품\" in UIView stand on one another",
-        "KOZMainV2SearchViewController: UIButton \"전체\" in UIView and UIButton \"여행 후기\" in UIView stand on one another",
-        "KOZReviewMenuViewController: \"최가이드 후기\" (UIButton) has no size",
-        "KOZReviewMenuViewController: \"후기 2개\" (UIButton) has no size",
-        "KOZReviewMenuViewController: UIButton \"후기 2개\" in UIView and UIButton \"최가이드 후기\" in UIView stand on one another",
-        // The unified search's first section title lies under its own header
-        // of search bar and tabs (168 points): still to mend on that screen.
-        "KOZMainV2SearchViewController: a row (KOZNewSearchUnifiedSectionTitleTableViewCell) lies under a bar at rest",
-        // Still to mend on their screens.
-        "KOZMainV2SearchViewController: a row (KOZNewSearchOfferTableViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewPhotoTableViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: a row (KOZNewSearchReviewTableViewCell) lies under a bar at rest",
-        // The platform's: at 320 points a view placed for 375 by its
-        // autoresizing mask stays there.
-        "KOZTourTicketViewController: \"도시, 상품명으로 검색\" (UIButton #tourTicket.cover.search) stands past the screen's edge",
-        // Still to mend on their screens (causes not yet known where not
-        // said): the first row of the partner reviews under a bar at rest,
-        // the tour-and-ticket home's page dots under a view of their row and
-        // its cover's buttons under the header in front of them.
-        "KOZReviewMenuViewController: a row (KOZSimpleInfoLabelCell) lies under a bar at rest",
-        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-        "KOZTourTicketViewController: UIButton #tourTicket.cover.search \"도시, 상품명으로 검색\" [img: ic_search_black] in UIView is not reached by a finger on its centre, which reaches KOZLongBottomSearchHeaderView in UITableView",
-    };
-    return known;
-}
-
-// The faults still to mend whose texts follow the phone's clock (a day, a
-// month, a time), by their form.
-const std::vector<std::regex>& knownFaultForms() {
-    static const std::vector<std::regex> forms = {
-        // The platform's: the accommodation home's dates stand where 375
-        // points put them.
-        std::regex(R"re(KOZAccommodationHomeViewController: "\d+월 \d+일 \([^)]+\) - \d+월 \d+일 \([^)]+\)" \(UIButton #accommodation.dates\) stands past the screen's edge)re"),
-    };
-    return forms;
 }
 
 // A fault's line without its numbers (frames, widths): the same fault on
@@ -447,12 +401,7 @@ std::vector<std::string> faults() {
     controlsOnOneAnother(top, lines);
     pastTheEdge(top, lines);
     unreachedControls(top, lines);
-    std::erase_if(lines, [](const std::string& line) {
-        const std::string key = faultKey(line);
-        const auto& forms = knownFaultForms();
-        return byDesign().contains(key) || knownFaults().contains(key) ||
-               std::any_of(forms.begin(), forms.end(), [&](const std::regex& form) { return std::regex_match(key, form); });
-    });
+    std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
     return lines;
 }
 

@@ -310,8 +310,9 @@ private:
     static CGFloat remembered(const UIView& view, LayoutPass::Fit fit, CGFloat width, Make make) {
         double value = 0;
         if (LayoutPass::find(view, fit, width, value)) return value;
+        const std::uint64_t revision = view.layoutInputRevision();
         const CGFloat made = make();
-        LayoutPass::keep(view, fit, width, made);
+        LayoutPass::keep(view, fit, width, made, revision);
         return made;
     }
 

@@ -59,8 +59,14 @@ class UIView;
 // less builds it afresh (internal/LinearSolver.h). A view's fit by its
 // subviews (a stack's size) is made once per width in a solve, however deep
 // it is asked, and once in a stack's layout for the stacks inside it
-// (layoutStackFromConstraints). Memory running out is a value: a layout
-// memory cannot hold places nothing.
+// (layoutStackFromConstraints). A plain view's or a stack's fit whose views
+// down to the last are the platform's own plain views, labels, image views
+// and stacks, none reading a guide, is kept with it across layouts until its
+// revision moves (UIView::layoutInputRevision: a constraint, a subview, a
+// content size, a priority, a margin, a frame or a hidden view in it
+// changed), so a stack laid out again with nothing changed in it makes no
+// fit. Memory running out is a value: a layout memory cannot hold places
+// nothing.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints

@@ -10,6 +10,7 @@
 #include "platform/ui/views/UIView.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -17,9 +18,22 @@
 
 namespace {
 
+struct FitEntry {
+    int fit;
+    double width;
+    double value;
+};
+
 struct ContainerSolvers {
     std::weak_ptr<const Object> owner;
     std::array<std::unique_ptr<LinearSolver>, 8> slots;
+    // The fits kept across passes, made at `fitsRevision` (the latest last).
+    std::vector<FitEntry> fits;
+    std::uint64_t fitsRevision = 0;
+    // Whether its subviews' solution reads only what its revision follows,
+    // known at `followsAt` (0: not known).
+    std::uint64_t followsAt = 0;
+    bool follows = false;
 };
 
 struct SolverTable {
@@ -56,11 +70,6 @@ void sweepKeptSolvers(SolverTable& table) {
     std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
-struct FitEntry {
-    int fit;
-    double width;
-    double value;
-};
 struct PassState {
     int depth = 0;
     std::unordered_map<const UIView*, std::vector<FitEntry>> fits;
@@ -70,29 +79,46 @@ PassState& layoutPassState() {
     return state;
 }
 
-}  // namespace
+std::size_t fitsMadeCount = 0;
 
-LinearSolver* keptSolver(const UIView& container, int slot) {
-    if (slot < 0 || slot >= 8) return nullptr;
+// What `container` keeps, made when it has none; null for a container no
+// shared_ptr owns. Making one sweeps the containers gone, whose entries go.
+ContainerSolvers* keptEntry(const UIView& container) {
     // A view of many subviews may leave a tableau of megabytes.
     constexpr std::size_t kLargeContainer = 64;
     std::weak_ptr<const Object> owner = container.weak_from_this();
     if (owner.expired()) return nullptr;
     SolverTable& table = keptSolverTable();
     auto [it, made] = table.byContainer.try_emplace(&container);
-    ContainerSolvers& entry = it->second;
-    if (made || !sameOwner(entry.owner, owner)) {
+    if (made || !sameOwner(it->second.owner, owner)) {
         // Another view at the address of one gone: nothing of it is kept.
-        entry = ContainerSolvers{};
-        entry.owner = owner;
+        it->second = ContainerSolvers{};
+        it->second.owner = owner;
         ++table.madeSinceSweep;
         if (container.subviews().size() >= kLargeContainer) table.large.push_back(&container);
     }
-    auto& solver = entry.slots[static_cast<std::size_t>(slot)];
-    if (!solver) solver = std::make_unique<LinearSolver>();
-    LinearSolver* kept = solver.get();
+    ContainerSolvers* entry = &it->second;
     if (made) sweepKeptSolvers(table);
-    return kept;
+    return entry;
+}
+
+// What `container` keeps, if it keeps anything.
+const ContainerSolvers* foundEntry(const UIView& container) {
+    const SolverTable& table = keptSolverTable();
+    const auto it = table.byContainer.find(&container);
+    if (it == table.byContainer.end() || !sameOwner(it->second.owner, container.weak_from_this())) return nullptr;
+    return &it->second;
+}
+
+}  // namespace
+
+LinearSolver* keptSolver(const UIView& container, int slot) {
+    if (slot < 0 || slot >= 8) return nullptr;
+    ContainerSolvers* entry = keptEntry(container);
+    if (!entry) return nullptr;
+    auto& solver = entry->slots[static_cast<std::size_t>(slot)];
+    if (!solver) solver = std::make_unique<LinearSolver>();
+    return solver.get();
 }
 
 LinearSolver& scratchSolver() {
@@ -106,43 +132,12 @@ void trimScratchSolver() {
 
 std::size_t keptSolverBytes() {
     std::size_t bytes = scratchSolver().bytesHeld();
-    for (const auto& [view, entry] : keptSolverTable().byContainer)
+    for (const auto& [view, entry] : keptSolverTable().byContainer) {
+        bytes += entry.fits.capacity() * sizeof(FitEntry);
         for (const auto& solver : entry.slots)
             if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);
-    return bytes;
-}
-
-LayoutPass::LayoutPass() {
-    if (layoutPassState().depth++ == 0) layoutPassState().fits.clear();
-}
-
-LayoutPass::~LayoutPass() {
-    if (--layoutPassState().depth == 0) layoutPassState().fits.clear();
-}
-
-bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
-    const PassState& state = layoutPassState();
-    if (state.depth == 0) return false;
-    const auto it = state.fits.find(&view);
-    if (it == state.fits.end()) return false;
-    for (const FitEntry& entry : it->second) {
-        if (entry.fit != static_cast<int>(fit) || entry.width != width) continue;
-        value = entry.value;
-        return true;
     }
-    return false;
-}
-
-void LayoutPass::keep(const UIView& view, Fit fit, double width, double value) {
-    PassState& state = layoutPassState();
-    if (state.depth > 0) state.fits[&view].push_back({static_cast<int>(fit), width, value});
-}
-
-void LayoutPass::forgetPlaced(const UIView& container) {
-    PassState& state = layoutPassState();
-    if (state.depth == 0) return;
-    for (const UIView* view = &container; view; view = view->superview().get()) state.fits.erase(view);
-    for (const auto& sub : container.subviews()) state.fits.erase(sub.get());
+    return bytes;
 }
 
 namespace {
@@ -157,6 +152,14 @@ bool readsNoGuide(const UIView& view) {
     return true;
 }
 
+// A plain view, label or image view of exactly the platform's kind, reading
+// no guide: what sizes it is what its revision follows (a subclass may size
+// itself by anything, a safe area hangs on the frames above).
+bool plainKindReadingNoGuide(const UIView& view) {
+    const auto& type = typeid(view);
+    return (type == typeid(UIView) || type == typeid(UILabel) || type == typeid(UIImageView)) && readsNoGuide(view);
+}
+
 // A stack of exactly the platform's kind whose views are such stacks or
 // plain views, labels and images of no subviews, none reading a guide:
 // laying it out changes only frames inside it (forgetPlaced follows them).
@@ -166,16 +169,97 @@ bool laysOutAlone(const UIView& view) {
         if (!sub) continue;
         if (!sub->subviews().empty()) {
             if (!laysOutAlone(*sub)) return false;
-            continue;
-        }
-        const auto& type = typeid(*sub);
-        if ((type != typeid(UIView) && type != typeid(UILabel) && type != typeid(UIImageView)) || !readsNoGuide(*sub))
+        } else if (!plainKindReadingNoGuide(*sub)) {
             return false;
+        }
     }
     return true;
 }
 
+// Whether a solution of `view`'s subviews reads only what its revision
+// follows: it a plain view or a stack, and every view under it a plain
+// view, label, image view or stack, each of exactly the platform's kind and
+// none reading a guide. Known once per revision for a container that keeps
+// its solvers (any other keeps no fit across passes).
+bool solutionFollowsRevision(const UIView& view) {
+    const auto& type = typeid(view);
+    if ((type != typeid(UIView) && type != typeid(UIStackView)) || !readsNoGuide(view)) return false;
+    ContainerSolvers* entry = keptEntry(view);
+    if (!entry) return false;
+    const std::uint64_t revision = view.layoutInputRevision();
+    if (entry->followsAt == revision + 1) return entry->follows;
+    bool follows = true;
+    for (const auto& sub : view.subviews()) {
+        if (!sub) continue;
+        if (!sub->subviews().empty()) follows = solutionFollowsRevision(*sub);
+        else follows = plainKindReadingNoGuide(*sub) || (typeid(*sub) == typeid(UIStackView) && readsNoGuide(*sub));
+        if (!follows) break;
+    }
+    entry->followsAt = revision + 1;
+    entry->follows = follows;
+    return follows;
+}
+
 }  // namespace
+
+LayoutPass::LayoutPass() {
+    if (layoutPassState().depth++ == 0) layoutPassState().fits.clear();
+}
+
+LayoutPass::~LayoutPass() {
+    if (--layoutPassState().depth == 0) layoutPassState().fits.clear();
+}
+
+namespace {
+
+bool findIn(const std::vector<FitEntry>& fits, LayoutPass::Fit fit, double width, double& value) {
+    for (const FitEntry& entry : fits) {
+        if (entry.fit != static_cast<int>(fit) || entry.width != width) continue;
+        value = entry.value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
+    if (const ContainerSolvers* kept = foundEntry(view);
+        kept && kept->fitsRevision == view.layoutInputRevision() && findIn(kept->fits, fit, width, value))
+        return true;
+    const PassState& state = layoutPassState();
+    if (state.depth == 0) return false;
+    const auto it = state.fits.find(&view);
+    return it != state.fits.end() && findIn(it->second, fit, width, value);
+}
+
+void LayoutPass::keep(const UIView& view, Fit fit, double width, double value, std::uint64_t revision) {
+    ++fitsMadeCount;
+    // One made while its view changed is kept for this pass alone.
+    if (revision == view.layoutInputRevision() && solutionFollowsRevision(view)) {
+        ContainerSolvers* entry = keptEntry(view);
+        if (entry->fitsRevision != revision) {
+            entry->fits.clear();
+            entry->fitsRevision = revision;
+        }
+        // A few widths: a view asked at ever new widths keeps its latest.
+        constexpr std::size_t kKeptWidths = 8;
+        if (entry->fits.size() >= kKeptWidths) entry->fits.erase(entry->fits.begin());
+        entry->fits.push_back({static_cast<int>(fit), width, value});
+        return;
+    }
+    PassState& state = layoutPassState();
+    if (state.depth > 0) state.fits[&view].push_back({static_cast<int>(fit), width, value});
+}
+
+void LayoutPass::forgetPlaced(const UIView& container) {
+    PassState& state = layoutPassState();
+    if (state.depth == 0) return;
+    for (const UIView* view = &container; view; view = view->superview().get()) state.fits.erase(view);
+    for (const auto& sub : container.subviews()) state.fits.erase(sub.get());
+}
+
+std::size_t LayoutPass::fitsMade() { return fitsMadeCount; }
 
 void layoutStackFromConstraints(UIStackView& stack) {
     // The stacks inside are laid out in the same pass: what the stack's

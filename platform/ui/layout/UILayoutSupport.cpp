@@ -9,6 +9,8 @@
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/controllers/UIViewController.h"
 
+#include <algorithm>
+
 namespace {
 AnyObject self(const UILayoutSupport& guide) { return std::const_pointer_cast<Object>(guide.weak_from_this().lock()); }
 }  // namespace
@@ -26,6 +28,10 @@ std::shared_ptr<UILayoutSupport> UIViewController::topLayoutGuide() {
             CGFloat length = UIApplication::shared().statusBarFrame().size.height;
             if (auto nav = vc->navigationController(); nav && nav.get() != vc.get() && !nav->isNavigationBarHidden())
                 length += nav->navigationBar()->frame().size.height;
+            // The bars cover the view only down from its own top: a view
+            // laid out below an opaque bar has nothing over it.
+            if (auto view = vc->viewIfLoaded(); view && view->window())
+                length = std::max<CGFloat>(0, length - view->convert(view->bounds(), static_cast<const UIView*>(nullptr)).minY());
             return length;
         });
     }

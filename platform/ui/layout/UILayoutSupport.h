@@ -11,7 +11,8 @@ class NSLayoutDimension;
 // A controller's top or bottom layout guide: the length of the bars that
 // cover its view at that edge. The top one is the status bar's height plus
 // the navigation bar's when the controller sits in a navigation controller
-// whose bar shows; the bottom one is the tab bar's height when the
+// whose bar shows, less how far below the window's top the view stands once
+// it is in a window (0 for a view laid out below an opaque bar); the bottom one is the tab bar's height when the
 // controller sits in a tab bar controller whose bar shows, plus the window's
 // bottom safe-area inset. Read at the time of asking; made and owned by its
 // controller (UIViewController::topLayoutGuide), which it refers to weakly:

@@ -25,6 +25,7 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
 
 void UIView::constraintsChanged() {
     // The view and the container that solves its constraints with its siblings'.
+    layoutInputsChanged();
     setNeedsLayout();
     if (auto* sup = parentView()) sup->setNeedsLayout();
 }

@@ -61,6 +61,7 @@ void UILabel::setTextColor(const UIColor& color) {
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
     alignment_ = alignment;
     forgetMeasurements();
+    layoutInputsChanged();
     if (attributed_ && !attributed_->empty()) {
         // Each paragraph keeps its other settings.
         NSMutableAttributedString copy(*attributed_);
@@ -81,6 +82,7 @@ void UILabel::setTextAlignment(NSTextAlignment alignment) {
 void UILabel::setLineBreakMode(NSLineBreakMode mode) {
     lineBreakMode_ = mode;
     forgetMeasurements();
+    layoutInputsChanged();
 }
 
 void UILabel::setNumberOfLines(int lines) {

@@ -15,7 +15,9 @@
 // depend on numberOfLines (0 = unlimited) and preferredMaxLayoutWidth.
 // The text is measured once per width and line limit until it, its font or
 // its line breaking changes, so the passes that read a label's size (a
-// fit, a layout at the fitted frame) measure it once between them.
+// fit, a layout at the fitted frame) measure it once between them; a new
+// line breaking or alignment moves its layout revision (UIView.h), as a
+// new text, font or line limit does by invalidating its intrinsic size.
 // Main thread only.
 class UILabel : public UIView {
 public:

@@ -30,7 +30,10 @@ enum class UILayoutConstraintAxis { horizontal, vertical };
 // constraints fit (as narrow and as low as they let it; at the width given,
 // for a vertical stack), so its fit and its frames agree; its layout lays
 // out the stacks inside it in the same pass when they hold only stacks,
-// plain views, labels and images (layoutStackFromConstraints). Removing an
+// plain views, labels and images (layoutStackFromConstraints), and such a
+// stack keeps its fit across layouts until something in it changes (its
+// views, their constraints, contents, priorities, margins or frames, its
+// own axis, spacing, distribution or alignment). Removing an
 // arranged subview keeps it as a subview, as on the phone. Main thread only.
 class UIStackView : public UIView {
 public:

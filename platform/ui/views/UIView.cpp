@@ -96,7 +96,9 @@ CGRect UIView::frame() const {
 
 void UIView::setFrame(const CGRect& frame) {
     noteAnimatedChange();
+    const CGPoint oldCenter = center_;
     center_ = {frame.midX(), frame.midY()};
+    if (center_ != oldCenter) superviewLayoutInputsChanged();
     CGRect b = bounds_;
     b.size = {frame.width(), frame.height()};
     setBounds(b);
@@ -107,6 +109,7 @@ void UIView::setBounds(const CGRect& bounds) {
     const CGRect old = bounds_;
     bounds_ = bounds;
     if (old.size != bounds.size) {
+        superviewLayoutInputsChanged();
         resizeSubviews(old.size);
         setNeedsLayout();
         boundsDidChange(old);
@@ -164,12 +167,22 @@ void UIView::resizeSubviews(CGSize oldSize) {
 
 void UIView::setCenter(CGPoint center) {
     noteAnimatedChange();
+    if (center == center_) return;
     center_ = center;
+    superviewLayoutInputsChanged();
 }
 
 void UIView::setTransform(const CGAffineTransform& transform) {
     noteAnimatedChange();
+    if (transform == transform_) return;
     transform_ = transform;
+    superviewLayoutInputsChanged();
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool value) {
+    if (value == translatesAutoresizing_) return;
+    translatesAutoresizing_ = value;
+    superviewLayoutInputsChanged();
 }
 
 // --- appearance
@@ -182,6 +195,7 @@ void UIView::setAlpha(CGFloat alpha) {
 void UIView::setHidden(bool hidden) {
     if (hidden_ == hidden) return;
     hidden_ = hidden;
+    superviewLayoutInputsChanged();
     // Containers that arrange by visibility (stack views) lay out again.
     if (auto* sup = parentView()) sup->setNeedsLayout();
 }
@@ -286,6 +300,7 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
         subviews_.erase(it);
         if (index > from) --index;
         subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+        layoutInputsChanged();
         return;
     }
     const auto oldWindow = view->window();
@@ -302,6 +317,8 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     view->superview_ = self;
     view->unownedSuperview_ = self ? nullptr : this;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+    if (old) old->layoutInputsChanged();
+    layoutInputsChanged();
     if (old) old->setNeedsLayout();
     setNeedsLayout();
     view->setNeedsLayout();
@@ -343,6 +360,7 @@ void UIView::removeFromSuperview() {
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     superview_.reset();
     unownedSuperview_ = nullptr;
+    old->layoutInputsChanged();
     old->setNeedsLayout();
     didMoveToSuperview();
     if (windowChanges) notifyWindowChange(oldWindow, nullptr, false);
@@ -354,6 +372,7 @@ void UIView::bringSubviewToFront(const std::shared_ptr<UIView>& view) {
     if (it == subviews_.end()) return;
     subviews_.erase(it);
     subviews_.push_back(view);
+    layoutInputsChanged();
 }
 
 void UIView::sendSubviewToBack(const std::shared_ptr<UIView>& view) {
@@ -361,6 +380,7 @@ void UIView::sendSubviewToBack(const std::shared_ptr<UIView>& view) {
     if (it == subviews_.end()) return;
     subviews_.erase(it);
     subviews_.insert(subviews_.begin(), view);
+    layoutInputsChanged();
 }
 
 std::shared_ptr<UIView> UIView::viewWithTag(std::int64_t tag) {
@@ -419,6 +439,12 @@ void UIView::setBarInsets(const UIEdgeInsets& insets) {
     if (insets == barInsets_) return;
     barInsets_ = insets;
     safeAreaInsetsDidChange();
+}
+
+void UIView::setLayoutMargins(const UIEdgeInsets& margins) {
+    if (margins == layoutMargins_) return;
+    layoutMargins_ = margins;
+    layoutInputsChanged();
 }
 
 void UIView::setSafeAreaInsets(std::optional<UIEdgeInsets> insets) {
@@ -554,8 +580,19 @@ void UIView::setNeedsLayout() {
     if (top->isWindow() && (top->needsLayout_ || top->subtreeNeedsLayout_)) queueWindowForLayout(*top);
 }
 
+void UIView::layoutInputsChanged() {
+    // Unique across views, so a revision read once is never met again.
+    static std::uint64_t last = 0;
+    for (UIView* v = this; v; v = v->parentView()) v->layoutRevision_ = ++last;
+}
+
+void UIView::superviewLayoutInputsChanged() {
+    if (auto* sup = parentView()) sup->layoutInputsChanged();
+}
+
 void UIView::invalidateIntrinsicContentSize() {
     ++intrinsicInvalidations_;
+    layoutInputsChanged();
     // The size is the superview's to place by (its constraints, a stack).
     setNeedsLayout();
     if (auto* sup = parentView()) sup->setNeedsLayout();

@@ -157,7 +157,7 @@ public:
     UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(UIViewAutoresizing mask) { autoresizingMask_ = mask; }
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizing_; }
-    void setTranslatesAutoresizingMaskIntoConstraints(bool value) { translatesAutoresizing_ = value; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool value);
     UISemanticContentAttribute semanticContentAttribute() const { return semantic_; }
     void setSemanticContentAttribute(UISemanticContentAttribute value) { semantic_ = value; }
     CALayer& layer() const { return *layer_; }
@@ -220,7 +220,7 @@ public:
     const UIEdgeInsets& barInsets() const { return barInsets_; }
     virtual void safeAreaInsetsDidChange() {}
     const UIEdgeInsets& layoutMargins() const { return layoutMargins_; }
-    void setLayoutMargins(const UIEdgeInsets& margins) { layoutMargins_ = margins; }
+    void setLayoutMargins(const UIEdgeInsets& margins);
 
     // --- coordinates. A null view means the window (the root of this tree).
     // Views in different trees are converted through their roots, as if
@@ -260,8 +260,8 @@ public:
     // screen asks.
     void layoutIfNeeded();
     // True for a view whose subtree the platform lays out by constraints:
-    // table cells, headers and footers, and a collection view's cells and
-    // supplementary views.
+    // table cells, headers and footers, a collection view's cells and
+    // supplementary views, and the views of the application's that ask.
     virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize();
@@ -328,6 +328,21 @@ public:
     std::vector<std::shared_ptr<Constraint>>& builderConstraints() { return builderConstraints_; }
     // Marks what lays out by this view's constraints: the view and its superview.
     void constraintsChanged();
+    // A number that moves whenever what a solution of this view's
+    // subviews' constraints reads may have changed, but for a safe area and
+    // whatever a view of the application's own kind sizes itself by
+    // (layout/ConstraintLayout.h keeps a stack's fit by it where neither is
+    // read): here and on every view above when a constraint held here is
+    // added, removed or changed, a subview is added, removed or reordered,
+    // the intrinsic size is invalidated or the layout margins change; on the
+    // superview and above when the view's frame, hidden state, content
+    // priorities or mask translation change (its own frame is its
+    // superview's to read).
+    std::uint64_t layoutInputRevision() const { return layoutRevision_; }
+    // Moves the revision of this view and of every view above it, for a
+    // change of what sizes the view that marks nothing (a label's line
+    // breaking).
+    void layoutInputsChanged();
 
     // --- gestures
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
@@ -392,6 +407,8 @@ private:
     // for none, and once an owned superview is being destroyed.
     UIView* parentView() const;
     bool laysOutSubviewsByConstraints() const;
+    // What the superview's solution reads of this view changed.
+    void superviewLayoutInputsChanged();
     CGPoint toSuperview(CGPoint p) const;
     CGPoint fromSuperview(CGPoint p) const;
     CGPoint toRoot(CGPoint p) const;
@@ -430,6 +447,7 @@ private:
     bool subtreeNeedsLayout_ = false;
     bool layingOut_ = false;
     bool needsUpdateConstraints_ = true;
+    std::uint64_t layoutRevision_ = 0;
     int intrinsicInvalidations_ = 0;
     int displayRequests_ = 0;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestures_;

@@ -7,7 +7,10 @@ UILayoutPriority UIView::contentCompressionResistancePriority(UILayoutConstraint
 }
 
 void UIView::setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
-    compressionResistance_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority.rawValue();
+    float& kept = compressionResistance_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+    if (kept == priority.rawValue()) return;
+    kept = priority.rawValue();
+    superviewLayoutInputsChanged();
 }
 
 UILayoutPriority UIView::contentHuggingPriority(UILayoutConstraintAxis axis) const {
@@ -15,5 +18,8 @@ UILayoutPriority UIView::contentHuggingPriority(UILayoutConstraintAxis axis) con
 }
 
 void UIView::setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis) {
-    hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1] = priority.rawValue();
+    float& kept = hugging_[axis == UILayoutConstraintAxis::horizontal ? 0 : 1];
+    if (kept == priority.rawValue()) return;
+    kept = priority.rawValue();
+    superviewLayoutInputsChanged();
 }

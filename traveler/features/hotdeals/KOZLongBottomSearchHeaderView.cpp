@@ -28,24 +28,46 @@ std::shared_ptr<UIButton> coverButton(UIView& parent, const CGRect& frame, std::
 }
 
 // What the interface file holds: the cover image filling the header, the
-// top bar with its two buttons, the search button at the bottom.
+// top bar with its two buttons at its bottom, the search button at the
+// bottom, each pinned to its holder, so they follow whatever size the
+// header's user gives it; the file's root view grows with what holds it.
 std::shared_ptr<UIView> buildCoverContent(const AnyObject& owner) {
+    using A = NSLayoutAttribute;
     auto cover = std::dynamic_pointer_cast<Cover>(owner);
     const CGFloat width = 375;
     auto content = std::make_shared<UIView>(CGRect{0, 0, width, 274});
+    content->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     if (!cover) return content;
     auto image = std::make_shared<UIImageView>(CGRect{0, 0, width, 274});
     image->setContentMode(UIViewContentMode::scaleAspectFill);
-    content->addSubview(image);
+    addFilling(content, image);
     cover->coverImageView = image;
     auto bar = std::make_shared<UIView>(CGRect{0, 0, width, 44});
     content->addSubview(bar);
-    cover->navgationViewHeightConstraint = sizeConstraint(bar, NSLayoutAttribute::height, 44);
-    cover->leftButton = coverButton(*bar, CGRect{0, 0, 44, 44}, "tourTicket.cover.left", cover, &Cover::leftButtonAction);
+    pinConstraint(bar, A::top, content, A::top);
+    pinConstraint(bar, A::left, content, A::left);
+    pinConstraint(content, A::right, bar, A::right);
+    cover->navgationViewHeightConstraint = sizeConstraint(bar, A::height, 44);
+    const auto barButton = [&](const CGRect& frame, std::string identifier, void (Cover::*action)(UIControl&),
+                               A side) {
+        auto button = coverButton(*bar, frame, std::move(identifier), cover, action);
+        if (side == A::left) pinConstraint(button, A::left, bar, A::left);
+        else pinConstraint(bar, A::right, button, A::right);
+        pinConstraint(bar, A::bottom, button, A::bottom);
+        sizeConstraint(button, A::width, 44);
+        sizeConstraint(button, A::height, 44);
+        return button;
+    };
+    cover->leftButton =
+        barButton(CGRect{0, 0, 44, 44}, "tourTicket.cover.left", &Cover::leftButtonAction, A::left);
     cover->rightButton =
-        coverButton(*bar, CGRect{width - 44, 0, 44, 44}, "tourTicket.cover.right", cover, &Cover::rightButtonAction);
+        barButton(CGRect{width - 44, 0, 44, 44}, "tourTicket.cover.right", &Cover::rightButtonAction, A::right);
     auto search = coverButton(*content, CGRect{16, 274 - 68, width - 32, 52}, "tourTicket.cover.search", cover,
                               &Cover::searchButtonAction);
+    pinConstraint(search, A::left, content, A::left, 16);
+    pinConstraint(content, A::right, search, A::right, 16);
+    pinConstraint(content, A::bottom, search, A::bottom, 16);
+    sizeConstraint(search, A::height, 52);
     search->setTitle(std::string("어디로 떠나세요?"), UIControlState::normal);
     cover->searchButton = search;
     return content;

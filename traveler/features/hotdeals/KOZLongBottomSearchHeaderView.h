@@ -46,4 +46,8 @@ public:
     void leftButtonAction(UIControl& sender);
     void rightButtonAction(UIControl& sender);
     void searchButtonAction(UIControl& sender);
+
+    // What the interface file places stands by its pins, laid out at the
+    // size the header's user gives it.
+    bool placesContentByConstraints() const override { return true; }
 };

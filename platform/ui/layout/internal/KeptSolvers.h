@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 class LinearSolver;
 class UIView;
@@ -28,7 +29,11 @@ std::size_t keptSolverBytes();
 // LayoutPass made until the last one goes nothing changes the views but
 // the frames a solution gives (forgetPlaced), so a fit asked again in it (a
 // stack's size, a subview's fitted height at a width) is the one already
-// made.
+// made. A fit that reads only what its view's revision follows
+// (UIView::layoutInputRevision: the view and everything under it of the
+// platform's plain views, labels, image views and stacks, none reading a
+// guide) is kept with the view across passes instead, until the revision
+// moves.
 class LayoutPass {
 public:
     LayoutPass();
@@ -39,11 +44,16 @@ public:
     // A view's subviews' solution: as narrow as it lets the view (at no
     // width given), or as low as it lets it at a width.
     enum class Fit { narrowest, lowest };
-    // What `view` fitted for `fit` at `width` in this pass, if it did.
+    // What `view` fitted for `fit` at `width`, if it did since its revision
+    // last moved, or in this pass.
     static bool find(const UIView& view, Fit fit, double width, double& value);
-    static void keep(const UIView& view, Fit fit, double width, double value);
+    // `revision`: the view's layoutInputRevision() before the fit was made.
+    static void keep(const UIView& view, Fit fit, double width, double value, std::uint64_t revision);
     // `container`'s subviews took new frames: what the container and the
-    // views around it fitted may move (a fit reads its subviews' frames,
-    // and a subview's safe area its frame), and is made again when asked.
+    // views around it fitted in this pass may move (a fit reads its
+    // subviews' frames, and a subview's safe area its frame), and is made
+    // again when asked. What is kept across passes follows the revisions.
     static void forgetPlaced(const UIView& container);
+    // How many fits were made (not answered from what is kept), for tests.
+    static std::size_t fitsMade();
 };

@@ -1,6 +1,10 @@
 #include "platform/ui/layout/ConstraintLayout.h"
 
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/internal/KeptSolvers.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
@@ -15,6 +19,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace koz_kept_layout_tests {
@@ -241,13 +247,22 @@ INSTANTIATE_CASES(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A vertical stack of two horizontal ones, each a wrapping label beside a
-// box 30 wide of a height of its own.
+// box 30 wide of a height of its own, over an image; beside the first row's
+// views, a view it does not arrange, which its box keeps clear of.
 struct Nest {
     std::shared_ptr<UIStackView> root = std::make_shared<UIStackView>();
     std::vector<std::shared_ptr<UIStackView>> rows;
     std::vector<std::shared_ptr<UILabel>> labels;
     std::vector<std::shared_ptr<UIView>> boxes;
-    std::vector<std::shared_ptr<NSLayoutConstraint>> heights;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> heights, widths;
+    std::shared_ptr<UIImageView> image = std::make_shared<UIImageView>();
+    // Not arranged: it stands at its frame while it translates its mask.
+    std::shared_ptr<UIView> aside = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+    // Not a stack: a note inside it at 6 and 4 points from its edges.
+    std::shared_ptr<UIView> card = std::make_shared<UIView>();
+    std::shared_ptr<UILabel> note = std::make_shared<UILabel>();
+    // What a change adds.
+    std::vector<std::shared_ptr<UIView>> added;
 
     Nest() {
         root->setAxis(UILayoutConstraintAxis::vertical);
@@ -263,8 +278,9 @@ struct Nest {
             heights.push_back(std::make_shared<NSLayoutConstraint>(box, A::height, R::equal, nullptr,
                                                                    A::notAnAttribute, 1, 20 + 10 * i));
             heights.back()->setActive(true);
-            auto width = std::make_shared<NSLayoutConstraint>(box, A::width, R::equal, nullptr, A::notAnAttribute, 1, 30);
-            width->setActive(true);
+            widths.push_back(std::make_shared<NSLayoutConstraint>(box, A::width, R::equal, nullptr,
+                                                                  A::notAnAttribute, 1, 30));
+            widths.back()->setActive(true);
             for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{label, box}) {
                 view->setTranslatesAutoresizingMaskIntoConstraints(false);
                 row->addArrangedSubview(view);
@@ -275,50 +291,268 @@ struct Nest {
             labels.push_back(label);
             boxes.push_back(box);
         }
+        note->setText("메모");
+        note->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(note);
+        for (const auto& [inner, outer, constant] : {std::tuple{A::leading, A::leading, 6.0},
+                                                     std::tuple{A::top, A::top, 4.0},
+                                                     std::tuple{A::trailing, A::trailing, -6.0},
+                                                     std::tuple{A::bottom, A::bottom, -4.0}})
+            std::make_shared<NSLayoutConstraint>(note, inner, R::equal, card, outer, 1, constant)->setActive(true);
+        card->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addArrangedSubview(card);
+        image->setImage(std::make_shared<UIImage>("nest", CGSize{40, 12}));
+        image->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addArrangedSubview(image);
+        rows[0]->addSubview(aside);
+        std::make_shared<NSLayoutConstraint>(aside, A::width, R::equal, nullptr, A::notAnAttribute, 1, 300)
+            ->setActive(true);
+        std::make_shared<NSLayoutConstraint>(aside, A::leading, R::equal, rows[0], A::leading, 1, 0)->setActive(true);
+        std::make_shared<NSLayoutConstraint>(boxes[0], A::leading, R::greaterThanOrEqual, aside, A::trailing, 1, 0)
+            ->setActive(true);
     }
-    // Its own size and its height at 80 points, where the labels wrap.
-    std::string fits() const {
-        const CGSize own = root->intrinsicContentSize();
-        const CGSize narrow = root->sizeThatFits({80, 10000});
-        return text({0, 0, own.width, own.height}) + " / " + text({0, 0, narrow.width, narrow.height});
+    std::vector<std::shared_ptr<UIView>> views() const {
+        std::vector<std::shared_ptr<UIView>> all{root, image, aside, card, note};
+        all.insert(all.end(), rows.begin(), rows.end());
+        all.insert(all.end(), labels.begin(), labels.end());
+        all.insert(all.end(), boxes.begin(), boxes.end());
+        all.insert(all.end(), added.begin(), added.end());
+        return all;
+    }
+    // Its own size and the sizes it fits at 80 points (where the labels give
+    // way and wrap) and at 260 (where they stretch); laid out at each, every
+    // frame, at its own size last. Those sizes are asked again before it
+    // ends, so the next reading finds what was kept of them.
+    std::string reading() const {
+        const std::vector<CGSize> sizes = fits();
+        std::string out;
+        for (const CGSize& size : {sizes[1], sizes[2], sizes[0]}) {
+            root->setFrame({0, 0, size.width, size.height});
+            root->setNeedsLayout();
+            for (const auto& row : rows) row->setNeedsLayout();
+            root->layoutIfNeeded();
+            out += "\n" + text({0, 0, size.width, size.height}) + ":";
+            for (const auto& view : views()) out += " " + text(view->frame());
+        }
+        fits();
+        return out;
+    }
+    std::vector<CGSize> fits() const {
+        return {root->intrinsicContentSize(), root->sizeThatFits({80, 10000}), root->sizeThatFits({260, 10000})};
+    }
+    // Every view where the other's stands, so both solve from one place.
+    void takeFrames(const Nest& other) const {
+        const auto mine = views(), theirs = other.views();
+        for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) mine[i]->setFrame(theirs[i]->frame());
     }
 };
 
 struct NestChange {
     const char* name;
     std::function<void(Nest&)> make;
+    // What both stacks have before the first reading.
+    std::function<void(Nest&)> prepare = nullptr;
 };
 
 class StackFit : public CaseTest<NestChange> {};
 
-// A stack's fit follows what changes deep inside it: after the change it is
-// what a stack built with the change fits, and not what it fitted before.
+// A stack's fit follows what changes deep inside it, after the stack was
+// fitted and laid out: after the change its fit and frames are what a stack
+// built with the change gives from the same frames, and not what it gave
+// before.
 CASE_TEST(StackFit, FollowsAChangeInsideIt) {
+    const NestChange& change = GetParam();
     Nest nest;
-    const std::string before = nest.fits();
-    EXPECT_EQ(before, nest.fits()) << "asked again, unchanged";
-    GetParam().make(nest);
+    if (change.prepare) change.prepare(nest);
+    // A wrapping text is as wide as its frame lets it: the first reading
+    // starts where no view has a frame yet.
+    nest.reading();
+    const std::string before = nest.reading();
+    EXPECT_EQ(before, nest.reading()) << "asked again, unchanged";
+    change.make(nest);
     Nest fresh;
-    GetParam().make(fresh);
-    EXPECT_EQ(nest.fits(), fresh.fits());
-    EXPECT_NE(nest.fits(), before);
+    if (change.prepare) change.prepare(fresh);
+    change.make(fresh);
+    fresh.takeFrames(nest);
+    const std::string after = nest.reading();
+    EXPECT_EQ(after, fresh.reading());
+    EXPECT_NE(after, before);
 }
 
-INSTANTIATE_CASES(Changes, StackFit,
-                  {
-                      NestChange{"a_label_s_text",
-                                 [](Nest& n) { n.labels[1]->setText("가나다라마바사아자차카타파하 가나다라마바사"); }},
-                      NestChange{"an_arranged_view_hidden", [](Nest& n) { n.boxes[1]->setHidden(true); }},
-                      NestChange{"a_constant", [](Nest& n) { n.heights[1]->setConstant(90); }},
-                      NestChange{"an_inner_stack_s_spacing", [](Nest& n) { n.rows[0]->setSpacing(40); }},
-                      NestChange{"a_view_arranged", [](Nest& n) {
-                                     auto more = std::make_shared<UILabel>();
-                                     more->setText("하나 더");
-                                     more->setTranslatesAutoresizingMaskIntoConstraints(false);
-                                     n.rows[0]->addArrangedSubview(more);
-                                 }},
-                  },
-                  [](const auto& info) { return std::string(info.param.name); });
+using H = UILayoutConstraintAxis;
+
+// The second row a column, its label wrapping at the width the root gives it.
+void inAColumn(Nest& n) {
+    n.rows[1]->setAxis(H::vertical);
+    n.labels[1]->setText("ab abcdefg ab abcdefg ab abcdefg ab abcdefg");
+}
+
+// A second label in the second row, to give way or stretch beside the first.
+void withASecondLabel(Nest& n) {
+    auto second = std::make_shared<UILabel>();
+    second->setText("끝까지");
+    second->setTranslatesAutoresizingMaskIntoConstraints(false);
+    n.rows[1]->addArrangedSubview(second);
+    n.added.push_back(second);
+}
+
+// The second box's size also wanted, weaker than its own: 50 × 60.
+void withWeakerSizes(Nest& n) {
+    for (const auto& [attribute, constant] : {std::pair{A::width, 50.0}, std::pair{A::height, 60.0}}) {
+        auto weaker = std::make_shared<NSLayoutConstraint>(n.boxes[1], attribute, R::equal, nullptr,
+                                                           A::notAnAttribute, 1, constant);
+        weaker->setPriority(500);
+        weaker->setActive(true);
+    }
+}
+
+INSTANTIATE_CASES(
+    Changes, StackFit,
+    {
+        NestChange{"a_label_s_text", [](Nest& n) { n.labels[1]->setText("가나다라마바사아자차카타파하 가나다라마바사"); }},
+        NestChange{"a_label_s_font", [](Nest& n) { n.labels[0]->setFont(UIFont::systemFont(24)); }},
+        NestChange{"a_label_s_line_limit", [](Nest& n) { n.labels[1]->setNumberOfLines(1); }, inAColumn},
+        NestChange{"a_label_s_line_breaking",
+                   [](Nest& n) { n.labels[1]->setLineBreakMode(NSLineBreakMode::byCharWrapping); }, inAColumn},
+        NestChange{"an_image", [](Nest& n) { n.image->setImage(std::make_shared<UIImage>("wider", CGSize{90, 30})); }},
+        NestChange{"an_arranged_view_hidden", [](Nest& n) { n.boxes[1]->setHidden(true); }},
+        NestChange{"a_view_arranged",
+                   [](Nest& n) {
+                       auto more = std::make_shared<UILabel>();
+                       more->setText("하나 더");
+                       more->setTranslatesAutoresizingMaskIntoConstraints(false);
+                       n.rows[0]->addArrangedSubview(more);
+                       n.added.push_back(more);
+                   }},
+        NestChange{"an_arranged_view_let_go", [](Nest& n) { n.rows[1]->removeArrangedSubview(n.boxes[1]); }},
+        NestChange{"an_arranged_view_removed", [](Nest& n) { n.boxes[1]->removeFromSuperview(); }},
+        NestChange{"a_subview_removed", [](Nest& n) { n.note->removeFromSuperview(); }},
+        NestChange{"a_subview_put_back", [](Nest& n) { n.card->addSubview(n.note); },
+                   [](Nest& n) { n.note->removeFromSuperview(); }},
+        NestChange{"a_constant", [](Nest& n) { n.heights[1]->setConstant(90); }},
+        NestChange{"a_priority", [](Nest& n) { n.heights[1]->setPriority(400); }, withWeakerSizes},
+        NestChange{"a_constraint_activated",
+                   [](Nest& n) {
+                       std::make_shared<NSLayoutConstraint>(n.labels[1], A::width, R::greaterThanOrEqual, nullptr,
+                                                            A::notAnAttribute, 1, 200)
+                           ->setActive(true);
+                   }},
+        NestChange{"a_constraint_deactivated", [](Nest& n) { n.widths[1]->setActive(false); }, withWeakerSizes},
+        NestChange{"a_constraint_removed", [](Nest& n) { n.boxes[1]->removeConstraint(n.widths[1]); },
+                   withWeakerSizes},
+        NestChange{"an_inner_stack_s_spacing", [](Nest& n) { n.rows[0]->setSpacing(40); }},
+        NestChange{"an_inner_stack_s_axis", [](Nest& n) { n.rows[1]->setAxis(H::vertical); }},
+        NestChange{"an_inner_stack_s_distribution",
+                   [](Nest& n) { n.rows[1]->setDistribution(UIStackView::Distribution::fillEqually); }},
+        NestChange{"an_inner_stack_s_alignment",
+                   [](Nest& n) { n.rows[1]->setAlignment(UIStackView::Alignment::center); }},
+        NestChange{"an_inner_stack_s_margins_kept_clear",
+                   [](Nest& n) { n.rows[1]->setLayoutMarginsRelativeArrangement(true); }},
+        NestChange{"an_inner_stack_s_margins", [](Nest& n) { n.rows[1]->setLayoutMargins({20, 2, 6, 12}); },
+                   [](Nest& n) { n.rows[1]->setLayoutMarginsRelativeArrangement(true); }},
+        NestChange{"a_compression_resistance",
+                   [](Nest& n) { n.labels[1]->setContentCompressionResistancePriority(900, H::horizontal); },
+                   withASecondLabel},
+        NestChange{"a_hugging", [](Nest& n) { n.labels[1]->setContentHuggingPriority(900, H::horizontal); },
+                   withASecondLabel},
+        // A height that gives way at or below the fitting priority takes no
+        // part in a fit.
+        NestChange{"a_compression_resistance_a_fit_reads",
+                   [](Nest& n) { n.labels[0]->setContentCompressionResistancePriority(40, H::vertical); },
+                   [](Nest& n) { n.labels[0]->setContentHuggingPriority(40, H::vertical); }},
+        NestChange{"a_frame_a_constraint_reads", [](Nest& n) { n.aside->setFrame({0, 0, 200, 10}); }},
+        NestChange{"a_mask_no_longer_translated",
+                   [](Nest& n) { n.aside->setTranslatesAutoresizingMaskIntoConstraints(false); }},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stack laid out at its own size answers its fit again, and lays out
+// every stack in it again, with no fit made, until something in it changes:
+// then only the fits above the change are made again.
+TEST(StackFitKept, IsMadeAgainOnlyAboveAChange) {
+    const auto fitsMadeLayingOut = [](const Nest& nest) {
+        const std::size_t before = LayoutPass::fitsMade();
+        const CGSize size = nest.root->intrinsicContentSize();
+        nest.root->setFrame({0, 0, size.width, size.height});
+        nest.root->setNeedsLayout();
+        for (const auto& row : nest.rows) row->setNeedsLayout();
+        nest.root->layoutIfNeeded();
+        nest.root->sizeThatFits({size.width, 10000});
+        return LayoutPass::fitsMade() - before;
+    };
+    Nest nest;
+    const std::size_t everyFit = fitsMadeLayingOut(nest);
+    EXPECT_GT(everyFit, 0u);
+    // The first layout gave the wrapping labels the frames their width reads.
+    fitsMadeLayingOut(nest);
+    EXPECT_EQ(fitsMadeLayingOut(nest), 0u) << "nothing changed";
+    nest.heights[1]->setConstant(45);
+    const std::size_t aboveTheChange = fitsMadeLayingOut(nest);
+    EXPECT_GT(aboveTheChange, 0u);
+    EXPECT_LT(aboveTheChange, everyFit) << "the first row's fits are kept";
+}
+
+// A label of the application's own kind, whose width a member widens
+// without telling anyone, as a subclass may.
+class WidenedLabel : public UILabel {
+public:
+    CGFloat widening = 0;
+    CGSize intrinsicContentSize() const override {
+        CGSize size = UILabel::intrinsicContentSize();
+        size.width += widening;
+        return size;
+    }
+};
+
+struct AfreshCase {
+    const char* name;
+    // Makes a stack holding one label and returns what widens or lowers it
+    // by 40 points without moving any view's revision.
+    std::function<std::function<void()>(const std::shared_ptr<UIStackView>&)> make;
+};
+
+class StackFitAfresh : public CaseTest<AfreshCase> {};
+
+// A stack whose fit reads what no revision follows (a view of another
+// kind, a safe area) fits afresh at every layout.
+CASE_TEST(StackFitAfresh, FollowsWhatNoRevisionFollows) {
+    auto holder = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+    auto stack = std::make_shared<UIStackView>();
+    holder->addSubview(stack);
+    const auto change = GetParam().make(stack);
+    const CGSize before = stack->intrinsicContentSize();
+    stack->setFrame({0, 0, before.width, before.height});
+    stack->layoutIfNeeded();
+    ASSERT_EQ(stack->intrinsicContentSize(), before);
+    change();
+    const CGSize after = stack->intrinsicContentSize();
+    EXPECT_EQ(after.width + after.height, before.width + before.height + 40);
+}
+
+INSTANTIATE_CASES(
+    Kinds, StackFitAfresh,
+    {
+        AfreshCase{"a_view_of_another_kind",
+                   [](const std::shared_ptr<UIStackView>& stack) -> std::function<void()> {
+                       auto label = std::make_shared<WidenedLabel>();
+                       label->setText("가나다");
+                       stack->addArrangedSubview(label);
+                       return [label] { label->widening = 40; };
+                   }},
+        AfreshCase{"a_safe_area",
+                   [](const std::shared_ptr<UIStackView>& stack) -> std::function<void()> {
+                       auto label = std::make_shared<UILabel>();
+                       label->setText("가나다");
+                       stack->addArrangedSubview(label);
+                       std::make_shared<NSLayoutConstraint>(label, A::top, R::greaterThanOrEqual,
+                                                            stack->safeAreaLayoutGuide(), A::top, 1, 0)
+                           ->setActive(true);
+                       auto holder = stack->superview();
+                       holder->setSafeAreaInsets(UIEdgeInsets{20, 0, 0, 0});
+                       return [holder] { holder->setSafeAreaInsets(UIEdgeInsets{60, 0, 0, 0}); };
+                   }},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Ten thousand labels in one container, in columns of ten, are laid out:
 // nothing is thrown, each label takes its text's size; once the container

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UITableViewCell.h"
@@ -139,6 +140,8 @@ struct GuideCase {
     bool barHidden;
     bool statusBarHidden;
     CGFloat top;
+    bool opaqueBar = false;
+    bool extendsUnderOpaqueBars = false;
 };
 
 const GuideCase kGuideCases[] = {
@@ -146,6 +149,9 @@ const GuideCase kGuideCases[] = {
     {"UnderNavigationBar", true, false, false, 64},
     {"NavigationBarHidden", true, true, false, 20},
     {"StatusBarHidden", true, false, true, 44},
+    // A screen laid out below an opaque bar has nothing over its view.
+    {"BelowOpaqueNavigationBar", true, false, false, 0, true},
+    {"UnderOpaqueNavigationBarByChoice", true, false, false, 64, true, true},
 };
 
 class TopLayoutGuide : public ControllerTest, public WithCase<GuideCase> {};
@@ -156,6 +162,8 @@ CASE_TEST(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
     if (c.inNavigation) {
         auto nav = std::make_shared<UINavigationController>(page);
         nav->setNavigationBarHidden(c.barHidden);
+        nav->navigationBar()->isTranslucent = !c.opaqueBar;
+        page->extendedLayoutIncludesOpaqueBars = c.extendsUnderOpaqueBars;
         show(nav);
     } else {
         show(page);

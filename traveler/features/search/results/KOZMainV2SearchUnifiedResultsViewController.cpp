@@ -16,8 +16,6 @@
 
 namespace {
 
-// The button bar of the results sits 40 points high.
-constexpr CGFloat kResultsTabBarHeight = 40;
 // Room the pages leave above them for the search bar they sit under.
 constexpr CGFloat kResultsTopSafeArea = 80;
 
@@ -68,9 +66,9 @@ void KOZMainV2SearchUnifiedResultsViewController::updatePageView() {
     // The height goes through the appearance, so a later restyle or rebuild
     // of the bar keeps it.
     auto appearance = PresetAppearanceConfigs::forStyle(TabStyle::bar, bar->appearance());
-    appearance->layout.height = LintraBarHeight::explicit_(kResultsTabBarHeight);
+    appearance->layout.height = LintraBarHeight::explicit_(tabBarHeight);
     bar->setAppearance(appearance);
-    if (lintraBar) lintraBar->setHeight(LintraBarHeight::explicit_(kResultsTabBarHeight));
+    if (lintraBar) lintraBar->setHeight(LintraBarHeight::explicit_(tabBarHeight));
     bar->requiredInsets = LintraBarInsets({kResultsTopSafeArea, 0, 0, 0}, {});
     extendedLayoutIncludesOpaqueBars = true;
     edgesForExtendedLayout = UIRectEdge::top;

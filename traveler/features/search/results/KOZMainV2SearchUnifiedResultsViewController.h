@@ -34,6 +34,8 @@ public:
 
     // The position of each page.
     enum class TabViewIndex { unified = 0, offers = 1, reviews = 2 };
+    // The button bar of the results, over the top of every page.
+    static constexpr CGFloat tabBarHeight = 40;
     // None for any other number.
     static std::optional<TabViewIndex> tabViewIndex(int rawValue);
 

@@ -22,6 +22,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -51,7 +52,14 @@ void KOZNewSearchUnifiedReviewResultsViewController::setQuery(std::string query)
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::buildViews() {
-    auto table = std::make_shared<UITableView>(view()->bounds());
+    // The table starts below the results' tab bar, which lies over the
+    // page's top, and follows the page's size; its own top inset is the
+    // room above its first row.
+    CGRect below = view()->bounds();
+    below.origin.y = KOZMainV2SearchUnifiedResultsViewController::tabBarHeight;
+    below.size.height = std::max<CGFloat>(0, below.size.height - below.origin.y);
+    auto table = std::make_shared<UITableView>(below);
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setAccessibilityIdentifier("searchReviews.table");
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     view()->addSubview(table);

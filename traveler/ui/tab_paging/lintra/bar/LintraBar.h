@@ -206,6 +206,10 @@ public:
     // --- platform
     void indicatorRequiresLayoutInvalidation(LintraIndicator& indicator) override;
     void layoutSubviews() override;
+    // The bar's views (its background, separator, content view, and the
+    // buttons and indicator inside) stand by their pins to one another, so
+    // each lays them out at its size whenever it lays out.
+    bool placesContentByConstraints() const override { return true; }
     CGSize intrinsicContentSize() const override;
     // Only the background, the separator and the content view belong on the
     // bar; any other view added to it stops the program, as adding item

@@ -66,13 +66,13 @@ TEST_F(LintraBlockTabBarTest, DrawsEveryItemTwiceTheUpperLayerShowingOnlyThrough
 TEST_F(LintraBlockTabBarTest, TheMaskFollowsTheBlockAsThePositionMoves) {
     auto store = std::make_shared<LintraBarTransitionStore>();
     bar->transitionStore = store;
-    // Constraints are recorded, not solved: the block's frame stands in
-    // for where its constraints put it.
-    bar->indicator()->setFrame({125, 0, 125, 44});
-
     bar->updatePosition(1, SorvikNavigationDirection::forward);
+    bar->layoutIfNeeded();
 
-    EXPECT_EQ(bar->indicatorMaskView()->frame(), (CGRect{125, 0, 125, 44}));
+    // The block stands where its constraints put it, on the second item.
+    const CGRect block = bar->indicator()->frame();
+    EXPECT_EQ(bar->indicatorMaskView()->frame(), block);
+    EXPECT_TRUE(bar->buttons[1]->frame().contains({block.midX(), block.midY()})) << block.origin.x;
 }
 
 TEST_F(LintraBlockTabBarTest, TapsReachTheResponderThroughTheButtonLayer) {

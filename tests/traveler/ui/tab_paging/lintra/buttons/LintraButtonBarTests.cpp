@@ -34,7 +34,7 @@ std::shared_ptr<NSLayoutConstraint> constraintOn(const std::vector<std::shared_p
 }
 
 // Three buttons side by side, 100 points each, as the layout would put
-// them (constraints are recorded, not solved).
+// them (the bar is never laid out here).
 class LintraButtonBarHitTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -307,9 +307,9 @@ class LintraScrollingButtonBarDistributionTest : public CaseTest<DistributionCas
 CASE_TEST(LintraScrollingButtonBarDistributionTest, ContentInsetsPlaceTheCurrentItem) {
     const auto& row = GetParam();
     auto bar = builtBar<LintraScrollingButtonBar>(3, 375);
-    // A preferred line keeps the indicator laid out here; a style without
-    // a class leaves the bar without one.
-    if (row.indicatorWidth) bar->indicator()->setFrame({0, 0, *row.indicatorWidth, 2});
+    // A preferred line keeps the indicator as wide as its width constraint
+    // says; a style without a class leaves the bar without one.
+    if (row.indicatorWidth) bar->indicatorWidth->setConstant(*row.indicatorWidth);
     const auto preferred = row.indicatorWidth ? LintraIndicatorStyle::line()
                                               : LintraIndicatorStyle::custom(LintraClass<LintraIndicator>{});
     ScopedKOZLogCapture log;

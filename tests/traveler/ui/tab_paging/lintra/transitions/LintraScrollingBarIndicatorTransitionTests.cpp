@@ -20,8 +20,7 @@ namespace lintra_scrolling_bar_indicator_transition_tests {
 namespace {
 
 // Three buttons of different widths with a gap of 10 between them, laid
-// out by hand (constraints are recorded, not solved): 0..60, 70..150,
-// 160..260.
+// out by hand (the bar is never laid out here): 0..60, 70..150, 160..260.
 class ScrollingBarIndicatorTest : public testing::Test {
 protected:
     void SetUp() override {
