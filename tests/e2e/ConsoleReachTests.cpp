@@ -80,7 +80,9 @@ namespace {
 using console_reach::ReachCase;
 using console_reach::reachCases;
 
-bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0; }
+// Shown as the console reads it: neither hidden nor transparent, nor clipped
+// away by an ancestor that clips.
+using screen_reading::isShown;
 
 // On screen as a person sees it: a laid-out frame that meets the screen; a
 // view without a size counts, as constraints are recorded, not solved.

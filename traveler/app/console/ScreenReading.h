@@ -29,6 +29,8 @@ class UIViewController;
 // Nothing here walks a whole screen, prints or touches. Main thread.
 namespace screen_reading {
 
+// Not hidden, not transparent, and not wholly clipped away by an ancestor
+// that clips to its bounds (an area collapsed to no height shows nothing).
 bool isShown(const UIView& view);
 // False for a view laid out wholly off the screen (the pages of a pager
 // that are scrolled away). A view without a size says nothing about where

@@ -322,6 +322,65 @@ INSTANTIATE_CASES(Kinds, ScreenPrinterHiddenTest, hiddenCases(), [](const auto& 
     return std::string(info.param.kind.name) + (info.param.hiding == Hiding::hidden ? "Hidden" : "Transparent");
 });
 
+// A button inside an area of the screen at y 120, the area holding it
+// straight or through a box of its own that does not clip.
+struct ClipCase {
+    const char* name;
+    CGFloat areaWidth;
+    CGFloat areaHeight;
+    bool areaClips;
+    bool throughABox;
+    CGRect button;
+    // Printed and tapped by its title, and reached by a finger at its centre.
+    bool shown;
+    bool reached;
+};
+
+const ClipCase kClipCases[] = {
+    {"InAClippingAreaOfNoHeight", 375, 0, true, false, {20, 10, 100, 40}, false, false},
+    {"InAClippingAreaOfNoHeightThroughABox", 375, 0, true, true, {20, 10, 100, 40}, false, false},
+    {"WhollyBelowAClippingArea", 375, 40, true, false, {20, 50, 100, 40}, false, false},
+    {"PartlyInsideAClippingArea", 375, 40, true, false, {20, 10, 100, 40}, true, true},
+    {"WhollyInsideAClippingArea", 375, 60, true, false, {20, 10, 100, 40}, true, true},
+    // Drawn past an area that does not clip, out of a finger's reach.
+    {"InAnAreaOfNoHeightThatDoesNotClip", 375, 0, false, false, {20, 10, 100, 40}, true, false},
+    // A holder of no size at all is one nothing laid out: it says nothing.
+    {"InAClippingHolderOfNoSizeAtAll", 0, 0, true, false, {20, 10, 100, 40}, true, false},
+};
+
+class ScreenPrinterClipTest : public AppConsoleTest, public WithCase<ClipCase> {};
+
+// What an ancestor that clips to its bounds leaves wholly outside them the
+// phone shows nothing of: it is neither printed nor tapped, and a finger
+// there does not reach it.
+CASE_TEST(ScreenPrinterClipTest, AViewClippedAwayIsNeitherPrintedNorTappedNorReached) {
+    const auto& c = GetParam();
+    auto area = std::make_shared<UIView>(CGRect{0, 120, c.areaWidth, c.areaHeight});
+    area->setClipsToBounds(c.areaClips);
+    screen->view()->addSubview(area);
+    auto holder = area;
+    if (c.throughABox) {
+        holder = std::make_shared<UIView>(CGRect{0, 0, 375, 60});
+        area->addSubview(holder);
+    }
+    auto button = std::make_shared<UIButton>(c.button);
+    button->setTitle(std::string("접힌 단추"), UIControlState::normal);
+    holder->addSubview(button);
+
+    const std::string shown = run("screen");
+    EXPECT_EQ(shown.find("button \"접힌 단추\"") != std::string::npos, c.shown) << shown;
+    const auto taps = ScreenWalk::tappables(ScreenWalk::topScreen());
+    EXPECT_EQ(std::any_of(taps.begin(), taps.end(), [](const Tappable& t) { return t.label == "접힌 단추"; }), c.shown);
+    if (!c.shown) EXPECT_EQ(run("tap 접힌 단추"), "tap: nothing on screen matches \"접힌 단추\"\n");
+
+    auto window = button->window();
+    ASSERT_TRUE(window);
+    const CGPoint centre = button->convert(CGPoint{c.button.size.width / 2, c.button.size.height / 2}, window.get());
+    EXPECT_EQ(window->hitTest(centre) == button, c.reached);
+}
+
+INSTANTIATE_CASES(Areas, ScreenPrinterClipTest, kClipCases, [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace koz_screen_printer_tests

@@ -172,10 +172,12 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     stretch(title, M::flexibleWidth);
     stretch(description, M::flexibleWidth);
 
-    // The action area, whose height the row collapses when there is no action.
+    // The action area, whose height the row collapses when there is no
+    // action. Its constraints alone place it, so its height constraint acts:
+    // collapsed, it clips the button away and the row shrinks by its height.
     auto buttonArea = std::make_shared<UIView>(CGRect{0, 252, 375, buttonViewHeight});
     buttonArea->setClipsToBounds(true);
-    buttonArea->setAutoresizingMask(M::flexibleWidth);
+    buttonArea->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(buttonArea);
     auto action = std::make_shared<UIButton>(CGRect{20, 10, 335, 40});
     action->setTitleColor(ColorName::white.color(), UIControlState::normal);

@@ -47,11 +47,19 @@ std::string strip(const Cell& cell) {
            step(cell.reservationCancelLabel, cell.reservationCancelImageView, cell.processCancelImageView, cell, false);
 }
 
-// The action area: collapsed, or the button's caption and its role.
-std::string action(const Cell& cell) {
-    if (cell.buttonViewHeightConstraint->constant() == 0) return "collapsed";
-    return cell.actionButton.lock()->title(UIControlState::normal).value_or("<none>") +
-           (cell.isReviewButton ? " (review)" : " (quote)");
+// The action area as laid out: collapsed to no height, or the button's
+// caption and its role; an area of another height, or a button a finger at
+// its centre does not reach, says so.
+std::string action(Cell& cell) {
+    auto button = cell.actionButton.lock();
+    const CGRect place = button->convert(button->bounds(), &cell);
+    const bool reached = cell.hitTest({place.midX(), place.midY()}) == button;
+    const CGFloat height = button->superview()->frame().size.height;
+    if (height == 0) return reached ? "collapsed, yet tappable" : "collapsed";
+    std::string shown = button->title(UIControlState::normal).value_or("<none>") +
+                        (cell.isReviewButton ? " (review)" : " (quote)");
+    if (height != Cell::buttonViewHeight) shown += " (area of " + std::to_string(height) + ")";
+    return reached ? shown : shown + " (out of reach)";
 }
 
 class ProgressRow : public ReservationDetailRowTest {
@@ -62,6 +70,8 @@ protected:
         auto model =
             std::make_shared<Model>(KOZReservationDetailRow::progress, detailModel<KOZReservation>(json),
                                     std::move(offer), std::move(guide), std::move(estimate), std::move(review));
+        // The detail's table sizes its rows by their constraints.
+        table->rowHeight = UITableViewAutomaticDimension;
         return showRow<Cell>(model);
     }
 };
@@ -118,6 +128,11 @@ CASE_TEST(ProgressRowByStatus, ShowsTheStepTitleAndActionOfTheStatus) {
     auto endIcon = cell->reservationCancelImageView.lock()->image();
     const bool finished = c.strip.find("여행 완료") != std::string::npos;
     EXPECT_EQ(endIcon && endIcon->name() == "ic_reservation_done", finished);
+    // The row follows its area: collapsed, it is the area's height shorter
+    // than a row that offers the quote.
+    const CGFloat height = cell->frame().size.height;
+    const CGFloat open = show(reservation("TourReservation", "wait_confirm", kStatus))->frame().size.height;
+    EXPECT_EQ(open - height, c.action == "collapsed" ? Cell::buttonViewHeight : 0);
 }
 
 INSTANTIATE_CASES(Statuses, ProgressRowByStatus, kStatusCases,
