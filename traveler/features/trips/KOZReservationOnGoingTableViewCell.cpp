@@ -250,7 +250,7 @@ void KOZReservationOnGoingTableViewCell::bind(const KOZReservationProtocol& rese
         // A reused card must not keep an earlier notice behind the collapsed area.
         if (notice) notice->setText(std::nullopt);
         if (noticeViewHeightLessThanConstraint) noticeViewHeightLessThanConstraint->setConstant(0);
-        // Constraints are only recorded here: a collapsed area is hidden too.
+        // The collapsed area is hidden as well, so nothing of it is read or tapped.
         if (noticeArea) noticeArea->setHidden(true);
     }
 
