@@ -371,7 +371,9 @@ CASE_TEST(ScreenPrinterClipTest, AViewClippedAwayIsNeitherPrintedNorTappedNorRea
     EXPECT_EQ(shown.find("button \"접힌 단추\"") != std::string::npos, c.shown) << shown;
     const auto taps = ScreenWalk::tappables(ScreenWalk::topScreen());
     EXPECT_EQ(std::any_of(taps.begin(), taps.end(), [](const Tappable& t) { return t.label == "접힌 단추"; }), c.shown);
-    if (!c.shown) EXPECT_EQ(run("tap 접힌 단추"), "tap: nothing on screen matches \"접힌 단추\"\n");
+    if (!c.shown) {
+        EXPECT_EQ(run("tap 접힌 단추"), "tap: nothing on screen matches \"접힌 단추\"\n");
+    }
 
     auto window = button->window();
     ASSERT_TRUE(window);
