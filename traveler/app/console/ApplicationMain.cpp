@@ -237,11 +237,15 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
             if (running && interactive) out << "> " << std::flush;
         }
     }
-    if (auto delegate = AppDelegate::shared()) {
-        delegate->applicationWillTerminate();
-        // Screens report their release (the tutorial's completion): release
-        // them now, while the services they report to still exist.
-        delegate->window.reset();
-    }
+    if (auto delegate = AppDelegate::shared()) endApplication(*delegate);
     return 0;
+}
+
+void endApplication(AppDelegate& delegate) {
+    delegate.applicationWillTerminate();
+    // Screens report their release: release them now, while the services
+    // they report to still exist, rather than with the application's own
+    // static state at exit. A shown window is held by the application too.
+    for (const auto& shown : UIApplication::shared().windows()) shown->setHidden(true);
+    delegate.window.reset();
 }

@@ -63,6 +63,11 @@ bool launchApplication(const ApplicationOptions& options, double launchTimeout =
 // window) and reports the application active. True when the launch settled
 // within `launchTimeout` seconds.
 bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launchTimeout = 15.0);
+// The end of a run: the delegate is told the application terminates, then
+// every screen is released (the windows the application shows and the
+// delegate's own), so what screens report as they go (the tutorial's
+// completion) reaches services that still exist.
+void endApplication(AppDelegate& delegate);
 // Stores the session in `file` (see ApplicationOptions::sessionFile), read as
 // a path the user names (DataDirectory::readNamedFile: a pipe, a device or a
 // folder refused at once, a file past 1 MiB unread); false with a line in

@@ -208,6 +208,24 @@ TEST_F(StartApplicationTest, AFirstStartShowsTheTutorialAlone) {
     EXPECT_EQ(delegate->window, UIApplication::shared().keyWindow());
 }
 
+// The end of a run releases every screen then and there, the tutorial shown
+// in a window the application holds too, so what it reports as it goes
+// reaches the services while they still exist, not at the process's exit.
+TEST_F(StartApplicationTest, TheEndOfARunReleasesEveryScreenShown) {
+    ASSERT_TRUE(startApplication(delegate, 10));
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(firstScreen());
+    ASSERT_TRUE(stack && !stack->viewControllers().empty());
+    std::weak_ptr<UIViewController> tutorial = stack->viewControllers().front();
+    std::weak_ptr<UIWindow> window = UIApplication::shared().keyWindow();
+    stack.reset();
+
+    endApplication(*delegate);
+
+    EXPECT_TRUE(tutorial.expired());
+    EXPECT_TRUE(window.expired());
+    EXPECT_TRUE(UIApplication::shared().windows().empty());
+}
+
 TEST(ApplicationOptionsTest, ReadsTheSessionFileAndRefusesAMissingOne) {
     const char* withFile[] = {"KozunaTraveler", "--session", "session.json", "screen"};
     const auto options = ApplicationOptions::parse(4, withFile);
