@@ -12,8 +12,7 @@ class UIStackView;
 class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
-// solution of them, which both a layout and a fit use (constraints are
-// otherwise recorded, not solved). The fitted height at a width is the
+// solution of them, which both a layout and a fit use. The fitted height at a width is the
 // height at which the frames placed at that width hold their content, as
 // both come from one solution.
 //

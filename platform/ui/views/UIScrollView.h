@@ -64,7 +64,10 @@ public:
     static constexpr CGFloat decelerationRateNormal = 0.998;
     static constexpr CGFloat decelerationRateFast = 0.99;
 
-    using UIView::UIView;
+    // Clips to its bounds, as the phone's scroll views do: what lies
+    // outside its viewport shows nothing.
+    UIScrollView() : UIScrollView(CGRect{}) {}
+    explicit UIScrollView(const CGRect& frame) : UIView(frame) { setClipsToBounds(true); }
 
     void setDelegate(std::weak_ptr<UIScrollViewDelegate> delegate) { delegate_ = std::move(delegate); }
     std::shared_ptr<UIScrollViewDelegate> delegate() const { return delegate_.lock(); }

@@ -538,10 +538,7 @@ bool UIView::laysOutSubviewsByConstraints() const {
     const bool constrained = std::any_of(subviews_.begin(), subviews_.end(), [](const auto& sub) {
         return sub && !sub->translatesAutoresizingMaskIntoConstraints();
     });
-    if (!constrained) return false;
-    for (const UIView* v = this; v; v = v->parentView())
-        if (v->placesContentByConstraints()) return true;
-    return false;
+    return constrained;
 }
 
 namespace {

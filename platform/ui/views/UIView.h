@@ -250,18 +250,17 @@ public:
     // a reading of the screen outside a turn (a harness) may call it first.
     static void layoutMarkedWindows();
     // Runs layoutSubviews on the marked views of the subtree. A marked view
-    // in a cell (a view that places its content by constraints, and every
-    // view inside it) first gives the subviews that do not translate their
-    // autoresizing masks the frames their constraints solve to
-    // (layout/ConstraintLayout.h), as the phone's layout engine does, the
-    // cell itself running its constraint pass (updateConstraintsIfNeeded)
-    // before; a stack arranges its views by its constraints wherever it
-    // is; other views' constraints are recorded, not solved, unless a
-    // screen asks.
+    // first gives the subviews that do not translate their autoresizing
+    // masks the frames their constraints solve to (layout/ConstraintLayout.h),
+    // as the phone's layout engine does, a cell (a view that places its
+    // content by constraints) running its constraint pass
+    // (updateConstraintsIfNeeded) before; a stack arranges its views by its
+    // constraints.
     void layoutIfNeeded();
-    // True for a view whose subtree the platform lays out by constraints:
-    // table cells, headers and footers, a collection view's cells and
-    // supplementary views, and the views of the application's that ask.
+    // True for a view that runs its constraint pass before each layout of
+    // its content, as a cell does: table cells, headers and footers, a
+    // collection view's cells and supplementary views, and the views of the
+    // application's that ask.
     virtual bool placesContentByConstraints() const { return false; }
     virtual CGSize intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
     void invalidateIntrinsicContentSize();

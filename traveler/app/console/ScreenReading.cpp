@@ -36,20 +36,22 @@ namespace screen_reading {
 namespace {
 
 // Whether an ancestor that clips to its bounds leaves nothing of a view to
-// see: an area collapsed to no height (or no width), or one the view lies
-// wholly outside. A list clips too, but what it scrolls out of sight its
-// own rules read. A view of no size at all says nothing about where it is,
-// as a holder of none says nothing of what it holds.
+// see: an area collapsed to no height (or no width), a list among them (a
+// menu of tabs folded away), or one the view lies wholly outside. What a
+// list scrolls out of sight its own rules read. A view of no size at all
+// says nothing about where it is, as a holder of none says nothing of what
+// it holds.
 bool clippedAway(const UIView& view) {
     const auto sized = [](const CGRect& rect) { return rect.size.width > 0 && rect.size.height > 0; };
     const CGRect own = view.bounds();
     for (auto holder = view.superview(); holder; holder = holder->superview()) {
-        if (!holder->clipsToBounds() || dynamic_cast<const UIScrollView*>(holder.get())) continue;
+        if (!holder->clipsToBounds()) continue;
         const CGRect room = holder->bounds();
         if (!sized(room)) {
             if (room.size.width > 0 || room.size.height > 0) return true;
             continue;
         }
+        if (dynamic_cast<const UIScrollView*>(holder.get())) continue;
         if (sized(own) && !view.convert(own, holder.get()).intersects(room)) return true;
     }
     return false;

@@ -34,7 +34,7 @@ namespace screen_reading {
 bool isShown(const UIView& view);
 // False for a view laid out wholly off the screen (the pages of a pager
 // that are scrolled away). A view without a size says nothing about where
-// it is, as constraints are recorded, not solved: it counts as on screen.
+// it is: it counts as on screen.
 bool isOnScreen(const UIView& view);
 // Whether a finger can use the view: an enabled control that takes touches,
 // or a text view that can be edited.

@@ -187,8 +187,8 @@ void KOZSignUpViewController::keyboardWillHide(const Notification& notification)
 }
 
 void KOZSignUpViewController::layoutTableAboveKeyboard() {
-    // Constraints are recorded, not solved: the table's frame follows its
-    // bottom constraint here.
+    // The table's frame follows its bottom constraint at once, as the next
+    // layout would give it.
     auto table = tableView.lock();
     auto constraint = tableViewBottomSpaceConstraint.lock();
     if (!table || !constraint) return;

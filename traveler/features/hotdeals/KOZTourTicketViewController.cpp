@@ -287,4 +287,9 @@ std::optional<CGFloat> KOZTourTicketViewController::heightForRowAt(UITableView&,
     return UITableViewAutomaticDimension;
 }
 
-void KOZTourTicketViewController::scrollViewDidScroll(UIScrollView&) { updateNavigationView(); }
+// While loading, the table moves only as its rows change (a reload keeps
+// its offset inside the content); showing the placeholder again from there
+// would wipe the rows of an answer being added.
+void KOZTourTicketViewController::scrollViewDidScroll(UIScrollView&) {
+    if (state_ != RequestState::isLoading) updateNavigationView();
+}

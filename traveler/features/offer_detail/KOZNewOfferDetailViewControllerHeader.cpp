@@ -99,8 +99,8 @@ void KOZNewOfferDetailViewController::updateHeaderView(CGFloat height) {
     if (auto constraint = photoCollectionViewHeightConstraint.lock()) constraint->setConstant(height);
     auto strip = photoCollectionView.lock();
     if (!strip) return;
-    // Constraints are not solved here: the strip takes the height its own
-    // constraint now asks for.
+    // The strip takes the height its own constraint now asks for at once,
+    // so its layout below measures its pages at it.
     auto frame = strip->frame();
     frame.size.height = height;
     strip->setFrame(frame);

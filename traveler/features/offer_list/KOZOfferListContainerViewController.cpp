@@ -200,7 +200,7 @@ void KOZOfferListContainerViewController::initializePageView() {
     auto pages = paging.view();
     root->addSubview(pages);
     const CGFloat topOffset = root->safeAreaInsets().top;
-    // Constraints are only recorded here: the frame is what they would give.
+    // The frame is set at once to what the constraints give.
     const CGRect bounds = root->bounds();
     pages->setFrame(CGRect{0, topOffset, bounds.size.width, bounds.size.height - topOffset});
     pages->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -440,7 +440,12 @@ void KOZCountryCityViewController::navigationViewTitleButtonAction() {
     viewModelHandler->presentHandler(KOZCountryCityHandler::Present(KOZCountryCityHandler::Present::selectCitiesFromCity{*city}));
 }
 
-void KOZCountryCityViewController::scrollViewDidScroll(UIScrollView&) { updateNavigationView(); }
+// While loading, the table moves only as its rows change (a reload keeps
+// its offset inside the content); showing the placeholder again from there
+// would wipe the rows of an answer being added.
+void KOZCountryCityViewController::scrollViewDidScroll(UIScrollView&) {
+    if (state_ != RequestState::isLoading) updateNavigationView();
+}
 
 void KOZCountryCityViewController::viewWillAppear(bool animated) {
     KOZCoverViewController::viewWillAppear(animated);

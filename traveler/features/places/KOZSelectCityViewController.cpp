@@ -79,9 +79,15 @@ void KOZSelectCityViewController::loadView() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     table->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(table);
-    auto top = std::make_shared<NSLayoutConstraint>(table, NSLayoutAttribute::top, NSLayoutRelation::equal, root,
-                                                    NSLayoutAttribute::top, 1, 72);
-    NSLayoutConstraint::activate({top});
+    // The table hangs below the close button, so the top space set at load
+    // never slides it over the button; it fills the rest of the sheet.
+    using A = NSLayoutAttribute;
+    using R = NSLayoutRelation;
+    auto top = std::make_shared<NSLayoutConstraint>(table, A::top, R::equal, close, A::bottom, 1, 8);
+    NSLayoutConstraint::activate({top,
+                                  std::make_shared<NSLayoutConstraint>(table, A::leading, R::equal, root, A::leading, 1, 0),
+                                  std::make_shared<NSLayoutConstraint>(table, A::trailing, R::equal, root, A::trailing, 1, 0),
+                                  std::make_shared<NSLayoutConstraint>(table, A::bottom, R::equal, root, A::bottom, 1, 0)});
     setView(root);
     topSpaceConstraint = top;
     closeButton = close;

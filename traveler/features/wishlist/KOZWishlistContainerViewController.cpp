@@ -33,8 +33,7 @@ namespace {
 using Tab = KOZWishlistContainerViewController;
 
 // Pins `view` under the status bar and to the other three edges of
-// `container`. Constraints are only recorded here: the frame is what they
-// would give.
+// `container`; the frame is set at once to what they give.
 void attachBelowStatusBar(const std::shared_ptr<UIView>& container, const std::shared_ptr<UIView>& view) {
     using A = NSLayoutAttribute;
     const CGRect bounds = container->bounds();

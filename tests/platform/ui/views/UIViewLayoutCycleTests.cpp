@@ -190,6 +190,43 @@ TEST_F(LayoutCycle, AStacksRowsStandApartAndAFingerReachesEach) {
     }
 }
 
+// A screen's own view, no cell, lays out what its constraints pin, as the
+// phone's engine does for every view: a badge pinned beside a photo its
+// mask places and to the container's trailing edge, its width changed
+// after the screen appeared and the container narrowed later, each taken
+// at the end of the turn; a finger at the badge's centre reaches it.
+TEST_F(LayoutCycle, AScreensOwnViewPlacesWhatItsConstraintsPinBesideWhatItsMaskPlaces) {
+    namespace P = table_constraint_pins;
+    using A = NSLayoutAttribute;
+    auto photo = std::make_shared<UIView>(CGRect{10, 10, 40, 40});
+    auto badge = std::make_shared<UIButton>(CGRect{});
+    badge->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(photo);
+    container->addSubview(badge);
+    P::pin(badge, A::leading, photo, A::trailing, 8);
+    P::pin(badge, A::top, photo, A::top);
+    P::pin(badge, A::bottom, photo, A::bottom);
+    auto trailing = std::make_shared<NSLayoutConstraint>(badge, A::trailing, NSLayoutRelation::lessThanOrEqual,
+                                                         container, A::trailing, 1, -10);
+    NSLayoutConstraint::activate({trailing});
+    auto width = P::fixSize(badge, A::width, 60);
+    width->setPriority(UILayoutPriority(750));
+    struct Step { const char* name; std::function<void()> change; CGRect badge; };
+    const Step steps[] = {
+        {"appeared", [] {}, {58, 10, 60, 40}},
+        {"wider", [&] { width->setConstant(100); }, {58, 10, 100, 40}},
+        {"narrowed to the trailing edge", [&] { container->setFrame({0, 0, 150, 100}); }, {58, 10, 82, 40}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RunLoop::main().runOnce();
+        EXPECT_EQ(photo->frame(), (CGRect{10, 10, 40, 40}));
+        EXPECT_EQ(badge->frame(), step.badge);
+        EXPECT_EQ(window->hitTest({step.badge.midX(), step.badge.midY()}), badge);
+    }
+}
+
 // --- autoresizing
 
 namespace M = UIViewAutoresizingMask;

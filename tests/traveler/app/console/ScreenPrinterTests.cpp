@@ -17,6 +17,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/web/WKWebView.h"
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
@@ -334,6 +335,8 @@ struct ClipCase {
     // Printed and tapped by its title, and reached by a finger at its centre.
     bool shown;
     bool reached;
+    // The area is a list (a menu of tabs folded to no height).
+    bool areaIsAList = false;
 };
 
 const ClipCase kClipCases[] = {
@@ -346,6 +349,8 @@ const ClipCase kClipCases[] = {
     {"InAnAreaOfNoHeightThatDoesNotClip", 375, 0, false, false, {20, 10, 100, 40}, true, false},
     // A holder of no size at all is one nothing laid out: it says nothing.
     {"InAClippingHolderOfNoSizeAtAll", 0, 0, true, false, {20, 10, 100, 40}, true, false},
+    {"InAListOfNoHeight", 375, 0, true, false, {20, 10, 100, 40}, false, false, true},
+    {"WhollyInsideAList", 375, 60, true, false, {20, 10, 100, 40}, true, true, true},
 };
 
 class ScreenPrinterClipTest : public AppConsoleTest, public WithCase<ClipCase> {};
@@ -355,7 +360,8 @@ class ScreenPrinterClipTest : public AppConsoleTest, public WithCase<ClipCase> {
 // there does not reach it.
 CASE_TEST(ScreenPrinterClipTest, AViewClippedAwayIsNeitherPrintedNorTappedNorReached) {
     const auto& c = GetParam();
-    auto area = std::make_shared<UIView>(CGRect{0, 120, c.areaWidth, c.areaHeight});
+    const CGRect areaFrame{0, 120, c.areaWidth, c.areaHeight};
+    auto area = c.areaIsAList ? std::make_shared<UIScrollView>(areaFrame) : std::make_shared<UIView>(areaFrame);
     area->setClipsToBounds(c.areaClips);
     screen->view()->addSubview(area);
     auto holder = area;

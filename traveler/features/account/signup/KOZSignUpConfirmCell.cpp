@@ -133,7 +133,7 @@ void KOZSignUpSNSCell::configureWithModel(const std::shared_ptr<KOZSignUpSNSCell
     if (auto c = snsButtonConstraintBottom.lock()) c->setConstant(insets.bottom);
     auto button = snsButton.lock();
     if (!button) return;
-    // Constraints are recorded, not solved: the frame follows them here.
+    // The frames follow the constraints at once, as the next layout would.
     const CGFloat width = bounds().size.width;
     button->setFrame(CGRect{insets.left, insets.top, width - insets.left - insets.right, buttonHeight});
     setFrame(CGRect{frame().origin.x, frame().origin.y, width, insets.top + buttonHeight + insets.bottom});

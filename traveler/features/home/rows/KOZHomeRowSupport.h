@@ -11,6 +11,6 @@ class UIView;
 // its address set or that size (no other photo or size is tried).
 std::optional<std::string> firstPhotoMediumUrl(const KOZBannerProtocol* banner);
 
-// Keeps a full-width strip as wide as its row's content view (constraints
-// are recorded, not solved, so a row places its strip itself).
+// Keeps a full-width strip as wide as its row's content view, placed by its
+// row.
 void stretchToContentWidth(const std::weak_ptr<UIView>& strip, const UIView& contentView);

@@ -164,8 +164,9 @@ void KOZBaseCollectionViewTableViewCell::layoutSubviews() {
     placeCollectionView();
 }
 
-// Constraints are recorded, not solved: the strip's frame is read from them
-// here, the content view's width less the side margins at the top margin.
+// The strip's frame read from its constraints at once, as the next layout
+// would give it: the content view's width less the side margins at the top
+// margin.
 void KOZBaseCollectionViewTableViewCell::placeCollectionView() {
     auto strip = collectionView.lock();
     if (!strip) return;

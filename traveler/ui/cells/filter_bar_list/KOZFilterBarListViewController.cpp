@@ -187,7 +187,7 @@ void KOZFilterBarListViewController::updateTableView() {
 
 void KOZFilterBarListViewController::updateNavigationBarWithScroll() {
     if (auto top = filterBarConstraintTop()) top->setConstant(filterBarPosY_);
-    // Constraints are recorded, not solved: the bar's frame follows.
+    // The bar's frame follows at once, as the next layout would give it.
     if (auto bar = filterBar()) {
         auto frame = bar->frame();
         frame.origin.y = filterBarPosY_;

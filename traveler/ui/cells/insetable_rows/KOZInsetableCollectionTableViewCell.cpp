@@ -145,7 +145,7 @@ void KOZInsetableCollectionTableViewCell::layoutSubviews() {
     place();
 }
 
-// Constraints are recorded, not solved: the container is the content view
+// Placed at once, as the next layout would: the container is the content view
 // less the model's inset, the collection its full width at the model's
 // height.
 void KOZInsetableCollectionTableViewCell::place() {

@@ -150,8 +150,8 @@ void KOZNewOfferDetailCategoriesTableViewCell::configureWithModel(std::shared_pt
     }
     if (collectionHeight) {
         if (height) height->setConstant(*collectionHeight);
-        // Constraints are not solved here: the collection takes the height
-        // the constraint asks for, as the layout pass would give it.
+        // The collection takes the height the constraint asks for at once,
+        // as the layout pass would give it.
         if (collection) {
             CGRect frame = collection->frame();
             frame.size.height = *collectionHeight;

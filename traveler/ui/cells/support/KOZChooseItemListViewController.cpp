@@ -94,7 +94,7 @@ void KOZChooseItemListViewController::viewWillAppear(bool animated) {
     const int count = items ? static_cast<int>(items->size()) : 0;
     const auto listHeight = static_cast<CGFloat>(count * 49 + 20);
     if (auto height = tableViewHeightConstraint.lock()) height->setConstant(listHeight);
-    // Constraints are recorded, not solved: the list's frame follows, on the bottom edge.
+    // The list's frame follows at once, on the bottom edge, as the layout would give it.
     if (auto table = tableView_.lock()) {
         const auto bounds = view()->bounds();
         table->setFrame(CGRect{0, bounds.size.height - listHeight, bounds.size.width, listHeight});
