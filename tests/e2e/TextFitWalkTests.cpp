@@ -12,9 +12,9 @@
 //     line as tall as its text at its frame's width, a one-line label as wide
 //     as its text, a button as wide as its title (but those the phone ends
 //     with an ellipsis by design);
-//   - every text and control within the screen's width, but inside a list
-//     that scrolls sideways (a strip of cards, a pager) or a view that clips
-//     what it holds;
+//   - every text and control within the screen's width, as much of it as
+//     the views above it that clip leave showing (a strip of cards shows
+//     only what stands within its own edges);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
@@ -305,18 +305,19 @@ void controlsOnOneAnother(const std::shared_ptr<UIViewController>& top, std::vec
         }
 }
 
-// Whether a view stands inside a list that scrolls sideways (a strip of
-// cards, a pager: its content lies past the screen on purpose) or inside a
-// view that clips what it holds.
-bool insideSidewaysOrClipped(const UIView& view) {
+// What of a view shows on the screen: its frame cut by every view above it
+// that clips what it holds (every list does, so what a strip of cards or a
+// pager holds past its edges shows nothing).
+CGRect shownPart(const UIView& view) {
+    CGRect part = onScreen(view);
     for (auto parent = view.superview(); parent; parent = parent->superview()) {
-        if (parent->clipsToBounds()) return true;
-        auto* scroll = dynamic_cast<const UIScrollView*>(parent.get());
-        if (scroll && scroll->contentSize().width > scroll->bounds().size.width + 0.5) return true;
-        if (auto* collection = dynamic_cast<const UICollectionView*>(parent.get()); collection && ScreenWalk::isStrip(*collection))
-            return true;
+        if (!parent->clipsToBounds()) continue;
+        const CGRect room = onScreen(*parent);
+        const CGFloat x = std::max(part.minX(), room.minX()), y = std::max(part.minY(), room.minY());
+        part = {x, y, std::max<CGFloat>(0, std::min(part.maxX(), room.maxX()) - x),
+                std::max<CGFloat>(0, std::min(part.maxY(), room.maxY()) - y)};
     }
-    return false;
+    return part;
 }
 
 bool isControl(const UIView& view) {
@@ -331,9 +332,9 @@ void pastTheEdge(const std::shared_ptr<UIViewController>& top, std::vector<std::
         const auto text = console_reach::labelOrTitle(*shown);
         const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
         if (!text && !isControl(*shown)) return !leaf;
-        const CGRect frame = onScreen(*shown);
+        const CGRect frame = shownPart(*shown);
         if (frame.size.width <= 0 || frame.size.height <= 0 ||
-            (frame.minX() >= screen.minX() - 0.5 && frame.maxX() <= screen.maxX() + 0.5) || insideSidewaysOrClipped(*shown))
+            (frame.minX() >= screen.minX() - 0.5 && frame.maxX() <= screen.maxX() + 0.5))
             return !leaf;
         const std::string what = text ? ScreenPrinter::quoted(*text) + " (" + placeOf(*shown) + ")" : console_reach::describe(*shown);
         lines.push_back(ext::runtimeClassName(*top) + ": " + what + " at " + frameText(frame) +

@@ -5,6 +5,7 @@
 #include "platform/ui/layout/internal/KeptSolvers.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/layout/UILayoutGuide.h"
+#include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIStackView.h"
@@ -181,6 +182,16 @@ private:
             base = 0;
             insets = guide->kind() == UILayoutGuide::Kind::layoutMargins ? container_.layoutMargins()
                                                                          : container_.safeAreaInsets();
+        } else if (auto* support = dynamic_cast<const UILayoutSupport*>(item)) {
+            // A bar guide: the container's top or bottom `length` points.
+            if (!vertical || support->owningView().get() != &container_) return false;
+            const bool top = support->edge() == UILayoutSupport::Edge::top;
+            if (attribute == A::height) return constant += scale * support->length(), true;
+            if ((attribute != A::top && attribute != A::bottom) ||
+                !expression(&container_, top ? A::top : A::bottom, constant, scale))
+                return false;
+            if ((attribute == A::bottom) == top) constant += scale * (top ? 1 : -1) * support->length();
+            return true;
         } else if (const int i = indexOf(item); i >= 0) {
             base = 4 * (i + 1);
             if (isMarginAttribute(attribute)) insets = views_[i]->layoutMargins();

@@ -12,14 +12,16 @@ class UIStackView;
 class UIView;
 
 // What a container's recorded constraints give its direct subviews: one
-// solution of them, which both a layout and a fit use. The fitted height at a width is the
-// height at which the frames placed at that width hold their content, as
-// both come from one solution.
+// solution of them, which both a layout and a fit use. The fitted height at
+// a width is the height at which the frames placed at that width hold their
+// content, as both come from one solution.
 //
 // Read: every constraint installed on the container or on one of its direct
 // subviews whose items are the container (its edges, or its margins for a
-// margin attribute), its safe-area or margins guide, a direct subview (its
-// margin attributes read its own margins) or none (a size to a constant);
+// margin attribute), its safe-area or margins guide, its controller's top
+// or bottom layout guide (the bars' part of its top or bottom edge,
+// UILayoutSupport.h), a direct subview (its margin attributes read its own
+// margins) or none (a size to a constant);
 // leading is left and trailing right, multipliers apply, and `==`, `>=` and
 // `<=` hold as written. A constraint across the axes (an aspect ratio) reads
 // the widths as given. Not read: baselines, items outside the container,

@@ -3,6 +3,7 @@
 #include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutGuide.h"
+#include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -145,9 +146,9 @@ namespace {
 bool readsNoGuide(const UIView& view) {
     for (const auto& c : view.constraints()) {
         if (!c) continue;
-        if (std::dynamic_pointer_cast<UILayoutGuide>(c->firstItem()) ||
-            std::dynamic_pointer_cast<UILayoutGuide>(c->secondItem()))
-            return false;
+        for (const auto& item : {c->firstItem(), c->secondItem()})
+            if (std::dynamic_pointer_cast<UILayoutGuide>(item) || std::dynamic_pointer_cast<UILayoutSupport>(item))
+                return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 
 #include "platform/ui/layout/UILayoutGuide.h"
+#include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/views/UIView.h"
 
 #include <vector>
@@ -11,6 +12,7 @@ namespace {
 std::shared_ptr<UIView> viewOf(const AnyObject& item) {
     if (auto view = std::dynamic_pointer_cast<UIView>(item)) return view;
     if (auto guide = std::dynamic_pointer_cast<UILayoutGuide>(item)) return guide->owningView();
+    if (auto support = std::dynamic_pointer_cast<UILayoutSupport>(item)) return support->owningView();
     return nullptr;
 }
 

@@ -13,6 +13,13 @@
 
 namespace {
 AnyObject self(const UILayoutSupport& guide) { return std::const_pointer_cast<Object>(guide.weak_from_this().lock()); }
+
+std::function<std::shared_ptr<UIView>()> owningView(const std::weak_ptr<UIViewController>& controller) {
+    return [controller]() -> std::shared_ptr<UIView> {
+        auto vc = controller.lock();
+        return vc ? vc->viewIfLoaded() : nullptr;
+    };
+}
 }  // namespace
 
 NSLayoutYAxisAnchor UILayoutSupport::topAnchor() { return {self(*this), NSLayoutAttribute::top}; }
@@ -33,7 +40,7 @@ std::shared_ptr<UILayoutSupport> UIViewController::topLayoutGuide() {
             if (auto view = vc->viewIfLoaded(); view && view->window())
                 length = std::max<CGFloat>(0, length - view->convert(view->bounds(), static_cast<const UIView*>(nullptr)).minY());
             return length;
-        });
+        }, UILayoutSupport::Edge::top, owningView(weakSelf));
     }
     return topGuide_;
 }
@@ -52,7 +59,7 @@ std::shared_ptr<UILayoutSupport> UIViewController::bottomLayoutGuide() {
                 if (bar && !bar->isHidden()) length += bar->frame().size.height;
             }
             return length;
-        });
+        }, UILayoutSupport::Edge::bottom, owningView(weakSelf));
     }
     return bottomGuide_;
 }

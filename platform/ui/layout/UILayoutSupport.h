@@ -4,9 +4,11 @@
 #include "platform/foundation/values/Object.h"
 
 #include <functional>
+#include <memory>
 
 class NSLayoutYAxisAnchor;
 class NSLayoutDimension;
+class UIView;
 
 // A controller's top or bottom layout guide: the length of the bars that
 // cover its view at that edge. The top one is the status bar's height plus
@@ -19,8 +21,18 @@ class NSLayoutDimension;
 // with the controller gone the length is 0. Main thread only.
 class UILayoutSupport : public Object {
 public:
-    explicit UILayoutSupport(std::function<CGFloat()> length) : length_(std::move(length)) {}
+    enum class Edge { top, bottom };
+
+    explicit UILayoutSupport(std::function<CGFloat()> length, Edge edge = Edge::top,
+                             std::function<std::shared_ptr<UIView>()> owningView = {})
+        : length_(std::move(length)), view_(std::move(owningView)), edge_(edge) {}
     CGFloat length() const { return length_ ? length_() : 0; }
+    // The edge of the view the guide covers from, and the view (its
+    // controller's, once loaded): a constraint to the guide is solved with
+    // that view's subviews, the top guide spanning its top `length` points,
+    // the bottom one its bottom `length`.
+    Edge edge() const { return edge_; }
+    std::shared_ptr<UIView> owningView() const { return view_ ? view_() : nullptr; }
 
     NSLayoutYAxisAnchor topAnchor();
     NSLayoutYAxisAnchor bottomAnchor();
@@ -28,4 +40,6 @@ public:
 
 private:
     std::function<CGFloat()> length_;
+    std::function<std::shared_ptr<UIView>()> view_;
+    Edge edge_;
 };

@@ -24,10 +24,10 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
 }
 
 void UIView::constraintsChanged() {
-    // The view and the container that solves its constraints with its siblings'.
+    // The view and the containers that solve its constraints with its
+    // siblings' or fit it by them.
     layoutInputsChanged();
-    setNeedsLayout();
-    if (auto* sup = parentView()) sup->setNeedsLayout();
+    markFittingContainers();
 }
 
 void UIView::addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {

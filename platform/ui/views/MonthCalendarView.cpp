@@ -398,6 +398,20 @@ int MonthCalendarView::currentSection() {
     return layout->sectionAt(contentOffset(), scrollDirection == UICollectionViewScrollDirection::horizontal);
 }
 
+void MonthCalendarView::boundsDidChange(const CGRect& old) {
+    const bool resized = old.size != bounds().size && old.size.width > 0 && old.size.height > 0;
+    const int shown = resized ? currentSection() : -1;
+    UICollectionView::boundsDidChange(old);
+    auto layout = std::dynamic_pointer_cast<Layout>(collectionViewLayout());
+    if (shown < 0 || !layout) return;
+    layoutAttributesForItem(IndexPath(0, 0));  // lays the months out at the new size
+    const CGPoint origin = layout->sectionFrame(shown).origin;
+    const CGSize content = contentSize(), page = bounds().size;
+    const CGPoint target{std::clamp<CGFloat>(origin.x, 0, std::max<CGFloat>(0, content.width - page.width)),
+                         std::clamp<CGFloat>(origin.y, 0, std::max<CGFloat>(0, content.height - page.height))};
+    if (target != contentOffset()) setContentOffset(target, false);
+}
+
 DateSegmentInfo MonthCalendarView::visibleDates() {
     DateSegmentInfo info;
     const int section = currentSection();

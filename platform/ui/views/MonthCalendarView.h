@@ -221,6 +221,12 @@ public:
     // in-date or out-date cell names its day of the neighbouring month).
     bool userSelectItem(const IndexPath& indexPath) override;
 
+protected:
+    // A page of another size keeps the month it showed in view.
+    void boundsDidChange(const CGRect& old) override;
+
+public:
+
     // --- for the grid's own layout and adapter
     struct Month {
         Date first;

@@ -587,12 +587,22 @@ void UIView::superviewLayoutInputsChanged() {
     if (auto* sup = parentView()) sup->layoutInputsChanged();
 }
 
+void UIView::markFittingContainers() {
+    setNeedsLayout();
+    UIView* placed = parentView();
+    if (!placed) return;
+    placed->setNeedsLayout();
+    for (UIView* above = placed->parentView(); above && !placed->translatesAutoresizingMaskIntoConstraints();
+         placed = above, above = above->parentView())
+        above->setNeedsLayout();
+}
+
 void UIView::invalidateIntrinsicContentSize() {
     ++intrinsicInvalidations_;
     layoutInputsChanged();
-    // The size is the superview's to place by (its constraints, a stack).
-    setNeedsLayout();
-    if (auto* sup = parentView()) sup->setNeedsLayout();
+    // The size is the superview's to place by (its constraints, a stack),
+    // and a fit of it is read above.
+    markFittingContainers();
 }
 
 void UIView::layoutMarkedWindows() {

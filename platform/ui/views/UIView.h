@@ -325,7 +325,9 @@ public:
     // The handles the constraint builder made for this view (ConstraintMaker.h),
     // kept so that update and remake find them.
     std::vector<std::shared_ptr<Constraint>>& builderConstraints() { return builderConstraints_; }
-    // Marks what lays out by this view's constraints: the view and its superview.
+    // Marks what lays out by this view's constraints: the view, its
+    // superview, and every container above that fits a view placed by
+    // constraints from its content (markFittingContainers).
     void constraintsChanged();
     // A number that moves whenever what a solution of this view's
     // subviews' constraints reads may have changed, but for a safe area and
@@ -342,6 +344,11 @@ public:
     // change of what sizes the view that marks nothing (a label's line
     // breaking).
     void layoutInputsChanged();
+    // Marks the view and its superview, then each container above while the
+    // view below it is placed by constraints: that container's solve sizes
+    // it by what its content fits, as the phone's one engine solves the
+    // whole window.
+    void markFittingContainers();
 
     // --- gestures
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);

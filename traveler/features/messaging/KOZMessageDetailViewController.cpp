@@ -43,6 +43,8 @@
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/kit/KOZToast.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr CGFloat kChatBannerHeight = 60;
@@ -191,13 +193,32 @@ void KOZMessageDetailViewController::buildInterface() {
     writeArea->addSubview(send);
     root->addSubview(writeArea);
 
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
-                                                       writeArea, NSLayoutAttribute::bottom, 1, 0);
+    // The composer area stands on the screen's bottom edge, or on the
+    // keyboard, as tall as the composer and its margins; the table ends on
+    // it, so the latest messages stay in view above the keyboard.
+    using A = NSLayoutAttribute;
+    using R = NSLayoutRelation;
+    const auto equal = [](const AnyObject& first, A a, const AnyObject& second, A b, CGFloat constant) {
+        return std::make_shared<NSLayoutConstraint>(first, a, R::equal, second, b, 1, constant);
+    };
+    for (const auto& placed : std::initializer_list<std::shared_ptr<UIView>>{table, writeArea, composer, send})
+        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto bottom = equal(root, A::bottom, writeArea, A::bottom, 0);
     root->addConstraint(bottom);
-    auto composerHeight =
-        std::make_shared<NSLayoutConstraint>(composer, NSLayoutAttribute::height, NSLayoutRelation::equal, nullptr,
-                                             NSLayoutAttribute::notAnAttribute, 1, defaultTextViewHeight);
+    auto composerHeight = std::make_shared<NSLayoutConstraint>(composer, A::height, R::equal, nullptr,
+                                                               A::notAnAttribute, 1, defaultTextViewHeight);
     composer->addConstraint(composerHeight);
+    NSLayoutConstraint::activate({
+        equal(table, A::top, root, A::top, 0), equal(table, A::left, root, A::left, 0),
+        equal(table, A::right, root, A::right, 0), equal(table, A::bottom, writeArea, A::top, 0),
+        equal(writeArea, A::left, root, A::left, 0), equal(writeArea, A::right, root, A::right, 0),
+        equal(composer, A::left, writeArea, A::left, 12), equal(composer, A::top, writeArea, A::top, 8),
+        equal(writeArea, A::bottom, composer, A::bottom, 8), equal(send, A::left, composer, A::right, 8),
+        equal(writeArea, A::right, send, A::right, 12), equal(send, A::bottom, composer, A::bottom, 0),
+        std::make_shared<NSLayoutConstraint>(send, A::width, R::equal, nullptr, A::notAnAttribute, 1, 52),
+        std::make_shared<NSLayoutConstraint>(send, A::height, R::equal, nullptr, A::notAnAttribute, 1,
+                                             defaultTextViewHeight),
+    });
 
     reservationInformationView = banner;
     reservationInformationLabel = bannerLabel;

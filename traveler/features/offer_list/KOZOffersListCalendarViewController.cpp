@@ -134,7 +134,10 @@ void KOZOffersListCalendarViewController::loadView() {
     panel->addSubview(calendar);
     auto leading = std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::leading, NSLayoutRelation::equal,
                                                         panel, NSLayoutAttribute::leading, 1, 0);
-    NSLayoutConstraint::activate({leading});
+    // Centred, so the leading space given at load is kept on both sides.
+    NSLayoutConstraint::activate({leading, std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::centerX,
+                                                                                 NSLayoutRelation::equal, panel,
+                                                                                 NSLayoutAttribute::centerX, 1, 0)});
 
     auto apply = std::make_shared<UIButton>(CGRect{20, panelHeight - 64, screen.size.width - 40, 48});
     wire(*apply, &KOZOffersListCalendarViewController::filterApplyButtonAction);

@@ -110,7 +110,10 @@ void KOZChooseDateCalendarViewController::loadView() {
     root->addSubview(calendar);
     auto leading = std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::leading, NSLayoutRelation::equal,
                                                         root, NSLayoutAttribute::leading, 1, 0);
-    NSLayoutConstraint::activate({leading});
+    // Centred, so the leading space given at load is kept on both sides.
+    NSLayoutConstraint::activate({leading, std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::centerX,
+                                                                                 NSLayoutRelation::equal, root,
+                                                                                 NSLayoutAttribute::centerX, 1, 0)});
 
     auto apply = std::make_shared<UIButton>(CGRect{20, screen.size.height - 130, screen.size.width - 40, 52});
     apply->setTitleColor(ColorName::white.color(), UIControlState::normal);

@@ -1,6 +1,7 @@
 #include "platform/ui/lists/UITableView.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -159,6 +160,18 @@ class TopLayoutGuide : public ControllerTest, public WithCase<GuideCase> {};
 CASE_TEST(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
     const auto& c = GetParam();
     auto page = screen("page");
+    // A view hung between the two guides, as a pager's bar is pinned to them.
+    auto hung = std::make_shared<UIView>();
+    hung->setTranslatesAutoresizingMaskIntoConstraints(false);
+    page->view()->addSubview(hung);
+    using A = NSLayoutAttribute;
+    const auto equal = [](const AnyObject& a, A first, const AnyObject& b, A second) {
+        return std::make_shared<NSLayoutConstraint>(a, first, NSLayoutRelation::equal, b, second, 1, 0);
+    };
+    NSLayoutConstraint::activate({equal(hung, A::top, page->topLayoutGuide(), A::bottom),
+                                  equal(hung, A::bottom, page->bottomLayoutGuide(), A::top),
+                                  equal(hung, A::left, page->view(), A::left),
+                                  equal(hung, A::right, page->view(), A::right)});
     if (c.inNavigation) {
         auto nav = std::make_shared<UINavigationController>(page);
         nav->setNavigationBarHidden(c.barHidden);
@@ -171,6 +184,10 @@ CASE_TEST(TopLayoutGuide, LengthIsTheBarsAboveTheScreen) {
     UIApplication::shared().setStatusBarHidden(c.statusBarHidden);
     EXPECT_DOUBLE_EQ(page->topLayoutGuide()->length(), c.top);
     EXPECT_DOUBLE_EQ(page->bottomLayoutGuide()->length(), 0);
+    page->view()->setNeedsLayout();
+    page->view()->layoutIfNeeded();
+    const CGRect room = page->view()->bounds();
+    EXPECT_EQ(hung->frame(), (CGRect{0, c.top, room.size.width, room.size.height - c.top}));
     EXPECT_EQ(page->topLayoutGuide(), page->topLayoutGuide()) << "one guide per controller";
 }
 

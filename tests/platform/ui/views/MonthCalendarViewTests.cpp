@@ -349,4 +349,18 @@ TEST_F(MonthCalendarSelection, ScrollToDateMovesAPageAndCompletesOnceLater) {
     EXPECT_DOUBLE_EQ(view->contentOffset().x, 0);
 }
 
+// The grid's page narrowed and widened again, as its constraints place it
+// on a narrower screen: the month shown stays in view, a page's width in.
+TEST_F(MonthCalendarSelection, APageOfAnotherSizeKeepsTheMonthInView) {
+    view->scrollToDate(day(utc, 2023, 6, 15), false, false, nullptr);
+    const CGRect frame = view->frame();
+    for (const CGFloat width : {300.0, frame.size.width}) {
+        SCOPED_TRACE(width);
+        view->setFrame({frame.origin, {width, frame.size.height}});
+        view->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(view->contentOffset().x, width);
+        EXPECT_EQ(view->visibleDates().monthDates.size(), 30u) << "June";
+    }
+}
+
 }  // namespace

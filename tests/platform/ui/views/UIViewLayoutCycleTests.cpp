@@ -227,6 +227,50 @@ TEST_F(LayoutCycle, AScreensOwnViewPlacesWhatItsConstraintsPinBesideWhatItsMaskP
     }
 }
 
+// An area its constraints place on the container's bottom edge, as tall as
+// the field inside it and the field's margins, as a composer stands on the
+// screen's bottom: a change inside the area (the field's height constraint,
+// then its content) lays out the container too, which sizes the area anew
+// by what it fits, as the phone's one engine solves the whole window.
+TEST_F(LayoutCycle, AChangeInsideAViewPlacedByConstraintsResizesItInItsContainer) {
+    namespace P = table_constraint_pins;
+    using A = NSLayoutAttribute;
+    auto area = std::make_shared<UIView>();
+    auto field = std::make_shared<LoggingView>("field", &log, CGRect{});
+    for (const auto& placed : {area, std::static_pointer_cast<UIView>(field)})
+        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
+    container->addSubview(area);
+    area->addSubview(field);
+    P::pin(area, A::left, container, A::left);
+    P::pin(area, A::right, container, A::right);
+    P::pin(area, A::bottom, container, A::bottom);
+    P::pin(field, A::left, area, A::left, 12);
+    P::pin(field, A::right, area, A::right, -12);
+    P::pin(field, A::top, area, A::top, 8);
+    P::pin(area, A::bottom, field, A::bottom, 8);
+    auto height = P::fixSize(field, A::height, 33);
+    struct Step { const char* name; std::function<void()> change; CGFloat fieldHeight; };
+    const Step steps[] = {
+        {"appeared", [] {}, 33},
+        {"a taller field", [&] { height->setConstant(60); }, 60},
+        {"the field's own content",
+         [&] {
+             field->removeConstraint(height);
+             field->intrinsic = {UIView::noIntrinsicMetric, 20};
+             field->invalidateIntrinsicContentSize();
+         },
+         20},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RunLoop::main().runOnce();
+        const CGFloat areaHeight = step.fieldHeight + 16;
+        EXPECT_EQ(area->frame(), (CGRect{0, 100 - areaHeight, 200, areaHeight}));
+        EXPECT_EQ(field->frame(), (CGRect{12, 8, 176, step.fieldHeight}));
+    }
+}
+
 // --- autoresizing
 
 namespace M = UIViewAutoresizingMask;

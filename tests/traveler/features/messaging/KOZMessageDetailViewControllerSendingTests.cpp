@@ -156,6 +156,9 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
     // Past 80 it keeps the last height and scrolls.
     EXPECT_EQ(height->constant(), applied.back());
     EXPECT_TRUE(composer->isScrollEnabled);
+    // The composer and its area grew with it, its margins kept.
+    EXPECT_EQ(composer->frame().size.height, applied.back());
+    EXPECT_EQ(composer->superview()->frame().size.height, applied.back() + 16);
     // Removing the last line applies the fitted height again.
     const std::string shown = composer->text();
     const auto lastBreak = shown.rfind('\n');

@@ -469,13 +469,24 @@ TEST_F(ChatScreen, KeyboardLiftsTheComposerAndShowsTheLatestMessages) {
     openRoom(detailJSON(messagesJSON(20, kAfternoon)));
     auto table = screen->tableView.lock();
     auto bottom = screen->writeAreaBottomSpaceConstraint.lock();
+    auto area = screen->textView.lock()->superview();
+    // The composer area's top and bottom edges on the screen, and the table's bottom.
+    const auto edges = [&] {
+        const CGRect onScreen = area->convert(area->bounds(), static_cast<const UIView*>(nullptr));
+        const CGRect list = table->convert(table->bounds(), static_cast<const UIView*>(nullptr));
+        return std::vector<CGFloat>{onScreen.minY(), onScreen.maxY(), list.maxY()};
+    };
+    EXPECT_EQ(edges(), (std::vector<CGFloat>{618, 667, 618}));
     UIApplication::shared().simulateKeyboardShow(CGRect{0, 400, 375, 267}, 0.25);
     settle();
     EXPECT_EQ(bottom->constant(), 267);
     EXPECT_EQ(table->contentOffset().y, std::max<CGFloat>(0, table->contentSize().height - table->bounds().size.height));
+    // The composer stands on the keyboard, the table ends on it.
+    EXPECT_EQ(edges(), (std::vector<CGFloat>{351, 400, 351}));
     UIApplication::shared().simulateKeyboardHide(0.25);
     settle();
     EXPECT_EQ(bottom->constant(), 0);
+    EXPECT_EQ(edges(), (std::vector<CGFloat>{618, 667, 618}));
 }
 
 TEST_F(ChatScreen, ComposerStartsWithItsPlaceholder) {

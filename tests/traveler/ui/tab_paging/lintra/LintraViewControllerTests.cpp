@@ -66,6 +66,9 @@ struct PlacementCase {
     LintraBarStyle style;
     LintraBarLocation location;
     std::string edge;
+    // The appearance asks for 44; the line bar is its line's 2 points tall
+    // whatever the appearance asks.
+    CGFloat height;
 };
 
 class LintraPagerPlacementTest : public LintraPagerTest, public WithCase<PlacementCase> {};
@@ -88,7 +91,7 @@ CASE_TEST(LintraPagerPlacementTest, PutsTheBarOverThePagesAtItsEdge) {
     EXPECT_FALSE(bar->isHidden());
     const CGRect frame = bar->frame();
     EXPECT_EQ(frame.size.width, shown->view()->bounds().size.width);
-    EXPECT_EQ(frame.size.height, 44);
+    EXPECT_EQ(frame.size.height, c.height);
     if (c.edge == "top") {
         EXPECT_EQ(frame.minY(), shown->topLayoutGuide()->length());
     } else {
@@ -98,12 +101,12 @@ CASE_TEST(LintraPagerPlacementTest, PutsTheBarOverThePagesAtItsEdge) {
 }
 
 const PlacementCase kPlacementCases[] = {
-    {"DefaultsAtTheTop", LintraBarStyle::scrollingButtonBar(), LintraBarLocation::preferred, "top"},
-    {"ButtonBarAsked", LintraBarStyle::buttonBar(), LintraBarLocation::bottom, "bottom"},
-    {"LineBarPreferred", LintraBarStyle::bar(), LintraBarLocation::preferred, "bottom"},
-    {"LineBarAskedAtTheTop", LintraBarStyle::bar(), LintraBarLocation::top, "top"},
-    {"CustomPreferred", styleOf<TestEqualWidthBar>(), LintraBarLocation::preferred, "top"},
-    {"CustomAtTheBottom", styleOf<TestEqualWidthBar>(), LintraBarLocation::bottom, "bottom"},
+    {"DefaultsAtTheTop", LintraBarStyle::scrollingButtonBar(), LintraBarLocation::preferred, "top", 44},
+    {"ButtonBarAsked", LintraBarStyle::buttonBar(), LintraBarLocation::bottom, "bottom", 44},
+    {"LineBarPreferred", LintraBarStyle::bar(), LintraBarLocation::preferred, "bottom", 2},
+    {"LineBarAskedAtTheTop", LintraBarStyle::bar(), LintraBarLocation::top, "top", 2},
+    {"CustomPreferred", styleOf<TestEqualWidthBar>(), LintraBarLocation::preferred, "top", 44},
+    {"CustomAtTheBottom", styleOf<TestEqualWidthBar>(), LintraBarLocation::bottom, "bottom", 44},
 };
 
 INSTANTIATE_CASES(Styles, LintraPagerPlacementTest, kPlacementCases,
