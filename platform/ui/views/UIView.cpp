@@ -535,10 +535,8 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
 // --- layout
 
 bool UIView::laysOutSubviewsByConstraints() const {
-    const bool constrained = std::any_of(subviews_.begin(), subviews_.end(), [](const auto& sub) {
-        return sub && !sub->translatesAutoresizingMaskIntoConstraints();
-    });
-    return constrained;
+    return std::any_of(subviews_.begin(), subviews_.end(),
+                       [](const auto& sub) { return sub && !sub->translatesAutoresizingMaskIntoConstraints(); });
 }
 
 namespace {

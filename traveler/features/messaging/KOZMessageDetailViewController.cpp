@@ -41,9 +41,8 @@
 #include "traveler/models/trips/KOZTravelerStatusHelper.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/KOZToast.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -197,28 +196,22 @@ void KOZMessageDetailViewController::buildInterface() {
     // keyboard, as tall as the composer and its margins; the table ends on
     // it, so the latest messages stay in view above the keyboard.
     using A = NSLayoutAttribute;
-    using R = NSLayoutRelation;
-    const auto equal = [](const AnyObject& first, A a, const AnyObject& second, A b, CGFloat constant) {
-        return std::make_shared<NSLayoutConstraint>(first, a, R::equal, second, b, 1, constant);
-    };
-    for (const auto& placed : std::initializer_list<std::shared_ptr<UIView>>{table, writeArea, composer, send})
-        placed->setTranslatesAutoresizingMaskIntoConstraints(false);
-    auto bottom = equal(root, A::bottom, writeArea, A::bottom, 0);
-    root->addConstraint(bottom);
-    auto composerHeight = std::make_shared<NSLayoutConstraint>(composer, A::height, R::equal, nullptr,
-                                                               A::notAnAttribute, 1, defaultTextViewHeight);
-    composer->addConstraint(composerHeight);
-    NSLayoutConstraint::activate({
-        equal(table, A::top, root, A::top, 0), equal(table, A::left, root, A::left, 0),
-        equal(table, A::right, root, A::right, 0), equal(table, A::bottom, writeArea, A::top, 0),
-        equal(writeArea, A::left, root, A::left, 0), equal(writeArea, A::right, root, A::right, 0),
-        equal(composer, A::left, writeArea, A::left, 12), equal(composer, A::top, writeArea, A::top, 8),
-        equal(writeArea, A::bottom, composer, A::bottom, 8), equal(send, A::left, composer, A::right, 8),
-        equal(writeArea, A::right, send, A::right, 12), equal(send, A::bottom, composer, A::bottom, 0),
-        std::make_shared<NSLayoutConstraint>(send, A::width, R::equal, nullptr, A::notAnAttribute, 1, 52),
-        std::make_shared<NSLayoutConstraint>(send, A::height, R::equal, nullptr, A::notAnAttribute, 1,
-                                             defaultTextViewHeight),
-    });
+    auto bottom = pinConstraint(root, A::bottom, writeArea, A::bottom);
+    auto composerHeight = sizeConstraint(composer, A::height, defaultTextViewHeight);
+    pinConstraint(table, A::top, root, A::top);
+    pinConstraint(table, A::left, root, A::left);
+    pinConstraint(table, A::right, root, A::right);
+    pinConstraint(table, A::bottom, writeArea, A::top);
+    pinConstraint(writeArea, A::left, root, A::left);
+    pinConstraint(writeArea, A::right, root, A::right);
+    pinConstraint(composer, A::left, writeArea, A::left, 12);
+    pinConstraint(composer, A::top, writeArea, A::top, 8);
+    pinConstraint(writeArea, A::bottom, composer, A::bottom, 8);
+    pinConstraint(send, A::left, composer, A::right, 8);
+    pinConstraint(writeArea, A::right, send, A::right, 12);
+    pinConstraint(send, A::bottom, composer, A::bottom);
+    sizeConstraint(send, A::width, 52);
+    sizeConstraint(send, A::height, defaultTextViewHeight);
 
     reservationInformationView = banner;
     reservationInformationLabel = bannerLabel;

@@ -22,6 +22,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
 #include <algorithm>
@@ -135,9 +136,8 @@ void KOZOffersListCalendarViewController::loadView() {
     auto leading = std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::leading, NSLayoutRelation::equal,
                                                         panel, NSLayoutAttribute::leading, 1, 0);
     // Centred, so the leading space given at load is kept on both sides.
-    NSLayoutConstraint::activate({leading, std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::centerX,
-                                                                                 NSLayoutRelation::equal, panel,
-                                                                                 NSLayoutAttribute::centerX, 1, 0)});
+    NSLayoutConstraint::activate({leading});
+    pinConstraint(calendar, NSLayoutAttribute::centerX, panel, NSLayoutAttribute::centerX);
 
     auto apply = std::make_shared<UIButton>(CGRect{20, panelHeight - 64, screen.size.width - 40, 48});
     wire(*apply, &KOZOffersListCalendarViewController::filterApplyButtonAction);

@@ -26,6 +26,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/request/core/KOZRequest.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
@@ -111,9 +112,8 @@ void KOZChooseDateCalendarViewController::loadView() {
     auto leading = std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::leading, NSLayoutRelation::equal,
                                                         root, NSLayoutAttribute::leading, 1, 0);
     // Centred, so the leading space given at load is kept on both sides.
-    NSLayoutConstraint::activate({leading, std::make_shared<NSLayoutConstraint>(calendar, NSLayoutAttribute::centerX,
-                                                                                 NSLayoutRelation::equal, root,
-                                                                                 NSLayoutAttribute::centerX, 1, 0)});
+    NSLayoutConstraint::activate({leading});
+    pinConstraint(calendar, NSLayoutAttribute::centerX, root, NSLayoutAttribute::centerX);
 
     auto apply = std::make_shared<UIButton>(CGRect{20, screen.size.height - 130, screen.size.width - 40, 52});
     apply->setTitleColor(ColorName::white.color(), UIControlState::normal);

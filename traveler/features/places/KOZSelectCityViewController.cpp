@@ -19,6 +19,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZSelectCellTopTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/blur/LiveBlurView.h"
 
 namespace {
@@ -82,12 +83,10 @@ void KOZSelectCityViewController::loadView() {
     // The table hangs below the close button, so the top space set at load
     // never slides it over the button; it fills the rest of the sheet.
     using A = NSLayoutAttribute;
-    using R = NSLayoutRelation;
-    auto top = std::make_shared<NSLayoutConstraint>(table, A::top, R::equal, close, A::bottom, 1, 8);
-    NSLayoutConstraint::activate({top,
-                                  std::make_shared<NSLayoutConstraint>(table, A::leading, R::equal, root, A::leading, 1, 0),
-                                  std::make_shared<NSLayoutConstraint>(table, A::trailing, R::equal, root, A::trailing, 1, 0),
-                                  std::make_shared<NSLayoutConstraint>(table, A::bottom, R::equal, root, A::bottom, 1, 0)});
+    auto top = pinConstraint(table, A::top, close, A::bottom, 8);
+    pinConstraint(table, A::leading, root, A::leading);
+    pinConstraint(table, A::trailing, root, A::trailing);
+    pinConstraint(table, A::bottom, root, A::bottom);
     setView(root);
     topSpaceConstraint = top;
     closeButton = close;
