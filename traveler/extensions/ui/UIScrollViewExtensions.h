@@ -12,4 +12,13 @@ namespace ext {
 // happens without an attached header or when the height is already that.
 void setParallaxHeaderHeight(UIScrollView& scrollView, CGFloat height);
 
+// The vertical offsets a list rests at, its adjusted insets (bars, banners
+// lying over it) counted: at its top the first row stands just below the
+// insets' top; at its end the last row ends just above their bottom, or the
+// list stays at its top when its content fits in the room they leave.
+CGFloat topOffset(const UIScrollView& scrollView);
+CGFloat endOffset(const UIScrollView& scrollView);
+// `y` brought within those two.
+CGFloat restingOffset(const UIScrollView& scrollView, CGFloat y);
+
 }  // namespace ext

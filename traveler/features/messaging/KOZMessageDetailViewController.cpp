@@ -28,6 +28,7 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
+#include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -303,7 +304,15 @@ void KOZMessageDetailViewController::setPlaceHolderInTextView() {
         button->setBackgroundColor(ColorName::gray300.color());
         button->setEnabled(false);
     }
-    if (auto height = textViewHeightConstraint.lock()) height->setConstant(defaultTextViewHeight);
+    setComposerHeight(defaultTextViewHeight);
+}
+
+void KOZMessageDetailViewController::setComposerHeight(CGFloat height) {
+    auto constraint = textViewHeightConstraint.lock();
+    if (!constraint || constraint->constant() == height) return;
+    // What stood on the composer stays on it as the composer grows or
+    // shrinks.
+    resizeList([&constraint, height] { constraint->setConstant(height); }, ListAnchor::bottomEdge);
 }
 
 void KOZMessageDetailViewController::updateTableView(const std::optional<MessageList>& messages, bool created) {
@@ -322,7 +331,8 @@ void KOZMessageDetailViewController::updateTableView(const std::optional<Message
         auto self = weak.lock();
         if (!self) return;
         if (auto table = self->tableView.lock()) {
-            if (table->contentSize().height > table->bounds().size.height) {
+            // Taller than the room the bars and the banner leave it.
+            if (ext::endOffset(*table) > ext::topOffset(*table)) {
                 ext::scrollToBottom(*table, false);
                 self->moreCellEnabled = true;
             }
@@ -514,27 +524,66 @@ void KOZMessageDetailViewController::keyboardWillShow(const Notification& notifi
     if (!end) return;
     const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
     const CGFloat height = end->size.height;
-    std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
-    std::weak_ptr<UITableView> weakTable = tableView;
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(duration, [bottom, weakTable, root, height] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(height);
-        if (auto table = weakTable.lock()) {
-            const CGFloat content = table->contentSize().height;
-            const CGFloat shown = table->bounds().size.height;
-            table->setContentOffset(content >= shown ? CGPoint{0, content - shown} : CGPoint{0, 0});
-        }
-        if (auto view = root.lock()) view->layoutIfNeeded();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    UIView::animate(duration, [weak, height] {
+        auto self = weak.lock();
+        if (!self) return;
+        // The list is measured at the size the keyboard leaves it, so the
+        // latest message ends on the composer, not behind it.
+        self->resizeList(
+            [&self, height] {
+                if (auto constraint = self->writeAreaBottomSpaceConstraint.lock()) constraint->setConstant(height);
+            },
+            ListAnchor::end);
     });
 }
 
 void KOZMessageDetailViewController::keyboardWillHide(const Notification& notification) {
-    std::weak_ptr<NSLayoutConstraint> bottom = writeAreaBottomSpaceConstraint;
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(0);
-        if (auto view = root.lock()) view->layoutIfNeeded();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->resizeList(
+            [&self] {
+                if (auto constraint = self->writeAreaBottomSpaceConstraint.lock()) constraint->setConstant(0);
+            },
+            ListAnchor::offset);
     });
+}
+
+void KOZMessageDetailViewController::resizeList(const std::function<void()>& change, ListAnchor anchor) {
+    auto table = tableView.lock();
+    // How far the content runs on below the list's bottom edge.
+    const auto belowEdge = [&table] {
+        return table->contentSize().height + table->adjustedContentInset().bottom -
+               (table->contentOffset().y + table->bounds().size.height);
+    };
+    const CGFloat hidden = table ? std::max<CGFloat>(0, belowEdge()) : 0;
+    change();
+    if (auto root = viewIfLoaded()) root->layoutIfNeeded();
+    if (!table) return;
+    aimList([&] {
+        switch (anchor) {
+            case ListAnchor::end: return ext::endOffset(*table);
+            case ListAnchor::bottomEdge: return table->contentOffset().y + belowEdge() - hidden;
+            case ListAnchor::offset: break;
+        }
+        return table->contentOffset().y;
+    });
+}
+
+void KOZMessageDetailViewController::aimList(const std::function<CGFloat()>& aim) {
+    auto table = tableView.lock();
+    if (!table) return;
+    // The rows the new offset brings into view are measured as they come
+    // and may move the rows and the content's end from where their
+    // estimates put them: the aim is taken again from the measured rows.
+    for (int pass = 0; pass < 4; ++pass) {
+        const CGFloat y = ext::restingOffset(*table, aim());
+        if (y == table->contentOffset().y) break;
+        table->setContentOffset(CGPoint{table->contentOffset().x, y});
+        table->layoutIfNeeded();
+    }
 }
 
 void KOZMessageDetailViewController::dismissKeyboard() {

@@ -306,6 +306,19 @@ private:
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
     void reloadAndScrollToBottom(bool pauseOlderPages);
     void restoreComposerText(const std::string& text);
+    // What the list keeps in view when the room it is given changes: its
+    // last message, what stood at its bottom edge, or its offset. The list
+    // ends within what its insets (the bars, the banner) leave it.
+    enum class ListAnchor { end, bottomEdge, offset };
+    // Runs `change` (a constraint's new constant, the screen laid out) and
+    // then places the list by `anchor` at its new size.
+    void resizeList(const std::function<void()>& change, ListAnchor anchor);
+    // Sets the list's offset to what `aim` asks, within its resting
+    // offsets, until the rows it brings into view no longer move the aim.
+    void aimList(const std::function<CGFloat()>& aim);
+    // The composer at `height`, the screen laid out and the list's bottom
+    // edge kept above it; nothing when the composer already has it.
+    void setComposerHeight(CGFloat height);
 };
 
 inline constexpr KOZMessageDetailViewController::ContentType KOZMessageDetailViewController::ContentType::talk{

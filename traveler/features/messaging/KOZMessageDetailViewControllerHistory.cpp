@@ -16,6 +16,7 @@
 #include "platform/text/UnicodeText.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZMessages.h"
@@ -300,8 +301,12 @@ void KOZMessageDetailViewController::processGetMessages(const MessagesResult& re
                 if (auto table = self->tableView.lock()) {
                     if (section >= 0 && section < table->numberOfSections() &&
                         addedToEarliest + 1 < table->numberOfRows(section)) {
-                        const CGRect row = table->rectForRow(IndexPath(addedToEarliest + 1, section));
-                        table->setContentOffset(CGPoint{0, row.origin.y + 5 - 45}, false);
+                        // The message that was on top stands 40 points below
+                        // the bars and the banner, the older page above it.
+                        const IndexPath top(addedToEarliest + 1, section);
+                        self->aimList([&table, &top] {
+                            return table->rectForRow(top).origin.y + 5 - 45 + ext::topOffset(*table);
+                        });
                     }
                     table->isScrollEnabled = true;
                 }

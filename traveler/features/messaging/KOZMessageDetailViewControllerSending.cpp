@@ -284,10 +284,7 @@ void KOZMessageDetailViewController::textViewDidChange(UITextView& composer) {
     KOZLog("textview height: ", fitted);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     UIView::animate(kComposerHeightAnimation, [weak, fitted] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto height = self->textViewHeightConstraint.lock()) height->setConstant(fitted);
-        if (auto root = self->viewIfLoaded()) root->layoutIfNeeded();
+        if (auto self = weak.lock()) self->setComposerHeight(fitted);
     });
     composer.isScrollEnabled = false;
 }

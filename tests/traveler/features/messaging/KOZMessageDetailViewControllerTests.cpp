@@ -301,9 +301,12 @@ TEST_F(ChatScreen, OlderPagesAreAskedFromTheFirstTimeAndKeepTheView) {
     EXPECT_TRUE(screen->isMoreData());
     EXPECT_TRUE(screen->moreCellEnabled);
     EXPECT_FALSE(screen->isLoading);
-    // The message that was at the top stays in view, 40 points below it.
+    // The message that was at the top stays in view, 40 points below the
+    // bar, the end of the older page above it.
     auto table = screen->tableView.lock();
-    EXPECT_EQ(table->contentOffset().y, table->rectForRow(IndexPath(6, 1)).origin.y - 40);
+    const CGFloat barBottom = table->adjustedContentInset().top;
+    EXPECT_EQ(barBottom, 64);
+    EXPECT_EQ(table->rectForRow(IndexPath(6, 1)).origin.y - table->contentOffset().y, barBottom + 40);
 
     // An empty older page is the last: the messages stay, paging ends and
     // the loading flag goes.
