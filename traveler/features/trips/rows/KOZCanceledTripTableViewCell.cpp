@@ -1,6 +1,8 @@
 #include "traveler/features/trips/rows/KOZCanceledTripTableViewCell.h"
 
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -8,6 +10,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/trips/internal/KOZTripCardSupport.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/models/common/KOZUser.h"
@@ -72,24 +75,58 @@ KOZCanceledTripTableViewCell::Contents KOZCanceledTripTableViewCell::contents(
 }
 
 void KOZCanceledTripTableViewCell::buildInterface() {
+    auto content = contentView();
     const CGFloat width = bounds().size.width - 32;
     auto outer = std::make_shared<UIView>(CGRect{16, 10, width, 202});
     outer->setBackgroundColor(ColorName::white.color());
-    contentView()->addSubview(outer);
+    content->addSubview(outer);
     outerView = outer;
     auto label = [&outer](const CGRect& frame, const UIFont& font, const ColorName& color, int lines) {
         auto made = std::make_shared<UILabel>(frame);
         made->setFont(font);
         made->setTextColor(color.color());
         made->setNumberOfLines(lines);
+        made->setTranslatesAutoresizingMaskIntoConstraints(false);
         outer->addSubview(made);
         return made;
     };
-    statusLabel = label(CGRect{16, 16, width - 32, 18}, ext::font::semiBold(13), ColorName::red500, 1);
-    offerTitleLabel = label(CGRect{16, 38, width - 32, 40}, ext::font::semiBold(16), ColorName::gray800, 2);
-    contentsTitleLabel = label(CGRect{16, 86, 80, 80}, ext::font::medium(14), ColorName::gray500, 0);
-    contentsLabel = label(CGRect{100, 86, width - 116, 80}, ext::font::medium(14), ColorName::gray600, 0);
-    cancelReasonLabel = label(CGRect{16, 170, width - 32, 20}, ext::font::regular(12), ColorName::gray500, 0);
+    auto status = label(CGRect{16, 16, width - 32, 18}, ext::font::semiBold(13), ColorName::red500, 1);
+    auto title = label(CGRect{16, 38, width - 32, 40}, ext::font::semiBold(16), ColorName::gray800, 2);
+    auto titles = label(CGRect{16, 86, 80, 80}, ext::font::medium(14), ColorName::gray500, 0);
+    auto values = label(CGRect{100, 86, width - 116, 80}, ext::font::medium(14), ColorName::gray600, 0);
+    auto reason = label(CGRect{16, 170, width - 32, 20}, ext::font::regular(12), ColorName::gray500, 0);
+
+    // The card is as tall as its texts: each part stacks below the one
+    // above, the cancellation reason below the taller of the two columns
+    // of rows.
+    using A = NSLayoutAttribute;
+    outer->setTranslatesAutoresizingMaskIntoConstraints(false);
+    koz_trips::pin(outer, A::top, content, A::top, 10);
+    koz_trips::pinSides(outer, content, 16);
+    koz_trips::pin(content, A::bottom, outer, A::bottom, 10);
+    for (const auto& line : {status, title, reason}) koz_trips::pinSides(line, outer, 16);
+    koz_trips::pin(status, A::top, outer, A::top, 16);
+    koz_trips::pin(title, A::top, status, A::bottom, 4);
+    koz_trips::pin(titles, A::top, title, A::bottom, 8);
+    koz_trips::pin(titles, A::leading, outer, A::leading, 16);
+    (void)koz_trips::size(titles, A::width, NSLayoutRelation::equal, 80);
+    koz_trips::pin(values, A::top, titles, A::top, 0);
+    koz_trips::pin(values, A::leading, titles, A::trailing, 4);
+    koz_trips::pin(outer, A::trailing, values, A::trailing, 16);
+    for (const auto& column : {titles, values}) {
+        NSLayoutConstraint::activate({reason->topAnchor().constraintGreaterThanOrEqualTo(column->bottomAnchor(), 4)});
+        // At the taller column's end, not anywhere below it.
+        auto snug = reason->topAnchor().constraintEqualTo(column->bottomAnchor(), 4);
+        snug->setPriority(UILayoutPriority::defaultLow);
+        snug->setActive(true);
+    }
+    koz_trips::pin(outer, A::bottom, reason, A::bottom, 12);
+
+    statusLabel = status;
+    offerTitleLabel = title;
+    contentsTitleLabel = titles;
+    contentsLabel = values;
+    cancelReasonLabel = reason;
 }
 
 void KOZCanceledTripTableViewCell::awakeFromNib() {
