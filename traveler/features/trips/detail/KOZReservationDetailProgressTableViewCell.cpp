@@ -170,7 +170,11 @@ void KOZReservationDetailProgressTableViewCell::buildInterface() {
     description->setNumberOfLines(0);
     descriptionLabel = description;
     stretch(title, M::flexibleWidth);
-    stretch(description, M::flexibleWidth);
+    // The message and its warning take as many lines as the row's width
+    // gives them, below the title, and the row grows with them.
+    description->setTranslatesAutoresizingMaskIntoConstraints(false);
+    (void)koz_trips::pin(description, A::top, content, A::top, 204);
+    koz_trips::pinSides(description, content, 20);
 
     // The action area, whose height the row collapses when there is no
     // action. Its constraints alone place it, so its height constraint acts:

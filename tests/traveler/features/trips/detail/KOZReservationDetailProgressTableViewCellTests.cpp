@@ -3,6 +3,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/features/trips/detail/ReservationDetailRowTestSupport.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -345,6 +346,45 @@ TEST_F(ProgressRow, ThePhotoIsRoundAndTheButtonRounded) {
     EXPECT_EQ(profile->layer().cornerRadius, profile->frame().size.width / 2);
     EXPECT_TRUE(profile->layer().masksToBounds);
     EXPECT_EQ(cell->actionButton.lock()->layer().cornerRadius, 2);
+}
+
+// The row in a table as wide as the screen.
+class ProgressRowOnScreen : public ProgressRow {
+protected:
+    CGFloat viewWidth() const override { return UIWindow::screenBounds().size.width; }
+};
+
+TEST_F(ProgressRowOnScreen, TheMessageAndItsWarningTakeTheLinesTheyNeedAtScreenWidth) {
+    const bool narrow = UIWindow::screenBounds().size.width < 375;
+    struct Case {
+        const char* name;
+        const char* helper;
+        int lines;
+    } cases[] = {
+        {"a short message", R"({"status_message": "확정"})", 1},
+        {"no message", R"({"status_title": "안내"})", 0},
+        {"a payment's message and its deadline", R"({"status_message": "가이드가 예약을 승인했습니다. 결제를 완료해주세요.",
+           "status_warning": "결제 기한이 지나면 예약이 취소됩니다."})",
+         narrow ? 3 : 2},
+        {"a message of several sentences",
+         R"({"status_message": "가이드가 예약을 확정했습니다. 만나는 장소와 시간은 여행 하루 전에 메시지로 다시 알려드립니다. 여행 당일에는 신분증을 꼭 챙겨주세요."})",
+         3},
+    };
+    CGFloat line = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cell = show(
+            reservation("TourReservation", "confirm", R"(, "traveler_status_helper": )" + std::string(c.helper)));
+        auto description = cell->descriptionLabel.lock();
+        const CGRect frame = description->frame();
+        if (c.lines == 1) line = frame.size.height;
+        ASSERT_GT(line, 0) << "the one-line case comes first";
+        EXPECT_EQ(frame.size.height, c.lines * line);
+        // Nothing of the text is cut, and the row ends below it.
+        EXPECT_EQ(frame.size.height, description->sizeThatFits(CGSize{frame.size.width, 1e6}).height);
+        EXPECT_EQ(frame.size.width, cell->contentView()->bounds().size.width - 40);
+        EXPECT_EQ(cell->frame().size.height, frame.maxY() + 8 + 12) << "the action area collapsed";
+    }
 }
 
 }  // namespace
