@@ -37,6 +37,7 @@ KOZKoreanLodgeViewController::KOZKoreanLodgeViewController()
     : KOZFilterBarListViewController(std::string("KOZKoreanLodgeViewController"),
                                      KOZFilterBarListSettings{
                                          .defaultBarPosY = defaultRegionChoiceViewPosY,
+                                         .barHeight = regionChoiceViewHeight,
                                          .pinnedTitle = Constants::StringValue::koreanLodge,
                                          .emptyViewType = KOZNoDataEmptyView::ViewType::koreanLodgeNoDataWithFilter,
                                          .statisticsScreen = lodgeListScreen(),

@@ -25,6 +25,10 @@ class KOZKoreanLodgeChoiceRegionView;
 class KOZKoreanLodgeViewController : public KOZFilterBarListViewController {
 public:
     static constexpr CGFloat defaultRegionChoiceViewPosY = 51;
+    // The room the title row leaves the chooser at rest: 6 points, its
+    // 29-point title and the 54 points below it, less the chooser's 51 from
+    // the row's top.
+    static constexpr CGFloat regionChoiceViewHeight = 38;
 
     KOZKoreanLodgeViewController();
     ~KOZKoreanLodgeViewController() override;

@@ -24,29 +24,31 @@ std::shared_ptr<UIView> buildAreaBarContent(const AnyObject& owner) {
     auto bar = std::dynamic_pointer_cast<AreaBar>(owner);
     // White, so the rows the bar stands over while pinned do not show
     // through it; the two parts share its width half and half.
+    // The parts follow the bar's height, the icon centred in it.
     auto content = std::make_shared<UIView>(CGRect{0, 0, 375, 48});
     content->setBackgroundColor(ColorName::white.color());
     if (!bar) return content;
     using namespace UIViewAutoresizingMask;
     auto parent = std::make_shared<UIView>(CGRect{0, 0, 187, 48});
-    parent->setAutoresizingMask(flexibleWidth | flexibleRightMargin);
+    parent->setAutoresizingMask(flexibleWidth | flexibleRightMargin | flexibleHeight);
     auto icon = std::make_shared<UIImageView>(CGRect{16, 14, 20, 20});
+    icon->setAutoresizingMask(flexibleTopMargin | flexibleBottomMargin);
     auto parentText = std::make_shared<UILabel>(CGRect{40, 0, 130, 48});
     parentText->setFont(ext::font::medium(15));
-    parentText->setAutoresizingMask(flexibleWidth);
+    parentText->setAutoresizingMask(flexibleWidth | flexibleHeight);
     auto parentTap = std::make_shared<UIButton>(CGRect{0, 0, 187, 48});
-    parentTap->setAutoresizingMask(flexibleWidth);
+    parentTap->setAutoresizingMask(flexibleWidth | flexibleHeight);
     parentTap->setAccessibilityIdentifier("hotdeal.area.parent");
     parent->addSubview(icon);
     parent->addSubview(parentText);
     parent->addSubview(parentTap);
     auto child = std::make_shared<UIView>(CGRect{187, 0, 188, 48});
-    child->setAutoresizingMask(flexibleLeftMargin | flexibleWidth);
+    child->setAutoresizingMask(flexibleLeftMargin | flexibleWidth | flexibleHeight);
     auto childText = std::make_shared<UILabel>(CGRect{12, 0, 160, 48});
-    childText->setAutoresizingMask(flexibleWidth);
+    childText->setAutoresizingMask(flexibleWidth | flexibleHeight);
     childText->setFont(ext::font::medium(15));
     auto childTap = std::make_shared<UIButton>(CGRect{0, 0, 188, 48});
-    childTap->setAutoresizingMask(flexibleWidth);
+    childTap->setAutoresizingMask(flexibleWidth | flexibleHeight);
     childTap->setAccessibilityIdentifier("hotdeal.area.child");
     child->addSubview(childText);
     child->addSubview(childTap);

@@ -47,6 +47,7 @@ KOZHotdealsViewController::KOZHotdealsViewController()
     : KOZFilterBarListViewController(std::string("KOZHotdealsViewController"),
                                      KOZFilterBarListSettings{
                                          .defaultBarPosY = defaultCategoryViewPosY,
+                                         .barHeight = categoryViewHeight,
                                          // The bar's position is only taken from the first load on.
                                          .barPosYBeforeLoad = 0,
                                          .pinnedTitle = DEFAULT_TITLE,

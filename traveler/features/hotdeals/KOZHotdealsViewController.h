@@ -27,6 +27,9 @@ public:
     enum class SubType { parent, child };
 
     static constexpr CGFloat defaultCategoryViewPosY = 40;
+    // The room the title row leaves the bar at rest: its 29-point title and
+    // the 44 points below it, less the bar's 40 from the row's top.
+    static constexpr CGFloat categoryViewHeight = 33;
     static constexpr std::string_view DEFAULT_TITLE = "에어텔";
 
     KOZHotdealsViewController();

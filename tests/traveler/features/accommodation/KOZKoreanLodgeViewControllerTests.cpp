@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -16,6 +17,7 @@
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 namespace {
@@ -102,6 +104,32 @@ TEST_F(KoreanLodgeScreenTest, TheChooserAndTheTitleFollowTheOffset) {
         EXPECT_EQ(screen->regionChoiceView.lock()->frame().origin.y, c.top);
         EXPECT_EQ(screen->currentTitle(), c.title);
     }
+}
+
+TEST_F(KoreanLodgeScreenTest, AtRestTheChooserStandsInTheTitleRowBelowTheTitleAndOverNoOtherRow) {
+    open();
+    auto table = screen->tableView();
+    auto chooser = screen->regionChoiceView.lock();
+    table->layoutIfNeeded();
+    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
+    const CGRect shown = onScreen(*chooser);
+    auto titleRow = std::dynamic_pointer_cast<KOZHeaderTitleTableViewCell>(table->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(titleRow);
+    EXPECT_GE(shown.minY(), onScreen(*titleRow->titleLabel.lock()).maxY());
+    EXPECT_EQ(shown.maxY(), onScreen(*titleRow).maxY());
+    int next = 1;
+    while (next < table->numberOfSections() && table->numberOfRows(next) == 0) ++next;
+    ASSERT_LT(next, table->numberOfSections());
+    auto after = table->cellForRow(IndexPath(0, next));
+    ASSERT_TRUE(after);
+    EXPECT_GE(onScreen(*after).minY(), shown.maxY());
+    // The choice button stands inside the chooser, where a finger reaches it.
+    auto button = chooser->choiceButton.lock();
+    const CGRect place = onScreen(*button);
+    EXPECT_GE(place.minY(), shown.minY());
+    EXPECT_LE(place.maxY(), shown.maxY());
+    auto reached = window->hitTest(CGPoint{place.midX(), place.midY()});
+    EXPECT_TRUE(reached && reached->accessibilityIdentifier() == "lodge.region");
 }
 
 TEST_F(KoreanLodgeScreenTest, AnEmptyLoadShowsTheEmptyViewWhoseButtonClearsOnlyTheDates) {

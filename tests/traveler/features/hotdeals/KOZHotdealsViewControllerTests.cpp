@@ -1,6 +1,7 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewController.h"
 
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -9,6 +10,7 @@
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/support/KOZChooseItemListViewController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
@@ -283,6 +285,37 @@ TEST_F(HotdealsScreenTest, TheBarPinsAndTheTitleSwitchesWithTheOffset) {
         EXPECT_EQ(barTop(), c.top);
         EXPECT_EQ(screen->currentTitle(), c.title);
     }
+}
+
+TEST_F(HotdealsScreenTest, AtRestTheBarStandsInTheTitleRowBelowTheTitleAndOverNoOtherRow) {
+    open();
+    auto table = screen->tableView();
+    auto bar = screen->categoryView.lock();
+    table->layoutIfNeeded();
+    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
+    const CGRect shown = onScreen(*bar);
+    auto titleRow = std::dynamic_pointer_cast<KOZHeaderTitleTableViewCell>(table->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(titleRow);
+    EXPECT_GE(shown.minY(), onScreen(*titleRow->titleLabel.lock()).maxY());
+    EXPECT_EQ(shown.maxY(), onScreen(*titleRow).maxY());
+    // The row after it starts where the bar ends.
+    int next = 1;
+    while (next < table->numberOfSections() && table->numberOfRows(next) == 0) ++next;
+    ASSERT_LT(next, table->numberOfSections());
+    auto after = table->cellForRow(IndexPath(0, next));
+    ASSERT_TRUE(after);
+    EXPECT_GE(onScreen(*after).minY(), shown.maxY());
+    // What the bar holds stands inside it, and a finger on it reaches the area choice.
+    for (const auto& label : {bar->parentLabel.lock(), bar->childLabel.lock()}) {
+        const CGRect inBar = label->convert(label->bounds(), bar.get());
+        EXPECT_GE(inBar.minY(), 0);
+        EXPECT_LE(inBar.maxY(), bar->bounds().size.height);
+    }
+    auto icon = bar->parentIcon.lock();
+    EXPECT_EQ(icon->convert(icon->bounds(), bar.get()).midY(), bar->bounds().size.height / 2);
+    const CGPoint finger{shown.minX() + 60, shown.midY()};
+    auto reached = window.window()->hitTest(finger);
+    EXPECT_TRUE(reached && reached->accessibilityIdentifier() == "hotdeal.area.parent");
 }
 
 TEST_F(HotdealsScreenTest, OnlyOfferRowsPostTheirSelectionAndOpen) {

@@ -56,7 +56,7 @@ void KOZFilterBarListViewController::loadView() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     // The bar lies over the table, its top edge on the root's top.
-    auto bar = makeFilterBar(CGRect{0, settings_.defaultBarPosY, root->bounds().size.width, 48});
+    auto bar = makeFilterBar(CGRect{0, settings_.defaultBarPosY, root->bounds().size.width, settings_.barHeight});
     bar->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     root->addSubview(bar);
     auto top = std::make_shared<NSLayoutConstraint>(bar, NSLayoutAttribute::top, NSLayoutRelation::equal, root,

@@ -23,6 +23,9 @@ class UIRefreshControl;
 struct KOZFilterBarListSettings {
     // Where the bar rests while the list is at its top.
     CGFloat defaultBarPosY = 0;
+    // The bar's height: at rest it stands in the list's title row, below
+    // the title, and ends where the row ends, over none of the rows after.
+    CGFloat barHeight = 48;
     // Where the bar's position stands until the first scroll or answer.
     std::optional<CGFloat> barPosYBeforeLoad = std::nullopt;
     // The navigation title while the bar is pinned.
