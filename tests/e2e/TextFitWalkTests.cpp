@@ -24,6 +24,7 @@
 //     where that centre shows on the screen clear of the bars over its list.
 // The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -44,8 +45,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -389,6 +392,72 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     return nullptr;
 }
 
+// The size of every text shown, by its screen, text and place: what a
+// reading keys a text by when its view may be another (a row reused).
+using TextSizes = std::map<std::string, std::vector<std::pair<CGFloat, CGFloat>>>;
+
+TextSizes textSizes() {
+    TextSizes sizes;
+    auto top = ScreenWalk::topScreen();
+    if (!top) return sizes;
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    const std::string screen = ext::runtimeClassName(*top);
+    for (const auto& view : texts) {
+        const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*view).value_or(""));
+        const CGSize size = view->bounds().size;
+        sizes[screen + ": " + text + " (" + placeOf(*view) + ")"].emplace_back(size.width, size.height);
+    }
+    for (auto& [key, found] : sizes) std::sort(found.begin(), found.end());
+    return sizes;
+}
+
+// The texts read again, as many of each as at a reading before, whose
+// sizes changed though their text did not; the first reading of each text
+// and count is kept in `seen`.
+void resizedTexts(TextSizes& seen, const TextSizes& now, std::vector<std::string>& lines) {
+    for (const auto& [key, sizes] : now) {
+        const auto [was, first] = seen.try_emplace(key + " #" + std::to_string(sizes.size()), sizes);
+        if (first || was->second == sizes) continue;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] == was->second[i]) continue;
+            std::ostringstream line;
+            line << key << " was " << was->second[i].first << "x" << was->second[i].second << " and is "
+                 << sizes[i].first << "x" << sizes[i].second << " with the same text";
+            lines.push_back(line.str());
+            break;
+        }
+    }
+}
+
+void markAll(UIView& view) {
+    view.setNeedsLayout();
+    for (const auto& sub : view.subviews())
+        if (sub) markAll(*sub);
+}
+
+// The texts that a second layout of the whole window, nothing changed in
+// between, moves or resizes: a layout reads what the views hold now, so it
+// gives the same frames again.
+void movedOnASecondPass(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const auto window = UIApplication::shared().keyWindow();
+    if (!window) return;
+    window->layoutIfNeeded();
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    std::vector<CGRect> before;
+    for (const auto& view : texts) before.push_back(onScreen(*view));
+    markAll(*window);
+    window->layoutIfNeeded();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CGRect now = onScreen(*texts[i]);
+        if (now == before[i]) continue;
+        const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*texts[i]).value_or(""));
+        lines.push_back(ext::runtimeClassName(*top) + ": " + text + " (" + placeOf(*texts[i]) + ") at " +
+                        frameText(before[i]) + " moves to " + frameText(now) + " on a second layout");
+    }
+}
+
 const console_reach::ReachCase* runNamed(const std::string& name);
 
 // What the screen on top shows wrong now.
@@ -402,6 +471,7 @@ std::vector<std::string> faults() {
     controlsOnOneAnother(top, lines);
     pastTheEdge(top, lines);
     unreachedControls(top, lines);
+    movedOnASecondPass(top, lines);
     std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
     return lines;
 }
@@ -418,8 +488,11 @@ int runCase(const std::string& name) {
     AppConsole console(out);
     console.settle();
     std::set<std::string> told;
+    TextSizes seen;
     const auto check = [&](const std::string& after) {
-        for (const auto& line : faults())
+        auto lines = faults();
+        resizedTexts(seen, textSizes(), lines);
+        for (const auto& line : lines)
             if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
     };
     const auto execute = [&](const std::string& command) {
@@ -442,11 +515,21 @@ int runCase(const std::string& name) {
     check(opened);
     const auto top = ScreenWalk::topScreen();
     if (firstList(top ? ScreenWalk::shownView(top) : nullptr)) {
-        // Down once and back: the list at rest again.
+        // Down once and back: the list at rest again, at its top.
         if (!execute("scroll").starts_with("scroll:")) {
             check(opened + " and a scroll");
             execute("scroll up");
             check(opened + " and a scroll down and back");
+            std::vector<std::string> lines;
+            if (const auto list = firstList(ScreenWalk::shownView(top));
+                list && std::abs(list->contentOffset().y + list->adjustedContentInset().top) > 0.5) {
+                std::ostringstream line;
+                line << ext::runtimeClassName(*top) << ": the list scrolled back rests at " << list->contentOffset().y
+                     << ", its top at " << -list->adjustedContentInset().top;
+                lines.push_back(line.str());
+            }
+            for (const auto& line : lines)
+                if (told.insert(line).second) std::cout << line << ", after " << opened << " and a scroll down and back\n";
         }
         constexpr int kMostScrolls = 40;
         for (int scrolls = 1; scrolls <= kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
@@ -464,6 +547,11 @@ std::string self;
 const std::vector<console_reach::ReachCase>& ownRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
         {"OfferReviews", false, {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "scroll"}},
+        {"ReviewsToTheEndAndBack", false,
+         {"open koz://offers/101", "scroll", "tap offerDetail.allReviews", "scroll", "scroll", "scroll", "scroll",
+          "scroll", "scroll", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up"}},
+        {"LodgeTabScrolled", false,
+         {"open koz://accommodations/hotel", "tap accommodation.tab.lodge", "scroll", "scroll", "scroll up"}},
         {"OfferGuideReviews", false,
          {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "tap 최가이드 후기", "scroll", "scroll up",
           "tap 후기 2개"}},
