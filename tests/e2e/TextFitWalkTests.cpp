@@ -5,8 +5,9 @@
 // form, chat, sheets and alerts) in a child of this program, with the
 // screen's width set for it (`--case NAME`, KOZ_SCREEN_WIDTH read once at
 // the child's start); a link's screen then has its first list scrolled down
-// once and back, then from top to bottom. After the link, every command and
-// every scroll, the screen on top must show:
+// once and back, then from top to bottom and back to the top, where it must
+// rest. After the link, every command and every scroll, the screen on top
+// must show:
 //   - each label and button with a text that the console's own rule of what
 //     shows counts as shown with a size; a label that may take more than one
 //     line as tall as its text at its frame's width, a one-line label as wide
@@ -21,7 +22,11 @@
 //   - no two controls a finger can use standing on one another (in one row,
 //     or both outside every list), and each such control reached by a finger
 //     on its centre (the window's hit test gives it or a view inside it),
-//     where that centre shows on the screen clear of the bars over its list.
+//     where that centre shows on the screen clear of the bars over its list;
+//   - every text at the size it had when first read with as many of it on
+//     the screen (a text read again after a scroll, a reused row's included,
+//     is as big as before), and where a second layout of the whole window,
+//     nothing changed in between, left it: a layout reads what views hold now.
 // The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
@@ -392,8 +397,29 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     return nullptr;
 }
 
-// The size of every text shown, by its screen, text and place: what a
-// reading keys a text by when its view may be another (a row reused).
+// The texts of a row, in order: what it holds now.
+void rowTexts(const UIView& view, std::string& texts) {
+    if (const auto text = console_reach::labelOrTitle(view)) texts += "|" + *text;
+    for (const auto& sub : view.subviews())
+        if (sub) rowTexts(*sub, texts);
+}
+
+// A number for an object while it lives: one made later at the same
+// address is another.
+int identity(const std::shared_ptr<const void>& object) {
+    static std::map<const void*, std::pair<std::weak_ptr<const void>, int>> known;
+    static int next = 0;
+    auto& [held, number] = known[object.get()];
+    if (held.expired() || held.lock() != object) {
+        held = object;
+        number = ++next;
+    }
+    return number;
+}
+
+// The size of every text shown, by its screen, text and place. A text in a
+// row is keyed by what the row holds (all its texts), since a list shows a
+// row's content in whichever cell it reuses; another by its own view.
 using TextSizes = std::map<std::string, std::vector<std::pair<CGFloat, CGFloat>>>;
 
 TextSizes textSizes() {
@@ -402,11 +428,25 @@ TextSizes textSizes() {
     if (!top) return sizes;
     std::vector<std::shared_ptr<UIView>> texts;
     collectTexts(ScreenWalk::shownView(top), texts);
-    const std::string screen = ext::runtimeClassName(*top);
+    std::ostringstream screen;
+    screen << ext::runtimeClassName(*top) << " #" << identity(top);
     for (const auto& view : texts) {
         const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*view).value_or(""));
+        std::ostringstream key;
+        key << screen.str() << ": " << text << " (" << placeOf(*view) << ")";
+        std::shared_ptr<UIView> row;
+        for (auto parent = view->superview(); parent && !row; parent = parent->superview())
+            if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent))
+                row = parent;
+        if (row) {
+            std::string held;
+            rowTexts(*row, held);
+            key << " in a row of " << held;
+        } else {
+            key << " #" << identity(view);
+        }
         const CGSize size = view->bounds().size;
-        sizes[screen + ": " + text + " (" + placeOf(*view) + ")"].emplace_back(size.width, size.height);
+        sizes[key.str()].emplace_back(size.width, size.height);
     }
     for (auto& [key, found] : sizes) std::sort(found.begin(), found.end());
     return sizes;
@@ -460,14 +500,17 @@ void movedOnASecondPass(const std::shared_ptr<UIViewController>& top, std::vecto
 
 const console_reach::ReachCase* runNamed(const std::string& name);
 
-// What the screen on top shows wrong now.
-std::vector<std::string> faults() {
+// What the screen on top shows wrong now; `midway`: the list stands where
+// a drag left it on its way up, so rows under its bars there are no fault
+// (a list with room above its content, a header's, passes through the
+// offsets between its top and 0 on its way).
+std::vector<std::string> faults(bool midway = false) {
     std::vector<std::string> lines;
     auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
     cutTexts(top, lines);
     framelessTabBars(top, lines);
-    rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
+    if (!midway) rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
     controlsOnOneAnother(top, lines);
     pastTheEdge(top, lines);
     unreachedControls(top, lines);
@@ -489,8 +532,8 @@ int runCase(const std::string& name) {
     console.settle();
     std::set<std::string> told;
     TextSizes seen;
-    const auto check = [&](const std::string& after) {
-        auto lines = faults();
+    const auto check = [&](const std::string& after, bool midway = false) {
+        auto lines = faults(midway);
         resizedTexts(seen, textSizes(), lines);
         for (const auto& line : lines)
             if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
@@ -510,6 +553,16 @@ int runCase(const std::string& name) {
         std::cout << "done\n";
         return 0;
     }
+    // A list scrolled back up rests at its top, never past it nor short of it.
+    const auto restsAtItsTop = [&](const std::string& after) {
+        const auto shown = ScreenWalk::topScreen();
+        const auto list = shown ? firstList(ScreenWalk::shownView(shown)) : nullptr;
+        if (!list || std::abs(list->contentOffset().y + list->adjustedContentInset().top) <= 0.5) return;
+        std::ostringstream line;
+        line << ext::runtimeClassName(*shown) << ": the list scrolled back rests at " << list->contentOffset().y
+             << ", its top at " << -list->adjustedContentInset().top;
+        if (told.insert(line.str()).second) std::cout << line.str() << ", after " << after << "\n";
+    };
     if (!link->link.empty()) execute("open " + link->link);
     const std::string opened = link->link.empty() ? "the launch" : link->link;
     check(opened);
@@ -520,22 +573,21 @@ int runCase(const std::string& name) {
             check(opened + " and a scroll");
             execute("scroll up");
             check(opened + " and a scroll down and back");
-            std::vector<std::string> lines;
-            if (const auto list = firstList(ScreenWalk::shownView(top));
-                list && std::abs(list->contentOffset().y + list->adjustedContentInset().top) > 0.5) {
-                std::ostringstream line;
-                line << ext::runtimeClassName(*top) << ": the list scrolled back rests at " << list->contentOffset().y
-                     << ", its top at " << -list->adjustedContentInset().top;
-                lines.push_back(line.str());
-            }
-            for (const auto& line : lines)
-                if (told.insert(line).second) std::cout << line << ", after " << opened << " and a scroll down and back\n";
+            restsAtItsTop(opened + " and a scroll down and back");
         }
         constexpr int kMostScrolls = 40;
-        for (int scrolls = 1; scrolls <= kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
+        int scrolls = 0;
+        while (scrolls < kMostScrolls && ScreenWalk::topScreen() == top) {
             if (execute("scroll").starts_with("scroll:")) break;
-            check(opened + " and " + std::to_string(scrolls) + " scrolls");
+            check(opened + " and " + std::to_string(++scrolls) + " scrolls");
         }
+        // From the end back to the top, as many drags as it took.
+        for (int up = 1; up <= kMostScrolls && scrolls > 0 && ScreenWalk::topScreen() == top; ++up) {
+            const bool stood = execute("scroll up").starts_with("scroll:");
+            check(opened + ", " + std::to_string(scrolls) + " scrolls and " + std::to_string(up) + " back", !stood);
+            if (stood) break;
+        }
+        if (scrolls > 0 && ScreenWalk::topScreen() == top) restsAtItsTop(opened + " scrolled to its end and back");
     }
     std::cout << "done\n";
     return 0;
@@ -550,6 +602,10 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"ReviewsToTheEndAndBack", false,
          {"open koz://offers/101", "scroll", "tap offerDetail.allReviews", "scroll", "scroll", "scroll", "scroll",
           "scroll", "scroll", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up"}},
+        {"ChatFiveSends", true,
+         {"tap 메시지", "tap 김가이드", "type chat.composer 안녕하세요", "tap chat.send", "type chat.composer 하나",
+          "tap chat.send", "type chat.composer 둘", "tap chat.send", "type chat.composer 셋", "tap chat.send",
+          "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나요", "tap chat.send", "scroll up"}},
         {"LodgeTabScrolled", false,
          {"open koz://accommodations/hotel", "tap accommodation.tab.lodge", "scroll", "scroll", "scroll up"}},
         {"OfferGuideReviews", false,
