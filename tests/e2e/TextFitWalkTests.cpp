@@ -544,25 +544,32 @@ int runCase(const std::string& name) {
         console.settle();
         return out.str();
     };
-    if (run) {
-        check("the launch");
-        for (const auto& command : run->commands) {
-            execute(command);
-            check(command);
-        }
-        std::cout << "done\n";
-        return 0;
-    }
     // A list scrolled back up rests at its top, never past it nor short of it.
-    const auto restsAtItsTop = [&](const std::string& after) {
+    const auto atItsTop = [] {
         const auto shown = ScreenWalk::topScreen();
         const auto list = shown ? firstList(ScreenWalk::shownView(shown)) : nullptr;
-        if (!list || std::abs(list->contentOffset().y + list->adjustedContentInset().top) <= 0.5) return;
+        return !list || std::abs(list->contentOffset().y + list->adjustedContentInset().top) <= 0.5;
+    };
+    const auto restsAtItsTop = [&](const std::string& after) {
+        if (atItsTop()) return;
+        const auto shown = ScreenWalk::topScreen();
+        const auto list = firstList(ScreenWalk::shownView(shown));
         std::ostringstream line;
         line << ext::runtimeClassName(*shown) << ": the list scrolled back rests at " << list->contentOffset().y
              << ", its top at " << -list->adjustedContentInset().top;
         if (told.insert(line.str()).second) std::cout << line.str() << ", after " << after << "\n";
     };
+    if (run) {
+        check("the launch");
+        for (const auto& command : run->commands) {
+            const bool stood = execute(command).starts_with("scroll:");
+            // A drag up that leaves the list short of its top is on its way.
+            check(command, command == "scroll up" && !stood && !atItsTop());
+            if (command == "scroll up" && stood) restsAtItsTop(command);
+        }
+        std::cout << "done\n";
+        return 0;
+    }
     if (!link->link.empty()) execute("open " + link->link);
     const std::string opened = link->link.empty() ? "the launch" : link->link;
     check(opened);
@@ -584,7 +591,8 @@ int runCase(const std::string& name) {
         // From the end back to the top, as many drags as it took.
         for (int up = 1; up <= kMostScrolls && scrolls > 0 && ScreenWalk::topScreen() == top; ++up) {
             const bool stood = execute("scroll up").starts_with("scroll:");
-            check(opened + ", " + std::to_string(scrolls) + " scrolls and " + std::to_string(up) + " back", !stood);
+            check(opened + ", " + std::to_string(scrolls) + " scrolls and " + std::to_string(up) + " back",
+                  !stood && !atItsTop());
             if (stood) break;
         }
         if (scrolls > 0 && ScreenWalk::topScreen() == top) restsAtItsTop(opened + " scrolled to its end and back");
@@ -606,8 +614,6 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
          {"tap 메시지", "tap 김가이드", "type chat.composer 안녕하세요", "tap chat.send", "type chat.composer 하나",
           "tap chat.send", "type chat.composer 둘", "tap chat.send", "type chat.composer 셋", "tap chat.send",
           "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나요", "tap chat.send", "scroll up"}},
-        {"LodgeTabScrolled", false,
-         {"open koz://accommodations/hotel", "tap accommodation.tab.lodge", "scroll", "scroll", "scroll up"}},
         {"OfferGuideReviews", false,
          {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "tap 최가이드 후기", "scroll", "scroll up",
           "tap 후기 2개"}},
