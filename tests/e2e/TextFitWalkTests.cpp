@@ -498,6 +498,39 @@ void movedOnASecondPass(const std::shared_ptr<UIViewController>& top, std::vecto
     }
 }
 
+// Where the first list's rows stood when first read, by index path, while
+// the list is the same, neither reloaded nor holding other rows: a row read
+// again, the list scrolled away and back, stands where it stood.
+struct RowFrames {
+    std::weak_ptr<UITableView> table;
+    std::vector<int> shape;
+    std::map<std::pair<int, int>, CGRect> frames;
+
+    void compare(const std::shared_ptr<UIScrollView>& list, std::vector<std::string>& lines) {
+        auto now = std::dynamic_pointer_cast<UITableView>(list);
+        if (!now) return;
+        // The reloads, then the rows of each section.
+        std::vector<int> held{now->reloadDataCount()};
+        for (int section = 0; section < now->numberOfSections(); ++section) held.push_back(now->numberOfRows(section));
+        if (table.lock() != now || shape != held) {
+            table = now;
+            shape = held;
+            frames.clear();
+        }
+        for (const auto& cell : now->visibleCells()) {
+            const auto path = now->indexPath(*cell);
+            if (!path) continue;
+            const auto [was, first] = frames.try_emplace({path->section, path->row}, cell->frame());
+            if (first || was->second == cell->frame()) continue;
+            std::ostringstream line;
+            line << "a row (" << ext::runtimeClassName(*cell) << ") " << path->section << "." << path->row
+                 << " stood at " << frameText(was->second) << " and stands at " << frameText(cell->frame());
+            lines.push_back(line.str());
+            was->second = cell->frame();
+        }
+    }
+};
+
 const console_reach::ReachCase* runNamed(const std::string& name);
 
 // What the screen on top shows wrong now; `midway`: the list stands where
@@ -532,9 +565,15 @@ int runCase(const std::string& name) {
     console.settle();
     std::set<std::string> told;
     TextSizes seen;
+    RowFrames rows;
     const auto check = [&](const std::string& after, bool midway = false) {
         auto lines = faults(midway);
         resizedTexts(seen, textSizes(), lines);
+        if (const auto shown = ScreenWalk::topScreen()) {
+            std::vector<std::string> moved;
+            rows.compare(firstList(ScreenWalk::shownView(shown)), moved);
+            for (const auto& line : moved) lines.push_back(ext::runtimeClassName(*shown) + ": " + line);
+        }
         for (const auto& line : lines)
             if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
     };
