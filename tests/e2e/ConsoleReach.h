@@ -185,7 +185,7 @@ void visitShown(const std::shared_ptr<UIView>& view, const Visit& visit, bool wh
     std::vector<std::shared_ptr<UIView>> children = view->subviews();
     auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
     if (auto header = scroll ? scroll->attachedParallaxHeader() : nullptr; header && header->visibleHeight() <= 0)
-        std::erase(children, header->view());
+        std::erase(children, header->contentView());
     const auto table = std::dynamic_pointer_cast<UITableView>(view);
     const auto collection = std::dynamic_pointer_cast<UICollectionView>(view);
     if ((table || collection) && !std::dynamic_pointer_cast<UITextView>(view)) {
@@ -201,7 +201,7 @@ void visitShown(const std::shared_ptr<UIView>& view, const Visit& visit, bool wh
                 return std::find(tableCells.begin(), tableCells.end(), child) == tableCells.end() || hidden(child);
             if (std::dynamic_pointer_cast<UICollectionViewCell>(child))
                 return std::find(items.begin(), items.end(), child) == items.end() || hidden(child);
-            const bool header = scroll->attachedParallaxHeader() && child == scroll->attachedParallaxHeader()->view();
+            const bool header = scroll->attachedParallaxHeader() && child == scroll->attachedParallaxHeader()->contentView();
             return !header && !screen_reading::showsInList(*scroll, *child);
         });
     }

@@ -147,7 +147,7 @@ void collectControls(const std::shared_ptr<UIView>& view, std::vector<std::share
     // A header scrolled away shows nothing, though its views keep their frames.
     if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(view)) {
         if (auto header = scroll->attachedParallaxHeader(); header && header->visibleHeight() <= 0)
-            std::erase(children, header->view());
+            std::erase(children, header->contentView());
     }
     // A list outside rows hides the rows a drag carried under its bars: a
     // finger there lands on the bar.

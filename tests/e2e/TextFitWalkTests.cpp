@@ -5,8 +5,9 @@
 // form, chat, sheets and alerts) in a child of this program, with the
 // screen's width set for it (`--case NAME`, KOZ_SCREEN_WIDTH read once at
 // the child's start); a link's screen then has its first list scrolled down
-// once and back, then from top to bottom. After the link, every command and
-// every scroll, the screen on top must show:
+// once and back, then from top to bottom and back to the top, where it must
+// rest. After the link, every command and every scroll, the screen on top
+// must show:
 //   - each label and button with a text that the console's own rule of what
 //     shows counts as shown with a size; a label that may take more than one
 //     line as tall as its text at its frame's width, a one-line label as wide
@@ -21,9 +22,14 @@
 //   - no two controls a finger can use standing on one another (in one row,
 //     or both outside every list), and each such control reached by a finger
 //     on its centre (the window's hit test gives it or a view inside it),
-//     where that centre shows on the screen clear of the bars over its list.
+//     where that centre shows on the screen clear of the bars over its list;
+//   - every text at the size it had when first read with as many of it on
+//     the screen (a text read again after a scroll, a reused row's included,
+//     is as big as before), and where a second layout of the whole window,
+//     nothing changed in between, left it: a layout reads what views hold now.
 // The child prints one line per fault and ends with "done".
 #include "benchmarks/FixtureServer.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -44,8 +50,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -389,19 +397,157 @@ std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
     return nullptr;
 }
 
+// The texts of a row, in order: what it holds now.
+void rowTexts(const UIView& view, std::string& texts) {
+    if (const auto text = console_reach::labelOrTitle(view)) texts += "|" + *text;
+    for (const auto& sub : view.subviews())
+        if (sub) rowTexts(*sub, texts);
+}
+
+// A number for an object while it lives: one made later at the same
+// address is another.
+int identity(const std::shared_ptr<const void>& object) {
+    static std::map<const void*, std::pair<std::weak_ptr<const void>, int>> known;
+    static int next = 0;
+    auto& [held, number] = known[object.get()];
+    if (held.expired() || held.lock() != object) {
+        held = object;
+        number = ++next;
+    }
+    return number;
+}
+
+// The size of every text shown, by its screen, text and place. A text in a
+// row is keyed by what the row holds (all its texts), since a list shows a
+// row's content in whichever cell it reuses; another by its own view.
+using TextSizes = std::map<std::string, std::vector<std::pair<CGFloat, CGFloat>>>;
+
+TextSizes textSizes() {
+    TextSizes sizes;
+    auto top = ScreenWalk::topScreen();
+    if (!top) return sizes;
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    std::ostringstream screen;
+    screen << ext::runtimeClassName(*top) << " #" << identity(top);
+    for (const auto& view : texts) {
+        const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*view).value_or(""));
+        std::ostringstream key;
+        key << screen.str() << ": " << text << " (" << placeOf(*view) << ")";
+        std::shared_ptr<UIView> row;
+        for (auto parent = view->superview(); parent && !row; parent = parent->superview())
+            if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent))
+                row = parent;
+        if (row) {
+            std::string held;
+            rowTexts(*row, held);
+            key << " in a row of " << held;
+        } else {
+            key << " #" << identity(view);
+        }
+        const CGSize size = view->bounds().size;
+        sizes[key.str()].emplace_back(size.width, size.height);
+    }
+    for (auto& [key, found] : sizes) std::sort(found.begin(), found.end());
+    return sizes;
+}
+
+// The texts read again, as many of each as at a reading before, whose
+// sizes changed though their text did not; the first reading of each text
+// and count is kept in `seen`.
+void resizedTexts(TextSizes& seen, const TextSizes& now, std::vector<std::string>& lines) {
+    for (const auto& [key, sizes] : now) {
+        const auto [was, first] = seen.try_emplace(key + " #" + std::to_string(sizes.size()), sizes);
+        if (first || was->second == sizes) continue;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            if (sizes[i] == was->second[i]) continue;
+            std::ostringstream line;
+            line << key << " was " << was->second[i].first << "x" << was->second[i].second << " and is "
+                 << sizes[i].first << "x" << sizes[i].second << " with the same text";
+            lines.push_back(line.str());
+            break;
+        }
+    }
+}
+
+void markAll(UIView& view) {
+    view.setNeedsLayout();
+    for (const auto& sub : view.subviews())
+        if (sub) markAll(*sub);
+}
+
+// The texts that a second layout of the whole window, nothing changed in
+// between, moves or resizes: a layout reads what the views hold now, so it
+// gives the same frames again.
+void movedOnASecondPass(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
+    const auto window = UIApplication::shared().keyWindow();
+    if (!window) return;
+    window->layoutIfNeeded();
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    std::vector<CGRect> before;
+    for (const auto& view : texts) before.push_back(onScreen(*view));
+    markAll(*window);
+    window->layoutIfNeeded();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CGRect now = onScreen(*texts[i]);
+        if (now == before[i]) continue;
+        const std::string text = ScreenPrinter::quoted(console_reach::labelOrTitle(*texts[i]).value_or(""));
+        lines.push_back(ext::runtimeClassName(*top) + ": " + text + " (" + placeOf(*texts[i]) + ") at " +
+                        frameText(before[i]) + " moves to " + frameText(now) + " on a second layout");
+    }
+}
+
+// Where the first list's rows stood when first read, by index path, while
+// the list is the same, neither reloaded nor holding other rows: a row read
+// again, the list scrolled away and back, stands where it stood.
+struct RowFrames {
+    std::weak_ptr<UITableView> table;
+    std::vector<int> shape;
+    std::map<std::pair<int, int>, CGRect> frames;
+
+    void compare(const std::shared_ptr<UIScrollView>& list, std::vector<std::string>& lines) {
+        auto now = std::dynamic_pointer_cast<UITableView>(list);
+        if (!now) return;
+        // The reloads, then the rows of each section.
+        std::vector<int> held{now->reloadDataCount()};
+        for (int section = 0; section < now->numberOfSections(); ++section) held.push_back(now->numberOfRows(section));
+        if (table.lock() != now || shape != held) {
+            table = now;
+            shape = held;
+            frames.clear();
+        }
+        for (const auto& cell : now->visibleCells()) {
+            const auto path = now->indexPath(*cell);
+            if (!path) continue;
+            const auto [was, first] = frames.try_emplace({path->section, path->row}, cell->frame());
+            if (first || was->second == cell->frame()) continue;
+            std::ostringstream line;
+            line << "a row (" << ext::runtimeClassName(*cell) << ") " << path->section << "." << path->row
+                 << " stood at " << frameText(was->second) << " and stands at " << frameText(cell->frame());
+            lines.push_back(line.str());
+            was->second = cell->frame();
+        }
+    }
+};
+
 const console_reach::ReachCase* runNamed(const std::string& name);
 
-// What the screen on top shows wrong now.
-std::vector<std::string> faults() {
+// What the screen on top shows wrong now; `midway`: the list stands where
+// a drag left it on its way up, so rows under its bars there are no fault
+// (a list with room above its content, a header's, passes through the
+// offsets between its top and 0 on its way).
+std::vector<std::string> faults(bool midway = false) {
     std::vector<std::string> lines;
     auto top = ScreenWalk::topScreen();
     if (!top || std::dynamic_pointer_cast<UIAlertController>(top)) return lines;
     cutTexts(top, lines);
     framelessTabBars(top, lines);
-    rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
+    if (!midway) rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
     controlsOnOneAnother(top, lines);
     pastTheEdge(top, lines);
     unreachedControls(top, lines);
+    movedOnASecondPass(top, lines);
     std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
     return lines;
 }
@@ -418,8 +564,17 @@ int runCase(const std::string& name) {
     AppConsole console(out);
     console.settle();
     std::set<std::string> told;
-    const auto check = [&](const std::string& after) {
-        for (const auto& line : faults())
+    TextSizes seen;
+    RowFrames rows;
+    const auto check = [&](const std::string& after, bool midway = false) {
+        auto lines = faults(midway);
+        resizedTexts(seen, textSizes(), lines);
+        if (const auto shown = ScreenWalk::topScreen()) {
+            std::vector<std::string> moved;
+            rows.compare(firstList(ScreenWalk::shownView(shown)), moved);
+            for (const auto& line : moved) lines.push_back(ext::runtimeClassName(*shown) + ": " + line);
+        }
+        for (const auto& line : lines)
             if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
     };
     const auto execute = [&](const std::string& command) {
@@ -428,11 +583,28 @@ int runCase(const std::string& name) {
         console.settle();
         return out.str();
     };
+    // A list scrolled back up rests at its top, never past it nor short of it.
+    const auto atItsTop = [] {
+        const auto shown = ScreenWalk::topScreen();
+        const auto list = shown ? firstList(ScreenWalk::shownView(shown)) : nullptr;
+        return !list || std::abs(list->contentOffset().y + list->adjustedContentInset().top) <= 0.5;
+    };
+    const auto restsAtItsTop = [&](const std::string& after) {
+        if (atItsTop()) return;
+        const auto shown = ScreenWalk::topScreen();
+        const auto list = firstList(ScreenWalk::shownView(shown));
+        std::ostringstream line;
+        line << ext::runtimeClassName(*shown) << ": the list scrolled back rests at " << list->contentOffset().y
+             << ", its top at " << -list->adjustedContentInset().top;
+        if (told.insert(line.str()).second) std::cout << line.str() << ", after " << after << "\n";
+    };
     if (run) {
         check("the launch");
         for (const auto& command : run->commands) {
-            execute(command);
-            check(command);
+            const bool stood = execute(command).starts_with("scroll:");
+            // A drag up that leaves the list short of its top is on its way.
+            check(command, command == "scroll up" && !stood && !atItsTop());
+            if (command == "scroll up" && stood) restsAtItsTop(command);
         }
         std::cout << "done\n";
         return 0;
@@ -442,17 +614,27 @@ int runCase(const std::string& name) {
     check(opened);
     const auto top = ScreenWalk::topScreen();
     if (firstList(top ? ScreenWalk::shownView(top) : nullptr)) {
-        // Down once and back: the list at rest again.
+        // Down once and back: the list at rest again, at its top.
         if (!execute("scroll").starts_with("scroll:")) {
             check(opened + " and a scroll");
             execute("scroll up");
             check(opened + " and a scroll down and back");
+            restsAtItsTop(opened + " and a scroll down and back");
         }
         constexpr int kMostScrolls = 40;
-        for (int scrolls = 1; scrolls <= kMostScrolls && ScreenWalk::topScreen() == top; ++scrolls) {
+        int scrolls = 0;
+        while (scrolls < kMostScrolls && ScreenWalk::topScreen() == top) {
             if (execute("scroll").starts_with("scroll:")) break;
-            check(opened + " and " + std::to_string(scrolls) + " scrolls");
+            check(opened + " and " + std::to_string(++scrolls) + " scrolls");
         }
+        // From the end back to the top, as many drags as it took.
+        for (int up = 1; up <= kMostScrolls && scrolls > 0 && ScreenWalk::topScreen() == top; ++up) {
+            const bool stood = execute("scroll up").starts_with("scroll:");
+            check(opened + ", " + std::to_string(scrolls) + " scrolls and " + std::to_string(up) + " back",
+                  !stood && !atItsTop());
+            if (stood) break;
+        }
+        if (scrolls > 0 && ScreenWalk::topScreen() == top) restsAtItsTop(opened + " scrolled to its end and back");
     }
     std::cout << "done\n";
     return 0;
@@ -464,6 +646,13 @@ std::string self;
 const std::vector<console_reach::ReachCase>& ownRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
         {"OfferReviews", false, {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "scroll"}},
+        {"ReviewsToTheEndAndBack", false,
+         {"open koz://offers/101", "scroll", "tap offerDetail.allReviews", "scroll", "scroll", "scroll", "scroll",
+          "scroll", "scroll", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up", "scroll up"}},
+        {"ChatFiveSends", true,
+         {"tap 메시지", "tap 김가이드", "type chat.composer 안녕하세요", "tap chat.send", "type chat.composer 하나",
+          "tap chat.send", "type chat.composer 둘", "tap chat.send", "type chat.composer 셋", "tap chat.send",
+          "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나요", "tap chat.send", "scroll up"}},
         {"OfferGuideReviews", false,
          {"open koz://offers/130", "scroll", "tap offerDetail.allReviews", "tap 최가이드 후기", "scroll", "scroll up",
           "tap 후기 2개"}},

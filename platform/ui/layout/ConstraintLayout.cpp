@@ -333,7 +333,7 @@ private:
     }
 
     // The length a view's content gives it along the axis, if any: across,
-    // its intrinsic width (a text that wraps no wider than its frame);
+    // its intrinsic width (a text that wraps no wider than its container);
     // along the vertical, what it fits at its solved width (a view of
     // subviews, their own solution; a scroll view's content never sizes it).
     std::optional<CGFloat> contentLength(const UIView& view, std::size_t base, bool vertical) const {
@@ -348,7 +348,9 @@ private:
             if (!placesSubviews || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
             return narrowest(view);
         }
-            if (wraps(view) && view.frame().size.width > 0) return std::min(intrinsic.width, view.frame().size.width);
+            // A text that wraps is no wider than the room its container
+            // gives; what it held before never narrows it.
+            if (wraps(view) && !widthFree_ && values_[1] > 0) return std::min(intrinsic.width, values_[1]);
             return intrinsic.width;
         }
         const CGFloat width = std::max<CGFloat>(0, values_[base + 1]);

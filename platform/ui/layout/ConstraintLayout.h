@@ -39,7 +39,8 @@ class UIView;
 // add up). A placed view's content size takes part as two optional
 // constraints on its length, no larger at its content hugging priority and
 // no smaller at its compression resistance (UIView.h): across, its
-// intrinsic width (a text that wraps no wider than its frame, and giving way
+// intrinsic width (a text that wraps no wider than its container, whatever
+// width an earlier text gave its frame, and giving way
 // before what holds one line); along the vertical, a text's or a stack's
 // size that fits its solved width, other content's intrinsic height; a view
 // with no content of its own whose subviews its constraints place, their

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
-void ParallaxHeader::setView(std::shared_ptr<UIView> view) { view_ = std::move(view); }
+ParallaxHeader::ParallaxHeader() : contentView_(std::make_shared<UIView>()) { contentView_->setClipsToBounds(true); }
+
+void ParallaxHeader::setView(std::shared_ptr<UIView> view) {
+    if (view_ == view) return;
+    if (view_ && view_->superview() == contentView_) view_->removeFromSuperview();
+    view_ = std::move(view);
+    if (view_ && contentView_->superview()) contentView_->addSubview(view_);
+}
 
 void ParallaxHeader::setHeight(CGFloat height) {
     height_ = std::max<CGFloat>(0, height);
@@ -32,7 +39,8 @@ void ParallaxHeader::attach(const std::shared_ptr<UIScrollView>& scrollView) {
     if (!scrollView) return;
     auto self = std::static_pointer_cast<ParallaxHeader>(shared_from_this());
     scrollView->setAttachedParallaxHeader(self);
-    if (view_) scrollView->addSubview(view_);
+    scrollView->addSubview(contentView_);
+    if (view_) contentView_->addSubview(view_);
     auto inset = scrollView->contentInset();
     inset.top += height_;
     scrollView->setContentInset(inset);
@@ -59,12 +67,13 @@ void ParallaxHeader::layout(UIScrollView& scrollView, CGPoint offset) {
     // starts.
     const CGFloat shown = std::max(minimumHeight_, -top);
     setVisibleHeight(shown);
-    if (!view_) return;
     const CGFloat width = scrollView.bounds().size.width;
+    contentView_->setFrame({0, top, width, shown});
+    if (!view_) return;
     switch (mode) {
-        case ParallaxHeaderMode::fill: view_->setFrame({0, top, width, shown}); break;
-        case ParallaxHeaderMode::top: view_->setFrame({0, top, width, height_}); break;
-        case ParallaxHeaderMode::center: view_->setFrame({0, top + (shown - height_) / 2, width, height_}); break;
-        case ParallaxHeaderMode::bottom: view_->setFrame({0, top + shown - height_, width, height_}); break;
+        case ParallaxHeaderMode::fill: view_->setFrame({0, 0, width, shown}); break;
+        case ParallaxHeaderMode::top: view_->setFrame({0, 0, width, height_}); break;
+        case ParallaxHeaderMode::center: view_->setFrame({0, (shown - height_) / 2, width, height_}); break;
+        case ParallaxHeaderMode::bottom: view_->setFrame({0, shown - height_, width, height_}); break;
     }
 }

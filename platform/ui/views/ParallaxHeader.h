@@ -27,8 +27,15 @@ public:
 // held weakly. Main thread only.
 class ParallaxHeader : public Object {
 public:
+    ParallaxHeader();
+
     const std::shared_ptr<UIView>& view() const { return view_; }
     void setView(std::shared_ptr<UIView> view);
+    // What holds the view on the scroll view: the header area shown now,
+    // clipping to its bounds, so what the view leaves outside that area (a
+    // view of fixed height shrunk to less, its subviews where they were) is
+    // neither drawn over the content nor reached.
+    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
 
     CGFloat height() const { return height_; }
     void setHeight(CGFloat height);
@@ -49,7 +56,8 @@ public:
     // the whole header, and from then on every offset lays the view out at
     // the top of what shows of the header area: shrinking to the least
     // height as the content scrolls up, growing past the height as it is
-    // pulled down. The header sits right on the content: an inset the scroll
+    // pulled down; the content view is that area and the view is placed in
+    // it by the mode. The header sits right on the content: an inset the scroll
     // view had before (or takes for the safe area) stays above it. The scroll view keeps the header (attachedParallaxHeader);
     // the header keeps the scroll view weakly. Attach once, after the view
     // and heights are set.
@@ -59,6 +67,7 @@ private:
     void layout(UIScrollView& scrollView, CGPoint offset);
 
     std::shared_ptr<UIView> view_;
+    std::shared_ptr<UIView> contentView_;
     CGFloat height_ = 0;
     CGFloat minimumHeight_ = 0;
     CGFloat visibleHeight_ = 0;

@@ -523,7 +523,7 @@ CGRect UIView::convertFrom(const CGRect& rect, const UIView* from) const {
 bool UIView::pointInside(CGPoint point) const { return bounds_.contains(point); }
 
 std::shared_ptr<UIView> UIView::hitTest(CGPoint point) {
-    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
+    if (!isHitTestable()) return nullptr;
     if (!pointInside(point)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         auto sub = *it;

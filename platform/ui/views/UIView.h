@@ -240,6 +240,13 @@ public:
     // no touch there). A window lays its marked views out first.
     virtual std::shared_ptr<UIView> hitTest(CGPoint point);
     virtual bool pointInside(CGPoint point) const;
+    // The least alpha at which the hit test goes into a view; below it the
+    // phone treats the view as hidden to a finger.
+    static constexpr CGFloat kLeastTouchableAlpha = 0.01;
+    // Whether the hit test may give this view or go into it, wherever the
+    // point is: shown, of alpha kLeastTouchableAlpha or more and taking
+    // touches. A view reached must be so, and every view above it.
+    bool isHitTestable() const { return !hidden_ && userInteractionEnabled_ && alpha_ >= kLeastTouchableAlpha; }
 
     // --- layout and sizing
     virtual void layoutSubviews() {}

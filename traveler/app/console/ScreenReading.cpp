@@ -309,7 +309,7 @@ void listOwnViews(UIScrollView& list, const std::shared_ptr<UIView>& background,
               std::vector<ListExtra>& extras) {
     if (background && showsInList(list, *background)) extras.push_back({"background", "b", std::nullopt, background, {}});
     placed.add(background);
-    if (const auto& header = list.attachedParallaxHeader()) placed.add(header->view());
+    if (const auto& header = list.attachedParallaxHeader()) placed.add(header->contentView());
     for (const auto& child : list.subviews())
         if (child && !std::dynamic_pointer_cast<Cell>(child) && !placed.holds(*child) && showsInList(list, *child))
             extras.push_back({"view", "", std::nullopt, child, {}});

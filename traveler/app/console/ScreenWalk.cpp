@@ -241,8 +241,12 @@ struct Walker {
         }
         const std::size_t first = result->nodes.size();
         std::vector<std::pair<std::size_t, std::optional<CGRect>>> runStarts;
+        // The area holding the header's view is read through the header.
+        const auto scroll = std::dynamic_pointer_cast<UIScrollView>(view);
+        const auto attached = scroll ? scroll->attachedParallaxHeader() : nullptr;
+        const auto headerArea = attached ? attached->contentView() : nullptr;
         for (const auto& child : view->subviews()) {
-            if (child == header || !child) continue;
+            if (child == header || child == headerArea || !child) continue;
             runStarts.emplace_back(result->nodes.size(), screen_order::placeOnScreen(*child));
             this->view(child, depth, inside);
         }

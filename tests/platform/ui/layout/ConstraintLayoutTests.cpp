@@ -2,11 +2,13 @@
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutGuide.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIView.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 
 namespace {
@@ -82,6 +84,90 @@ TEST_F(ConstraintLayoutTest, ASiblingNamedFirstIsPlacedByThisViewNotTheOtherWayR
     layoutSubviewsFromConstraints(*container);
     EXPECT_EQ(text(title->frame()), "110,0,80,44");
     EXPECT_EQ(text(arrow->frame()), "178,16,12,12");
+}
+
+// A wrapping label laid out with one text and then another stands where
+// the same label laid out once with the second stands: its width comes from
+// its text, its constraints and the room its container gives (or its
+// preferred width), never from the frame the first text gave it.
+struct WrappingLabelScene {
+    std::shared_ptr<UIView> add() {
+        auto view = std::make_shared<UIView>();
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->addSubview(view);
+        return view;
+    }
+    std::shared_ptr<UIView> box() const { return container; }
+    std::shared_ptr<UIView> container = std::make_shared<UIView>(CGRect{0, 0, 300, 400});
+};
+
+struct LabelWrapCase {
+    const char* name;
+    // Places the label in the container (directly or in a bubble it makes).
+    std::function<void(WrappingLabelScene&, const std::shared_ptr<UILabel>&)> place;
+    CGFloat preferredWidth;
+    CGFloat longWidth;  // the long text's width there
+};
+
+
+TEST(WrappingLabel, TakesItsWidthFromWhatItHoldsNowNeverFromWhatItHeld) {
+    const auto pinnedBothSides = [](WrappingLabelScene& t, const std::shared_ptr<UILabel>& label) {
+        t.box()->addSubview(label);
+        pin(label, A::leading, t.box(), A::leading, 10);
+        pin(t.box(), A::trailing, label, A::trailing, 10, NSLayoutRelation::greaterThanOrEqual);
+        pin(label, A::top, t.box(), A::top, 4);
+    };
+    const auto inABubble = [](WrappingLabelScene& t, const std::shared_ptr<UILabel>& label) {
+        auto bubble = t.add();
+        pin(bubble, A::trailing, t.box(), A::trailing, -10);
+        pin(bubble, A::leading, t.box(), A::leading, 60, NSLayoutRelation::greaterThanOrEqual);
+        pin(bubble, A::top, t.box(), A::top);
+        bubble->addSubview(label);
+        for (auto [a, inset] : {std::pair{A::leading, 8}, {A::top, 6}})
+            pin(label, a, bubble, a, inset);
+        for (auto [a, inset] : {std::pair{A::trailing, 8}, {A::bottom, 6}})
+            pin(bubble, a, label, a, inset);
+    };
+    const auto leadingOnly = [](WrappingLabelScene& t, const std::shared_ptr<UILabel>& label) {
+        t.box()->addSubview(label);
+        pin(label, A::leading, t.box(), A::leading, 10);
+        pin(label, A::top, t.box(), A::top);
+    };
+    const LabelWrapCase cases[] = {
+        {"pinned on both sides", pinnedBothSides, 0, 280},
+        {"in a bubble that hugs it", inABubble, 0, 214},
+        {"held by its leading edge only", leadingOnly, 0, 300},
+        {"of a preferred width", leadingOnly, 120, 119},
+    };
+    const std::string shortText = "네";
+    const std::string longText = "만나는 장소가 어디인가요? 가이드님 설명이 재미있었고 야경이 정말 멋졌어요.";
+    for (const auto& c : cases) {
+        for (const bool longFirst : {false, true}) {
+            const std::string& first = longFirst ? longText : shortText;
+            const std::string& second = longFirst ? shortText : longText;
+            const auto laidOut = [&](std::initializer_list<std::string> texts) {
+                WrappingLabelScene t;
+                auto label = std::make_shared<UILabel>();
+                label->setTranslatesAutoresizingMaskIntoConstraints(false);
+                label->setNumberOfLines(0);
+                if (c.preferredWidth > 0) label->setPreferredMaxLayoutWidth(c.preferredWidth);
+                c.place(t, label);
+                for (const auto& text : texts) {
+                    label->setText(text);
+                    t.box()->layoutIfNeeded();
+                }
+                return label->convert(label->bounds(), t.box().get());
+            };
+            const CGRect reused = laidOut({first, second});
+            const CGRect fresh = laidOut({second});
+            const std::string name = std::string(c.name) + (longFirst ? ", long then short" : ", short then long");
+            EXPECT_EQ(text(reused), text(fresh)) << name;
+            if (!longFirst) {
+                EXPECT_EQ(fresh.size.width, c.longWidth) << name;
+                EXPECT_GT(fresh.size.height, 21) << name << ": the long text wraps";
+            }
+        }
+    }
 }
 
 }  // namespace

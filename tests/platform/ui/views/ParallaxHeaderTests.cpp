@@ -1,5 +1,6 @@
 #include "platform/ui/views/ParallaxHeader.h"
 
+#include "platform/ui/controls/UIControl.h"
 #include "platform/ui/lists/UITableView.h"
 #include "tests/platform/ui/GeometryPrinters.h"
 #include "tests/support/CaseTable.h"
@@ -9,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace koz_parallax_header_tests {
 
 constexpr CGFloat kWidth = 375;
 constexpr CGFloat kHeaderHeight = 220;
@@ -39,12 +40,17 @@ struct AttachedHeader {
     std::shared_ptr<ParallaxHeader> header = std::make_shared<ParallaxHeader>();
 };
 
+// Where a view stands on the table's content.
+CGRect onTable(const UIView& view, const UIView& table) { return view.convert(view.bounds(), &table); }
+
 TEST(ParallaxHeaderAttachTest, TheTableMakesRoomForTheHeaderAndRestsShowingAllOfIt) {
     AttachedHeader attached;
     EXPECT_EQ(attached.table->contentInset(), (UIEdgeInsets{220, 0, 104, 0})) << "the other insets stay";
     EXPECT_EQ(attached.table->contentOffset(), (CGPoint{0, -220}));
-    EXPECT_EQ(attached.view->superview(), attached.table);
-    EXPECT_EQ(attached.view->frame(), (CGRect{0, -220, kWidth, 220}));
+    EXPECT_EQ(attached.view->superview(), attached.header->contentView());
+    EXPECT_EQ(attached.header->contentView()->superview(), attached.table);
+    EXPECT_TRUE(attached.header->contentView()->clipsToBounds());
+    EXPECT_EQ(onTable(*attached.view, *attached.table), (CGRect{0, -220, kWidth, 220}));
     EXPECT_EQ(attached.header->visibleHeight(), 220);
     EXPECT_EQ(attached.header->progress(), 1);
     EXPECT_EQ(attached.table->attachedParallaxHeader(), attached.header) << "the table keeps its header";
@@ -58,12 +64,12 @@ TEST(ParallaxHeaderAttachTest, AnInsetTheTableHadStaysAboveTheHeader) {
     AttachedHeader attached(ParallaxHeaderMode::fill, 0, 20);
     EXPECT_EQ(attached.table->contentInset().top, 240);
     EXPECT_EQ(attached.table->contentOffset(), (CGPoint{0, -240}));
-    EXPECT_EQ(attached.view->frame(), (CGRect{0, -220, kWidth, 220})) << "the header is its height at rest";
+    EXPECT_EQ(onTable(*attached.view, *attached.table), (CGRect{0, -220, kWidth, 220})) << "the header is its height at rest";
     EXPECT_EQ(attached.header->visibleHeight(), 220);
     attached.dragTo(-320);
-    EXPECT_EQ(attached.view->frame(), (CGRect{0, -300, kWidth, 300}));
+    EXPECT_EQ(onTable(*attached.view, *attached.table), (CGRect{0, -300, kWidth, 300}));
     attached.dragTo(-140);
-    EXPECT_EQ(attached.view->frame(), (CGRect{0, -120, kWidth, 120}));
+    EXPECT_EQ(onTable(*attached.view, *attached.table), (CGRect{0, -120, kWidth, 120}));
     EXPECT_NEAR(attached.header->progress(), 120.0 / 220, 1e-9);
 }
 
@@ -77,11 +83,42 @@ TEST(ParallaxHeaderAttachTest, WithTheSafeAreaTheHeaderRestsWhereTheStatusBarTap
     header->setHeight(kHeaderHeight);
     header->attach(table);
     EXPECT_EQ(table->contentOffset(), (CGPoint{0, -264}));
-    EXPECT_EQ(view->frame(), (CGRect{0, -220, kWidth, 220}));
+    EXPECT_EQ(onTable(*view, *table), (CGRect{0, -220, kWidth, 220}));
     table->setContentOffset({0, 500});
     table->simulateScrollToTop();
     EXPECT_EQ(table->contentOffset(), (CGPoint{0, -264}));
-    EXPECT_EQ(view->frame(), (CGRect{0, -220, kWidth, 220}));
+    EXPECT_EQ(onTable(*view, *table), (CGRect{0, -220, kWidth, 220}));
+}
+
+// A header of fixed content shrunk by a scroll: what its view holds below
+// the part still shown is cut away with the area, so a finger there reaches
+// the content under it, never the header's control; at rest it reaches the
+// control again.
+TEST(ParallaxHeaderAttachTest, WhatTheShrunkHeaderLeavesOutsideItIsNotReached) {
+    AttachedHeader attached;
+    auto control = std::make_shared<UIControl>(CGRect{16, 150, 200, 40});
+    attached.view->addSubview(control);
+    auto row = std::make_shared<UIView>(CGRect{0, 0, kWidth, 300});
+    attached.table->insertSubview(row, 0);
+    const CGPoint onControlAtRest{40, -220 + 170};
+    EXPECT_EQ(attached.table->hitTest(onControlAtRest), control);
+    attached.dragTo(-100);
+    EXPECT_EQ(onTable(*attached.header->contentView(), *attached.table), (CGRect{0, -100, kWidth, 100}));
+    // The control keeps its place in the header's view, 50 points into the
+    // content, where the row shows.
+    EXPECT_EQ(onTable(*control, *attached.table).origin.y, 50);
+    EXPECT_EQ(attached.table->hitTest({40, 70}), row);
+    attached.table->simulateEndDragging();
+    attached.table->setContentOffset({0, -220});
+    EXPECT_EQ(attached.table->hitTest(onControlAtRest), control);
+}
+
+TEST(ParallaxHeaderAttachTest, AViewSetAfterAttachingTakesThePlaceOfTheOldOne) {
+    AttachedHeader attached;
+    auto other = std::make_shared<UIView>();
+    attached.header->setView(other);
+    EXPECT_EQ(attached.view->superview(), nullptr);
+    EXPECT_EQ(other->superview(), attached.header->contentView());
 }
 
 // Where the header's view is, and how much of the header shows, once a
@@ -114,14 +151,14 @@ CASE_TEST(ParallaxHeaderScrollTest, TheViewFollowsTheTable) {
     const auto& row = GetParam();
     AttachedHeader attached(row.mode, row.minimumHeight);
     attached.dragTo(row.y);
-    EXPECT_EQ(attached.view->frame(), row.frame);
+    EXPECT_EQ(onTable(*attached.view, *attached.table), row.frame);
     EXPECT_EQ(attached.header->visibleHeight(), row.visibleHeight);
     attached.table->simulateEndDragging();
     attached.table->setContentOffset({0, -220});
-    EXPECT_EQ(attached.view->frame(), (CGRect{0, -220, kWidth, 220})) << "back at rest";
+    EXPECT_EQ(onTable(*attached.view, *attached.table), (CGRect{0, -220, kWidth, 220})) << "back at rest";
 }
 
 INSTANTIATE_CASES(Offsets, ParallaxHeaderScrollTest, kScrollCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace koz_parallax_header_tests

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -224,6 +225,50 @@ TEST(UIViewGeometry, HitTestFindsTheFrontmostVisibleInteractiveView) {
     EXPECT_EQ(root->hitTest({30, 30}), back);
     back->setUserInteractionEnabled(false);
     EXPECT_EQ(root->hitTest({30, 30}), root);
+}
+
+// A strip in a holder over a header's button, and what a finger there
+// reaches as the strip's or the holder's state changes: the hit test goes
+// only into a view the phone lets touches into.
+struct HitCase {
+    const char* name;
+    CGFloat alpha;
+    bool hidden;
+    bool interaction;
+    bool onHolder;  // the state is the strip holder's, not the strip's
+    const char* reached;
+};
+
+TEST(UIViewGeometry, HitTestSkipsWhatIsHiddenTransparentOrTakesNoTouches) {
+    const HitCase cases[] = {
+        {"shown", 1, false, true, false, "strip"},
+        {"alpha 0", 0, false, true, false, "holder"},
+        {"alpha just below the least", 0.009, false, true, false, "holder"},
+        {"alpha at the least", 0.01, false, true, false, "strip"},
+        {"hidden", 1, true, true, false, "holder"},
+        {"no touches", 1, false, false, false, "holder"},
+        {"its holder at alpha 0", 0, false, true, true, "button"},
+        {"its holder hidden", 1, true, true, true, "button"},
+        {"its holder taking no touches", 1, false, false, true, "button"},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+        auto button = std::make_shared<UIView>(CGRect{0, 0, 100, 40});
+        auto holder = std::make_shared<UIView>(CGRect{0, 0, 100, 40});
+        auto strip = std::make_shared<UIView>(CGRect{0, 0, 100, 40});
+        root->addSubview(button);
+        root->addSubview(holder);
+        holder->addSubview(strip);
+        UIView& changed = c.onHolder ? *holder : *strip;
+        changed.setAlpha(c.alpha);
+        changed.setHidden(c.hidden);
+        changed.setUserInteractionEnabled(c.interaction);
+        EXPECT_EQ(changed.isHitTestable(), c.alpha >= UIView::kLeastTouchableAlpha && !c.hidden && c.interaction)
+            << c.name;
+        const auto hit = root->hitTest({50, 20});
+        const std::string reached = hit == strip ? "strip" : hit == holder ? "holder" : hit == button ? "button" : "?";
+        EXPECT_EQ(reached, c.reached) << c.name;
+    }
 }
 
 TEST(UIViewGeometry, SafeAreaIsThePartOfTheWindowsThatAViewOverlaps) {

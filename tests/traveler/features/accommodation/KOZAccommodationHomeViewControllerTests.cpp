@@ -8,6 +8,7 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
@@ -15,6 +16,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -167,6 +169,82 @@ TEST_F(AccommodationHomeScreenTest, TheStripFadesWithTheScrollPosition) {
     screen->setState(RequestState::isLoading);
     screen->tableView()->setContentOffset(CGPoint{0, -200});
     EXPECT_TRUE(screen->shouldNavigationViewHidden());
+}
+
+void controlsIn(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UIControl>>& found) {
+    if (!view || view->isHidden()) return;
+    if (auto control = std::dynamic_pointer_cast<UIControl>(view)) found.push_back(control);
+    for (const auto& sub : view->subviews()) controlsIn(sub, found);
+}
+
+// What of a view the views above it that clip leave showing, on the window.
+CGRect visiblePart(const UIView& view) {
+    CGRect part = view.convert(view.bounds(), nullptr);
+    for (auto holder = view.superview(); holder; holder = holder->superview()) {
+        if (!holder->clipsToBounds()) continue;
+        const CGRect room = holder->convert(holder->bounds(), nullptr);
+        const CGFloat x = std::max(part.minX(), room.minX()), y = std::max(part.minY(), room.minY());
+        part = {x, y, std::max<CGFloat>(0, std::min(part.maxX(), room.maxX()) - x),
+                std::max<CGFloat>(0, std::min(part.maxY(), room.maxY()) - y)};
+    }
+    return part;
+}
+
+std::string describe(const UIControl& control) {
+    auto* button = dynamic_cast<const UIButton*>(&control);
+    const auto title = button ? button->currentTitle() : std::nullopt;
+    return ext::runtimeClassName(control) + " \"" + title.value_or("") + "\" #" + control.accessibilityIdentifier();
+}
+
+bool within(const UIView& inner, const UIView& outer) {
+    for (const UIView* v = &inner; v; v = v->superview().get())
+        if (v == &outer) return true;
+    return false;
+}
+
+// The guesthouse tab's header shrinks as its short list scrolls up: every
+// control of it that the shown part of the header leaves outside is cut
+// away with it, and a finger on its place reaches what stands there (a
+// row), never the control; one the shown part holds is reached.
+TEST_F(AccommodationHomeScreenTest, WhatTheShrunkHeaderLeavesOutsideItIsNeitherShownNorReached) {
+    KOZHotelSearchState::storeLastShownTab(KOZAccommodationHomeHeaderView::string(Tab::lodge));
+    open();
+    ASSERT_EQ(screen->headerView->currentTabIndex, Tab::lodge);
+    auto table = screen->tableView();
+    const auto header = table->attachedParallaxHeader();
+    ASSERT_TRUE(header);
+    std::vector<std::shared_ptr<UIControl>> controls;
+    controlsIn(screen->headerView, controls);
+    ASSERT_GT(controls.size(), 5u);
+    for (const CGFloat offset : {CGFloat(-388), CGFloat(-200), CGFloat(-27), CGFloat(100)}) {
+        SCOPED_TRACE(offset);
+        table->setContentOffset({0, offset});
+        window->layoutIfNeeded();
+        const CGRect shown = header->contentView()->convert(header->contentView()->bounds(), nullptr);
+        EXPECT_EQ(shown.size.height, std::max<CGFloat>(0, -offset)) << "the header is what shows above the rows";
+        int outside = 0;
+        for (const auto& control : controls) {
+            const CGRect frame = control->convert(control->bounds(), nullptr);
+            if (frame.size.width <= 0 || frame.size.height <= 0) continue;
+            const CGPoint centre{frame.midX(), frame.midY()};
+            const auto hit = window->hitTest(centre);
+            if (shown.contains(centre)) {
+                // At rest the tabs and the region chooser are reached (the
+                // strip's own buttons stand over the navigation ones).
+                const std::string& id = control->accessibilityIdentifier();
+                if (offset == -388 && (id.starts_with("accommodation.tab.") || id == "accommodation.region"))
+                    EXPECT_TRUE(hit && within(*hit, *control)) << describe(*control);
+                continue;
+            }
+            ++outside;
+            const CGRect visible = visiblePart(*control);
+            EXPECT_TRUE(visible.size.height <= 0 || (visible.minY() >= shown.minY() - 0.5 &&
+                                                     visible.maxY() <= shown.maxY() + 0.5))
+                << describe(*control) << " shows outside the header";
+            EXPECT_FALSE(hit && within(*hit, *control)) << describe(*control) << " is reached outside the header";
+        }
+        if (offset > -388) EXPECT_GT(outside, 0) << "the scroll left controls outside the header";
+    }
 }
 
 TEST_F(AccommodationHomeScreenTest, RecentDestinationsKeepThreeNewestFirst) {

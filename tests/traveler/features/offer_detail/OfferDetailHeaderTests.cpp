@@ -519,7 +519,8 @@ TEST_F(OfferDetailHeaderTest, PullingTheTablePastTheThresholdStretchesTheStrip) 
     auto attributes = photosStrip->layoutAttributesForItem(IndexPath::forItem(1, 0));
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->frame, (CGRect{kStripWidth, 0, kStripWidth, 300})) << "each page fills the stretched strip";
-    EXPECT_EQ(screen->headerView->frame(), (CGRect{0, -300, kStripWidth, 300})) << "the header stretches with it";
+    EXPECT_EQ(screen->headerView->convert(screen->headerView->bounds(), table.get()), (CGRect{0, -300, kStripWidth, 300}))
+        << "the header stretches with it";
     table->simulateEndDragging();
 }
 
