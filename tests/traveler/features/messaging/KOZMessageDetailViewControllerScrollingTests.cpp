@@ -1,7 +1,8 @@
 // Where the chat's list stands as the thread grows, the composer grows and
 // shrinks and the keyboard comes and goes: the latest message in sight
-// above the composer, the first rows below the bar and the banner. At the
-// screen's width (375, and 320 in the narrow-screen run).
+// above the composer, the first rows below the bar and the banner, and the
+// bubbles already shown where they were. At the screen's width (375, and 320
+// in the narrow-screen run).
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 
@@ -12,10 +13,12 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,17 @@ ApiTestServer::Reply storedMessage(const std::string& content, double createdAt)
     return reply;
 }
 
+// "x,y w×h", for a failure that reads.
+std::string frameText(const CGRect& r) {
+    const auto n = [](CGFloat v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    return n(r.origin.x) + "," + n(r.origin.y) + " " + n(r.size.width) + "x" + n(r.size.height);
+}
+
 class ChatScrolling : public chat_test::ChatScreenTest {
 protected:
     // The room with `messages` of the guide and one reservation of the
@@ -55,6 +69,16 @@ protected:
     void turn() {
         RunLoop::main().advance(1);
         settle();
+    }
+    void send(const std::string& text) {
+        const double now = std::floor(Date::now().timeIntervalSince1970());
+        apiServer().setReply(kSendPath, storedMessage(text, now));
+        const auto before = chatRequestCount();
+        composer->becomeFirstResponder();
+        composer->simulateTyping(text);
+        screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+        EXPECT_TRUE(waitForRequests(before + 1));
+        turn();
     }
 
     static CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
@@ -75,6 +99,35 @@ protected:
     std::shared_ptr<UITableView> table;
     std::shared_ptr<UITextView> composer;
 };
+
+TEST_F(ChatScrolling, EarlierBubblesKeepTheirFramesAsMessagesFollowAtScreenWidth) {
+    openThread(1);
+    const std::vector<std::string> texts = {
+        "만나는 장소가 어디인가요?", "안녕하세요", "하나", "둘",
+        "가이드님 설명이 재미있었고 야경이 정말 멋졌어요. 다음 여행도 꼭 함께하고 싶습니다."};
+    // Each sent bubble's frame in the list, as first read.
+    std::map<std::string, std::string> first;
+    for (std::size_t sent = 0; sent < texts.size(); ++sent) {
+        send(texts[sent]);
+        SCOPED_TRACE("after sending " + texts[sent]);
+        int seen = 0;
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 1; row < table->numberOfRows(section); ++row) {
+                auto cell = table->cellForRow(IndexPath(row, section));
+                ASSERT_TRUE(cell) << "row " << section << "." << row << " is out of sight";
+                auto mine = std::dynamic_pointer_cast<KOZMessageDetailUserTableViewCell>(cell);
+                if (!mine) continue;
+                auto label = mine->messageLabel.lock();
+                const std::string text = label->text().value_or("");
+                const std::string frame = frameText(label->convert(label->bounds(), table.get()));
+                const auto known = first.emplace(text, frame);
+                EXPECT_EQ(known.first->second, frame) << text;
+                ++seen;
+            }
+        }
+        EXPECT_EQ(seen, static_cast<int>(sent + 1));
+    }
+}
 
 // One step of the traveller's and where the list then rests: at its top
 // (the first row just below the banner) or at its end (the last message
