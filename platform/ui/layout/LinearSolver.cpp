@@ -166,7 +166,9 @@ bool LinearSolver::solve(bool propagateFirst) {
             propagated_ = true;
             return true;
         }
-        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited()) {
+        // An edit the kept tableau cannot show it solved (round-off grown
+        // over its history) is built afresh.
+        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() && tableauHoldsFor(recorded_, terms_)) {
             lastEdited_ = true;
         } else {
             build();
@@ -196,7 +198,7 @@ bool LinearSolver::resolveEdited() {
         const double delta = now.constant - was.constant;
         if (ok && delta != 0) {
             if (now.marker < 0) ok = false;
-            else shiftMarker(now.marker, delta / now.markerSign);
+            else shiftMarker(now, delta / now.markerSign);
         }
     }
     if (ok) ok = dualOptimize();
@@ -211,7 +213,8 @@ bool LinearSolver::resolveEdited() {
 // The constraint's equation with its constant moved by `by × sign` holds
 // with its marker moved by `by`: the tableau's column stands for the
 // marker plus `by`, so each row reading it moves by its coefficient.
-void LinearSolver::shiftMarker(int column, double by) {
+void LinearSolver::shiftMarker(const Recorded& c, double by) {
+    const int column = c.marker;
     for (int r : rowsWith(column)) {
         rows_[r].constant += coefficient(rows_[r], column) * by;
         noteConstant(r);
@@ -221,6 +224,9 @@ void LinearSolver::shiftMarker(int column, double by) {
         noteConstant(r);
     }
     for (int l = 0; l < levels_; ++l) objectiveConstants_[l] += objective_[l][column] * by;
+    // The column is the marker now, not the marker plus `by`: an error's
+    // own part of its level's objective is what the marker is.
+    if (kind_[column] == Kind::error) objectiveConstants_[c.level] -= c.weight * by;
 }
 
 void LinearSolver::noteConstant(int row) {
@@ -686,4 +692,42 @@ void LinearSolver::substitute(int column, int row) {
             mergeInto(artificial_, -1, from, a);
         }
     }
+}
+
+double LinearSolver::columnValue(int column) const {
+    return column >= 0 && column < columns_ && rowOf_[column] >= 0 ? rows_[rowOf_[column]].constant : 0;
+}
+
+bool LinearSolver::tableauHolds() const {
+    if (propagated_ || !tableauValid_) return true;
+    return recordedSolved_ ? tableauHoldsFor(recorded_, terms_) : tableauHoldsFor(previous_, previousTerms_);
+}
+
+bool LinearSolver::tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const {
+    auto near = [](double v, double scale) { return std::abs(v) <= kHoldTolerance * (1 + scale); };
+    std::vector<double> errors(static_cast<std::size_t>(levels_), 0);
+    for (const Recorded& c : system) {
+        if (!c.held) continue;
+        double v = c.constant, scale = std::abs(c.constant);
+        for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
+            const double term = terms[i].coefficient * columnValue(terms[i].variable);
+            v += term;
+            scale += std::abs(term);
+        }
+        const double marker = columnValue(c.marker), other = columnValue(c.other);
+        v += c.markerSign * marker - (c.other >= 0 ? c.markerSign * other : 0);
+        scale += std::abs(marker) + std::abs(other);
+        if (!near(v, scale)) return false;
+        if (c.level == kRequired) continue;
+        errors[static_cast<std::size_t>(c.level)] += c.weight * (other + (c.relation == Relation::equal ? marker : 0));
+    }
+    for (int column = 0; column < columns_; ++column) {
+        const Kind kind = kind_[column];
+        if ((kind == Kind::slack || kind == Kind::error) && columnValue(column) < -kHoldTolerance) return false;
+    }
+    for (int l = 0; l < levels_; ++l)
+        if (!near(errors[static_cast<std::size_t>(l)] - objectiveConstants_[static_cast<std::size_t>(l)],
+                  errors[static_cast<std::size_t>(l)]))
+            return false;
+    return true;
 }

@@ -40,6 +40,16 @@
 // cannot take (a required constraint that no longer holds, a system that
 // broke one), is solved afresh. Both give the same solution.
 //
+// What the kept tableau holds after every solve (tableauHolds): read at
+// its values (a basic variable its row's constant, every other 0), each
+// recorded constraint it holds is true, its own slack and errors counted,
+// within round-off of the size of its terms; every slack and error is at
+// least 0; each level's objective is the errors of its constraints; and no
+// column improves a level without worsening a stronger one. A re-solve
+// whose tableau does not show the first three (round-off grown over a
+// history of edits) is built afresh, so an edit's answer is a fresh
+// solve's: the same constraints held, each level's error as low.
+//
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
 // 0); a tableau grown past some 24 million cells is given up as memory
 // running out is (solve() false), and release() gives every buffer back.
@@ -81,6 +91,12 @@ public:
     // Whether the last solve re-solved the kept tableau, or was a
     // propagation (neither: the tableau was built afresh).
     bool lastSolveEdited() const { return lastEdited_; }
+    // Whether the kept tableau shows what it solved (see above): every
+    // recorded constraint it holds true at the tableau's values, its own
+    // slack and errors included, within round-off; every slack and error at
+    // least 0; each level's objective the errors of its constraints. True
+    // after a propagation or when nothing is kept.
+    bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
     // The bytes the solver holds, the kept tableau included.
     std::size_t bytesHeld() const;
@@ -120,6 +136,9 @@ private:
     void clearTableau();
 
     double coefficient(const Row& row, int column) const;
+    // A column's value: its row's constant when basic, else 0.
+    double columnValue(int column) const;
+    bool tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const;
     int newColumn(Kind kind);
     int newRow();
     void dropRow(int row);
@@ -130,7 +149,7 @@ private:
     int enteringForObjective();
     int enteringForArtificial() const;
     bool dualOptimize();
-    void shiftMarker(int column, double by);
+    void shiftMarker(const Recorded& c, double by);
     void pivot(int row, int entering);
     void solveFor(int row, int subject);
     void substitute(int column, int row);
@@ -144,6 +163,9 @@ private:
     const std::vector<int>& rowsWith(int column);
     void remember(int column, int row);
 
+    // How far from true a constraint read at the tableau's values may be,
+    // relative to the size of its terms.
+    static constexpr double kHoldTolerance = 1e-7;
     int variables_ = 0, levels_ = 0;
     std::vector<Term> terms_, previousTerms_;
     std::vector<Recorded> recorded_, previous_;
