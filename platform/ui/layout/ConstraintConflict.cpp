@@ -65,16 +65,19 @@ std::string describeConstraint(const NSLayoutConstraint& c) {
     return text;
 }
 
-// Each conflict is told once per container and set of constraints: the
-// lines told of each container, dropped with it.
 void tellConflict(const UIView& container, const std::string& constraints) {
+    tellLayoutOnce(container, "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints);
+}
+
+// Each line is told once per container: the lines told of each container,
+// dropped with it.
+void tellLayoutOnce(const UIView& container, const std::string& line) {
     struct Told {
         std::weak_ptr<const Object> view;
         std::set<std::string> lines;
     };
     static std::unordered_map<const UIView*, Told> told;
     static std::size_t pruneAt = 64;
-    const std::string line = "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints;
     const std::weak_ptr<const Object> self = container.weak_from_this();
     auto& entry = told[&container];
     // Another view now at a freed one's address starts afresh.

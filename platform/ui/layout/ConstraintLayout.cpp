@@ -92,6 +92,19 @@ struct LinearConstraint {
 
 constexpr float kFittingLevel = 50;
 
+// A system past the solver's memory budget: said once of its container, and
+// the layout it is part of places nothing.
+struct PastSolverBudget {};
+[[noreturn]] void pastSolverBudget(const UIView& container) {
+    const std::size_t bytes = LinearSolver::memoryBudget();
+    const std::string budget = bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MB"
+                                                                : std::to_string(bytes >> 10) + " KB";
+    tellLayoutOnce(container, "Unable to lay out the constraints of " + layoutClassName(container) +
+                                  ": their system needs more than the solver's " + budget +
+                                  "; every view keeps its frame");
+    throw PastSolverBudget{};
+}
+
 class ContainerSolver {
 public:
     // `fitTarget`: in a fit (no height given), the height it comes as close
@@ -629,7 +642,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // The whole system was tried by propagation first; one with rows
         // left out was not.
         if (propagationOnly) solver.solveByPropagation();
-        else solver.solve(skip != nullptr);
+        else if (!solver.solve(skip != nullptr)) pastSolverBudget(container_);
         return fitRow;
     };
     // A system its equalities determine needs no tableau; another is solved
@@ -661,7 +674,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             required.push_back(i);
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
-        open->solve();
+        if (!open->solve()) pastSolverBudget(container_);
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)
@@ -726,15 +739,24 @@ void ConstraintLayoutSolution::apply() const {
 
 namespace {
 
-// A solve memory cannot hold places nothing: every view keeps its frame.
+// A solve memory cannot hold, or past the solver's budget, places nothing:
+// every view keeps its frame, and a fit is the container's size as it is.
 template <typename Result, typename Solve>
-Result solvedOrNothing(Solve solve) {
+Result solvedOrNothing(Solve solve, Result nothing) {
     try {
         const LayoutPass pass;
         return solve();
     } catch (const std::bad_alloc&) {
-        return Result{};
+        return nothing;
+    } catch (const PastSolverBudget&) {
+        return nothing;
     }
+}
+
+ConstraintLayoutSolution nothingPlaced(const UIView& container, std::optional<CGFloat> height) {
+    ConstraintLayoutSolution solution;
+    solution.height = height.value_or(container.bounds().size.height);
+    return solution;
 }
 
 }  // namespace
@@ -750,14 +772,14 @@ ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloa
             if (own) given = ContainerSolver::fittedHeight(container, width);
         }
         return ContainerSolver(container, width, given).solve();
-    });
+    }, nothingPlaced(container, height));
 }
 
 CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) {
     return solvedOrNothing<CGSize>([&] {
         const CGFloat w = width ? *width : ContainerSolver::narrowest(container);
         return CGSize{w, ContainerSolver::lowest(container, w)};
-    });
+    }, CGSize{width.value_or(container.bounds().size.width), container.bounds().size.height});
 }
 
 void layoutSubviewsFromConstraints(UIView& container) {
@@ -794,5 +816,5 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
         if (ownSize(*this, A::height).equal || intrinsicContentSize().height >= 0 || subviews().empty())
             return CGSize{w, ContainerSolver::fittedHeight(*this, w)};
         return CGSize{w, ContainerSolver(*this, w, std::nullopt, targetSize.height).solve().height};
-    });
+    }, CGSize{w, bounds().size.height});
 }

@@ -15,7 +15,24 @@ template <typename T>
 std::size_t capacityBytes(const std::vector<T>& v) {
     return v.capacity() * sizeof(T);
 }
+
+std::size_t solverBudget = LinearSolver::kDefaultMemoryBudget;
 }  // namespace
+
+std::size_t LinearSolver::memoryBudget() { return solverBudget; }
+void LinearSolver::setMemoryBudget(std::size_t bytes) { solverBudget = bytes; }
+
+// The bytes the tableau holds, about (its rows, its columns' lists and
+// dense objective, the recording): past the budget, the solve gives up.
+void LinearSolver::checkBudget() const {
+    const std::size_t perColumn =
+        sizeof(std::vector<int>) + sizeof(int) + sizeof(Kind) + sizeof(double) * (static_cast<std::size_t>(levels_) + 1);
+    const std::size_t held = cells_ * sizeof(Cell) + listed_ * sizeof(int) +
+                             static_cast<std::size_t>(columns_) * perColumn + capacityBytes(rows_) +
+                             capacityBytes(terms_) + capacityBytes(previousTerms_) + capacityBytes(recorded_) +
+                             capacityBytes(previous_) + capacityBytes(merged_) + capacityBytes(artificial_.cells);
+    if (held > solverBudget) throw std::bad_alloc();
+}
 
 void LinearSolver::reset(int variables, int levels) {
     if (recordedSolved_) {
@@ -278,6 +295,7 @@ void LinearSolver::clearTableau() {
     freeRows_.clear();
     liveRows_ = 0;
     cells_ = 0;
+    listed_ = 0;
     columns_ = 0;
     kind_.clear();
     rowOf_.clear();
@@ -375,9 +393,9 @@ int LinearSolver::newRow() {
 // when they next read it.
 void LinearSolver::dropRow(int row) {
     Row& r = rows_[row];
-    cells_ -= std::min(cells_, r.cells.size());
+    cells_ -= std::min(cells_, r.cells.capacity());
     if (r.basic >= 0) rowOf_[r.basic] = -1;
-    r.cells.clear();
+    std::vector<Cell>().swap(r.cells);
     r.constant = 0;
     r.basic = -1;
     freeRows_.push_back(row);
@@ -389,7 +407,12 @@ void LinearSolver::removeColumn(int column) {
     for (auto& level : objective_) level[column] = 0;
 }
 
-void LinearSolver::remember(int column, int row) { columnRows_[column].push_back(row); }
+void LinearSolver::remember(int column, int row) {
+    auto& list = columnRows_[column];
+    const std::size_t before = list.capacity();
+    list.push_back(row);
+    listed_ += list.capacity() - before;
+}
 
 const std::vector<int>& LinearSolver::rowsWith(int column) {
     auto& list = columnRows_[column];
@@ -428,12 +451,17 @@ void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k
             ++a, ++b;
         }
     }
-    if (intoIndex >= 0) cells_ = cells_ + merged_.size() - std::min(cells_ + merged_.size(), into.cells.size());
-    into.cells.swap(merged_);
-    // A system whose rows fill past the budget is not solved: its memory
-    // would grow with the square of its rows (a long chain of views the
-    // propagation could not solve).
-    if (cells_ > kCellBudget) throw std::bad_alloc();
+    if (intoIndex >= 0) {
+        // Copied, not swapped: a row keeps no more room than it holds.
+        cells_ -= std::min(cells_, into.cells.capacity());
+        into.cells.assign(merged_.begin(), merged_.end());
+        cells_ += into.cells.capacity();
+        // A system whose rows fill past the budget is not solved: its
+        // memory would grow with the square of its rows.
+        checkBudget();
+    } else {
+        into.cells.swap(merged_);
+    }
     into.constant += k * from.constant;
 }
 
@@ -511,7 +539,8 @@ void LinearSolver::addRow(Recorded& c) {
     }
     Row& r = rows_[row];
     for (const Cell& cell : r.cells) remember(cell.column, row);
-    cells_ += r.cells.size();
+    cells_ += r.cells.capacity();
+    checkBudget();
     if (r.constant < 0) {
         r.constant = -r.constant;
         for (Cell& cell : r.cells) cell.value = -cell.value;
@@ -635,7 +664,9 @@ void LinearSolver::pivot(int row, int entering) {
     const int leaving = r.basic;
     const auto at = std::lower_bound(r.cells.begin(), r.cells.end(), leaving,
                                      [](const Cell& c, int col) { return c.column < col; });
+    const std::size_t room = r.cells.capacity();
     r.cells.insert(at, Cell{leaving, -1});
+    cells_ += r.cells.capacity() - room;
     remember(leaving, row);
     rowOf_[leaving] = -1;
     r.basic = -1;

@@ -15,3 +15,5 @@ std::string describeConstraint(const NSLayoutConstraint& constraint);
 // Tells "Unable to satisfy the constraints of <container class>: <constraints>"
 // on standard error, once per container and text.
 void tellConflict(const UIView& container, const std::string& constraints);
+// Tells `line` on standard error, once per container and text.
+void tellLayoutOnce(const UIView& container, const std::string& line);

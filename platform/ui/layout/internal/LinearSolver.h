@@ -51,7 +51,8 @@
 // solve's: the same constraints held, each level's error as low.
 //
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
-// 0); a tableau grown past some 24 million cells is given up as memory
+// 0); a tableau grown past the memory budget (400 MB: its rows, its
+// columns' lists and objective, the recording) is given up as memory
 // running out is (solve() false), and release() gives every buffer back.
 class LinearSolver {
 public:
@@ -102,6 +103,12 @@ public:
     std::size_t bytesHeld() const;
     // Gives every buffer back, the recording too; the next solve builds afresh.
     void release();
+
+    // The bytes a tableau may hold before its solve gives up, for every
+    // solver (tests set a small one).
+    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{400} << 20;
+    static std::size_t memoryBudget();
+    static void setMemoryBudget(std::size_t bytes);
 
 private:
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
@@ -183,10 +190,10 @@ private:
     std::vector<Row> rows_;
     std::vector<int> freeRows_;
     int liveRows_ = 0;
-    // The cells the rows hold, about: past the budget (some 400 MB with
-    // the columns' lists) a solve gives up as memory running out does.
-    std::size_t cells_ = 0;
-    static constexpr std::size_t kCellBudget = std::size_t{24} << 20;
+    // The room the rows' cells and the columns' lists hold, in cells and
+    // entries: with the columns, what checkBudget weighs.
+    std::size_t cells_ = 0, listed_ = 0;
+    void checkBudget() const;
     int columns_ = 0;
     std::vector<Kind> kind_;
     std::vector<int> rowOf_;
