@@ -66,8 +66,13 @@ class UIView;
 // revision moves (UIView::layoutInputRevision: a constraint, a subview, a
 // content size, a priority, a margin, a frame or a hidden view in it
 // changed), so a stack laid out again with nothing changed in it makes no
-// fit. Memory running out is a value: a layout memory cannot hold places
-// nothing.
+// fit. Memory running out is a value: a layout memory cannot hold, or whose
+// tableau grows past the solver's budget (internal/LinearSolver.h), places
+// nothing: every view keeps its frame, a fit is the container's size as it
+// is, and past the budget one line on standard error names the container
+// and why, "Unable to lay out the constraints of <container class>: their
+// system needs more than the solver's <budget>; every view keeps its
+// frame", once per container.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints
