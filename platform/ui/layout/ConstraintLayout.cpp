@@ -335,6 +335,7 @@ private:
         double value = 0;
         if (LayoutPass::find(view, fit, width, value)) return value;
         const std::uint64_t revision = view.layoutInputRevision();
+        const LayoutPass::Making making;
         const CGFloat made = make();
         LayoutPass::keep(view, fit, width, made, revision);
         return made;
@@ -350,7 +351,7 @@ private:
     // along the vertical, what it fits at its solved width (a view of
     // subviews, their own solution; a scroll view's content never sizes it).
     std::optional<CGFloat> contentLength(const UIView& view, std::size_t base, bool vertical) const {
-        const CGSize intrinsic = view.intrinsicContentSize();
+        const CGSize intrinsic = LayoutPass::intrinsicSize(view);
         if (!vertical) {
             if (intrinsic.width < 0) {
             // A view of subviews its constraints place: as wide as they fit.
@@ -369,7 +370,7 @@ private:
         // has its one height.
         if (intrinsic.height >= 0)
             return dynamic_cast<const UILabel*>(&view) || dynamic_cast<const UIStackView*>(&view)
-                       ? view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height
+                       ? LayoutPass::heightAt(view, width)
                        : intrinsic.height;
         if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
         return lowest(view, width);
@@ -446,7 +447,7 @@ void ContainerSolver::arrange(const UIStackView& stack) {
         arranged({{views[i + 1], lead, 1}, {views[i], trail, -1}}, -spacing,
                  spread ? NSLayoutRelation::greaterThanOrEqual : NSLayoutRelation::equal);
     auto intrinsicAlong = [vertical](const UIView* view) {
-        const CGSize size = view->intrinsicContentSize();
+        const CGSize size = LayoutPass::intrinsicSize(*view);
         return vertical ? size.height : size.width;
     };
     switch (distribution) {
@@ -724,8 +725,7 @@ void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vect
 CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
     const SizeBounds own = ownSize(view, A::height);
     if (own.equal) return *own.equal;
-    if (view.intrinsicContentSize().height >= 0)
-        return own.clamp(view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height);
+    if (LayoutPass::intrinsicSize(view).height >= 0) return own.clamp(LayoutPass::heightAt(view, width));
     if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return own.clamp(0);
     return lowest(view, width);
 }
