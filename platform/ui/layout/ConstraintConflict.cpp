@@ -69,6 +69,14 @@ void tellConflict(const UIView& container, const std::string& constraints) {
     tellLayoutOnce(container, "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints);
 }
 
+void tellPastSolverBudget(const UIView& container, std::size_t budget) {
+    const std::string figure = budget >= (std::size_t{1} << 20) ? std::to_string(budget >> 20) + " MB"
+                                                                 : std::to_string(budget >> 10) + " KB";
+    tellLayoutOnce(container, "Unable to lay out the constraints of " + layoutClassName(container) +
+                                  ": their system needs more than the solver's " + figure +
+                                  "; every view keeps its frame");
+}
+
 // Each line is told once per container: the lines told of each container,
 // dropped with it.
 void tellLayoutOnce(const UIView& container, const std::string& line) {

@@ -92,17 +92,22 @@ struct LinearConstraint {
 
 constexpr float kFittingLevel = 50;
 
-// A system past the solver's memory budget: said once of its container, and
-// the layout it is part of places nothing.
-struct PastSolverBudget {};
+// Past the solver's memory budget: said once, and nothing is placed.
 [[noreturn]] void pastSolverBudget(const UIView& container) {
-    const std::size_t bytes = LinearSolver::memoryBudget();
-    const std::string budget = bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MB"
-                                                                : std::to_string(bytes >> 10) + " KB";
-    tellLayoutOnce(container, "Unable to lay out the constraints of " + layoutClassName(container) +
-                                  ": their system needs more than the solver's " + budget +
-                                  "; every view keeps its frame");
-    throw PastSolverBudget{};
+    tellPastSolverBudget(container, LinearSolver::memoryBudget());
+    throw std::bad_alloc();
+}
+
+// A solve memory cannot hold, or past the solver's budget, places nothing:
+// every view keeps its frame, and a fit is the container's size as it is.
+template <typename Result, typename Solve>
+Result solvedOrNothing(Solve solve, Result nothing) {
+    try {
+        const LayoutPass pass;
+        return solve();
+    } catch (const std::bad_alloc&) {
+        return nothing;
+    }
 }
 
 class ContainerSolver {
@@ -732,34 +737,9 @@ CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
 }  // namespace
 
 void ConstraintLayoutSolution::apply() const {
-    for (const auto& placed : frames) {
+    for (const auto& placed : frames)
         if (auto view = placed.view.lock(); view && view->frame() != placed.frame) view->setFrame(placed.frame);
-    }
 }
-
-namespace {
-
-// A solve memory cannot hold, or past the solver's budget, places nothing:
-// every view keeps its frame, and a fit is the container's size as it is.
-template <typename Result, typename Solve>
-Result solvedOrNothing(Solve solve, Result nothing) {
-    try {
-        const LayoutPass pass;
-        return solve();
-    } catch (const std::bad_alloc&) {
-        return nothing;
-    } catch (const PastSolverBudget&) {
-        return nothing;
-    }
-}
-
-ConstraintLayoutSolution nothingPlaced(const UIView& container, std::optional<CGFloat> height) {
-    ConstraintLayoutSolution solution;
-    solution.height = height.value_or(container.bounds().size.height);
-    return solution;
-}
-
-}  // namespace
 
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height) {
@@ -772,7 +752,7 @@ ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloa
             if (own) given = ContainerSolver::fittedHeight(container, width);
         }
         return ContainerSolver(container, width, given).solve();
-    }, nothingPlaced(container, height));
+    }, ConstraintLayoutSolution{height.value_or(container.bounds().size.height), {}});
 }
 
 CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) {

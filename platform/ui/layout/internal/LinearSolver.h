@@ -18,8 +18,12 @@
 // level by level; a required row that no variable can enter takes an
 // artificial variable, minimised away or found unsatisfiable. Rows are
 // sparse (a row holds only the columns it uses, each column knows the rows
-// that use it), so a system costs about its number of terms, not the
-// square of its constraints.
+// that use it), so a system whose rows stay short costs about its number of
+// terms, not the square of its constraints. One whose rows fill does not: a
+// long row of views bound by inequalities that propagation cannot solve (an
+// overflowing row, its optional widths giving way) holds each place as a
+// sum over every view before it, the square of its views in cells, and its
+// pivots cost more again; past the memory budget it is given up.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
 // opposite inequalities on one expression, a content size's hugging and
