@@ -587,7 +587,9 @@ bool LinearSolver::addWithArtificial(int row) {
     artificial_.constant = rows_[row].constant;
     artificialActive_ = true;
     optimize(true);
-    const bool success = nearZero(artificial_.constant);
+    // Once the artificial variable leaves the basis it is 0: what is left
+    // of its objective row is round-off.
+    const bool success = rowOf_[art] < 0 || nearZero(artificial_.constant);
     artificial_.cells.clear();
     artificial_.constant = 0;
     artificialActive_ = false;
@@ -621,6 +623,9 @@ int LinearSolver::enteringForObjective() {
 }
 
 int LinearSolver::enteringForArtificial() const {
+    // The artificial variable (the newest column) out of the basis is at 0,
+    // its floor.
+    if (const int art = columns_ - 1; art >= 0 && kind_[art] == Kind::artificial && rowOf_[art] < 0) return -1;
     for (const Cell& cell : artificial_.cells) {
         if (kind_[cell.column] == Kind::dummy || rowOf_[cell.column] >= 0 || nearZero(cell.value)) continue;
         if (cell.value < 0) return cell.column;

@@ -148,7 +148,8 @@ void editStacks(System& s, std::mt19937& random) {
 // Random rows about a hidden point, with coefficients from `coefficient`:
 // required equalities and inequalities hold there, optional rows pull
 // anywhere.
-System around(std::mt19937& random, double (*coefficient)(std::mt19937&), bool pulls) {
+// `keep`: every unknown held near a value too, as a layout's are.
+System around(std::mt19937& random, double (*coefficient)(std::mt19937&), bool pulls, bool keep = true) {
     System s;
     s.variables = 10 + static_cast<int>(random() % 31);
     std::vector<double> point(static_cast<std::size_t>(s.variables));
@@ -171,7 +172,7 @@ System around(std::mt19937& random, double (*coefficient)(std::mt19937&), bool p
         if (row.level != kRequired) row.constant += std::round(uniform(random, -40, 40));
         s.rows.push_back(row);
     }
-    keepNear(s, random);
+    if (keep) keepNear(s, random);
     return s;
 }
 
@@ -212,10 +213,10 @@ CASE_TEST(SolverHistory, AnswersEveryFrameAsAFreshSolve) {
     const Shape& shape = GetParam();
     std::mt19937 random(132);
     int solves = 0, edited = 0;
-    for (int system = 0; system < 5; ++system) {
+    for (int system = 0; system < 24; ++system) {
         System s = shape.make(random);
         LinearSolver kept;
-        for (int frame = 0; frame < 200; ++frame, ++solves) {
+        for (int frame = 0; frame < 120; ++frame, ++solves) {
             if (frame > 0) shape.edit(s, random);
             s.record(kept);
             ASSERT_TRUE(kept.solve(false));
@@ -258,6 +259,8 @@ INSTANTIATE_CASES(Shapes, SolverHistory,
                             [](std::mt19937& r) { return around(r, real, false); }, editAround},
                       Shape{"inequalities_and_optional_pulls",
                             [](std::mt19937& r) { return around(r, unit, true); }, editAround},
+                      Shape{"unknowns_nothing_holds_near",
+                            [](std::mt19937& r) { return around(r, unit, true, false); }, editAround},
                       Shape{"real_inequalities_and_optional_pulls",
                             [](std::mt19937& r) { return around(r, real, true); }, editAround},
                   },
