@@ -10,6 +10,9 @@
 namespace {
 constexpr double kEpsilon = 1e-8;
 bool nearZero(double v) { return std::abs(v) < kEpsilon; }
+// The least coefficient a pivot divides by: a smaller one is more likely
+// round-off than a coefficient, and dividing by it blows every row up.
+constexpr double kPivotTolerance = 1e-7;
 
 template <typename T>
 std::size_t capacityBytes(const std::vector<T>& v) {
@@ -272,7 +275,7 @@ bool LinearSolver::dualOptimize() {
         int entering = -1;
         double enteringValue = 0;
         for (const Cell& c : row.cells) {
-            if (c.value <= kEpsilon || kind_[c.column] == Kind::dummy) continue;
+            if (c.value < kPivotTolerance || kind_[c.column] == Kind::dummy) continue;
             bool better = entering < 0;
             for (int l = 0; l < levels_ && !better; ++l) {
                 const double a = objective_[l][c.column] / c.value;
@@ -548,7 +551,12 @@ void LinearSolver::addRow(Recorded& c) {
     // The subject: a new unknown, else a restricted marker that can take the
     // row's value (a negative coefficient over a constant at least 0).
     int subject = -1;
-    if (!r.cells.empty() && r.cells.front().column < variables_) subject = r.cells.front().column;
+    // Of the new unknowns, the one of the largest coefficient.
+    for (const Cell& cell : r.cells) {
+        if (cell.column >= variables_) break;
+        if (std::abs(cell.value) >= kPivotTolerance && (subject < 0 || std::abs(cell.value) > std::abs(coefficient(r, subject))))
+            subject = cell.column;
+    }
     if (subject < 0) {
         for (int marker : {c.marker, c.other}) {
             if (subject >= 0 || marker < 0) continue;
@@ -647,7 +655,7 @@ void LinearSolver::optimize(bool artificial) {
             const int b = rows_[r].basic;
             if (b < 0 || kind_[b] == Kind::external) continue;
             const double k = coefficient(rows_[r], entering);
-            if (k >= -kEpsilon) continue;
+            if (k > -kPivotTolerance) continue;
             const double ratio = -rows_[r].constant / k;
             if (leaving < 0 || ratio < best - kEpsilon || (ratio < best + kEpsilon && b < rows_[leaving].basic)) {
                 leaving = r;
@@ -655,8 +663,12 @@ void LinearSolver::optimize(bool artificial) {
             }
         }
         if (leaving < 0) {
-            if (!artificial) optimal_ = false;  // unbounded: no level's error has a floor
-            return;
+            if (artificial) return;
+            // No level's error lacks a floor (each is a sum of errors at
+            // least 0): a column no row bounds is round-off, and left.
+            std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+            candidates_.pop_back();
+            continue;
         }
         pivot(leaving, entering);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,7 +178,11 @@ System around(std::mt19937& random, double (*coefficient)(std::mt19937&), bool p
 }
 
 double unit(std::mt19937& random) { return random() % 2 ? 1 : -1; }
-double real(std::mt19937& random) { return unit(random) * uniform(random, 0.2, 3); }
+// As a layout's multipliers are: a centre's half, an aspect ratio, a share.
+double real(std::mt19937& random) {
+    static constexpr double kMultipliers[] = {0.5, 0.75, 1.25, 1.5, 2, 1.0 / 3, 0.6, 1.6};
+    return unit(random) * kMultipliers[random() % std::size(kMultipliers)];
+}
 
 // A constant of an inequality moves away from what the point needs, or an
 // optional row's anywhere: the system stays feasible.
@@ -226,6 +231,7 @@ CASE_TEST(SolverHistory, AnswersEveryFrameAsAFreshSolve) {
             ASSERT_TRUE(fresh.solve(false));
             SCOPED_TRACE("system " + std::to_string(system) + ", frame " + std::to_string(frame));
             ASSERT_TRUE(kept.tableauHolds());
+            ASSERT_TRUE(fresh.tableauHolds());
             for (std::size_t i = 0; i < s.rows.size(); ++i) {
                 const int k = static_cast<int>(i);
                 ASSERT_EQ(kept.held(k), fresh.held(k)) << "row " << i;
