@@ -11,7 +11,9 @@
 #include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -24,6 +26,7 @@ namespace {
 
 // What a fit read of a view whose sizing its revision does not vouch for.
 struct ContentRead {
+    const UIView* at;
     std::weak_ptr<const Object> view;
     bool intrinsic;  // else its height at `width`
     double width;
@@ -54,7 +57,7 @@ bool sizedByRevision(const UIView& view) {
 void noteRead(const UIView& view, bool intrinsic, double width, CGSize size) {
     auto& making = readsMaking();
     if (making.empty() || sizedByRevision(view)) return;
-    making.back().push_back({view.weak_from_this(), intrinsic, width, size});
+    making.back().push_back({&view, view.weak_from_this(), intrinsic, width, size});
 }
 
 // Whether every view a fit read gives what it gave.
@@ -69,6 +72,14 @@ bool readsHold(const std::vector<ContentRead>& reads) {
         if (now != read.size) return false;
     }
     return true;
+}
+
+// Each read once: a fit asked again inside another brings its reads again.
+void dropRepeatedReads(std::vector<ContentRead>& reads) {
+    auto key = [](const ContentRead& r) { return std::tuple(r.at, r.intrinsic, r.width); };
+    std::sort(reads.begin(), reads.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    reads.erase(std::unique(reads.begin(), reads.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+                reads.end());
 }
 
 // A fit answered from what is kept counts in the fits being made around it.
@@ -293,6 +304,7 @@ void LayoutPass::keep(const UIView& view, Fit fit, double width, double value, s
     ++fitsMadeCount;
     const auto& making = readsMaking();
     FitEntry made{static_cast<int>(fit), width, value, making.empty() ? std::vector<ContentRead>{} : making.back()};
+    dropRepeatedReads(made.reads);
     // One made while its view changed is kept for this pass alone.
     if (revision == view.layoutInputRevision() && solutionFollowsRevision(view)) {
         ContainerSolvers* entry = keptEntry(view);
@@ -328,6 +340,7 @@ LayoutPass::Making::~Making() {
     auto& making = readsMaking();
     std::vector<ContentRead> reads = std::move(making.back());
     making.pop_back();
+    dropRepeatedReads(reads);
     if (!making.empty()) making.back().insert(making.back().end(), reads.begin(), reads.end());
 }
 
