@@ -3,12 +3,15 @@
 // pinned to the container's leading edge and below the label before it: a
 // chain as long as the container's views, the deepest system one container
 // makes), and the memory its solvers keep; stacks five deep, three views a level (364
-// views), against 300 labels side by side in one stack; a leaf's height
-// changed every frame in stacks three deep (40 views), each stack laid out
-// again each frame; and the memory the solvers still hold after one layout
-// of 1,500 labels and a hundred of 10. Every layout checks that the last
-// label was placed, so what is timed is a layout, not a shortcut: the
-// program fails when one is not.
+// views), against 300 and against 364 labels side by side in one stack, of
+// the platform's labels and of the application's own subclassed kinds; a
+// leaf's height changed every frame in stacks three deep (40 views), each
+// stack laid out again each frame, of either kind; the memory the solvers
+// still hold after one layout of 1,500 labels and a hundred of 10; and a
+// row of 1,000 views overflowing its container against 100, with the most
+// the process held. Every layout checks that the last label was placed, so
+// what is timed is a layout, not a shortcut: the program fails when one is
+// not (the overflowing row, last, is marked NOT PLACED first).
 //
 //   bench_ConstraintLayoutBenchmark
 #include "benchmarks/BenchReport.h"
