@@ -24,8 +24,11 @@ class UIView;
 // margins) or none (a size to a constant);
 // leading is left and trailing right, multipliers apply, and `==`, `>=` and
 // `<=` hold as written. A constraint across the axes (an aspect ratio) reads
-// the widths as given. Not read: baselines, items outside the container,
-// and a constraint that places nothing (every item fixed, or only the
+// the widths as given. Not read: baselines, items outside the container (a
+// constraint whose items stand in different containers, a view pinned to
+// its grandparent, is said once on standard error when it is activated:
+// "The constraint <constraint> is not read: its items stand in different
+// containers"), and a constraint that places nothing (every item fixed, or only the
 // container's own size, which its superview gives). A subview that
 // translates its autoresizing mask is fixed at its frame, as its mask's
 // constraints would hold it; others are placed, and so are a stack's shown

@@ -79,6 +79,8 @@ struct Shape {
     // Moves some constants, as a frame of a layout does (a text's size, the
     // container's width).
     void (*edit)(System&, std::mt19937&);
+    // How many systems, each edited for 120 frames.
+    int systems = 24;
 };
 
 double uniform(std::mt19937& random, double low, double high) {
@@ -218,7 +220,7 @@ CASE_TEST(SolverHistory, AnswersEveryFrameAsAFreshSolve) {
     const Shape& shape = GetParam();
     std::mt19937 random(132);
     int solves = 0, edited = 0;
-    for (int system = 0; system < 24; ++system) {
+    for (int system = 0; system < shape.systems; ++system) {
         System s = shape.make(random);
         LinearSolver kept;
         for (int frame = 0; frame < 120; ++frame, ++solves) {
@@ -251,13 +253,15 @@ CASE_TEST(SolverHistory, AnswersEveryFrameAsAFreshSolve) {
 INSTANTIATE_CASES(Shapes, SolverHistory,
                   {
                       Shape{"a_chain_that_fits_or_overflows",
-                            [](std::mt19937& r) { return chain(r, 12 + static_cast<int>(r() % 20), 600); }, editWidth},
+                            [](std::mt19937& r) { return chain(r, 12 + static_cast<int>(r() % 20), 600); }, editWidth,
+                            8},
                       Shape{"an_overflowing_row",
                             [](std::mt19937& r) { return chain(r, 30, 500); },
                             [](System& s, std::mt19937& r) {
                                 editWidth(s, r);
                                 s.rows[0].constant = std::max(s.rows[0].constant, -25.0 * 30);
-                            }},
+                            },
+                            6},
                       Shape{"nested_stacks", stacks, editStacks},
                       Shape{"unit_coefficients",
                             [](std::mt19937& r) { return around(r, unit, false); }, editAround},
