@@ -3,12 +3,15 @@
 // pinned to the container's leading edge and below the label before it: a
 // chain as long as the container's views, the deepest system one container
 // makes), and the memory its solvers keep; stacks five deep, three views a level (364
-// views), against 300 labels side by side in one stack; a leaf's height
-// changed every frame in stacks three deep (40 views), each stack laid out
-// again each frame; and the memory the solvers still hold after one layout
-// of 1,500 labels and a hundred of 10. Every layout checks that the last
-// label was placed, so what is timed is a layout, not a shortcut: the
-// program fails when one is not.
+// views), against 300 and against 364 labels side by side in one stack, of
+// the platform's labels and of the application's own subclassed kinds; a
+// leaf's height changed every frame in stacks three deep (40 views), each
+// stack laid out again each frame, of either kind; the memory the solvers
+// still hold after one layout of 1,500 labels and a hundred of 10; and a
+// row of 1,000 views overflowing its container against 100, with the most
+// the process held. Every layout checks that the last label was placed, so
+// what is timed is a layout, not a shortcut: the program fails when one is
+// not (the overflowing row, last, is marked NOT PLACED first).
 //
 //   bench_ConstraintLayoutBenchmark
 #include "benchmarks/BenchReport.h"
@@ -45,8 +48,13 @@ std::shared_ptr<NSLayoutConstraint> pin(const AnyObject& first, A a, const AnyOb
     return made;
 }
 
-std::shared_ptr<UILabel> makeLabel(int i) {
-    auto label = std::make_shared<UILabel>();
+// A screen's own kinds, as the application makes them: subclasses that
+// size themselves as the platform's do.
+class AppLabel : public UILabel {};
+class AppBox : public UIView {};
+
+std::shared_ptr<UILabel> makeLabel(int i, bool app = false) {
+    auto label = app ? std::make_shared<AppLabel>() : std::make_shared<UILabel>();
     label->setText("라벨 " + std::to_string(i));
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     return label;
@@ -94,7 +102,8 @@ struct Nest {
 
     // The root at its own size, as a screen places a stack; unsized, for a
     // reading that times the fit too.
-    Nest(int depth, int width, bool fixedLeaves, bool sized = true) {
+    bool app = false;
+    Nest(int depth, int width, bool fixedLeaves, bool sized = true, bool appKinds = false) : app(appKinds) {
         root = level(depth, width, UILayoutConstraintAxis::vertical, fixedLeaves);
         if (sized) size();
     }
@@ -115,14 +124,14 @@ struct Nest {
                 inner->setTranslatesAutoresizingMaskIntoConstraints(false);
                 stack->addArrangedSubview(inner);
             } else if (fixedLeaves) {
-                auto leaf = std::make_shared<UIView>();
+                auto leaf = app ? std::make_shared<AppBox>() : std::make_shared<UIView>();
                 leaf->setTranslatesAutoresizingMaskIntoConstraints(false);
                 heights.push_back(pin(leaf, A::height, nullptr, A::notAnAttribute, 20));
                 pin(leaf, A::width, nullptr, A::notAnAttribute, 30);
                 stack->addArrangedSubview(leaf);
                 leaves.push_back(leaf);
             } else {
-                auto label = makeLabel(static_cast<int>(leaves.size()));
+                auto label = makeLabel(static_cast<int>(leaves.size()), app);
                 stack->addArrangedSubview(label);
                 leaves.push_back(label);
             }
@@ -139,13 +148,14 @@ struct Nest {
     }
 };
 
-// 300 labels side by side in one horizontal stack, at its own size; with
-// `fresh`, the fit that sizes it is timed too.
-double sideBySide(bool fresh) {
+// `count` labels (300, or 364 as many as stacks five deep hold) side by
+// side in one horizontal stack, at its own size; with `fresh`, the fit that
+// sizes it is timed too.
+double sideBySide(bool fresh, int count = 300, bool app = false) {
     auto stack = std::make_shared<UIStackView>();
     std::shared_ptr<UILabel> last;
-    for (int i = 0; i < 300; ++i) {
-        last = makeLabel(i);
+    for (int i = 0; i < count; ++i) {
+        last = makeLabel(i, app);
         stack->addArrangedSubview(last);
     }
     const auto size = [&] {
@@ -162,7 +172,7 @@ double sideBySide(bool fresh) {
     return spent;
 }
 
-double deepStacks() { return Nest(5, 3, false).layOut(); }
+double deepStacks(bool app = false) { return Nest(5, 3, false, true, app).layOut(); }
 
 // A nest just made, its fit and its layout timed together.
 double freshDeepStacks() {
@@ -174,8 +184,8 @@ double freshDeepStacks() {
 }
 
 // The CPU time of a frame: one leaf's height changed, every stack laid out.
-double editedFrame() {
-    Nest nest(3, 3, true);
+double editedFrame(bool app = false) {
+    Nest nest(3, 3, true, true, app);
     nest.layOut();
     constexpr int frames = 400;
     const double start = cpuSeconds();
@@ -186,7 +196,57 @@ double editedFrame() {
     return (cpuSeconds() - start) / frames;
 }
 
+// `count` views side by side in a container of 20,000 points, each at least
+// 4 past the one before, at least 8 wide and 30 at priority 250: past 588
+// they overflow, and the optional widths give way.
+struct Row {
+    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 20000, 100});
+    std::vector<std::shared_ptr<UIView>> boxes;
+    explicit Row(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto box = std::make_shared<UIView>();
+            box->setTranslatesAutoresizingMaskIntoConstraints(false);
+            view->addSubview(box);
+            const AnyObject before = i ? AnyObject(boxes.back()) : AnyObject(view);
+            auto apart = std::make_shared<NSLayoutConstraint>(box, A::leading, NSLayoutRelation::greaterThanOrEqual,
+                                                              before, i ? A::trailing : A::leading, 1, 4);
+            apart->setActive(true);
+            auto least = std::make_shared<NSLayoutConstraint>(box, A::width, NSLayoutRelation::greaterThanOrEqual,
+                                                              nullptr, A::notAnAttribute, 1, 8);
+            least->setActive(true);
+            auto wide = std::make_shared<NSLayoutConstraint>(box, A::width, NSLayoutRelation::equal, nullptr,
+                                                             A::notAnAttribute, 1, 30);
+            wide->setPriority(UILayoutPriority(250));
+            wide->setActive(true);
+            pin(box, A::top, view, A::top, 0);
+            pin(box, A::height, nullptr, A::notAnAttribute, 20);
+            boxes.push_back(box);
+        }
+    }
+    double layOut(bool& placed) {
+        const double start = cpuSeconds();
+        layoutSubviewsFromConstraints(*view);
+        const double spent = cpuSeconds() - start;
+        placed = placed && boxes.back()->frame().size.width > 0;
+        return spent;
+    }
+};
+
+double rowLayout(int count, bool& placed) { return Row(count).layOut(placed); }
+
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+// The most the process has held (its peak resident size), in megabytes.
+double peakMegabytes() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb / 1024;
+}
 
 }  // namespace
 
@@ -210,17 +270,31 @@ int main() {
     koz_bench::printRow("constraint layout: one container of 10,000 labels (of 100), CPU", tenThousand.ours * 1e3,
                         tenThousand.anchor * 1e3, "ms", tenThousand.ratio, "ratio <= 150");
 
-    const auto nested = koz_bench::pairedRounds(21, deepStacks, [] { return sideBySide(false); });
+    const auto nested = koz_bench::pairedRounds(21, [] { return deepStacks(); }, [] { return sideBySide(false); });
     koz_bench::printRow("constraint layout: stacks five deep, three a level (300 labels side by side), CPU",
                         nested.ours * 1e3, nested.anchor * 1e3, "ms", nested.ratio, "ratio <= 3");
     const auto freshNest = koz_bench::pairedRounds(21, freshDeepStacks, [] { return sideBySide(true); });
     koz_bench::printRow("constraint layout: the same just made, fitted and laid out (300 labels side by side), CPU",
                         freshNest.ours * 1e3, freshNest.anchor * 1e3, "ms", freshNest.ratio, "ratio <= 3");
 
-    std::vector<double> frames;
+    const auto nestedOfSize = koz_bench::pairedRounds(21, [] { return deepStacks(); },
+                                                      [] { return sideBySide(false, 364); });
+    koz_bench::printRow("constraint layout: stacks five deep, three a level (364 labels side by side), CPU",
+                        nestedOfSize.ours * 1e3, nestedOfSize.anchor * 1e3, "ms", nestedOfSize.ratio, "ratio <= 3");
+    const auto appNest = koz_bench::pairedRounds(21, [] { return deepStacks(true); },
+                                                 [] { return sideBySide(false, 364, true); });
+    koz_bench::printRow(
+        "constraint layout: stacks five deep of the application's label and box kinds (364 side by side), CPU",
+        appNest.ours * 1e3, appNest.anchor * 1e3, "ms", appNest.ratio, "ratio <= 3");
+
+    std::vector<double> frames, appFrames;
     for (int round = 0; round < 5; ++round) frames.push_back(editedFrame());
     koz_bench::printRow("constraint layout: a leaf's height changed every frame in stacks three deep, CPU a frame",
-                        koz_bench::median(frames) * 1e3, -1, "ms", -1, "ours <= 2 ms");
+                        koz_bench::median(frames) * 1e3, -1, "ms", -1, "ours <= 1 ms");
+    for (int round = 0; round < 5; ++round) appFrames.push_back(editedFrame(true));
+    koz_bench::printRow(
+        "constraint layout: the same of the application's box kind, CPU a frame", koz_bench::median(appFrames) * 1e3,
+        -1, "ms", -1, "ours <= 1 ms");
 
     containerLayout(1500);
     std::vector<std::unique_ptr<Container>> small;
@@ -231,5 +305,14 @@ int main() {
     malloc_trim(0);
     koz_bench::printRow("constraint layout: what the solvers hold after 1,500 labels and a hundred of 10",
                         megabytes(constraintSolverMemory()), -1, "MB", -1, "ours <= 60 MB");
-    return 0;
+    // Last: a row past the solver's budget is left unplaced, and said so.
+    bool placed = true;
+    const auto overflowing = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, placed); },
+                                                     [&] { return rowLayout(100, placed); });
+    koz_bench::printRow(std::string("constraint layout: a row of 1,000 views that overflows its 20,000 points (of 100)") +
+                            (placed ? "" : ", NOT PLACED") + ", CPU",
+                        overflowing.ours * 1e3, overflowing.anchor * 1e3, "ms", overflowing.ratio, "ratio <= 30");
+    koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
+                        "ours <= 400 MB");
+    return placed ? 0 : 1;
 }

@@ -65,16 +65,27 @@ std::string describeConstraint(const NSLayoutConstraint& c) {
     return text;
 }
 
-// Each conflict is told once per container and set of constraints: the
-// lines told of each container, dropped with it.
 void tellConflict(const UIView& container, const std::string& constraints) {
+    tellLayoutOnce(container, "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints);
+}
+
+void tellPastSolverBudget(const UIView& container, std::size_t budget) {
+    const std::string figure = budget >= (std::size_t{1} << 20) ? std::to_string(budget >> 20) + " MB"
+                                                                 : std::to_string(budget >> 10) + " KB";
+    tellLayoutOnce(container, "Unable to lay out the constraints of " + layoutClassName(container) +
+                                  ": their system needs more than the solver's " + figure +
+                                  "; every view keeps its frame");
+}
+
+// Each line is told once per container: the lines told of each container,
+// dropped with it.
+void tellLayoutOnce(const UIView& container, const std::string& line) {
     struct Told {
         std::weak_ptr<const Object> view;
         std::set<std::string> lines;
     };
     static std::unordered_map<const UIView*, Told> told;
     static std::size_t pruneAt = 64;
-    const std::string line = "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints;
     const std::weak_ptr<const Object> self = container.weak_from_this();
     auto& entry = told[&container];
     // Another view now at a freed one's address starts afresh.

@@ -92,6 +92,24 @@ struct LinearConstraint {
 
 constexpr float kFittingLevel = 50;
 
+// Past the solver's memory budget: said once, and nothing is placed.
+[[noreturn]] void pastSolverBudget(const UIView& container) {
+    tellPastSolverBudget(container, LinearSolver::memoryBudget());
+    throw std::bad_alloc();
+}
+
+// A solve memory cannot hold, or past the solver's budget, places nothing:
+// every view keeps its frame, and a fit is the container's size as it is.
+template <typename Result, typename Solve>
+Result solvedOrNothing(Solve solve, Result nothing) {
+    try {
+        const LayoutPass pass;
+        return solve();
+    } catch (const std::bad_alloc&) {
+        return nothing;
+    }
+}
+
 class ContainerSolver {
 public:
     // `fitTarget`: in a fit (no height given), the height it comes as close
@@ -322,6 +340,7 @@ private:
         double value = 0;
         if (LayoutPass::find(view, fit, width, value)) return value;
         const std::uint64_t revision = view.layoutInputRevision();
+        const LayoutPass::Making making;
         const CGFloat made = make();
         LayoutPass::keep(view, fit, width, made, revision);
         return made;
@@ -337,7 +356,7 @@ private:
     // along the vertical, what it fits at its solved width (a view of
     // subviews, their own solution; a scroll view's content never sizes it).
     std::optional<CGFloat> contentLength(const UIView& view, std::size_t base, bool vertical) const {
-        const CGSize intrinsic = view.intrinsicContentSize();
+        const CGSize intrinsic = LayoutPass::intrinsicSize(view);
         if (!vertical) {
             if (intrinsic.width < 0) {
             // A view of subviews its constraints place: as wide as they fit.
@@ -358,7 +377,7 @@ private:
         // has its one height.
         if (intrinsic.height >= 0)
             return dynamic_cast<const UILabel*>(&view) || dynamic_cast<const UIStackView*>(&view)
-                       ? view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height
+                       ? LayoutPass::heightAt(view, width)
                        : intrinsic.height;
         if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
         return lowest(view, width);
@@ -435,7 +454,7 @@ void ContainerSolver::arrange(const UIStackView& stack) {
         arranged({{views[i + 1], lead, 1}, {views[i], trail, -1}}, -spacing,
                  spread ? NSLayoutRelation::greaterThanOrEqual : NSLayoutRelation::equal);
     auto intrinsicAlong = [vertical](const UIView* view) {
-        const CGSize size = view->intrinsicContentSize();
+        const CGSize size = LayoutPass::intrinsicSize(*view);
         return vertical ? size.height : size.width;
     };
     switch (distribution) {
@@ -631,7 +650,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // The whole system was tried by propagation first; one with rows
         // left out was not.
         if (propagationOnly) solver.solveByPropagation();
-        else solver.solve(skip != nullptr);
+        else if (!solver.solve(skip != nullptr)) pastSolverBudget(container_);
         return fitRow;
     };
     // A system its equalities determine needs no tableau; another is solved
@@ -663,7 +682,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             required.push_back(i);
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
-        open->solve();
+        if (!open->solve()) pastSolverBudget(container_);
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)
@@ -713,33 +732,16 @@ void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vect
 CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
     const SizeBounds own = ownSize(view, A::height);
     if (own.equal) return *own.equal;
-    if (view.intrinsicContentSize().height >= 0)
-        return own.clamp(view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height);
+    if (LayoutPass::intrinsicSize(view).height >= 0) return own.clamp(LayoutPass::heightAt(view, width));
     if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return own.clamp(0);
     return lowest(view, width);
 }
 }  // namespace
 
 void ConstraintLayoutSolution::apply() const {
-    for (const auto& placed : frames) {
+    for (const auto& placed : frames)
         if (auto view = placed.view.lock(); view && view->frame() != placed.frame) view->setFrame(placed.frame);
-    }
 }
-
-namespace {
-
-// A solve memory cannot hold places nothing: every view keeps its frame.
-template <typename Result, typename Solve>
-Result solvedOrNothing(Solve solve) {
-    try {
-        const LayoutPass pass;
-        return solve();
-    } catch (const std::bad_alloc&) {
-        return Result{};
-    }
-}
-
-}  // namespace
 
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height) {
@@ -752,14 +754,14 @@ ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloa
             if (own) given = ContainerSolver::fittedHeight(container, width);
         }
         return ContainerSolver(container, width, given).solve();
-    });
+    }, ConstraintLayoutSolution{height.value_or(container.bounds().size.height), {}});
 }
 
 CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) {
     return solvedOrNothing<CGSize>([&] {
         const CGFloat w = width ? *width : ContainerSolver::narrowest(container);
         return CGSize{w, ContainerSolver::lowest(container, w)};
-    });
+    }, CGSize{width.value_or(container.bounds().size.width), container.bounds().size.height});
 }
 
 void layoutSubviewsFromConstraints(UIView& container) {
@@ -796,5 +798,5 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
         if (ownSize(*this, A::height).equal || intrinsicContentSize().height >= 0 || subviews().empty())
             return CGSize{w, ContainerSolver::fittedHeight(*this, w)};
         return CGSize{w, ContainerSolver(*this, w, std::nullopt, targetSize.height).solve().height};
-    });
+    }, CGSize{w, bounds().size.height});
 }

@@ -24,8 +24,11 @@ class UIView;
 // margins) or none (a size to a constant);
 // leading is left and trailing right, multipliers apply, and `==`, `>=` and
 // `<=` hold as written. A constraint across the axes (an aspect ratio) reads
-// the widths as given. Not read: baselines, items outside the container,
-// and a constraint that places nothing (every item fixed, or only the
+// the widths as given. Not read: baselines, items outside the container (a
+// constraint whose items stand in different containers, a view pinned to
+// its grandparent, is said once on standard error when it is activated:
+// "The constraint <constraint> is not read: its items stand in different
+// containers"), and a constraint that places nothing (every item fixed, or only the
 // container's own size, which its superview gives). A subview that
 // translates its autoresizing mask is fixed at its frame, as its mask's
 // constraints would hold it; others are placed, and so are a stack's shown
@@ -61,14 +64,21 @@ class UIView;
 // less builds it afresh (internal/LinearSolver.h). A view's fit by its
 // subviews (a stack's size) is made once per width in a solve, however deep
 // it is asked, and once in a stack's layout for the stacks inside it
-// (layoutStackFromConstraints). A plain view's or a stack's fit whose views
-// down to the last are the platform's own plain views, labels, image views
-// and stacks, none reading a guide, is kept with it across layouts until its
-// revision moves (UIView::layoutInputRevision: a constraint, a subview, a
-// content size, a priority, a margin, a frame or a hidden view in it
-// changed), so a stack laid out again with nothing changed in it makes no
-// fit. Memory running out is a value: a layout memory cannot hold places
-// nothing.
+// (layoutStackFromConstraints). A view's fit with no scroll view in it and
+// none reading a guide is kept with it across layouts until its revision
+// moves (UIView::layoutInputRevision: a constraint, a subview, a content
+// size, a priority, a margin, a frame or a hidden view in it changed), so
+// a stack laid out again with nothing changed in it makes no fit; what it
+// read of a view of a kind other than the platform's plain views, labels,
+// image views and stacks (a subclass sizes itself as it likes: its
+// intrinsic size, its height at a width) is asked again when the fit is,
+// and the fit stands only while each answer is the one read. Memory running out is a value: a layout memory cannot hold, or whose
+// tableau grows past the solver's budget (internal/LinearSolver.h), places
+// nothing: every view keeps its frame, a fit is the container's size as it
+// is, and past the budget one line on standard error names the container
+// and why, "Unable to lay out the constraints of <container class>: their
+// system needs more than the solver's <budget>; every view keeps its
+// frame", once per container.
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints

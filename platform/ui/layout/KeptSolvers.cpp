@@ -7,11 +7,16 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIStackView.h"
 #include "platform/ui/views/UIView.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -19,11 +24,69 @@
 
 namespace {
 
+// What a fit read of a view whose sizing its revision does not vouch for.
+struct ContentRead {
+    const UIView* at;
+    std::weak_ptr<const Object> view;
+    bool intrinsic;  // else its height at `width`
+    double width;
+    CGSize size;
+};
+
 struct FitEntry {
     int fit;
     double width;
     double value;
+    std::vector<ContentRead> reads;
 };
+
+// The reads of the fits being made, the innermost last.
+std::vector<std::vector<ContentRead>>& readsMaking() {
+    static std::vector<std::vector<ContentRead>> making;
+    return making;
+}
+
+// The platform's own plain views, labels, image views and stacks: what
+// sizes them is what their revision follows.
+bool sizedByRevision(const UIView& view) {
+    const auto& type = typeid(view);
+    return type == typeid(UIView) || type == typeid(UILabel) || type == typeid(UIImageView) ||
+           type == typeid(UIStackView);
+}
+
+void noteRead(const UIView& view, bool intrinsic, double width, CGSize size) {
+    auto& making = readsMaking();
+    if (making.empty() || sizedByRevision(view)) return;
+    making.back().push_back({&view, view.weak_from_this(), intrinsic, width, size});
+}
+
+// Whether every view a fit read gives what it gave.
+bool readsHold(const std::vector<ContentRead>& reads) {
+    for (const ContentRead& read : reads) {
+        const auto object = read.view.lock();
+        const auto* view = dynamic_cast<const UIView*>(object.get());
+        if (!view) return false;
+        const CGSize now = read.intrinsic
+                               ? view->intrinsicContentSize()
+                               : CGSize{0, view->sizeThatFits({read.width, std::numeric_limits<CGFloat>::max()}).height};
+        if (now != read.size) return false;
+    }
+    return true;
+}
+
+// Each read once: a fit asked again inside another brings its reads again.
+void dropRepeatedReads(std::vector<ContentRead>& reads) {
+    auto key = [](const ContentRead& r) { return std::tuple(r.at, r.intrinsic, r.width); };
+    std::sort(reads.begin(), reads.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    reads.erase(std::unique(reads.begin(), reads.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+                reads.end());
+}
+
+// A fit answered from what is kept counts in the fits being made around it.
+void noteReadsOf(const FitEntry& entry) {
+    auto& making = readsMaking();
+    if (!making.empty()) making.back().insert(making.back().end(), entry.reads.begin(), entry.reads.end());
+}
 
 struct ContainerSolvers {
     std::weak_ptr<const Object> owner;
@@ -135,6 +198,7 @@ std::size_t keptSolverBytes() {
     std::size_t bytes = scratchSolver().bytesHeld();
     for (const auto& [view, entry] : keptSolverTable().byContainer) {
         bytes += entry.fits.capacity() * sizeof(FitEntry);
+        for (const FitEntry& fit : entry.fits) bytes += fit.reads.capacity() * sizeof(ContentRead);
         for (const auto& solver : entry.slots)
             if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);
     }
@@ -178,13 +242,15 @@ bool laysOutAlone(const UIView& view) {
 }
 
 // Whether a solution of `view`'s subviews reads only what its revision
-// follows: it a plain view or a stack, and every view under it a plain
-// view, label, image view or stack, each of exactly the platform's kind and
-// none reading a guide. Known once per revision for a container that keeps
-// its solvers (any other keeps no fit across passes).
+// follows, and the content sizes its reads note: no view of it or under it
+// a scroll view (its content never sizes it, and its offset moves it) or
+// reading a guide (a safe area hangs on the frames above). Known once per
+// revision for a container that keeps its solvers (any other keeps no fit
+// across passes).
+bool sizedAlone(const UIView& view) { return !dynamic_cast<const UIScrollView*>(&view) && readsNoGuide(view); }
+
 bool solutionFollowsRevision(const UIView& view) {
-    const auto& type = typeid(view);
-    if ((type != typeid(UIView) && type != typeid(UIStackView)) || !readsNoGuide(view)) return false;
+    if (!sizedAlone(view)) return false;
     ContainerSolvers* entry = keptEntry(view);
     if (!entry) return false;
     const std::uint64_t revision = view.layoutInputRevision();
@@ -193,7 +259,7 @@ bool solutionFollowsRevision(const UIView& view) {
     for (const auto& sub : view.subviews()) {
         if (!sub) continue;
         if (!sub->subviews().empty()) follows = solutionFollowsRevision(*sub);
-        else follows = plainKindReadingNoGuide(*sub) || (typeid(*sub) == typeid(UIStackView) && readsNoGuide(*sub));
+        else follows = sizedAlone(*sub);
         if (!follows) break;
     }
     entry->followsAt = revision + 1;
@@ -213,29 +279,32 @@ LayoutPass::~LayoutPass() {
 
 namespace {
 
-bool findIn(const std::vector<FitEntry>& fits, LayoutPass::Fit fit, double width, double& value) {
-    for (const FitEntry& entry : fits) {
-        if (entry.fit != static_cast<int>(fit) || entry.width != width) continue;
-        value = entry.value;
-        return true;
-    }
-    return false;
+const FitEntry* findIn(const std::vector<FitEntry>& fits, LayoutPass::Fit fit, double width) {
+    for (const FitEntry& entry : fits)
+        if (entry.fit == static_cast<int>(fit) && entry.width == width) return &entry;
+    return nullptr;
 }
 
 }  // namespace
 
 bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
-    if (const ContainerSolvers* kept = foundEntry(view);
-        kept && kept->fitsRevision == view.layoutInputRevision() && findIn(kept->fits, fit, width, value))
-        return true;
+    const FitEntry* found = nullptr;
+    if (const ContainerSolvers* kept = foundEntry(view); kept && kept->fitsRevision == view.layoutInputRevision())
+        if (found = findIn(kept->fits, fit, width); found && !readsHold(found->reads)) found = nullptr;
     const PassState& state = layoutPassState();
-    if (state.depth == 0) return false;
-    const auto it = state.fits.find(&view);
-    return it != state.fits.end() && findIn(it->second, fit, width, value);
+    if (!found && state.depth > 0)
+        if (const auto it = state.fits.find(&view); it != state.fits.end()) found = findIn(it->second, fit, width);
+    if (!found) return false;
+    value = found->value;
+    noteReadsOf(*found);
+    return true;
 }
 
 void LayoutPass::keep(const UIView& view, Fit fit, double width, double value, std::uint64_t revision) {
     ++fitsMadeCount;
+    const auto& making = readsMaking();
+    FitEntry made{static_cast<int>(fit), width, value, making.empty() ? std::vector<ContentRead>{} : making.back()};
+    dropRepeatedReads(made.reads);
     // One made while its view changed is kept for this pass alone.
     if (revision == view.layoutInputRevision() && solutionFollowsRevision(view)) {
         ContainerSolvers* entry = keptEntry(view);
@@ -246,11 +315,33 @@ void LayoutPass::keep(const UIView& view, Fit fit, double width, double value, s
         // A few widths: a view asked at ever new widths keeps its latest.
         constexpr std::size_t kKeptWidths = 8;
         if (entry->fits.size() >= kKeptWidths) entry->fits.erase(entry->fits.begin());
-        entry->fits.push_back({static_cast<int>(fit), width, value});
+        entry->fits.push_back(std::move(made));
         return;
     }
     PassState& state = layoutPassState();
-    if (state.depth > 0) state.fits[&view].push_back({static_cast<int>(fit), width, value});
+    if (state.depth > 0) state.fits[&view].push_back(std::move(made));
+}
+
+CGSize LayoutPass::intrinsicSize(const UIView& view) {
+    const CGSize size = view.intrinsicContentSize();
+    noteRead(view, true, 0, size);
+    return size;
+}
+
+double LayoutPass::heightAt(const UIView& view, double width) {
+    const double height = view.sizeThatFits({width, std::numeric_limits<CGFloat>::max()}).height;
+    noteRead(view, false, width, {0, height});
+    return height;
+}
+
+LayoutPass::Making::Making() { readsMaking().emplace_back(); }
+
+LayoutPass::Making::~Making() {
+    auto& making = readsMaking();
+    std::vector<ContentRead> reads = std::move(making.back());
+    making.pop_back();
+    dropRepeatedReads(reads);
+    if (!making.empty()) making.back().insert(making.back().end(), reads.begin(), reads.end());
 }
 
 void LayoutPass::forgetPlaced(const UIView& container) {

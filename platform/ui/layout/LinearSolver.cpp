@@ -10,12 +10,32 @@
 namespace {
 constexpr double kEpsilon = 1e-8;
 bool nearZero(double v) { return std::abs(v) < kEpsilon; }
+// The least coefficient a pivot divides by: a smaller one is more likely
+// round-off than a coefficient, and dividing by it blows every row up.
+constexpr double kPivotTolerance = 1e-7;
 
 template <typename T>
 std::size_t capacityBytes(const std::vector<T>& v) {
     return v.capacity() * sizeof(T);
 }
+
+std::size_t solverBudget = LinearSolver::kDefaultMemoryBudget;
 }  // namespace
+
+std::size_t LinearSolver::memoryBudget() { return solverBudget; }
+void LinearSolver::setMemoryBudget(std::size_t bytes) { solverBudget = bytes; }
+
+// The bytes the tableau holds, about (its rows, its columns' lists and
+// dense objective, the recording): past the budget, the solve gives up.
+void LinearSolver::checkBudget() const {
+    const std::size_t perColumn =
+        sizeof(std::vector<int>) + sizeof(int) + sizeof(Kind) + sizeof(double) * (static_cast<std::size_t>(levels_) + 1);
+    const std::size_t held = cells_ * sizeof(Cell) + listed_ * sizeof(int) +
+                             static_cast<std::size_t>(columns_) * perColumn + capacityBytes(rows_) +
+                             capacityBytes(terms_) + capacityBytes(previousTerms_) + capacityBytes(recorded_) +
+                             capacityBytes(previous_) + capacityBytes(merged_) + capacityBytes(artificial_.cells);
+    if (held > solverBudget) throw std::bad_alloc();
+}
 
 void LinearSolver::reset(int variables, int levels) {
     if (recordedSolved_) {
@@ -166,7 +186,9 @@ bool LinearSolver::solve(bool propagateFirst) {
             propagated_ = true;
             return true;
         }
-        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited()) {
+        // An edit the kept tableau cannot show it solved (round-off grown
+        // over its history) is built afresh.
+        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() && tableauHoldsFor(recorded_, terms_)) {
             lastEdited_ = true;
         } else {
             build();
@@ -196,7 +218,7 @@ bool LinearSolver::resolveEdited() {
         const double delta = now.constant - was.constant;
         if (ok && delta != 0) {
             if (now.marker < 0) ok = false;
-            else shiftMarker(now.marker, delta / now.markerSign);
+            else shiftMarker(now, delta / now.markerSign);
         }
     }
     if (ok) ok = dualOptimize();
@@ -211,7 +233,8 @@ bool LinearSolver::resolveEdited() {
 // The constraint's equation with its constant moved by `by × sign` holds
 // with its marker moved by `by`: the tableau's column stands for the
 // marker plus `by`, so each row reading it moves by its coefficient.
-void LinearSolver::shiftMarker(int column, double by) {
+void LinearSolver::shiftMarker(const Recorded& c, double by) {
+    const int column = c.marker;
     for (int r : rowsWith(column)) {
         rows_[r].constant += coefficient(rows_[r], column) * by;
         noteConstant(r);
@@ -221,6 +244,9 @@ void LinearSolver::shiftMarker(int column, double by) {
         noteConstant(r);
     }
     for (int l = 0; l < levels_; ++l) objectiveConstants_[l] += objective_[l][column] * by;
+    // The column is the marker now, not the marker plus `by`: an error's
+    // own part of its level's objective is what the marker is.
+    if (kind_[column] == Kind::error) objectiveConstants_[c.level] -= c.weight * by;
 }
 
 void LinearSolver::noteConstant(int row) {
@@ -249,7 +275,7 @@ bool LinearSolver::dualOptimize() {
         int entering = -1;
         double enteringValue = 0;
         for (const Cell& c : row.cells) {
-            if (c.value <= kEpsilon || kind_[c.column] == Kind::dummy) continue;
+            if (c.value < kPivotTolerance || kind_[c.column] == Kind::dummy) continue;
             bool better = entering < 0;
             for (int l = 0; l < levels_ && !better; ++l) {
                 const double a = objective_[l][c.column] / c.value;
@@ -272,6 +298,7 @@ void LinearSolver::clearTableau() {
     freeRows_.clear();
     liveRows_ = 0;
     cells_ = 0;
+    listed_ = 0;
     columns_ = 0;
     kind_.clear();
     rowOf_.clear();
@@ -369,9 +396,9 @@ int LinearSolver::newRow() {
 // when they next read it.
 void LinearSolver::dropRow(int row) {
     Row& r = rows_[row];
-    cells_ -= std::min(cells_, r.cells.size());
+    cells_ -= std::min(cells_, r.cells.capacity());
     if (r.basic >= 0) rowOf_[r.basic] = -1;
-    r.cells.clear();
+    std::vector<Cell>().swap(r.cells);
     r.constant = 0;
     r.basic = -1;
     freeRows_.push_back(row);
@@ -383,7 +410,12 @@ void LinearSolver::removeColumn(int column) {
     for (auto& level : objective_) level[column] = 0;
 }
 
-void LinearSolver::remember(int column, int row) { columnRows_[column].push_back(row); }
+void LinearSolver::remember(int column, int row) {
+    auto& list = columnRows_[column];
+    const std::size_t before = list.capacity();
+    list.push_back(row);
+    listed_ += list.capacity() - before;
+}
 
 const std::vector<int>& LinearSolver::rowsWith(int column) {
     auto& list = columnRows_[column];
@@ -422,12 +454,17 @@ void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k
             ++a, ++b;
         }
     }
-    if (intoIndex >= 0) cells_ = cells_ + merged_.size() - std::min(cells_ + merged_.size(), into.cells.size());
-    into.cells.swap(merged_);
-    // A system whose rows fill past the budget is not solved: its memory
-    // would grow with the square of its rows (a long chain of views the
-    // propagation could not solve).
-    if (cells_ > kCellBudget) throw std::bad_alloc();
+    if (intoIndex >= 0) {
+        // Copied, not swapped: a row keeps no more room than it holds.
+        cells_ -= std::min(cells_, into.cells.capacity());
+        into.cells.assign(merged_.begin(), merged_.end());
+        cells_ += into.cells.capacity();
+        // A system whose rows fill past the budget is not solved: its
+        // memory would grow with the square of its rows.
+        checkBudget();
+    } else {
+        into.cells.swap(merged_);
+    }
     into.constant += k * from.constant;
 }
 
@@ -505,7 +542,8 @@ void LinearSolver::addRow(Recorded& c) {
     }
     Row& r = rows_[row];
     for (const Cell& cell : r.cells) remember(cell.column, row);
-    cells_ += r.cells.size();
+    cells_ += r.cells.capacity();
+    checkBudget();
     if (r.constant < 0) {
         r.constant = -r.constant;
         for (Cell& cell : r.cells) cell.value = -cell.value;
@@ -513,7 +551,12 @@ void LinearSolver::addRow(Recorded& c) {
     // The subject: a new unknown, else a restricted marker that can take the
     // row's value (a negative coefficient over a constant at least 0).
     int subject = -1;
-    if (!r.cells.empty() && r.cells.front().column < variables_) subject = r.cells.front().column;
+    // Of the new unknowns, the one of the largest coefficient.
+    for (const Cell& cell : r.cells) {
+        if (cell.column >= variables_) break;
+        if (std::abs(cell.value) >= kPivotTolerance && (subject < 0 || std::abs(cell.value) > std::abs(coefficient(r, subject))))
+            subject = cell.column;
+    }
     if (subject < 0) {
         for (int marker : {c.marker, c.other}) {
             if (subject >= 0 || marker < 0) continue;
@@ -552,7 +595,9 @@ bool LinearSolver::addWithArtificial(int row) {
     artificial_.constant = rows_[row].constant;
     artificialActive_ = true;
     optimize(true);
-    const bool success = nearZero(artificial_.constant);
+    // Once the artificial variable leaves the basis it is 0: what is left
+    // of its objective row is round-off.
+    const bool success = rowOf_[art] < 0 || nearZero(artificial_.constant);
     artificial_.cells.clear();
     artificial_.constant = 0;
     artificialActive_ = false;
@@ -586,6 +631,9 @@ int LinearSolver::enteringForObjective() {
 }
 
 int LinearSolver::enteringForArtificial() const {
+    // The artificial variable (the newest column) out of the basis is at 0,
+    // its floor.
+    if (const int art = columns_ - 1; art >= 0 && kind_[art] == Kind::artificial && rowOf_[art] < 0) return -1;
     for (const Cell& cell : artificial_.cells) {
         if (kind_[cell.column] == Kind::dummy || rowOf_[cell.column] >= 0 || nearZero(cell.value)) continue;
         if (cell.value < 0) return cell.column;
@@ -607,7 +655,7 @@ void LinearSolver::optimize(bool artificial) {
             const int b = rows_[r].basic;
             if (b < 0 || kind_[b] == Kind::external) continue;
             const double k = coefficient(rows_[r], entering);
-            if (k >= -kEpsilon) continue;
+            if (k > -kPivotTolerance) continue;
             const double ratio = -rows_[r].constant / k;
             if (leaving < 0 || ratio < best - kEpsilon || (ratio < best + kEpsilon && b < rows_[leaving].basic)) {
                 leaving = r;
@@ -615,8 +663,12 @@ void LinearSolver::optimize(bool artificial) {
             }
         }
         if (leaving < 0) {
-            if (!artificial) optimal_ = false;  // unbounded: no level's error has a floor
-            return;
+            if (artificial) return;
+            // No level's error lacks a floor (each is a sum of errors at
+            // least 0): a column no row bounds is round-off, and left.
+            std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+            candidates_.pop_back();
+            continue;
         }
         pivot(leaving, entering);
     }
@@ -629,7 +681,9 @@ void LinearSolver::pivot(int row, int entering) {
     const int leaving = r.basic;
     const auto at = std::lower_bound(r.cells.begin(), r.cells.end(), leaving,
                                      [](const Cell& c, int col) { return c.column < col; });
+    const std::size_t room = r.cells.capacity();
     r.cells.insert(at, Cell{leaving, -1});
+    cells_ += r.cells.capacity() - room;
     remember(leaving, row);
     rowOf_[leaving] = -1;
     r.basic = -1;
@@ -686,4 +740,42 @@ void LinearSolver::substitute(int column, int row) {
             mergeInto(artificial_, -1, from, a);
         }
     }
+}
+
+double LinearSolver::columnValue(int column) const {
+    return column >= 0 && column < columns_ && rowOf_[column] >= 0 ? rows_[rowOf_[column]].constant : 0;
+}
+
+bool LinearSolver::tableauHolds() const {
+    if (propagated_ || !tableauValid_) return true;
+    return recordedSolved_ ? tableauHoldsFor(recorded_, terms_) : tableauHoldsFor(previous_, previousTerms_);
+}
+
+bool LinearSolver::tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const {
+    auto near = [](double v, double scale) { return std::abs(v) <= kHoldTolerance * (1 + scale); };
+    std::vector<double> errors(static_cast<std::size_t>(levels_), 0);
+    for (const Recorded& c : system) {
+        if (!c.held) continue;
+        double v = c.constant, scale = std::abs(c.constant);
+        for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
+            const double term = terms[i].coefficient * columnValue(terms[i].variable);
+            v += term;
+            scale += std::abs(term);
+        }
+        const double marker = columnValue(c.marker), other = columnValue(c.other);
+        v += c.markerSign * marker - (c.other >= 0 ? c.markerSign * other : 0);
+        scale += std::abs(marker) + std::abs(other);
+        if (!near(v, scale)) return false;
+        if (c.level == kRequired) continue;
+        errors[static_cast<std::size_t>(c.level)] += c.weight * (other + (c.relation == Relation::equal ? marker : 0));
+    }
+    for (int column = 0; column < columns_; ++column) {
+        const Kind kind = kind_[column];
+        if ((kind == Kind::slack || kind == Kind::error) && columnValue(column) < -kHoldTolerance) return false;
+    }
+    for (int l = 0; l < levels_; ++l)
+        if (!near(errors[static_cast<std::size_t>(l)] - objectiveConstants_[static_cast<std::size_t>(l)],
+                  errors[static_cast<std::size_t>(l)]))
+            return false;
+    return true;
 }

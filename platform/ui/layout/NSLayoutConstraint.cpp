@@ -2,8 +2,11 @@
 
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/layout/internal/ConstraintConflict.h"
 #include "platform/ui/views/UIView.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,6 +17,24 @@ std::shared_ptr<UIView> viewOf(const AnyObject& item) {
     if (auto guide = std::dynamic_pointer_cast<UILayoutGuide>(item)) return guide->owningView();
     if (auto support = std::dynamic_pointer_cast<UILayoutSupport>(item)) return support->owningView();
     return nullptr;
+}
+
+// Whether a container's layout reads an item: the container itself, a
+// guide of its own, or one of its direct subviews.
+bool readBy(const UIView* container, const AnyObject& item) {
+    if (!item || !container) return !item;
+    if (auto view = std::dynamic_pointer_cast<UIView>(item))
+        return view.get() == container || view->superview().get() == container;
+    return viewOf(item).get() == container;
+}
+
+// Whether the layout of the view it is installed on, or of that view's
+// superview, reads both its items.
+bool readWhereInstalled(const UIView& installed, const AnyObject& first, const AnyObject& second) {
+    const auto above = installed.superview();
+    for (const UIView* container : {&installed, static_cast<const UIView*>(above.get())})
+        if (container && readBy(container, first) && readBy(container, second)) return true;
+    return false;
 }
 
 bool sameObject(const std::weak_ptr<Object>& a, const std::weak_ptr<Object>& b) {
@@ -69,7 +90,14 @@ void NSLayoutConstraint::setActive(bool active) {
     auto secondItem = this->secondItem();
     // A second item that is gone cannot be installed anywhere.
     if (!secondItem && !sameObject(secondItem_, {})) return;
-    if (auto view = installationView(firstItem(), secondItem)) view->addConstraint(self);
+    auto view = installationView(firstItem(), secondItem);
+    if (!view) return;
+    view->addConstraint(self);
+    // Items in different containers (a view pinned to its grandparent): no
+    // layout reads it, and that is said once, here.
+    if (!readWhereInstalled(*view, firstItem(), secondItem))
+        std::fprintf(stderr, "The constraint %s is not read: its items stand in different containers\n",
+                     describeConstraint(*this).c_str());
 }
 
 void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& list) {

@@ -6,7 +6,14 @@
 #include "platform/ui/views/UIAppearance.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+#include <functional>
+#include <string>
 #include <cmath>
 #include <utility>
 
@@ -183,6 +190,9 @@ void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool value) {
     if (value == translatesAutoresizing_) return;
     translatesAutoresizing_ = value;
     superviewLayoutInputsChanged();
+    // Placed by its frame now, or by the constraints: its superview and
+    // what fits it lay out again.
+    markFittingContainers();
 }
 
 // --- appearance
@@ -611,6 +621,33 @@ void UIView::layoutMarkedWindows() {
         windowsToLayOut().clear();
         for (const auto& weak : windows)
             if (auto window = weak.lock(); window && !window->parentView()) window->layoutIfNeeded();
+    }
+    // Views that mark each other as they lay out: said once per window and
+    // views, and left marked for the next turn.
+    for (const auto& weak : windowsToLayOut()) {
+        const auto window = weak.lock();
+        if (!window || window->parentView()) continue;
+        std::string marked;
+        int named = 0;
+        std::function<void(const UIView&)> walk = [&](const UIView& view) {
+            if (view.needsLayout_ && named < 4) {
+                int status = 0;
+                char* plain = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
+                marked += (named++ ? ", " : "") + std::string(status == 0 && plain ? plain : typeid(view).name());
+                std::free(plain);
+            }
+            for (const auto& sub : view.subviews_) walk(*sub);
+        };
+        walk(*window);
+        if (named == 0) continue;
+        static std::vector<std::pair<std::weak_ptr<UIView>, std::string>> told;
+        std::erase_if(told, [](const auto& entry) { return entry.first.expired(); });
+        const bool again = std::any_of(told.begin(), told.end(), [&](const auto& entry) {
+            return entry.first.lock() == window && entry.second == marked;
+        });
+        if (again) continue;
+        told.emplace_back(window, marked);
+        std::fprintf(stderr, "Layout did not settle in 4 rounds: still marked for layout: %s\n", marked.c_str());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class NSLayoutConstraint;
@@ -15,3 +16,8 @@ std::string describeConstraint(const NSLayoutConstraint& constraint);
 // Tells "Unable to satisfy the constraints of <container class>: <constraints>"
 // on standard error, once per container and text.
 void tellConflict(const UIView& container, const std::string& constraints);
+// Tells "Unable to lay out the constraints of <container class>: their
+// system needs more than the solver's <budget>; every view keeps its frame".
+void tellPastSolverBudget(const UIView& container, std::size_t budget);
+// Tells `line` on standard error, once per container and text.
+void tellLayoutOnce(const UIView& container, const std::string& line);

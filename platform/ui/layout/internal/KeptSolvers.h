@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/values/Geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -30,10 +32,12 @@ std::size_t keptSolverBytes();
 // the frames a solution gives (forgetPlaced), so a fit asked again in it (a
 // stack's size, a subview's fitted height at a width) is the one already
 // made. A fit that reads only what its view's revision follows
-// (UIView::layoutInputRevision: the view and everything under it of the
-// platform's plain views, labels, image views and stacks, none reading a
+// (UIView::layoutInputRevision: no view under it a scroll view or reading a
 // guide) is kept with the view across passes instead, until the revision
-// moves.
+// moves; what it read of a view whose sizing the revision does not vouch
+// for (any but the platform's own plain views, labels, image views and
+// stacks: a subclass may size itself by anything) is asked again when the
+// fit is, and the fit stands while each answer is the one it read.
 class LayoutPass {
 public:
     LayoutPass();
@@ -56,4 +60,19 @@ public:
     static void forgetPlaced(const UIView& container);
     // How many fits were made (not answered from what is kept), for tests.
     static std::size_t fitsMade();
+
+    // The content size of `view` a fit reads: its intrinsic size, or its
+    // height at a width (sizeThatFits), noted for the fits being made.
+    static CGSize intrinsicSize(const UIView& view);
+    static double heightAt(const UIView& view, double width);
+
+    // While one lives, a fit of `view` is being made: what it reads is noted
+    // for it, and for the fits it is part of.
+    class Making {
+    public:
+        Making();
+        ~Making();
+        Making(const Making&) = delete;
+        Making& operator=(const Making&) = delete;
+    };
 };

@@ -18,8 +18,12 @@
 // level by level; a required row that no variable can enter takes an
 // artificial variable, minimised away or found unsatisfiable. Rows are
 // sparse (a row holds only the columns it uses, each column knows the rows
-// that use it), so a system costs about its number of terms, not the
-// square of its constraints.
+// that use it), so a system whose rows stay short costs about its number of
+// terms, not the square of its constraints. One whose rows fill does not: a
+// long row of views bound by inequalities that propagation cannot solve (an
+// overflowing row, its optional widths giving way) holds each place as a
+// sum over every view before it, the square of its views in cells, and its
+// pivots cost more again; past the memory budget it is given up.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
 // opposite inequalities on one expression, a content size's hugging and
@@ -40,8 +44,19 @@
 // cannot take (a required constraint that no longer holds, a system that
 // broke one), is solved afresh. Both give the same solution.
 //
+// What the kept tableau holds after every solve (tableauHolds): read at
+// its values (a basic variable its row's constant, every other 0), each
+// recorded constraint it holds is true, its own slack and errors counted,
+// within round-off of the size of its terms; every slack and error is at
+// least 0; each level's objective is the errors of its constraints; and no
+// column improves a level without worsening a stronger one. A re-solve
+// whose tableau does not show the first three (round-off grown over a
+// history of edits) is built afresh, so an edit's answer is a fresh
+// solve's: the same constraints held, each level's error as low.
+//
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
-// 0); a tableau grown past some 24 million cells is given up as memory
+// 0); a tableau grown past the memory budget (400 MB: its rows, its
+// columns' lists and objective, the recording) is given up as memory
 // running out is (solve() false), and release() gives every buffer back.
 class LinearSolver {
 public:
@@ -81,11 +96,23 @@ public:
     // Whether the last solve re-solved the kept tableau, or was a
     // propagation (neither: the tableau was built afresh).
     bool lastSolveEdited() const { return lastEdited_; }
+    // Whether the kept tableau shows what it solved (see above): every
+    // recorded constraint it holds true at the tableau's values, its own
+    // slack and errors included, within round-off; every slack and error at
+    // least 0; each level's objective the errors of its constraints. True
+    // after a propagation or when nothing is kept.
+    bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
     // The bytes the solver holds, the kept tableau included.
     std::size_t bytesHeld() const;
     // Gives every buffer back, the recording too; the next solve builds afresh.
     void release();
+
+    // The bytes a tableau may hold before its solve gives up, for every
+    // solver (tests set a small one).
+    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{400} << 20;
+    static std::size_t memoryBudget();
+    static void setMemoryBudget(std::size_t bytes);
 
 private:
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
@@ -120,6 +147,9 @@ private:
     void clearTableau();
 
     double coefficient(const Row& row, int column) const;
+    // A column's value: its row's constant when basic, else 0.
+    double columnValue(int column) const;
+    bool tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const;
     int newColumn(Kind kind);
     int newRow();
     void dropRow(int row);
@@ -130,7 +160,7 @@ private:
     int enteringForObjective();
     int enteringForArtificial() const;
     bool dualOptimize();
-    void shiftMarker(int column, double by);
+    void shiftMarker(const Recorded& c, double by);
     void pivot(int row, int entering);
     void solveFor(int row, int subject);
     void substitute(int column, int row);
@@ -144,6 +174,9 @@ private:
     const std::vector<int>& rowsWith(int column);
     void remember(int column, int row);
 
+    // How far from true a constraint read at the tableau's values may be,
+    // relative to the size of its terms.
+    static constexpr double kHoldTolerance = 1e-7;
     int variables_ = 0, levels_ = 0;
     std::vector<Term> terms_, previousTerms_;
     std::vector<Recorded> recorded_, previous_;
@@ -161,10 +194,10 @@ private:
     std::vector<Row> rows_;
     std::vector<int> freeRows_;
     int liveRows_ = 0;
-    // The cells the rows hold, about: past the budget (some 400 MB with
-    // the columns' lists) a solve gives up as memory running out does.
-    std::size_t cells_ = 0;
-    static constexpr std::size_t kCellBudget = std::size_t{24} << 20;
+    // The room the rows' cells and the columns' lists hold, in cells and
+    // entries: with the columns, what checkBudget weighs.
+    std::size_t cells_ = 0, listed_ = 0;
+    void checkBudget() const;
     int columns_ = 0;
     std::vector<Kind> kind_;
     std::vector<int> rowOf_;

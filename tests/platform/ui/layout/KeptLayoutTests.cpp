@@ -554,6 +554,46 @@ INSTANTIATE_CASES(
     },
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stack of the application's own kinds keeps its fit across layouts as
+// one of the platform's does, while what it read of them stands: a stack
+// laid out again makes no fit, and one whose label widened in silence
+// (no revision moved) fits again and shows it, the stack above it too.
+TEST(StackFitKept, ForTheApplicationsOwnKindsWhileWhatTheyGaveStands) {
+    class Box : public UIView {};
+    auto outer = std::make_shared<UIStackView>();
+    auto inner = std::make_shared<UIStackView>();
+    inner->setTranslatesAutoresizingMaskIntoConstraints(false);
+    outer->addArrangedSubview(inner);
+    auto label = std::make_shared<WidenedLabel>();
+    label->setText("가나다");
+    inner->addArrangedSubview(label);
+    auto box = std::make_shared<Box>();
+    box->setTranslatesAutoresizingMaskIntoConstraints(false);
+    std::make_shared<NSLayoutConstraint>(box, A::width, R::equal, nullptr, A::notAnAttribute, 1, 30)->setActive(true);
+    std::make_shared<NSLayoutConstraint>(box, A::height, R::equal, nullptr, A::notAnAttribute, 1, 20)->setActive(true);
+    inner->addArrangedSubview(box);
+    const auto layOut = [&] {
+        const std::size_t before = LayoutPass::fitsMade();
+        const CGSize size = outer->intrinsicContentSize();
+        outer->setFrame({0, 0, size.width, size.height});
+        outer->setNeedsLayout();
+        inner->setNeedsLayout();
+        outer->layoutIfNeeded();
+        return LayoutPass::fitsMade() - before;
+    };
+    EXPECT_GT(layOut(), 0u);
+    layOut();
+    EXPECT_EQ(layOut(), 0u) << "nothing changed";
+    const CGFloat wide = outer->frame().size.width;
+    label->widening = 40;
+    EXPECT_GT(layOut(), 0u);
+    EXPECT_EQ(outer->frame().size.width, wide + 40);
+    EXPECT_EQ(inner->frame().size.width, wide + 40);
+    // The layout after it gave the views their new frames, which the fits read.
+    layOut();
+    EXPECT_EQ(layOut(), 0u) << "what it reads stands again";
+}
+
 // Ten thousand labels in one container, in columns of ten, are laid out:
 // nothing is thrown, each label takes its text's size; once the container
 // goes and others are laid out, what its solvers held is given back.
