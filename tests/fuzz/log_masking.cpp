@@ -67,7 +67,10 @@ bool startsLikeAMaskedValue(std::string_view secret) {
                 mask = close + 1;
         }
     }
-    return mask && mask < secret.size() && std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos;
+    // Every space of Unicode is a blank to the log.
+    return mask && mask < secret.size() &&
+           (std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos ||
+            koz_log::reading::unicodeSpaceLength(secret, mask) > 0);
 }
 
 // Only the characters of `text` that are letters and digits of ASCII (and,

@@ -34,7 +34,7 @@ inline const std::vector<LogLineRow>& logLineRows() {
         {"CodeInJSON", R"({"code":"482913","id":7})", R"({"code":"<redacted>","id":7})"},
         // Signs of prose and of other scripts, and spaces of Unicode.
         {"PipeAsASign", "password|hunter22", "password|<redacted>"},
-        {"PipeEndsItsValue", "password|hunter22|page|2", "password|<redacted>|page|2"},
+        {"PipeValueRunsOnAsAfterAColon", "password|hunter22|page|2", "password|<redacted>"},
         {"ParenthesisAsASign", "password (hunter22)", "password (<redacted>)"},
         {"SlashAsASign", "passwd/hunter22", "passwd/<redacted>"},
         {"FullWidthEquals", "password＝hunter22", "password＝<redacted>"},
@@ -56,6 +56,8 @@ inline const std::vector<LogLineRow>& logLineRows() {
         {"PhoneFullWidthHyphenMinus", "call 010\uFF0D9876\uFF0D1234 now", "call <redacted> now"},
         {"PhoneNoBreakSpaces", "call 010\u00A09876\u00A01234 now", "call <redacted> now"},
         {"ThirteenDigitCardPastTheDays", "paid 4222222222222", "paid <redacted>"},
+        {"ShapeRightAfterAShape", "paid 4222222222222+821098761234", "paid <redacted><redacted>"},
+        {"CommaInsideAQuoteTheValueOpens", R"(verification: {\"password\":\", x\"})", "verification: <redacted>"},
         // Ordinary lines, as written.
         {"TimeInMillisecondsThatPassesTheCardCheck", "saved at 1767225600009 ms", "saved at 1767225600009 ms"},
         {"TimeInMillisecondsOfAResidentNumbersShape", "saved at 1803011234578", "saved at 1803011234578"},

@@ -432,7 +432,7 @@ std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
 }
 
 // The value after a weak sign from `from`, up to `limit`: what a
-// parenthesis holds, or one word (after "/" up to the next "/"); none where
+// parenthesis holds up to a quote, or one word (after "/" up to the next "/"); none where
 // that reads as prose ("login - token - refresh cycle", "auth/callback",
 // "token (expired)").
 std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::size_t from, const KeySign& sign,
@@ -440,7 +440,8 @@ std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::si
     from = std::min(logBlanksEnd(line, from, false), limit);
     std::size_t end = std::min(signlessWordEnd(line, from), limit);
     if (sign.closer == ')') {
-        end = std::min(line.find(')', from), limit);
+        // A quote inside opens a text of its own, which the scan reads.
+        end = std::min(line.find_first_of(")\"'\\", from), limit);
         while (end > from && isBlank(line[end - 1])) --end;
     } else if (sign.closer) {
         end = std::min(end, line.find(sign.closer, from));
@@ -634,8 +635,6 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             // A bare value ends with its argument, at a sentence's comma or
             // before the next key, so the rest of the line reads.
             end = bareValueEnd(line, j, std::min(lineEnd(line, j), joined.partEnd(j)));
-            // "password|hunter22|page": a pipe's value ends at the next.
-            if (sign.closer) end = std::min(end, std::max(j, line.find(sign.closer, j)));
         }
         // A mask made already, followed by the rest of the line ("lng=**** }"),
         // ends the value there.

@@ -42,8 +42,8 @@
 //     이메일, ...) and in words ("one-time code", "bank account", "휴대폰
 //     번호"), quoted or not, with any blanks (every space of Unicode, the
 //     no-break space too, reads as one) or a line break around its sign:
-//     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→"), or
-//     "|" (its value ends at the next "|": `password|…|page`); and after a
+//     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→") or
+//     "|"; and after a
 //     sign that prose writes too, a dash standing as a word ("-", "–", "—"),
 //     "/" or "(", the one word after it, or what the parenthesis holds, where
 //     that reads as a value (a digit or a sign, or a token's shape of 16
@@ -97,7 +97,8 @@
 // up to "&" (`accessToken=…&`) or its argument's end; a bare number or flag
 // after a quoted key up to the JSON that follows it; any other bare value to
 // the end of its argument, a sentence's comma or semicolon before a blank,
-// or the next key followed by its sign, so the rest of the line reads
+// or the next key followed by its sign (neither inside a quote the value
+// opens), so the rest of the line reads
 // ("phone: <redacted>, screen 375x812"; `Authorization: Bearer …` whole).
 // A text is the secret whatever it reads like ("null", "nil", "0",
 // "false"); only an empty value and JSON's own null (a bare null after a

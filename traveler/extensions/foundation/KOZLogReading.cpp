@@ -137,7 +137,7 @@ KeySign keySign(std::string_view line, std::size_t at) {
     if (const std::size_t wide = wideSignAt(rest, 0)) return {wide};
     if (rest.starts_with(':')) return {1};
     if (rest.starts_with('=')) return {1, true};
-    if (rest.starts_with('|')) return {1, false, false, '|'};
+    if (rest.starts_with('|')) return {1};
     if (rest.starts_with('/')) return {1, false, true, '/'};
     if (rest.starts_with('(')) return {1, false, true, ')'};
     // A dash is a sign only as a word of its own: "password - sunshine1".
@@ -169,12 +169,30 @@ std::size_t blanksAndBreaksEnd(std::string_view line, std::size_t from) {
 
 std::size_t bareValueEnd(std::string_view line, std::size_t from, std::size_t to) {
     std::size_t at = from;
-    // The first word is the value's.
-    while (at < to && !isBlank(line[at]) && !isSentenceComma(line, at)) ++at;
-    while (at < to) {
-        if (isSentenceComma(line, at)) return at;
-        if (isBlank(line[at - 1]) && !isBlank(line[at]) && startsAKeyWithItsSign(line, at)) return trimmedEnd(line, from, at);
+    // A quote the value opens holds what follows up to its close: a comma
+    // there is no sentence's ("{\"password\":\", x\"}" is one value). Only
+    // quotes of the level of the first count, each level a run of 2^n - 1
+    // backslashes before it.
+    bool quoted = false;
+    std::size_t level = 0;  // the first quote's backslashes, plus one
+    const auto step = [&] {
+        if (line[at] == '"') {
+            std::size_t run = 0;
+            while (run < at - from && line[at - 1 - run] == '\\') ++run;
+            if ((run & (run + 1)) == 0 && (level == 0 || level == run + 1)) {
+                level = run + 1;
+                quoted = !quoted;
+            }
+        }
         ++at;
+    };
+    // The first word is the value's.
+    while (at < to && !isBlank(line[at]) && !isSentenceComma(line, at)) step();
+    while (at < to) {
+        if (!quoted && isSentenceComma(line, at)) return at;
+        if (!quoted && isBlank(line[at - 1]) && !isBlank(line[at]) && startsAKeyWithItsSign(line, at))
+            return trimmedEnd(line, from, at);
+        step();
     }
     return to;
 }

@@ -44,7 +44,7 @@ struct KeySign {
     // parenthesis holds, and only where that reads as a value
     // (readsAsAValueAfterAWeakSign): "login - token - refresh" stays.
     bool weak = false;
-    char closer = 0;  // where the value after the sign ends: ")" after "(", the next "|" or "/" after those
+    char closer = 0;  // where the value after the sign ends: ")" after "(", the next "/" after "/"
 };
 // The sign at `at`: ":", "=", "=>", the full-width "：" and "＝", an arrow
 // ("->", "→"), "|", and the weak ones.
@@ -66,7 +66,8 @@ std::size_t blanksAndBreaksEnd(std::string_view line, std::size_t from);
 // Where a bare value written after a key's sign from `from` ends, at `to` at
 // the latest (its argument's end or its line's): at a comma or semicolon
 // before a blank ("phone: iPhone 15, screen 375x812" ends at ","), or before
-// the next key that is followed by its sign ("token: abc password: def").
+// the next key that is followed by its sign ("token: abc password: def"),
+// neither inside a quote the value opens.
 // Its first word is the value's whatever it reads like ("Bearer abc").
 std::size_t bareValueEnd(std::string_view line, std::size_t from, std::size_t to);
 

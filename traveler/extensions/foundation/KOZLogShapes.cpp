@@ -421,23 +421,25 @@ std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view ori
                 take(std::max(start, taken), end);
                 continue;
             }
-        } else if (isShapeDigit(c) || c == '+' || c == '(') {
-            std::size_t end = 0;
-            if (isShapeDigit(c)) end = residentNumberEnd(text, i);
-            if (!end && isShapeDigit(c)) end = cardEnd(text, i);
-            if (!end) end = phoneEnd(text, i);
-            if (end) {
-                take(i, end);
-                continue;
-            }
-        } else if (const std::size_t end = passportEnd(text, i)) {
-            take(i, end);
+            ++i;
             continue;
-        } else if (c == 'e') {
-            if (const std::size_t end = webTokenEnd(text, i)) {
-                take(i, end);
-                continue;
-            }
+        }
+        // Right after the span before, a shape is read as the masked line
+        // reads it: the mask in that span's place glues to nothing.
+        const std::size_t base = i > 0 && i == taken ? i : 0;
+        const std::string_view rest = text.substr(base);
+        const std::size_t at = i - base;
+        std::size_t end = 0;
+        if (isShapeDigit(c) || c == '+' || c == '(') {
+            if (isShapeDigit(c)) end = residentNumberEnd(rest, at);
+            if (!end && isShapeDigit(c)) end = cardEnd(rest, at);
+            if (!end) end = phoneEnd(rest, at);
+        } else {
+            end = c == 'e' ? webTokenEnd(rest, at) : passportEnd(rest, at);
+        }
+        if (end) {
+            take(i, base + end);
+            continue;
         }
         ++i;
     }
