@@ -4,10 +4,13 @@
 // every shape the free-text scan knows (keys in any spelling, spacing and
 // language, headers, percent-encoded links, JSON name/value pairs, contact
 // links, e-mail addresses, telephone, card and resident numbers and web
-// tokens anywhere) never shows after any words; no such shape survives any
+// tokens anywhere, signs of prose and of other scripts, Unicode spaces and
+// dashes) never shows after any words; nor does a one-time code after the
+// words that name it, spaced or glued; no such shape survives any
 // text; a key in one argument of a line (with its sign or alone) and its
 // secret in the next, as text or as a number, never shows either; and ids,
-// counts, dates and routes stay as written, in one text or over several
+// counts, dates, routes, time stamps in milliseconds and dashes of prose
+// stay as written, in one text or over several
 // arguments, and so do numbers after words that are no key ("pin 12", "card
 // 3 of 10").
 
@@ -16,6 +19,7 @@
 #include "platform/foundation/values/Variant.h"
 #include "platform/json/JSON.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/foundation/KOZLogReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
@@ -63,7 +67,10 @@ bool startsLikeAMaskedValue(std::string_view secret) {
                 mask = close + 1;
         }
     }
-    return mask && mask < secret.size() && std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos;
+    // Every space of Unicode is a blank to the log.
+    return mask && mask < secret.size() &&
+           (std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos ||
+            koz_log::reading::unicodeSpaceLength(secret, mask) > 0);
 }
 
 // Only the characters of `text` that are letters and digits of ASCII (and,
@@ -142,6 +149,13 @@ constexpr std::string_view kSecretShapes[] = {
     "jwt={}",
     R"({"\u0070assword":"{}"})",
     "Bearer {}",
+    "password|{}",
+    "password ({})",
+    "passwd/{}",
+    "password＝{}",
+    "password\u00A0{}",
+    "비밀번호\u3000{}",
+    "password - {}",
 };
 
 // Telephone numbers made of the digits `d` (at least 8): "{}" shapes again.
@@ -149,7 +163,15 @@ constexpr std::string_view kPhoneShapes[] = {
     "call 010-{4}-{4} now", "call 010{4}{4}.", "call 010.{4}.{4}, please", "tel:010-{4}-{4}",
     "call +82 10 {4} {4} now", "번호02-{3}-{4}로", "call +1-202-{3}-{4} now", "koz://x/010-{4}-{4}",
     "call 010-{4}.{4} now", "call 010–{4}–{4} now", "call (02) {3}-{4} now", "call 031 {4}-{4} now",
-    "주민 900101 2{3}{3}", "holder 900101-1{3}{3}.",
+    "주민 900101 2{3}{3}", "holder 900101-1{3}{3}.", "call 8210{4}{4} now", "call 8210{4} {4} now",
+    "call +82-10-{4}-{4} now", "call 010\u2010{4}\u2010{4} now", "call 010\u2212{4}\u2212{4} now",
+    "call 010\u00A0{4}\u00A0{4} now",
+};
+
+// One-time codes made of the digits `d`: each hides every digit of the code.
+constexpr std::string_view kCodeShapes[] = {
+    "Your verification code is {3} {3}", "code: {3}{3}", "OTP{3}{3}", "sms {3}{3}", "인증번호 {3} {3}", "코드 {4}",
+    "your code is {4} {2}.",
 };
 
 std::string filled(std::string_view shape, std::string_view secret) {
@@ -199,11 +221,20 @@ void checkShapes(std::string_view input, std::string_view before) {
         FUZZ_CHECK(masked.find(groups.back()) == std::string::npos, text + " → " + masked);
     }
 
+    for (std::string_view shape : kCodeShapes) {
+        std::vector<std::string> groups;
+        const std::string text = words + filledPhone(shape, digits, groups);
+        const std::string masked = koz_log::redacted(text);
+        for (const std::string& group : groups) FUZZ_CHECK(masked.find(group) == std::string::npos, text + " → " + masked);
+    }
+
     // What holds no secret stays as written: ids, counts, a date, a time, a
-    // price and a route. An id is shorter than a card number.
+    // price, a route, a time stamp in milliseconds and dashes of prose. An
+    // id is shorter than a card number.
     const std::string id = "1" + kept(input, true).substr(0, 11);
+    const std::string stamp = "1" + (kept(input, true) + "000000000000").substr(0, 12);
     const std::string plain = wordsNamingNoSecret(words) + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
-                              "?city=tokyo&page=2";
+                              "?city=tokyo&page=2, saved at " + stamp + ", login - token - refresh took 120 ms";
     FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));
 }
 
@@ -298,7 +329,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As a form pair: a value holds no "&" and no line break there. Blanks
     // before the value stay, as they are no part of it; so does a ">" right
     // after the "=", which makes the arrow of "key => value".
-    const std::size_t start = std::min(secret.find_first_not_of(" \t"), secret.size());
+    std::size_t start = 0;
+    while (start < secret.size()) {
+        if (secret[start] == ' ' || secret[start] == '\t') ++start;
+        else if (const std::size_t space = koz_log::reading::unicodeSpaceLength(secret, start)) start += space;
+        else break;
+    }
     const std::string_view value = std::string_view(secret).substr(start);
     if (secret.find_first_of("&\r\n") == std::string::npos && !looksMasked(value) &&
         !startsLikeAMaskedValue(value) && !secret.starts_with('>')) {

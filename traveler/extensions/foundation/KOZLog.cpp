@@ -293,18 +293,26 @@ std::vector<std::size_t> namedSecretValueKeys(std::string_view line) {
 }
 
 // A line read as one text: the texts of its parts joined by a blank, as
-// the line reads, and where each part stands in it.
+// the line reads, every space of Unicode read as a blank, and where each
+// part stands in it.
 struct JoinedLine {
-    std::string text;
-    std::vector<std::pair<std::size_t, std::size_t>> spans;  // each part's [start, end)
+    std::string text;                                        // as the scan reads it
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // each part's [start, end) in `text`
     std::vector<bool> fixed;                                 // a Literal's part, never masked
 
     JoinedLine(const std::vector<std::string>& parts, std::vector<bool> literal) : fixed(std::move(literal)) {
         for (const std::string& part : parts) {
-            if (!spans.empty()) text += ' ';
-            spans.emplace_back(text.size(), text.size() + part.size());
-            text += part;
+            if (!spans.empty()) append(" ");
+            const std::size_t start = text.size();
+            append(part);
+            spans.emplace_back(start, text.size());
         }
+        origin_.push_back(written_.size());
+    }
+
+    // The bytes as written of what reads as text[from, to).
+    std::string_view written(std::size_t from, std::size_t to) const {
+        return std::string_view(written_).substr(origin_[from], origin_[to] - origin_[from]);
     }
 
     // Where the value of the key at `key` that starts at `from` and would
@@ -343,6 +351,23 @@ struct JoinedLine {
         }
         return std::nullopt;
     }
+
+private:
+    void append(std::string_view part) {
+        for (std::size_t k = 0; k < part.size();) {
+            origin_.push_back(written_.size() + k);
+            if (const std::size_t space = koz_log::reading::unicodeSpaceLength(part, k)) {
+                text += ' ';
+                k += space;
+            } else {
+                text += part[k++];
+            }
+        }
+        written_.append(part);
+    }
+
+    std::string written_;              // the parts as written, joined
+    std::vector<std::size_t> origin_;  // per byte of `text`, and its end: where it stands in `written_`
 };
 
 // Writes a scan of a joined line back into its parts, left to right: what
@@ -357,7 +382,7 @@ public:
     void keepTo(std::size_t to) {
         for (std::size_t k = 0; k < parts_.size(); ++k) {
             const auto [from, end] = overlap(k, to);
-            if (from < end) parts_[k].append(line_.text, from, end - from);
+            if (from < end) parts_[k].append(line_.written(from, end));
         }
         cursor_ = std::max(cursor_, to);
     }
@@ -368,7 +393,7 @@ public:
             const auto [from, end] = overlap(k, to);
             if (from >= end) continue;
             if (line_.fixed[k]) {
-                parts_[k].append(line_.text, from, end - from);
+                parts_[k].append(line_.written(from, end));
             } else {
                 parts_[k].append(placed ? kMask : text);
                 placed = true;
@@ -398,17 +423,37 @@ private:
 };
 
 // A value written with no sign after its key is one word: it ends at a
-// blank, a quote, a bracket or a sentence's comma.
+// blank, a quote, a bracket or a sentence's comma. A one-time code in groups
+// ("482 913") is one value.
 std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
-    const auto end = line.find_first_of(" \t\r\n\"'\\,;()[]{}<>", from);
-    return end == std::string_view::npos ? line.size() : end;
+    const auto found = line.find_first_of(" \t\r\n\"'\\,;()[]{}<>", from);
+    const std::size_t end = found == std::string_view::npos ? line.size() : found;
+    return std::max(end, codeDigitsEnd(line, from));
 }
 
-// A word after a key that reads as its value rather than as more of the
-// sentence or a name of the code ("인증번호 482913", not "token expired" or
-// "deviceToken is set"): it holds a digit or a sign no word of prose holds.
-bool readsAsAValue(std::string_view word) {
-    return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
+// The value after a weak sign from `from`, up to `limit`: what a
+// parenthesis holds up to a quote, or one word (after "/" up to the next "/"); none where
+// that reads as prose ("login - token - refresh cycle", "auth/callback",
+// "token (expired)").
+std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::size_t from, const KeySign& sign,
+                                                  std::size_t limit) {
+    from = std::min(logBlanksEnd(line, from, false), limit);
+    std::size_t end = std::min(signlessWordEnd(line, from), limit);
+    if (sign.closer == ')') {
+        // A quote inside opens a text of its own, which the scan reads.
+        end = std::min(line.find_first_of(")\"'\\", from), limit);
+        while (end > from && isBlank(line[end - 1])) --end;
+    } else if (sign.closer) {
+        end = std::min(end, line.find(sign.closer, from));
+    }
+    const std::string_view value = line.substr(from, end - from);
+    bool reads = false;
+    for (std::size_t at = 0; at < value.size() && !reads;) {
+        const std::size_t wordEnd = std::min(value.find(' ', at), value.size());
+        reads = readsAsAValueAfterAWeakSign(value.substr(at, wordEnd - at));
+        at = wordEnd + 1;
+    }
+    return reads ? std::pair{from, end} : std::pair{from, from};
 }
 
 // The value of a secret's key written with no sign between: in markup
@@ -476,11 +521,16 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             i = end > i + 1 ? mask(i + 1, end, kMask) : end;
             continue;
         }
+        // "OTP482913": a one-time code glued to its name.
+        if (const auto [from, to] = gluedOneTimeCode(line.substr(keyStart, i - keyStart)); to > from) {
+            maskValue(keyStart + from, keyStart + to);
+            continue;
+        }
         if (!koz_log::isSecretKey(key) && !std::ranges::binary_search(namedSecrets, keyStart) &&
             !isSecretWithWordsBefore(line, keyStart, key)) {
             // A plain "code" is no key (answers carry their status under
             // it), but "your code is 482913" gives a one-time code's digits.
-            if (const auto [from, to] = codeIsValue(line, keyStart, i); to > from) i = maskValue(from, to);
+            if (const auto [from, to] = oneTimeCodeAfter(line, keyStart, i); to > from) i = maskValue(from, to);
             continue;
         }
         // A key that is an ordinary word too ("card 3 of 10") names a value
@@ -505,9 +555,10 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         }
         const std::size_t afterKey = j;
         j = logBlanksEnd(line, j, true);
-        bool formSign = false;
-        const std::size_t sign = signLength(line, j, formSign);
-        if (sign == 0) {
+        KeySign sign = keySign(line, j);
+        // Punctuation that opens the next argument is no sign of this key.
+        if (sign.weak && joined.partAt(j) != joined.partAt(keyStart)) sign = {};
+        if (sign.length == 0) {
             // A key that ends its argument: the next argument is its value,
             // whatever it holds (KOZLog("password", secret)).
             if (const auto next = joined.argumentAfter(afterKey); next && !ordinaryWord) {
@@ -522,7 +573,9 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             }
             continue;
         }
-        const std::size_t afterSign = j + sign;
+        const std::size_t afterSign = j + sign.length;
+        // A weak sign names a value only after a key that is no ordinary word.
+        if (sign.weak && ordinaryWord) continue;
         j = blanksAndBreaksEnd(line, afterSign);
         i = j;
         // The key and its sign end their argument: the next is the value whole.
@@ -531,11 +584,18 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             i = joined.spans[*next].first;
             continue;
         }
+        if (sign.weak) {
+            // The text goes on after the sign where no value stands there:
+            // "login - token - refresh cycle took 120 ms" stays.
+            const auto [from, to] = weakSignValue(line, afterSign, sign, std::min(lineEnd(line, afterSign), joined.partEnd(afterSign)));
+            i = to > from ? maskValue(from, to) : afterSign;
+            continue;
+        }
 
         // A form pair (a bare key and "=") has no quoting: its value runs to
         // "&" whatever it holds. Elsewhere a quoted value runs up to its
         // closing quote, read by the escapes of every quoting level it sits in.
-        const bool formPair = formSign && !keyLevel;
+        const bool formPair = sign.formPair && !keyLevel;
         if (auto opening = formPair ? std::nullopt : openingQuote(line.substr(j))) {
             const std::size_t start = j + opening->length;
             const std::size_t end = quotedValueEnd(line, start, opening->level, opening->quote);

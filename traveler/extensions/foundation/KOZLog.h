@@ -40,9 +40,17 @@
 //     "emailAddress", "sessionid", "Set-Cookie", "\u0070wd" with JSON's
 //     escapes), in Korean (비밀번호, 인증, 인증번호, 여권번호, 계좌, 휴대폰,
 //     이메일, ...) and in words ("one-time code", "bank account", "휴대폰
-//     번호"), quoted or not, with any blanks or a line break around its sign:
-//     "=", ":", the full-width "：", an arrow ("=>", "->", "→") or a dash
-//     standing as a word ("-", "–", "—");
+//     번호"), quoted or not, with any blanks (every space of Unicode, the
+//     no-break space too, reads as one) or a line break around its sign:
+//     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→") or
+//     "|"; and after a
+//     sign that prose writes too, a dash standing as a word ("-", "–", "—"),
+//     "/" or "(", the one word after it, or what the parenthesis holds, where
+//     that reads as a value (a digit or a sign, or a token's shape of 16
+//     letters and digits of both cases) and the key is no ordinary word:
+//     "password - sunshine1 and more" masks "sunshine1" only, and "login -
+//     token - refresh cycle took 120 ms", "auth/callback", "token (expired)"
+//     stay;
 //   - the argument after an argument that is such a key or ends with one,
 //     with its sign or none, whatever it holds (KOZLog("password", secret),
 //     KOZLog("인증", 482913)); a Literal in between is passed over;
@@ -52,8 +60,14 @@
 //     where it reads as a value, not as prose or a name of the code: it holds
 //     a digit or a sign such as "@" ("password is hunter2", "비밀번호는
 //     hunter2", "인증번호 482913"; "token expired" and "deviceToken is set"
-//     stay); and the one-time code of "your code is 482913" (4 to 8 digits:
-//     "status code is 200" stays);
+//     stay);
+//   - a one-time code, 4 to 8 digits glued or in groups split by a blank
+//     ("482 913"), masked whole: after any such key ("Your verification
+//     code is 482 913", "인증번호 482 913"), after "code", "sms" or "코드"
+//     with a sign, an "is" or a blank ("code: 482913", "sms 482913"; "code:
+//     200", "status code is 200", "error code is -1009" and "kozError.code :
+//     1001" stay), and glued to a word that names one ("OTP482913",
+//     "인증번호482913");
 //   - the value a JSON object gives beside such a name
 //     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
 //   - what percent-encoded text holds once decoded: a run of text (up to a
@@ -62,11 +76,14 @@
 //   - the address of a "mailto:", "tel:" or "sms:" link, and by their shape
 //     anywhere, in a sentence or a link's path (KOZLogShapes.h): e-mail
 //     addresses of any script, telephone numbers (Korean mobile and landline
-//     numbers with any of "-", ".", "/", "_", blanks or a dash between their
-//     groups, an area code in parentheses, full-width digits, "+", "0082" or
-//     "82" before them), card numbers (13 to 19 digits that pass the Luhn
+//     numbers with any of "-", ".", "/", "_", blanks or a dash of Unicode
+//     between their groups, an area code in parentheses, full-width digits,
+//     "+", "0082" or "82" before them, "82" glued to a mobile number too:
+//     "821098761234"), card numbers (13 to 19 digits that pass the Luhn
 //     check, printed as a real too), resident registration numbers, passport
-//     numbers and JSON web tokens.
+//     numbers and JSON web tokens. Thirteen digits glued that read as a time
+//     in milliseconds (2000-01-01 to 2100-01-01) are a time stamp, whatever
+//     check they pass, and stay.
 // Ids, counts, prices, dates, times, routes and statuses stay as written,
 // and so does ordinary text: a key's name counts as a whole word or a whole
 // part of a compound key ("card_number", "cardNo", "카드번호"), never inside
@@ -80,7 +97,8 @@
 // up to "&" (`accessToken=…&`) or its argument's end; a bare number or flag
 // after a quoted key up to the JSON that follows it; any other bare value to
 // the end of its argument, a sentence's comma or semicolon before a blank,
-// or the next key followed by its sign, so the rest of the line reads
+// or the next key followed by its sign (neither inside a quote the value
+// opens), so the rest of the line reads
 // ("phone: <redacted>, screen 375x812"; `Authorization: Bearer …` whole).
 // A text is the secret whatever it reads like ("null", "nil", "0",
 // "false"); only an empty value and JSON's own null (a bare null after a

@@ -2,6 +2,7 @@
 
 #include "traveler/extensions/foundation/KOZLog.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace koz_log::reading {
@@ -32,6 +33,10 @@ std::size_t lineEnd(std::string_view text, std::size_t from) {
 
 namespace {
 
+bool isWideDashSign(std::string_view rest) { return rest.starts_with("–") || rest.starts_with("—"); }
+
+bool isASCIIDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A "\u0070" escape at `at`, behind any run of backslashes (a printed text
 // doubles them): its length, 0 when none is there.
 std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
@@ -44,10 +49,10 @@ std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
 }
 
 // A sign of more than one byte that ends a key word glued to it
-// ("password：sunshine"): "：", "→", "–", "—".
+// ("password：sunshine"): "：", "＝", "→", "–", "—".
 std::size_t wideSignAt(std::string_view line, std::size_t at) {
     const std::string_view rest = line.substr(at);
-    return rest.starts_with("：") || rest.starts_with("→") || rest.starts_with("–") || rest.starts_with("—") ? 3 : 0;
+    return rest.starts_with("：") || rest.starts_with("＝") || rest.starts_with("→") || isWideDashSign(rest) ? 3 : 0;
 }
 
 bool isSentenceComma(std::string_view line, std::size_t at) {
@@ -60,8 +65,8 @@ bool startsAKeyWithItsSign(std::string_view line, std::size_t at) {
     if (end == at || !isSecretKey(keyWordText(line.substr(at, end - at)))) return false;
     std::size_t sign = end;
     while (sign < line.size() && isBlank(line[sign])) ++sign;
-    bool formPair = false;
-    return signLength(line, sign, formPair) > 0;
+    const KeySign read = keySign(line, sign);
+    return read.length > 0 && !read.weak;
 }
 
 std::size_t trimmedEnd(std::string_view line, std::size_t from, std::size_t end) {
@@ -105,19 +110,56 @@ std::string keyWordText(std::string_view word) {
     return out;
 }
 
-std::size_t signLength(std::string_view line, std::size_t at, bool& formPair) {
-    formPair = false;
-    const std::string_view rest = line.substr(std::min(at, line.size()));
-    if (rest.starts_with("=>") || rest.starts_with("->")) return 2;
-    if (const std::size_t wide = wideSignAt(rest, 0)) return wide;
-    if (rest.starts_with(':')) return 1;
-    if (rest.starts_with('=')) {
-        formPair = true;
-        return 1;
-    }
-    // A dash is a sign only as a word of its own: "password - sunshine1".
-    if (rest.starts_with('-') && (rest.size() == 1 || isBlank(rest[1]) || rest[1] == '\n' || rest[1] == '\r')) return 1;
+std::size_t unicodeSpaceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0; };
+    if (byte(0) == 0xC2 && byte(1) == 0xA0) return 2;  // no-break space
+    if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;  // ogham space mark
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xA8 || byte(2) == 0xA9 || byte(2) == 0xAF))
+        return 3;  // U+2000..U+200A, the line and paragraph separators, the narrow no-break space
+    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // medium mathematical space
+    if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;  // ideographic space
     return 0;
+}
+
+std::size_t unicodeDashLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0; };
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) >= 0x90 && byte(2) <= 0x95) return 3;  // U+2010..U+2015
+    if (byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) return 3;  // minus sign
+    if (byte(0) == 0xEF && byte(1) == 0xB9 && byte(2) == 0xA3) return 3;  // small hyphen-minus
+    if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8D) return 3;  // full-width hyphen-minus
+    return 0;
+}
+
+KeySign keySign(std::string_view line, std::size_t at) {
+    const std::string_view rest = line.substr(std::min(at, line.size()));
+    if (rest.starts_with("=>") || rest.starts_with("->")) return {2};
+    if (isWideDashSign(rest)) return {3, false, true};
+    if (const std::size_t wide = wideSignAt(rest, 0)) return {wide};
+    if (rest.starts_with(':')) return {1};
+    if (rest.starts_with('=')) return {1, true};
+    if (rest.starts_with('|')) return {1};
+    if (rest.starts_with('/')) return {1, false, true, '/'};
+    if (rest.starts_with('(')) return {1, false, true, ')'};
+    // A dash is a sign only as a word of its own: "password - sunshine1".
+    if (rest.starts_with('-') && (rest.size() == 1 || isBlank(rest[1]) || rest[1] == '\n' || rest[1] == '\r')) return {1, false, true};
+    return {};
+}
+
+bool readsAsAValue(std::string_view word) {
+    return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
+}
+
+bool readsAsAValueAfterAWeakSign(std::string_view word) {
+    if (readsAsAValue(word)) return true;
+    if (word.size() < 16) return false;
+    bool upper = false, lower = false;
+    for (char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~')) return false;
+        upper = upper || std::isupper(byte);
+        lower = lower || std::islower(byte);
+    }
+    return upper && lower;
 }
 
 std::size_t blanksAndBreaksEnd(std::string_view line, std::size_t from) {
@@ -127,12 +169,30 @@ std::size_t blanksAndBreaksEnd(std::string_view line, std::size_t from) {
 
 std::size_t bareValueEnd(std::string_view line, std::size_t from, std::size_t to) {
     std::size_t at = from;
-    // The first word is the value's.
-    while (at < to && !isBlank(line[at]) && !isSentenceComma(line, at)) ++at;
-    while (at < to) {
-        if (isSentenceComma(line, at)) return at;
-        if (isBlank(line[at - 1]) && !isBlank(line[at]) && startsAKeyWithItsSign(line, at)) return trimmedEnd(line, from, at);
+    // A quote the value opens holds what follows up to its close: a comma
+    // there is no sentence's ("{\"password\":\", x\"}" is one value). Only
+    // quotes of the level of the first count, each level a run of 2^n - 1
+    // backslashes before it.
+    bool quoted = false;
+    std::size_t level = 0;  // the first quote's backslashes, plus one
+    const auto step = [&] {
+        if (line[at] == '"') {
+            std::size_t run = 0;
+            while (run < at - from && line[at - 1 - run] == '\\') ++run;
+            if ((run & (run + 1)) == 0 && (level == 0 || level == run + 1)) {
+                level = run + 1;
+                quoted = !quoted;
+            }
+        }
         ++at;
+    };
+    // The first word is the value's.
+    while (at < to && !isBlank(line[at]) && !isSentenceComma(line, at)) step();
+    while (at < to) {
+        if (!quoted && isSentenceComma(line, at)) return at;
+        if (!quoted && isBlank(line[at - 1]) && !isBlank(line[at]) && startsAKeyWithItsSign(line, at))
+            return trimmedEnd(line, from, at);
+        step();
     }
     return to;
 }
@@ -147,16 +207,63 @@ std::size_t literalValueEnd(std::string_view line, std::size_t from, std::size_t
     return to;
 }
 
-std::pair<std::size_t, std::size_t> codeIsValue(std::string_view line, std::size_t codeStart, std::size_t codeEnd) {
-    if (lowered(line.substr(codeStart, codeEnd - codeStart)) != "code") return {};
-    std::size_t at = blanksAndBreaksEnd(line, codeEnd);
-    if (at == codeEnd || lowered(line.substr(at, 2)) != "is" || at + 2 >= line.size() || !isBlank(line[at + 2])) return {};
-    const std::size_t from = blanksAndBreaksEnd(line, at + 2);
-    std::size_t end = from;
-    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
-    const bool ends = end == line.size() || !isKeyChar(line[end]) || line[end] == '.';
-    if (end - from < 4 || end - from > 8 || !ends) return {};
-    return {from, end};
+std::size_t codeDigitsEnd(std::string_view line, std::size_t from) {
+    std::size_t at = from;
+    std::size_t digits = 0;
+    while (true) {
+        std::size_t run = 0;
+        while (at + run < line.size() && isASCIIDigit(line[at + run])) ++run;
+        if (run == 0) break;
+        digits += run;
+        at += run;
+        if (at + 1 < line.size() && line[at] == ' ' && isASCIIDigit(line[at + 1])) ++at;
+        else break;
+    }
+    if (digits < 4 || digits > 8) return 0;
+    // Glued to more it is part of a longer word or number; a full stop
+    // with no digit after it ends a sentence.
+    const bool glued = at < line.size() && isKeyChar(line[at]) &&
+                       !(line[at] == '.' && (at + 1 >= line.size() || !isASCIIDigit(line[at + 1])));
+    return glued ? 0 : at;
+}
+
+namespace {
+
+bool isLogQuoteByte(char c) { return c == '"' || c == '\'' || c == '\\'; }
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> oneTimeCodeAfter(std::string_view line, std::size_t wordStart, std::size_t wordEnd) {
+    const std::string word = lowered(line.substr(wordStart, wordEnd - wordStart));
+    if (word != "code" && word != "sms" && word != "코드") return {};
+    std::size_t at = wordEnd;
+    while (at < line.size() && isLogQuoteByte(line[at])) ++at;
+    at = blanksAndBreaksEnd(line, at);
+    if (const KeySign sign = keySign(line, at); sign.length) {
+        at = blanksAndBreaksEnd(line, at + sign.length);
+    } else if (lowered(line.substr(at, 2)) == "is" && at > wordEnd && at + 2 < line.size() && isBlank(line[at + 2])) {
+        at = blanksAndBreaksEnd(line, at + 2);
+    } else if (at == wordEnd) {
+        return {};
+    }
+    while (at < line.size() && isLogQuoteByte(line[at])) ++at;
+    const std::size_t end = codeDigitsEnd(line, at);
+    if (end == 0) return {};
+    return {at, end};
+}
+
+std::pair<std::size_t, std::size_t> gluedOneTimeCode(std::string_view word) {
+    std::size_t end = word.size();
+    while (end > 0 && word[end - 1] == '.') --end;
+    std::size_t start = end;
+    while (start > 0 && isASCIIDigit(word[start - 1])) --start;
+    if (end - start < 4 || end - start > 8) return {};
+    std::size_t nameEnd = start;
+    while (nameEnd > 0 && (word[nameEnd - 1] == '-' || word[nameEnd - 1] == '_')) --nameEnd;
+    const std::string name = lowered(word.substr(0, nameEnd));
+    constexpr std::string_view kCodeNames[] = {"code", "sms", "otp", "verification", "인증", "인증번호", "코드", "인증코드"};
+    if (std::find(std::begin(kCodeNames), std::end(kCodeNames), name) == std::end(kCodeNames)) return {};
+    return {start, end};
 }
 
 }  // namespace koz_log::reading

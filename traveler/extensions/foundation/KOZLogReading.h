@@ -25,11 +25,39 @@ std::size_t keyWordEnd(std::string_view line, std::size_t at);
 // A key word as it reads, its "\u" escapes decoded ("\u0070wd" is "pwd").
 std::string keyWordText(std::string_view word);
 
-// A sign between a key and its value at `at`: ":", "=", "=>", the
-// full-width "：", an arrow ("->", "→") or a dash standing as a word ("-",
-// "–", "—"). Its length in bytes, 0 when none is there. Only a bare "="
-// makes a form pair (formPair).
-std::size_t signLength(std::string_view line, std::size_t at, bool& formPair);
+// A space of Unicode other than the ASCII blank at `at` (the no-break space,
+// U+2000 to U+200A, the narrow and the ideographic space, the line and
+// paragraph separators...): its length in bytes, 0 when none is there. The
+// log reads each as one blank.
+std::size_t unicodeSpaceLength(std::string_view text, std::size_t at);
+// A dash of Unicode other than "-" at `at` (U+2010 to U+2015, the minus sign,
+// the small and the full-width hyphen-minus): its length in bytes, 0 when
+// none is there. The shapes read each as "-".
+std::size_t unicodeDashLength(std::string_view text, std::size_t at);
+
+// A sign between a key and its value.
+struct KeySign {
+    std::size_t length = 0;  // in bytes; 0 when no sign is there
+    bool formPair = false;   // a bare "=": a form's pair
+    // A sign that is punctuation of prose as well: a dash standing as a word
+    // ("-", "–", "—"), "/" and "(". Its value is one word, or what the
+    // parenthesis holds, and only where that reads as a value
+    // (readsAsAValueAfterAWeakSign): "login - token - refresh" stays.
+    bool weak = false;
+    char closer = 0;  // where the value after the sign ends: ")" after "(", the next "/" after "/"
+};
+// The sign at `at`: ":", "=", "=>", the full-width "：" and "＝", an arrow
+// ("->", "→"), "|", and the weak ones.
+KeySign keySign(std::string_view line, std::size_t at);
+
+// A word after a key that reads as its value rather than as more of the
+// sentence or a name of the code ("인증번호 482913", not "token expired" or
+// "deviceToken is set"): it holds a digit or a sign no word of prose holds.
+bool readsAsAValue(std::string_view word);
+// The same after a weak sign, which prose writes too: a word that reads as a
+// value, or has a token's shape (16 letters, digits and "-_.~" or more, of
+// both cases: "password - AbCdEfGhIjKlMnOp").
+bool readsAsAValueAfterAWeakSign(std::string_view word);
 
 // Past the blanks from `from`, line breaks too: a key's value may stand on
 // the next line ("password:\nhunter2").
@@ -38,7 +66,8 @@ std::size_t blanksAndBreaksEnd(std::string_view line, std::size_t from);
 // Where a bare value written after a key's sign from `from` ends, at `to` at
 // the latest (its argument's end or its line's): at a comma or semicolon
 // before a blank ("phone: iPhone 15, screen 375x812" ends at ","), or before
-// the next key that is followed by its sign ("token: abc password: def").
+// the next key that is followed by its sign ("token: abc password: def"),
+// neither inside a quote the value opens.
 // Its first word is the value's whatever it reads like ("Bearer abc").
 std::size_t bareValueEnd(std::string_view line, std::size_t from, std::size_t to);
 
@@ -46,9 +75,20 @@ std::size_t bareValueEnd(std::string_view line, std::size_t from, std::size_t to
 // the Literal names ("api-token : null password"), or at `to`.
 std::size_t literalValueEnd(std::string_view line, std::size_t from, std::size_t to);
 
-// "your code is 482913": the span of a one-time code (4 to 8 digits) after
-// "code is" that ends at `codeEnd`, or an empty span. A status ("code is
-// 200") or an error number ("code is -1009") is none.
-std::pair<std::size_t, std::size_t> codeIsValue(std::string_view line, std::size_t codeStart, std::size_t codeEnd);
+// Where a one-time code written from `from` ends: 4 to 8 digits, glued or in
+// groups split by one blank ("482913", "482 913"), nothing glued after them;
+// 0 when none is there.
+std::size_t codeDigitsEnd(std::string_view line, std::size_t from);
+// "code: 482913", "your code is 482 913", "sms 482913", "코드 482913": the
+// span of a one-time code after the word that names one without being a
+// secret's key ("code", "sms", "코드": answers carry their status under
+// "code"), with a sign, an "is" or a blank between, or an empty span. A
+// status ("code: 200") or an error number ("code is -1009") is none, and so
+// is a longer word ("kozError.code : 1001").
+std::pair<std::size_t, std::size_t> oneTimeCodeAfter(std::string_view line, std::size_t wordStart, std::size_t wordEnd);
+// "OTP482913", "인증번호482913": the span, within `word`, of a one-time code
+// glued to a word that names one (code, sms, otp, verification, 인증, 인증번호,
+// 코드, 인증코드, in any case), or an empty span.
+std::pair<std::size_t, std::size_t> gluedOneTimeCode(std::string_view word);
 
 }  // namespace koz_log::reading

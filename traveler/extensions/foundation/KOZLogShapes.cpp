@@ -1,5 +1,7 @@
 #include "traveler/extensions/foundation/KOZLogShapes.h"
 
+#include "traveler/extensions/foundation/KOZLogReading.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -79,8 +81,12 @@ std::size_t koreanNumberEnd(std::string_view text, std::size_t at, std::size_t p
         return last + 4;
     }
     const std::size_t rest = phoneDigitRun(text, pos);
-    if (rest != shortest + 4 && rest != 8) return 0;
-    return pos + rest;
+    if (rest == shortest + 4 || rest == 8) return pos + rest;
+    // The middle group glued to the prefix, the last split off ("0109876 1234").
+    if (rest < shortest || rest > 4) return 0;
+    const std::size_t last = separatorEnd(text, pos + rest);
+    if (last == pos + rest || phoneDigitRun(text, last) != 4) return 0;
+    return last + 4;
 }
 
 
@@ -98,12 +104,15 @@ std::size_t koreanPrefix(std::string_view text, std::size_t at) {
 
 // A Korean number written for abroad without its "+": 0082 or 82, a
 // separator, and the number without its leading 0 ("0082-10-9876-5432",
-// "82-10-1234-5678"). Gives the end, or 0.
+// "82-10-1234-5678"); a mobile number may follow it glued ("821098761234",
+// "82109876 1234"). Gives the end, or 0.
 std::size_t koreanAbroadNumberEnd(std::string_view text, std::size_t at) {
     const std::size_t code = text.substr(at).starts_with("0082") ? 4 : text.substr(at).starts_with("82") ? 2 : 0;
     if (code == 0) return 0;
     const std::size_t split = separatorEnd(text, at + code);
-    if (split == at + code || split >= text.size() || text[split] == '0') return 0;
+    const bool gluedMobile = split == at + code && text.substr(split, 1) == "1" && text.size() > split + 1 &&
+                             std::string_view("016789").find(text[split + 1]) != std::string_view::npos;
+    if ((split == at + code && !gluedMobile) || split >= text.size() || text[split] == '0') return 0;
     // The number as written at home, its 0 put back.
     std::string home = "0";
     std::size_t digits = 0;
@@ -202,6 +211,13 @@ bool passesLuhn(std::string_view digits) {
 
 bool isCardLength(std::size_t digits) { return digits >= 13 && digits <= 19; }
 
+// Thirteen digits that read as an instant in milliseconds on a day the app
+// handles (2000-01-01 to 2100-01-01): a time stamp, whatever check it passes.
+bool readsAsATimeInMilliseconds(std::string_view digits) {
+    constexpr std::string_view kFirst = "0946684800000", kEnd = "4102444800000";
+    return digits.size() == 13 && digits[0] != '0' && digits >= kFirst && digits < kEnd;
+}
+
 // A card number from `at`: glued, or four digits and groups of 3 to 6 split
 // by one kind of " " or "-", as many groups as make a number that passes the
 // Luhn check. Gives the end, or 0.
@@ -225,7 +241,7 @@ std::size_t realCardEnd(std::string_view text, std::size_t at) {
         digits.append(decimals).append(exponent - decimals.size(), '0');
         pos += 2 + exponentDigits;
         return isCardLength(digits.size()) && decimals.size() + 1 >= 12 && endsANumber(text, pos) ? pos : 0;
-    } else if (decimals.find_first_not_of('0') != std::string_view::npos) {
+    } else if (decimals.find_first_not_of('0') != std::string_view::npos || readsAsATimeInMilliseconds(digits)) {
         return 0;
     }
     return isCardLength(digits.size()) && passesLuhn(digits) && endsANumber(text, pos) ? pos : 0;
@@ -236,7 +252,9 @@ std::size_t cardEnd(std::string_view text, std::size_t at) {
     if (const std::size_t real = realCardEnd(text, at)) return real;
     const std::size_t first = phoneDigitRun(text, at);
     if (first != 4) {
-        const bool card = isCardLength(first) && passesLuhn(text.substr(at, first)) && endsANumber(text, at + first);
+        const std::string_view digits = text.substr(at, first);
+        const bool card = isCardLength(first) && passesLuhn(digits) && !readsAsATimeInMilliseconds(digits) &&
+                          endsANumber(text, at + first);
         return card ? at + first : 0;
     }
     std::string digits(text.substr(at, 4));
@@ -271,7 +289,8 @@ std::size_t residentNumberEnd(std::string_view text, std::size_t at) {
     const std::size_t birth = phoneDigitRun(text, at);
     std::size_t pos = at + 6;
     if (birth == 13) {
-        // Glued: the whole run.
+        // Glued: the whole run, unless it reads as a time stamp.
+        if (readsAsATimeInMilliseconds(text.substr(at, 13))) return 0;
     } else if (birth != 6 || pos + 1 >= text.size() || !isPhoneSeparator(text[pos]) ||
                phoneDigitRun(text, pos + 1) != 7) {
         return 0;
@@ -333,16 +352,20 @@ ShapeText shapeText(std::string_view original) {
     for (std::size_t i = 0; i < original.size();) {
         const auto byte = [&](std::size_t k) { return i + k < original.size() ? static_cast<unsigned char>(original[i + k]) : 0; };
         char read = 0;
+        std::size_t length = 3;
         if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99) {
             read = static_cast<char>('0' + (byte(2) - 0x90));  // ０ to ９
-        } else if ((byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8D) ||
-                   (byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0x93 || byte(2) == 0x94))) {
-            read = '-';  // －, – and —
+        } else if (const std::size_t dash = koz_log::reading::unicodeDashLength(original, i)) {
+            read = '-';
+            length = dash;
+        } else if (const std::size_t space = koz_log::reading::unicodeSpaceLength(original, i)) {
+            read = ' ';
+            length = space;
         }
         out.origin.push_back(i);
         if (read) {
             out.text += read;
-            i += 3;
+            i += length;
         } else {
             out.text += original[i++];
         }
@@ -398,23 +421,25 @@ std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view ori
                 take(std::max(start, taken), end);
                 continue;
             }
-        } else if (isShapeDigit(c) || c == '+' || c == '(') {
-            std::size_t end = 0;
-            if (isShapeDigit(c)) end = residentNumberEnd(text, i);
-            if (!end && isShapeDigit(c)) end = cardEnd(text, i);
-            if (!end) end = phoneEnd(text, i);
-            if (end) {
-                take(i, end);
-                continue;
-            }
-        } else if (const std::size_t end = passportEnd(text, i)) {
-            take(i, end);
+            ++i;
             continue;
-        } else if (c == 'e') {
-            if (const std::size_t end = webTokenEnd(text, i)) {
-                take(i, end);
-                continue;
-            }
+        }
+        // Right after the span before, a shape is read as the masked line
+        // reads it: the mask in that span's place glues to nothing.
+        const std::size_t base = i > 0 && i == taken ? i : 0;
+        const std::string_view rest = text.substr(base);
+        const std::size_t at = i - base;
+        std::size_t end = 0;
+        if (isShapeDigit(c) || c == '+' || c == '(') {
+            if (isShapeDigit(c)) end = residentNumberEnd(rest, at);
+            if (!end && isShapeDigit(c)) end = cardEnd(rest, at);
+            if (!end) end = phoneEnd(rest, at);
+        } else {
+            end = c == 'e' ? webTokenEnd(rest, at) : passportEnd(rest, at);
+        }
+        if (end) {
+            take(i, base + end);
+            continue;
         }
         ++i;
     }

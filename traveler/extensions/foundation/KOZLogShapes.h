@@ -13,26 +13,32 @@
 // field-aware redaction (KOZLogRedaction.cpp). Pure functions, any thread.
 //
 // Digits may be ASCII or full-width ("０１０"); a dash between groups may be
-// "-", an en or em dash or the full-width hyphen.
+// "-" or any dash of Unicode (U+2010 to U+2015, the minus sign, the small and
+// the full-width hyphen-minus), and every space of Unicode (the no-break
+// space, U+2000 to U+200A, the ideographic space...) reads as a blank.
 // An e-mail address: a local part of letters of any script, digits and ". _
 // % + -", "@", and a domain of at least two labels whose last is two
 // letters or more (홍길동@example.kr).
 // A telephone number:
 //   - a Korean mobile number, 01[016789] then 3 or 4 digits (4 after 010)
 //     then 4, each group split from the next by one of "- . / _" or a run of
-//     blanks, the last two glued, or all glued (010-1234-5678, 010/1234/5678,
-//     010  1234  5678, 010-12345678, 01012345678; "0101234567" is none);
+//     blanks, the last two glued, the first two glued, or all glued
+//     (010-1234-5678, 010/1234/5678, 010  1234  5678, 010-12345678,
+//     0101234 5678, 01012345678; "0101234567" is none);
 //   - a Korean landline, 02 or 0[3-6]x or 070 then 3 or 4 digits then 4, split
 //     the same way, its area code also in parentheses ("(02) 123-4567");
 //   - either written for abroad: "0082" or "82", a separator and the number
-//     without its leading 0 ("0082-10-9876-5432", "82-10-1234-5678");
+//     without its leading 0 ("0082-10-9876-5432", "82-10-1234-5678"), a
+//     mobile number also glued to it ("821098761234", "82109876 1234");
 //   - an international number, "+" and 8 to 15 digits in groups split by one
 //     separator (+82 10 1234 5678, +1-202-555-0143).
 // A card number: 13 to 19 digits that pass the Luhn check, glued or in
 // groups (four digits, then groups of 3 to 6) split by one kind of " " or
 // dash (4111 1111 1111 1111, 3782-822463-10005), or printed as a real
 // ("4111111111111111.0"; in exponent form a whole number of that length
-// shown with twelve digits or more).
+// shown with twelve digits or more). Thirteen glued digits that read as a
+// time in milliseconds from 2000-01-01 to 2100-01-01 are a time stamp, no
+// card and no resident number.
 // A resident registration number: a date of birth (YYMMDD), then a digit 1
 // to 8 and six more, split by any one of the separators above or glued
 // (900101-1234567, 900101 1234567, 900101_1234567).

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Variant.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/LogLineRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <fcntl.h>
@@ -199,6 +200,56 @@ const FormatCase kKeyArgumentCases[] = {
 
 INSTANTIATE_CASES(KeyArguments, KOZLogFormatTest, kKeyArgumentCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The rows of the log's line table, each as the developer's call writes it
+// and as the console's log file (KOZ_LOG_FILE) holds it.
+struct LogLinePath {
+    const char* name;
+    std::function<std::string(const std::string& text)> logged;
+};
+
+const LogLinePath kLogLinePaths[] = {
+    {"Call",
+     [](const std::string& text) {
+         ScopedKOZLogCapture capture;
+         KOZLog(text);
+         return capture.lines().size() == 1 ? capture.lines()[0] : "lines: " + std::to_string(capture.lines().size());
+     }},
+    {"LogFile",
+     [](const std::string& text) {
+         ScopedTempHome home;
+         const std::string path = home.path() + "/traveler.log";
+         auto previous = setKOZLogSink(koz_log::fileSink(path));
+         KOZLog(text);
+         setKOZLogSink(std::move(previous));
+         std::ifstream in(path);
+         const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         return contents.ends_with('\n') ? contents.substr(0, contents.size() - 1) : "no whole line: " + contents;
+     }},
+};
+
+struct LogLineCase {
+    std::string name;
+    const log_line_rows::LogLineRow* row;
+    const LogLinePath* path;
+};
+
+std::vector<LogLineCase> logLineCases() {
+    std::vector<LogLineCase> cases;
+    for (const auto& row : log_line_rows::logLineRows()) {
+        for (const auto& path : kLogLinePaths) cases.push_back({std::string(row.name) + "_" + path.name, &row, &path});
+    }
+    return cases;
+}
+
+class KOZLogLineTableTest : public CaseTest<LogLineCase> {};
+
+CASE_TEST(KOZLogLineTableTest, WritesTheLineTheTableGives) {
+    const LogLineCase& line = GetParam();
+    EXPECT_EQ(line.path->logged(line.row->input), "[" + koz_log::quotedText(line.row->logged) + "]");
+}
+
+INSTANTIATE_CASES(Rows, KOZLogLineTableTest, logLineCases(), [](const auto& info) { return info.param.name; });
 
 TEST(KOZLogTest, SecretsInPrintedMapsNeverReachTheLine) {
     ScopedKOZLogCapture capture;

@@ -10,6 +10,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
+#include "tests/support/LogLineRows.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
@@ -518,6 +519,20 @@ TEST_F(RequestTest, TokenLineSaysNullWithoutATokenAndMasksOneWithoutItsLength) {
     netManager().set("abcdefghijkl");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{R"(["api-token : null"])", R"x(["api-token : ****"])x"}));
 }
+
+// A failure's reason is the server's or the transport's own text: the
+// request log writes it masked as every line is, the log's line table row
+// by row.
+class RequestLogLineTest : public CaseTest<log_line_rows::LogLineRow> {};
+
+CASE_TEST(RequestLogLineTest, WritesAFailuresReasonAsTheLogMasksIt) {
+    ScopedKOZLogCapture log;
+    netManager().printError(KOZError::httpError(500, GetParam().input, std::nullopt), std::nullopt);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back(), "[" + koz_log::quotedText("kozError.reason : " + GetParam().logged) + "]");
+}
+
+INSTANTIATE_CASES(LogLines, RequestLogLineTest, log_line_rows::logLineRows(), CaseName());
 
 TEST_F(RequestTest, PathKeepsItsSubDelimitersAndEncodesTheRest) {
     Outcome outcome;
