@@ -234,7 +234,7 @@ void checkShapes(std::string_view input, std::string_view before) {
     const std::string id = "1" + kept(input, true).substr(0, 11);
     const std::string stamp = "1" + (kept(input, true) + "000000000000").substr(0, 12);
     const std::string plain = wordsNamingNoSecret(words) + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
-                              "?city=tokyo&page=2, saved at " + stamp + ", login - token - refresh took 120 ms";
+                              "?city=tokyo&page=2, saved at " + stamp + ", sign-in - sign-out took 120 ms";
     FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));
 }
 

@@ -42,6 +42,8 @@ inline const std::vector<LogLineRow>& logLineRows() {
         {"IdeographicSpace", "비밀번호\u3000hunter22", "비밀번호\u3000<redacted>"},
         {"EmSpaceAfterTheSign", "token:\u2003abc123", "token:\u2003<redacted>"},
         {"DashBeforeAWordThatReadsAsAValue", "password - sunshine1 and more", "password - <redacted> and more"},
+        {"DashBeforeAWordOfProse", "login - token - refresh cycle took 120 ms", "login - token - <redacted> cycle took 120 ms"},
+        {"DashBeforeAPlainWord", "password - sunshine", "password - <redacted>"},
         {"DashBeforeATokenShape", "token - AbCdEfGhIjKlMnOpQr, next", "token - <redacted>, next"},
         // Telephone numbers with any dash, a Unicode space, and 82 for the 0.
         {"Phone82Glued", "call 821098761234 now", "call <redacted> now"},
@@ -61,7 +63,7 @@ inline const std::vector<LogLineRow>& logLineRows() {
         // Ordinary lines, as written.
         {"TimeInMillisecondsThatPassesTheCardCheck", "saved at 1767225600009 ms", "saved at 1767225600009 ms"},
         {"TimeInMillisecondsOfAResidentNumbersShape", "saved at 1803011234578", "saved at 1803011234578"},
-        {"DashesBetweenWords", "login - token - refresh cycle took 120 ms", "login - token - refresh cycle took 120 ms"},
+
         {"SlashesInAPath", "open auth/callback and token/refresh", "open auth/callback and token/refresh"},
         {"ParenthesesOfProse", "token (expired), card (3 of 10), refresh() called",
          "token (expired), card (3 of 10), refresh() called"},

@@ -432,9 +432,10 @@ std::size_t signlessWordEnd(std::string_view line, std::size_t from) {
 }
 
 // The value after a weak sign from `from`, up to `limit`: what a
-// parenthesis holds up to a quote, or one word (after "/" up to the next "/"); none where
-// that reads as prose ("login - token - refresh cycle", "auth/callback",
-// "token (expired)").
+// parenthesis holds up to a quote, or one word (after "/" up to the next "/");
+// none where a parenthesis or a slash holds prose ("auth/callback", "token
+// (expired)"). A dash standing as a word names the word after it, whatever
+// it reads as ("token - refresh cycle" hides "refresh"), and no more.
 std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::size_t from, const KeySign& sign,
                                                   std::size_t limit) {
     from = std::min(logBlanksEnd(line, from, false), limit);
@@ -447,7 +448,7 @@ std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::si
         end = std::min(end, line.find(sign.closer, from));
     }
     const std::string_view value = line.substr(from, end - from);
-    bool reads = false;
+    bool reads = !sign.closer && !value.empty();
     for (std::size_t at = 0; at < value.size() && !reads;) {
         const std::size_t wordEnd = std::min(value.find(' ', at), value.size());
         reads = readsAsAValueAfterAWeakSign(value.substr(at, wordEnd - at));
@@ -585,8 +586,8 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
             continue;
         }
         if (sign.weak) {
-            // The text goes on after the sign where no value stands there:
-            // "login - token - refresh cycle took 120 ms" stays.
+            // The text goes on after the value: "login - token - refresh
+            // cycle took 120 ms" hides only "refresh".
             const auto [from, to] = weakSignValue(line, afterSign, sign, std::min(lineEnd(line, afterSign), joined.partEnd(afterSign)));
             i = to > from ? maskValue(from, to) : afterSign;
             continue;

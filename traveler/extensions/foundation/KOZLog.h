@@ -45,12 +45,12 @@
 //     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→") or
 //     "|"; and after a
 //     sign that prose writes too, a dash standing as a word ("-", "–", "—"),
-//     "/" or "(", the one word after it, or what the parenthesis holds, where
-//     that reads as a value (a digit or a sign, or a token's shape of 16
-//     letters and digits of both cases) and the key is no ordinary word:
-//     "password - sunshine1 and more" masks "sunshine1" only, and "login -
-//     token - refresh cycle took 120 ms", "auth/callback", "token (expired)"
-//     stay;
+//     "/" or "(", where the key is no ordinary word: after the dash the one
+//     word after it, whatever it reads as ("login - token - refresh cycle
+//     took 120 ms" masks "refresh" only); after "/" or "(" the word, or what
+//     the parenthesis holds, where that reads as a value (a digit or a sign,
+//     or a token's shape of 16 letters and digits of both cases), so
+//     "auth/callback" and "token (expired)" stay;
 //   - the argument after an argument that is such a key or ends with one,
 //     with its sign or none, whatever it holds (KOZLog("password", secret),
 //     KOZLog("인증", 482913)); a Literal in between is passed over;

@@ -41,8 +41,9 @@ struct KeySign {
     bool formPair = false;   // a bare "=": a form's pair
     // A sign that is punctuation of prose as well: a dash standing as a word
     // ("-", "–", "—"), "/" and "(". Its value is one word, or what the
-    // parenthesis holds, and only where that reads as a value
-    // (readsAsAValueAfterAWeakSign): "login - token - refresh" stays.
+    // parenthesis holds: after a dash whatever it reads as, after "/" or "("
+    // only where it reads as a value (readsAsAValueAfterAWeakSign), so
+    // "auth/callback" stays.
     bool weak = false;
     char closer = 0;  // where the value after the sign ends: ")" after "(", the next "/" after "/"
 };
