@@ -55,11 +55,12 @@ bool makeFolders(const std::filesystem::path& target, std::string& error) {
         prefix /= part;
         const std::string p = prefix.string();
         if (p.empty() || isDirectory(p)) continue;
-        if (::mkdir(p.c_str(), 0700) != 0 && !(errno == EEXIST && isDirectory(p))) {
-            error = p + ": " + std::strerror(errno);
+        const int failure = ::mkdir(p.c_str(), 0700) == 0 ? 0 : errno;
+        if (failure != 0 && !(failure == EEXIST && isDirectory(p))) {
+            error = p + ": " + std::strerror(failure);
             // A link to nothing is no folder to make: said as what it is.
             std::error_code failed;
-            if (errno == EEXIST && std::filesystem::is_symlink(p, failed))
+            if (failure == EEXIST && std::filesystem::is_symlink(p, failed))
                 error = p + ": is a link to nothing (" + std::filesystem::read_symlink(p, failed).string() + ")";
             return false;
         }
