@@ -98,6 +98,16 @@ KOZ_DEVICE_TIME_ZONE=Mars/Olympus KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
   "$root/scripts/run" quit >"$work/log.out" 2>&1 </dev/null || { cat "$work/log.out"; fail "the log's own place was refused"; }
 
+# A fixture-api.run the fixture API did not make is the user's: set aside whole with one line, never removed.
+mkdir -p "$work/theirs/fixture-api.run"
+echo "notes" >"$work/theirs/fixture-api.run/notes.txt"
+KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/theirs" "$root/scripts/run" quit \
+  >"$work/theirs.out" 2>&1 </dev/null || { cat "$work/theirs.out"; fail "a run beside a run folder of the user's failed"; }
+grep -qxF "fixture-api: $work/theirs/fixture-api.run was not made by the fixture API; set aside as $work/theirs/fixture-api.set-aside-1.run" \
+  "$work/theirs.out" || { cat "$work/theirs.out"; fail "the user's run folder was not set aside with its line"; }
+[[ "$(cat "$work/theirs/fixture-api.set-aside-1.run/notes.txt")" == notes ]] || fail "the user's run folder was not kept whole"
+[[ ! -e "$work/theirs/fixture-api.run" ]] || fail "the run's own folder stayed"
+
 # A KOZ_HOME that is a link to nothing: one line naming the folder, from each program.
 ln -s "$work/gone" "$work/dangling"
 for who in run app; do
