@@ -42,7 +42,7 @@ before="$(snapshot "$home")"
 refused() {
   local who="$1" setting="$2" prefix="$3" status=0
   case "$who" in
-    run) env "$setting" KOZ_DEVICE_NOW="${KOZ_DEVICE_NOW_ROW:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+    run) env "$setting" KOZ_DEVICE_NOW="${row_clock:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
            KOZ_HOME="$home" "$root/scripts/run" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
     app) env "$setting" KOZ_HOME="$home" "$app" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
     api) env "$setting" "$api" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null || status=$? ;;
@@ -80,7 +80,7 @@ for zone in Mars/Olympus ../../etc/passwd; do
   done
 done
 for clock in 2201-01-01T00:00:00+09:00 yesterday; do
-  KOZ_DEVICE_NOW_ROW="$clock" refused run "KOZ_DEVICE_NOW=$clock" "KOZ_DEVICE_NOW: "
+  row_clock="$clock" refused run "KOZ_DEVICE_NOW=$clock" "KOZ_DEVICE_NOW: "
   refused app "KOZ_DEVICE_NOW=$clock" "KOZ_DEVICE_NOW: "
   refused api "KOZ_DEVICE_NOW=$clock" "fixture-api: KOZ_DEVICE_NOW"
 done
