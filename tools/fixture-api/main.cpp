@@ -91,10 +91,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstring>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -102,15 +103,13 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-#include <thread>
-
-#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <pthread.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
