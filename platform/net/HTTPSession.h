@@ -103,6 +103,14 @@ private:
 // gives no pair.
 std::string urlFormEncode(const Variant::Map& parameters);
 
+// The PEM text of an extra CA bundle a setting names (KOZ_EXTRA_CA_FILE),
+// read as every path a user names is (DataDirectory::readNamedFile: a regular
+// file of at most 4 MiB, told before a byte is read; a pipe or a device is
+// refused unopened, so none can hold a connection's start). Empty, with one
+// line on stderr the first time for that path, when it cannot be read: only
+// the system's CAs are then trusted.
+std::string readExtraTrustFile(const std::string& path);
+
 struct HTTPSessionConfiguration {
     // Longest wait for the next bytes of a transfer, in seconds (fractions
     // honoured; zero or less: no limit). Waiting for a connection counts.

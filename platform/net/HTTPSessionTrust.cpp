@@ -2,6 +2,8 @@
 
 #include "platform/net/internal/HTTPSessionInternal.h"
 
+#include "platform/foundation/system/DataDirectory.h"
+
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -11,27 +13,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 namespace {
-
-std::optional<std::string> readTrustFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
-}
 
 // Decoding the system's CA bundle costs milliseconds of CPU, and libcurl does
 // it again for every new TLS connection whenever a bundle is given in memory
@@ -148,6 +140,22 @@ CURLcode installTrustStore(CURL*, void* sslContext, void* session) {
 
 }  // namespace
 
+std::string readExtraTrustFile(const std::string& path) {
+    // Larger than any bundle of CAs, the system's own included.
+    constexpr std::size_t kLargestBundle = std::size_t{4} << 20;
+    std::string text, why;
+    if (DataDirectory::readNamedFile(path, text, why, kLargestBundle) == DataDirectory::Open::file) return text;
+    static std::mutex mutex;
+    static std::vector<std::string> said;
+    const std::lock_guard lock(mutex);
+    if (std::find(said.begin(), said.end(), path) == said.end()) {
+        said.push_back(path);
+        std::fprintf(stderr, "HTTPSession: cannot read the extra CA file %s (%s); only the system's CAs are trusted\n",
+                     path.c_str(), why.c_str());
+    }
+    return "";
+}
+
 void HTTPSession::Impl::loadTrust() {
     std::string extraPath;
     if (configuration.extraCAFile) {
@@ -156,7 +164,7 @@ void HTTPSession::Impl::loadTrust() {
         extraPath = setting;
     }
     if (extraPath.empty()) return;
-    if (auto extra = readTrustFile(extraPath)) extraCA_ = std::move(*extra);
+    extraCA_ = readExtraTrustFile(extraPath);
 }
 
 X509_STORE* HTTPSession::Impl::trustStore() {

@@ -7,7 +7,10 @@
 #include "platform/net/HTTPSession.h"
 
 #include <libwebsockets.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
@@ -132,9 +135,20 @@ public:
 private:
     static int callback(struct lws* wsi, enum lws_callback_reasons reason, void* user, void* in, size_t len) {
         if (reason == LWS_CALLBACK_OPENSSL_LOAD_EXTRA_CLIENT_VERIFY_CERTS) {
-            // The extra CA is trusted besides the system's, as by the HTTP session.
-            if (const char* ca = std::getenv("KOZ_EXTRA_CA_FILE"); ca && *ca && user)
-                SSL_CTX_load_verify_locations(static_cast<SSL_CTX*>(user), ca, nullptr);
+            // The extra CA is trusted besides the system's, read as by the HTTP session.
+            if (const char* ca = std::getenv("KOZ_EXTRA_CA_FILE"); ca && *ca && user) {
+                const std::string pem = readExtraTrustFile(ca);
+                X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(user));
+                if (BIO* bio = pem.empty() ? nullptr : BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()))) {
+                    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+                        (void)X509_STORE_add_cert(store, certificate);
+                        X509_free(certificate);
+                    }
+                    BIO_free(bio);
+                    // The bundle's end leaves a "no start line" error queued.
+                    ERR_clear_error();
+                }
+            }
             return 0;
         }
         auto* self = static_cast<PusherSocket*>(lws_context_user(lws_get_context(wsi)));

@@ -88,9 +88,10 @@ for row in "${days[@]}"; do
   [[ "$(wc -l <"$work/day.out")" == 2 && "$(tail -n 1 "$work/day.out")" == "exit 2" ]] ||
     { cat "$work/day.out"; fail "KOZ_DEVICE_NOW=$day: scripts/run did not stop with one line"; }
   line="$(head -n 1 "$work/day.out")"
-  [[ "$line" == "fixture-api: KOZ_DEVICE_NOW: $day is not a day of the phone's calendar, 1970-01-01 to 2200-12-31 in Asia/Seoul" ||
-     "$line" == "fixture-api: KOZ_DEVICE_NOW: not an instant: $day, e.g. "* ]] ||
-    { cat "$work/day.out"; fail "KOZ_DEVICE_NOW=$day: the fixture API did not say why"; }
+  # The application's own check of its settings says it, before the fixture API starts.
+  [[ "$line" == "KOZ_DEVICE_NOW: $day is not a day of the phone's calendar, 1970-01-01 to 2200-12-31 in Asia/Seoul" ||
+     "$line" == "KOZ_DEVICE_NOW: not an instant: $day, e.g. "* ]] ||
+    { cat "$work/day.out"; fail "KOZ_DEVICE_NOW=$day: scripts/run did not say why"; }
   [[ ! -e "$home" ]] || { ls -A "$home"; fail "KOZ_DEVICE_NOW=$day: the refused run made its folder"; }
   status=0
   KOZ_DEVICE_NOW="$day" KOZ_HOME="$work/alone $day" "$app" --skip-tutorial quit >"$work/alone.out" 2>&1 || status=$?

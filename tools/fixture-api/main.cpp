@@ -1,7 +1,12 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--routes]
+//   fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes]
+//
+// --parent PID ties the server to the process that started it (scripts/run,
+// scripts/start-fixture-api give their own): once that process is gone,
+// however it went (a kill -9 included), the server stops as on SIGTERM, so no
+// server is left holding the data folder for a run that ended.
 //
 // --state FILE keeps what the run changes in the world in FILE (scripts/run
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
@@ -40,7 +45,8 @@
 // with {"room", "event", "data"} sends an event on a room's channel (the
 // guide's side of a chat: what the guide's member writes or reads there, the
 // room keeps).
-// It serves until SIGINT or SIGTERM, then removes its CA.
+// It serves until SIGINT, SIGTERM or SIGHUP, then stops at once: an answer
+// it holds (--delay-ms) is cut short, and its CA and login are removed.
 //
 // An answer is found one way (FixtureState.h): DIR/world/*.json is the
 // catalogue of the marketplace's world, and the routes of
@@ -87,7 +93,9 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -95,10 +103,14 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+#include <mutex>
 #include <thread>
 
 #include <pthread.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -236,14 +248,53 @@ std::string shellWord(const std::string& value) {
     return word + "'";
 }
 
+// The mark a run folder holds from its making on: only a folder of this
+// user's holding it (or an empty one, a start stopped before it could write
+// it) is taken as an earlier run's and removed.
+constexpr const char* kRunFolderMark = ".made-by-fixture-api";
+
+// Makes room for the run's folder at `folder`: what an earlier server left
+// there is removed; anything else (a file, a link, a folder somebody else
+// made) is not the server's to remove and is set aside with one line. False,
+// with `error`, when neither can be done.
+bool clearRunFolder(const std::filesystem::path& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat mark {};
+    std::error_code failed;
+    const bool earlierRun = S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+                            ((::lstat((folder / kRunFolderMark).c_str(), &mark) == 0 && S_ISREG(mark.st_mode)) ||
+                             fs::is_empty(folder, failed));
+    if (earlierRun) {
+        fs::remove_all(folder, failed);
+        if (failed) error = failed.message();
+        return !failed;
+    }
+    std::string why;
+    const auto aside = DataDirectory::setAside(folder.string(), {}, why);
+    if (!aside) {
+        error = "it was not made by the fixture API and cannot be set aside (" + why + ")";
+        return false;
+    }
+    std::cerr << "fixture-api: " << folder.string() << " was not made by the fixture API; set aside as " << *aside
+              << (why.empty() ? "" : " (" + why + ")") << "\n";
+    return true;
+}
+
 // The folder of what the server makes for its run alone: the certificates
 // it serves with and the traveller's login, which carries the account's
 // token. It is the data folder's "fixture-api.run" when the server keeps a
 // world (the folder is held, so a run killed before it could clean up leaves
 // it there, and the next start removes it); else "<info file>.run" beside
 // the info file, in the folder of whoever started it; else a temporary
-// folder of its own. Private to the user. Empty, with `error`, when it
-// cannot be made.
+// folder of its own. Private to the user, and marked as the server's, so a
+// later start removes it and nothing else standing at its name. Empty, with
+// `error`, when it cannot be made.
 std::filesystem::path makeRunFolder(const std::string& stateFile, const std::string& infoFile, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code failed;
@@ -251,15 +302,45 @@ std::filesystem::path makeRunFolder(const std::string& stateFile, const std::str
     if (!stateFile.empty()) folder = fs::absolute(stateFile).parent_path() / "fixture-api.run";
     else if (!infoFile.empty()) folder = fs::absolute(infoFile).string() + ".run";
     else folder = fs::temp_directory_path(failed) / ("koz-fixture-api-" + std::to_string(getpid()) + ".run");
-    if (!failed) fs::remove_all(folder, failed);
+    std::string cleared;
+    if (!failed && !clearRunFolder(folder, cleared)) {
+        error = folder.string() + ": " + cleared;
+        return {};
+    }
     if (!failed) fs::create_directory(folder, failed);
     if (!failed) fs::permissions(folder, fs::perms::owner_all, failed);
+    if (!failed) {
+        const int fd = ::open((folder / kRunFolderMark).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) failed = std::error_code(errno, std::generic_category());
+        else ::close(fd);
+    }
     if (failed) {
         error = folder.string() + ": " + failed.message();
         return {};
     }
     return folder;
 }
+
+// Whether the server is stopping, for an answer it holds: the stop cuts
+// the hold short, so a slow answer never delays the end of the run.
+struct StopWatch {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+
+    // Holds for `milliseconds`; false when the server began to stop meanwhile.
+    bool hold(int milliseconds) {
+        std::unique_lock lock(mutex);
+        return !changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
+    }
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+    }
+};
 
 }  // namespace
 
@@ -268,6 +349,7 @@ int main(int argc, char** argv) {
     std::string infoFile;
     std::string stateFile;
     bool listRoutes = false;
+    std::string parentText;
     const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
     std::string delayText = delaySetting ? delaySetting : "";
     for (int i = 1; i < argc; ++i) {
@@ -280,23 +362,44 @@ int main(int argc, char** argv) {
             stateFile = argv[++i];
         } else if (argument == "--delay-ms" && i + 1 < argc) {
             delayText = argv[++i];
+        } else if (argument == "--parent" && i + 1 < argc) {
+            parentText = argv[++i];
         } else if (argument == "--routes") {
             listRoutes = true;
         } else {
-            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--routes]\n";
+            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes]\n";
             return 2;
         }
     }
-    // The phone's clock is read before anything else, so a setting the phone
-    // would refuse stops the server before it reads or writes the folder.
+    if (!parentText.empty()) {
+        pid_t parent = 0;
+        const auto [end, error] = std::from_chars(parentText.data(), parentText.data() + parentText.size(), parent);
+        if (error != std::errc() || end != parentText.data() + parentText.size() || parent <= 1) {
+            std::cerr << "fixture-api: --parent is the id of the process that started the server, not " << parentText
+                      << "\n";
+            return 2;
+        }
+        // Asked for before the parent is looked at, so a parent that goes
+        // at any moment is seen by one or the other: its end stops the
+        // server as SIGTERM does.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) return 1;
+    }
+    // The phone's zone and clock are read before anything else, as the phone
+    // reads them, so a setting the phone would refuse stops the server, with
+    // the phone's own line, before it reads or writes the folder.
+    const char* zoneSetting = std::getenv("KOZ_DEVICE_TIME_ZONE");
+    const std::string zoneName = zoneSetting && *zoneSetting ? zoneSetting : "Asia/Seoul";
+    const auto zone = TimeZone::named(zoneName);
+    if (!zone) {
+        std::cerr << "fixture-api: KOZ_DEVICE_TIME_ZONE: unknown time zone " << zoneName
+                  << ", e.g. KOZ_DEVICE_TIME_ZONE=Asia/Seoul\n";
+        return 2;
+    }
     std::optional<double> pinnedNow;
     if (const char* pinned = std::getenv("KOZ_DEVICE_NOW"); pinned && *pinned) {
-        const char* zoneSetting = std::getenv("KOZ_DEVICE_TIME_ZONE");
-        // The phone's zone, as it reads it; one it does not know, it refuses
-        // itself, and the day is then read in its default zone.
-        const auto zone = TimeZone::named(zoneSetting && *zoneSetting ? zoneSetting : "Asia/Seoul");
         std::string error;
-        pinnedNow = readDeviceNow(pinned, zone ? *zone : *TimeZone::named("Asia/Seoul"), error);
+        pinnedNow = readDeviceNow(pinned, *zone, error);
         if (!pinnedNow) {
             std::cerr << "fixture-api: " << error << "\n";
             return 2;
@@ -322,6 +425,15 @@ int main(int argc, char** argv) {
         const auto named = std::filesystem::absolute(stateFile, failed);
         if (!failed && std::filesystem::create_directories(named.parent_path(), failed))
             std::filesystem::permissions(named.parent_path(), std::filesystem::perms::owner_all, failed);
+        // A folder that cannot be made is said by its own name, not by the
+        // lock that then cannot be taken in it.
+        if (std::error_code link; std::filesystem::is_symlink(named.parent_path(), link) &&
+                                  !std::filesystem::exists(named.parent_path(), link)) {
+            std::cerr << "fixture-api: cannot make the data folder " << named.parent_path().string()
+                      << ": is a link to nothing (" << std::filesystem::read_symlink(named.parent_path(), link).string()
+                      << ")\n";
+            return 4;
+        }
         if (char* real = ::realpath(named.parent_path().c_str(), nullptr)) {
             stateFile = (std::filesystem::path(real) / named.filename()).string();
             std::free(real);
@@ -349,6 +461,7 @@ int main(int argc, char** argv) {
             std::cerr << "fixture-api: the data folder " << folder.string() << " is in use by another run\n";
             return 3;
         case DataDirectory::Hold::unavailable:
+        case DataDirectory::Hold::noFolder:
             std::cerr << "fixture-api: cannot take the lock " << reason << "\n";
             return 4;
         }
@@ -357,7 +470,7 @@ int main(int argc, char** argv) {
         if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
         fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
     }
-    // SIGINT and SIGTERM stop the server: held for every thread (the
+    // SIGINT, SIGTERM and SIGHUP stop the server: held for every thread (the
     // servers' threads, made later, inherit the mask) and taken by the main
     // thread's wait at the end, which sleeps until one comes. Only once the
     // data folder is read: until then either ends the process at once.
@@ -365,6 +478,7 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     fixtures.startRun(clock.start());
     std::string runFolderError;
@@ -382,6 +496,7 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(folder, ignored);
         }
     } runFolderRemoval{runFolder};
+    StopWatch stopWatch;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https, runFolder.string());
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;
@@ -430,9 +545,11 @@ int main(int argc, char** argv) {
     if (delayMilliseconds > 0) {
         // Before any route, so every answer is late alike: fixtures, the
         // channel's authorisation and the console's real-time events.
-        server.server().set_pre_routing_handler([delayMilliseconds](const httplib::Request&, httplib::Response&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
-            return httplib::Server::HandlerResponse::Unhandled;
+        server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch](const httplib::Request&,
+                                                                                httplib::Response& response) {
+            if (stopWatch.hold(delayMilliseconds)) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 503;
+            return httplib::Server::HandlerResponse::Handled;
         });
     }
     // A handler that reads its own body is asked before the others, so the
@@ -468,6 +585,7 @@ int main(int argc, char** argv) {
     }
     int received = 0;
     sigwait(&stopSignals, &received);
+    stopWatch.stop();
     // The run ends whatever stands at the name now: a removal that fails is no exception.
     if (std::error_code ignored; !infoFile.empty()) std::filesystem::remove(infoFile, ignored);
     server.stop();

@@ -1,13 +1,12 @@
 #include "traveler/config/KOZCountryCode.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/system/DataDirectory.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 std::string KOZCountryCode::buttonTitle() const { return name + " (+" + code + ")"; }
@@ -48,24 +47,14 @@ std::vector<KOZCountryCode> parse(std::string_view text) {
 }
 
 std::vector<KOZCountryCode> load() {
+    // A file of the resources folder a setting names: read by the rule of a
+    // named path, so a pipe or a device there is refused unopened.
     const std::filesystem::path path = std::filesystem::path(Bundle::main().resourcePath()) / resourceName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        if (std::filesystem::exists(path, error)) KOZLog("loadCountryCode error");
-        return {};
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || size > maximumFileSize || !file) {
-        KOZLog("loadCountryCode error");
-        return {};
-    }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        KOZLog("loadCountryCode error");
-        return {};
-    }
-    return parse(text);
+    std::string text, why;
+    const auto read = DataDirectory::readNamedFile(path.string(), text, why, maximumFileSize);
+    if (read == DataDirectory::Open::file) return parse(text);
+    if (read != DataDirectory::Open::absent) KOZLog("loadCountryCode error");
+    return {};
 }
 
 std::optional<std::size_t> defaultIndex(const std::vector<KOZCountryCode>& codes) {

@@ -3,6 +3,7 @@
 // renameat2 and RENAME_NOREPLACE come with <cstdio> under _GNU_SOURCE, which
 // g++ defines for C++ by default.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -54,8 +55,13 @@ bool makeFolders(const std::filesystem::path& target, std::string& error) {
         prefix /= part;
         const std::string p = prefix.string();
         if (p.empty() || isDirectory(p)) continue;
-        if (::mkdir(p.c_str(), 0700) != 0 && !(errno == EEXIST && isDirectory(p))) {
-            error = p + ": " + std::strerror(errno);
+        const int failure = ::mkdir(p.c_str(), 0700) == 0 ? 0 : errno;
+        if (failure != 0 && !(failure == EEXIST && isDirectory(p))) {
+            error = p + ": " + std::strerror(failure);
+            // A link to nothing is no folder to make: said as what it is.
+            std::error_code failed;
+            if (failure == EEXIST && std::filesystem::is_symlink(p, failed))
+                error = p + ": is a link to nothing (" + std::filesystem::read_symlink(p, failed).string() + ")";
             return false;
         }
     }
@@ -440,6 +446,75 @@ bool DataDirectory::inFolder(const std::string& path) {
            entry.st_dev == data.st_dev && entry.st_ino == data.st_ino;
 }
 
+bool DataDirectory::isFolderEntry(std::string_view name) {
+    static constexpr std::string_view kEntries[] = {
+        "UserDefaults.sqlite", "keychain.json",      "identifierForVendor", "ImageCache",      "traveler.log",
+        "fixture-world.json",  "KozunaTraveler.lock", "fixture-api.lock",    "fixture-api.run",
+    };
+    for (const std::string_view entry : kEntries) {
+        const std::string_view stem = entry.substr(0, entry.find('.'));
+        // Itself, a journal ("-wal"), a write under way, a set-aside.
+        if (name == entry || (name.starts_with(entry) && (name.substr(entry.size()).starts_with("-") ||
+                                                           name.substr(entry.size()).starts_with(kPartialInfix))))
+            return true;
+        if (name.starts_with(stem) && name.substr(stem.size()).starts_with(".set-aside-")) return true;
+    }
+    return false;
+}
+
+std::string DataDirectory::refuseFolderEntry(std::string_view setting, const std::string& path,
+                                             const std::vector<std::string>& allowed) {
+    const auto folder = dataFolderPath();
+    if (!folder || path.empty()) return "";
+    char* realFolder = ::realpath(folder->c_str(), nullptr);
+    if (!realFolder) return "";  // not there yet: nothing in it to harm
+    const std::filesystem::path data(realFolder);
+    std::free(realFolder);
+    // What the path resolves to: every link followed, a link to nothing
+    // followed as far as it goes, so the name it would make is looked at.
+    std::filesystem::path named(path);
+    for (int links = 0; links < 40; ++links) {
+        if (char* real = ::realpath(named.c_str(), nullptr)) {
+            named = real;
+            std::free(real);
+            break;
+        }
+        char* parent = ::realpath((named.has_parent_path() ? named.parent_path() : ".").c_str(), nullptr);
+        if (!parent) break;
+        const std::filesystem::path at = std::filesystem::path(parent) / named.filename();
+        std::free(parent);
+        std::error_code failed;
+        const auto target = std::filesystem::read_symlink(at, failed);
+        named = failed ? at : at.parent_path() / target;
+        if (failed) break;
+    }
+    const auto line = [&](const std::string& what) {
+        return std::string(setting) + ": " + path + " " + what + "; name a path outside the data folder";
+    };
+    named = named.lexically_normal();
+    if (named == data) return line("is the data folder itself");
+    const auto relative = named.lexically_relative(data);
+    if (!relative.empty() && *relative.begin() != ".." && *relative.begin() != ".") {
+        const std::string entry = relative.begin()->string();
+        for (const auto& name : allowed)
+            if (entry == name) return "";
+        if (isFolderEntry(entry)) return line("is the data folder's own " + (data / entry).string());
+        return "";
+    }
+    // A hard link elsewhere to one of the folder's files is that file too.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2) return "";
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(data, failed)) {
+        const std::string name = entry.path().filename().string();
+        struct stat other {};
+        if (isFolderEntry(name) && ::lstat(entry.path().c_str(), &other) == 0 && other.st_dev == st.st_dev &&
+            other.st_ino == st.st_ino && std::find(allowed.begin(), allowed.end(), name) == allowed.end())
+            return line("is a link to the data folder's own " + entry.path().string());
+    }
+    return "";
+}
+
 void DataDirectory::setFaultForTesting(Fault fault) {
     std::lock_guard guard(faultLock());
     faultHook() = std::move(fault);
@@ -513,8 +588,8 @@ DataDirectory::Hold DataDirectory::hold(std::string_view lockName, std::string& 
     auto made = madeDataFolder(error);
     folder = made ? *made : path().value_or(std::string());
     if (!made) {
-        reason = (std::filesystem::path(folder) / lockName).string() + ": " + error;
-        return Hold::unavailable;
+        reason = error;
+        return Hold::noFolder;
     }
     return holdFolder(*made, lockName, reason);
 }

@@ -115,6 +115,22 @@ public:
     // it is spelled (a relative path, a link to the folder on the way): such
     // an entry is the folder's and follows its rule, openFile's.
     static bool inFolder(const std::string& path);
+    // The data folder's own entries: the files and folders its owners keep
+    // there (the store and its journals, the keychain, the vendor
+    // identifier, the image cache, the log, the kept world, the locks, the
+    // fixture API's run folder), with what writes and set-asides of them
+    // leave beside them.
+    static bool isFolderEntry(std::string_view name);
+    // Whether a path a setting names is the folder's rather than the
+    // user's: the folder itself, one of its own entries, something inside
+    // one, or a link (symbolic or hard) to any of them, told by what it
+    // resolves to, never by how it is spelled. Empty when it is the user's;
+    // else the one line that refuses it, "<setting>: <path> ...", naming
+    // what it is. `allowed` names entries the setting may name (the log's
+    // own "traveler.log"; the fixture API's run folder, whose files it
+    // makes for the application to read).
+    static std::string refuseFolderEntry(std::string_view setting, const std::string& path,
+                                         const std::vector<std::string>& allowed = {});
 
     // Renames a file that cannot be used out of the way, never removing or
     // overwriting anything: "<stem>.set-aside-<n><extension>" beside it, with
@@ -149,7 +165,10 @@ public:
     // the folder asked for; `reason`, when it is unavailable, names the lock
     // file and why it cannot be taken ("<folder>/<lockName>: Is a
     // directory"), so a run stops rather than go on unlocked.
-    enum class Hold { held, inUse, unavailable };
+    // noFolder: the folder itself cannot be made, `reason` saying why and
+    // naming the folder, not the lock ("cannot make the data folder <path>:
+    // is a link to nothing (<target>)").
+    enum class Hold { held, inUse, unavailable, noFolder };
     static Hold hold(std::string_view lockName, std::string& folder);
     static Hold hold(std::string_view lockName, std::string& folder, std::string& reason);
     // The same for a folder named outright (it is not made).

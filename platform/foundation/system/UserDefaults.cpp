@@ -272,9 +272,11 @@ struct UserDefaults::Impl {
             return;
         }
         // A store this code opened once is never empty (the journal mode is
-        // in its header), so an empty file or anything but a file is no
+        // in its header): an empty file with no journal beside it is one a
+        // start stopped before SQLite wrote its first page, holding nothing,
+        // and is used as a new store, unsaid. Anything but a file is no
         // store, and neither is a file of any other size that does not begin
-        // as every SQLite file begins.
+        // as every SQLite file begins, nor an empty one beside a journal.
         // SQLite writes none of its own, but the rule is every owner's.
         DataDirectory::removeLeftovers(path);
         std::string damage;
@@ -376,7 +378,12 @@ struct UserDefaults::Impl {
         struct stat st {};
         if (::fstat(fd, &st) == 0 && st.st_size == 0) {
             ::close(fd);
-            return "is empty";
+            for (const char* suffix : kJournals) {
+                struct stat journal {};
+                if (::lstat((path + suffix).c_str(), &journal) == 0 && (!S_ISREG(journal.st_mode) || journal.st_size > 0))
+                    return "is empty";
+            }
+            return "";
         }
         char head[sizeof kMagic] = {};
         std::size_t got = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/images/UIImage.h"
 
+#include "platform/foundation/system/DataDirectory.h"
+
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/internal/PNGStructure.h"
@@ -7,8 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -56,13 +56,14 @@ bool betterScale(CGFloat candidate, CGFloat current) {
     return candidate > current;
 }
 
+// A file of the resources folder a setting names: read by the rule of a
+// named path, so a pipe or a device there is refused unopened.
 std::optional<Data> readCatalogueFile(const CatalogueEntry& entry) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(entry.file, error);
-    if (error || size == 0 || size > kCatalogueFileLimit) return std::nullopt;
-    std::ifstream input(entry.file, std::ios::binary);
-    if (!input) return std::nullopt;
-    return Data((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    std::string bytes, why;
+    if (DataDirectory::readNamedFile(entry.file.string(), bytes, why, kCatalogueFileLimit) != DataDirectory::Open::file ||
+        bytes.empty())
+        return std::nullopt;
+    return dataFromString(bytes);
 }
 }  // namespace
 

@@ -1,12 +1,16 @@
 #include "tests/platform/net/HTTPSessionTestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace http_session_tests {
@@ -64,6 +68,31 @@ TEST_F(TLSSession, TrustsTheExtraCAFromTheSetting) {
     unsetenv("KOZ_EXTRA_CA_FILE");
     DataResponse response = get(session);
     EXPECT_TRUE(response.result) << response.result.error().description;
+}
+
+// An extra CA file that cannot be read is refused at once, unopened where
+// it is no file (a pipe nobody writes would hold the session's making), with
+// one line the first time: the server it signed is then not trusted.
+TEST_F(TLSSession, AnExtraCAFileThatIsNoFileIsSaidOnceAndNotWaitedOn) {
+    const std::string folder = testing::TempDir() + "koz-extra-ca-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    ::mkfifo((folder + "/pipe").c_str(), 0600);
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    for (const Case& c : {Case{folder + "/pipe", "is not a file"}, Case{folder, "is not a file"},
+                          Case{folder + "/missing.pem", "No such file or directory"}}) {
+        SCOPED_TRACE(c.path);
+        testing::internal::CaptureStderr();
+        auto first = HTTPSession::make(configured([&](auto& configuration) { configuration.extraCAFile = c.path; }));
+        auto second = HTTPSession::make(configured([&](auto& configuration) { configuration.extraCAFile = c.path; }));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "HTTPSession: cannot read the extra CA file " + c.path + " (" + c.why +
+                      "); only the system's CAs are trusted\n");
+        EXPECT_EQ(errorCode(get(first)), HTTPError::serverCertificateUntrusted);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TLSSession, RejectsAServerSignedByAnUnknownCA) {

@@ -144,7 +144,8 @@ void AppConsole::help() {
 void AppConsole::wait(const std::string& argument) {
     double seconds = -1;
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-    if (error != std::errc() || end != argument.data() + argument.size() || seconds < 0 || seconds > 600) {
+    // Asked as "within", so a "nan", which no comparison holds, is refused too.
+    if (error != std::errc() || end != argument.data() + argument.size() || !(seconds >= 0 && seconds <= 600)) {
         out_ << "wait: give a number of seconds from 0 to 600, e.g. wait 1.5\n";
     } else {
         runFor(seconds);

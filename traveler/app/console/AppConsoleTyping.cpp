@@ -38,6 +38,12 @@ void AppConsole::type(const std::string& argument) {
         out_ << "type: name the field and the text, e.g. type search 오사카 (a name with spaces in \"quotes\")\n";
         return;
     }
+    // A phone's keyboard types whole characters only: bytes that are no
+    // UTF-8 never reach a field, so nothing is sent that no phone could.
+    if (!text::isWellFormedUTF8(typed)) {
+        out_ << "type: the text is not UTF-8; a keyboard types whole characters only\n";
+        return;
+    }
     std::vector<Tappable> candidates;
     const Tappable* input = focusInput(candidates, "type", name);
     if (!input) return;

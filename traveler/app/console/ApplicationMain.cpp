@@ -29,10 +29,17 @@
 #include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
 
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <system_error>
+#include <tuple>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) {
     ApplicationOptions options;
@@ -64,6 +71,18 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
                 return options;
             }
             options.sessionFile = argv[++i];
+        } else if (argument == "--check") {
+            options.checkOnly = true;
+        } else if (argument == "--parent") {
+            int parent = 0;
+            const std::string_view text = i + 1 < argc ? argv[i + 1] : "";
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parent);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size() || parent <= 1) {
+                options.error = "--parent needs the id of the process that started the run, e.g. --parent $$";
+                return options;
+            }
+            options.parent = parent;
+            ++i;
         } else if (argument == "--skip-tutorial") {
             options.skipTutorial = true;
         } else if (argument.starts_with("--")) {
@@ -73,7 +92,34 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
             options.commands.push_back(argument);
         }
     }
+    options.error = pathSettingsError(options);
     return options;
+}
+
+std::string pathSettingsError(const ApplicationOptions& options) {
+    // The log's own place and what the fixture API makes for the run to
+    // read are the settings' to name; any other entry of the data folder
+    // is its owner's alone.
+    const std::vector<std::string> logPlace{"traveler.log"}, runFiles{"fixture-api.run"};
+    const auto setting = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string resources = setting("KOZ_RESOURCES");
+    for (const auto& [name, path, allowed] : {std::tuple{"KOZ_LOG_FILE", setting("KOZ_LOG_FILE"), logPlace},
+                                             std::tuple{"KOZ_RESOURCES", resources, std::vector<std::string>()},
+                                             std::tuple{"KOZ_EXTRA_CA_FILE", setting("KOZ_EXTRA_CA_FILE"), runFiles},
+                                             std::tuple{"--session", options.sessionFile.value_or(""), runFiles}}) {
+        if (auto refusal = DataDirectory::refuseFolderEntry(name, path, allowed); !refusal.empty()) return refusal;
+    }
+    // The bundled images are what every screen draws with: a folder
+    // without them would run on with no picture anywhere.
+    std::error_code failed;
+    if (!resources.empty() &&
+        !std::filesystem::is_directory(std::filesystem::path(resources) / KOZImageCatalogue::folderName, failed))
+        return "KOZ_RESOURCES: " + resources + " holds no resources (no " + std::string(KOZImageCatalogue::folderName) +
+               " folder in it); name the application's resources folder, e.g. KOZ_RESOURCES=traveler/resources";
+    return "";
 }
 
 namespace {
@@ -178,8 +224,18 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         // A setting of the environment names itself in its one line; the
         // usage is for the arguments.
         if (!options.error.starts_with("KOZ_"))
-            out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [command ...]\n";
+            out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [--check] "
+                   "[--parent PID] [command ...]\n";
         return 2;
+    }
+    // Everything is read and checked by now, and nothing written.
+    if (options.checkOnly) return 0;
+    if (options.parent) {
+        // Asked for before the parent is looked at, so a parent that goes
+        // at any moment is seen by one or the other: the run then ends at
+        // once, whatever it waits for, as a SIGTERM ends it.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != *options.parent) return 1;
     }
     // Before anything reads or writes the data folder: a second run on it
     // would write the same store, keychain and log under the first, so a
@@ -194,6 +250,9 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         return 3;
     case DataDirectory::Hold::unavailable:
         out << "KozunaTraveler: cannot take the lock " << reason << "\n";
+        return 4;
+    case DataDirectory::Hold::noFolder:
+        out << "KozunaTraveler: " << reason << "\n";
         return 4;
     }
     // Before anything reads the time: every date, delay and timer of the run

@@ -35,6 +35,14 @@ struct ApplicationOptions {
     // runs on from it. Unset, the device reads the machine's clock, so what
     // the screens date relative to today follows the day of the run.
     std::optional<double> deviceNow;
+    // --check: the options and settings are read and checked, and the run
+    // ends there (status 0, or 2 with the refusal's one line), having read
+    // or written nothing of the data folder, so scripts/run learns of a
+    // refused setting before the fixture API writes anything.
+    bool checkOnly = false;
+    // --parent PID: the process that started the run (scripts/run); once it
+    // is gone, however it went, the run ends at once.
+    std::optional<int> parent;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
     // A line that could not be read as an option; empty when all were fine.
@@ -68,6 +76,13 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
 // delegate's own), so what screens report as they go (the tutorial's
 // completion) reaches services that still exist.
 void endApplication(AppDelegate& delegate);
+// Why a path a setting names cannot be used, in one line; empty when all
+// can. A path naming the data folder, one of its own entries or a link to
+// one (DataDirectory::refuseFolderEntry) is refused, the log's own place and
+// the files the fixture API makes for the run to read apart, as is a
+// KOZ_RESOURCES that holds no resources.
+std::string pathSettingsError(const ApplicationOptions& options);
+
 // Stores the session in `file` (see ApplicationOptions::sessionFile), read as
 // a path the user names (DataDirectory::readNamedFile: a pipe, a device or a
 // folder refused at once, a file past 1 MiB unread); false with a line in

@@ -264,7 +264,8 @@ namespace koz_log {
 // sink makes has mode 0600 while one that was there keeps its own. When the
 // log cannot be opened (a folder, a pipe nobody reads, a link to nothing, no
 // permission), one line on stderr names it and why, and the sink drops every
-// line.
+// line. Once a write fails (a pipe whose reader has gone, a full device, a
+// disk error), one line on stderr says so, and every later line is dropped.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 

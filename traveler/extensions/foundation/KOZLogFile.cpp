@@ -8,6 +8,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -43,10 +45,12 @@ DataDirectory::Open openFolderLog(const std::string& path, int& fd, std::string&
     return opened;
 }
 
-// Writes what a pipe takes now. A pipe whose reader has gone would end the
-// process with SIGPIPE: the signal is held for the write and the one it
-// raised taken back, so the line is dropped instead.
-void writeToPipe(int fd, const std::string& text) {
+// Writes what a pipe takes now: 0, or the errno of a write that failed
+// (EPIPE once the reader has gone); what a full pipe cannot take is dropped
+// unsaid. A pipe whose reader has gone would end the process with SIGPIPE:
+// the signal is held for the write and the one it raised taken back, so the
+// line is dropped instead.
+int writeToPipe(int fd, const std::string& text) {
     sigset_t pipeSignal, previous;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
@@ -63,23 +67,55 @@ void writeToPipe(int fd, const std::string& text) {
         }
         if (n <= 0) break;
     }
-    if (n < 0 && errno == EPIPE && !alreadyPending) {
+    const int failure = n < 0 && errno != EAGAIN ? errno : 0;
+    if (failure == EPIPE && !alreadyPending) {
         const timespec now{0, 0};
         while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
         }
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return failure;
 }
 
-void writeAll(int fd, const std::string& text) {
+// Writes the whole of `text`: 0, or the errno of the write that failed (a
+// full device's ENOSPC).
+int writeAll(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         written += static_cast<std::size_t>(n);
     }
+    return 0;
 }
+
+// The open log: once a write fails (its reader gone, the device full, a disk
+// error), that is said in one line and every later line is dropped, so a
+// failing log neither goes unsaid nor says it again for every line.
+struct OpenLog {
+    int fd = -1;
+    bool pipe = false;
+    std::string path;
+    std::mutex mutex;
+    bool failed = false;
+
+    ~OpenLog() { ::close(fd); }
+
+    void write(const std::string& text) {
+        const std::lock_guard lock(mutex);
+        if (failed) return;
+        const int failure = pipe ? writeToPipe(fd, text) : writeAll(fd, text);
+        if (failure == 0) return;
+        failed = true;
+        if (failure == EPIPE)
+            std::fprintf(stderr, "KOZLog: nobody reads the log %s any more; its lines are dropped\n", path.c_str());
+        else
+            std::fprintf(stderr, "KOZLog: cannot write the log %s (%s); its lines are dropped\n", path.c_str(),
+                         std::strerror(failure));
+    }
+};
 
 }  // namespace
 
@@ -99,20 +135,12 @@ KOZLogSink fileSink(const std::string& path) {
         return [](const std::string&) {};
     }
     struct stat st {};
-    const bool pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
     // Closed with the last copy of the sink.
-    std::shared_ptr<int> file(new int(fd), [](int* owned) {
-        ::close(*owned);
-        delete owned;
-    });
-    return [file, pipe](const std::string& line) {
-        const std::string text = line + "\n";
-        if (pipe) {
-            writeToPipe(*file, text);
-        } else {
-            writeAll(*file, text);
-        }
-    };
+    auto log = std::make_shared<OpenLog>();
+    log->fd = fd;
+    log->pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    log->path = path;
+    return [log](const std::string& line) { log->write(line + "\n"); };
 }
 
 }  // namespace koz_log

@@ -1,6 +1,7 @@
 #include "traveler/extensions/ui/Util.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "platform/foundation/system/DataDirectory.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPSession.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -71,11 +70,14 @@ bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_
 }
 
 std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
-    std::ifstream file(Bundle::main().resourcePath() + "/" + filename + ".json", std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    auto json = JSON::parse(content.str());
+    // A file of the resources folder a setting names: read by the rule of a
+    // named path, so a pipe or a device there is refused unopened.
+    constexpr std::size_t kLargestResource = std::size_t{16} << 20;
+    std::string content, why;
+    if (DataDirectory::readNamedFile(Bundle::main().resourcePath() + "/" + filename + ".json", content, why,
+                                     kLargestResource) != DataDirectory::Open::file)
+        return std::nullopt;
+    auto json = JSON::parse(content);
     if (!json) {
         KOZLog("Error!! Unable to parse  " + filename + ".json");
         return std::nullopt;

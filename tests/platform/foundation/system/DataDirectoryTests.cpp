@@ -255,18 +255,84 @@ const LockCase kLockCases[] = {
 
 INSTANTIATE_CASES(Cases, DataDirectoryLock, kLockCases, [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DataDirectory, ALockInAFolderThatCannotBeMadeNamesTheLockFileAndWhy) {
+// A folder that cannot be made is said by its own name and why, not by the
+// lock that then could not be taken in it.
+TEST(DataDirectory, AFolderThatCannotBeMadeIsNamedWithWhy) {
     ScopedTempHome temp;
     ScopedEnv env;
-    const std::string blocker = temp.path() + "/blocker";
+    const std::string blocker = temp.path() + "/blocker", dangling = temp.path() + "/dangling";
     std::ofstream(blocker) << "x";
-    env.set("KOZ_HOME", (blocker + "/home").c_str());
-    std::string folder, reason;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(DataDirectory::hold("Test.lock", folder, reason), DataDirectory::Hold::unavailable);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it, in one line";
-    EXPECT_EQ(folder, blocker + "/home");
-    EXPECT_EQ(reason, blocker + "/home/Test.lock: cannot make the data folder " + blocker + ": File exists");
+    std::filesystem::create_symlink(temp.path() + "/gone", dangling);
+    struct Case {
+        std::string home;
+        std::string reason;
+    };
+    for (const Case& c : {Case{blocker + "/home", "cannot make the data folder " + blocker + ": File exists"},
+                          Case{dangling, "cannot make the data folder " + dangling + ": is a link to nothing (" +
+                                             temp.path() + "/gone)"}}) {
+        SCOPED_TRACE(c.home);
+        env.set("KOZ_HOME", c.home.c_str());
+        std::string folder, reason;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DataDirectory::hold("Test.lock", folder, reason), DataDirectory::Hold::noFolder);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller says it, in one line";
+        EXPECT_EQ(folder, c.home);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_FALSE(std::filesystem::exists(temp.path() + "/gone")) << "nothing is made at a link's target";
+    }
+}
+
+// ---- A path a setting names is the folder's when it resolves to the
+// folder, one of its own entries or something inside one, however spelled.
+TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhatItResolvesTo) {
+    ScopedTempHome temp;
+    const std::string home = temp.path();
+    std::ofstream(home + "/keychain.json") << "{}";
+    std::filesystem::create_directory(home + "/ImageCache");
+    ScopedTempHome elsewhereHome;  // a folder of the user's, its own KOZ_HOME set back at once
+    const std::string user = elsewhereHome.path();
+    ScopedEnv env;
+    env.set("KOZ_HOME", home.c_str());
+    std::filesystem::create_symlink(home + "/keychain.json", user + "/to-keychain");
+    std::filesystem::create_symlink(home, user + "/to-home");
+    std::filesystem::create_symlink(home + "/fixture-world.json", user + "/to-absent-world");
+    std::filesystem::create_hard_link(home + "/keychain.json", user + "/hard-keychain");
+    std::ofstream(user + "/mine.log") << "";
+    std::ofstream(home + "/notes.txt") << "";
+    struct Case {
+        std::string path;
+        std::string what;  // the refusal after "<path> ", "" for none
+        std::vector<std::string> allowed = {};
+    };
+    const std::string own = "is the data folder's own ";
+    for (const Case& c : {
+             Case{home + "/keychain.json", own + home + "/keychain.json"},
+             Case{home + "/UserDefaults.sqlite-wal", own + home + "/UserDefaults.sqlite-wal"},
+             Case{home + "/keychain.set-aside-2.json", own + home + "/keychain.set-aside-2.json"},
+             Case{home + "/fixture-world.json.partial-abc123", own + home + "/fixture-world.json.partial-abc123"},
+             Case{home + "/ImageCache/entry", own + home + "/ImageCache"},
+             Case{home + "/fixture-api.run/ca.pem", own + home + "/fixture-api.run"},
+             Case{home + "/ImageCache/../identifierForVendor", own + home + "/identifierForVendor"},
+             Case{home, "is the data folder itself"},
+             Case{home + "/.", "is the data folder itself"},
+             Case{user + "/to-keychain", own + home + "/keychain.json"},
+             Case{user + "/to-home/KozunaTraveler.lock", own + home + "/KozunaTraveler.lock"},
+             Case{user + "/to-absent-world", own + home + "/fixture-world.json"},
+             Case{user + "/to-home", "is the data folder itself"},
+             Case{user + "/hard-keychain", "is a link to the data folder's own " + home + "/keychain.json"},
+             Case{home + "/traveler.log", own + home + "/traveler.log"},
+             Case{home + "/traveler.log", "", {"traveler.log"}},
+             Case{home + "/fixture-api.run/ca.pem", "", {"fixture-api.run"}},
+             Case{home + "/notes.txt", ""},
+             Case{user + "/mine.log", ""},
+             Case{user + "/absent.log", ""},
+         }) {
+        SCOPED_TRACE(c.path);
+        const std::string refusal = DataDirectory::refuseFolderEntry("KOZ_LOG_FILE", c.path, c.allowed);
+        EXPECT_EQ(refusal, c.what.empty() ? std::string()
+                                          : "KOZ_LOG_FILE: " + c.path + " " + c.what +
+                                                "; name a path outside the data folder");
+    }
 }
 
 TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {

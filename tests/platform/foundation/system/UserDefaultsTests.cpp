@@ -321,7 +321,6 @@ const BadFileCase kBadFileCases[] = {
     {"BinaryNoise",
      [](const std::string&) { return bytes("\x00\xff\x13\x37\x00\x00\x10\x00 noise noise noise noise noise noise noise"); }},
     {"BrokenSQLiteHeader", [](const std::string&) { return bytes("SQLite format 3\0\xff\xff garbage after the magic bytes"); }},
-    {"Empty", [](const std::string&) { return std::string(); }},
     {"OneByte", [](const std::string&) { return std::string("x"); }},
     {"Torn", [](const std::string& written) { return written.substr(0, written.size() / 2); }},
     {"AnotherProgramsDatabase",
@@ -340,6 +339,44 @@ const BadFileCase kBadFileCases[] = {
 
 INSTANTIATE_CASES(Cases, UserDefaultsBadFile, kBadFileCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// An empty store is what a start stopped before SQLite wrote its first page
+// leaves: it holds nothing, so it is a new store, unsaid, and what is then
+// set is kept. Beside a journal that holds something it is no such start's,
+// and goes aside with the journal.
+TEST_F(UserDefaultsTest, AnEmptyStoreIsANewOneUnsaidUnlessAJournalHoldsSomethingBesideIt) {
+    struct Case {
+        const char* name;
+        const char* journal;  // beside the empty store, with a few bytes; none for nullptr
+        bool setAside;
+    };
+    for (const Case& c : {Case{"alone", nullptr, false}, Case{"beside a journal", "-journal", true},
+                          Case{"beside a log", "-wal", true}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(home_.path()))
+            if (entry.path().filename().string().starts_with("store.")) std::filesystem::remove(entry.path());
+        std::ofstream(storePath(), std::ios::binary | std::ios::trunc);
+        if (c.journal) std::ofstream(storePath() + c.journal, std::ios::binary) << "left by something else";
+        testing::internal::CaptureStderr();
+        {
+            UserDefaults store(storePath());
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (c.setAside) {
+                EXPECT_EQ(log, "UserDefaults: " + storePath() + " is empty; set aside as " + home_.path() +
+                                   "/store.set-aside-1.sqlite, the store starts empty\n");
+            } else {
+                EXPECT_EQ(log, "");
+            }
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_TRUE(store.set("LaunchCount", 1));
+        }
+        testing::internal::CaptureStderr();
+        UserDefaults reopened(storePath());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(reopened.integer("LaunchCount"), 1) << "the store is kept";
+        EXPECT_EQ(std::filesystem::exists(home_.path() + "/store.set-aside-1.sqlite"), c.setAside);
+    }
+}
 
 TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsSetAsideNotACrash) {
     std::filesystem::create_directory(storePath());

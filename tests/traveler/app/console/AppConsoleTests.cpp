@@ -231,6 +231,25 @@ TEST_F(AppConsoleTest, TypingNeedsOneFieldAndAText) {
     EXPECT_EQ(field->text(), "");
 }
 
+// Bytes no keyboard could type (a lone continuation byte, a lead byte cut
+// short, an overlong form, a surrogate) never reach the field or its check.
+TEST_F(AppConsoleTest, TypingATextThatIsNoUTF8IsRefusedBeforeTheField) {
+    for (const std::string typed : {"\xff", "김\xea\xb9", "\xc0\xaf", "\xed\xa0\x80", "여행\x80"}) {
+        EXPECT_EQ(run("type 이름 " + typed), "type: the text is not UTF-8; a keyboard types whole characters only\n");
+        EXPECT_EQ(field->text(), "");
+        EXPECT_FALSE(field->isEditing());
+        EXPECT_TRUE(check->asked.empty());
+    }
+}
+
+// A wait of no number, or one past its bounds, is refused, never run.
+TEST_F(AppConsoleTest, AWaitOfNoNumberOrOnePastItsBoundsIsRefused) {
+    for (const char* argument : {"nan", "-nan", "inf", "-1", "601", "1e9", "x", "2s", ""}) {
+        EXPECT_EQ(run(std::string("wait ") + argument), "wait: give a number of seconds from 0 to 600, e.g. wait 1.5\n")
+            << argument;
+    }
+}
+
 namespace {
 
 struct ClearCase {

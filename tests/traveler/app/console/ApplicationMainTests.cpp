@@ -237,6 +237,22 @@ TEST(ApplicationOptionsTest, ReadsTheSessionFileAndRefusesAMissingOne) {
     EXPECT_NE(ApplicationOptions::parse(2, without).error.find("--session needs a file"), std::string::npos);
 }
 
+// --check reads the options alone; --parent takes a process id, nothing else.
+TEST(ApplicationOptionsTest, ReadsTheCheckAndTheParentAndRefusesAParentThatIsNoProcessId) {
+    const char* checked[] = {"KozunaTraveler", "--check", "--parent", "4242", "screen"};
+    const auto options = ApplicationOptions::parse(5, checked);
+    EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(options.checkOnly);
+    EXPECT_EQ(options.parent, std::optional<int>(4242));
+    EXPECT_EQ(options.commands, std::vector<std::string>{"screen"});
+    for (const char* parent : {"", "0", "1", "-5", "12x", "99999999999"}) {
+        const char* argv[] = {"KozunaTraveler", "--parent", parent};
+        EXPECT_EQ(ApplicationOptions::parse(*parent ? 3 : 2, argv).error,
+                  "--parent needs the id of the process that started the run, e.g. --parent $$")
+            << parent;
+    }
+}
+
 // The console is a Korean phone in Seoul whatever the machine's locale; the
 // person running it may set another region, and a zone the platform does not
 // know is refused before anything starts.

@@ -113,18 +113,24 @@ const NamedLogCase kNamedLogCases[] = {
      "No such file or directory", Lands::nowhere, ""},
 };
 
+// A folder of the user's, not the data folder, removed with what it holds.
+struct ScopedFolder {
+    ScopedFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "koz-log-named-XXXXXX").string();
+        if (::mkdtemp(name.data())) path = name;
+    }
+    ~ScopedFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
 class KOZLogNamedPath : public CaseTest<NamedLogCase> {
 protected:
-    KOZLogNamedPath() {
-        std::string name = (std::filesystem::temp_directory_path() / "koz-log-named-XXXXXX").string();
-        if (::mkdtemp(name.data())) folder_ = name;
-        std::ofstream(folder_ + "/target") << "theirs\n";
-    }
-    ~KOZLogNamedPath() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    KOZLogNamedPath() : folder_(scoped_.path) { std::ofstream(folder_ + "/target") << "theirs\n"; }
     ScopedTempHome home_;  // the data folder, elsewhere
+    ScopedFolder scoped_;
     std::string folder_;
 };
 
@@ -192,6 +198,60 @@ CASE_TEST(KOZLogNamedPath, IsWrittenAsNamedOrSaidInOneLineAndNothingIsRenamed) {
 }
 
 INSTANTIATE_CASES(Paths, KOZLogNamedPath, kNamedLogCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A log whose writes fail once it is open: said in one line, once.
+struct FailingLogCase {
+    const char* name;
+    // Opens what the sink writes to in `folder`; the path and, for a pipe,
+    // its reader's descriptor (closed once the first line is read).
+    std::string (*make)(const std::string& folder, int& reader);
+    const char* line;
+    friend void PrintTo(const FailingLogCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const FailingLogCase kFailingLogCases[] = {
+    {"APipeWhoseReaderLeaves",
+     [](const std::string& folder, int& reader) {
+         const std::string pipe = pipeIn(folder);
+         reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         return pipe;
+     },
+     "KOZLog: nobody reads the log <path> any more; its lines are dropped\n"},
+    {"AFullDevice", [](const std::string&, int&) { return std::string("/dev/full"); },
+     "KOZLog: cannot write the log <path> (No space left on device); its lines are dropped\n"},
+};
+
+class KOZLogFailingWrites : public CaseTest<FailingLogCase> {
+protected:
+    ScopedTempHome home_;  // the data folder, elsewhere
+    ScopedFolder folder_;
+};
+
+CASE_TEST(KOZLogFailingWrites, AreSaidInOneLineOnceAndTheRunGoesOn) {
+    const auto& c = GetParam();
+    int reader = -1;
+    const std::string path = c.make(folder_.path, reader);
+    if (::access(path.c_str(), W_OK) != 0) GTEST_SKIP() << path << " cannot be written here";
+    testing::internal::CaptureStderr();
+    KOZLogSink sink;
+    {
+        HangBound bound;
+        sink = koz_log::fileSink(path);
+        sink("[\"first\"]");
+        if (reader >= 0) {
+            char got[64] = {};
+            EXPECT_EQ(::read(reader, got, sizeof got), 10);
+            ::close(reader);
+        }
+        for (int i = 0; i < 3; ++i) sink("[\"after\"]");
+    }
+    std::string line = c.line;
+    line.replace(line.find("<path>"), 6, path);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
+}
+
+INSTANTIATE_CASES(Cases, KOZLogFailingWrites, kFailingLogCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

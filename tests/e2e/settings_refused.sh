@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# End to end: a setting never harms the data folder. A path setting
+# (KOZ_LOG_FILE, KOZ_RESOURCES) naming one of the folder's own files or
+# folders, one of their journals or set-asides, the folder itself, or a link
+# (symbolic or hard) to any of them, and a value the run refuses (an unknown
+# zone, a clock off the phone's days, a delay that is no number), each stops
+# the run with one line naming the setting and its status 2, through
+# scripts/run, the application alone and the fixture API alone alike, and
+# the folder's listing and every byte of it are as they were. The log's own
+# traveler.log stays the setting's to name. A KOZ_HOME that is a link to
+# nothing stops the run with one line naming the folder.
+#   settings_refused.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+fail() { echo "$1"; exit 1; }
+now=2026-12-17T13:50:00+09:00
+home="$work/home"
+
+# snapshot FOLDER: every entry's name, kind, mode and size, and every file's bytes.
+snapshot() {
+  (cd "$1" && find . -printf '%p %y %m %s\n' | sort && find . -type f -print0 | sort -z | xargs -0 -r md5sum)
+}
+# A folder as a run leaves it, with a traveller's change kept in its world.
+KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" "$root/scripts/run" \
+  'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
+  'type loginEmail.password secret1' 'tap loginEmail.login' 'open koz://offers/105' 'tap offerDetail.wish' quit \
+  >"$work/first.out" 2>&1 </dev/null || { cat "$work/first.out"; fail "the first run failed"; }
+for file in fixture-world.json keychain.json UserDefaults.sqlite identifierForVendor KozunaTraveler.lock \
+  fixture-api.lock ImageCache traveler.log; do
+  [[ -e "$home/$file" ]] || { ls -A "$home"; fail "the first run left no $file"; }
+done
+ln -s "$home/keychain.json" "$work/link-to-keychain"
+ln -s "$home" "$work/link-to-home"
+ln "$home/fixture-world.json" "$work/hard-link-to-world"
+before="$(snapshot "$home")"
+
+# refused WHO SETTING=VALUE PREFIX: one run by WHO (run: scripts/run; app: the
+# application alone; api: the fixture API alone on the folder) with the
+# setting stops with status 2 and one line beginning with PREFIX, and leaves
+# the folder as it was.
+refused() {
+  local who="$1" setting="$2" prefix="$3" status=0
+  case "$who" in
+    run) env "$setting" KOZ_DEVICE_NOW="${row_clock:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+           KOZ_HOME="$home" "$root/scripts/run" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+    app) env "$setting" KOZ_HOME="$home" "$app" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+    api) env "$setting" "$api" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+  esac
+  local row="$who $setting"
+  [[ "$status" == 2 ]] || { cat "$work/row.out"; fail "$row: exited $status"; }
+  [[ "$(wc -l <"$work/row.out")" == 1 ]] || { cat "$work/row.out"; fail "$row: not one line"; }
+  [[ "$(cat "$work/row.out")" == "$prefix"* ]] || { cat "$work/row.out"; fail "$row: not the line of $prefix"; }
+  [[ "$(snapshot "$home")" == "$before" ]] || { diff <(echo "$before") <(snapshot "$home"); fail "$row: the folder changed"; }
+  [[ ! -e "$home/fixture-api.run" ]] || fail "$row: a run folder was made"
+}
+
+# Each of the folder's own entries, one absent too, named outright, by a
+# spelling of its own and through links.
+for entry in fixture-world.json keychain.json UserDefaults.sqlite UserDefaults.sqlite-wal UserDefaults.sqlite-journal \
+  identifierForVendor KozunaTraveler.lock fixture-api.lock ImageCache ImageCache/new-entry fixture-api.run \
+  keychain.set-aside-1.json ""; do
+  refused run "KOZ_LOG_FILE=$home/$entry" "KOZ_LOG_FILE: $home/$entry "
+done
+for path in "$work/link-to-keychain" "$work/link-to-home/keychain.json" "$work/hard-link-to-world" \
+  "$home/ImageCache/../keychain.json" "$work/link-to-home"; do
+  refused run "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
+  refused app "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
+done
+refused run "KOZ_RESOURCES=$home" "KOZ_RESOURCES: $home is the data folder itself"
+refused run "KOZ_RESOURCES=$work" "KOZ_RESOURCES: $work holds no resources"
+refused app "KOZ_EXTRA_CA_FILE=$home/keychain.json" "KOZ_EXTRA_CA_FILE: $home/keychain.json "
+
+# Values refused, by each program alike.
+for zone in Mars/Olympus ../../etc/passwd; do
+  for who in run app api; do
+    prefix="KOZ_DEVICE_TIME_ZONE: unknown time zone $zone"
+    [[ "$who" == api ]] && prefix="fixture-api: $prefix"
+    refused "$who" "KOZ_DEVICE_TIME_ZONE=$zone" "$prefix"
+  done
+done
+for clock in 2201-01-01T00:00:00+09:00 yesterday; do
+  row_clock="$clock" refused run "KOZ_DEVICE_NOW=$clock" "KOZ_DEVICE_NOW: "
+  refused app "KOZ_DEVICE_NOW=$clock" "KOZ_DEVICE_NOW: "
+  refused api "KOZ_DEVICE_NOW=$clock" "fixture-api: KOZ_DEVICE_NOW"
+done
+for delay in -1 60001 nan 12ms; do
+  refused run "KOZ_FIXTURE_DELAY_MS=$delay" "fixture-api: the delay is a number of milliseconds from 0 to 60000, not $delay"
+  refused api "KOZ_FIXTURE_DELAY_MS=$delay" "fixture-api: the delay is a number of milliseconds from 0 to 60000, not $delay"
+done
+
+# A refused zone on a folder not there yet makes none.
+KOZ_DEVICE_TIME_ZONE=Mars/Olympus KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/new" "$root/scripts/run" quit \
+  >"$work/new.out" 2>&1 </dev/null && fail "a refused zone started the run"
+[[ ! -e "$work/new" ]] || fail "a refused zone made the data folder"
+
+# The log's own place is the setting's to name.
+KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+  "$root/scripts/run" quit >"$work/log.out" 2>&1 </dev/null || { cat "$work/log.out"; fail "the log's own place was refused"; }
+
+# A fixture-api.run the fixture API did not make is the user's: set aside whole with one line, never removed.
+mkdir -p "$work/theirs/fixture-api.run"
+echo "notes" >"$work/theirs/fixture-api.run/notes.txt"
+KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/theirs" "$root/scripts/run" quit \
+  >"$work/theirs.out" 2>&1 </dev/null || { cat "$work/theirs.out"; fail "a run beside a run folder of the user's failed"; }
+grep -qxF "fixture-api: $work/theirs/fixture-api.run was not made by the fixture API; set aside as $work/theirs/fixture-api.set-aside-1.run" \
+  "$work/theirs.out" || { cat "$work/theirs.out"; fail "the user's run folder was not set aside with its line"; }
+[[ "$(cat "$work/theirs/fixture-api.set-aside-1.run/notes.txt")" == notes ]] || fail "the user's run folder was not kept whole"
+[[ ! -e "$work/theirs/fixture-api.run" ]] || fail "the run's own folder stayed"
+
+# A KOZ_HOME that is a link to nothing: one line naming the folder, from each program.
+ln -s "$work/gone" "$work/dangling"
+for who in run app; do
+  status=0
+  if [[ "$who" == run ]]; then
+    KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/dangling" "$root/scripts/run" quit >"$work/dangling.out" 2>&1 \
+      </dev/null || status=$?
+  else
+    KOZ_HOME="$work/dangling" "$app" quit >"$work/dangling.out" 2>&1 </dev/null || status=$?
+  fi
+  [[ "$status" == 4 && "$(wc -l <"$work/dangling.out")" == 1 ]] || { cat "$work/dangling.out"; fail "$who: a dangling KOZ_HOME"; }
+  grep -qF "cannot make the data folder $work/dangling: is a link to nothing ($work/gone)" "$work/dangling.out" ||
+    { cat "$work/dangling.out"; fail "$who: the dangling KOZ_HOME's line does not name the folder"; }
+  [[ ! -e "$work/gone" ]] || fail "$who: a folder was made at the link's target"
+done
+echo "end-to-end: ok"
