@@ -782,16 +782,12 @@ std::size_t constraintSolverMemory() { return keptSolverBytes(); }
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) const {
     const SizeBounds ownWidth = ownSize(*this, A::width);
     CGFloat w = 0;
-    if (ownWidth.equal) {
-        w = *ownWidth.equal;
-    } else if (targetSize.width > 0) {
-        w = ownWidth.clamp(targetSize.width);
-    } else if (bounds().size.width > 0) {
-        w = ownWidth.clamp(bounds().size.width);
-    } else {
-        const CGFloat intrinsic = intrinsicContentSize().width;
-        w = std::max<CGFloat>(0, ownWidth.clamp(intrinsic >= 0 ? intrinsic : bounds().size.width));
-    }
+    if (ownWidth.equal) w = *ownWidth.equal;
+    else if (targetSize.width > 0) w = ownWidth.clamp(targetSize.width);
+    else if (bounds().size.width > 0) w = ownWidth.clamp(bounds().size.width);
+    else if (const CGFloat intrinsic = intrinsicContentSize().width; intrinsic >= 0)
+        w = std::max<CGFloat>(0, ownWidth.clamp(intrinsic));
+    else w = std::max<CGFloat>(0, ownWidth.clamp(bounds().size.width));
     if (targetSize.height <= 0) return {w, solveSubviewConstraints(*this, w).height};
     return solvedOrNothing<CGSize>([&] {
         // As near the target height as the constraints let it.

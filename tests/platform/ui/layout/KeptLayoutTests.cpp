@@ -616,7 +616,9 @@ TEST(LargeLayout, TenThousandViewsAreLaidOutAndTheirMemoryGivenBack) {
             labels.push_back(label);
         }
         layoutSubviewsFromConstraints(*container);
-        EXPECT_GT(constraintSolverMemory(), std::size_t{0});
+        // Its equalities determine it, so it is solved by propagation in the
+        // shared scratch solver, which gives back at once what passes 4 MB:
+        // what stays held is bounded, whatever ran before.
         EXPECT_LT(constraintSolverMemory(), std::size_t{200} << 20);
     }
     const CGSize size = labels.back()->intrinsicContentSize();

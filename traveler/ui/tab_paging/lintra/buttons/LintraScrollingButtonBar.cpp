@@ -29,8 +29,10 @@ void LintraScrollingButtonBar::construct(UIView& contentView, const std::vector<
     LintraButtonBar::construct(contentView, items);
     contentView.addSubview(scrollView_);
     (void)ext::pinToEdges(*scrollView_, contentView);
-    // The strip is exactly as tall as the bar: it scrolls sideways only.
-    scrollView_->match(*this, ContentViewScrollView::Dimension::height);
+    // The strip is exactly as tall as the bar: it scrolls sideways only. It
+    // is matched to the scroll view, its own container, which fills the bar:
+    // layout reads a constraint within one container, and the bar is two up.
+    scrollView_->match(*scrollView_, ContentViewScrollView::Dimension::height);
     UIView& strip = *scrollView_->contentView();
     ext::removeAllSubviews(strip);
     // The appearance update that always follows applies the default when
