@@ -57,9 +57,98 @@ bool clippedAway(const UIView& view) {
     return false;
 }
 
+CGRect overlap(const CGRect& a, const CGRect& b) {
+    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
+            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
+}
+
+bool sizedRect(const CGRect& rect) { return rect.size.width > 0 && rect.size.height > 0; }
+
+bool holdsWhole(const CGRect& outer, const CGRect& inner) {
+    constexpr CGFloat slack = 0.5;
+    return inner.minX() >= outer.minX() - slack && inner.minY() >= outer.minY() - slack &&
+           inner.maxX() <= outer.maxX() + slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+CGRect onWindow(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+
+// What a view shows of itself on the screen: its frame on the window, cut
+// by the screen and by every holder that clips to a size of its own.
+CGRect visiblePart(const UIView& view) {
+    CGRect part = overlap(onWindow(view), UIWindow::screenBounds());
+    for (auto holder = view.superview(); holder && sizedRect(part); holder = holder->superview())
+        if (holder->clipsToBounds() && sizedRect(holder->bounds())) part = overlap(part, onWindow(*holder));
+    return part;
+}
+
+// A colour nothing shows through.
+bool opaqueColour(const std::optional<UIColor>& colour) {
+    const auto rgba = colour ? colour->rgba() : std::nullopt;
+    return rgba && rgba->alpha >= 0.99;
+}
+
+// Whether `view`, or a view it holds, draws an opaque colour over the whole
+// of `area` (on the window): itself drawn at full strength, its colour
+// opaque, its frame holding the area. A view that does not hold the area
+// is not looked into, nor is one drawn faded (what lies behind shows
+// through it), nor one that shows nothing.
+bool paintsOver(const UIView& view, const CGRect& area) {
+    if (view.isHidden() || view.alpha() < 0.99) return false;
+    const CGRect frame = onWindow(view);
+    if (sizedRect(frame)) {
+        if (!holdsWhole(frame, area)) return false;
+        if (opaqueColour(view.backgroundColor()) && !clippedAway(view)) return true;
+    }
+    const auto& children = view.subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (*child && paintsOver(**child, area)) return true;
+    return false;
+}
+
 }  // namespace
 
-bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0 && !clippedAway(view); }
+bool coveredWhole(const UIView& view) {
+    const CGRect area = visiblePart(view);
+    if (!sizedRect(area)) return false;
+    // What is drawn after the view: the views in front of it and in front
+    // of each view holding it, up to the window and the windows over it.
+    const UIView* inFront = &view;
+    for (auto holder = view.superview(); holder; inFront = holder.get(), holder = holder->superview()) {
+        const auto& siblings = holder->subviews();
+        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& v) { return v.get() == inFront; });
+        if (at == siblings.end()) continue;
+        for (++at; at != siblings.end(); ++at)
+            if (*at && paintsOver(**at, area)) return true;
+    }
+    return false;
+}
+
+bool isShown(const UIView& view) {
+    return !view.isHidden() && view.alpha() >= kShownAlpha && !clippedAway(view) && !coveredWhole(view);
+}
+
+std::optional<CGPoint> fingerPoint(const UIView& view) {
+    const auto window = view.window();
+    const CGRect area = visiblePart(view);
+    if (!window || !sizedRect(area)) return std::nullopt;
+    const auto reaches = [&](CGPoint onScreen) {
+        auto hit = window->hitTest(window->convertFrom(onScreen, static_cast<const UIView*>(nullptr)));
+        for (auto at = hit; at; at = at->superview())
+            if (at.get() == &view) return true;
+        return false;
+    };
+    // Its middle first, then across it, row by row.
+    std::vector<CGPoint> points{{area.midX(), area.midY()}};
+    constexpr int kAcross = 5;
+    for (int row = 0; row < kAcross; ++row)
+        for (int column = 0; column < kAcross; ++column)
+            points.push_back({area.minX() + area.size.width * (column + 0.5) / kAcross,
+                              area.minY() + area.size.height * (row + 0.5) / kAcross});
+    for (const CGPoint point : points)
+        if (reaches(point)) return view.convertFrom(point, static_cast<const UIView*>(nullptr));
+    return std::nullopt;
+}
 
 bool isOnScreen(const UIView& view) {
     const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
@@ -85,12 +174,6 @@ std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
 }
 
 namespace {
-
-CGRect overlap(const CGRect& a, const CGRect& b) {
-    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
-    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
-            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
-}
 
 bool draws(const UIView& view) {
     if (view.backgroundColor() && view.backgroundColor()->rgba()->alpha > 0) return true;
