@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISwitch.h"
@@ -88,6 +89,27 @@ bool opaqueColour(const std::optional<UIColor>& colour) {
     return rgba && rgba->alpha >= 0.99;
 }
 
+// The cells a list shows, when `holder` is a list: a cell waiting in its
+// queue for reuse stays among its views, where it was, and draws nothing.
+std::optional<std::vector<const UIView*>> shownCells(const UIView& holder) {
+    std::vector<const UIView*> cells;
+    if (auto* table = dynamic_cast<const UITableView*>(&holder)) {
+        for (const auto& cell : table->visibleCells()) cells.push_back(cell.get());
+        return cells;
+    }
+    if (auto* collection = dynamic_cast<const UICollectionView*>(&holder)) {
+        for (const auto& cell : collection->visibleCells()) cells.push_back(cell.get());
+        return cells;
+    }
+    return std::nullopt;
+}
+
+bool waitsForReuse(const std::optional<std::vector<const UIView*>>& shown, const UIView& child) {
+    if (!shown || (!dynamic_cast<const UITableViewCell*>(&child) && !dynamic_cast<const UICollectionViewCell*>(&child)))
+        return false;
+    return std::find(shown->begin(), shown->end(), &child) == shown->end();
+}
+
 // Whether `view`, or a view it holds, draws an opaque colour over the whole
 // of `area` (on the window): itself drawn at full strength, its colour
 // opaque, its frame holding the area. A view that does not hold the area
@@ -95,14 +117,18 @@ bool opaqueColour(const std::optional<UIColor>& colour) {
 // through it), nor one that shows nothing.
 bool paintsOver(const UIView& view, const CGRect& area) {
     if (view.isHidden() || view.alpha() < 0.99) return false;
+    // A translucent bar shows what scrolls under it through its colour.
+    if (auto* bar = dynamic_cast<const UINavigationBar*>(&view); bar && bar->isTranslucent) return false;
+    if (auto* bar = dynamic_cast<const UITabBar*>(&view); bar && bar->isTranslucent) return false;
     const CGRect frame = onWindow(view);
     if (sizedRect(frame)) {
         if (!holdsWhole(frame, area)) return false;
         if (opaqueColour(view.backgroundColor()) && !clippedAway(view)) return true;
     }
     const auto& children = view.subviews();
+    const auto shown = shownCells(view);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (*child && paintsOver(**child, area)) return true;
+        if (*child && !waitsForReuse(shown, **child) && paintsOver(**child, area)) return true;
     return false;
 }
 
@@ -118,8 +144,9 @@ bool coveredWhole(const UIView& view) {
         const auto& siblings = holder->subviews();
         auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& v) { return v.get() == inFront; });
         if (at == siblings.end()) continue;
+        const auto shown = shownCells(*holder);
         for (++at; at != siblings.end(); ++at)
-            if (*at && paintsOver(**at, area)) return true;
+            if (*at && !waitsForReuse(shown, **at) && paintsOver(**at, area)) return true;
     }
     return false;
 }

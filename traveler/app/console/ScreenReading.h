@@ -41,7 +41,8 @@ bool isShown(const UIView& view);
 // and the holders that clip) lies wholly behind an opaque view drawn in
 // front of it: a view after it or after a view holding it, or one such
 // holds, drawn at full strength in an opaque colour over all of it (an
-// empty or error view over a list, a sheet over its screen). A finger
+// empty or error view over a list, a sheet over its screen; a translucent
+// bar shows what lies under it through its colour). A finger
 // there lands on that view, as the platform's hit test finds. One partly
 // covered shows, and is reached where it is not covered (fingerPoint).
 bool coveredWhole(const UIView& view);
