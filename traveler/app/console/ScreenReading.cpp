@@ -495,11 +495,22 @@ std::string screenTitle(const UIViewController& screen) {
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
     // A title the screen drew itself rides in the bar as a label, alone or
     // inside the bar's own title view; a search bar there is no title.
+    // It names the screen, covered or not (a screen presented over it).
     if (auto item = mutableScreen.navigationItem();
         item && item->titleView() && !std::dynamic_pointer_cast<UISearchBar>(item->titleView())) {
-        CellContent content;
-        content.collect(item->titleView());
-        if (auto text = content.joined(); !text.empty()) return text;
+        std::string text;
+        std::function<void(const UIView&)> read = [&](const UIView& view) {
+            if (view.isHidden() || view.alpha() < kShownAlpha || clippedAway(view)) return;
+            std::optional<std::string> own;
+            if (auto* label = dynamic_cast<const UILabel*>(&view)) own = label->text();
+            if (auto* button = dynamic_cast<const UIButton*>(&view)) own = button->currentTitle();
+            if (own && !own->empty()) text += (text.empty() ? "" : " · ") + *own;
+            if (dynamic_cast<const UIButton*>(&view)) return;
+            for (const auto& child : view.subviews())
+                if (child) read(*child);
+        };
+        read(*item->titleView());
+        if (!text.empty()) return text;
     }
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     // The tab names the screen its stack starts with, not those pushed on it.
