@@ -80,8 +80,9 @@ namespace {
 using console_reach::ReachCase;
 using console_reach::reachCases;
 
-// Shown as the console reads it: neither hidden nor transparent, nor clipped
-// away by an ancestor that clips.
+// Shown as the console reads it: neither hidden nor faded below the hit
+// test's alpha, nor clipped away by an ancestor that clips, nor wholly
+// behind an opaque view in front of it.
 using screen_reading::isShown;
 
 // On screen as a person sees it: a laid-out frame that meets the screen; a

@@ -351,13 +351,20 @@ void pastTheEdge(const std::shared_ptr<UIViewController>& top, std::vector<std::
     });
 }
 
-// The list outside rows that holds a view, if any: what scrolls under its bars.
+// The list outside rows that holds a view, if any, else the nearest other
+// scroll view holding it: what scrolls under its bars (a form's content
+// under a translucent bar).
 std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
     std::shared_ptr<UIScrollView> list;
-    for (auto parent = view.superview(); parent; parent = parent->superview())
+    std::shared_ptr<UIScrollView> scroll;
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
         if (std::dynamic_pointer_cast<UITableView>(parent) || std::dynamic_pointer_cast<UICollectionView>(parent))
             list = std::static_pointer_cast<UIScrollView>(parent);
-    return list;
+        else if (auto other = std::dynamic_pointer_cast<UIScrollView>(parent);
+                 other && !scroll && !std::dynamic_pointer_cast<UITextView>(parent))
+            scroll = other;
+    }
+    return list ? list : scroll;
 }
 
 // The controls a finger on their centre does not reach: the window's hit

@@ -407,6 +407,17 @@ def is_list_row(text):
     return bool(PRICE.search(text) and REVIEWS.search(text) and len(text.split(" · ")) > 3)
 
 
+# A text of figures alone: a price, a score, a count.
+FIGURES = re.compile(r"[₩\d,.%\s]+")
+
+
+def names_something(text):
+    """Whether a card's text holds a name and not figures alone: a card half
+    under a bar over its list shows only what comes out from under it (its
+    price), which names nothing."""
+    return any(part and not FIGURES.fullmatch(part) for part in text.split(" · "))
+
+
 def looks_like_offer(text):
     return bool(PRICE.search(text) or REVIEWS.search(text) or DATE.search(text))
 
@@ -425,7 +436,7 @@ class Seen:
         # A notification tells of a trip or an offer in words of its own, on
         # the day it was sent.
         self.told = "Notification" in opened.parent.name
-        self.named = opened.kind in ("row", "item") and opened.text != "(image)"
+        self.named = opened.kind in ("row", "item") and opened.text != "(image)" and names_something(opened.text)
         self.number = next((text.split("상품번호: ")[1] for text in self.texts if "상품번호: " in text), None)
 
 
@@ -433,7 +444,13 @@ def check_offer(seen):
     """An offer's page: the card's title, prices, review count and kind."""
     page, card, faults = seen.page, seen.card, []
     title = page.rows.get("1.0", "").split(" · ")[0]
-    if seen.named and not seen.told and looks_like_offer(seen.text) and (not title or title not in seen.text):
+    # A card whose title lies under a bar over its list reads the rest of
+    # it: each of those words the offer's own rows must show (not the offers
+    # it suggests, whose titles it shows too).
+    page_words = " · ".join(text for index, text in page.rows.items() if index.startswith("1."))
+    covered_title = title and all(FIGURES.fullmatch(part) or part in page_words for part in seen.text.split(" · "))
+    if (seen.named and not seen.told and looks_like_offer(seen.text) and (not title or title not in seen.text)
+            and not covered_title):
         faults.append(f"{card} opened the offer \"{title}\" (number {seen.number})")
     elif offer(seen.number)[1] != title:
         faults.append(f"{card} opened \"{title}\" numbered {seen.number}, which the API calls \"{offer(seen.number)[1]}\"")

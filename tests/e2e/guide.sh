@@ -2,7 +2,8 @@
 # End to end: a guide's page opened from its link shows the guide, its
 # offers, the strip of review photos that opens the gallery on the tapped
 # photo, its reviews and the see-more row that opens the full review list;
-# the close button closes the page. A guide whose page is under maintenance
+# the close button closes the page (scrolled down, the page's own bar covers
+# the header's, and its button is the one a finger reaches). A guide whose page is under maintenance
 # keeps the server's alert up, and the page leaves once it is answered.
 #   guide.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -12,7 +13,7 @@ api="$2"
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
 printf '%s\n' 'open koz://guides/7' screen scroll 'tap reviewPhoto.1' screen back \
-  scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' screen back 'tap guide.close' screen \
+  scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' screen back 'tap guide.back' screen \
   'open koz://guides/8' screen 'tap 확인' screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
 cat "$work/out"

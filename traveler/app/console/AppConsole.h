@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 class AppConsole;
 struct Tappable;
 class UIPageViewController;
+class UIScrollView;
 
 // One form of a console command: the word typed first, its arguments as
 // help writes them ("" for none), one line of help, and what runs it (none
@@ -113,6 +115,16 @@ private:
 
     std::ostream& out_;
     ScreenFeedback feedback_;
+    // The scrolls down that moved the list on screen since it stood at its
+    // top, and where the last scroll left it: as many scrolls up bring it
+    // back, the last of them to its top, whatever its rows measured on the
+    // way. Another list, or one something else moved, starts a trail anew.
+    struct ScrollTrail {
+        std::weak_ptr<UIScrollView> list;
+        int downs = 0;
+        double endedAt = 0;
+    };
+    ScrollTrail scrollTrail_;
     // Whether settle() gave up during the command running now.
     bool gaveUpSettling_ = false;
 };

@@ -94,7 +94,9 @@ std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, c
     for (const auto& candidate : candidates) {
         if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
             exact.push_back(&candidate);
-        } else if (candidate.label.find(argument) != std::string::npos) {
+        } else if (std::find(candidate.parts.begin(), candidate.parts.end(), argument) != candidate.parts.end()) {
+            // One of a row's texts, whole: never a piece of a text, which
+            // would take a sentence holding "확인" for an alert's button.
             partial.push_back(&candidate);
         }
     }

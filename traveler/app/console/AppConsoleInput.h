@@ -23,7 +23,9 @@ std::pair<std::string, std::string> splitName(const std::string& argument);
 // Whether the text is an index as rows, items and unnamed controls are
 // printed with ("2.0", "4.0/0.1", "2/0.0", "0.0:2", ":2", "h0:1", "b/0.0").
 bool isPrintedIndex(std::string_view text);
-// Exact text or identifier first, else the ones whose text contains it.
+// The ones whose whole text or identifier it is, over everything on
+// screen; only when none is, the rows, items and views taking taps one of
+// whose texts it is, whole (`Tappable::parts`).
 std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument);
 
 }  // namespace console_input

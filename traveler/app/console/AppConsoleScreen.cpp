@@ -317,6 +317,9 @@ void AppConsole::scroll(const std::string& argument) {
     if (window) window->layoutIfNeeded();
     const CGFloat lowest = -list->adjustedContentInset().top;
     const CGFloat from = list->contentOffset().y;
+    auto& trail = scrollTrail_;
+    if (trail.list.lock() != list || std::abs(from - trail.endedAt) > 0.5 || from <= lowest + 0.5)
+        trail = {list, 0, from};
     if (up ? from <= lowest + 0.5 : from >= listEnd(*list) - 0.5) {
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
         return;
@@ -329,16 +332,20 @@ void AppConsole::scroll(const std::string& argument) {
     // skipped and nothing shows twice but that edge. The point carried is
     // held by the row it lies in, so rows that measure themselves as they
     // come in, or a next page that loads as the end shows, make room for
-    // the rest of the drag, and as many scrolls take a list down as up. A
-    // drag that passes an end is carried back to it as the list springs back.
+    // the rest of the drag. The scroll up that answers the first scroll
+    // down from the top goes back to the top, however the rows above
+    // measured since, so as many scrolls take a list down as up. A drag
+    // that passes an end is carried back to it as the list springs back.
     auto clear = screen_reading::clearPart(*list);
     const CGFloat listTop = onScreenTop(*list);
     const ListAnchor anchor = anchorAt(*list, from + ((up ? clear.top : clear.bottom) - listTop));
     const auto shown = ScreenWalk::walk(top).nodes;
     const int held = rowCount(*list);
+    const bool backToTop = up && trail.downs == 1;
     for (int drag = 0; drag < 8; ++drag) {
         const CGFloat at = list->contentOffset().y;
-        const CGFloat wanted = anchorY(*list, anchor) - ((up ? clear.bottom : clear.top) - onScreenTop(*list));
+        const CGFloat wanted =
+            backToTop ? lowest : anchorY(*list, anchor) - ((up ? clear.bottom : clear.top) - onScreenTop(*list));
         CGFloat to = up ? std::max(lowest, wanted) : std::min(wanted, listEnd(*list));
         // A point or two short of an end (rows' heights rounded as they
         // measured) is the end: no finger stops there.
@@ -352,12 +359,14 @@ void AppConsole::scroll(const std::string& argument) {
         clear = screen_reading::clearPart(*list);
         if (ScreenWalk::topScreen() != top) break;
     }
-    // The last points before an end that bring nothing new into view, and
-    // no rows (a next page), move nothing a person sees.
+    // A scroll that moved nothing and brought no rows (a next page) says so;
+    // one that moved says nothing, whatever it brought into view.
     const CGFloat now = list->contentOffset().y;
-    const bool atEnd = up ? now <= lowest + 0.5 : now >= listEnd(*list) - 0.5;
-    if (atEnd && rowCount(*list) == held && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
+    const bool moved = std::abs(now - from) >= 0.5;
+    if (!moved && rowCount(*list) == held && ScreenWalk::topScreen() == top && ScreenWalk::walk(top).nodes == shown)
         out_ << "scroll: already at the " << (up ? "top" : "bottom") << "\n";
+    if (moved) trail.downs = now <= lowest + 0.5 ? 0 : std::max(0, trail.downs + (up ? -1 : 1));
+    trail.endedAt = now;
 }
 
 namespace {

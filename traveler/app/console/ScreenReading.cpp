@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UISearchController.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UISwitch.h"
@@ -57,9 +58,124 @@ bool clippedAway(const UIView& view) {
     return false;
 }
 
+CGRect overlap(const CGRect& a, const CGRect& b) {
+    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
+    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
+            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
+}
+
+bool sizedRect(const CGRect& rect) { return rect.size.width > 0 && rect.size.height > 0; }
+
+bool holdsWhole(const CGRect& outer, const CGRect& inner) {
+    constexpr CGFloat slack = 0.5;
+    return inner.minX() >= outer.minX() - slack && inner.minY() >= outer.minY() - slack &&
+           inner.maxX() <= outer.maxX() + slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+CGRect onWindow(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+
+// What a view shows of itself on the screen: its frame on the window, cut
+// by the screen and by every holder that clips to a size of its own.
+CGRect visiblePart(const UIView& view) {
+    CGRect part = overlap(onWindow(view), UIWindow::screenBounds());
+    for (auto holder = view.superview(); holder && sizedRect(part); holder = holder->superview())
+        if (holder->clipsToBounds() && sizedRect(holder->bounds())) part = overlap(part, onWindow(*holder));
+    return part;
+}
+
+// A colour nothing shows through.
+bool opaqueColour(const std::optional<UIColor>& colour) {
+    const auto rgba = colour ? colour->rgba() : std::nullopt;
+    return rgba && rgba->alpha >= 0.99;
+}
+
+// The cells a list shows, when `holder` is a list: a cell waiting in its
+// queue for reuse stays among its views, where it was, and draws nothing.
+std::optional<std::vector<const UIView*>> shownCells(const UIView& holder) {
+    std::vector<const UIView*> cells;
+    if (auto* table = dynamic_cast<const UITableView*>(&holder)) {
+        for (const auto& cell : table->visibleCells()) cells.push_back(cell.get());
+        return cells;
+    }
+    if (auto* collection = dynamic_cast<const UICollectionView*>(&holder)) {
+        for (const auto& cell : collection->visibleCells()) cells.push_back(cell.get());
+        return cells;
+    }
+    return std::nullopt;
+}
+
+bool waitsForReuse(const std::optional<std::vector<const UIView*>>& shown, const UIView& child) {
+    if (!shown || (!dynamic_cast<const UITableViewCell*>(&child) && !dynamic_cast<const UICollectionViewCell*>(&child)))
+        return false;
+    return std::find(shown->begin(), shown->end(), &child) == shown->end();
+}
+
+// Whether `view`, or a view it holds, draws an opaque colour over the whole
+// of `area` (on the window): itself drawn at full strength, its colour
+// opaque, its frame holding the area. A view that does not hold the area
+// is not looked into, nor is one drawn faded (what lies behind shows
+// through it), nor one that shows nothing.
+bool paintsOver(const UIView& view, const CGRect& area) {
+    if (view.isHidden() || view.alpha() < 0.99) return false;
+    // A translucent bar shows what scrolls under it through its colour.
+    if (auto* bar = dynamic_cast<const UINavigationBar*>(&view); bar && bar->isTranslucent) return false;
+    if (auto* bar = dynamic_cast<const UITabBar*>(&view); bar && bar->isTranslucent) return false;
+    const CGRect frame = onWindow(view);
+    if (sizedRect(frame)) {
+        if (!holdsWhole(frame, area)) return false;
+        if (opaqueColour(view.backgroundColor()) && !clippedAway(view)) return true;
+    }
+    const auto& children = view.subviews();
+    const auto shown = shownCells(view);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (*child && !waitsForReuse(shown, **child) && paintsOver(**child, area)) return true;
+    return false;
+}
+
 }  // namespace
 
-bool isShown(const UIView& view) { return !view.isHidden() && view.alpha() > 0 && !clippedAway(view); }
+bool coveredWhole(const UIView& view) {
+    const CGRect area = visiblePart(view);
+    if (!sizedRect(area)) return false;
+    // What is drawn after the view: the views in front of it and in front
+    // of each view holding it, up to the window and the windows over it.
+    const UIView* inFront = &view;
+    for (auto holder = view.superview(); holder; inFront = holder.get(), holder = holder->superview()) {
+        const auto& siblings = holder->subviews();
+        auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& v) { return v.get() == inFront; });
+        if (at == siblings.end()) continue;
+        const auto shown = shownCells(*holder);
+        for (++at; at != siblings.end(); ++at)
+            if (*at && !waitsForReuse(shown, **at) && paintsOver(**at, area)) return true;
+    }
+    return false;
+}
+
+bool isShown(const UIView& view) {
+    return !view.isHidden() && view.alpha() >= kShownAlpha && !clippedAway(view) && !coveredWhole(view);
+}
+
+std::optional<CGPoint> fingerPoint(const UIView& view) {
+    const auto window = view.window();
+    const CGRect area = visiblePart(view);
+    if (!window || !sizedRect(area)) return std::nullopt;
+    const auto reaches = [&](CGPoint onScreen) {
+        auto hit = window->hitTest(window->convertFrom(onScreen, static_cast<const UIView*>(nullptr)));
+        for (auto at = hit; at; at = at->superview())
+            if (at.get() == &view) return true;
+        return false;
+    };
+    // Its middle first, then across it, row by row.
+    std::vector<CGPoint> points{{area.midX(), area.midY()}};
+    constexpr int kAcross = 5;
+    for (int row = 0; row < kAcross; ++row)
+        for (int column = 0; column < kAcross; ++column)
+            points.push_back({area.minX() + area.size.width * (column + 0.5) / kAcross,
+                              area.minY() + area.size.height * (row + 0.5) / kAcross});
+    for (const CGPoint point : points)
+        if (reaches(point)) return view.convertFrom(point, static_cast<const UIView*>(nullptr));
+    return std::nullopt;
+}
 
 bool isOnScreen(const UIView& view) {
     const CGRect onWindow = view.convert(view.bounds(), static_cast<const UIView*>(nullptr));
@@ -85,12 +201,6 @@ std::shared_ptr<UIGestureRecognizer> tapRecognizer(const UIView& view) {
 }
 
 namespace {
-
-CGRect overlap(const CGRect& a, const CGRect& b) {
-    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
-    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
-            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
-}
 
 bool draws(const UIView& view) {
     if (view.backgroundColor() && view.backgroundColor()->rgba()->alpha > 0) return true;
@@ -385,11 +495,22 @@ std::string screenTitle(const UIViewController& screen) {
     if (auto item = mutableScreen.navigationItem(); item && item->title && !item->title->empty()) return *item->title;
     // A title the screen drew itself rides in the bar as a label, alone or
     // inside the bar's own title view; a search bar there is no title.
+    // It names the screen, covered or not (a screen presented over it).
     if (auto item = mutableScreen.navigationItem();
         item && item->titleView() && !std::dynamic_pointer_cast<UISearchBar>(item->titleView())) {
-        CellContent content;
-        content.collect(item->titleView());
-        if (auto text = content.joined(); !text.empty()) return text;
+        std::string text;
+        std::function<void(const UIView&)> read = [&](const UIView& view) {
+            if (view.isHidden() || view.alpha() < kShownAlpha || clippedAway(view)) return;
+            std::optional<std::string> own;
+            if (auto* label = dynamic_cast<const UILabel*>(&view)) own = label->text();
+            if (auto* button = dynamic_cast<const UIButton*>(&view)) own = button->currentTitle();
+            if (own && !own->empty()) text += (text.empty() ? "" : " · ") + *own;
+            if (dynamic_cast<const UIButton*>(&view)) return;
+            for (const auto& child : view.subviews())
+                if (child) read(*child);
+        };
+        read(*item->titleView());
+        if (!text.empty()) return text;
     }
     if (auto tab = mutableScreen.tabBarItem(); tab && tab->title && !tab->title->empty()) return *tab->title;
     // The tab names the screen its stack starts with, not those pushed on it.

@@ -29,9 +29,28 @@ class UIViewController;
 // Nothing here walks a whole screen, prints or touches. Main thread.
 namespace screen_reading {
 
-// Not hidden, not transparent, and not wholly clipped away by an ancestor
-// that clips to its bounds (an area collapsed to no height shows nothing).
+// The least alpha a view shows at and takes a finger at, as the phone's
+// hit test reads it.
+inline constexpr CGFloat kShownAlpha = 0.01;
+// Not hidden, of alpha kShownAlpha or more, not wholly clipped away by an
+// ancestor that clips to its bounds (an area collapsed to no height shows
+// nothing), and not wholly covered (coveredWhole): what a person sees of a
+// screen, and all a finger can reach on it by name or index.
 bool isShown(const UIView& view);
+// Whether what shows of a view on the screen (its frame cut by the screen
+// and the holders that clip) lies wholly behind an opaque view drawn in
+// front of it: a view after it or after a view holding it, or one such
+// holds, drawn at full strength in an opaque colour over all of it (an
+// empty or error view over a list, a sheet over its screen; a translucent
+// bar shows what lies under it through its colour). A finger
+// there lands on that view, as the platform's hit test finds. One partly
+// covered shows, and is reached where it is not covered (fingerPoint).
+bool coveredWhole(const UIView& view);
+// A point of the view (in its own coordinates) where a finger lands on it
+// or on what it holds, as the window's hit test finds: its middle, else the
+// first of a grid across what shows of it. None when no such point is (a
+// view covered, out of the window, or taking no touches).
+std::optional<CGPoint> fingerPoint(const UIView& view);
 // False for a view laid out wholly off the screen (the pages of a pager
 // that are scrolled away). A view without a size says nothing about where
 // it is: it counts as on screen.

@@ -13,6 +13,9 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
+#include "traveler/app/console/ScreenReading.h"
+
+#include <cmath>
 
 namespace screen_touches {
 
@@ -65,7 +68,15 @@ std::function<bool()> fingerTap(const std::shared_ptr<UIControl>& control) {
     std::weak_ptr<UIControl> weak = control;
     return [weak] {
         auto target = weak.lock();
-        return target && target->simulateTap();
+        if (!target) return false;
+        // A control partly covered takes the finger where it shows; one the
+        // hit test finds at its middle, or nowhere (laid out by no frame),
+        // is tapped as a whole.
+        const CGRect bounds = target->bounds();
+        const auto point = screen_reading::fingerPoint(*target);
+        if (point && (std::abs(point->x - bounds.midX()) > 0.5 || std::abs(point->y - bounds.midY()) > 0.5))
+            return target->simulateTouch({*point});
+        return target->simulateTap();
     };
 }
 
@@ -74,8 +85,11 @@ std::function<bool()> recognizerTap(const std::shared_ptr<UIView>& view) {
     return [weak] {
         auto target = weak.lock();
         auto recognizer = target && target->isUserInteractionEnabled() ? enabledTap(*target) : nullptr;
-        const CGRect bounds = target ? target->bounds() : CGRect{};
-        return recognizer && recognizer->fire(CGPoint{bounds.size.width / 2, bounds.size.height / 2});
+        if (!recognizer) return false;
+        // Where a finger reaches it, its middle when nothing covers that.
+        const CGRect bounds = target->bounds();
+        return recognizer->fire(screen_reading::fingerPoint(*target).value_or(
+            CGPoint{bounds.size.width / 2, bounds.size.height / 2}));
     };
 }
 

@@ -54,6 +54,10 @@ struct Tappable {
     std::function<std::string()> text{};
     // The view a finger lands on: the control, the row's or item's cell.
     std::weak_ptr<UIView> view{};
+    // A row's, item's or tapped view's texts one by one, which `label`
+    // joins: `tap` takes one of them, whole, for the row when no text or
+    // identifier on screen is the name whole.
+    std::vector<std::string> parts{};
 };
 
 // The touches a finger makes on what the walk of a screen finds: each

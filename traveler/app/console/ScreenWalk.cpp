@@ -315,6 +315,7 @@ struct Walker {
             const std::optional<std::string> text =
                 entry.texts.empty() ? std::nullopt : std::optional<std::string>(entry.joined());
             tapView(entry.view, text, entry.image, entry.joined(), cellIndex + ":" + std::to_string(place), depth);
+            result->taps.back().parts = entry.texts;
         }
     }
 
@@ -464,6 +465,7 @@ struct Walker {
             if (isTinted(*cell, *table)) line.states.push_back("tinted");
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::tableRow(content.joined(), index, table, cell, path));
+            result->taps.back().parts = content.texts;
             cellControls(content, index, depth + 1);
             for (const auto& collection : content.collections) innerList(collection, depth + 1, index + "/");
             for (const auto& inner : content.tables) innerList(inner, depth + 1, index + "/");
@@ -517,6 +519,7 @@ struct Walker {
                 line.states.push_back("selected");
             if (content.showsDot()) line.states.push_back("dot");
             tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
+            result->taps.back().parts = content.texts;
             cellControls(content, index, depth + 1);
             for (const auto& inner : content.collections) innerList(inner, depth + 1, index + "/");
         }

@@ -84,8 +84,10 @@ struct ScreenWalkResult {
 // list shows what ScreenReading's listExtras finds, each where it stands:
 // its background, the views it holds of its own, its header, each
 // section's header before its rows and footer after them, its footer.
-// Whatever is hidden or fully transparent (or, held by a list, outside the
-// part it shows), and everything inside it, is neither walked nor tapped:
+// Whatever does not show by ScreenReading's isShown (hidden, faded below the
+// hit test's alpha, clipped away, wholly behind an opaque view in front of
+// it) or, held by a list, lies outside the part it shows, and everything
+// inside it, is neither walked nor tapped:
 // views, rows, items (also one whose content view is hidden), month titles,
 // bar buttons, the tabs of a hidden tab bar and the buttons of a hidden
 // navigation bar.

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/Util.h"
 
 #include <utility>
@@ -9,12 +10,50 @@
 void KOZAlertController::whenGone(std::function<void()> action) {
     if (!action) return;
     waiting_.push_back(std::move(action));
-    if (!isOnScreen()) runWaiting();
+    if (!isBeingPresentedModally()) runWaiting();
+}
+
+namespace {
+
+// The alert's view, which tells its alert when it leaves the window: the
+// alert dismissed under a screen presented over it hears nothing else, as
+// it disappeared already when that screen covered it.
+class AlertView : public UIView {
+public:
+    AlertView(const CGRect& frame, std::function<void()> left) : UIView(frame), left_(std::move(left)) {}
+    void didMoveToWindow() override {
+        UIView::didMoveToWindow();
+        if (!window() && left_) left_();
+    }
+
+private:
+    std::function<void()> left_;
+};
+
+}  // namespace
+
+void KOZAlertController::loadView() {
+    std::weak_ptr<KOZAlertController> weak = std::static_pointer_cast<KOZAlertController>(sharedController());
+    setView(std::make_shared<AlertView>(UIWindow::screenBounds(), [weak] {
+        if (auto self = weak.lock()) self->runWaitingOnceGone();
+    }));
 }
 
 void KOZAlertController::viewDidDisappear(bool animated) {
     UIAlertController::viewDidDisappear(animated);
-    runWaiting();
+    runWaitingOnceGone();
+}
+
+void KOZAlertController::runWaitingOnceGone() {
+    // A screen presented over the alert (a link opened while it shows)
+    // only covers it: it is still up, and answered once it has left. Its
+    // presenter lets go of it as the dismissal lands, so that is asked on
+    // the next turn, the alert held until then.
+    if (waiting_.empty()) return;
+    auto self = std::static_pointer_cast<KOZAlertController>(sharedController());
+    DispatchQueue::main().async([self] {
+        if (!self->isBeingPresentedModally()) self->runWaiting();
+    });
 }
 
 void KOZAlertController::runWaiting() {

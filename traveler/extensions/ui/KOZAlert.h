@@ -12,19 +12,21 @@ class UIViewController;
 
 // The alert showAlert presents: a platform alert that also tells, once it
 // has left the screen (answered, or dismissed by anyone), whoever waits for
-// it. Main thread only.
+// it; a screen presented over it only covers it. Main thread only.
 class KOZAlertController : public UIAlertController {
 public:
     using UIAlertController::UIAlertController;
 
     // Runs `action` on a later main-queue turn once the alert has left the
     // screen, so after the handler of the button that answered it; on the
-    // next turn when it is not on screen now. Each action runs once.
+    // next turn when it is not presented now. Each action runs once.
     void whenGone(std::function<void()> action);
 
+    void loadView() override;
     void viewDidDisappear(bool animated) override;
 
 private:
+    void runWaitingOnceGone();
     void runWaiting();
 
     std::vector<std::function<void()>> waiting_;

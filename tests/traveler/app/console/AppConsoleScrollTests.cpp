@@ -64,6 +64,8 @@ class LateRows : public UITableViewDataSource, public UITableViewDelegate {
 public:
     int rows = 0;
     CGFloat tall = 0;
+    // What odd rows measure, when not `tall`.
+    CGFloat otherTall = 0;
     int pageRows = 0;
     int pagesLeft = 0;
     std::weak_ptr<UITableView> table;
@@ -71,7 +73,7 @@ public:
     int numberOfRowsInSection(UITableView&, int) override { return rows; }
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& view, const IndexPath& path) override {
         auto cell = std::static_pointer_cast<MeasuredCell>(view.dequeueReusableCell("measured", path));
-        cell->show("행 " + std::to_string(path.row), tall);
+        cell->show("행 " + std::to_string(path.row), path.row % 2 && otherTall > 0 ? otherTall : tall);
         if (path.row == rows - 1 && pagesLeft > 0) {
             --pagesLeft;
             DispatchQueue::main().async([this] {
@@ -97,6 +99,9 @@ struct ScrollCase {
     int pageRows;
     // A bar of tabs over the list's top, in front of it.
     bool barOver;
+    // What odd rows measure, when not `tall`: the list's content shrinks
+    // and grows as they come in.
+    CGFloat otherTall = 0;
 };
 
 class ConsoleScroll : public AppConsoleTest, public WithCase<ScrollCase> {};
@@ -116,6 +121,7 @@ CASE_TEST(ConsoleScroll, EachScrollMovesWhatShowedClearOfTheBarsAndAsManyComeBac
     auto rows = std::make_shared<LateRows>();
     rows->rows = c.rows;
     rows->tall = c.tall;
+    rows->otherTall = c.otherTall;
     rows->pagesLeft = c.pages;
     rows->pageRows = c.pageRows;
     auto table = std::make_shared<UITableView>(CGRect{0, 200, 375, 300});
@@ -150,7 +156,10 @@ CASE_TEST(ConsoleScroll, EachScrollMovesWhatShowedClearOfTheBarsAndAsManyComeBac
     for (; down < 40; ++down) {
         const CGFloat from = table->contentOffset().y;
         const std::string said = run("scroll");
-        if (said == "scroll: already at the bottom\n") break;
+        if (said == "scroll: already at the bottom\n") {
+            EXPECT_NEAR(table->contentOffset().y, from, 0.5) << "only a scroll that moved nothing says so";
+            break;
+        }
         ASSERT_EQ(said, "") << "scroll " << down + 1;
         const CGFloat end = table->contentSize().height - table->bounds().size.height;
         const CGFloat moved = table->contentOffset().y - from;
@@ -180,7 +189,10 @@ CASE_TEST(ConsoleScroll, EachScrollMovesWhatShowedClearOfTheBarsAndAsManyComeBac
     for (; up < 40; ++up) {
         const CGFloat from = table->contentOffset().y;
         const std::string said = run("scroll up");
-        if (said == "scroll: already at the top\n") break;
+        if (said == "scroll: already at the top\n") {
+            EXPECT_NEAR(table->contentOffset().y, from, 0.5) << "only a scroll that moved nothing says so";
+            break;
+        }
         ASSERT_EQ(said, "") << "scroll up " << up + 1;
         if (table->contentOffset().y > lowest + 0.5) {
             EXPECT_NEAR(from - table->contentOffset().y, screenful, 0.5) << "scroll up " << up + 1;
@@ -198,6 +210,11 @@ INSTANTIATE_CASES(Lists, ConsoleScroll,
                       ScrollCase{"NextPagesAsTheEndShows", 4, 80, 80, 3, 4, false},
                       ScrollCase{"LateRowsAndNextPages", 5, 90, 44, 2, 5, false},
                       ScrollCase{"UnderABarOfTabs", 20, 90, 44, 1, 6, true},
+                      ScrollCase{"RowsThatShrinkAndGrowTheList", 24, 40, 70, 0, 0, false, 110},
+                      ScrollCase{"RowsThatShrinkAndGrowTheListAndNextPages", 7, 30, 90, 2, 7, false, 120},
+                      // The second scroll moves the last few points: it
+                      // brings nothing new into view, and says nothing.
+                      ScrollCase{"AFewPointsLeftAfterAScreen", 8, 78, 78, 0, 0, false},
                   },
                   [](const auto& info) { return std::string(info.param.name); });
 

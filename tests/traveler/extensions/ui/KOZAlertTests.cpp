@@ -113,6 +113,38 @@ INSTANTIATE_CASES(Ways, AfterAlertAnsweredTest,
                    AnsweredCase{"DismissedByAnother", AnsweredCase::dismissedByAnother}},
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A link opened while the alert shows presents its screen over the alert:
+// that covers it, and the screen waiting for the alert stays until it has
+// been dismissed for good, with the screen over it.
+TEST_F(KOZAlertTest, AScreenPresentedOverTheAlertOnlyCoversIt) {
+    int ran = 0;
+    showAlert(std::nullopt, "요청하신 정보를 찾을 수 없습니다.",
+              {std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_)});
+    RunLoop::main().drain();
+    auto alert = std::dynamic_pointer_cast<KOZAlertController>(detail->presentedViewController());
+    ASSERT_TRUE(alert);
+    afterAlertAnswered(*detail, [&] { ++ran; });
+
+    auto over = std::make_shared<UIViewController>();
+    alert->present(over, false);
+    RunLoop::main().drain();
+    ASSERT_FALSE(alert->isOnScreen()) << "the screen over it covers it";
+    EXPECT_EQ(ran, 0) << "covered is not answered";
+    EXPECT_EQ(detail->presentedViewController(), alert);
+
+    // The screen over it has a failure of its own to tell: shown over it.
+    showAlert(std::nullopt, "요청하신 정보를 찾을 수 없습니다.",
+              {std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_)});
+    RunLoop::main().drain();
+    auto second = std::dynamic_pointer_cast<UIAlertController>(over->presentedViewController());
+    ASSERT_TRUE(second) << "the second failure shows";
+    EXPECT_EQ(ran, 0);
+
+    tabs->dismiss(false);
+    RunLoop::main().drain();
+    EXPECT_EQ(ran, 1) << "dismissed with what covered it";
+}
+
 TEST_F(KOZAlertTest, AfterAlertAnsweredRunsAtOnceWithoutAnAlertOverTheScreen) {
     int ran = 0;
     afterAlertAnswered(*detail, [&] { ++ran; });

@@ -29,6 +29,10 @@ public:
 
 std::shared_ptr<UIView> buildNoDataContent(const AnyObject& owner) {
     auto container = std::make_shared<NoDataContentView>();
+    // The file's view is white, as a new view of an interface file is: the
+    // placeholder stands over the list or page it replaces, which shows
+    // nothing through it.
+    container->setBackgroundColor(UIColor::white());
     auto stack = std::make_shared<UIStackView>();
     stack->setAxis(UILayoutConstraintAxis::vertical);
     stack->setSpacing(12);
