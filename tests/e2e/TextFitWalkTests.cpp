@@ -674,6 +674,9 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
         {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
         {"OfferSortSheet", false, {"open koz://offers?country=japan&city=osaka", "tap filterBar.sort", "scroll"}},
+        {"LodgeTabToItsEndAndBack", false,
+         {"open koz://accommodations/hotel", "tap accommodation.tab.lodge", "scroll", "scroll", "scroll up",
+          "scroll up"}},
     };
     return runs;
 }
