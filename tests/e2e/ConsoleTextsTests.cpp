@@ -68,7 +68,7 @@ const std::vector<TextCase>& textCases() {
           {"open koz://experiences", {"#tourTicket.cover.search", "row 1.0 \"인기 도시\""}},
           {"open koz://hotdeals"},
           {"open koz://accommodations/hotel",
-           {"#accommodation.strip.left", "#accommodation.tab.hotel (selected)", "#accommodation.tab.lodge\n",
+           {"#accommodation.navigation.left", "#accommodation.tab.hotel (selected)", "#accommodation.tab.lodge\n",
             "row 1.0"}},
           {"tap 한인민박", {"#accommodation.tab.hotel\n", "#accommodation.tab.lodge (selected)"}},
           {"open koz://lodgings?country=japan"},

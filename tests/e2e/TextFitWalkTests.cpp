@@ -170,7 +170,8 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // keeps above its first section, carries under the navigation bar, above the
 // row's texts; the tour-and-ticket home's banner dots, an indicator only,
 // whose page control takes no touches, so a finger on a dot reaches the
-// banner row.
+// banner row; the home's developer buttons, which float in front of its list
+// at a fixed place, so a card's heart scrolled under one is not reached.
 const std::set<std::string>& byDesign() {
     static const std::set<std::string> faults = {
         "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
@@ -190,6 +191,8 @@ const std::set<std::string>& byDesign() {
         "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
         "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
         "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
+        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
+        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
     };
     return faults;
 }

@@ -80,8 +80,8 @@ cat "$work/out"
 refuse 'did not react'
 shows 1 '  row 0.0 [img: ic_radio_selected] "여행자 개인 사정"'
 shows 1 '  row 0.1 [img: ic_radiobt] "모객 마감"'
-# A guide's strip of offers, swiped to its last card and back.
-printf '%s\n' 'open koz://guides/7' screen 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' \
+# A guide's strip of offers, below its summary, swiped to its last card and back.
+printf '%s\n' 'open koz://guides/7' scroll screen 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' 'scroll right 1.0' \
   'scroll right 1.0' 'scroll right 1.0' 'scroll left 1.0' quit >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"

@@ -12,7 +12,7 @@ api="$2"
 # shellcheck source=tests/e2e/fixture_api.sh
 source "$(dirname "$0")/fixture_api.sh" "$api"
 
-printf '%s\n' 'open koz://guides/7' screen scroll 'tap reviewPhoto.1' screen back \
+printf '%s\n' 'open koz://guides/7' screen scroll screen 'tap reviewPhoto.1' screen back \
   scroll scroll scroll scroll scroll screen 'tap 후기 더 보기' screen back 'tap guide.back' screen \
   'open koz://guides/8' screen 'tap 확인' screen quit |
   TZ=Asia/Seoul "$app" --api-host "$KOZ_API_HOST" --skip-tutorial >"$work/out" 2>&1
@@ -21,14 +21,15 @@ refuse 'tap:'
 shows 1 'KOZPartnerDetailViewController'
 shows 1 'button [img: btn_reviewpicture_close] #guide.close'
 shows 1 'button #guide.message'
-shows 1 'item 1.0/0.0 "오사카 도톤보리 야경 워킹 투어 · 오사카 · ₩ 35,000"'
-shows 2 'GalleryViewController'
-shows 2 'label "후기사진 (2 / 5)"'
-shows 3 '"후기 더 보기"'
-shows 4 'KOZReviewMenuViewController'
-shows 5 'KOZMainV2ViewController'
-shows 6 'message "서버 점검 중입니다. 잠시 후 다시 이용해 주세요."'
-shows 6 'button "확인"'
-shows 7 'KOZMainV2ViewController'
-lacks 7 'KOZPartnerDetailViewController'
+# Below the guide's summary, a drag down, its offers.
+shows 2 'item 1.0/0.0 "오사카 도톤보리 야경 워킹 투어 · 오사카 · ₩ 35,000"'
+shows 3 'GalleryViewController'
+shows 3 'label "후기사진 (2 / 5)"'
+shows 4 '"후기 더 보기"'
+shows 5 'KOZReviewMenuViewController'
+shows 6 'KOZMainV2ViewController'
+shows 7 'message "서버 점검 중입니다. 잠시 후 다시 이용해 주세요."'
+shows 7 'button "확인"'
+shows 8 'KOZMainV2ViewController'
+lacks 8 'KOZPartnerDetailViewController'
 echo "end-to-end: ok"

@@ -3,9 +3,11 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIInterfaceOrientation.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,7 +51,17 @@ void UIApplication::setStatusBarStyle(UIStatusBarStyle style, bool animated) {
 void UIApplication::setStatusBarHidden(bool hidden, UIStatusBarAnimation animation) {
     statusBarAnimation_ = animation;
     if (hidden == statusBarHidden_) return;
-    statusBarHidden_ = hidden;
+    // The bar's room is the windows' safe area: the lists resting at their
+    // tops follow it, and what is laid out by it is laid out again.
+    std::function<void(std::size_t)> change = [&](std::size_t i) {
+        if (i == windows_.size()) {
+            statusBarHidden_ = hidden;
+            return;
+        }
+        UIScrollView::keepingListsAtTop(*windows_[i], [&] { change(i + 1); });
+    };
+    change(0);
+    for (const auto& window : windows_) window->setNeedsLayout();
     simulateStatusBarFrameChange();
 }
 

@@ -430,7 +430,9 @@ UIEdgeInsets UIView::safeAreaInsets() const {
     UIEdgeInsets own;
     if (safeAreaInsets_) {
         own = *safeAreaInsets_;
-    } else if (const auto* sup = parentView()) {
+    } else if (const auto* sup = parentView(); !sup) {
+        own = rootSafeAreaInsets();
+    } else {
         const UIEdgeInsets outer = sup->safeAreaInsets();
         const CGRect inner = sup->bounds();
         const CGRect f = frame().offsetBy(-inner.origin.x, -inner.origin.y);

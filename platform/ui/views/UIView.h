@@ -206,9 +206,10 @@ public:
     std::shared_ptr<UIView> findFirstResponder();
 
     // --- insets
-    // A root view's own insets (a window's, set by the harness); any other
-    // view's are the part of its superview's safe area that it overlaps,
-    // unless set explicitly.
+    // A root view's own insets (rootSafeAreaInsets: none, for a window the
+    // status bar's room); any other view's are the part of its superview's
+    // safe area that it overlaps, unless set explicitly (as the harness sets
+    // a window's to play another phone's).
     // At every edge at least the room set by setBarInsets.
     UIEdgeInsets safeAreaInsets() const;
     void setSafeAreaInsets(std::optional<UIEdgeInsets> insets);
@@ -396,6 +397,8 @@ public:
     static void resetAnimationRecords();
 
 protected:
+    // The safe area of this view when it has no superview and none is set.
+    virtual UIEdgeInsets rootSafeAreaInsets() const { return {}; }
     // For subclasses reacting to size changes before layout.
     virtual void boundsDidChange(const CGRect& old) { (void)old; }
     // What a change of this view's size from `oldSize` does to the subviews

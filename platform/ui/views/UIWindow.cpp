@@ -2,7 +2,9 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/views/UIScrollView.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -34,7 +36,8 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
     if (root_) {
         auto view = root_->view();
         view->setFrame(bounds());
-        addSubview(view);
+        // Its lists at rest rest below the window's safe area.
+        UIScrollView::keepingListsAtTop(*view, [&] { addSubview(view); });
         if (visible) root_->beginAppearanceTransition(true, false);
     }
     if (old) {
@@ -65,6 +68,11 @@ void UIWindow::setHidden(bool hidden) {
     if (!root_) return;
     root_->beginAppearanceTransition(!hidden, false);
     root_->endAppearanceTransition();
+}
+
+UIEdgeInsets UIWindow::rootSafeAreaInsets() const {
+    const CGFloat bar = UIApplication::shared().statusBarFrame().maxY();
+    return {std::max<CGFloat>(0, bar - frame().minY()), 0, 0, 0};
 }
 
 std::shared_ptr<UIView> UIWindow::hitTest(CGPoint point) {

@@ -17,7 +17,8 @@ inline constexpr UIWindowLevel UIWindowLevelAlert = 2000;
 // it takes the root off, and replacing the root while visible takes the old
 // one off and brings the new one on. The root's view fills the window. A
 // visible window is listed by UIApplication::shared(), which keeps it alive
-// until it is hidden. Main thread only.
+// until it is hidden. Its safe area is the status bar's room while the bar
+// shows. Main thread only.
 class UIWindow : public UIView {
 public:
     // The screen of the device this stand-in pretends to be, in points:
@@ -44,6 +45,11 @@ public:
     void setHidden(bool hidden) override;
     // A finger reads laid-out frames: the marked views are laid out first.
     std::shared_ptr<UIView> hitTest(CGPoint point) override;
+
+protected:
+    // The stand-in's phone has no notch: the status bar, while it shows, is
+    // the only room of the screen the window's content must keep clear of.
+    UIEdgeInsets rootSafeAreaInsets() const override;
 
 private:
     std::shared_ptr<UIViewController> root_;

@@ -2,6 +2,7 @@
 // navigation bar and above an opaque tab bar, under a translucent one whose
 // room insets the screen's list; a list at rest follows its top as the room
 // changes, a scrolled one stays where the finger left it.
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UITabBar.h"
@@ -123,5 +124,87 @@ CASE_TEST(BarLayout, AScreenPushedOntoTheBarsRoomRestsAsTheFirstDid) {
 }
 
 INSTANTIATE_CASES(Bars, BarLayout, kBarCases, [](const auto& info) { return std::string(info.param.name); });
+
+// The window's safe area is the status bar's room while the bar shows (a
+// phone without a notch): a screen under a hidden navigation bar, or with no
+// navigation at all, has it as its own, and its list rests below it; a shown
+// bar's room covers it, and below an opaque bar nothing is over the screen.
+struct StatusBarCase {
+    const char* name;
+    enum class Bar { none, hidden, translucent, opaque } bar;
+    bool statusBarHidden;
+    CGFloat viewTop;
+    CGFloat safeTop;
+};
+
+const StatusBarCase kStatusBarCases[] = {
+    {"HiddenBarUnderTheStatusBar", StatusBarCase::Bar::hidden, false, 0, 20},
+    {"HiddenBarAndNoStatusBar", StatusBarCase::Bar::hidden, true, 0, 0},
+    {"NoNavigationUnderTheStatusBar", StatusBarCase::Bar::none, false, 0, 20},
+    {"NoNavigationAndNoStatusBar", StatusBarCase::Bar::none, true, 0, 0},
+    {"TranslucentBarCoversTheStatusBar", StatusBarCase::Bar::translucent, false, 0, 64},
+    {"BelowAnOpaqueBarNothingIsOver", StatusBarCase::Bar::opaque, false, 64, 0},
+};
+
+class StatusBarSafeArea : public ControllerTest, public WithCase<StatusBarCase> {
+protected:
+    void showScreen() {
+        const auto& c = GetParam();
+        UIApplication::shared().setStatusBarHidden(c.statusBarHidden);
+        screen = std::make_shared<ListScreen>();
+        if (c.bar == StatusBarCase::Bar::none) {
+            show(screen);
+            return;
+        }
+        nav = std::make_shared<UINavigationController>(screen);
+        nav->navigationBar()->isTranslucent = c.bar == StatusBarCase::Bar::translucent;
+        nav->setNavigationBarHidden(c.bar == StatusBarCase::Bar::hidden);
+        show(nav);
+    }
+    std::shared_ptr<ListScreen> screen;
+    std::shared_ptr<UINavigationController> nav;
+};
+
+CASE_TEST(StatusBarSafeArea, TheScreensSafeAreaHoldsTheStatusBarUnlessABarCoversIt) {
+    const auto& c = GetParam();
+    showScreen();
+    EXPECT_EQ(window->safeAreaInsets(), (UIEdgeInsets{c.statusBarHidden ? 0.0 : 20.0, 0, 0, 0}));
+    EXPECT_EQ(screen->view()->convert(screen->view()->bounds(), static_cast<const UIView*>(nullptr)).minY(), c.viewTop);
+    EXPECT_EQ(screen->view()->safeAreaInsets().top, c.safeTop);
+    EXPECT_EQ(screen->list->adjustedContentInset().top, c.safeTop);
+    EXPECT_EQ(screen->list->contentOffset().y, -c.safeTop) << "the list rests below what covers it";
+    screen->list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    EXPECT_EQ(screen->list->adjustedContentInset().top, 0) << "a list that never adjusts keeps its own inset";
+}
+
+INSTANTIATE_CASES(StatusBars, StatusBarSafeArea, kStatusBarCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// The status bar hiding and showing again moves the room: under a hidden
+// navigation bar a list at rest follows it, a scrolled one stays.
+TEST(StatusBarSafeAreaChangeTest, AListAtRestFollowsTheStatusBarAndAScrolledOneStays) {
+    UIApplication::shared().resetForTesting();
+    auto window = std::make_shared<UIWindow>();
+    auto resting = std::make_shared<ListScreen>();
+    auto nav = std::make_shared<UINavigationController>(resting);
+    nav->setNavigationBarHidden(true);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    auto scrolled = std::make_shared<UIScrollView>(CGRect{0, 0, 375, 300});
+    scrolled->setContentSize({375, 3000});
+    resting->view()->addSubview(scrolled);
+    scrolled->setContentOffset({0, 120});
+    ASSERT_EQ(resting->list->contentOffset().y, -20);
+    UIApplication::shared().setStatusBarHidden(true);
+    EXPECT_EQ(resting->list->adjustedContentInset().top, 0);
+    EXPECT_EQ(resting->list->contentOffset().y, 0);
+    EXPECT_EQ(scrolled->contentOffset().y, 120);
+    UIApplication::shared().setStatusBarHidden(false);
+    EXPECT_EQ(resting->list->adjustedContentInset().top, 20);
+    EXPECT_EQ(resting->list->contentOffset().y, -20);
+    EXPECT_EQ(scrolled->contentOffset().y, 120);
+    window->setHidden(true);
+    UIApplication::shared().resetForTesting();
+}
 
 }  // namespace bar_layout_tests

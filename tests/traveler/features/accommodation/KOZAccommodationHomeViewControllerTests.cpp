@@ -216,12 +216,16 @@ TEST_F(AccommodationHomeScreenTest, WhatTheShrunkHeaderLeavesOutsideItIsNeitherS
     std::vector<std::shared_ptr<UIControl>> controls;
     controlsIn(screen->headerView, controls);
     ASSERT_GT(controls.size(), 5u);
-    for (const CGFloat offset : {CGFloat(-388), CGFloat(-200), CGFloat(-27), CGFloat(100)}) {
+    // The status bar's room stays above the header.
+    const CGFloat above = table->adjustedContentInset().top - 388;
+    const CGFloat rest = -388 - above;
+    ASSERT_EQ(table->contentOffset().y, rest);
+    for (const CGFloat offset : {rest, CGFloat(-200), CGFloat(-27), CGFloat(100)}) {
         SCOPED_TRACE(offset);
         table->setContentOffset({0, offset});
         window->layoutIfNeeded();
         const CGRect shown = header->contentView()->convert(header->contentView()->bounds(), nullptr);
-        EXPECT_EQ(shown.size.height, std::max<CGFloat>(0, -offset)) << "the header is what shows above the rows";
+        EXPECT_EQ(shown.size.height, std::max<CGFloat>(0, -(offset + above))) << "the header is what shows above the rows";
         int outside = 0;
         for (const auto& control : controls) {
             const CGRect frame = control->convert(control->bounds(), nullptr);
@@ -229,11 +233,11 @@ TEST_F(AccommodationHomeScreenTest, WhatTheShrunkHeaderLeavesOutsideItIsNeitherS
             const CGPoint centre{frame.midX(), frame.midY()};
             const auto hit = window->hitTest(centre);
             if (shown.contains(centre)) {
-                // At rest the tabs and the region chooser are reached (the
-                // strip's own buttons stand over the navigation ones).
-                const std::string& id = control->accessibilityIdentifier();
-                if (offset == -388 && (id.starts_with("accommodation.tab.") || id == "accommodation.region"))
+                // At rest every control of the header is reached, the
+                // navigation buttons too: the strip over them is faded out.
+                if (offset == rest) {
                     EXPECT_TRUE(hit && within(*hit, *control)) << describe(*control);
+                }
                 continue;
             }
             ++outside;
@@ -243,7 +247,53 @@ TEST_F(AccommodationHomeScreenTest, WhatTheShrunkHeaderLeavesOutsideItIsNeitherS
                 << describe(*control) << " shows outside the header";
             EXPECT_FALSE(hit && within(*hit, *control)) << describe(*control) << " is reached outside the header";
         }
-        if (offset > -388) EXPECT_GT(outside, 0) << "the scroll left controls outside the header";
+        if (offset > rest) {
+            EXPECT_GT(outside, 0) << "the scroll left controls outside the header";
+        }
+    }
+}
+
+// Under the hidden bar the status bar's room is the table's safe area, so
+// the table rests that far above its header's top: at rest the strip is
+// faded out and a finger on the header's navigation buttons reaches them;
+// scrolled down the strip shows and takes them; back at rest they are the
+// header's again.
+TEST_F(AccommodationHomeScreenTest, AtRestTheHeadersNavigationButtonsAreReachedNotTheStrips) {
+    open();
+    auto table = screen->tableView();
+    const CGFloat rest = -(388 + statusBarHeight());
+    ASSERT_EQ(table->contentOffset().y, rest);
+    auto strip = screen->navigationView.lock();
+    const auto left = screen->headerView->leftButton.lock();
+    const auto right = screen->headerView->rightButton.lock();
+    ASSERT_TRUE(strip && left && right);
+    // Where the header's buttons stand at rest, on the window.
+    struct Spot { std::shared_ptr<UIButton> header, strip; CGPoint centre; };
+    std::vector<Spot> spots;
+    for (const auto& [header, own] : {std::pair{left, screen->navigationViewLeftButton.lock()},
+                                      std::pair{right, screen->navigationViewRightButton.lock()}}) {
+        const CGRect frame = header->convert(header->bounds(), nullptr);
+        spots.push_back({header, own, {frame.midX(), frame.midY()}});
+    }
+    struct Case { const char* name; CGFloat offset; bool stripShown; };
+    const Case cases[] = {
+        {"AtRest", rest, false},
+        {"ScrolledDown", 300, true},
+        {"BackAtRest", rest, false},
+        {"PulledPastRest", rest - 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->setContentOffset({0, c.offset});
+        window->layoutIfNeeded();
+        EXPECT_EQ(strip->alpha(), c.stripShown ? 1 : 0);
+        for (const auto& spot : spots) {
+            const auto hit = window->hitTest(spot.centre);
+            ASSERT_TRUE(hit) << spot.header->accessibilityIdentifier();
+            const UIView& expected = c.stripShown ? static_cast<const UIView&>(*spot.strip) : *spot.header;
+            EXPECT_TRUE(within(*hit, expected))
+                << spot.header->accessibilityIdentifier() << " reached " << hit->accessibilityIdentifier();
+        }
     }
 }
 

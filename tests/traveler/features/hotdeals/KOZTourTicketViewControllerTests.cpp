@@ -111,8 +111,9 @@ TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
                           "", "KOZTourTicketPopularCityCollectionViewTableViewCell,KOZPagingDotIndicatorTableViewCell,"
                               "KOZCardHeaderTableViewCell," + offers + ",KOZCardHeaderTableViewCell," + offers +
                               ",KOZMoreButtonTableViewCell,KOZCardHeaderTableViewCell," + themes}));
-    // The rows in view have their cells registered with the screen's table.
-    for (int row = 0; row < 3; ++row) EXPECT_NE(screen->tableView->cellForRow(IndexPath(row, 1)), nullptr) << row;
+    // The rows in view (the first two, below the cover and the status bar's
+    // room) have their cells registered with the screen's table.
+    for (int row = 0; row < 2; ++row) EXPECT_NE(screen->tableView->cellForRow(IndexPath(row, 1)), nullptr) << row;
     EXPECT_EQ(topConstant(), 0);
     EXPECT_TRUE(screen->tableView->isScrollEnabled);
     EXPECT_EQ(screen->parallaxHeader().height, 274 - statusBarHeight());

@@ -170,13 +170,14 @@ INSTANTIATE_CASES(
 TEST_F(PushBannerTest, SlidesInStaysThreeSecondsAndLeavesTheWindowAfterSlidingOut) {
     banner->updateView(aps(Variant("koz://offers/1")));
     EXPECT_EQ(top(), 0);
-    EXPECT_EQ(banner->notificationViewConstraintHeight()->constant(), 65);
+    // The banner and the status bar's room above it.
+    EXPECT_EQ(banner->notificationViewConstraintHeight()->constant(), 85);
     EXPECT_EQ(UIView::lastAnimation()->duration, 0.3);
     RunLoop::main().advance(2.9);
     EXPECT_TRUE(banner->isShowing());
     RunLoop::main().advance(0.1);
     EXPECT_FALSE(banner->isShowing());
-    EXPECT_EQ(top(), -65) << "the panel slides up";
+    EXPECT_EQ(top(), -85) << "the panel slides up";
     EXPECT_TRUE(inWindow()) << "until the slide-out ends";
     RunLoop::main().advance(0.3);
     EXPECT_FALSE(inWindow());
