@@ -619,7 +619,8 @@ for page in [page for opened in everything_opened for page in opened.pages] + [p
             kinds.add(text)
         elif is_list_row(text):
             kinds.add(pieces[0])
-        elif "/" in index and len(pieces) == 3 and PRICE.fullmatch(pieces[2]):
+        elif "/" in index and len(pieces) == 3 and PRICE.fullmatch(pieces[2]) and not PRICE.fullmatch(pieces[1]):
+            # A tile whose title lies under a bar reads its prices alone.
             kinds.add(pieces[1])
 kinds -= {"전체", ""} | places
 # A fault is printed once, with the shortest path of taps that shows it.
