@@ -232,7 +232,9 @@ void checkShapes(std::string_view input, std::string_view before) {
     // price, a route, a time stamp in milliseconds and dashes of prose. An
     // id is shorter than a card number.
     const std::string id = "1" + kept(input, true).substr(0, 11);
-    const std::string stamp = "1" + (kept(input, true) + "000000000000").substr(0, 12);
+    // Its month "9x" is no date of birth, so it cannot read as a resident
+    // registration number.
+    const std::string stamp = "179" + (kept(input, true) + "0000000000").substr(0, 10);
     const std::string plain = wordsNamingNoSecret(words) + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
                               "?city=tokyo&page=2, saved at " + stamp + ", sign-in - sign-out took 120 ms";
     FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));

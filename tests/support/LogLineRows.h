@@ -60,10 +60,9 @@ inline const std::vector<LogLineRow>& logLineRows() {
         {"ThirteenDigitCardPastTheDays", "paid 4222222222222", "paid <redacted>"},
         {"ShapeRightAfterAShape", "paid 4222222222222+821098761234", "paid <redacted><redacted>"},
         {"CommaInsideAQuoteTheValueOpens", R"(verification: {\"password\":\", x\"})", "verification: <redacted>"},
+        {"ResidentNumberThatReadsAsATimeToo", "saved at 1803011234578", "saved at <redacted>"},
         // Ordinary lines, as written.
         {"TimeInMillisecondsThatPassesTheCardCheck", "saved at 1767225600009 ms", "saved at 1767225600009 ms"},
-        {"TimeInMillisecondsOfAResidentNumbersShape", "saved at 1803011234578", "saved at 1803011234578"},
-
         {"SlashesInAPath", "open auth/callback and token/refresh", "open auth/callback and token/refresh"},
         {"ParenthesesOfProse", "token (expired), card (3 of 10), refresh() called",
          "token (expired), card (3 of 10), refresh() called"},

@@ -83,7 +83,8 @@
 //     check, printed as a real too), resident registration numbers, passport
 //     numbers and JSON web tokens. Thirteen digits glued that read as a time
 //     in milliseconds (2000-01-01 to 2100-01-01) are a time stamp, whatever
-//     check they pass, and stay.
+//     card check they pass, and stay, unless they read as a resident
+//     registration number too (a date of birth and a seventh digit of 1 to 8).
 // Ids, counts, prices, dates, times, routes and statuses stay as written,
 // and so does ordinary text: a key's name counts as a whole word or a whole
 // part of a compound key ("card_number", "cardNo", "카드번호"), never inside

@@ -212,7 +212,8 @@ bool passesLuhn(std::string_view digits) {
 bool isCardLength(std::size_t digits) { return digits >= 13 && digits <= 19; }
 
 // Thirteen digits that read as an instant in milliseconds on a day the app
-// handles (2000-01-01 to 2100-01-01): a time stamp, whatever check it passes.
+// handles (2000-01-01 to 2100-01-01): a time stamp, whatever card check it
+// passes.
 bool readsAsATimeInMilliseconds(std::string_view digits) {
     constexpr std::string_view kFirst = "0946684800000", kEnd = "4102444800000";
     return digits.size() == 13 && digits[0] != '0' && digits >= kFirst && digits < kEnd;
@@ -289,8 +290,8 @@ std::size_t residentNumberEnd(std::string_view text, std::size_t at) {
     const std::size_t birth = phoneDigitRun(text, at);
     std::size_t pos = at + 6;
     if (birth == 13) {
-        // Glued: the whole run, unless it reads as a time stamp.
-        if (readsAsATimeInMilliseconds(text.substr(at, 13))) return 0;
+        // Glued: the whole run. One that reads as a time stamp as well is
+        // still masked: a date of birth and its seven digits are a person's.
     } else if (birth != 6 || pos + 1 >= text.size() || !isPhoneSeparator(text[pos]) ||
                phoneDigitRun(text, pos + 1) != 7) {
         return 0;
