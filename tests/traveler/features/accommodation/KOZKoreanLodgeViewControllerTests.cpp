@@ -6,6 +6,7 @@
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/FloatingBarRest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -110,22 +111,10 @@ TEST_F(KoreanLodgeScreenTest, AtRestTheChooserStandsInTheTitleRowBelowTheTitleAn
     open();
     auto table = screen->tableView();
     auto chooser = screen->regionChoiceView.lock();
-    table->layoutIfNeeded();
-    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
-    const CGRect shown = onScreen(*chooser);
-    auto titleRow = std::dynamic_pointer_cast<KOZHeaderTitleTableViewCell>(table->cellForRow(IndexPath(0, 0)));
-    ASSERT_TRUE(titleRow);
-    EXPECT_GE(shown.minY(), onScreen(*titleRow->titleLabel.lock()).maxY());
-    EXPECT_EQ(shown.maxY(), onScreen(*titleRow).maxY());
-    int next = 1;
-    while (next < table->numberOfSections() && table->numberOfRows(next) == 0) ++next;
-    ASSERT_LT(next, table->numberOfSections());
-    auto after = table->cellForRow(IndexPath(0, next));
-    ASSERT_TRUE(after);
-    EXPECT_GE(onScreen(*after).minY(), shown.maxY());
+    const CGRect shown = floating_bar_rest::expectRestsInTitleRow(*table, *chooser);
     // The choice button stands inside the chooser, where a finger reaches it.
     auto button = chooser->choiceButton.lock();
-    const CGRect place = onScreen(*button);
+    const CGRect place = floating_bar_rest::onScreen(*button);
     EXPECT_GE(place.minY(), shown.minY());
     EXPECT_LE(place.maxY(), shown.maxY());
     auto reached = window->hitTest(CGPoint{place.midX(), place.midY()});

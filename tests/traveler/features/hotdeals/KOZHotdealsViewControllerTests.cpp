@@ -5,6 +5,7 @@
 #include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "tests/support/FloatingBarRest.h"
 #include "tests/traveler/features/hotdeals/HotdealTestSupport.h"
 #include "traveler/features/hotdeals/KOZHotdealCategoryView.h"
 #include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
@@ -291,20 +292,7 @@ TEST_F(HotdealsScreenTest, AtRestTheBarStandsInTheTitleRowBelowTheTitleAndOverNo
     open();
     auto table = screen->tableView();
     auto bar = screen->categoryView.lock();
-    table->layoutIfNeeded();
-    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
-    const CGRect shown = onScreen(*bar);
-    auto titleRow = std::dynamic_pointer_cast<KOZHeaderTitleTableViewCell>(table->cellForRow(IndexPath(0, 0)));
-    ASSERT_TRUE(titleRow);
-    EXPECT_GE(shown.minY(), onScreen(*titleRow->titleLabel.lock()).maxY());
-    EXPECT_EQ(shown.maxY(), onScreen(*titleRow).maxY());
-    // The row after it starts where the bar ends.
-    int next = 1;
-    while (next < table->numberOfSections() && table->numberOfRows(next) == 0) ++next;
-    ASSERT_LT(next, table->numberOfSections());
-    auto after = table->cellForRow(IndexPath(0, next));
-    ASSERT_TRUE(after);
-    EXPECT_GE(onScreen(*after).minY(), shown.maxY());
+    const CGRect shown = floating_bar_rest::expectRestsInTitleRow(*table, *bar);
     // What the bar holds stands inside it, and a finger on it reaches the area choice.
     for (const auto& label : {bar->parentLabel.lock(), bar->childLabel.lock()}) {
         const CGRect inBar = label->convert(label->bounds(), bar.get());
