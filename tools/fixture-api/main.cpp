@@ -389,11 +389,10 @@ int main(int argc, char** argv) {
     // reads them, so a setting the phone would refuse stops the server, with
     // the phone's own line, before it reads or writes the folder.
     const char* zoneSetting = std::getenv("KOZ_DEVICE_TIME_ZONE");
-    const std::string zoneName = zoneSetting && *zoneSetting ? zoneSetting : "Asia/Seoul";
-    const auto zone = TimeZone::named(zoneName);
+    std::string zoneError;
+    const auto zone = readDeviceTimeZone(zoneSetting ? zoneSetting : "", zoneError);
     if (!zone) {
-        std::cerr << "fixture-api: KOZ_DEVICE_TIME_ZONE: unknown time zone " << zoneName
-                  << ", e.g. KOZ_DEVICE_TIME_ZONE=Asia/Seoul\n";
+        std::cerr << "fixture-api: " << zoneError << "\n";
         return 2;
     }
     std::optional<double> pinnedNow;

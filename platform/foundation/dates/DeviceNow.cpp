@@ -27,6 +27,13 @@ std::optional<double> secondsSetting(std::string_view text) {
 
 }  // namespace
 
+std::optional<TimeZone> readDeviceTimeZone(std::string_view name, std::string& error) {
+    const std::string zoneName = name.empty() ? std::string("Asia/Seoul") : std::string(name);
+    auto zone = TimeZone::named(zoneName);
+    if (!zone) error = "KOZ_DEVICE_TIME_ZONE: unknown time zone " + zoneName + ", e.g. KOZ_DEVICE_TIME_ZONE=Asia/Seoul";
+    return zone;
+}
+
 bool deviceDayHolds(double instant, const TimeZone& zone) {
     // Far outside the range no zone brings it back in (no offset passes a
     // day), and ICU is not asked about times it cannot hold.

@@ -46,13 +46,10 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
     if (const char* host = std::getenv("KOZ_API_HOST"); host && *host) options.apiHost = host;
     if (const char* locale = std::getenv("KOZ_DEVICE_LOCALE"); locale && *locale) options.deviceLocale = locale;
     if (const char* zone = std::getenv("KOZ_DEVICE_TIME_ZONE"); zone && *zone) options.deviceTimeZone = zone;
-    if (!TimeZone::named(options.deviceTimeZone)) {
-        options.error = "KOZ_DEVICE_TIME_ZONE: unknown time zone " + options.deviceTimeZone +
-                        ", e.g. KOZ_DEVICE_TIME_ZONE=Asia/Seoul";
-        return options;
-    }
+    const auto zone = readDeviceTimeZone(options.deviceTimeZone, options.error);
+    if (!zone) return options;
     if (const char* now = std::getenv("KOZ_DEVICE_NOW"); now && *now) {
-        options.deviceNow = readDeviceNow(now, *TimeZone::named(options.deviceTimeZone), options.error);
+        options.deviceNow = readDeviceNow(now, *zone, options.error);
         if (!options.deviceNow) return options;
     }
     for (int i = 1; i < argc; ++i) {
