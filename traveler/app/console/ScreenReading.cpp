@@ -152,7 +152,7 @@ bool coveredWhole(const UIView& view) {
 }
 
 bool isShown(const UIView& view) {
-    return !view.isHidden() && view.alpha() >= kShownAlpha && !clippedAway(view) && !coveredWhole(view);
+    return !view.isHidden() && view.alpha() >= UIView::kLeastTouchableAlpha && !clippedAway(view) && !coveredWhole(view);
 }
 
 std::optional<CGPoint> fingerPoint(const UIView& view) {
@@ -500,7 +500,7 @@ std::string screenTitle(const UIViewController& screen) {
         item && item->titleView() && !std::dynamic_pointer_cast<UISearchBar>(item->titleView())) {
         std::string text;
         std::function<void(const UIView&)> read = [&](const UIView& view) {
-            if (view.isHidden() || view.alpha() < kShownAlpha || clippedAway(view)) return;
+            if (view.isHidden() || view.alpha() < UIView::kLeastTouchableAlpha || clippedAway(view)) return;
             std::optional<std::string> own;
             if (auto* label = dynamic_cast<const UILabel*>(&view)) own = label->text();
             if (auto* button = dynamic_cast<const UIButton*>(&view)) own = button->currentTitle();

@@ -29,10 +29,8 @@ class UIViewController;
 // Nothing here walks a whole screen, prints or touches. Main thread.
 namespace screen_reading {
 
-// The least alpha a view shows at and takes a finger at, as the phone's
-// hit test reads it.
-inline constexpr CGFloat kShownAlpha = 0.01;
-// Not hidden, of alpha kShownAlpha or more, not wholly clipped away by an
+// Not hidden, of the least alpha the hit test takes a finger at or more
+// (UIView::kLeastTouchableAlpha), not wholly clipped away by an
 // ancestor that clips to its bounds (an area collapsed to no height shows
 // nothing), and not wholly covered (coveredWhole): what a person sees of a
 // screen, and all a finger can reach on it by name or index.
