@@ -52,6 +52,8 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         options.deviceNow = readDeviceNow(now, *zone, options.error);
         if (!options.deviceNow) return options;
     }
+    options.error = UIWindow::screenSettingsError();
+    if (!options.error.empty()) return options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--api-host") {
