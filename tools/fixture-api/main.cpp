@@ -6,7 +6,9 @@
 // --parent PID ties the server to the process that started it (scripts/run,
 // scripts/start-fixture-api give their own): once that process is gone,
 // however it went (a kill -9 included), the server stops as on SIGTERM, so no
-// server is left holding the data folder for a run that ended.
+// server is left holding the data folder for a run that ended. A PID that is
+// not the server's parent (named wrongly, or gone already) stops it at once
+// with one line and status 2.
 //
 // --state FILE keeps what the run changes in the world in FILE (scripts/run
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
@@ -383,7 +385,12 @@ int main(int argc, char** argv) {
         // at any moment is seen by one or the other: its end stops the
         // server as SIGTERM does.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) return 1;
+        if (const pid_t actual = ::getppid(); actual != parent) {
+            // Named wrongly, or the process that started the server is gone already.
+            std::cerr << "fixture-api: --parent " << parent
+                      << " is not the process that started the server (its parent is " << actual << ")\n";
+            return 2;
+        }
     }
     // The phone's zone and clock are read before anything else, as the phone
     // reads them, so a setting the phone would refuse stops the server, with
