@@ -141,6 +141,13 @@ refused_new() {
 }
 refused_new "KOZ_DEVICE_NOW=$now" --session "$work/no-session.json"
 refused_new KOZ_SCREEN_HEIGHT=2
+# A TMPDIR that cannot hold the run's temporary folder stops the run with one line before the folder is made.
+status=0
+TMPDIR="$work/no-tmp" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/new" "$root/scripts/run" quit \
+  >"$work/new.out" 2>&1 </dev/null || status=$?
+[[ "$status" == 1 && "$(cat "$work/new.out")" == "scripts/run: cannot make the run's temporary folder in $work/no-tmp: "* ]] ||
+  { cat "$work/new.out"; fail "a TMPDIR not there: exited $status"; }
+[[ ! -e "$work/new" ]] || fail "a TMPDIR not there: the data folder was made"
 
 # The log's own place is the setting's to name.
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
