@@ -2,11 +2,13 @@
 # End to end: a signal ends the whole run at once. SIGTERM, SIGINT or SIGHUP,
 # to scripts/run's process alone or to its group, as the run starts, in the
 # middle of a command, while the fixture API holds an answer the application
-# awaits, or sent again and again, ends scripts/run within two seconds with
-# the signal's status (128 + its number), and no program of the run, no
-# temporary file and no fixture-api.run/ stays. scripts/run killed outright
-# (SIGKILL, nothing of it runs again) takes the application and the fixture
-# API with it, the API removing its fixture-api.run/ as it goes.
+# awaits, or sent again and again at one instant (three at once, and
+# `timeout`'s, which reaches the whole group at once, each run repeated),
+# ends scripts/run within two seconds with the signal's status (128 + its
+# number), and no program of the run, no temporary file and no
+# fixture-api.run/ stays. scripts/run killed outright (SIGKILL, nothing of it
+# runs again) takes the application and the fixture API with it, the API
+# removing its fixture-api.run/ and the run's temporary folder as it goes.
 #   run_signals.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -42,60 +44,77 @@ gone() {
 }
 declare -A number=([HUP]=1 [INT]=2 [TERM]=15)
 
-# signal_case SIGNAL TARGET MOMENT: one run, ended by SIGNAL sent to TARGET
-# (script: its process; group: its process group) at MOMENT:
-#   start:    as soon as the fixture API runs, before the application starts;
-#   command:  while a command runs (wait 30);
-#   held:     while the fixture API holds the launch's answers (8 s each);
-#   repeated: as held, the signal sent three times at once.
+# signal_case SIGNAL TARGET MOMENT [ROUND]: one run, ended by SIGNAL sent to
+# TARGET (script: its process; group: its process group; timeout: the
+# `timeout` the run is started under, which sends it to the script and the
+# whole group at once) at MOMENT:
+#   start:          as soon as the fixture API runs, before the application starts;
+#   start-repeated: as start, the signal sent three times at once;
+#   command:        while a command runs (wait 30);
+#   held:           while the fixture API holds the launch's answers (8 s each);
+#   repeated:       as held, the signal sent three times at once.
+# ROUND names a run of a case repeated; SPACING spaces the repeated signals
+# by that many turns of a busy loop (some 2 µs each).
 signal_case() {
-  local signal="$1" target="$2" moment="$3" row="$1 $2 $3"
-  local home="$work/home $1 $2 $3" temp="$work/temp $1 $2 $3" out="$work/out $1 $2 $3"
+  local signal="$1" target="$2" moment="$3" row="$1 $2 $3${4:+ $4}"
+  local home="$work/home $row" temp="$work/temp $row" out="$work/out $row"
   local delay=0 commands="$work/commands"
   [[ "$moment" == held || "$moment" == repeated ]] && delay=8000
   mkdir -p "$home" "$temp"
   rm -f "$commands"
   mkfifo "$commands"
+  local under=()
+  [[ "$target" == timeout ]] && under=(timeout 60)
   KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-    KOZ_HOME="$home" TMPDIR="$temp" "$root/scripts/run" <"$commands" >"$out" 2>&1 &
-  local runner=$!
+    KOZ_HOME="$home" TMPDIR="$temp" "${under[@]}" "$root/scripts/run" <"$commands" >"$out" 2>&1 &
+  local runner=$! script=$!
   exec 3>"$commands"
+  if [[ "$target" == timeout ]]; then
+    for _ in $(seq 1 1200); do
+      script=$(pgrep -P "$runner") && break
+      sleep 0.005
+    done
+  fi
   case "$moment" in
-    start)
+    start | start-repeated)
       for _ in $(seq 1 1200); do
-        [[ -n "$(pgrep -P "$runner" -f fixture-api)" ]] && break
-        kill -0 "$runner" 2>/dev/null || break
+        [[ -n "$(pgrep -P "$script" -f fixture-api)" ]] && break
+        kill -0 "$script" 2>/dev/null || break
         sleep 0.005
       done
       ;;
     command)
-      awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "$row: the run did not start"; }
+      awaits "$out" 'KOZMainV2ViewController "홈"' "$script" || { cat "$out"; fail "$row: the run did not start"; }
       echo 'wait 30' >&3
-      awaits "$out" '> wait 30' "$runner" || { cat "$out"; fail "$row: the command did not begin"; }
+      awaits "$out" '> wait 30' "$script" || { cat "$out"; fail "$row: the command did not begin"; }
       ;;
     held | repeated)
       # The application is running and awaits the launch's answers.
       for _ in $(seq 1 1200); do
-        [[ -n "$(application "$runner")" ]] && break
-        kill -0 "$runner" 2>/dev/null || break
+        [[ -n "$(application "$script")" ]] && break
+        kill -0 "$script" 2>/dev/null || break
         sleep 0.01
       done
-      [[ -n "$(application "$runner")" ]] || { cat "$out"; fail "$row: the application did not start"; }
+      [[ -n "$(application "$script")" ]] || { cat "$out"; fail "$row: the application did not start"; }
       ;;
   esac
   local children
-  children=$(programs "$runner")
+  children=$(programs "$script")
   [[ -n "$children" ]] || { cat "$out"; fail "$row: the run has no programs of its own"; }
   local to="$runner"
   [[ "$target" == group ]] && to="-$runner"
   local times=1
-  [[ "$moment" == repeated ]] && times=3
+  [[ "$moment" == repeated || "$moment" == start-repeated ]] && times=3
   # A run that never ends is ended after ten seconds, so the bound below fails rather than the test hangs.
   (sleep 10; kill -KILL -- "-$runner" 2>/dev/null) &
   local watchdog=$!
   local began ended status=0
   began=$(date +%s%N)
-  for _ in $(seq 1 "$times"); do kill -s "$signal" -- "$to"; done
+  local spacing="${5:-0}"
+  for _ in $(seq 1 "$times"); do
+    kill -s "$signal" -- "$to"
+    for ((turn = 0; turn < spacing; turn++)); do :; done
+  done
   wait "$runner" || status=$?
   ended=$(date +%s%N)
   kill "$watchdog" 2>/dev/null || true
@@ -119,17 +138,34 @@ for signal in ${SIGNALS:-TERM INT HUP}; do
   done
 done
 
-# ---- scripts/run killed outright: both programs go with it, whatever they were doing.
+# ---- Signals at one instant, again and again: three SIGTERMs to the group
+# some microseconds apart (none to some 100 µs, a round each), and timeout's,
+# which reaches the script and every program of the run at once, each run
+# ended whole, nothing left in TMPDIR.
+for round in $(seq 1 "${ROUNDS:-10}"); do
+  spacing=$(((round - 1) * 5))
+  if ((round % 2)); then
+    signal_case TERM group start-repeated "$round" "$spacing"
+    signal_case TERM timeout start "$round"
+  else
+    signal_case TERM group repeated "$round" "$spacing"
+    signal_case TERM timeout held "$round"
+  fi
+done
+
+# ---- scripts/run killed outright: both programs go with it, whatever they
+# were doing, and the fixture API takes the run's temporary folder.
 for moment in command held; do
   home="$work/home kill $moment"
+  temp="$work/temp kill $moment"
   out="$work/out kill $moment"
   delay=0
   [[ "$moment" == held ]] && delay=8000
-  mkdir -p "$home"
+  mkdir -p "$home" "$temp"
   rm -f "$work/commands"
   mkfifo "$work/commands"
   KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-    "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+    TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
   runner=$!
   exec 3>"$work/commands"
   if [[ "$moment" == command ]]; then
@@ -149,6 +185,7 @@ for moment in command held; do
   gone $children || { exec 3>&-; fail "kill $moment: a program outlived the script killed outright ($children)"; }
   exec 3>&-
   [[ ! -e "$home/fixture-api.run" ]] || fail "kill $moment: the fixture API's run folder stayed"
+  [[ -z "$(ls -A "$temp")" ]] || { ls -A "$temp"; fail "kill $moment: the run left temporary files"; }
   # The folder is free again: the next run on it starts.
   KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
     "$root/scripts/run" quit >"$out" 2>&1 </dev/null || { cat "$out"; fail "kill $moment: the next run did not start"; }

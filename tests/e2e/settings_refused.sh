@@ -6,7 +6,10 @@
 # zone, a clock off the phone's days, a delay that is no number), each stops
 # the run with one line naming the setting and its status 2, through
 # scripts/run, the application alone and the fixture API alone alike, and
-# the folder's listing and every byte of it are as they were. The log's own
+# the folder's listing and every byte of it are as they were. So does a
+# screen size no phone has, a --session file that cannot be read (refused by
+# the check, before the fixture API writes anything) and a --parent that is
+# not the program's parent. The log's own
 # traveler.log stays the setting's to name. A KOZ_HOME that is a link to
 # nothing stops the run with one line naming the folder.
 #   settings_refused.sh <KozunaTraveler> <fixture-api>
@@ -35,19 +38,22 @@ ln -s "$home" "$work/link-to-home"
 ln "$home/fixture-world.json" "$work/hard-link-to-world"
 before="$(snapshot "$home")"
 
-# refused WHO SETTING=VALUE PREFIX: one run by WHO (run: scripts/run; app: the
-# application alone; api: the fixture API alone on the folder) with the
-# setting stops with status 2 and one line beginning with PREFIX, and leaves
-# the folder as it was.
+# refused WHO SETTING=VALUE PREFIX [ARGUMENT...]: one run by WHO (run:
+# scripts/run; app: the application alone; api: the fixture API alone on the
+# folder) with the setting and the arguments stops with status 2 and one line
+# beginning with PREFIX, and leaves the folder as it was.
 refused() {
   local who="$1" setting="$2" prefix="$3" status=0
+  shift 3
   case "$who" in
     run) env "$setting" KOZ_DEVICE_NOW="${row_clock:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-           KOZ_HOME="$home" "$root/scripts/run" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
-    app) env "$setting" KOZ_HOME="$home" "$app" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
-    api) env "$setting" "$api" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+           KOZ_HOME="$home" "$root/scripts/run" "$@" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+    app) env "$setting" KOZ_HOME="$home" "$app" "$@" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null ||
+           status=$? ;;
+    api) env "$setting" "$api" "$@" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null ||
+           status=$? ;;
   esac
-  local row="$who $setting"
+  local row="$who $setting${*:+ $*}"
   [[ "$status" == 2 ]] || { cat "$work/row.out"; fail "$row: exited $status"; }
   [[ "$(wc -l <"$work/row.out")" == 1 ]] || { cat "$work/row.out"; fail "$row: not one line"; }
   [[ "$(cat "$work/row.out")" == "$prefix"* ]] || { cat "$work/row.out"; fail "$row: not the line of $prefix"; }
@@ -89,10 +95,59 @@ for delay in -1 60001 nan 12ms; do
   refused api "KOZ_FIXTURE_DELAY_MS=$delay" "fixture-api: the delay is a number of milliseconds from 0 to 60000, not $delay"
 done
 
+# Screen sizes no phone has, by scripts/run and the application alone.
+for width in abc 0 -5 nan 1e308 99999999999 319.5 375.25; do
+  for who in run app; do
+    refused "$who" "KOZ_SCREEN_WIDTH=$width" \
+      "KOZ_SCREEN_WIDTH: the screen's width is a number of points a phone's screen has, 320 to 480 in whole or half points, not $width"
+  done
+done
+for height in 2 1025 inf; do
+  for who in run app; do
+    refused "$who" "KOZ_SCREEN_HEIGHT=$height" \
+      "KOZ_SCREEN_HEIGHT: the screen's height is a number of points a phone's screen has, 480 to 1024 in whole or half points, not $height"
+  done
+done
+
+# A login that cannot be read is refused with the settings, before the
+# fixture API writes anything: by scripts/run's check as by the application.
+mkfifo "$work/session-pipe"
+echo '{"data":{"user":{"id":1}}}' >"$work/session-without-token.json"
+for who in run app; do
+  for file in "$work/no-session.json" "$work/session-pipe" "$work"; do
+    refused "$who" "KOZ_DEVICE_NOW=$now" "--session: cannot read $file (" --session "$file"
+  done
+  refused "$who" "KOZ_DEVICE_NOW=$now" "--session: $work/session-without-token.json holds no API client with a token" \
+    --session "$work/session-without-token.json"
+done
+# A --parent that is not the program's parent (this shell's own parent) is one line.
+refused app "KOZ_DEVICE_NOW=$now" "KozunaTraveler: --parent $PPID is not the process that started this one (its parent is $$)" \
+  --parent "$PPID"
+refused api "KOZ_DEVICE_NOW=$now" "fixture-api: --parent $PPID is not the process that started the server (its parent is $$)" \
+  --parent "$PPID"
+
 # A refused zone on a folder not there yet makes none.
 KOZ_DEVICE_TIME_ZONE=Mars/Olympus KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/new" "$root/scripts/run" quit \
   >"$work/new.out" 2>&1 </dev/null && fail "a refused zone started the run"
 [[ ! -e "$work/new" ]] || fail "a refused zone made the data folder"
+# Nor does a login that cannot be read, nor a screen no phone has.
+# refused_new SETTING=VALUE [ARGUMENT...]: scripts/run on a folder not there yet stops and makes none.
+refused_new() {
+  local setting="$1"
+  shift
+  env "$setting" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/new" "$root/scripts/run" "$@" quit \
+    >"$work/new.out" 2>&1 </dev/null && fail "$setting $*: the run started"
+  [[ ! -e "$work/new" ]] || fail "$setting $*: the data folder was made"
+}
+refused_new "KOZ_DEVICE_NOW=$now" --session "$work/no-session.json"
+refused_new KOZ_SCREEN_HEIGHT=2
+# A TMPDIR that cannot hold the run's temporary folder stops the run with one line before the folder is made.
+status=0
+TMPDIR="$work/no-tmp" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/new" "$root/scripts/run" quit \
+  >"$work/new.out" 2>&1 </dev/null || status=$?
+[[ "$status" == 1 && "$(cat "$work/new.out")" == "scripts/run: cannot make the run's temporary folder in $work/no-tmp: "* ]] ||
+  { cat "$work/new.out"; fail "a TMPDIR not there: exited $status"; }
+[[ ! -e "$work/new" ]] || fail "a TMPDIR not there: the data folder was made"
 
 # The log's own place is the setting's to name.
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \

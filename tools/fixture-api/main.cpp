@@ -6,7 +6,9 @@
 // --parent PID ties the server to the process that started it (scripts/run,
 // scripts/start-fixture-api give their own): once that process is gone,
 // however it went (a kill -9 included), the server stops as on SIGTERM, so no
-// server is left holding the data folder for a run that ended.
+// server is left holding the data folder for a run that ended. A PID that is
+// not the server's parent (named wrongly, or gone already) stops it at once
+// with one line and status 2.
 //
 // --state FILE keeps what the run changes in the world in FILE (scripts/run
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
@@ -20,6 +22,11 @@
 // status 4. A write
 // of FILE that fails is said on standard error once, and once more when a
 // later one works. Without it nothing is kept.
+//
+// --info FILE: the four assignments below, written once it serves. FILE's
+// folder, when it is not there as the server starts, is made for the run and
+// removed with FILE when the server stops, however it is stopped (its parent
+// gone included), so a temporary folder named for the info is left nowhere.
 //
 // --delay-ms N (or KOZ_FIXTURE_DELAY_MS=N) holds every answer N milliseconds
 // before it is made, as a slow network or a busy server would, so what the
@@ -321,6 +328,37 @@ std::filesystem::path makeRunFolder(const std::string& stateFile, const std::str
     return folder;
 }
 
+// The info file's folder when it is not there as the server starts: made
+// for the run, private to the user (by mkdir, which takes nothing that
+// stands at the name, a link included), and removed, emptied of the info,
+// when the server ends, however it is stopped (its parent gone too). So a
+// temporary folder named for the info (scripts/run's) stays nowhere after
+// the run, whatever became of whoever named it. A folder that stands there
+// is used as it is and left.
+class InfoFolder {
+public:
+    InfoFolder() = default;
+    InfoFolder(const InfoFolder&) = delete;
+    InfoFolder& operator=(const InfoFolder&) = delete;
+    ~InfoFolder() {
+        if (!made_.empty()) ::rmdir(made_.c_str());
+    }
+
+    // False, with `error`, when the folder is not there and cannot be made.
+    bool make(const std::string& infoFile, std::string& error) {
+        std::error_code failed;
+        const auto folder = std::filesystem::absolute(infoFile, failed).parent_path();
+        if (!failed && ::mkdir(folder.c_str(), 0700) != 0) failed = std::error_code(errno, std::generic_category());
+        if (!failed) made_ = folder;
+        if (failed == std::errc::file_exists) return true;
+        if (failed) error = folder.string() + ": " + failed.message();
+        return !failed;
+    }
+
+private:
+    std::filesystem::path made_;
+};
+
 // Whether the server is stopping, for an answer it holds: the stop cuts
 // the hold short, so a slow answer never delays the end of the run.
 struct StopWatch {
@@ -383,7 +421,12 @@ int main(int argc, char** argv) {
         // at any moment is seen by one or the other: its end stops the
         // server as SIGTERM does.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) return 1;
+        if (const pid_t actual = ::getppid(); actual != parent) {
+            // Named wrongly, or the process that started the server is gone already.
+            std::cerr << "fixture-api: --parent " << parent
+                      << " is not the process that started the server (its parent is " << actual << ")\n";
+            return 2;
+        }
     }
     // The phone's zone and clock are read before anything else, as the phone
     // reads them, so a setting the phone would refuse stops the server, with
@@ -480,6 +523,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     fixtures.startRun(clock.start());
+    // Made once a stop is sure to be taken by the wait at the end.
+    InfoFolder infoFolder;
+    if (std::string error; !infoFile.empty() && !infoFolder.make(infoFile, error)) {
+        std::cerr << "fixture-api: cannot make the folder of the info file " << error << "\n";
+        return 1;
+    }
     std::string runFolderError;
     const std::filesystem::path runFolder = makeRunFolder(stateFile, infoFile, runFolderError);
     if (runFolder.empty()) {

@@ -5,20 +5,70 @@
 #include "platform/ui/views/UIScrollView.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
-CGFloat screenSide(const char* name, CGFloat fallback) {
-    const char* text = std::getenv(name);
-    if (!text || !*text) return fallback;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    return end && *end == '\0' && value > 0 && value < 100000 ? value : fallback;
+// What a side of a phone's screen can be, in points: from the narrowest
+// phones' 320 by 480 to the widest and tallest ones' 480 by 1024, in whole or
+// half points (at two pixels a point, a whole number of the screen's pixels).
+struct ScreenSideRule {
+    const char* setting;
+    const char* side;
+    CGFloat fallback;
+    int least;
+    int most;
+};
+constexpr ScreenSideRule kScreenSides[] = {{"KOZ_SCREEN_WIDTH", "width", 375, 320, 480},
+                                           {"KOZ_SCREEN_HEIGHT", "height", 667, 480, 1024}};
+
+const ScreenSideRule& screenSideRule(UIWindow::ScreenSide side) {
+    return kScreenSides[side == UIWindow::ScreenSide::width ? 0 : 1];
+}
+
+// The setting's text; empty when it is unset or empty, which keeps the default.
+std::string_view screenSetting(UIWindow::ScreenSide side) {
+    const char* text = std::getenv(screenSideRule(side).setting);
+    return text ? text : "";
+}
+
+CGFloat screenSide(UIWindow::ScreenSide side) {
+    const auto text = screenSetting(side);
+    std::string refused;
+    // A refused setting stops the application's start before a window is
+    // made (screenSettingsError); a program reading it anyway gets the default.
+    const auto points = text.empty() ? std::nullopt : UIWindow::readScreenSide(side, text, refused);
+    return points.value_or(screenSideRule(side).fallback);
 }
 }  // namespace
 
+std::optional<CGFloat> UIWindow::readScreenSide(ScreenSide side, std::string_view text, std::string& error) {
+    const auto& rule = screenSideRule(side);
+    double points = 0;
+    // Fixed notation alone: no exponent; "nan" and "inf", which it reads
+    // too, are no size.
+    const auto [end, failed] =
+        std::from_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed);
+    if (!text.empty() && failed == std::errc() && end == text.data() + text.size() && std::isfinite(points) &&
+        points >= rule.least && points <= rule.most && std::floor(points * 2) == points * 2)
+        return points;
+    error = std::string(rule.setting) + ": the screen's " + rule.side +
+            " is a number of points a phone's screen has, " + std::to_string(rule.least) + " to " +
+            std::to_string(rule.most) + " in whole or half points, not " + std::string(text);
+    return std::nullopt;
+}
+
+std::string UIWindow::screenSettingsError() {
+    for (const auto side : {ScreenSide::width, ScreenSide::height}) {
+        std::string error;
+        if (const auto text = screenSetting(side); !text.empty() && !readScreenSide(side, text, error)) return error;
+    }
+    return "";
+}
+
 CGRect UIWindow::screenBounds() {
-    static const CGRect bounds{0, 0, screenSide("KOZ_SCREEN_WIDTH", 375), screenSide("KOZ_SCREEN_HEIGHT", 667)};
+    static const CGRect bounds{0, 0, screenSide(ScreenSide::width), screenSide(ScreenSide::height)};
     return bounds;
 }
 

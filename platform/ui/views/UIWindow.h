@@ -3,6 +3,9 @@
 #include "platform/ui/views/UIView.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class UIViewController;
 
@@ -23,9 +26,19 @@ class UIWindow : public UIView {
 public:
     // The screen of the device this stand-in pretends to be, in points:
     // 375 by 667 unless KOZ_SCREEN_WIDTH / KOZ_SCREEN_HEIGHT name another
-    // size (positive numbers). Read once, at first use, and fixed for the
-    // rest of the process, as a phone's screen is.
+    // size a phone's screen has (readScreenSide). Read once, at first use,
+    // and fixed for the rest of the process, as a phone's screen is.
     static CGRect screenBounds();
+    enum class ScreenSide { width, height };
+    // `text` as that side of a phone's screen: a number of points, written
+    // plainly (no exponent), whole or half, a width from 320 to 480 and a
+    // height from 480 to 1024, the range phones' screens span; else none,
+    // with one line in `error` naming the setting and what it takes.
+    static std::optional<CGFloat> readScreenSide(ScreenSide side, std::string_view text, std::string& error);
+    // The line refusing KOZ_SCREEN_WIDTH or KOZ_SCREEN_HEIGHT as the
+    // environment holds them; empty when both are sizes a phone's screen has
+    // or unset (an empty one keeps the default too).
+    static std::string screenSettingsError();
     // Pixels per point of that screen; layers rasterise at it.
     static CGFloat screenScale() { return 2.0; }
 

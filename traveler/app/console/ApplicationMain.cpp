@@ -52,6 +52,8 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         options.deviceNow = readDeviceNow(now, *zone, options.error);
         if (!options.deviceNow) return options;
     }
+    options.error = UIWindow::screenSettingsError();
+    if (!options.error.empty()) return options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--api-host") {
@@ -191,7 +193,7 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
     return RunLoop::main().runUntil([&] { return watch.settled(*delegate); }, launchTimeout);
 }
 
-bool storeSession(const std::string& file, std::string& error) {
+std::shared_ptr<KOZAuth> readSession(const std::string& file, std::string& error) {
     // A path the user named: read by the one rule for such a path, so a pipe
     // or a device given here is refused at once rather than waited on, and a
     // file far larger than any login is never read.
@@ -199,7 +201,7 @@ bool storeSession(const std::string& file, std::string& error) {
     std::string text, why;
     if (DataDirectory::readNamedFile(file, text, why, kLargestSession) != DataDirectory::Open::file) {
         error = "--session: cannot read " + file + " (" + why + ")";
-        return false;
+        return nullptr;
     }
     auto json = JSON::parse(text);
     // The API's envelope, or the record alone.
@@ -208,10 +210,15 @@ bool storeSession(const std::string& file, std::string& error) {
     auto client = auth ? auth->apiClient() : nullptr;
     if (!client || !client->token() || client->token()->empty()) {
         error = "--session: " + file + " holds no API client with a token";
-        return false;
+        return nullptr;
     }
-    KOZAuthManager::updateLocalAuth(auth);
-    return true;
+    return auth;
+}
+
+bool storeSession(const std::string& file, std::string& error) {
+    auto auth = readSession(file, error);
+    if (auth) KOZAuthManager::updateLocalAuth(auth);
+    return auth != nullptr;
 }
 
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
@@ -225,6 +232,14 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
                    "[--parent PID] [command ...]\n";
         return 2;
     }
+    // The login is read with the settings, so a file that cannot be read
+    // stops the run before anything is written; it is stored once the
+    // folder is held.
+    std::shared_ptr<KOZAuth> session;
+    if (std::string error; options.sessionFile && !(session = readSession(*options.sessionFile, error))) {
+        out << error << "\n";
+        return 2;
+    }
     // Everything is read and checked by now, and nothing written.
     if (options.checkOnly) return 0;
     if (options.parent) {
@@ -232,7 +247,12 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         // at any moment is seen by one or the other: the run then ends at
         // once, whatever it waits for, as a SIGTERM ends it.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != *options.parent) return 1;
+        if (const pid_t parent = ::getppid(); parent != *options.parent) {
+            // Named wrongly, or the process that started the run is gone already.
+            out << "KozunaTraveler: --parent " << *options.parent
+                << " is not the process that started this one (its parent is " << parent << ")\n";
+            return 2;
+        }
     }
     // Before anything reads or writes the data folder: a second run on it
     // would write the same store, keychain and log under the first, so a
@@ -265,10 +285,7 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     // Installed before anything formats a date or an amount.
     Locale::setCurrent(Locale(options.deviceLocale));
     TimeZone::setCurrent(TimeZone::named(options.deviceTimeZone));
-    if (std::string error; options.sessionFile && !storeSession(*options.sessionFile, error)) {
-        out << error << "\n";
-        return 2;
-    }
+    if (session) KOZAuthManager::updateLocalAuth(session);
     if (!launchApplication(options, launchTimeout)) {
         out << "the launch did not settle within " << launchTimeout << " s (is the API at " << getAPIUrlHost()
             << " reachable?)\n";

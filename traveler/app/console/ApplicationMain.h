@@ -8,6 +8,7 @@
 #include <vector>
 
 class AppDelegate;
+class KOZAuth;
 
 // How the executable was asked to run.
 struct ApplicationOptions {
@@ -41,7 +42,8 @@ struct ApplicationOptions {
     // refused setting before the fixture API writes anything.
     bool checkOnly = false;
     // --parent PID: the process that started the run (scripts/run); once it
-    // is gone, however it went, the run ends at once.
+    // is gone, however it went, the run ends at once. A PID that is not the
+    // process's parent stops the run with one line.
     std::optional<int> parent;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
@@ -56,9 +58,11 @@ struct ApplicationOptions {
 // launch has settled (the home content arrived, the automatic login
 // answered, or an alert is up; at most `launchTimeout` seconds), prints the
 // screen on top, then runs the commands (or reads them from `in`, with a
-// prompt when `interactive`). Returns the process's exit status: 3, with one line
-// naming the folder and nothing read or written, when another run holds the
-// data folder.
+// prompt when `interactive`). Returns the process's exit status: 2, with one
+// line and nothing written, for a refused option or setting, a --session
+// file readSession refuses, or a --parent that is not the process's parent;
+// 3, with one line naming the folder and nothing read or written, when
+// another run holds the data folder.
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout = 15.0);
 
@@ -83,9 +87,13 @@ void endApplication(AppDelegate& delegate);
 // KOZ_RESOURCES that holds no resources.
 std::string pathSettingsError(const ApplicationOptions& options);
 
-// Stores the session in `file` (see ApplicationOptions::sessionFile), read as
-// a path the user names (DataDirectory::readNamedFile: a pipe, a device or a
-// folder refused at once, a file past 1 MiB unread); false with a line in
-// `error` when the file cannot be read, saying why, or holds no API client
-// with a token.
+// The session in `file` (see ApplicationOptions::sessionFile), read as a
+// path the user names (DataDirectory::readNamedFile: a pipe, a device or a
+// folder refused at once, a file past 1 MiB unread), writing nothing; null
+// with a line in `error` when the file cannot be read, saying why, or holds
+// no API client with a token. runApplication reads it with the settings,
+// before `--check` ends.
+std::shared_ptr<KOZAuth> readSession(const std::string& file, std::string& error);
+// Stores the session readSession reads from `file` as a sign-in stores it;
+// false, with readSession's line in `error`, when there is none.
 bool storeSession(const std::string& file, std::string& error);

@@ -253,6 +253,24 @@ TEST(ApplicationOptionsTest, ReadsTheCheckAndTheParentAndRefusesAParentThatIsNoP
     }
 }
 
+// A screen no phone has is refused with the other settings, before the
+// arguments are read, in its own line.
+TEST(ApplicationOptionsTest, RefusesAScreenSizeNoPhoneHas) {
+    const char* saved = std::getenv("KOZ_SCREEN_HEIGHT");
+    const std::optional<std::string> height = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("KOZ_SCREEN_HEIGHT", "2", 1);
+    const char* argv[] = {"KozunaTraveler", "--check"};
+    const auto options = ApplicationOptions::parse(2, argv);
+    if (height) {
+        setenv("KOZ_SCREEN_HEIGHT", height->c_str(), 1);
+    } else {
+        unsetenv("KOZ_SCREEN_HEIGHT");
+    }
+    EXPECT_EQ(options.error, "KOZ_SCREEN_HEIGHT: the screen's height is a number of points a phone's screen has, 480 "
+                             "to 1024 in whole or half points, not 2");
+    EXPECT_FALSE(options.checkOnly);
+}
+
 // The console is a Korean phone in Seoul whatever the machine's locale; the
 // person running it may set another region, and a zone the platform does not
 // know is refused before anything starts.
