@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,25 @@ bool readsAsAValue(std::string_view word);
 // value, or has a token's shape (16 letters, digits and "-_.~" or more, of
 // both cases: "password - AbCdEfGhIjKlMnOp").
 bool readsAsAValueAfterAWeakSign(std::string_view word);
+
+// A quote preceded by 2^n - 1 backslashes opens or closes a text quoted
+// inside n levels of quoting (0: as it stands, 1: inside a printed JSON
+// text...): n. Other runs are no quote of that kind.
+std::optional<std::size_t> quoteLevel(std::size_t backslashes);
+
+struct Opening {
+    std::size_t length;  // bytes of the opening quote, its backslashes included
+    std::size_t level;   // quoting levels the quote itself sits in
+    char quote;
+};
+
+// The quote a value opens at the start of `value`: "'", or '"' behind a run
+// of backslashes of a quoting level.
+std::optional<Opening> openingQuote(std::string_view value);
+// Where a value quoted by `quote` inside `level` levels of quoting, read
+// from `from`, ends: its closing quote, the closing quote of a level around
+// it, or the text's end. Each level undoes one round of backslash escapes.
+std::size_t quotedValueEnd(std::string_view line, std::size_t from, std::size_t level, char quote);
 
 // Past the blanks from `from`, line breaks too: a key's value may stand on
 // the next line ("password:\nhunter2").

@@ -60,6 +60,12 @@ bool holdsShape(std::string_view text);
 // "%XX" escapes decoded, anything else (a "%" without two hex digits after
 // it, "+") kept as it is; the bytes need not be UTF-8.
 std::string percentDecoded(std::string_view encoded);
+// The same, and where each byte of it stands in `encoded`.
+struct PercentDecoding {
+    std::string text;
+    std::vector<std::size_t> origins;  // per byte of `text`, and its end: its first byte in `encoded`
+};
+PercentDecoding percentDecodedWithOrigins(std::string_view encoded);
 // True when the text holds at least one "%XX" escape.
 bool holdsPercentEscape(std::string_view text);
 
