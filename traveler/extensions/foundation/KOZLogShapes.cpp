@@ -436,8 +436,12 @@ bool endsAnAuthority(char c) { return std::string_view("/?#\\ \t\r\n\"'<>[]{}|^`
 // password follows (a name alone may be a mailbox's). An empty span
 // elsewhere; the host is no part of it.
 std::pair<std::size_t, std::size_t> userInformationSecret(std::string_view text, std::size_t at) {
+    // Longer user information is read as no address's, so a line of many
+    // "@" is read in a time that grows with its length only.
+    constexpr std::size_t kLongest = 256;
     std::size_t start = at;
-    while (start > 0 && !endsAnAuthority(text[start - 1])) --start;
+    while (start > 0 && at - start <= kLongest && !endsAnAuthority(text[start - 1])) --start;
+    if (at - start > kLongest) return {0, 0};
     if (start == at || start < 2 || text.substr(start - 2, 2) != "//") return {0, 0};
     // After a scheme's ":", or where an address starts ("//host"), not in a path ("a/b//c").
     if (start > 2) {
@@ -447,7 +451,7 @@ std::pair<std::size_t, std::size_t> userInformationSecret(std::string_view text,
             return {0, 0};
     }
     for (std::size_t after = at + 1; after < text.size() && !endsAnAuthority(text[after]); ++after) {
-        if (text[after] == '@') return {0, 0};
+        if (text[after] == '@' || after - at > kLongest) return {0, 0};
     }
     const std::string_view information = text.substr(start, at - start);
     const auto colon = information.find(':');
