@@ -1,13 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 // Lines as a developer, a server or a service writes them, and the text the
-// log keeps of each: one-time codes after the words that name them, spaced
-// or glued; signs of other scripts and of prose between a key and its
-// value; telephone numbers with any dash and with the country's 82; and
-// ordinary lines that must read as written. Every way the application logs
+// log keeps of each: one-time codes after the words that name them, spaced,
+// glued or after any dash, in full-width digits, in an address's
+// percent-encoded text; signs of other scripts and of prose between a key
+// and its value; telephone numbers with any dash, middle dot or blanks and
+// with the country's 82; e-mail addresses with "＠"; keys and values in JSON
+// arrays; and ordinary lines that must read as written (an address's host
+// after its password, a word after a "|" of prose). Every way the application logs
 // runs the same rows: a line is masked the same whoever writes it.
 namespace log_line_rows {
 
@@ -39,9 +43,8 @@ inline constexpr DashSpelling kDashSpellings[] = {
 // A code after "code" and each dash, in an address as the log is handed it
 // (percent-encoded: masked where it stands, the escapes of the dash kept)
 // and as written.
-inline void addCodesAfterEachDash(std::vector<LogLineRow>& rows) {
-    static std::vector<std::string> names;
-    names.reserve(2 * std::size(kDashSpellings));
+inline std::vector<LogLineRow> withCodesAfterEachDash(std::vector<LogLineRow> rows) {
+    static std::deque<std::string> names;  // the rows' names, kept where they stand
     for (const DashSpelling& spelling : kDashSpellings) {
         const std::string open = "open koz://x/code";
         names.push_back(std::string("CodeAfterAnEncoded") + spelling.name + "InAnAddress");
@@ -49,11 +52,11 @@ inline void addCodesAfterEachDash(std::vector<LogLineRow>& rows) {
         names.push_back(std::string("CodeAfterA") + spelling.name + "InAnAddress");
         rows.push_back({names.back().c_str(), open + spelling.dash + "123456", open + spelling.dash + "<redacted>"});
     }
+    return rows;
 }
 
 inline const std::vector<LogLineRow>& logLineRows() {
-    static const std::vector<LogLineRow> rows = [] {
-    std::vector<LogLineRow> rows = {
+    static const std::vector<LogLineRow> rows = withCodesAfterEachDash({
         // One-time codes, masked whole however the digits are grouped.
         {"CodeInWordsSpaced", "Your verification code is 482 913", "Your verification code is <redacted>"},
         {"CodeAfterAColon", "code: 482913", "code: <redacted>"},
@@ -143,14 +146,12 @@ inline const std::vector<LogLineRow>& logLineRows() {
          "https://kim:<redacted>@api.example.com/v2/login"},
         {"AddressHostAfterAUserName", "open ssh://anna@git.example.com/repo", "open ssh://<redacted>@git.example.com/repo"},
         {"ColumnsSplitByPipes", "columns: id | token | created_at", "columns: id | token | created_at"},
-        {"ValueAfterASpacedPipe", "password | hunter22 | page", "password | <redacted> | page"},
+        {"ValueAfterASpacedPipe", "password | hunter", "password | <redacted>"},
+        {"ValueInATableRow", "| password | hunter22 | page |", "| password | <redacted> | page |"},
         {"SecretsNameAsAnObjectsValue", R"({"type":"password","label":"new"})", R"({"type":"password","label":"new"})"},
         {"DatesAndTimesWithMiddleDots", "on 2026·12·17 at 09·30", "on 2026·12·17 at 09·30"},
         {"EncodedWordsStayEncoded", "open koz://search?q=%EC%84%9C%EC%9A%B8%20%ED%83%80%EC%9B%8C", "open koz://search?q=%EC%84%9C%EC%9A%B8%20%ED%83%80%EC%9B%8C"},
-    };
-    addCodesAfterEachDash(rows);
-    return rows;
-    }();
+    });
     return rows;
 }
 

@@ -43,16 +43,16 @@
 //     번호"), quoted or not, with any blanks (every space of Unicode, the
 //     no-break space too, reads as one) or a line break around its sign:
 //     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→") or
-//     a "|" glued to the key or its value ("password|hunter22"); and after a
-//     sign that prose writes too, a dash standing as a word ("-", "–", "—"
-//     or any other dash of Unicode), "/", "(" or a "|" between blanks (a
-//     list's or a table's), where the key is no ordinary word: after the
-//     dash the one word after it, whatever it reads as ("login - token -
-//     refresh cycle took 120 ms" masks "refresh" only); after "/", "(" or
-//     " | " the word, or what the parenthesis holds, where that reads as a
-//     value (a digit or a sign, or a token's shape of 16 letters and digits
-//     of both cases), so "auth/callback", "token (expired)" and "columns:
-//     id | token | created_at" stay;
+//     "|"; and after a sign that prose writes too, a dash standing as a word
+//     ("-", "–", "—" or any other dash of Unicode), "/", "(" or a "|" between
+//     blanks after a key that is itself an item a "|" splits (a list's, a
+//     table's), where the key is no ordinary word: after the dash the one
+//     word after it, whatever it reads as ("login - token - refresh cycle
+//     took 120 ms" masks "refresh" only); after "/", "(" or that " | " the
+//     word, or what the parenthesis holds, where that reads as a value (a
+//     digit or a sign, or a token's shape of 16 letters and digits of both
+//     cases), so "auth/callback", "token (expired)" and "columns: id | token
+//     | created_at" stay, and "| password | hunter22 |" masks "hunter22";
 //   - the argument after an argument that is such a key or ends with one,
 //     with its sign or none, whatever it holds (KOZLog("password", secret),
 //     KOZLog("인증", 482913)); a Literal in between is passed over;

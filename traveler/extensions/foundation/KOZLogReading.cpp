@@ -76,6 +76,16 @@ bool standsAsAWord(std::string_view rest, std::size_t length) {
     return rest.size() == length || isBlank(rest[length]) || rest[length] == '\n' || rest[length] == '\r';
 }
 
+// The word before the blanks before `at` (a key, with any quotes) follows a
+// "|" and blanks: it is one of the items of a list split by "|".
+bool followsAPipeItem(std::string_view line, std::size_t at) {
+    while (at > 0 && isBlank(line[at - 1])) --at;
+    while (at > 0 && !isBlank(line[at - 1]) && line[at - 1] != '|') --at;
+    if (at == 0 || !isBlank(line[at - 1])) return false;
+    while (at > 0 && isBlank(line[at - 1])) --at;
+    return at > 0 && line[at - 1] == '|';
+}
+
 bool isSentenceComma(std::string_view line, std::size_t at) {
     return (line[at] == ',' || line[at] == ';') && at + 1 < line.size() && isBlank(line[at + 1]);
 }
@@ -211,11 +221,12 @@ KeySign keySign(std::string_view line, std::size_t at) {
     if (rest.starts_with(':')) return {1};
     if (rest.starts_with('=')) return {1, true};
     if (rest.starts_with('|')) {
-        // Between blanks it splits the items of a list or the columns of a
-        // table ("columns: id | token | created_at"); glued to the key or
-        // its value it pairs them ("password|hunter22").
-        const bool standsAlone = at > 0 && at < line.size() && isBlank(line[at - 1]) && standsAsAWord(rest, 1);
-        return standsAlone ? KeySign{1, false, true, '|'} : KeySign{1};
+        // After a key that is itself one of the items "|" splits, between
+        // blanks, it goes on splitting the items of a list or the columns of
+        // a table ("columns: id | token | created_at"); elsewhere it pairs a
+        // key and its value ("password|hunter22", "password | hunter").
+        const bool splitsItems = at > 0 && isBlank(line[at - 1]) && standsAsAWord(rest, 1) && followsAPipeItem(line, at);
+        return splitsItems ? KeySign{1, false, true, '|'} : KeySign{1};
     }
     if (rest.starts_with('/')) return {1, false, true, '/'};
     if (rest.starts_with('(')) return {1, false, true, ')'};

@@ -42,7 +42,8 @@ struct KeySign {
     bool formPair = false;   // a bare "=": a form's pair
     // A sign that is punctuation of prose as well: a dash standing as a word
     // ("-", "–", "—", any dash of Unicode), "/", "(" and a "|" between
-    // blanks (which splits a list's items or a table's columns). Its value is
+    // blanks after a key that is itself an item "|" splits (a list's items,
+    // a table's columns: "id | token | created_at"). Its value is
     // one word, or what the parenthesis holds: after a dash whatever it reads
     // as, after "/", "(" or " | " only where it reads as a value
     // (readsAsAValueAfterAWeakSign), so "auth/callback" and "columns: id |
@@ -53,8 +54,8 @@ struct KeySign {
     char closer = 0;
 };
 // The sign at `at`: ":", "=", "=>", the full-width "：" and "＝", an arrow
-// ("->", "→"), "|" glued to the key or its value ("password|hunter22"), and
-// the weak ones.
+// ("->", "→"), "|" ("password|hunter22", "password | hunter") but the weak
+// one, and the weak ones.
 KeySign keySign(std::string_view line, std::size_t at);
 
 // A word after a key that reads as its value rather than as more of the
