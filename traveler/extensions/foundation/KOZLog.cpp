@@ -437,12 +437,17 @@ std::pair<std::size_t, std::size_t> arrayPairValue(std::string_view line, std::s
     std::size_t before = keyStart;
     while (before > 0 && (isLogQuoteChar(line[before - 1]) || isBlank(line[before - 1]))) --before;
     if (before == 0 || (line[before - 1] != '[' && line[before - 1] != ',')) return {};
+    // In JSON a text between "," and "," is an array's element whatever
+    // encloses it; the bracket around it is looked for only nearby, so a long
+    // line is read in a time that grows with its length only.
     char opener = line[before - 1];
-    for (std::size_t p = before - 1, depth = 0; opener == ',' && p > 0; --p) {
+    const std::size_t nearby = before > 1024 ? before - 1024 : 0;
+    for (std::size_t p = before - 1, depth = 0; opener == ',' && p > nearby; --p) {
         const char c = line[p - 1];
         if (c == ']' || c == '}') ++depth;
         else if ((c == '[' || c == '{') && depth-- == 0) opener = c;
     }
+    if (opener == ',') opener = '[';
     std::size_t at = logBlanksEnd(line, afterKey, true);
     if (opener != '[' || at >= line.size() || line[at] != ',') return {};
     at = blanksAndBreaksEnd(line, at + 1);
