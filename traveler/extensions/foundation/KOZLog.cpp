@@ -231,6 +231,8 @@ struct JoinedLine {
     std::string_view written(std::size_t from, std::size_t to) const {
         return std::string_view(written_).substr(origin_[from], origin_[to] - origin_[from]);
     }
+    // Where what reads as text[at] stands in the parts as written, joined by a blank.
+    std::size_t writtenAt(std::size_t at) const { return origin_[at]; }
 
     // Where the value of the key at `key` that starts at `from` and would
     // run to `to` ends: a Literal is written whole, so a value it gives its
@@ -285,10 +287,6 @@ private:
 
     std::string written_;              // the parts as written, joined
     std::vector<std::size_t> origin_;  // per byte of `text`, and its end: where it stands in `written_`
-
-public:
-    // Where what reads as text[at] stands in the parts as written, joined by a blank.
-    std::size_t writtenAt(std::size_t at) const { return origin_[at]; }
 };
 
 // One mask a scan made: the bytes [from, to) of the parts as written, joined
