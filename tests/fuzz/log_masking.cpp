@@ -5,11 +5,14 @@
 // language, headers, percent-encoded links, JSON name/value pairs, contact
 // links, e-mail addresses, telephone, card and resident numbers and web
 // tokens anywhere, signs of prose and of other scripts, Unicode spaces and
-// dashes) never shows after any words; nor does a one-time code after the
-// words that name it, spaced or glued; no such shape survives any
+// dashes, the middle dots between a number's groups, pairs in JSON arrays,
+// an address's password) never shows after any words; nor does a one-time
+// code after the words that name it, spaced, glued or after any dash, in an
+// address's percent-encoded text too; no such shape survives any
 // text; a key in one argument of a line (with its sign or alone) and its
 // secret in the next, as text or as a number, never shows either; and ids,
-// counts, dates, routes, time stamps in milliseconds and dashes of prose
+// counts, dates, routes, time stamps in milliseconds, dashes of prose,
+// words after a "|" of prose and an address's host after its password
 // stay as written, in one text or over several
 // arguments, and so do numbers after words that are no key ("pin 12", "card
 // 3 of 10").
@@ -156,6 +159,11 @@ constexpr std::string_view kSecretShapes[] = {
     "password\u00A0{}",
     "비밀번호\u3000{}",
     "password - {}",
+    R"(["password","{}"])",
+    R"([["page","2"],["token", "{}"]])",
+    R"({\"f\":[\"otp\",\"{}\"]})",
+    "password | {}",
+    "https://kim:{}@api.example.com/v2/login",
 };
 
 // Telephone numbers made of the digits `d` (at least 8): "{}" shapes again.
@@ -165,13 +173,16 @@ constexpr std::string_view kPhoneShapes[] = {
     "call 010-{4}.{4} now", "call 010–{4}–{4} now", "call (02) {3}-{4} now", "call 031 {4}-{4} now",
     "주민 900101 2{3}{3}", "holder 900101-1{3}{3}.", "call 8210{4}{4} now", "call 8210{4} {4} now",
     "call +82-10-{4}-{4} now", "call 010\u2010{4}\u2010{4} now", "call 010\u2212{4}\u2212{4} now",
-    "call 010\u00A0{4}\u00A0{4} now",
+    "call 010\u00A0{4}\u00A0{4} now", "call 010·{4}·{4} now", "call 010ㆍ{4}ㆍ{4} now", "call 010・{4}・{4} now",
+    "call 010 - {4} - {4} now", "call 010 \u2010 {4} \u2010 {4} now", "call 010\uFE58{4}\uFE58{4} now",
+    "call +82 (0)10 {4} {4} now", "call +82(0)10-{4}-{4} now", "call 02·{3}·{4} now", "koz://x/010%C2%B7{4}%C2%B7{4}",
 };
 
 // One-time codes made of the digits `d`: each hides every digit of the code.
 constexpr std::string_view kCodeShapes[] = {
     "Your verification code is {3} {3}", "code: {3}{3}", "OTP{3}{3}", "sms {3}{3}", "인증번호 {3} {3}", "코드 {4}",
-    "your code is {4} {2}.",
+    "your code is {4} {2}.", "code\u2010{3}{3}", "인증번호\u2212{4}", "OTP\uFF0D{3}{3} sent", "코드 \u2010 {4}",
+    "koz://x/code%E2%80%90{3}{3}", "koz://x/code%EF%B9%98{4}",
 };
 
 std::string filled(std::string_view shape, std::string_view secret) {
@@ -212,6 +223,11 @@ void checkShapes(std::string_view input, std::string_view before) {
         FUZZ_CHECK(link.find(secret) == std::string::npos, std::string(shape) + " → " + link);
     }
 
+    // An address's host stays after the password that is masked.
+    const std::string login = wordsNamingNoSecret(words) + "https://kim:" + secret + "@api.example.com/v2/login";
+    const std::string loginMasked = koz_log::redacted(login);
+    FUZZ_CHECK(loginMasked.ends_with("https://kim:<redacted>@api.example.com/v2/login"), login + " → " + loginMasked);
+
     std::string digits = kept(input, true) + "48151623420";
     for (std::string_view shape : kPhoneShapes) {
         std::vector<std::string> groups;
@@ -236,7 +252,7 @@ void checkShapes(std::string_view input, std::string_view before) {
     // registration number.
     const std::string stamp = "179" + (kept(input, true) + "0000000000").substr(0, 10);
     const std::string plain = wordsNamingNoSecret(words) + "offer " + id + " page=2 per=20, ₩ 35,000 on 2026-12-17 13:50, koz://offers/" + id +
-                              "?city=tokyo&page=2, saved at " + stamp + ", sign-in - sign-out took 120 ms";
+                              "?city=tokyo&page=2, saved at " + stamp + ", sign-in - sign-out took 120 ms, columns: id | token | created_at";
     FUZZ_CHECK(koz_log::redacted(plain) == plain, plain + " → " + koz_log::redacted(plain));
 }
 

@@ -76,89 +76,6 @@ bool endsAValue(std::string_view text, std::size_t at) {
     return at >= text.size() || std::string_view(",;&}]) \t\r\n").find(text[at]) != std::string_view::npos;
 }
 
-// A quote preceded by 2^n - 1 backslashes opens or closes a text quoted
-// inside n levels of quoting (0: as it stands, 1: inside a printed JSON
-// text...). Other runs are no quote of that kind.
-std::optional<std::size_t> quoteLevel(std::size_t backslashes) {
-    for (std::size_t level = 0; level < 8; ++level) {
-        if (backslashes == (std::size_t{1} << level) - 1) return level;
-    }
-    return std::nullopt;
-}
-
-struct Opening {
-    std::size_t length;  // bytes of the opening quote, its backslashes included
-    std::size_t level;   // quoting levels the quote itself sits in
-    char quote;
-};
-
-std::optional<Opening> openingQuote(std::string_view value) {
-    if (value.starts_with('\'')) return Opening{1, 0, '\''};
-    const std::size_t run = backslashRun(value, 0);
-    if (run >= value.size() || value[run] != '"') return std::nullopt;
-    auto level = quoteLevel(run);
-    if (!level) return std::nullopt;
-    return Opening{run + 1, *level, '"'};
-}
-
-// Reads a text from `from` as the characters of a value quoted inside
-// `closers.size()` levels: each level undoes one round of backslash escapes
-// and ends at its own unescaped closing quote. Gives the position in `text`
-// where the innermost level ends (its closing quote, or the closing quote of
-// a level around it, or the end of the text).
-class LevelReader {
-public:
-    LevelReader(std::string_view text, std::size_t from, std::vector<char> closers)
-        : text_(text), pos_(from), closers_(std::move(closers)) {}
-
-    std::size_t end() {
-        char c = 0;
-        std::size_t at = 0;
-        while (next(closers_.size(), c, at)) {}
-        return end_;
-    }
-
-private:
-    bool next(std::size_t level, char& c, std::size_t& at) {
-        if (level == 0) {
-            if (pos_ >= text_.size()) {
-                end_ = text_.size();
-                return false;
-            }
-            at = pos_;
-            c = text_[pos_++];
-            return true;
-        }
-        char first = 0;
-        std::size_t firstAt = 0;
-        if (!next(level - 1, first, firstAt)) return false;
-        if (first == '\\') {
-            std::size_t escapedAt = 0;
-            if (!next(level - 1, c, escapedAt)) return false;
-            at = firstAt;
-            return true;
-        }
-        if (first == closers_[level - 1]) {
-            end_ = firstAt;
-            return false;
-        }
-        c = first;
-        at = firstAt;
-        return true;
-    }
-
-    std::string_view text_;
-    std::size_t pos_;
-    std::vector<char> closers_;
-    std::size_t end_ = 0;
-};
-
-std::size_t quotedValueEnd(std::string_view line, std::size_t from, std::size_t level, char quote) {
-    std::vector<char> closers(level, '"');
-    closers.push_back(quote);
-    return LevelReader(line, from, std::move(closers)).end();
-}
-
 bool isScalarChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
 }
@@ -314,6 +231,8 @@ struct JoinedLine {
     std::string_view written(std::size_t from, std::size_t to) const {
         return std::string_view(written_).substr(origin_[from], origin_[to] - origin_[from]);
     }
+    // Where what reads as text[at] stands in the parts as written, joined by a blank.
+    std::size_t writtenAt(std::size_t at) const { return origin_[at]; }
 
     // Where the value of the key at `key` that starts at `from` and would
     // run to `to` ends: a Literal is written whole, so a value it gives its
@@ -370,6 +289,51 @@ private:
     std::vector<std::size_t> origin_;  // per byte of `text`, and its end: where it stands in `written_`
 };
 
+// One mask a scan made: the bytes [from, to) of the parts as written, joined
+// by a blank, replaced by `text`.
+struct LineMask {
+    std::size_t from;
+    std::size_t to;
+    std::string text;
+};
+using LineMasks = std::vector<LineMask>;  // in order, none overlapping
+
+// A scan's result: the parts it wrote, and where it masked them.
+struct MaskedParts {
+    std::vector<std::string> parts;
+    LineMasks masks;
+};
+
+// The masks a scan made on a text that `earlier` masked already, put with
+// them in the text's own place: a bound inside an earlier mask's text stands
+// for that mask's bound, and masks that overlap become one.
+LineMasks composedMasks(const LineMasks& earlier, const LineMasks& later) {
+    const auto before = [&](std::size_t at, bool isEnd) {
+        std::ptrdiff_t shift = 0;  // what the masks before moved the text by
+        for (const LineMask& mask : earlier) {
+            const auto start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(mask.from) + shift);
+            const std::size_t end = start + mask.text.size();
+            if (at < start || (isEnd && at == start)) break;
+            if (at < end || (isEnd && at == end)) return isEnd ? mask.to : mask.from;
+            shift += static_cast<std::ptrdiff_t>(mask.text.size()) - static_cast<std::ptrdiff_t>(mask.to - mask.from);
+        }
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) - shift);
+    };
+    LineMasks all = earlier;
+    for (const LineMask& mask : later) all.push_back({before(mask.from, false), before(mask.to, true), mask.text});
+    std::ranges::stable_sort(all, {}, &LineMask::from);
+    LineMasks merged;
+    for (LineMask& mask : all) {
+        if (!merged.empty() && mask.from < merged.back().to) {
+            merged.back().to = std::max(merged.back().to, mask.to);
+            merged.back().text = std::string(kMask);
+        } else {
+            merged.push_back(std::move(mask));
+        }
+    }
+    return merged;
+}
+
 // Writes a scan of a joined line back into its parts, left to right: what
 // the scan keeps goes to the part it came from (the blanks between parts to
 // none); what it replaces goes to the first part it covers that is no
@@ -395,7 +359,9 @@ public:
             if (line_.fixed[k]) {
                 parts_[k].append(line_.written(from, end));
             } else {
-                parts_[k].append(placed ? kMask : text);
+                const std::string_view mask = placed ? kMask : text;
+                parts_[k].append(mask);
+                masks_.push_back({line_.writtenAt(from), line_.writtenAt(end), std::string(mask)});
                 placed = true;
             }
         }
@@ -407,9 +373,9 @@ public:
         replaceTo(to, text);
     }
 
-    std::vector<std::string> parts() && {
+    MaskedParts written() && {
         keepTo(line_.text.size());
-        return std::move(parts_);
+        return {std::move(parts_), std::move(masks_)};
     }
 
 private:
@@ -419,6 +385,7 @@ private:
 
     const JoinedLine& line_;
     std::vector<std::string> parts_;
+    LineMasks masks_;
     std::size_t cursor_ = 0;
 };
 
@@ -457,6 +424,49 @@ std::pair<std::size_t, std::size_t> weakSignValue(std::string_view line, std::si
     return reads ? std::pair{from, end} : std::pair{from, from};
 }
 
+// A JSON array's element that names a secret gives its value in the next
+// element (["password","…"], [\"token\", \"…\"]): that element's span (a
+// text's inside, a number or a flag, a list or an object whole), or an empty
+// one. The name's word ends at `keyEnd`, its closing quote at `afterKey`.
+std::pair<std::size_t, std::size_t> arrayPairValue(std::string_view line, std::size_t keyStart, std::size_t keyEnd,
+                                                   std::size_t afterKey) {
+    if (line.substr(keyEnd, afterKey - keyEnd).find(']') != std::string_view::npos) return {};
+    // An element: after the array's "[" or a "," between its elements, not an object's members.
+    std::size_t before = keyStart;
+    while (before > 0 && (isLogQuoteChar(line[before - 1]) || isBlank(line[before - 1]))) --before;
+    if (before == 0 || (line[before - 1] != '[' && line[before - 1] != ',')) return {};
+    // In JSON a text between "," and "," is an array's element whatever
+    // encloses it; the bracket around it is looked for only nearby, so a long
+    // line is read in a time that grows with its length only.
+    char opener = line[before - 1];
+    const std::size_t nearby = before > 1024 ? before - 1024 : 0;
+    for (std::size_t p = before - 1, depth = 0; opener == ',' && p > nearby; --p) {
+        const char c = line[p - 1];
+        if (c == ']' || c == '}') ++depth;
+        else if ((c == '[' || c == '{') && depth-- == 0) opener = c;
+    }
+    if (opener == ',') opener = '[';
+    std::size_t at = logBlanksEnd(line, afterKey, true);
+    if (opener != '[' || at >= line.size() || line[at] != ',') return {};
+    at = blanksAndBreaksEnd(line, at + 1);
+    if (const auto opening = openingQuote(line.substr(at))) {
+        const std::size_t start = at + opening->length;
+        return {start, quotedValueEnd(line, start, opening->level, opening->quote)};
+    }
+    if (at < line.size() && (line[at] == '[' || line[at] == '{')) {
+        for (std::size_t p = at, depth = 0; p < line.size(); ++p) {
+            if (line[p] == '[' || line[p] == '{') ++depth;
+            else if ((line[p] == ']' || line[p] == '}') && --depth == 0) return {at, p + 1};
+        }
+        return {at, line.size()};
+    }
+    std::size_t end = at;
+    while (end < line.size() && isScalarChar(line[end])) ++end;
+    // JSON's null holds no value.
+    if (line.substr(at, end - at) == "null") return {};
+    return {at, end};
+}
+
 // The value of a secret's key written with no sign between: in markup
 // (<password>…</password>), after a bracketed key ([password] …), or, with
 // `wordAfter`, the word after a blank or a line break, an "is" or a Korean
@@ -486,7 +496,7 @@ std::pair<std::size_t, std::size_t> signlessValue(std::string_view line, std::si
 }
 
 // Masks the values of secret keys, and the addresses of contact links.
-std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
+MaskedParts maskedByKeys(const JoinedLine& joined) {
     const std::string_view line = joined.text;
     const std::vector<std::size_t> namedSecrets = namedSecretValueKeys(line);
     PartWriter out(joined);
@@ -560,6 +570,11 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         // Punctuation that opens the next argument is no sign of this key.
         if (sign.weak && joined.partAt(j) != joined.partAt(keyStart)) sign = {};
         if (sign.length == 0) {
+            if (const auto [from, to] = keyLevel ? arrayPairValue(line, keyStart, i, afterKey) : std::pair<std::size_t, std::size_t>{};
+                to > from) {
+                i = maskValue(from, to);
+                continue;
+            }
             // A key that ends its argument: the next argument is its value,
             // whatever it holds (KOZLog("password", secret)).
             if (const auto next = joined.argumentAfter(afterKey); next && !ordinaryWord) {
@@ -644,7 +659,7 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
         }
         i = maskValue(j, end);
     }
-    return std::move(out).parts();
+    return std::move(out).written();
 }
 
 // An encoded address inside an encoded address inside ...: past this depth
@@ -652,21 +667,18 @@ std::vector<std::string> maskedByKeys(const JoinedLine& joined) {
 // for ever.
 constexpr int kPercentReadingDepth = 4;
 
-std::vector<std::string> redactedParts(std::vector<std::string> parts, const std::vector<bool>& fixed, int depth);
-
-std::string redactedAtDepth(std::string_view line, int depth) {
-    return redactedParts({std::string(line)}, {false}, depth).front();
-}
+MaskedParts redactedParts(const std::vector<std::string>& parts, const std::vector<bool>& fixed, int depth);
 
 // Runs of percent-encoded text, read again decoded. A run ends at a blank, a
 // pair's "&" or a quote, which it holds only encoded. Its masked values are
 // masked already as the text stands; what decoding reveals (a token in an
-// encoded link, an encoded "@") is read in the decoded run, which then
-// replaces the run. A run without a secret stays as it was written.
-std::vector<std::string> readingEncodedRuns(const JoinedLine& joined, int depth) {
+// encoded link, a code after an encoded dash, an encoded "@") is read in the
+// decoded run and masked where it stands in the run: the escapes of what
+// the decoded run masks are replaced, the rest stays as it was written.
+MaskedParts readingEncodedRuns(const JoinedLine& joined, int depth) {
     const std::string_view line = joined.text;
     PartWriter out(joined);
-    if (depth >= kPercentReadingDepth || !koz_log::holdsPercentEscape(line)) return std::move(out).parts();
+    if (depth >= kPercentReadingDepth || !koz_log::holdsPercentEscape(line)) return std::move(out).written();
     std::size_t i = 0;
     while (i < line.size()) {
         std::size_t end = line.find_first_of(" \t\r\n&\"'\\", i);
@@ -677,35 +689,39 @@ std::vector<std::string> readingEncodedRuns(const JoinedLine& joined, int depth)
         if (end == std::string_view::npos) end = line.size();
         const std::string_view run = line.substr(i, end - i);
         if (koz_log::holdsPercentEscape(run)) {
-            const std::string decoded = koz_log::percentDecoded(run);
-            const std::string read = redactedAtDepth(decoded, depth + 1);
-            if (read != decoded) out.replace(i, end, read);
+            const koz_log::PercentDecoding decoded = koz_log::percentDecodedWithOrigins(run);
+            for (const LineMask& mask : redactedParts({decoded.text}, {false}, depth + 1).masks) {
+                out.replace(i + decoded.origins[mask.from], i + decoded.origins[mask.to], mask.text);
+            }
         }
         i = end;
     }
-    return std::move(out).parts();
+    return std::move(out).written();
 }
 
 // Every contact, card and resident number and web token by its shape.
-std::vector<std::string> maskedByShape(const JoinedLine& joined) {
+MaskedParts maskedByShape(const JoinedLine& joined) {
     PartWriter out(joined);
     for (const auto& [start, end] : koz_log::shapeSpans(joined.text)) out.replace(start, end, kMask);
-    return std::move(out).parts();
+    return std::move(out).written();
 }
 
 // The parts of one line masked as the line reads: keys and their values
-// first, then what percent-encoded runs hold, then the shapes.
-std::vector<std::string> redactedParts(std::vector<std::string> parts, const std::vector<bool>& fixed, int depth) {
-    parts = maskedByKeys(JoinedLine(parts, fixed));
-    parts = readingEncodedRuns(JoinedLine(parts, fixed), depth);
-    return maskedByShape(JoinedLine(parts, fixed));
+// first, then what percent-encoded runs hold, then the shapes; and where the
+// three masked the parts as given.
+MaskedParts redactedParts(const std::vector<std::string>& parts, const std::vector<bool>& fixed, int depth) {
+    const MaskedParts keys = maskedByKeys(JoinedLine(parts, fixed));
+    const MaskedParts encoded = readingEncodedRuns(JoinedLine(keys.parts, fixed), depth);
+    MaskedParts shapes = maskedByShape(JoinedLine(encoded.parts, fixed));
+    shapes.masks = composedMasks(composedMasks(keys.masks, encoded.masks), shapes.masks);
+    return shapes;
 }
 
 }  // namespace
 
 namespace koz_log {
 
-std::string redacted(std::string_view line) { return redactedAtDepth(line, 0); }
+std::string redacted(std::string_view line) { return redactedParts({std::string(line)}, {false}, 0).parts.front(); }
 
 void write(const LineParts& parts) {
     std::vector<std::string> texts;
@@ -715,7 +731,7 @@ void write(const LineParts& parts) {
         texts.push_back(part.text);
         fixed.push_back(part.kind == LinePart::Kind::literal);
     }
-    const std::vector<std::string> masked = redactedParts(std::move(texts), fixed, 0);
+    const std::vector<std::string> masked = redactedParts(texts, fixed, 0).parts;
     std::string line = "[";
     std::size_t next = 0;
     for (const LinePart& part : parts) {

@@ -43,14 +43,16 @@
 //     번호"), quoted or not, with any blanks (every space of Unicode, the
 //     no-break space too, reads as one) or a line break around its sign:
 //     "=", ":", the full-width "：" and "＝", an arrow ("=>", "->", "→") or
-//     "|"; and after a
-//     sign that prose writes too, a dash standing as a word ("-", "–", "—"),
-//     "/" or "(", where the key is no ordinary word: after the dash the one
+//     "|"; and after a sign that prose writes too, a dash standing as a word
+//     ("-", "–", "—" or any other dash of Unicode), "/", "(" or a "|" between
+//     blanks after a key that is itself an item a "|" splits (a list's, a
+//     table's), where the key is no ordinary word: after the dash the one
 //     word after it, whatever it reads as ("login - token - refresh cycle
-//     took 120 ms" masks "refresh" only); after "/" or "(" the word, or what
-//     the parenthesis holds, where that reads as a value (a digit or a sign,
-//     or a token's shape of 16 letters and digits of both cases), so
-//     "auth/callback" and "token (expired)" stay;
+//     took 120 ms" masks "refresh" only); after "/", "(" or that " | " the
+//     word, or what the parenthesis holds, where that reads as a value (a
+//     digit or a sign, or a token's shape of 16 letters and digits of both
+//     cases), so "auth/callback", "token (expired)" and "columns: id | token
+//     | created_at" stay, and "| password | hunter22 |" masks "hunter22";
 //   - the argument after an argument that is such a key or ends with one,
 //     with its sign or none, whatever it holds (KOZLog("password", secret),
 //     KOZLog("인증", 482913)); a Literal in between is passed over;
@@ -61,25 +63,37 @@
 //     a digit or a sign such as "@" ("password is hunter2", "비밀번호는
 //     hunter2", "인증번호 482913"; "token expired" and "deviceToken is set"
 //     stay);
-//   - a one-time code, 4 to 8 digits glued or in groups split by a blank
-//     ("482 913"), masked whole: after any such key ("Your verification
-//     code is 482 913", "인증번호 482 913"), after "code", "sms" or "코드"
-//     with a sign, an "is" or a blank ("code: 482913", "sms 482913"; "code:
-//     200", "status code is 200", "error code is -1009" and "kozError.code :
-//     1001" stay), and glued to a word that names one ("OTP482913",
-//     "인증번호482913");
+//   - a one-time code, 4 to 8 digits (ASCII or full-width: "１２３４５６")
+//     glued or in groups split by a blank ("482 913"), masked whole: after
+//     any such key ("Your verification code is 482 913", "인증번호 482 913"),
+//     after "code", "sms" or "코드" with a sign (a dash standing as a word
+//     too), an "is" or a blank ("code: 482913", "sms 482913", "코드 ‐ 482913";
+//     "code: 200", "status code is 200", "error code is -1009" and
+//     "kozError.code : 1001" stay), and glued to a word that names one, or
+//     to it and any dash ("OTP482913", "인증번호482913", "code‐482913",
+//     "OTP－482913");
 //   - the value a JSON object gives beside such a name
-//     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`);
+//     (`{"name":"password","value":"…"}`, `{\"key\":\"token\",\"value\":…}`),
+//     and the element after such a name in a JSON array (`["password","…"]`,
+//     `[["token", …], …]`; JSON's null stays);
 //   - what percent-encoded text holds once decoded: a run of text (up to a
-//     blank, "&" or a quote) is read again decoded, and written decoded with
-//     its masks where that masked anything ("redirect=https%3A…%3Ftoken%3D…");
+//     blank, "&" or a quote) is read again decoded, every rule here applied
+//     to it, and masked where it stands: the escapes of what the decoded run
+//     masks are replaced, the rest stays as written
+//     ("koz://x/code%E2%80%90123456" logs "koz://x/code%E2%80%90<redacted>",
+//     "redirect=https%3A…%3Ftoken%3D<redacted>");
 //   - the address of a "mailto:", "tel:" or "sms:" link, and by their shape
 //     anywhere, in a sentence or a link's path (KOZLogShapes.h): e-mail
-//     addresses of any script, telephone numbers (Korean mobile and landline
-//     numbers with any of "-", ".", "/", "_", blanks or a dash of Unicode
-//     between their groups, an area code in parentheses, full-width digits,
-//     "+", "0082" or "82" before them, "82" glued to a mobile number too:
-//     "821098761234"), card numbers (13 to 19 digits that pass the Luhn
+//     addresses of any script, with "@" or "＠", telephone numbers (Korean
+//     mobile and landline numbers with any of "-", ".", "/", "_", a middle
+//     dot of any script ("·", "ㆍ", "・"), blanks, a dash of Unicode, or a
+//     mark with blanks around it between their groups, an area code in
+//     parentheses, full-width digits, "+" (and the "(0)" dialled at home:
+//     "+82 (0)10 4567 1234"), "0082" or "82" before them, "82" glued to a
+//     mobile number too: "821098761234"), the password in an address's user
+//     information, or the user's name where no password follows, the host
+//     staying ("https://kim:<redacted>@api.example.com/v2/login"), card
+//     numbers (13 to 19 digits that pass the Luhn
 //     check, printed as a real too), resident registration numbers, passport
 //     numbers and JSON web tokens. Thirteen digits glued that read as a time
 //     in milliseconds (2000-01-01 to 2100-01-01) are a time stamp, whatever

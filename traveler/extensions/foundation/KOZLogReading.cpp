@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <vector>
 
 namespace koz_log::reading {
 
@@ -37,6 +39,20 @@ bool isWideDashSign(std::string_view rest) { return rest.starts_with("–") || r
 
 bool isASCIIDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A digit at `at`, ASCII or full-width ("１"): its length in bytes, 0 when
+// none is there.
+std::size_t codeDigitLength(std::string_view text, std::size_t at) {
+    if (at < text.size() && isASCIIDigit(text[at])) return 1;
+    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0; };
+    return byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99 ? 3 : 0;
+}
+
+// The same for the digit that ends right before `end`.
+std::size_t codeDigitLengthBefore(std::string_view text, std::size_t end) {
+    if (end >= 1 && isASCIIDigit(text[end - 1])) return 1;
+    return end >= 3 && codeDigitLength(text, end - 3) == 3 ? 3 : 0;
+}
+
 // A "\u0070" escape at `at`, behind any run of backslashes (a printed text
 // doubles them): its length, 0 when none is there.
 std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
@@ -53,6 +69,21 @@ std::size_t unicodeEscapeLength(std::string_view line, std::size_t at) {
 std::size_t wideSignAt(std::string_view line, std::size_t at) {
     const std::string_view rest = line.substr(at);
     return rest.starts_with("：") || rest.starts_with("＝") || rest.starts_with("→") || isWideDashSign(rest) ? 3 : 0;
+}
+
+// Nothing but a blank or a line's end after the sign's `length` bytes.
+bool standsAsAWord(std::string_view rest, std::size_t length) {
+    return rest.size() == length || isBlank(rest[length]) || rest[length] == '\n' || rest[length] == '\r';
+}
+
+// The word before the blanks before `at` (a key, with any quotes) follows a
+// "|" and blanks: it is one of the items of a list split by "|".
+bool followsAPipeItem(std::string_view line, std::size_t at) {
+    while (at > 0 && isBlank(line[at - 1])) --at;
+    while (at > 0 && !isBlank(line[at - 1]) && line[at - 1] != '|') --at;
+    if (at == 0 || !isBlank(line[at - 1])) return false;
+    while (at > 0 && isBlank(line[at - 1])) --at;
+    return at > 0 && line[at - 1] == '|';
 }
 
 bool isSentenceComma(std::string_view line, std::size_t at) {
@@ -73,6 +104,58 @@ std::size_t trimmedEnd(std::string_view line, std::size_t from, std::size_t end)
     while (end > from && isBlank(line[end - 1])) --end;
     return end;
 }
+
+// Reads a text from `from` as the characters of a value quoted inside
+// `closers.size()` levels: each level undoes one round of backslash escapes
+// and ends at its own unescaped closing quote. Gives the position in `text`
+// where the innermost level ends (its closing quote, or the closing quote of
+// a level around it, or the end of the text).
+class LevelReader {
+public:
+    LevelReader(std::string_view text, std::size_t from, std::vector<char> closers)
+        : text_(text), pos_(from), closers_(std::move(closers)) {}
+
+    std::size_t end() {
+        char c = 0;
+        std::size_t at = 0;
+        while (next(closers_.size(), c, at)) {}
+        return end_;
+    }
+
+private:
+    bool next(std::size_t level, char& c, std::size_t& at) {
+        if (level == 0) {
+            if (pos_ >= text_.size()) {
+                end_ = text_.size();
+                return false;
+            }
+            at = pos_;
+            c = text_[pos_++];
+            return true;
+        }
+        char first = 0;
+        std::size_t firstAt = 0;
+        if (!next(level - 1, first, firstAt)) return false;
+        if (first == '\\') {
+            std::size_t escapedAt = 0;
+            if (!next(level - 1, c, escapedAt)) return false;
+            at = firstAt;
+            return true;
+        }
+        if (first == closers_[level - 1]) {
+            end_ = firstAt;
+            return false;
+        }
+        c = first;
+        at = firstAt;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_;
+    std::vector<char> closers_;
+    std::size_t end_ = 0;
+};
 
 }  // namespace
 
@@ -125,7 +208,7 @@ std::size_t unicodeDashLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0; };
     if (byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) >= 0x90 && byte(2) <= 0x95) return 3;  // U+2010..U+2015
     if (byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) return 3;  // minus sign
-    if (byte(0) == 0xEF && byte(1) == 0xB9 && byte(2) == 0xA3) return 3;  // small hyphen-minus
+    if (byte(0) == 0xEF && byte(1) == 0xB9 && (byte(2) == 0x98 || byte(2) == 0xA3)) return 3;  // small em dash, small hyphen-minus
     if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0x8D) return 3;  // full-width hyphen-minus
     return 0;
 }
@@ -137,16 +220,29 @@ KeySign keySign(std::string_view line, std::size_t at) {
     if (const std::size_t wide = wideSignAt(rest, 0)) return {wide};
     if (rest.starts_with(':')) return {1};
     if (rest.starts_with('=')) return {1, true};
-    if (rest.starts_with('|')) return {1};
+    if (rest.starts_with('|')) {
+        // After a key that is itself one of the items "|" splits, between
+        // blanks, it goes on splitting the items of a list or the columns of
+        // a table ("columns: id | token | created_at"); elsewhere it pairs a
+        // key and its value ("password|hunter22", "password | hunter").
+        const bool splitsItems = at > 0 && isBlank(line[at - 1]) && standsAsAWord(rest, 1) && followsAPipeItem(line, at);
+        return splitsItems ? KeySign{1, false, true, '|'} : KeySign{1};
+    }
     if (rest.starts_with('/')) return {1, false, true, '/'};
     if (rest.starts_with('(')) return {1, false, true, ')'};
-    // A dash is a sign only as a word of its own: "password - sunshine1".
-    if (rest.starts_with('-') && (rest.size() == 1 || isBlank(rest[1]) || rest[1] == '\n' || rest[1] == '\r')) return {1, false, true};
+    // A dash is a sign only as a word of its own: "password - sunshine1",
+    // "code \u2010 482913".
+    const std::size_t dash = rest.starts_with('-') ? 1 : unicodeDashLength(rest, 0);
+    if (dash && standsAsAWord(rest, dash)) return {dash, false, true};
     return {};
 }
 
 bool readsAsAValue(std::string_view word) {
-    return word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos;
+    if (word.find_first_of("0123456789@#$%^&*+=~|") != std::string_view::npos) return true;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        if (codeDigitLength(word, at)) return true;
+    }
+    return false;
 }
 
 bool readsAsAValueAfterAWeakSign(std::string_view word) {
@@ -211,12 +307,13 @@ std::size_t codeDigitsEnd(std::string_view line, std::size_t from) {
     std::size_t at = from;
     std::size_t digits = 0;
     while (true) {
-        std::size_t run = 0;
-        while (at + run < line.size() && isASCIIDigit(line[at + run])) ++run;
-        if (run == 0) break;
-        digits += run;
-        at += run;
-        if (at + 1 < line.size() && line[at] == ' ' && isASCIIDigit(line[at + 1])) ++at;
+        const std::size_t groupStart = at;
+        while (const std::size_t digit = codeDigitLength(line, at)) {
+            at += digit;
+            ++digits;
+        }
+        if (at == groupStart) break;
+        if (at + 1 < line.size() && line[at] == ' ' && codeDigitLength(line, at + 1)) ++at;
         else break;
     }
     if (digits < 4 || digits > 8) return 0;
@@ -256,14 +353,45 @@ std::pair<std::size_t, std::size_t> gluedOneTimeCode(std::string_view word) {
     std::size_t end = word.size();
     while (end > 0 && word[end - 1] == '.') --end;
     std::size_t start = end;
-    while (start > 0 && isASCIIDigit(word[start - 1])) --start;
-    if (end - start < 4 || end - start > 8) return {};
+    std::size_t digits = 0;
+    while (const std::size_t digit = codeDigitLengthBefore(word, start)) {
+        start -= digit;
+        ++digits;
+    }
+    if (digits < 4 || digits > 8) return {};
+    // Between the name and the code: "-", "_" or any dash ("code\u2010482913").
     std::size_t nameEnd = start;
-    while (nameEnd > 0 && (word[nameEnd - 1] == '-' || word[nameEnd - 1] == '_')) --nameEnd;
+    while (nameEnd > 0) {
+        if (word[nameEnd - 1] == '-' || word[nameEnd - 1] == '_') --nameEnd;
+        else if (nameEnd >= 3 && unicodeDashLength(word, nameEnd - 3) == 3) nameEnd -= 3;
+        else break;
+    }
     const std::string name = lowered(word.substr(0, nameEnd));
     constexpr std::string_view kCodeNames[] = {"code", "sms", "otp", "verification", "인증", "인증번호", "코드", "인증코드"};
     if (std::find(std::begin(kCodeNames), std::end(kCodeNames), name) == std::end(kCodeNames)) return {};
     return {start, end};
+}
+
+std::optional<std::size_t> quoteLevel(std::size_t backslashes) {
+    for (std::size_t level = 0; level < 8; ++level) {
+        if (backslashes == (std::size_t{1} << level) - 1) return level;
+    }
+    return std::nullopt;
+}
+
+std::optional<Opening> openingQuote(std::string_view value) {
+    if (value.starts_with('\'')) return Opening{1, 0, '\''};
+    const std::size_t run = backslashRun(value, 0);
+    if (run >= value.size() || value[run] != '"') return std::nullopt;
+    auto level = quoteLevel(run);
+    if (!level) return std::nullopt;
+    return Opening{run + 1, *level, '"'};
+}
+
+std::size_t quotedValueEnd(std::string_view line, std::size_t from, std::size_t level, char quote) {
+    std::vector<char> closers(level, '"');
+    closers.push_back(quote);
+    return LevelReader(line, from, std::move(closers)).end();
 }
 
 }  // namespace koz_log::reading

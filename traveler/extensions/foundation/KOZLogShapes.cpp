@@ -8,11 +8,17 @@
 
 namespace {
 
+// What the shapes read in the place of a mark a person writes between the
+// groups of a number, other than "- . / _" ("·", "ㆍ", "・", "．", "／"...):
+// a separator that glues to nothing, and in an e-mail address a character
+// of any script, as the mark is.
+constexpr char kWideMark = '\x1F';
+
 bool isShapeDigit(char c) { return c >= '0' && c <= '9'; }
 bool isShapeLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A byte of a character of any script: 홍길동@example.kr, anna@예시.한국.
-bool isWideByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+bool isWideByte(char c) { return static_cast<unsigned char>(c) >= 0x80 || c == kWideMark; }
 
 bool isMailLocalChar(char c) {
     return isShapeLetter(c) || isShapeDigit(c) || isWideByte(c) || c == '.' || c == '_' || c == '%' || c == '+' ||
@@ -50,14 +56,18 @@ std::size_t phoneDigitRun(std::string_view text, std::size_t at) {
     return end - at;
 }
 
-bool isPhoneSeparator(char c) { return c == '-' || c == '.' || c == ' ' || c == '/' || c == '_'; }
+bool isPhoneMark(char c) { return c == '-' || c == '.' || c == '/' || c == '_' || c == kWideMark; }
+bool isPhoneSeparator(char c) { return c == ' ' || isPhoneMark(c); }
 
-// The end of the separator between two groups of a number at `at`: one of
-// "- . / _", or a run of blanks ("010  9876  5432"); `at` when none is there.
+// The end of the separator between two groups of a number at `at`: a run of
+// blanks ("010  9876  5432"), one mark ("010·9876·5432"), or a mark with
+// blanks around it ("010 - 9876 - 5432"); `at` when none is there.
 std::size_t separatorEnd(std::string_view text, std::size_t at) {
-    if (at >= text.size() || !isPhoneSeparator(text[at])) return at;
-    if (text[at] != ' ') return at + 1;
     while (at < text.size() && text[at] == ' ') ++at;
+    if (at < text.size() && isPhoneMark(text[at])) {
+        ++at;
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
     return at;
 }
 
@@ -135,21 +145,24 @@ std::size_t koreanAbroadNumberEnd(std::string_view text, std::size_t at) {
     return pos;
 }
 
-// An international number from "+" at `at`: groups of digits split by single
-// separators, 8 to 15 digits in all. Gives the end, or 0.
+// An international number from "+" at `at`: groups of digits split by
+// separators, 8 to 15 digits in all, the country's code perhaps followed by
+// the "(0)" a caller at home dials ("+82 (0)10 4567 1234"). Gives the end, or 0.
 std::size_t internationalNumberEnd(std::string_view text, std::size_t at) {
     std::size_t pos = at + 1;
     if (pos >= text.size() || !isShapeDigit(text[pos]) || text[pos] == '0') return 0;
     std::size_t digits = 0;
     std::size_t end = pos;
-    while (pos < text.size()) {
+    for (std::size_t group = 0; pos < text.size(); ++group) {
         const std::size_t run = phoneDigitRun(text, pos);
         if (run == 0) break;
         digits += run;
         pos += run;
         end = pos;
-        if (pos + 1 < text.size() && isPhoneSeparator(text[pos]) && isShapeDigit(text[pos + 1])) ++pos;
-        else break;
+        std::size_t next = separatorEnd(text, pos);
+        if (group == 0 && text.substr(next).starts_with("(0)")) next = separatorEnd(text, next + 3);
+        if (next == pos || next >= text.size() || !isShapeDigit(text[next])) break;
+        pos = next;
     }
     return digits >= 8 && digits <= 15 ? end : 0;
 }
@@ -171,13 +184,11 @@ std::size_t parenthesisedNumberEnd(std::string_view text, std::size_t at) {
     const std::size_t prefix = koreanPrefix(text, at + 1);
     std::size_t pos = at + 1 + prefix;
     if (prefix == 0 || pos >= text.size() || text[pos] != ')') return 0;
-    ++pos;
-    if (pos < text.size() && isPhoneSeparator(text[pos])) ++pos;
+    pos = separatorEnd(text, pos + 1);
     const std::size_t middle = phoneDigitRun(text, pos);
     if (middle == 7 || middle == 8) return pos + middle;
     if (middle < 3 || middle > 4) return 0;
-    pos += middle;
-    if (pos < text.size() && isPhoneSeparator(text[pos])) ++pos;
+    pos = separatorEnd(text, pos + middle);
     return phoneDigitRun(text, pos) == 4 ? pos + 4 : 0;
 }
 
@@ -339,8 +350,25 @@ std::size_t webTokenEnd(std::string_view text, std::size_t at) {
     return pos + 1 + base64URLRun(text, pos + 1);
 }
 
-// Full-width digits and the other dashes read as ASCII digits and "-", each
-// character of the text kept at the byte it came from.
+// The marks a person writes between the groups of a number, besides "- . /
+// _": middle dots of every script (U+00B7, U+2022, U+2024, U+2027, U+2219,
+// U+30FB, U+318D, U+FF65) and the full-width full stop, solidus and low
+// line. Their length in bytes at `at`, 0 when none is there.
+std::size_t wideMarkLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0; };
+    if (byte(0) == 0xC2 && byte(1) == 0xB7) return 2;
+    const unsigned third = byte(2);
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && (third == 0xA2 || third == 0xA4 || third == 0xA7)) return 3;
+    if (byte(0) == 0xE2 && byte(1) == 0x88 && third == 0x99) return 3;
+    if (byte(0) == 0xE3 && ((byte(1) == 0x83 && third == 0xBB) || (byte(1) == 0x86 && third == 0x8D))) return 3;
+    if (byte(0) == 0xEF && byte(1) == 0xBD && third == 0xA5) return 3;
+    if (byte(0) == 0xEF && byte(1) == 0xBC && (third == 0x8E || third == 0x8F || third == 0xBF)) return 3;
+    return 0;
+}
+
+// Full-width digits and "＠", the other dashes and the marks above read as
+// ASCII digits, "@", "-" and a mark, each character of the text kept at the
+// byte it came from.
 struct ShapeText {
     std::string text;
     std::vector<std::size_t> origin;  // per byte of `text`, and its end
@@ -356,6 +384,11 @@ ShapeText shapeText(std::string_view original) {
         std::size_t length = 3;
         if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) >= 0x90 && byte(2) <= 0x99) {
             read = static_cast<char>('0' + (byte(2) - 0x90));  // ０ to ９
+        } else if (byte(0) == 0xEF && byte(1) == 0xBC && byte(2) == 0xA0) {
+            read = '@';  // ＠
+        } else if (const std::size_t mark = wideMarkLength(original, i)) {
+            read = kWideMark;
+            length = mark;
         } else if (const std::size_t dash = koz_log::reading::unicodeDashLength(original, i)) {
             read = '-';
             length = dash;
@@ -387,6 +420,47 @@ std::pair<std::size_t, std::size_t> mailAround(std::string_view text, std::size_
     return {start, end};
 }
 
+// "****" or "****(12)", as the redaction writes a value it hides.
+bool isRedactionMask(std::string_view text) {
+    if (text == "****") return true;
+    if (!text.starts_with("****(") || !text.ends_with(')') || text.size() < 7) return false;
+    return text.substr(5, text.size() - 6).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What no address's authority holds unencoded: its end.
+bool endsAnAuthority(char c) { return std::string_view("/?#\\ \t\r\n\"'<>[]{}|^`").find(c) != std::string_view::npos; }
+
+// "scheme://user:password@host": where the "@" at `at` ends an address's
+// user information (the last "@" after "//" before the host), the part of
+// it that may be a secret: the password, or the user's name where no
+// password follows (a name alone may be a mailbox's). An empty span
+// elsewhere; the host is no part of it.
+std::pair<std::size_t, std::size_t> userInformationSecret(std::string_view text, std::size_t at) {
+    // Longer user information is read as no address's, so a line of many
+    // "@" is read in a time that grows with its length only.
+    constexpr std::size_t kLongest = 256;
+    std::size_t start = at;
+    while (start > 0 && at - start <= kLongest && !endsAnAuthority(text[start - 1])) --start;
+    if (at - start > kLongest) return {0, 0};
+    if (start == at || start < 2 || text.substr(start - 2, 2) != "//") return {0, 0};
+    // After a scheme's ":", or where an address starts ("//host"), not in a path ("a/b//c").
+    if (start > 2) {
+        const char before = text[start - 3];
+        if (before != ':' && (isShapeLetter(before) || isShapeDigit(before) || isWideByte(before) ||
+                              std::string_view("/.-_%").find(before) != std::string_view::npos))
+            return {0, 0};
+    }
+    for (std::size_t after = at + 1; after < text.size() && !endsAnAuthority(text[after]); ++after) {
+        if (text[after] == '@' || after - at > kLongest) return {0, 0};
+    }
+    const std::string_view information = text.substr(start, at - start);
+    const auto colon = information.find(':');
+    const std::size_t from = colon == std::string_view::npos ? start : start + colon + 1;
+    // A mask the redaction made there already ("https://****@host") stays.
+    if (isRedactionMask(text.substr(from, at - from))) return {0, 0};
+    return {from, at};
+}
+
 int logHexValue(char c) {
     if (isShapeDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -415,6 +489,14 @@ std::vector<std::pair<std::size_t, std::size_t>> shapeSpans(std::string_view ori
     while (i < text.size()) {
         const char c = text[i];
         if (c == '@') {
+            if (const auto [from, to] = userInformationSecret(text, i); to > from) {
+                if (std::max(from, taken) < to) {
+                    spans.emplace_back(read.origin[std::max(from, taken)], read.origin[to]);
+                    taken = to;
+                }
+                ++i;
+                continue;
+            }
             // A local part that begins inside the span before goes on from
             // its end: what is left of it ("+trip@…") is an address too.
             const auto [start, end] = mailAround(text, i);
@@ -462,17 +544,22 @@ std::string maskedShapes(std::string_view text, std::string_view mask) {
 
 bool holdsShape(std::string_view text) { return !shapeSpans(text).empty(); }
 
-std::string percentDecoded(std::string_view encoded) {
-    std::string out;
-    out.reserve(encoded.size());
+std::string percentDecoded(std::string_view encoded) { return percentDecodedWithOrigins(encoded).text; }
+
+PercentDecoding percentDecodedWithOrigins(std::string_view encoded) {
+    PercentDecoding out;
+    out.text.reserve(encoded.size());
+    out.origins.reserve(encoded.size() + 1);
     for (std::size_t i = 0; i < encoded.size(); ++i) {
+        out.origins.push_back(i);
         if (isLogEscapeAt(encoded, i)) {
-            out += static_cast<char>(logHexValue(encoded[i + 1]) * 16 + logHexValue(encoded[i + 2]));
+            out.text += static_cast<char>(logHexValue(encoded[i + 1]) * 16 + logHexValue(encoded[i + 2]));
             i += 2;
         } else {
-            out += encoded[i];
+            out.text += encoded[i];
         }
     }
+    out.origins.push_back(encoded.size());
     return out;
 }
 

@@ -208,11 +208,13 @@ TEST(KOZLogRedactionTest, RedactedLinesPassThroughKOZLogUnchanged) {
     KOZLog("urlKeyString :" + koz_log::redactedLink("https://pay.example/isp?card=4111&token=abc"));
     KOZLog("parameters: { " + koz_log::redactedParameters({{"lat", 37.5}, {"lng", 127.25}}) + " }");
     KOZLog(koz_log::redactedBody(*JSON::parse(R"({"token":"abc","page":2})")));
+    KOZLog("open : " + koz_log::redactedLink("https://kim:hunter2@api.example.com/v2/login"));
     EXPECT_EQ(capture.lines(), (std::vector<std::string>{
                                    R"x(["installData in handleOpen : koz://coupons?code=****"])x",
                                    R"x(["urlKeyString :https://pay.example/isp?card=****&token=****"])x",
                                    R"x(["parameters: { lat=****&lng=**** }"])x",
                                    R"x(["24 bytes {page: 2, token: ****}"])x",
+                                   R"x(["open : https://****@api.example.com/v2/login"])x",
                                }));
 }
 

@@ -151,6 +151,22 @@ const ShapeRow kShapeRows[] = {
     // A bare value after a key's sign ends at a sentence's comma.
     {"PhoneKeyThenTheRestOfTheLine", "phone: iPhone 15, screen 375x812", "", {"iPhone 15"},
      {"phone:", ", screen 375x812"}},
+    // Codes after their words with any dash, in an address percent-encoded
+    // too; telephone numbers with any separator a person writes; full-width
+    // digits and "＠"; keys and values in JSON arrays; an address's password.
+    {"CodeAfterAHyphenInALink", "open koz://x/code\u2010123456", "koz://x/code\u2010123456", {"123456"}, {"koz://x/code"}},
+    {"CodeAfterAnEncodedHyphenInALink", "open koz://x/code%E2%80%90123456", "koz://x/code%E2%80%90123456",
+     {"123456"}, {"koz://x/code%E2%80%90"}},
+    {"CodeInFullWidthDigits", "코드 １２３４５６ 입력", "", {"１２３４５６"}, {"코드", "입력"}},
+    {"PhoneWithMiddleDots", "call 010·9876·1234 now", "koz://x/010·9876·1234", {"9876·1234"}, {"now"}},
+    {"PhoneWithHangulDots", "call 010ㆍ9876ㆍ5678 now", "", {"9876ㆍ5678"}, {"now"}},
+    {"PhoneAbroadWithTheTrunkZero", "call +82 (0)10 4567 1234 now", "", {"4567 1234"}, {"call", "now"}},
+    {"EmailWithAFullWidthAt", "open https://web.example/users/anna＠mail.example/profile",
+     "https://web.example/users/anna＠mail.example/profile",
+     {"anna＠mail.example"}, {"https://web.example/users/"}},
+    {"PairInAJSONArray", R"(["password","S3CR3T"])", "", {"S3CR3T"}, {"password"}},
+    {"PasswordOfAnAddress", "login https://kim:S3CR3T@api.example.com/v2/login",
+     "https://kim:S3CR3T@api.example.com/v2/login", {"S3CR3T"}, {"api.example.com/v2/login"}},
     // What is no secret stays as it is: ids, counts, routes, statuses,
     // prices, dates and times.
     {"IdsAndCounts", "offer id=12345678 page=2 per=20 total_count=31", "koz://offers?id=12345678&page=2&per=20",
@@ -183,6 +199,7 @@ const ShapeRow kShapeRows[] = {
      {"build 0101234567, status code is 200, error code is -1009"}},
     {"DatesAndTimesWithSeparators", "2026.12.17 13:50, 2026 12 17, 09:00–18:00", "", {},
      {"2026.12.17 13:50, 2026 12 17, 09:00–18:00"}},
+    {"ColumnsSplitByPipes", "columns: id | token | created_at", "", {}, {"columns: id | token | created_at"}},
 };
 
 // A path from a shape to the line: the row's text or link, as the writers
