@@ -156,6 +156,7 @@ public:
             solution.frames.push_back({views_[i], frame, fromTop_[i]});
         }
         if (!broken_.empty()) tellConflict(container_, broken_);
+        if (!missed_.empty()) tellUnsolved(container_, missed_);
         return solution;
     }
 
@@ -401,6 +402,9 @@ private:
     std::vector<float> levels_;
     std::vector<LinearSolver::Term> row_;
     std::string broken_;
+    // The required constraints the solver's answer does not hold, though
+    // they do not conflict: told apart from the conflicts.
+    std::string missed_;
 };
 
 void ContainerSolver::addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant,
@@ -686,11 +690,16 @@ void ContainerSolver::solveAxis(bool vertical) {
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)
-            if (!open->held(static_cast<int>(k))) skip[required[k]] = 1;
+            if (!open->held(static_cast<int>(k)) && !open->missed(static_cast<int>(k))) skip[required[k]] = 1;
         columns(false);
         fitRow = run(*solver, rows, &skip, true);
     } else if (anyBroken) {
         describeBroken(*solver, rows);
+    }
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto& c = constraints_[rows[k]];
+        if (!c.source || !solver->missed(static_cast<int>(k))) continue;
+        missed_ += (missed_.empty() ? "breaking " : "; breaking ") + describeConstraint(*c.source);
     }
     for (std::size_t u = 0; u < values_.size(); ++u)
         if (column_[u] >= 0) values_[u] = solver->value(column_[u]);
@@ -708,7 +717,8 @@ void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vect
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& c = constraints_[rows[k]];
         // A stack's own constraints give way to its views' in silence.
-        if (c.priority < 1000 || !c.source || solver.held(static_cast<int>(k))) continue;
+        if (c.priority < 1000 || !c.source || solver.held(static_cast<int>(k)) || solver.missed(static_cast<int>(k)))
+            continue;
         // The required constraints read before it that share an unknown with it.
         std::string others;
         for (std::size_t j = 0; j < k; ++j) {
