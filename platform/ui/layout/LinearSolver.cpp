@@ -120,8 +120,7 @@ std::size_t LinearSolver::bytesHeld() const {
                         capacityBytes(objective_) + capacityBytes(objectiveConstants_) +
                         capacityBytes(artificial_.cells) + capacityBytes(candidates_) + capacityBytes(infeasible_) +
                         capacityBytes(merged_) + capacityBytes(accumulator_) + capacityBytes(accumulatedSize_) +
-                        capacityBytes(touched_) +
-                        capacityBytes(stamp_) + capacityBytes(rowsScratch_) + capacityBytes(given_) +
+                        capacityBytes(touched_) + capacityBytes(stamp_) + capacityBytes(rowsScratch_) + capacityBytes(given_) +
                         capacityBytes(givenBy_) + capacityBytes(givenOrder_) + capacityBytes(follows_) +
                         capacityBytes(inequalityKeys_) + capacityBytes(openCount_) + capacityBytes(ready_);
     for (const auto& list : byRank_) bytes += capacityBytes(list);
