@@ -8,10 +8,15 @@
 // leaf's height changed every frame in stacks three deep (40 views), each
 // stack laid out again each frame, of either kind; the memory the solvers
 // still hold after one layout of 1,500 labels and a hundred of 10; and a
-// row of 1,000 views overflowing its container against 100, with the most
-// the process held. Every layout checks that the last label was placed, so
-// what is timed is a layout, not a shortcut: the program fails when one is
-// not (the overflowing row, last, is marked NOT PLACED first).
+// row of 1,000 views that overflows its container (its trailing edge after
+// the last view, so the optional widths give way and the last view ends at
+// that edge) against the same row in a container it fits, and against an
+// overflowing row of 100; a second layout of it after a resize against its
+// first; with the most the process held. Every layout checks that the last
+// label was placed, so what is timed is a layout, not a shortcut: the
+// program fails when one is not (the rows, last, are checked whole: every
+// gap and width, the last view's end; one that is not is marked NOT PLACED
+// first).
 //
 //   bench_ConstraintLayoutBenchmark
 #include "benchmarks/BenchReport.h"
@@ -24,6 +29,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -196,13 +202,16 @@ double editedFrame(bool app = false) {
     return (cpuSeconds() - start) / frames;
 }
 
-// `count` views side by side in a container of 20,000 points, each at least
-// 4 past the one before, at least 8 wide and 30 at priority 250: past 588
-// they overflow, and the optional widths give way.
+// `count` views side by side in a container `width` points wide, the first
+// at least 4 past its leading edge, each at least 4 past the one before, at
+// least 8 wide and 30 at priority 250, and the container's trailing edge
+// after the last: where 34 points a view do not fit, the row overflows, the
+// optional widths give way, and the last view ends at the container's edge.
+constexpr CGFloat kGap = 4, kLeast = 8, kWide = 30;
 struct Row {
-    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 20000, 100});
+    std::shared_ptr<UIView> view;
     std::vector<std::shared_ptr<UIView>> boxes;
-    explicit Row(int count) {
+    Row(int count, CGFloat width) : view(std::make_shared<UIView>(CGRect{0, 0, width, 100})) {
         for (int i = 0; i < count; ++i) {
             auto box = std::make_shared<UIView>();
             box->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -222,17 +231,51 @@ struct Row {
             pin(box, A::height, nullptr, A::notAnAttribute, 20);
             boxes.push_back(box);
         }
+        std::make_shared<NSLayoutConstraint>(view, A::trailing, NSLayoutRelation::greaterThanOrEqual, boxes.back(),
+                                             A::trailing, 1, 0)
+            ->setActive(true);
+    }
+    bool overflows() const {
+        return static_cast<CGFloat>(boxes.size()) * (kWide + kGap) > view->bounds().size.width;
+    }
+    // Whether the row stands as its constraints say: every gap and least
+    // width held; overflowing, the widths given way and the last view
+    // ending at the container's edge, else every view 30 wide within it.
+    bool placedWhole() const {
+        constexpr CGFloat kRoundOff = 0.01;
+        CGFloat end = 0;
+        for (const auto& box : boxes) {
+            const CGRect f = box->frame();
+            if (f.origin.x < end + kGap - kRoundOff || f.size.width < kLeast - kRoundOff) return false;
+            if (!overflows() && std::abs(f.size.width - kWide) > kRoundOff) return false;
+            end = f.origin.x + f.size.width;
+        }
+        const CGFloat edge = view->bounds().size.width;
+        return overflows() ? std::abs(end - edge) <= kRoundOff : end <= edge + kRoundOff;
     }
     double layOut(bool& placed) {
         const double start = cpuSeconds();
         layoutSubviewsFromConstraints(*view);
         const double spent = cpuSeconds() - start;
-        placed = placed && boxes.back()->frame().size.width > 0;
+        if (!placedWhole()) {
+            if (placed) std::fprintf(stderr, "a row of %zu in %g points was not placed whole\n", boxes.size(), view->bounds().size.width);
+            placed = false;
+        }
         return spent;
     }
 };
 
-double rowLayout(int count, bool& placed) { return Row(count).layOut(placed); }
+double rowLayout(int count, CGFloat width, bool& placed) { return Row(count, width).layOut(placed); }
+
+// A row laid out, then 7 points wider and laid out again (its kept
+// tableau re-solved): the second layout's time over the first's.
+double resizedRowRatio(int count, CGFloat width, bool& placed) {
+    Row row(count, width);
+    const double first = row.layOut(placed);
+    row.view->setFrame({0, 0, width + 7, 100});
+    const double second = row.layOut(placed);
+    return first > 0 ? second / first : -1;
+}
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
@@ -305,13 +348,25 @@ int main() {
     malloc_trim(0);
     koz_bench::printRow("constraint layout: what the solvers hold after 1,500 labels and a hundred of 10",
                         megabytes(constraintSolverMemory()), -1, "MB", -1, "ours <= 60 MB");
-    // Last: a row past the solver's budget is left unplaced, and said so.
+    // Last: the rows, a row the solver cannot place is left unplaced, and
+    // said so.
     bool placed = true;
-    const auto overflowing = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, placed); },
-                                                     [&] { return rowLayout(100, placed); });
-    koz_bench::printRow(std::string("constraint layout: a row of 1,000 views that overflows its 20,000 points (of 100)") +
-                            (placed ? "" : ", NOT PLACED") + ", CPU",
-                        overflowing.ours * 1e3, overflowing.anchor * 1e3, "ms", overflowing.ratio, "ratio <= 30");
+    const auto notPlaced = [&] { return std::string(placed ? "" : ", NOT PLACED"); };
+    const auto beside = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                                [&] { return rowLayout(1000, 40000, placed); });
+    koz_bench::printRow("constraint layout: a row of 1,000 views overflowing its 20,000 points, the last at its edge "
+                        "(the same row in 40,000 points, not overflowing)" + notPlaced() + ", CPU",
+                        beside.ours * 1e3, beside.anchor * 1e3, "ms", beside.ratio, "ratio <= 30");
+    const auto grown = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                               [&] { return rowLayout(100, 2000, placed); });
+    koz_bench::printRow("constraint layout: the same overflowing row of 1,000 (of 100 overflowing 2,000 points)" +
+                            notPlaced() + ", CPU",
+                        grown.ours * 1e3, grown.anchor * 1e3, "ms", grown.ratio, "ratio <= 30");
+    std::vector<double> resized;
+    for (int round = 0; round < 3; ++round) resized.push_back(resizedRowRatio(1000, 20000, placed));
+    koz_bench::printRow("constraint layout: the overflowing row of 1,000 laid out again 7 points wider, against its "
+                        "first layout" + notPlaced() + ", CPU",
+                        koz_bench::median(resized), -1, "x", -1, "ours <= 0.1 x");
     koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
                         "ours <= 400 MB");
     return placed ? 0 : 1;

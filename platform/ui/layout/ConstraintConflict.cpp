@@ -69,6 +69,11 @@ void tellConflict(const UIView& container, const std::string& constraints) {
     tellLayoutOnce(container, "Unable to satisfy the constraints of " + layoutClassName(container) + ": " + constraints);
 }
 
+void tellUnsolved(const UIView& container, const std::string& constraints) {
+    tellLayoutOnce(container,
+                   "Unable to solve the constraints of " + layoutClassName(container) + " within round-off: " + constraints);
+}
+
 void tellPastSolverBudget(const UIView& container, std::size_t budget) {
     const std::string figure = budget >= (std::size_t{1} << 20) ? std::to_string(budget >> 20) + " MB"
                                                                  : std::to_string(budget >> 10) + " KB";

@@ -156,6 +156,7 @@ public:
             solution.frames.push_back({views_[i], frame, fromTop_[i]});
         }
         if (!broken_.empty()) tellConflict(container_, broken_);
+        if (!missed_.empty()) tellUnsolved(container_, missed_);
         return solution;
     }
 
@@ -401,6 +402,7 @@ private:
     std::vector<float> levels_;
     std::vector<LinearSolver::Term> row_;
     std::string broken_;
+    std::string missed_;  // what the solver's answer missed, told apart from the conflicts
 };
 
 void ContainerSolver::addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant,
@@ -709,6 +711,10 @@ void ContainerSolver::describeBroken(const LinearSolver& solver, const std::vect
         const auto& c = constraints_[rows[k]];
         // A stack's own constraints give way to its views' in silence.
         if (c.priority < 1000 || !c.source || solver.held(static_cast<int>(k))) continue;
+        if (solver.missed(static_cast<int>(k))) {
+            missed_ += (missed_.empty() ? "breaking " : "; breaking ") + describe(c);
+            continue;
+        }
         // The required constraints read before it that share an unknown with it.
         std::string others;
         for (std::size_t j = 0; j < k; ++j) {
@@ -738,11 +744,6 @@ CGFloat ContainerSolver::fittedHeight(const UIView& view, CGFloat width) {
 }
 }  // namespace
 
-void ConstraintLayoutSolution::apply() const {
-    for (const auto& placed : frames)
-        if (auto view = placed.view.lock(); view && view->frame() != placed.frame) view->setFrame(placed.frame);
-}
-
 ConstraintLayoutSolution solveSubviewConstraints(const UIView& container, CGFloat width,
                                                  std::optional<CGFloat> height) {
     return solvedOrNothing<ConstraintLayoutSolution>([&] {
@@ -762,19 +763,6 @@ CGSize fittedSubviewSize(const UIView& container, std::optional<CGFloat> width) 
         const CGFloat w = width ? *width : ContainerSolver::narrowest(container);
         return CGSize{w, ContainerSolver::lowest(container, w)};
     }, CGSize{width.value_or(container.bounds().size.width), container.bounds().size.height});
-}
-
-void layoutSubviewsFromConstraints(UIView& container) {
-    solveSubviewConstraints(container, container.bounds().size.width, container.bounds().size.height).apply();
-    LayoutPass::forgetPlaced(container);
-}
-
-void placeSubviewFromConstraints(UIView& view) {
-    const auto box = view.superview();
-    if (!box) return;
-    for (const auto& placed : solveSubviewConstraints(*box, box->bounds().size.width, box->bounds().size.height).frames)
-        if (placed.view.lock().get() == &view) view.setFrame(placed.frame);
-    LayoutPass::forgetPlaced(*box);
 }
 
 std::size_t constraintSolverMemory() { return keptSolverBytes(); }

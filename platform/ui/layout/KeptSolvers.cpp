@@ -5,6 +5,7 @@
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
+#include "platform/ui/text/TextMetrics.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
@@ -91,9 +92,11 @@ void noteReadsOf(const FitEntry& entry) {
 struct ContainerSolvers {
     std::weak_ptr<const Object> owner;
     std::array<std::unique_ptr<LinearSolver>, 8> slots;
-    // The fits kept across passes, made at `fitsRevision` (the latest last).
+    // The fits kept across passes, made at `fitsRevision` under the text
+    // metric of `fitsMetrics` (the latest last).
     std::vector<FitEntry> fits;
     std::uint64_t fitsRevision = 0;
+    int fitsMetrics = 0;
     // Whether its subviews' solution reads only what its revision follows,
     // known at `followsAt` (0: not known).
     std::uint64_t followsAt = 0;
@@ -289,7 +292,8 @@ const FitEntry* findIn(const std::vector<FitEntry>& fits, LayoutPass::Fit fit, d
 
 bool LayoutPass::find(const UIView& view, Fit fit, double width, double& value) {
     const FitEntry* found = nullptr;
-    if (const ContainerSolvers* kept = foundEntry(view); kept && kept->fitsRevision == view.layoutInputRevision())
+    if (const ContainerSolvers* kept = foundEntry(view);
+        kept && kept->fitsRevision == view.layoutInputRevision() && kept->fitsMetrics == TextMetrics::generation())
         if (found = findIn(kept->fits, fit, width); found && !readsHold(found->reads)) found = nullptr;
     const PassState& state = layoutPassState();
     if (!found && state.depth > 0)
@@ -308,9 +312,10 @@ void LayoutPass::keep(const UIView& view, Fit fit, double width, double value, s
     // One made while its view changed is kept for this pass alone.
     if (revision == view.layoutInputRevision() && solutionFollowsRevision(view)) {
         ContainerSolvers* entry = keptEntry(view);
-        if (entry->fitsRevision != revision) {
+        if (entry->fitsRevision != revision || entry->fitsMetrics != TextMetrics::generation()) {
             entry->fits.clear();
             entry->fitsRevision = revision;
+            entry->fitsMetrics = TextMetrics::generation();
         }
         // A few widths: a view asked at ever new widths keeps its latest.
         constexpr std::size_t kKeptWidths = 8;

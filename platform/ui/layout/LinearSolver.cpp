@@ -10,9 +10,18 @@
 namespace {
 constexpr double kEpsilon = 1e-8;
 bool nearZero(double v) { return std::abs(v) < kEpsilon; }
-// The least coefficient a pivot divides by: a smaller one is more likely
-// round-off than a coefficient, and dividing by it blows every row up.
-constexpr double kPivotTolerance = 1e-7;
+// A sum is round-off, and 0, when it is this small beside its terms: what
+// is left of a cancellation, not a coefficient. Tolerances read against
+// the size of what they compare, since the values of a system span many
+// magnitudes (coefficients from 0.01 to 100 put unknowns near 1e10).
+constexpr double kCancellation = 1e-12;
+bool cancels(double sum, double a, double b) { return std::abs(sum) <= kCancellation * std::max(std::abs(a), std::abs(b)); }
+// The least coefficient a pivot divides by, beside the largest of its row:
+// a smaller one is more likely round-off than a coefficient, and dividing
+// by it blows every row up. One of at least kSurePivot is never round-off
+// (the row is not read).
+constexpr double kPivotTolerance = 1e-9;
+constexpr double kSurePivot = 1e-3;
 
 template <typename T>
 std::size_t capacityBytes(const std::vector<T>& v) {
@@ -110,8 +119,8 @@ std::size_t LinearSolver::bytesHeld() const {
                         capacityBytes(kind_) + capacityBytes(rowOf_) + capacityBytes(columnRows_) +
                         capacityBytes(objective_) + capacityBytes(objectiveConstants_) +
                         capacityBytes(artificial_.cells) + capacityBytes(candidates_) + capacityBytes(infeasible_) +
-                        capacityBytes(merged_) + capacityBytes(accumulator_) + capacityBytes(touched_) +
-                        capacityBytes(stamp_) + capacityBytes(rowsScratch_) + capacityBytes(given_) +
+                        capacityBytes(merged_) + capacityBytes(accumulator_) + capacityBytes(accumulatedSize_) +
+                        capacityBytes(touched_) + capacityBytes(stamp_) + capacityBytes(rowsScratch_) + capacityBytes(given_) +
                         capacityBytes(givenBy_) + capacityBytes(givenOrder_) + capacityBytes(follows_) +
                         capacityBytes(inequalityKeys_) + capacityBytes(openCount_) + capacityBytes(ready_);
     for (const auto& list : byRank_) bytes += capacityBytes(list);
@@ -136,6 +145,7 @@ void LinearSolver::release() {
     std::vector<int>().swap(infeasible_);
     std::vector<Cell>().swap(merged_);
     std::vector<double>().swap(accumulator_);
+    std::vector<double>().swap(accumulatedSize_);
     std::vector<int>().swap(touched_);
     std::vector<int>().swap(stamp_);
     std::vector<int>().swap(rowsScratch_);
@@ -188,10 +198,16 @@ bool LinearSolver::solve(bool propagateFirst) {
         }
         // An edit the kept tableau cannot show it solved (round-off grown
         // over its history) is built afresh.
-        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() && tableauHoldsFor(recorded_, terms_)) {
+        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() && tableauHoldsFor(recorded_, terms_) &&
+            readHeld()) {
             lastEdited_ = true;
         } else {
             build();
+            // A build is checked as an edit is: one whose tableau does not
+            // show what it solved is no optimum to edit from, and what its
+            // answer does not hold is reported broken.
+            const bool shows = tableauHoldsFor(recorded_, terms_);
+            if (!readHeld() || !shows) editable_ = false;
         }
         recordedSolved_ = true;
         return true;
@@ -212,6 +228,7 @@ bool LinearSolver::resolveEdited() {
         Recorded& now = recorded_[i];
         const Recorded& was = previous_[i];
         now.held = was.held;
+        now.missed = false;
         now.marker = was.marker;
         now.other = was.other;
         now.markerSign = was.markerSign;
@@ -275,7 +292,7 @@ bool LinearSolver::dualOptimize() {
         int entering = -1;
         double enteringValue = 0;
         for (const Cell& c : row.cells) {
-            if (c.value < kPivotTolerance || kind_[c.column] == Kind::dummy) continue;
+            if (c.value <= 0 || tinyPivot(row, c.value) || kind_[c.column] == Kind::dummy) continue;
             bool better = entering < 0;
             for (int l = 0; l < levels_ && !better; ++l) {
                 const double a = objective_[l][c.column] / c.value;
@@ -309,9 +326,11 @@ void LinearSolver::clearTableau() {
         std::vector<Kind>().swap(kind_);
         std::vector<int>().swap(rowOf_);
         std::vector<double>().swap(accumulator_);
+        std::vector<double>().swap(accumulatedSize_);
         std::vector<int>().swap(stamp_);
     }
     accumulator_.clear();
+    accumulatedSize_.clear();
     stamp_.clear();
     stampNow_ = 0;
     objective_.resize(static_cast<std::size_t>(levels_));
@@ -338,12 +357,14 @@ void LinearSolver::build() {
     rowOf_.reserve(columnsNeeded);
     columnRows_.reserve(columnsNeeded);
     accumulator_.reserve(columnsNeeded);
+    accumulatedSize_.reserve(columnsNeeded);
     for (auto& level : objective_) level.reserve(columnsNeeded);
     rows_.reserve(recorded_.size());
     for (int i = 0; i < variables_; ++i) newColumn(Kind::external);
     bool allHeld = true;
     for (auto& c : recorded_) {
         c.held = true;
+        c.missed = false;
         c.marker = c.other = -1;
         addRow(c);
         allHeld = allHeld && c.held;
@@ -352,6 +373,13 @@ void LinearSolver::build() {
     solvedLevels_ = levels_;
     tableauValid_ = true;
     editable_ = optimal_ && allHeld && !droppedRedundant_;
+}
+
+bool LinearSolver::tinyPivot(const Row& row, double k) const {
+    if (std::abs(k) >= kSurePivot) return false;
+    double largest = 0;
+    for (const Cell& cell : row.cells) largest = std::max(largest, std::abs(cell.value));
+    return std::abs(k) < kPivotTolerance * largest;
 }
 
 double LinearSolver::coefficient(const Row& row, int column) const {
@@ -371,6 +399,7 @@ int LinearSolver::newColumn(Kind kind) {
     rowOf_.push_back(-1);
     columnRows_.emplace_back();
     accumulator_.push_back(0);
+    accumulatedSize_.push_back(0);
     for (auto& level : objective_) level.push_back(0);
     return columns_++;
 }
@@ -443,14 +472,14 @@ void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k
             merged_.push_back(*a++);
         } else if (a == into.cells.end() || b->column < a->column) {
             const double v = k * b->value;
-            if (!nearZero(v)) {
+            if (v != 0) {
                 merged_.push_back({b->column, v});
                 if (intoIndex >= 0) remember(b->column, intoIndex);
             }
             ++b;
         } else {
             const double v = a->value + k * b->value;
-            if (!nearZero(v)) merged_.push_back({a->column, v});
+            if (!cancels(v, a->value, k * b->value)) merged_.push_back({a->column, v});
             ++a, ++b;
         }
     }
@@ -486,15 +515,20 @@ void LinearSolver::addRow(Recorded& c) {
     const int row = newRow();
     double constant = c.constant;
     touched_.clear();
+    // The size of the row's terms, read in: what its constant and its
+    // coefficients are round-off beside.
+    double size = std::abs(constant);
     auto accumulate = [&](int column, double v) {
         touched_.push_back(column);
         accumulator_[column] += v;
+        accumulatedSize_[column] = std::max(accumulatedSize_[column], std::abs(v));
     };
     for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
         const Term& t = terms_[i];
         if (const int basicRow = rowOf_[t.variable]; basicRow >= 0) {
             for (const Cell& cell : rows_[basicRow].cells) accumulate(cell.column, t.coefficient * cell.value);
             constant += t.coefficient * rows_[basicRow].constant;
+            size = std::max(size, std::abs(t.coefficient * rows_[basicRow].constant));
         } else {
             accumulate(t.variable, t.coefficient);
         }
@@ -505,8 +539,9 @@ void LinearSolver::addRow(Recorded& c) {
         Row& r = rows_[row];
         for (const int column : touched_) {
             const double v = accumulator_[column];
-            accumulator_[column] = 0;
-            if (!nearZero(v)) r.cells.push_back({column, v});
+            const bool roundOff = std::abs(v) <= kCancellation * accumulatedSize_[column];
+            accumulator_[column] = accumulatedSize_[column] = 0;
+            if (v != 0 && !roundOff) r.cells.push_back({column, v});
         }
         r.constant = constant;
     }
@@ -554,7 +589,7 @@ void LinearSolver::addRow(Recorded& c) {
     // Of the new unknowns, the one of the largest coefficient.
     for (const Cell& cell : r.cells) {
         if (cell.column >= variables_) break;
-        if (std::abs(cell.value) >= kPivotTolerance && (subject < 0 || std::abs(cell.value) > std::abs(coefficient(r, subject))))
+        if (!tinyPivot(r, cell.value) && (subject < 0 || std::abs(cell.value) > std::abs(coefficient(r, subject))))
             subject = cell.column;
     }
     if (subject < 0) {
@@ -568,14 +603,14 @@ void LinearSolver::addRow(Recorded& c) {
         const bool allDummies =
             std::all_of(r.cells.begin(), r.cells.end(), [&](const Cell& cell) { return kind_[cell.column] == Kind::dummy; });
         if (allDummies) {
-            if (!nearZero(r.constant)) {
+            if (std::abs(r.constant) > kHoldTolerance * (1 + size)) {
                 c.held = false;
                 dropRow(row);
                 return;
             }
             subject = c.marker;
         } else {
-            c.held = addWithArtificial(row);
+            c.held = addWithArtificial(row, size);
             optimize(false);
             return;
         }
@@ -587,7 +622,7 @@ void LinearSolver::addRow(Recorded& c) {
 // Enters the row with an artificial variable as its basic one and
 // minimises it: the row can hold when it reaches 0. When it cannot, the row
 // is dropped: what is left is the system before it.
-bool LinearSolver::addWithArtificial(int row) {
+bool LinearSolver::addWithArtificial(int row, double size) {
     const int art = newColumn(Kind::artificial);
     rows_[row].basic = art;
     rowOf_[art] = row;
@@ -597,7 +632,7 @@ bool LinearSolver::addWithArtificial(int row) {
     optimize(true);
     // Once the artificial variable leaves the basis it is 0: what is left
     // of its objective row is round-off.
-    const bool success = rowOf_[art] < 0 || nearZero(artificial_.constant);
+    const bool success = rowOf_[art] < 0 || std::abs(artificial_.constant) <= kHoldTolerance * (1 + size);
     artificial_.cells.clear();
     artificial_.constant = 0;
     artificialActive_ = false;
@@ -655,7 +690,7 @@ void LinearSolver::optimize(bool artificial) {
             const int b = rows_[r].basic;
             if (b < 0 || kind_[b] == Kind::external) continue;
             const double k = coefficient(rows_[r], entering);
-            if (k > -kPivotTolerance) continue;
+            if (k >= 0 || tinyPivot(rows_[r], k)) continue;
             const double ratio = -rows_[r].constant / k;
             if (leaving < 0 || ratio < best - kEpsilon || (ratio < best + kEpsilon && b < rows_[leaving].basic)) {
                 leaving = r;
@@ -699,7 +734,7 @@ void LinearSolver::solveFor(int row, int subject) {
     std::size_t out = 0;
     for (const Cell& cell : r.cells) {
         const double v = cell.value * factor;
-        if (!nearZero(v)) r.cells[out++] = {cell.column, v};
+        if (v != 0) r.cells[out++] = {cell.column, v};
     }
     r.cells.resize(out);
     r.constant *= factor;
@@ -726,8 +761,9 @@ void LinearSolver::substitute(int column, int row) {
         level[column] = 0;
         for (const Cell& cell : from.cells) {
             double& target = level[cell.column];
+            const double was = target;
             target += a * cell.value;
-            if (nearZero(target)) target = 0;
+            if (cancels(target, was, a * cell.value)) target = 0;
         }
         objectiveConstants_[l] += a * from.constant;
         objectiveMoved = true;
@@ -744,38 +780,4 @@ void LinearSolver::substitute(int column, int row) {
 
 double LinearSolver::columnValue(int column) const {
     return column >= 0 && column < columns_ && rowOf_[column] >= 0 ? rows_[rowOf_[column]].constant : 0;
-}
-
-bool LinearSolver::tableauHolds() const {
-    if (propagated_ || !tableauValid_) return true;
-    return recordedSolved_ ? tableauHoldsFor(recorded_, terms_) : tableauHoldsFor(previous_, previousTerms_);
-}
-
-bool LinearSolver::tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const {
-    auto near = [](double v, double scale) { return std::abs(v) <= kHoldTolerance * (1 + scale); };
-    std::vector<double> errors(static_cast<std::size_t>(levels_), 0);
-    for (const Recorded& c : system) {
-        if (!c.held) continue;
-        double v = c.constant, scale = std::abs(c.constant);
-        for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
-            const double term = terms[i].coefficient * columnValue(terms[i].variable);
-            v += term;
-            scale += std::abs(term);
-        }
-        const double marker = columnValue(c.marker), other = columnValue(c.other);
-        v += c.markerSign * marker - (c.other >= 0 ? c.markerSign * other : 0);
-        scale += std::abs(marker) + std::abs(other);
-        if (!near(v, scale)) return false;
-        if (c.level == kRequired) continue;
-        errors[static_cast<std::size_t>(c.level)] += c.weight * (other + (c.relation == Relation::equal ? marker : 0));
-    }
-    for (int column = 0; column < columns_; ++column) {
-        const Kind kind = kind_[column];
-        if ((kind == Kind::slack || kind == Kind::error) && columnValue(column) < -kHoldTolerance) return false;
-    }
-    for (int l = 0; l < levels_; ++l)
-        if (!near(errors[static_cast<std::size_t>(l)] - objectiveConstants_[static_cast<std::size_t>(l)],
-                  errors[static_cast<std::size_t>(l)]))
-            return false;
-    return true;
 }

@@ -87,18 +87,20 @@ bool LinearSolver::propagate() {
     auto give = [&](int e) {
         const Recorded& c = recorded_[e];
         int unknown = -1;
-        double k = 0, sum = c.constant;
+        double k = 0, largest = 0, sum = c.constant;
         for (std::size_t i = c.termsBegin; i < c.termsEnd; ++i) {
             const Term& t = terms_[i];
             if (std::isnan(given_[t.variable])) {
                 if (unknown >= 0 && unknown != t.variable) return;
                 unknown = t.variable;
                 k += t.coefficient;
+                largest = std::max(largest, std::abs(t.coefficient));
             } else {
                 sum += t.coefficient * given_[t.variable];
             }
         }
-        if (unknown < 0 || std::abs(k) < 1e-8) return;
+        // An unknown named twice whose coefficients cancel is not given.
+        if (unknown < 0 || std::abs(k) <= 1e-12 * largest) return;
         given_[unknown] = -sum / k;
         givenBy_[unknown] = e;
         givenOrder_.push_back(unknown);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/TextMeasurer.h"
+#include "platform/ui/text/TextMetrics.h"
 
 #include <cmath>
 #include <limits>
@@ -99,8 +100,9 @@ NSAttributedString UILabel::textForLayout() const { return attributed_ ? *attrib
 
 CGSize UILabel::measuredTextSize(CGFloat wrapWidth, int lines) const {
     const auto unwrapped = [](CGFloat width) { return width <= 0 || std::isinf(width); };
+    const int metrics = TextMetrics::generation();
     for (const auto& kept : measured_) {
-        if (!kept.valid || kept.lines != lines) continue;
+        if (!kept.valid || kept.lines != lines || kept.metrics != metrics) continue;
         if (kept.wrapWidth == wrapWidth) return kept.size;
         // Text that fits unwrapped wraps nowhere narrower than it: its
         // unwrapped size stands (the intrinsic width a layout reads first).
@@ -111,7 +113,7 @@ CGSize UILabel::measuredTextSize(CGFloat wrapWidth, int lines) const {
     const auto layout = TextMeasurer::layout(textForLayout(), wrapWidth, lines, defaults);
     const CGSize size{std::ceil(layout.size.width), std::ceil(layout.size.height)};
     measured_[1] = measured_[0];
-    measured_[0] = {true, wrapWidth, lines, size};
+    measured_[0] = {true, wrapWidth, lines, metrics, size};
     return size;
 }
 

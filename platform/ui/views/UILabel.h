@@ -77,7 +77,8 @@ public:
 private:
     void textChanged();
     // The text's size wrapped at `wrapWidth` (0: not wrapped) within `lines`
-    // lines, rounded up to whole points; the last two asked are kept.
+    // lines, rounded up to whole points; the last two asked are kept, each
+    // with the text metric's generation it was measured under.
     CGSize measuredTextSize(CGFloat wrapWidth, int lines) const;
     void forgetMeasurements() const { measured_[0].valid = measured_[1].valid = false; }
 
@@ -85,6 +86,7 @@ private:
         bool valid = false;
         CGFloat wrapWidth = 0;
         int lines = 0;
+        int metrics = 0;
         CGSize size;
     };
     mutable Measurement measured_[2];

@@ -16,6 +16,10 @@ std::string describeConstraint(const NSLayoutConstraint& constraint);
 // Tells "Unable to satisfy the constraints of <container class>: <constraints>"
 // on standard error, once per container and text.
 void tellConflict(const UIView& container, const std::string& constraints);
+// Tells "Unable to solve the constraints of <container class> within
+// round-off: <constraints>", those the solver's answer does not hold though
+// nothing they were read with stands against them.
+void tellUnsolved(const UIView& container, const std::string& constraints);
 // Tells "Unable to lay out the constraints of <container class>: their
 // system needs more than the solver's <budget>; every view keeps its frame".
 void tellPastSolverBudget(const UIView& container, std::size_t budget);

@@ -34,7 +34,7 @@ std::size_t keptSolverBytes();
 // made. A fit that reads only what its view's revision follows
 // (UIView::layoutInputRevision: no view under it a scroll view or reading a
 // guide) is kept with the view across passes instead, until the revision
-// moves; what it read of a view whose sizing the revision does not vouch
+// moves or another text metric is installed; what it read of a view whose sizing the revision does not vouch
 // for (any but the platform's own plain views, labels, image views and
 // stacks: a subclass may size itself by anything) is asked again when the
 // fit is, and the fit stands while each answer is the one it read.

@@ -47,12 +47,24 @@
 // What the kept tableau holds after every solve (tableauHolds): read at
 // its values (a basic variable its row's constant, every other 0), each
 // recorded constraint it holds is true, its own slack and errors counted,
-// within round-off of the size of its terms; every slack and error is at
-// least 0; each level's objective is the errors of its constraints; and no
-// column improves a level without worsening a stronger one. A re-solve
-// whose tableau does not show the first three (round-off grown over a
-// history of edits) is built afresh, so an edit's answer is a fresh
-// solve's: the same constraints held, each level's error as low.
+// and each of those slacks and errors is at least 0, both within
+// kHoldTolerance of the size of the constraint's terms; each level's
+// objective is the errors of its constraints; and no column improves a
+// level without worsening a stronger one. A re-solve whose tableau does
+// not show the first three (round-off grown over a history of edits) is
+// built afresh, so an edit's answer is a fresh solve's: the same
+// constraints held, each level's error as low. A fresh build is checked
+// the same way (one that fails is not edited from), and every answer of
+// the simplex, fresh or edited, reads each required constraint it reports
+// held at its values: one false there is reported broken (missed), never
+// held.
+//
+// Round-off is read against the size of what it is compared with, never
+// against a fixed cut-off: a cell is dropped when it is what is left of a
+// cancellation (1e-12 of the terms that made it), a pivot refused when it
+// is under 1e-9 of its row's largest coefficient, and a row's constant
+// read as 0 within kHoldTolerance of the size of its terms, so values
+// near 1e10 are read as finely as values near 1.
 //
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
 // 0); a tableau grown past the memory budget (400 MB: its rows, its
@@ -79,13 +91,25 @@ public:
             double weight = 1);
     // Solves what was recorded, in the order recorded. False when memory
     // ran out: the solver is released then, nothing holds, every unknown
-    // reads 0. `propagateFirst` false solves by the simplex alone.
+    // reads 0. `propagateFirst` false solves by the simplex alone. A
+    // required constraint the answer does not hold is reported broken
+    // (missed), never held.
     bool solve(bool propagateFirst = true);
     // Solves what was recorded by propagation alone, when it can (see
     // lastSolvePropagated); else nothing is solved.
     void solveByPropagation();
-    // False for a required constraint left out because it could not hold.
+    // False for a required constraint left out because it could not hold,
+    // and for one the answer does not hold (missed).
     bool held(int constraint) const;
+    // A required constraint the method could not hold to round-off: the
+    // answer, read at its values, leaves it false by more than
+    // kHoldTolerance of the size of its terms (|constant| + the sum of
+    // |coefficient × value|), so it is reported broken. Only a system far
+    // from a layout's misses one (coefficients from 0.01 to 100 whose
+    // answer puts unknowns near 1e10, where the double's round-off over a
+    // chain of pivots outgrows the constraint); a layout's multipliers do
+    // not.
+    bool missed(int constraint) const;
     // An unknown no constraint names reads 0.
     double value(int variable) const;
     // Whether `variable` moves when the target of the optional equality
@@ -98,8 +122,8 @@ public:
     bool lastSolveEdited() const { return lastEdited_; }
     // Whether the kept tableau shows what it solved (see above): every
     // recorded constraint it holds true at the tableau's values, its own
-    // slack and errors included, within round-off; every slack and error at
-    // least 0; each level's objective the errors of its constraints. True
+    // slack and errors included, and those at least 0, within round-off of
+    // its size; each level's objective the errors of its constraints. True
     // after a propagation or when nothing is kept.
     bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
@@ -114,6 +138,19 @@ public:
     static std::size_t memoryBudget();
     static void setMemoryBudget(std::size_t bytes);
 
+    // How far from true a constraint read at the answer may be, relative
+    // to the size of its terms, and still hold.
+    static constexpr double kHoldTolerance = 1e-7;
+
+    // Spoil the kept tableau as round-off grown over a history of edits
+    // would, for tests of tableauHolds: an unknown's value moved by `by`
+    // without its constraints (false when it is not basic), or a
+    // constraint's slack entered on the row that bounds it last, every row
+    // still true of the others but a slack or error below 0 (false when
+    // fewer than two rows bound it).
+    bool moveKeptValueForTesting(int variable, double by);
+    bool pivotWronglyForTesting(int constraint);
+
 private:
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
     struct Recorded {
@@ -123,6 +160,7 @@ private:
         int level;
         double weight;
         bool held = true;
+        bool missed = false;
         int marker = -1, other = -1;
         // The marker's coefficient in the constraint's own equation.
         double markerSign = 1;
@@ -150,12 +188,18 @@ private:
     // A column's value: its row's constant when basic, else 0.
     double columnValue(int column) const;
     bool tableauHoldsFor(const std::vector<Recorded>& system, const std::vector<Term>& terms) const;
+    bool readHeld();
+    // A slack or error: a column at least 0.
+    bool restricted(int column) const;
+    // Whether `k` is round-off beside the largest coefficient of its row.
+    bool tinyPivot(const Row& row, double k) const;
     int newColumn(Kind kind);
     int newRow();
     void dropRow(int row);
     void removeColumn(int column);
     void addRow(Recorded& c);
-    bool addWithArtificial(int row);
+    // `size`: the size of the row's terms, what its artificial's 0 is read against.
+    bool addWithArtificial(int row, double size);
     void optimize(bool artificial);
     int enteringForObjective();
     int enteringForArtificial() const;
@@ -174,9 +218,6 @@ private:
     const std::vector<int>& rowsWith(int column);
     void remember(int column, int row);
 
-    // How far from true a constraint read at the tableau's values may be,
-    // relative to the size of its terms.
-    static constexpr double kHoldTolerance = 1e-7;
     int variables_ = 0, levels_ = 0;
     std::vector<Term> terms_, previousTerms_;
     std::vector<Recorded> recorded_, previous_;
@@ -212,7 +253,7 @@ private:
     std::vector<int> infeasible_;
     // Scratch: a row being merged, a dense accumulator, stamps for rowsWith.
     std::vector<Cell> merged_;
-    std::vector<double> accumulator_;
+    std::vector<double> accumulator_, accumulatedSize_;
     std::vector<int> touched_, stamp_, rowsScratch_;
     int stampNow_ = 0;
     bool optimal_ = true;

@@ -3,6 +3,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/internal/KeptSolvers.h"
+#include "platform/ui/text/TextMetrics.h"
 #include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -593,6 +594,94 @@ TEST(StackFitKept, ForTheApplicationsOwnKindsWhileWhatTheyGaveStands) {
     layOut();
     EXPECT_EQ(layOut(), 0u) << "what it reads stands again";
 }
+
+// Every character 25 points wide: another metric than the default.
+struct WideMetric : TextMetrics {
+    CGFloat advance(char32_t, const UIFont&) const override { return 25; }
+};
+
+// Installs a metric for the test's span, the default back after it.
+struct InstalledMetric {
+    explicit InstalledMetric(std::shared_ptr<TextMetrics> metric) { TextMetrics::install(std::move(metric)); }
+    ~InstalledMetric() { TextMetrics::install(nullptr); }
+    InstalledMetric(const InstalledMetric&) = delete;
+    InstalledMetric& operator=(const InstalledMetric&) = delete;
+};
+
+struct MetricCase {
+    const char* name;
+    // Makes the view, and reads what a layout keeps of it (laid out at its
+    // own size first, so what it fitted is kept across passes).
+    std::shared_ptr<UIView> (*make)();
+    CGSize (*read)(UIView&);
+};
+
+std::shared_ptr<UILabel> metricLabel(const char* text, int lines = 1) {
+    auto label = std::make_shared<UILabel>();
+    label->setText(text);
+    label->setNumberOfLines(lines);
+    return label;
+}
+
+std::shared_ptr<UIView> labelsInAStack() {
+    auto stack = std::make_shared<UIStackView>();
+    stack->setSpacing(4);
+    stack->addArrangedSubview(metricLabel("가나다"));
+    stack->addArrangedSubview(metricLabel("tiny"));
+    return stack;
+}
+
+CGSize fitAndLayOut(UIView& view) {
+    const CGSize fit = view.intrinsicContentSize();
+    view.setFrame({0, 0, fit.width, fit.height});
+    view.setNeedsLayout();
+    for (const auto& sub : view.subviews()) sub->setNeedsLayout();
+    view.layoutIfNeeded();
+    return fit;
+}
+
+class MeasuredUnderAnotherMetric : public CaseTest<MetricCase> {};
+
+// A measurement kept across layouts is keyed by the text metric it was made
+// with: after another metric is installed, and after the default is put
+// back, a kept label or stack reads what one made afresh reads.
+CASE_TEST(MeasuredUnderAnotherMetric, ReadsAsAFreshOne) {
+    const auto& c = GetParam();
+    const auto kept = c.make();
+    const CGSize before = c.read(*kept);
+    c.read(*kept);
+    {
+        const InstalledMetric wide(std::make_shared<WideMetric>());
+        const CGSize fresh = c.read(*c.make());
+        ASSERT_NE(fresh, before) << "the metric changes what is measured";
+        EXPECT_EQ(c.read(*kept), fresh) << "under the wide metric";
+    }
+    EXPECT_EQ(c.read(*kept), c.read(*c.make())) << "the default back";
+    EXPECT_EQ(c.read(*kept), before);
+}
+
+INSTANTIATE_CASES(
+    Kept, MeasuredUnderAnotherMetric,
+    {
+        MetricCase{"a_labels_size", [] -> std::shared_ptr<UIView> { return metricLabel("라벨 1"); },
+                   [](UIView& v) { return v.intrinsicContentSize(); }},
+        MetricCase{"a_wrapping_labels_height_at_a_width",
+                   [] -> std::shared_ptr<UIView> { return metricLabel("가나다 라마바 사아자 차카타 파하", 0); },
+                   [](UIView& v) { return v.sizeThatFits({120, 10000}); }},
+        MetricCase{"a_stacks_fit", labelsInAStack, fitAndLayOut},
+        MetricCase{"stacks_nested",
+                   [] -> std::shared_ptr<UIView> {
+                       auto outer = std::make_shared<UIStackView>();
+                       outer->setAxis(UILayoutConstraintAxis::vertical);
+                       auto inner = labelsInAStack();
+                       inner->setTranslatesAutoresizingMaskIntoConstraints(false);
+                       outer->addArrangedSubview(inner);
+                       outer->addArrangedSubview(metricLabel("아래"));
+                       return outer;
+                   },
+                   fitAndLayOut},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Ten thousand labels in one container, in columns of ten, are laid out:
 // nothing is thrown, each label takes its text's size; once the container
