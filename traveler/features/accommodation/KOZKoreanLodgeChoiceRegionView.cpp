@@ -46,10 +46,17 @@ std::shared_ptr<UIView> buildChoiceRegionContent(const AnyObject& owner) {
     NSLayoutConstraint::activate({
         group->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
         group->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        // As tall as the button beside it, the labels and the arrow on its
+        // middle line, so all three stand inside it.
+        group->heightAnchor().constraintEqualToConstant(32),
         country->leadingAnchor().constraintEqualTo(group->leadingAnchor()),
+        country->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
         arrow->leadingAnchor().constraintEqualTo(country->trailingAnchor()),
         arrow->widthAnchor().constraintEqualToConstant(24),
+        arrow->heightAnchor().constraintEqualToConstant(24),
+        arrow->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
         city->leadingAnchor().constraintEqualTo(arrow->trailingAnchor()),
+        city->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
         button->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
         groupWidth, countryWidth, cityWidth, buttonLeft,
     });

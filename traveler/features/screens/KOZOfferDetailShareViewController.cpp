@@ -38,6 +38,10 @@ namespace {
 
 constexpr CGFloat kShareButtonSize = 70;
 constexpr CGFloat kShareButtonCornerRadius = 35;
+constexpr CGFloat kNavigationHeight = 44;
+constexpr CGFloat kSheetMargin = 20;
+// Two rows of three channels, 16 points apart.
+constexpr CGFloat kButtonsHeight = 2 * kShareButtonSize + 16;
 constexpr double kNoOfferClosingDelay = 1.0;
 // The platform's flexible width and flexible height.
 constexpr UIViewAutoresizing kShareFlexibleSize = (1u << 1) | (1u << 4);
@@ -85,11 +89,14 @@ void KOZOfferDetailShareViewController::loadView() {
     backgroundView = std::make_shared<UIView>(CGRect{0, 0, width, height});
     root->addSubview(backgroundView);
 
-    auto navigationView = std::make_shared<UIView>(CGRect{0, 20, width, 44});
+    auto navigationView = std::make_shared<UIView>(CGRect{0, 20, width, kNavigationHeight});
     navigationView->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(navigationView);
+    // Placed whole: a finger reaches only what lies inside the area.
     auto top = navigationView->topAnchor().constraintEqualTo(root->topAnchor(), 20);
-    NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{top});
+    NSLayoutConstraint::activate({top, navigationView->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                  navigationView->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                  navigationView->heightAnchor().constraintEqualToConstant(kNavigationHeight)});
     navigationViewTopSpaceConstraint = top;
 
     closeButton = std::make_shared<UIButton>(CGRect{width - 52, 0, 44, 44});
@@ -119,11 +126,14 @@ void KOZOfferDetailShareViewController::loadView() {
                                                                  photoImageView})
         card->addSubview(part);
 
-    auto buttons = std::make_shared<UIView>(CGRect{20, 436, width - 40, 2 * kShareButtonSize + 16});
+    auto buttons = std::make_shared<UIView>(CGRect{kSheetMargin, 436, width - 2 * kSheetMargin, kButtonsHeight});
     buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(buttons);
     betweenViewsSpaceConstraint = buttons->topAnchor().constraintEqualTo(card->bottomAnchor(), 40);
-    NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{betweenViewsSpaceConstraint});
+    NSLayoutConstraint::activate({betweenViewsSpaceConstraint,
+                                  buttons->leadingAnchor().constraintEqualTo(root->leadingAnchor(), kSheetMargin),
+                                  buttons->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kSheetMargin),
+                                  buttons->heightAnchor().constraintEqualToConstant(kButtonsHeight)});
     const CGFloat gap = (width - 40 - 3 * kShareButtonSize) / 2;
     std::vector<std::shared_ptr<UIButton>*> outlets{&kakaoButton, &lineButton,    &facebookButton,
                                                     &emailButton, &messageButton, &urlButton};
@@ -177,8 +187,11 @@ void KOZOfferDetailShareViewController::setupSubviews() {
     }
 
     const auto& model = UIDevice::current().modelName();
+    // A 320-point screen is a 3.5- or 4-inch phone's whatever model name the
+    // device reports: the card and the two rows of channels fit its height
+    // only without the spacing between them.
     if (model == "iPhone 4" || model == "iPhone 4S" || model == "iPhone 5" || model == "iPhone 5c" ||
-        model == "iPhone 5s" || model == "iPhone SE") {
+        model == "iPhone 5s" || model == "iPhone SE" || deviceVersion() < 6) {
         if (betweenViewsSpaceConstraint) betweenViewsSpaceConstraint->setConstant(0);
     } else if (model == "iPhone X") {
         if (auto top = navigationViewTopSpaceConstraint.lock()) top->setConstant(top->constant() + 20);

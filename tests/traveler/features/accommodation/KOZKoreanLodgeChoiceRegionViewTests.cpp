@@ -60,6 +60,20 @@ CASE_TEST(ChoiceRegionBarLayoutTest, WidthsFollowTheTextsNaturalWidths) {
     EXPECT_DOUBLE_EQ(bar->cityLabel.lock()->frame().size.width, city);
     EXPECT_DOUBLE_EQ(bar->regionInfoLabelsView.lock()->frame().size.width, group);
     EXPECT_DOUBLE_EQ(bar->choiceButton.lock()->frame().minX(), 16 + group + constant(bar->choiceButtonConstraintLeft));
+    // The names and the arrow stand inside their group, and the group and
+    // the button inside the bar: nothing shown lies outside what holds it.
+    const auto inside = [](const UIView& view) {
+        for (const UIView* shown = &view; shown; shown = shown->superview().get())
+            if (shown->isHidden()) return true;
+        const CGRect frame = view.frame(), room = view.superview()->bounds();
+        return frame.minX() >= room.minX() && frame.maxX() <= room.maxX() && frame.minY() >= room.minY() &&
+               frame.maxY() <= room.maxY();
+    };
+    for (const auto& [name, view] : std::initializer_list<std::pair<const char*, std::shared_ptr<UIView>>>{
+             {"country", bar->countryLabel.lock()}, {"arrow", bar->arrowImageView.lock()},
+             {"city", bar->cityLabel.lock()}, {"group", bar->regionInfoLabelsView.lock()},
+             {"button", bar->choiceButton.lock()}})
+        EXPECT_TRUE(inside(*view)) << name << " outside what holds it";
 }
 
 const BarCase kBars[] = {

@@ -174,7 +174,7 @@ TEST_F(MessageDetailRowsTest, TimeSpacingOfBothMessageRowsFollowsTheScreenAtScre
     auto guide = row<KOZMessageDetailGuideTableViewCell>(kKOZMessageDetailGuideTableViewCell);
     ASSERT_TRUE(user && guide);
     const bool narrow = UIWindow::screenBounds().size.width <= 320;
-    EXPECT_EQ(user->timeLabelLeadingSpaceConstraint.lock()->constant(), narrow ? 15 : -6);
+    EXPECT_EQ(user->timeLabelLeadingSpaceConstraint.lock()->constant(), narrow ? 15 : 6);
     EXPECT_EQ(guide->timeLabelTrailingSpaceConstraint.lock()->constant(), narrow ? 15 : 6);
 }
 

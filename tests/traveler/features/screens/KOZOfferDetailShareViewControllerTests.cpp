@@ -28,6 +28,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/Toast.h"
@@ -360,6 +361,30 @@ CASE_TEST(OfferShareModelTest, AdjustsTheSpacingsByPhone) {
     EXPECT_EQ(sheet->betweenViewsSpaceConstraint->constant(), c.between);
     ASSERT_TRUE(sheet->navigationViewTopSpaceConstraint.lock());
     EXPECT_EQ(sheet->navigationViewTopSpaceConstraint.lock()->constant(), c.top);
+}
+
+// Every control of the sheet inside the screen and inside the area that
+// holds it, and reached by a finger on its centre, whatever the spacings the
+// phone model sets (375 points, and 320 in the narrow-screen run).
+CASE_TEST(OfferShareModelTest, AFingerReachesTheCloseButtonAndEveryChannelAtScreenWidth) {
+    UIDevice::current().setModelName(GetParam().model);
+    auto sheet = present(kOffer);
+    settle();
+    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
+    const auto inside = [](const CGRect& inner, const CGRect& outer) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+    for (const auto& control : {sheet->closeButton, sheet->kakaoButton, sheet->lineButton, sheet->facebookButton,
+                                sheet->emailButton, sheet->messageButton, sheet->urlButton}) {
+        ASSERT_TRUE(control);
+        SCOPED_TRACE(control->accessibilityIdentifier());
+        const CGRect frame = onScreen(*control);
+        EXPECT_TRUE(inside(frame, UIWindow::screenBounds())) << "at " << frame.origin.x << "," << frame.origin.y;
+        EXPECT_TRUE(inside(frame, onScreen(*control->superview()))) << "outside its area";
+        const auto hit = window->hitTest(CGPoint{frame.midX(), frame.midY()});
+        EXPECT_TRUE(hit == control) << "a finger reaches " << (hit ? ext::runtimeClassName(*hit) : "nothing");
+    }
 }
 
 INSTANTIATE_CASES(Phones, OfferShareModelTest, kModelCases,

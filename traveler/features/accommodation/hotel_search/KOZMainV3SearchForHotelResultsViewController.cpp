@@ -51,7 +51,9 @@ void KOZMainV3SearchForHotelResultsViewController::loadView() {
         resultLoaderView->addSubview(std::make_shared<UIView>(CGRect{64, 36.0 + 69 * row, 120, 14}));
     }
     resultEmptyView = std::make_shared<UIView>(root->bounds());
-    auto nothing = std::make_shared<UILabel>(CGRect{20, 40, 335, 20});
+    // Within the margins of whatever width the list gives the view.
+    auto nothing = std::make_shared<UILabel>(CGRect{20, 40, resultEmptyView->bounds().size.width - 40, 20});
+    nothing->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     nothing->setText("검색 결과가 없습니다.");
     resultEmptyView->addSubview(nothing);
     setView(root);

@@ -197,23 +197,30 @@ void KOZMessageDetailUserTableViewCell::buildInterface() {
     fail->addSubview(remove);
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{text, time, check, fail})
         contentView()->addSubview(view);
+    // The guide's row mirrored: the text reads from the right and wraps
+    // before its time, its read mark or its failure area would leave the
+    // row's leading margin.
+    std::shared_ptr<Constraint> leading;
     makeConstraints(text, [&](ConstraintMaker& make) {
         make.top.equalToSuperview().offset(8);
         make.bottom.equalToSuperview().offset(-8);
         make.right.equalToSuperview().offset(-16);
+        leading = make.left.equalTo(time->rightAnchor()).offset(6).constraint();
     });
-    std::shared_ptr<Constraint> leading;
     makeConstraints(time, [&](ConstraintMaker& make) {
         make.bottom.equalTo(text->bottomAnchor());
-        leading = make.right.equalTo(text->leftAnchor()).offset(-6).constraint();
+        make.left.greaterThanOrEqualToSuperview().offset(16);
     });
     makeConstraints(check, [&](ConstraintMaker& make) {
         make.bottom.equalTo(time->topAnchor());
         make.right.equalTo(time->rightAnchor());
+        make.left.greaterThanOrEqualToSuperview().offset(16);
     });
     makeConstraints(fail, [&](ConstraintMaker& make) {
+        make.size.equalTo(CGSize{60, 24});
         make.bottom.equalTo(text->bottomAnchor());
         make.right.equalTo(text->leftAnchor()).offset(-6);
+        make.left.greaterThanOrEqualToSuperview().offset(16);
     });
     std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
     auto row = [weak]() { return std::dynamic_pointer_cast<KOZMessageDetailUserTableViewCell>(weak.lock()); };

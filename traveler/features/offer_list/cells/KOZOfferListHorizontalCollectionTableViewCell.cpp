@@ -15,6 +15,7 @@
 #include "traveler/models/places/KOZLandscape.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/landmark/KOZLandmarkCollectionViewCell.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 
 namespace {
 
@@ -76,6 +77,18 @@ void KOZOfferListHorizontalCollectionTableViewCell::buildInterface() {
     auto top = std::make_shared<NSLayoutConstraint>(strip, A::top, R::equal, content, A::top, 1, 50);
     auto bottom = std::make_shared<NSLayoutConstraint>(content, A::bottom, R::equal, strip, A::bottom, 1, 24);
     NSLayoutConstraint::activate({height, top, bottom});
+    // At the row's width, whatever the screen's: the strip from edge to
+    // edge, the button at the trailing margin and the title up to it.
+    pinConstraint(strip, A::left, content, A::left);
+    pinConstraint(content, A::right, strip, A::right);
+    pinConstraint(content, A::right, button, A::right, 16);
+    pinConstraint(button, A::top, content, A::top, 12);
+    sizeConstraint(button, A::width, 64);
+    sizeConstraint(button, A::height, 30);
+    pinConstraint(label, A::left, content, A::left, 16);
+    pinConstraint(label, A::top, content, A::top, 16);
+    sizeConstraint(label, A::height, 22);
+    relateConstraint(button, A::left, R::greaterThanOrEqual, label, A::right);
     titleLabel = label;
     rightButton = button;
     collectionViewHeightConstraint = height;

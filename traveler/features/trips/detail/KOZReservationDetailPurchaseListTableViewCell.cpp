@@ -2,8 +2,15 @@
 
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/trips/internal/KOZTripCardSupport.h"
+
+namespace {
+
+constexpr CGFloat kPurchaseItemToPriceSpacing = 8;
+
+}  // namespace
 
 KOZReservationDetailPurchaseListTableViewCellModel::KOZReservationDetailPurchaseListTableViewCellModel(
     KOZReservationDetailRow row, CellFormData data)
@@ -19,20 +26,29 @@ std::shared_ptr<UITableViewCell> KOZReservationDetailPurchaseListTableViewCellMo
 
 void KOZReservationDetailPurchaseListTableViewCell::buildInterface() {
     using A = NSLayoutAttribute;
+    using Axis = UILayoutConstraintAxis;
     auto content = contentView();
     // The item on the left, its price on the right, both indented under the
-    // header's title.
+    // header's title. Their constraints alone place them, at the row's
+    // width: the price keeps its one line whole and the item wraps in what
+    // it leaves, the row as tall as the item's lines.
     auto title = std::make_shared<UILabel>(CGRect{52, 8, 180, 20});
     title->setFont(ext::font::medium(13));
     title->setTextColor(ColorName::gray800.color());
     title->setNumberOfLines(0);
+    title->setContentCompressionResistancePriority(UILayoutPriority(749), Axis::horizontal);
     auto detail = std::make_shared<UILabel>(CGRect{232, 8, 123, 20});
     detail->setFont(ext::font::medium(13));
     detail->setTextAlignment(NSTextAlignment::right);
-    content->addSubview(title);
-    content->addSubview(detail);
+    detail->setContentHuggingPriority(UILayoutPriority(751), Axis::horizontal);
+    detail->setContentCompressionResistancePriority(UILayoutPriority(751), Axis::horizontal);
+    for (const auto& label : {title, detail}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(label);
+    }
     (void)koz_trips::pin(title, A::leading, content, A::leading, 52);
     (void)koz_trips::pin(title, A::top, content, A::top, 8);
+    (void)koz_trips::pin(detail, A::leading, title, A::trailing, kPurchaseItemToPriceSpacing);
     (void)koz_trips::pin(detail, A::trailing, content, A::trailing, -20);
     (void)koz_trips::pin(detail, A::top, content, A::top, 8);
     (void)koz_trips::pin(content, A::bottom, title, A::bottom, 8);

@@ -17,6 +17,9 @@ std::shared_ptr<UIButton> footerButton(Footer* footer, void (Footer::*action)(),
     button->setTitle(std::string(title), UIControlState::normal);
     button->setBackgroundColor(background);
     button->setAccessibilityIdentifier(name);
+    // Laid out on the 375-point design, it keeps its margins at the width
+    // its footer is made at, as an interface file's flexible width does.
+    button->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     button->layer().cornerRadius = KOZTripConfirmationFormPaymentView::buttonCornerRadius;
     button->layer().masksToBounds = true;
     button->addTarget([footer, action](UIControl&) { (footer->*action)(); }, UIControlEvents::touchUpInside);

@@ -44,6 +44,47 @@ std::shared_ptr<View> taggedView(UIView& container, KOZCountryCityMultiPairOffer
     return std::dynamic_pointer_cast<View>(container.viewWithTag(static_cast<std::int64_t>(tag)));
 }
 
+// One offer's slot, at the page's width whatever the screen's: the photo at
+// the leading edge, the title beside it up to the trailing edge, the price
+// under the title and the instant-booking mark at the trailing edge, the
+// price giving way to it.
+void buildMultiPairOfferSlot(const std::shared_ptr<UIView>& holder) {
+    using A = NSLayoutAttribute;
+    using Tag = KOZCountryCityMultiPairOffersCollectionViewCell::TagInStackView;
+    auto photo = std::make_shared<UIImageView>(CGRect{0, 8, 64, 64});
+    photo->setTag(static_cast<std::int64_t>(Tag::imageView));
+    auto name = std::make_shared<UILabel>(CGRect{76, 8, 258, 36});
+    name->setNumberOfLines(2);
+    name->setTag(static_cast<std::int64_t>(Tag::titleLabel));
+    auto price = std::make_shared<UILabel>(CGRect{76, 48, 200, 18});
+    price->setTag(static_cast<std::int64_t>(Tag::priceLabel));
+    price->setContentCompressionResistancePriority(UILayoutPriority(749), UILayoutConstraintAxis::horizontal);
+    auto instant = std::make_shared<UIImageView>(CGRect{280, 48, 54, 18});
+    instant->setImage(UIImage::named("icInstantBooking"));
+    instant->setTag(static_cast<std::int64_t>(Tag::instantBookingImageView));
+    for (const auto& part : std::initializer_list<std::shared_ptr<UIView>>{photo, name, price, instant}) {
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        holder->addSubview(part);
+    }
+    pinConstraint(photo, A::left, holder, A::left);
+    pinConstraint(photo, A::top, holder, A::top, 8);
+    sizeConstraint(photo, A::width, 64);
+    sizeConstraint(photo, A::height, 64);
+    pinConstraint(name, A::left, photo, A::right, 12);
+    pinConstraint(name, A::top, holder, A::top, 8);
+    pinConstraint(holder, A::right, name, A::right);
+    sizeConstraint(name, A::height, 36);
+    pinConstraint(price, A::left, name, A::left);
+    pinConstraint(price, A::top, holder, A::top, 48);
+    sizeConstraint(price, A::height, 18);
+    relateConstraint(instant, A::left, NSLayoutRelation::greaterThanOrEqual, price, A::right, 4);
+    pinConstraint(holder, A::right, instant, A::right);
+    pinConstraint(instant, A::top, holder, A::top, 48);
+    sizeConstraint(instant, A::width, 54);
+    sizeConstraint(instant, A::height, 18);
+    sizeConstraint(holder, A::height, 80);
+}
+
 }  // namespace
 
 bool StackViewOfferProtocol::isHidden() const { return offer() == nullptr; }
@@ -111,19 +152,7 @@ void KOZCountryCityMultiPairOffersCollectionViewCell::buildInterface() {
             slot->setBackgroundColor(ColorName::gray200.color());
             sizeConstraint(slot, A::height, 1);
         } else {
-            auto photo = std::make_shared<UIImageView>(CGRect{0, 8, 64, 64});
-            photo->setTag(static_cast<std::int64_t>(TagInStackView::imageView));
-            auto name = std::make_shared<UILabel>(CGRect{76, 8, 258, 36});
-            name->setNumberOfLines(2);
-            name->setTag(static_cast<std::int64_t>(TagInStackView::titleLabel));
-            auto price = std::make_shared<UILabel>(CGRect{76, 48, 200, 18});
-            price->setTag(static_cast<std::int64_t>(TagInStackView::priceLabel));
-            auto instant = std::make_shared<UIImageView>(CGRect{280, 48, 54, 18});
-            instant->setImage(UIImage::named("icInstantBooking"));
-            instant->setTag(static_cast<std::int64_t>(TagInStackView::instantBookingImageView));
-            for (const auto& part : std::initializer_list<std::shared_ptr<UIView>>{photo, name, price, instant})
-                slot->addSubview(part);
-            sizeConstraint(slot, A::height, 80);
+            buildMultiPairOfferSlot(slot);
         }
         stack->addArrangedSubview(slot);
     }

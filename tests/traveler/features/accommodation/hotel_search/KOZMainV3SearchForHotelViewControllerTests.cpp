@@ -9,7 +9,11 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIAppearance.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
@@ -429,6 +433,71 @@ TEST_F(DestinationSearchScreenTest, AppearingWithTextKeepsTheFocusWhereItIs) {
     screen->viewDidAppear(false);
     RunLoop::main().drain();
     EXPECT_FALSE(field().isFirstResponder());
+}
+
+// The destination rows as the phone draws them at the screen's width (375,
+// and 320 in the narrow-screen run): each name and place inside its row and
+// the screen, as wide as the row leaves them beside the icon; the heads and
+// the results' empty view alike.
+TEST_F(DestinationSearchScreenTest, EveryDestinationsTextsStayInsideItsRowAtScreenWidth) {
+    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
+    const auto within = [](const CGRect& inner, const CGRect& outer) {
+        return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
+               inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
+    };
+    const CGRect screenBounds = UIWindow::screenBounds();
+    // What of a label lies outside the screen or `holder`, if anything.
+    const auto misplaced = [&](const UILabel& label, const UIView& holder) -> std::string {
+        const CGRect frame = onScreen(label);
+        if (within(frame, screenBounds) && within(frame, onScreen(holder))) return "";
+        return "\"" + label.text().value_or("") + "\" at " + std::to_string(frame.minX()) + ".." +
+               std::to_string(frame.maxX()) + "\n";
+    };
+    std::string faults;
+    int destinations = 0;
+    const auto readRows = [&](UITableView& table) {
+        for (int section = 0; section < table.numberOfSections(); ++section)
+            for (int row = 0; row < table.numberOfRows(section); ++row) {
+                table.scrollToRow(IndexPath(row, section), UITableViewScrollPosition::top, false);
+                settle();
+                auto cell = table.cellForRow(IndexPath(row, section));
+                if (auto head = std::dynamic_pointer_cast<KOZMainV3SearchForHotelHeadTableViewCell>(cell)) {
+                    faults += misplaced(*head->titleLabel.lock(), *head);
+                } else if (auto place = std::dynamic_pointer_cast<KOZMainV3SearchForHotelLocationTableViewCell>(cell)) {
+                    ++destinations;
+                    for (const auto& label : {place->nameLabel.lock(), place->locationLabel.lock()}) {
+                        faults += misplaced(*label, *place);
+                        // The row's width beside the icon, whatever the screen's.
+                        if (onScreen(*label).maxX() != onScreen(*place).maxX() - 20)
+                            faults += "\"" + label->text().value_or("") + "\" does not reach the row's margin\n";
+                    }
+                }
+            }
+    };
+    KOZUserDefault::setValue(
+        KOZKeys::recentlyHotelSearchQueries,
+        Variant(Variant::List{Variant(Variant::Map{{"name", Variant("방콕")}, {"type", Variant("city")},
+                                                   {"label", Variant("태국 방콕 수완나품 국제공항 인근 지역")}})}));
+    open({"후쿠오카"});
+    settle();
+    readRows(*screen->tableView());
+    EXPECT_EQ(destinations, 2);
+    reply(R"({"hotel_queries": [{"name": "교토 가라스마 오이케 역 앞 비즈니스 호텔", "type": "hotel",
+                                 "label": "일본 교토부 교토시 나카교구"}, {"name": "교토역", "type": "airport"}]})");
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    readRows(*results().tableView.lock());
+    EXPECT_EQ(destinations, 4);
+    // A query without hits: the empty view's sentence.
+    reply(R"({"hotel_queries": []})");
+    type("x ");
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    ASSERT_EQ(results().tableView.lock()->backgroundView(), results().resultEmptyView);
+    for (const auto& view : results().resultEmptyView->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view)) faults += misplaced(*label, *results().resultEmptyView);
+    EXPECT_EQ(faults, "");
 }
 
 }  // namespace

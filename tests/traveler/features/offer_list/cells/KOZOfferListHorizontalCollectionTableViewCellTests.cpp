@@ -135,4 +135,27 @@ TEST_F(LandmarkRowTest, TheRightButtonCallsOnlyTheCurrentRowsHandler) {
     EXPECT_EQ(second, 1);
 }
 
+// The title, the "전체보기" button and the strip follow the row's width: the
+// button at the trailing margin, the strip from edge to edge, so no part
+// stands past a narrow screen and the last tile scrolls fully into sight.
+TEST_F(LandmarkRowTest, TheTitleButtonAndStripFollowTheRowsWidth) {
+    for (const CGFloat width : {320.0, 375.0, 414.0}) {
+        SCOPED_TRACE(width);
+        table->setFrame(CGRect{0, 0, width, 2000});
+        auto cell = showRow<RowCell>(row({landmark("남산"), landmark(kLong)}, false, [] {}));
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        const auto inCell = [&](const UIView& view) { return view.convert(view.bounds(), cell.get()); };
+        const CGRect title = inCell(*cell->titleLabel);
+        const CGRect button = inCell(*cell->rightButton.lock());
+        const CGRect strip = inCell(*cell->collectionView().lock());
+        EXPECT_EQ(cell->bounds().size.width, width);
+        EXPECT_EQ(button.maxX(), width - 16);
+        EXPECT_LE(title.maxX(), button.minX());
+        EXPECT_EQ(title.minX(), 16);
+        EXPECT_EQ(strip.minX(), 0);
+        EXPECT_EQ(strip.maxX(), width);
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
 #include "traveler/features/trips/documents/KOZReservationDocumentContent.h"
+#include "traveler/features/trips/documents/KOZTripConfirmationFormFooterViews.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormSubTitleWithDetailTableViewCell.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -189,6 +190,24 @@ TEST_F(TripDocumentScreenTest, AFooterWithoutItsDelegateDoesNothing) {
     KOZTripConfirmationFormPaymentView archived;
     EXPECT_TRUE(archived.subviews().empty());
     EXPECT_FALSE(archived.paymentButton.lock());
+}
+
+// A footer is made at its table's width: its buttons keep their margins
+// inside it, on the narrow screen as on the wide ones.
+TEST_F(TripDocumentScreenTest, TheFootersButtonsKeepTheirMarginsAtEveryWidth) {
+    for (const CGFloat width : {320.0, 375.0, 414.0}) {
+        SCOPED_TRACE(width);
+        auto payment = KOZTripConfirmationFormPaymentView::make(CGRect{0, 0, width, 203});
+        auto cancel = KOZTripConfirmationFormCancelView::make(CGRect{0, 0, width, 92});
+        for (const auto& [footer, button] : std::initializer_list<std::pair<std::shared_ptr<UIView>, std::shared_ptr<UIButton>>>{
+                 {payment, payment->paymentButton.lock()},
+                 {payment, payment->requestEditEstimateButton.lock()},
+                 {cancel, cancel->cancelButton.lock()}}) {
+            const CGRect frame = button->convert(button->bounds(), footer.get());
+            EXPECT_EQ(frame.minX(), 20) << button->accessibilityIdentifier();
+            EXPECT_EQ(frame.maxX(), width - 20) << button->accessibilityIdentifier();
+        }
+    }
 }
 
 TEST_F(TripDocumentScreenTest, ScrollingSwitchesTheLooksAtTheirBoundaries) {
