@@ -144,7 +144,8 @@ std::string readExtraTrustFile(const std::string& path) {
     // Larger than any bundle of CAs, the system's own included.
     constexpr std::size_t kLargestBundle = std::size_t{4} << 20;
     std::string text, why;
-    if (DataDirectory::readNamedFile(path, text, why, kLargestBundle) == DataDirectory::Open::file) return text;
+    if (DataDirectory::readSettingFile(path, text, why, {"fixture-api.run"}, kLargestBundle) == DataDirectory::Open::file)
+        return text;
     static std::mutex mutex;
     static std::vector<std::string> said;
     const std::lock_guard lock(mutex);
