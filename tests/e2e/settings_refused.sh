@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end: a setting never harms the data folder. A path setting
-# (KOZ_LOG_FILE, KOZ_RESOURCES) naming one of the folder's own files or
-# folders, one of their journals or set-asides, the folder itself, or a link
-# (symbolic or hard) to any of them, and a value the run refuses (an unknown
+# (KOZ_LOG_FILE, KOZ_RESOURCES, KOZ_EXTRA_CA_FILE) naming one of the folder's
+# own files or folders, one of their journals or set-asides, the folder
+# itself, or a link (symbolic or hard, under any name inside the folder or
+# outside it, to an image cache entry too) to any of them, a path leading
+# into a folder not made yet, and a value the run refuses (an unknown
 # zone, a clock off the phone's days, a delay that is no number), each stops
 # the run with one line naming the setting and its status 2, through
 # scripts/run, the application alone and the fixture API alone alike, and
@@ -33,6 +35,15 @@ done
 ln -s "$home/keychain.json" "$work/link-to-keychain"
 ln -s "$home" "$work/link-to-home"
 ln "$home/fixture-world.json" "$work/hard-link-to-world"
+# Hard links under names of the user's: inside the folder (in a folder of
+# the user's there, and beside the keychain) and outside it to an entry of
+# the image cache.
+mkdir "$home/sub"
+ln "$home/fixture-world.json" "$home/sub/hl"
+ln "$home/keychain.json" "$home/mylog"
+cached="$(cd "$home/ImageCache" && find . -maxdepth 1 -type f ! -name '.*' -printf '%f\n' | sort | head -1)"
+[[ -n "$cached" ]] || fail "the first run cached no image"
+ln "$home/ImageCache/$cached" "$work/hard-link-to-cache-entry"
 before="$(snapshot "$home")"
 
 # refused WHO SETTING=VALUE PREFIX: one run by WHO (run: scripts/run; app: the
@@ -43,8 +54,9 @@ refused() {
   local who="$1" setting="$2" prefix="$3" status=0
   case "$who" in
     run) env "$setting" KOZ_DEVICE_NOW="${row_clock:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-           KOZ_HOME="$home" "$root/scripts/run" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
-    app) env "$setting" KOZ_HOME="$home" "$app" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+           KOZ_HOME="${row_home:-$home}" "$root/scripts/run" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+    app) env "$setting" KOZ_HOME="${row_home:-$home}" "$app" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null ||
+           status=$? ;;
     api) env "$setting" "$api" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null || status=$? ;;
   esac
   local row="$who $setting"
@@ -53,6 +65,7 @@ refused() {
   [[ "$(cat "$work/row.out")" == "$prefix"* ]] || { cat "$work/row.out"; fail "$row: not the line of $prefix"; }
   [[ "$(snapshot "$home")" == "$before" ]] || { diff <(echo "$before") <(snapshot "$home"); fail "$row: the folder changed"; }
   [[ ! -e "$home/fixture-api.run" ]] || fail "$row: a run folder was made"
+  [[ -z "${row_home:-}" || ! -e "$row_home" ]] || fail "$row: the data folder $row_home was made"
 }
 
 # Each of the folder's own entries, one absent too, named outright, by a
@@ -67,6 +80,27 @@ for path in "$work/link-to-keychain" "$work/link-to-home/keychain.json" "$work/h
   refused run "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
   refused app "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
 done
+# A hard link anywhere is the file it links to, for the log and the CA file alike.
+own="is a link to the data folder's own"
+for setting in KOZ_LOG_FILE KOZ_EXTRA_CA_FILE; do
+  for row in "$home/sub/hl:$home/fixture-world.json" "$home/mylog:$home/keychain.json" \
+    "$work/hard-link-to-cache-entry:$home/ImageCache/$cached"; do
+    path="${row%%:*}"
+    for who in run app; do
+      refused "$who" "$setting=$path" "$setting: $path $own ${row#*:}; name a path outside the data folder"
+    done
+  done
+done
+# A folder not made yet: a path that leads where it will be is its own, and
+# nothing is made.
+ln -s "$work/not-made" "$work/to-not-made"
+for path in "$work/not-made/home/keychain.json" "$work/to-not-made/home/fixture-world.json" \
+  "$work/not-made/home/ImageCache/entry"; do
+  for who in run app; do
+    row_home="$work/not-made/home" refused "$who" "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path is the data folder's own "
+  done
+done
+[[ ! -e "$work/not-made" ]] || fail "a refused setting made the folder above a data folder not made yet"
 refused run "KOZ_RESOURCES=$home" "KOZ_RESOURCES: $home is the data folder itself"
 refused run "KOZ_RESOURCES=$work" "KOZ_RESOURCES: $work holds no resources"
 refused app "KOZ_EXTRA_CA_FILE=$home/keychain.json" "KOZ_EXTRA_CA_FILE: $home/keychain.json "
