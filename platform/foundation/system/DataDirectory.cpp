@@ -248,10 +248,6 @@ DataDirectory::Open readWhole(int fd, std::string& text, std::string& reason, st
     return DataDirectory::Open::file;
 }
 
-}  // namespace
-
-namespace {
-
 // Where `path` leads, every link followed as the kernel would follow it: a
 // part not there yet (a folder not made, a link to nothing) is followed as
 // far as it goes, so the name it would make is looked at.
@@ -366,7 +362,6 @@ std::function<void(const std::string&)>& settingHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
 }
-
 
 // readNamedFile, and with `judged`, what it opened judged as a setting's
 // file is (the entries `judged` names allowed) before a byte is read.
@@ -613,7 +608,6 @@ bool DataDirectory::isFolderEntry(std::string_view name) {
     }
     return false;
 }
-
 
 std::string DataDirectory::refuseFolderEntry(std::string_view setting, const std::string& path,
                                              const std::vector<std::string>& allowed) {
