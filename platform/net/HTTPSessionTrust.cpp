@@ -144,7 +144,9 @@ std::string readExtraTrustFile(const std::string& path) {
     // Larger than any bundle of CAs, the system's own included.
     constexpr std::size_t kLargestBundle = std::size_t{4} << 20;
     std::string text, why;
-    if (DataDirectory::readSettingFile(path, text, why, {"fixture-api.run"}, kLargestBundle) == DataDirectory::Open::file)
+    // The fixture API's run folder holds the CA it serves with, for the run to trust.
+    const std::vector<std::string> runFiles{"fixture-api.run"};
+    if (DataDirectory::readSettingFile(path, text, why, runFiles, kLargestBundle) == DataDirectory::Open::file)
         return text;
     static std::mutex mutex;
     static std::vector<std::string> said;

@@ -110,7 +110,8 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
     if (!entry.decoded) {
         entry.decoded = true;
         std::string why = "is no whole PNG";
-        if (const auto bytes = readCatalogueFile(entry, why)) entry.image = fromCatalogueFile(it->first, *bytes, entry.scale);
+        if (const auto bytes = readCatalogueFile(entry, why))
+            entry.image = fromCatalogueFile(it->first, *bytes, entry.scale);
         if (!entry.image) {
             // Said once, as the name is read once. The image stands in the
             // name's place and draws nothing: a state of a control that asks

@@ -197,7 +197,8 @@ bool storeSession(const std::string& file, std::string& error) {
     // file far larger than any login is never read.
     constexpr std::size_t kLargestSession = std::size_t{1} << 20;
     std::string text, why;
-    if (DataDirectory::readSettingFile(file, text, why, {"fixture-api.run"}, kLargestSession) != DataDirectory::Open::file) {
+    const std::vector<std::string> runFiles{"fixture-api.run"};
+    if (DataDirectory::readSettingFile(file, text, why, runFiles, kLargestSession) != DataDirectory::Open::file) {
         error = "--session: cannot read " + file + " (" + why + ")";
         return false;
     }

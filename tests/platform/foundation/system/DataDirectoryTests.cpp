@@ -372,7 +372,8 @@ TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhereItLeadsAndWha
             EXPECT_EQ(why, c.what);
             EXPECT_EQ(text, "");
         } else {
-            EXPECT_FALSE(why.starts_with("is the data folder") || why.starts_with("is a link to the data folder")) << why;
+            EXPECT_FALSE(why.starts_with("is the data folder") || why.starts_with("is a link to the data folder"))
+                << why;
         }
     }
 }
@@ -456,7 +457,8 @@ TEST(DataDirectory, ASettingsFileIsReadFromTheDescriptorItJudged) {
     ::close(fd);
     const int keychain = ::open((user + "/ca-link").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(keychain, 0);
-    EXPECT_EQ(DataDirectory::folderFileOpened(keychain), "is a link to the data folder's own " + home + "/keychain.json");
+    EXPECT_EQ(DataDirectory::folderFileOpened(keychain),
+              "is a link to the data folder's own " + home + "/keychain.json");
     ::close(keychain);
 }
 

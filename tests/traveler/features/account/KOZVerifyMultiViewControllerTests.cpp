@@ -288,7 +288,8 @@ TEST_F(VerifyScreen, ShortOrEmptyCallingCodeListsStillGiveAWorkingScreen) {
             EXPECT_FALSE(send->isEnabled());
             EXPECT_EQ(send->backgroundColor(), ColorName::gray200.color());
         } else {
-            EXPECT_EQ(icc->title(UIControlState::normal), std::optional<std::string>(c.code == "1" ? "미국 (+1)" : "일본 (+81)"));
+            const std::string title = c.code == "1" ? "미국 (+1)" : "일본 (+81)";
+            EXPECT_EQ(icc->title(UIControlState::normal), std::optional<std::string>(title));
             EXPECT_TRUE(send->isEnabled());
             tap(screen->phoneContainerInputViewIccButton);
             ASSERT_TRUE(alert());
