@@ -9,7 +9,8 @@
 # the run with one line naming the setting and its status 2, through
 # scripts/run, the application alone and the fixture API alone alike, and
 # the folder's listing and every byte of it are as they were. The log's own
-# traveler.log stays the setting's to name. A KOZ_HOME that is a link to
+# traveler.log stays the setting's to name, and a log's link pointed at the
+# keychain once the log is open changes nothing. A KOZ_HOME that is a link to
 # nothing stops the run with one line naming the folder.
 #   settings_refused.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -131,6 +132,31 @@ KOZ_DEVICE_TIME_ZONE=Mars/Olympus KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_
 # The log's own place is the setting's to name.
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
   "$root/scripts/run" quit >"$work/log.out" 2>&1 </dev/null || { cat "$work/log.out"; fail "the log's own place was refused"; }
+
+# A link pointed at the keychain once the run has opened the log changes
+# nothing: the lines go on to the file that was opened and judged.
+: >"$work/mine.log"
+ln -s "$work/mine.log" "$work/log-link"
+mkfifo "$work/commands"
+KOZ_LOG_FILE="$work/log-link" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+  "$root/scripts/run" <"$work/commands" >"$work/swap.out" 2>&1 &
+swapped_run=$!
+exec 3>"$work/commands"
+# The first screen prints once the launch has run, the log long open.
+for _ in $(seq 600); do
+  grep -q '^KOZMainV2ViewController' "$work/swap.out" && break
+  kill -0 "$swapped_run" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q '^KOZMainV2ViewController' "$work/swap.out" || { cat "$work/swap.out"; fail "the run showed no home"; }
+ln -sfn "$home/keychain.json" "$work/log-link"
+echo 'open koz://offers/101' >&3
+echo quit >&3
+exec 3>&-
+wait "$swapped_run" || { cat "$work/swap.out"; fail "the run with its log's link swapped failed"; }
+grep -q 'offers/101' "$work/mine.log" || { cat "$work/swap.out"; fail "the log did not go on to the file it opened"; }
+! grep -q 'offers/101' "$home/keychain.json" || fail "the log was written into the keychain through the swapped link"
+python3 -m json.tool "$home/keychain.json" >/dev/null || fail "the keychain is no longer whole"
 
 # A fixture-api.run the fixture API did not make is the user's: set aside whole with one line, never removed.
 mkdir -p "$work/theirs/fixture-api.run"
