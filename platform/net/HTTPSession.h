@@ -104,9 +104,11 @@ private:
 std::string urlFormEncode(const Variant::Map& parameters);
 
 // The PEM text of an extra CA bundle a setting names (KOZ_EXTRA_CA_FILE),
-// read as every path a user names is (DataDirectory::readNamedFile: a regular
-// file of at most 4 MiB, told before a byte is read; a pipe or a device is
-// refused unopened, so none can hold a connection's start). Empty, with one
+// read as every path a setting names is (DataDirectory::readSettingFile: a
+// regular file of at most 4 MiB, told before a byte is read; a pipe or a
+// device is refused unopened, so none can hold a connection's start; the
+// data folder's own files, by any link, are refused, the fixture API's run
+// folder, which holds its CA, apart). Empty, with one
 // line on stderr the first time for that path, when it cannot be read: only
 // the system's CAs are then trusted.
 std::string readExtraTrustFile(const std::string& path);

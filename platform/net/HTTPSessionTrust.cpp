@@ -144,7 +144,10 @@ std::string readExtraTrustFile(const std::string& path) {
     // Larger than any bundle of CAs, the system's own included.
     constexpr std::size_t kLargestBundle = std::size_t{4} << 20;
     std::string text, why;
-    if (DataDirectory::readNamedFile(path, text, why, kLargestBundle) == DataDirectory::Open::file) return text;
+    // The fixture API's run folder holds the CA it serves with, for the run to trust.
+    const std::vector<std::string> runFiles{"fixture-api.run"};
+    if (DataDirectory::readSettingFile(path, text, why, runFiles, kLargestBundle) == DataDirectory::Open::file)
+        return text;
     static std::mutex mutex;
     static std::vector<std::string> said;
     const std::lock_guard lock(mutex);

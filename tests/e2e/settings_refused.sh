@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # End to end: a setting never harms the data folder. A path setting
-# (KOZ_LOG_FILE, KOZ_RESOURCES) naming one of the folder's own files or
-# folders, one of their journals or set-asides, the folder itself, or a link
-# (symbolic or hard) to any of them, and a value the run refuses (an unknown
+# (KOZ_LOG_FILE, KOZ_RESOURCES, KOZ_EXTRA_CA_FILE) naming one of the folder's
+# own files or folders, one of their journals or set-asides, the folder
+# itself, or a link (symbolic or hard, under any name inside the folder or
+# outside it, to an image cache entry too) to any of them, a path leading
+# into a folder not made yet, and a value the run refuses (an unknown
 # zone, a clock off the phone's days, a delay that is no number), each stops
 # the run with one line naming the setting and its status 2, through
 # scripts/run, the application alone and the fixture API alone alike, and
@@ -10,7 +12,8 @@
 # screen size no phone has, a --session file that cannot be read (refused by
 # the check, before the fixture API writes anything) and a --parent that is
 # not the program's parent. The log's own
-# traveler.log stays the setting's to name. A KOZ_HOME that is a link to
+# traveler.log stays the setting's to name, and a log's link pointed at the
+# keychain once the log is open changes nothing. A KOZ_HOME that is a link to
 # nothing stops the run with one line naming the folder.
 #   settings_refused.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
@@ -36,6 +39,15 @@ done
 ln -s "$home/keychain.json" "$work/link-to-keychain"
 ln -s "$home" "$work/link-to-home"
 ln "$home/fixture-world.json" "$work/hard-link-to-world"
+# Hard links under names of the user's: inside the folder (in a folder of
+# the user's there, and beside the keychain) and outside it to an entry of
+# the image cache.
+mkdir "$home/sub"
+ln "$home/fixture-world.json" "$home/sub/hl"
+ln "$home/keychain.json" "$home/mylog"
+cached="$(cd "$home/ImageCache" && find . -maxdepth 1 -type f ! -name '.*' -printf '%f\n' | sort | head -1)"
+[[ -n "$cached" ]] || fail "the first run cached no image"
+ln "$home/ImageCache/$cached" "$work/hard-link-to-cache-entry"
 before="$(snapshot "$home")"
 
 # refused WHO SETTING=VALUE PREFIX [ARGUMENT...]: one run by WHO (run:
@@ -47,8 +59,8 @@ refused() {
   shift 3
   case "$who" in
     run) env "$setting" KOZ_DEVICE_NOW="${row_clock:-$now}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-           KOZ_HOME="$home" "$root/scripts/run" "$@" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
-    app) env "$setting" KOZ_HOME="$home" "$app" "$@" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null ||
+           KOZ_HOME="${row_home:-$home}" "$root/scripts/run" "$@" screen quit >"$work/row.out" 2>&1 </dev/null || status=$? ;;
+    app) env "$setting" KOZ_HOME="${row_home:-$home}" "$app" "$@" --skip-tutorial quit >"$work/row.out" 2>&1 </dev/null ||
            status=$? ;;
     api) env "$setting" "$api" "$@" --state "$home/fixture-world.json" >"$work/row.out" 2>&1 </dev/null ||
            status=$? ;;
@@ -59,6 +71,7 @@ refused() {
   [[ "$(cat "$work/row.out")" == "$prefix"* ]] || { cat "$work/row.out"; fail "$row: not the line of $prefix"; }
   [[ "$(snapshot "$home")" == "$before" ]] || { diff <(echo "$before") <(snapshot "$home"); fail "$row: the folder changed"; }
   [[ ! -e "$home/fixture-api.run" ]] || fail "$row: a run folder was made"
+  [[ -z "${row_home:-}" || ! -e "$row_home" ]] || fail "$row: the data folder $row_home was made"
 }
 
 # Each of the folder's own entries, one absent too, named outright, by a
@@ -73,6 +86,27 @@ for path in "$work/link-to-keychain" "$work/link-to-home/keychain.json" "$work/h
   refused run "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
   refused app "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path "
 done
+# A hard link anywhere is the file it links to, for the log and the CA file alike.
+own="is a link to the data folder's own"
+for setting in KOZ_LOG_FILE KOZ_EXTRA_CA_FILE; do
+  for row in "$home/sub/hl:$home/fixture-world.json" "$home/mylog:$home/keychain.json" \
+    "$work/hard-link-to-cache-entry:$home/ImageCache/$cached"; do
+    path="${row%%:*}"
+    for who in run app; do
+      refused "$who" "$setting=$path" "$setting: $path $own ${row#*:}; name a path outside the data folder"
+    done
+  done
+done
+# A folder not made yet: a path that leads where it will be is its own, and
+# nothing is made.
+ln -s "$work/not-made" "$work/to-not-made"
+for path in "$work/not-made/home/keychain.json" "$work/to-not-made/home/fixture-world.json" \
+  "$work/not-made/home/ImageCache/entry"; do
+  for who in run app; do
+    row_home="$work/not-made/home" refused "$who" "KOZ_LOG_FILE=$path" "KOZ_LOG_FILE: $path is the data folder's own "
+  done
+done
+[[ ! -e "$work/not-made" ]] || fail "a refused setting made the folder above a data folder not made yet"
 refused run "KOZ_RESOURCES=$home" "KOZ_RESOURCES: $home is the data folder itself"
 refused run "KOZ_RESOURCES=$work" "KOZ_RESOURCES: $work holds no resources"
 refused app "KOZ_EXTRA_CA_FILE=$home/keychain.json" "KOZ_EXTRA_CA_FILE: $home/keychain.json "
@@ -152,6 +186,31 @@ TMPDIR="$work/no-tmp" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/
 # The log's own place is the setting's to name.
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
   "$root/scripts/run" quit >"$work/log.out" 2>&1 </dev/null || { cat "$work/log.out"; fail "the log's own place was refused"; }
+
+# A link pointed at the keychain once the run has opened the log changes
+# nothing: the lines go on to the file that was opened and judged.
+: >"$work/mine.log"
+ln -s "$work/mine.log" "$work/log-link"
+mkfifo "$work/commands"
+KOZ_LOG_FILE="$work/log-link" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+  "$root/scripts/run" <"$work/commands" >"$work/swap.out" 2>&1 &
+swapped_run=$!
+exec 3>"$work/commands"
+# The first screen prints once the launch has run, the log long open.
+for _ in $(seq 600); do
+  grep -q '^KOZMainV2ViewController' "$work/swap.out" && break
+  kill -0 "$swapped_run" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q '^KOZMainV2ViewController' "$work/swap.out" || { cat "$work/swap.out"; fail "the run showed no home"; }
+ln -sfn "$home/keychain.json" "$work/log-link"
+echo 'open koz://offers/101' >&3
+echo quit >&3
+exec 3>&-
+wait "$swapped_run" || { cat "$work/swap.out"; fail "the run with its log's link swapped failed"; }
+grep -q 'offers/101' "$work/mine.log" || { cat "$work/swap.out"; fail "the log did not go on to the file it opened"; }
+! grep -q 'offers/101' "$home/keychain.json" || fail "the log was written into the keychain through the swapped link"
+python3 -m json.tool "$home/keychain.json" >/dev/null || fail "the keychain is no longer whole"
 
 # A fixture-api.run the fixture API did not make is the user's: set aside whole with one line, never removed.
 mkdir -p "$work/theirs/fixture-api.run"

@@ -6,8 +6,6 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 std::string KOZCountryCode::buttonTitle() const { return name + " (+" + code + ")"; }
 
@@ -47,11 +45,10 @@ std::vector<KOZCountryCode> parse(std::string_view text) {
 }
 
 std::vector<KOZCountryCode> load() {
-    // A file of the resources folder a setting names: read by the rule of a
-    // named path, so a pipe or a device there is refused unopened.
-    const std::filesystem::path path = std::filesystem::path(Bundle::main().resourcePath()) / resourceName;
-    std::string text, why;
-    const auto read = DataDirectory::readNamedFile(path.string(), text, why, maximumFileSize);
+    // A resource the phone verification cannot do without: one that cannot
+    // be read, or is not there, is said (once) by the bundle.
+    std::string text;
+    const auto read = Bundle::main().resource(resourceName, text, maximumFileSize);
     if (read == DataDirectory::Open::file) return parse(text);
     if (read != DataDirectory::Open::absent) KOZLog("loadCountryCode error");
     return {};

@@ -29,9 +29,11 @@ struct KOZCountryCode {
 // line without a tab, with an empty name or with a code that is not digits
 // (a leading "+" and blanks around the fields are dropped) is skipped, and
 // blank lines (the final one among them) give nothing. A missing or
-// unreadable file gives an empty list and the log line
-// "loadCountryCode error". Pure functions but load(), which reads the file
-// anew on every call. Any thread.
+// unreadable file (a pipe, a device, a folder, past maximumFileSize) gives
+// an empty list and one line on stderr naming it and why, once a run
+// (Bundle::resource); an unreadable one the log line "loadCountryCode
+// error" too. Pure functions but load(), which reads the file anew on every
+// call. Any thread.
 namespace KOZCountryCodes {
 
 // The name of the resource in the bundle's resource folder.

@@ -1,6 +1,9 @@
 #include "platform/foundation/system/Bundle.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 #ifndef KOZ_DEFAULT_RESOURCES
 #define KOZ_DEFAULT_RESOURCES "traveler/resources"
@@ -39,4 +42,19 @@ void Bundle::removeInfo(std::string_view key) {
 std::string Bundle::resourcePath() const {
     if (const char* path = std::getenv("KOZ_RESOURCES"); path && *path) return path;
     return KOZ_DEFAULT_RESOURCES;
+}
+
+DataDirectory::Open Bundle::resource(std::string_view name, std::string& bytes, std::size_t limit,
+                                     bool optional) const {
+    const std::string path = resourcePath() + "/" + std::string(name);
+    std::string why;
+    const auto read = DataDirectory::readNamedFile(path, bytes, why, limit);
+    if (read == DataDirectory::Open::file || (optional && read == DataDirectory::Open::absent)) return read;
+    // Every read of it would fail alike: one line names it.
+    static std::mutex lock;
+    static std::set<std::string> said;
+    const std::string line = "Bundle: cannot read the resource " + path + " (" + why + ")";
+    const std::lock_guard guard(lock);
+    if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    return read;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/foundation/system/DataDirectory.h"
 #include "platform/foundation/values/Variant.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,15 @@ public:
     // The folder of bundled resources: KOZ_RESOURCES when set, else the
     // resources folder of the source tree the program was built from.
     std::string resourcePath() const;
+    // The whole of the resource `name` (a path inside resourcePath()) in
+    // `bytes`, read by the rule of a path a setting names
+    // (DataDirectory::readNamedFile: a pipe, a device or a folder refused
+    // unopened, a file past `limit` bytes unread). One that cannot be read,
+    // or is not there unless it is `optional`, is said in one line on
+    // stderr, once a run for that file and why: "Bundle: cannot read the
+    // resource <path> (is not a file)". Any thread.
+    DataDirectory::Open resource(std::string_view name, std::string& bytes, std::size_t limit,
+                                 bool optional = false) const;
 
 private:
     Bundle();

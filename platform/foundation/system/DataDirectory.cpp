@@ -14,6 +14,7 @@
 #include <mutex>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <pwd.h>
@@ -247,6 +248,158 @@ DataDirectory::Open readWhole(int fd, std::string& text, std::string& reason, st
     return DataDirectory::Open::file;
 }
 
+// Where `path` leads, every link followed as the kernel would follow it: a
+// part not there yet (a folder not made, a link to nothing) is followed as
+// far as it goes, so the name it would make is looked at.
+std::filesystem::path whereItLeads(const std::string& path) {
+    std::error_code failed;
+    std::filesystem::path at = std::filesystem::absolute(path, failed);
+    if (failed) at = path;
+    std::filesystem::path rest;
+    for (int links = 0; links < 40;) {
+        if (char* real = ::realpath(at.c_str(), nullptr)) {
+            std::filesystem::path resolved(real);
+            std::free(real);
+            return (resolved / rest).lexically_normal();
+        }
+        struct stat st {};
+        const bool there = ::lstat(at.c_str(), &st) == 0;
+        if (there && S_ISLNK(st.st_mode)) {
+            const auto target = std::filesystem::read_symlink(at, failed);
+            if (failed) break;
+            at = target.is_absolute() ? target : at.parent_path() / target;
+            ++links;
+            continue;
+        }
+        // There but not to be resolved (no permission): judged as written.
+        if (there || at == at.root_path() || !at.has_parent_path()) break;
+        rest = at.filename() / rest;
+        at = at.parent_path();
+    }
+    return (at / rest).lexically_normal();
+}
+
+bool isAllowedEntry(std::string_view name, const std::vector<std::string>& allowed) {
+    return std::find(allowed.begin(), allowed.end(), name) != allowed.end();
+}
+
+// What the path a setting names is of the folder's, by where it leads:
+// "is the data folder itself", "is the data folder's own <entry>", or
+// empty for a path of the user's.
+std::string folderPlaceOf(const std::string& path, const std::vector<std::string>& allowed) {
+    const auto folder = dataFolderPath();
+    if (!folder || path.empty()) return "";
+    const std::filesystem::path data = whereItLeads(*folder);
+    const std::filesystem::path named = whereItLeads(path);
+    if (named == data) return "is the data folder itself";
+    const auto relative = named.lexically_relative(data);
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") return "";
+    const std::string entry = relative.begin()->string();
+    if (isAllowedEntry(entry, allowed) || !DataDirectory::isFolderEntry(entry)) return "";
+    return "is the data folder's own " + (data / entry).string();
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The first file at any depth under the folder open at `folder` (`at` its
+// path) that is `seen`: every entry looked at without following a link,
+// every folder opened so. With `top`, the data folder's own listing: only
+// its own entries but those `top` allows count, a file of the user's in it
+// being theirs (only what it is a link to can make it the folder's).
+// Empty when none is.
+std::string sameFileUnder(int folder, const std::string& at, const struct stat& seen, int depth,
+                          const std::vector<std::string>* top = nullptr) {
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return "";
+    }
+    std::string found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == ".." ||
+            (top && (!DataDirectory::isFolderEntry(name) || isAllowedEntry(name, *top))))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const std::string path = at + "/" + entry->d_name;
+        if (sameFile(st, seen)) {
+            found = path;
+            break;
+        }
+        if (!S_ISDIR(st.st_mode) || depth >= 64) continue;
+        const int inner = ::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner >= 0) found = sameFileUnder(inner, path, seen, depth + 1);
+        if (!found.empty()) break;
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// What the file `seen` is of the folder's, by its device and inode: the
+// folder itself, or one of its own entries or a file inside one (at any
+// depth: the image cache's entries). Empty when it is none of them.
+std::string folderFileLike(const struct stat& seen, const std::vector<std::string>& allowed) {
+    const auto folder = dataFolderPath();
+    if (!folder) return "";
+    const int top = ::open(folder->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top < 0) return "";  // not there yet: nothing in it to be
+    struct stat st {};
+    if (::fstat(top, &st) == 0 && sameFile(st, seen)) {
+        ::close(top);
+        return "is the data folder itself";
+    }
+    const std::string found = sameFileUnder(top, *folder, seen, 0, &allowed);
+    return found.empty() ? "" : "is a link to the data folder's own " + found;
+}
+
+std::mutex& settingHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<void(const std::string&)>& settingHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+// readNamedFile, and with `judged`, what it opened judged as a setting's
+// file is (the entries `judged` names allowed) before a byte is read.
+DataDirectory::Open readNamed(const std::string& path, std::string& text, std::string& reason, std::size_t limit,
+                              const std::vector<std::string>* judged) {
+    using Open = DataDirectory::Open;
+    text.clear();
+    // What is no file is told before it is opened: opening a device may
+    // already act on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        reason = "is not a file";
+        return Open::unsound;
+    }
+    int fd = -1;
+    if (const Open opened = DataDirectory::openNamed(path, O_RDONLY, fd, reason); opened != Open::file) return opened;
+    const bool seen = ::fstat(fd, &st) == 0;
+    if (!seen || !S_ISREG(st.st_mode)) {
+        reason = seen ? "is not a file" : std::strerror(errno);
+        ::close(fd);
+        return seen ? Open::unsound : Open::failed;
+    }
+    if (judged) {
+        if (std::string what = folderFileLike(st, *judged); !what.empty()) {
+            reason = std::move(what);
+            ::close(fd);
+            return Open::unsound;
+        }
+        std::function<void(const std::string&)> hook;
+        {
+            std::lock_guard guard(settingHookLock());
+            hook = settingHook();
+        }
+        if (hook) hook(path);
+    }
+    return readWhole(fd, text, reason, limit);
+}
+
 }  // namespace
 
 std::optional<std::string> DataDirectory::path() { return dataFolderPath(); }
@@ -418,23 +571,17 @@ DataDirectory::Open DataDirectory::openNamed(const std::string& path, int flags,
 
 DataDirectory::Open DataDirectory::readNamedFile(const std::string& path, std::string& text, std::string& reason,
                                                  std::size_t limit) {
+    return readNamed(path, text, reason, limit, nullptr);
+}
+
+DataDirectory::Open DataDirectory::readSettingFile(const std::string& path, std::string& text, std::string& reason,
+                                                   const std::vector<std::string>& allowed, std::size_t limit) {
     text.clear();
-    // What is no file is told before it is opened: opening a device may
-    // already act on it.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        reason = "is not a file";
+    if (std::string what = folderPlaceOf(path, allowed); !what.empty()) {
+        reason = std::move(what);
         return Open::unsound;
     }
-    int fd = -1;
-    if (const Open opened = openNamed(path, O_RDONLY, fd, reason); opened != Open::file) return opened;
-    const bool seen = ::fstat(fd, &st) == 0;
-    if (!seen || !S_ISREG(st.st_mode)) {
-        reason = seen ? "is not a file" : std::strerror(errno);
-        ::close(fd);
-        return seen ? Open::unsound : Open::failed;
-    }
-    return readWhole(fd, text, reason, limit);
+    return readNamed(path, text, reason, limit, &allowed);
 }
 
 bool DataDirectory::inFolder(const std::string& path) {
@@ -464,55 +611,30 @@ bool DataDirectory::isFolderEntry(std::string_view name) {
 
 std::string DataDirectory::refuseFolderEntry(std::string_view setting, const std::string& path,
                                              const std::vector<std::string>& allowed) {
-    const auto folder = dataFolderPath();
-    if (!folder || path.empty()) return "";
-    char* realFolder = ::realpath(folder->c_str(), nullptr);
-    if (!realFolder) return "";  // not there yet: nothing in it to harm
-    const std::filesystem::path data(realFolder);
-    std::free(realFolder);
-    // What the path resolves to: every link followed, a link to nothing
-    // followed as far as it goes, so the name it would make is looked at.
-    std::filesystem::path named(path);
-    for (int links = 0; links < 40; ++links) {
-        if (char* real = ::realpath(named.c_str(), nullptr)) {
-            named = real;
-            std::free(real);
-            break;
+    std::string what = folderPlaceOf(path, allowed);
+    if (what.empty() && !path.empty()) {
+        // O_PATH opens what the path names without acting on it: no device
+        // is opened, no pipe waited on, no file read.
+        const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0) what = folderFileLike(st, allowed);
+            ::close(fd);
         }
-        char* parent = ::realpath((named.has_parent_path() ? named.parent_path() : ".").c_str(), nullptr);
-        if (!parent) break;
-        const std::filesystem::path at = std::filesystem::path(parent) / named.filename();
-        std::free(parent);
-        std::error_code failed;
-        const auto target = std::filesystem::read_symlink(at, failed);
-        named = failed ? at : at.parent_path() / target;
-        if (failed) break;
     }
-    const auto line = [&](const std::string& what) {
-        return std::string(setting) + ": " + path + " " + what + "; name a path outside the data folder";
-    };
-    named = named.lexically_normal();
-    if (named == data) return line("is the data folder itself");
-    const auto relative = named.lexically_relative(data);
-    if (!relative.empty() && *relative.begin() != ".." && *relative.begin() != ".") {
-        const std::string entry = relative.begin()->string();
-        for (const auto& name : allowed)
-            if (entry == name) return "";
-        if (isFolderEntry(entry)) return line("is the data folder's own " + (data / entry).string());
-        return "";
-    }
-    // A hard link elsewhere to one of the folder's files is that file too.
+    if (what.empty()) return "";
+    return std::string(setting) + ": " + path + " " + what + "; name a path outside the data folder";
+}
+
+std::string DataDirectory::folderFileOpened(int descriptor, const std::vector<std::string>& allowed) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink < 2) return "";
-    std::error_code failed;
-    for (const auto& entry : std::filesystem::directory_iterator(data, failed)) {
-        const std::string name = entry.path().filename().string();
-        struct stat other {};
-        if (isFolderEntry(name) && ::lstat(entry.path().c_str(), &other) == 0 && other.st_dev == st.st_dev &&
-            other.st_ino == st.st_ino && std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-            return line("is a link to the data folder's own " + entry.path().string());
-    }
-    return "";
+    if (::fstat(descriptor, &st) != 0) return "";
+    return folderFileLike(st, allowed);
+}
+
+void DataDirectory::setAfterSettingJudgedForTesting(std::function<void(const std::string& path)> hook) {
+    std::lock_guard guard(settingHookLock());
+    settingHook() = std::move(hook);
 }
 
 void DataDirectory::setFaultForTesting(Fault fault) {

@@ -122,15 +122,36 @@ public:
     // leave beside them.
     static bool isFolderEntry(std::string_view name);
     // Whether a path a setting names is the folder's rather than the
-    // user's: the folder itself, one of its own entries, something inside
-    // one, or a link (symbolic or hard) to any of them, told by what it
-    // resolves to, never by how it is spelled. Empty when it is the user's;
-    // else the one line that refuses it, "<setting>: <path> ...", naming
-    // what it is. `allowed` names entries the setting may name (the log's
-    // own "traveler.log"; the fixture API's run folder, whose files it
-    // makes for the application to read).
+    // user's, judged twice: by where it leads, every link followed, so the
+    // folder itself, one of its own entries or something inside one is
+    // told however it is spelled, and whether or not the folder is made yet
+    // (a path whose folders lead to where it will be); then by what it opens
+    // (opened without being read, so a device or a pipe is not acted on),
+    // its device and inode, against the folder itself and every one of its
+    // own files at any depth (the image cache's entries too), so a hard
+    // link to one, anywhere, under any name, is told too. Empty when it is
+    // the user's; else the one line that refuses it, "<setting>: <path>
+    // ...", naming what it is. `allowed` names entries the setting may name
+    // (the log's own "traveler.log"; the fixture API's run folder, whose
+    // files it makes for the application to read), through any link.
     static std::string refuseFolderEntry(std::string_view setting, const std::string& path,
                                          const std::vector<std::string>& allowed = {});
+    // The second judgement alone, of what a setting's path has opened: the
+    // open `descriptor` is the data folder itself or one of its own files
+    // ("is the data folder itself", "is a link to the data folder's own
+    // <file>"), else empty. What is judged so is what is then used: a link
+    // changed after the check changes nothing.
+    static std::string folderFileOpened(int descriptor, const std::vector<std::string>& allowed = {});
+    // readNamedFile for a path a setting names, judged as refuseFolderEntry
+    // judges it before a byte is read, the descriptor judged being the one
+    // read. A path of the folder's is `unsound`, `reason` saying what it is
+    // ("is the data folder's own <file>").
+    static Open readSettingFile(const std::string& path, std::string& text, std::string& reason,
+                                const std::vector<std::string>& allowed = {},
+                                std::size_t limit = std::size_t{64} << 20);
+    // Called with the path once readSettingFile has judged what it opened,
+    // before it reads: a test points a link elsewhere meanwhile. Empty: none.
+    static void setAfterSettingJudgedForTesting(std::function<void(const std::string& path)> hook);
 
     // Renames a file that cannot be used out of the way, never removing or
     // overwriting anything: "<stem>.set-aside-<n><extension>" beside it, with

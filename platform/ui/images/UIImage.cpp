@@ -8,6 +8,7 @@
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -57,12 +58,16 @@ bool betterScale(CGFloat candidate, CGFloat current) {
 }
 
 // A file of the resources folder a setting names: read by the rule of a
-// named path, so a pipe or a device there is refused unopened.
-std::optional<Data> readCatalogueFile(const CatalogueEntry& entry) {
-    std::string bytes, why;
-    if (DataDirectory::readNamedFile(entry.file.string(), bytes, why, kCatalogueFileLimit) != DataDirectory::Open::file ||
-        bytes.empty())
+// named path, so a pipe or a device there is refused unopened. Nothing, with
+// why, when it cannot be read.
+std::optional<Data> readCatalogueFile(const CatalogueEntry& entry, std::string& why) {
+    std::string bytes;
+    if (DataDirectory::readNamedFile(entry.file.string(), bytes, why, kCatalogueFileLimit) != DataDirectory::Open::file)
         return std::nullopt;
+    if (bytes.empty()) {
+        why = "is empty";
+        return std::nullopt;
+    }
     return dataFromString(bytes);
 }
 }  // namespace
@@ -104,7 +109,17 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
     auto& entry = it->second;
     if (!entry.decoded) {
         entry.decoded = true;
-        if (const auto bytes = readCatalogueFile(entry)) entry.image = fromCatalogueFile(it->first, *bytes, entry.scale);
+        std::string why = "is no whole PNG";
+        if (const auto bytes = readCatalogueFile(entry, why))
+            entry.image = fromCatalogueFile(it->first, *bytes, entry.scale);
+        if (!entry.image) {
+            // Said once, as the name is read once. The image stands in the
+            // name's place and draws nothing: a state of a control that asks
+            // for it shows no picture rather than another state's.
+            std::fprintf(stderr, "UIImage: cannot read the image %s (%s); nothing is drawn in its place\n",
+                         entry.file.c_str(), why.c_str());
+            entry.image = std::make_shared<UIImage>(std::string(), CGSize{}, entry.scale);
+        }
     }
     return entry.image;
 }
@@ -127,7 +142,9 @@ void UIImage::registerCatalogue(const std::string& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& path = it->path();
-        if (path.extension() != ".png" || !it->is_regular_file(error)) continue;
+        // Whatever stands under a picture's name is that picture's file:
+        // one that cannot be read (a pipe, a folder) is said when it is asked for.
+        if (path.extension() != ".png") continue;
         auto [name, scale] = catalogueName(path.stem().string());
         if (name.empty()) continue;
         auto found = catalogue.find(name);

@@ -31,7 +31,9 @@ public:
     // The registered asset of that name, else the catalogue's image of that
     // name (its file read on the first ask and kept, its pixels decoded on
     // the first ask for them), or nullptr. The name carries no scale suffix.
-    // Any thread.
+    // A catalogue file that cannot be read or is no whole PNG is said in one
+    // line on stderr on the first ask, naming it and why, and gives an image
+    // with no name, no size and no pixels, which draws nothing. Any thread.
     static std::shared_ptr<UIImage> named(std::string_view name);
     // Adds or replaces an asset of that size, without pixels; it stands
     // before a catalogue image of the same name. Normally tests.
@@ -46,9 +48,10 @@ public:
     // else the largest. Only the listing is read here; a file is read when
     // its name is first asked for, and its pixels decoded when they are (a
     // launch shows many images whose pixels nothing reads). A missing folder
-    // gives an empty catalogue; a file that is no whole PNG (cut short,
-    // changed, of another kind or above defaultMaximumPixels) counts as
-    // missing. Any thread.
+    // gives an empty catalogue. Whatever stands under a ".png" name is its
+    // image's file; one that cannot be read (a pipe, a device, a folder,
+    // past 16 MiB) or is no whole PNG (cut short, changed, of another kind
+    // or above defaultMaximumPixels) draws nothing (named). Any thread.
     static void registerCatalogue(const std::string& folder);
     static void removeCatalogue();
     // The names the catalogue holds, sorted.

@@ -1,6 +1,7 @@
 #include "traveler/config/KOZCountryCode.h"
 
 #include "platform/foundation/system/Bundle.h"
+#include "traveler/extensions/foundation/KOZLog.h"
 #include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,44 +87,75 @@ TEST(KOZCountryCodeTests, TheBundledListStartsFromKoreaAndEveryLineReads) {
     EXPECT_EQ(names.size(), codes.size());
 }
 
-class CountryCodeFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("koz-country-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
+// A resources folder of the test's own, named by KOZ_RESOURCES while it runs.
+class CountryCodeFolder {
+public:
+    CountryCodeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "koz-country-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
         if (const char* previous = std::getenv("KOZ_RESOURCES")) previous_ = previous;
         setenv("KOZ_RESOURCES", folder_.c_str(), 1);
     }
-    void TearDown() override {
+    ~CountryCodeFolder() {
         if (previous_) {
             setenv("KOZ_RESOURCES", previous_->c_str(), 1);
         } else {
             unsetenv("KOZ_RESOURCES");
         }
-        std::filesystem::remove_all(folder_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
     std::filesystem::path file() const { return folder_ / KOZCountryCodes::resourceName; }
 
+private:
     std::filesystem::path folder_;
     std::optional<std::string> previous_;
 };
 
-TEST_F(CountryCodeFile, IsReadAnewOnEveryLoad) {
-    std::ofstream(file()) << "미국\t1\n";
+TEST(CountryCodeFile, IsReadAnewOnEveryLoad) {
+    CountryCodeFolder folder;
+    std::ofstream(folder.file()) << "미국\t1\n";
     EXPECT_EQ(titles(KOZCountryCodes::load()), std::vector<std::string>{"미국 (+1)"});
-    std::ofstream(file()) << "일본\t81\n";
+    std::ofstream(folder.file()) << "일본\t81\n";
     EXPECT_EQ(titles(KOZCountryCodes::load()), std::vector<std::string>{"일본 (+81)"});
 }
 
-TEST_F(CountryCodeFile, MissingUnreadableOrOversizedGivesAnEmptyList) {
-    EXPECT_TRUE(KOZCountryCodes::load().empty());
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::string& file);
+    const char* why;  // in the line that names the file
+    bool logged;      // "loadCountryCode error" in the debug log
+};
 
-    std::filesystem::create_directory(file());
-    EXPECT_TRUE(KOZCountryCodes::load().empty());
-    std::filesystem::remove(file());
+const UnreadableCase kUnreadableCases[] = {
+    {"Missing", [](const std::string&) {}, "No such file or directory", false},
+    {"AFolder", [](const std::string& file) { std::filesystem::create_directory(file); }, "is not a file", true},
+    {"APipe", [](const std::string& file) { ::mkfifo(file.c_str(), 0600); }, "is not a file", true},
+    {"ADevice", [](const std::string& file) { std::filesystem::create_symlink("/dev/null", file); }, "is not a file",
+     true},
+    {"PastItsCap",
+     [](const std::string& file) { std::ofstream(file) << std::string(KOZCountryCodes::maximumFileSize + 1, 'x'); },
+     "is larger than 1048576 bytes", true},
+};
 
-    std::ofstream(file()) << std::string(KOZCountryCodes::maximumFileSize + 1, 'x');
+class CountryCodeUnreadable : public CaseTest<UnreadableCase> {};
+
+// Each load reads the file anew; the line naming it is said once.
+CASE_TEST(CountryCodeUnreadable, GivesAnEmptyListAndSaysOnceWhichFileAndWhy) {
+    const auto& c = GetParam();
+    CountryCodeFolder folder;
+    c.make(folder.file().string());
+    ScopedKOZLogCapture log;
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(KOZCountryCodes::load().empty());
+    EXPECT_TRUE(KOZCountryCodes::load().empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Bundle: cannot read the resource " + folder.file().string() + " (" + c.why + ")\n");
+    const std::vector<std::string> logged(c.logged ? 2 : 0, "[\"loadCountryCode error\"]");
+    EXPECT_EQ(log.lines(), logged);
 }
+
+INSTANTIATE_CASES(Cases, CountryCodeUnreadable, kUnreadableCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -199,7 +199,8 @@ std::shared_ptr<KOZAuth> readSession(const std::string& file, std::string& error
     // file far larger than any login is never read.
     constexpr std::size_t kLargestSession = std::size_t{1} << 20;
     std::string text, why;
-    if (DataDirectory::readNamedFile(file, text, why, kLargestSession) != DataDirectory::Open::file) {
+    const std::vector<std::string> runFiles{"fixture-api.run"};
+    if (DataDirectory::readSettingFile(file, text, why, runFiles, kLargestSession) != DataDirectory::Open::file) {
         error = "--session: cannot read " + file + " (" + why + ")";
         return nullptr;
     }

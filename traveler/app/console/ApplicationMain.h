@@ -81,18 +81,20 @@ bool startApplication(const std::shared_ptr<AppDelegate>& delegate, double launc
 // completion) reaches services that still exist.
 void endApplication(AppDelegate& delegate);
 // Why a path a setting names cannot be used, in one line; empty when all
-// can. A path naming the data folder, one of its own entries or a link to
-// one (DataDirectory::refuseFolderEntry) is refused, the log's own place and
+// can. A path naming the data folder or one of its own files, by where it
+// leads (made yet or not) or by what it opens (a link of any kind to one;
+// DataDirectory::refuseFolderEntry) is refused, the log's own place and
 // the files the fixture API makes for the run to read apart, as is a
 // KOZ_RESOURCES that holds no resources.
 std::string pathSettingsError(const ApplicationOptions& options);
 
 // The session in `file` (see ApplicationOptions::sessionFile), read as a
-// path the user names (DataDirectory::readNamedFile: a pipe, a device or a
-// folder refused at once, a file past 1 MiB unread), writing nothing; null
-// with a line in `error` when the file cannot be read, saying why, or holds
-// no API client with a token. runApplication reads it with the settings,
-// before `--check` ends.
+// path a setting names (DataDirectory::readSettingFile: a pipe, a device or a
+// folder refused at once, a file past 1 MiB unread, one of the data folder's
+// own files by any link refused), writing nothing; null with a line in
+// `error` when the file cannot be read, saying why, or holds no API client
+// with a token. runApplication reads it with the settings, before `--check`
+// ends.
 std::shared_ptr<KOZAuth> readSession(const std::string& file, std::string& error);
 // Stores the session readSession reads from `file` as a sign-in stores it;
 // false, with readSession's line in `error`, when there is none.

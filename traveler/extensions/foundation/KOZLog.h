@@ -278,8 +278,11 @@ namespace koz_log {
 // line is dropped, as is a line once its reader has gone), and a file the
 // sink makes has mode 0600 while one that was there keeps its own. When the
 // log cannot be opened (a folder, a pipe nobody reads, a link to nothing, no
-// permission), one line on stderr names it and why, and the sink drops every
-// line. Once a write fails (a pipe whose reader has gone, a full device, a
+// permission), or what it opened is the data folder itself or another of its
+// own files (DataDirectory::folderFileOpened: a hard link to one, a link
+// pointed at one since the settings were checked), one line on stderr names
+// it and why, and the sink drops every line. The file opened and judged is
+// the one written to. Once a write fails (a pipe whose reader has gone, a full device, a
 // disk error), one line on stderr says so, and every later line is dropped.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log

@@ -127,8 +127,17 @@ KOZLogSink fileSink(const std::string& path) {
     // aside, renamed or replaced, and made 0600 only where the sink makes it.
     int fd = -1;
     std::string why;
-    const auto opened =
+    auto opened =
         DataDirectory::inFolder(path) ? openFolderLog(path, fd, why) : DataDirectory::openNamed(path, kFlags, fd, why);
+    // What was opened is what is judged, and then what is written: a log is
+    // never another of the data folder's files, by whatever link it came.
+    if (opened == DataDirectory::Open::file) {
+        if (std::string what = DataDirectory::folderFileOpened(fd, {"traveler.log"}); !what.empty()) {
+            ::close(fd);
+            why = std::move(what);
+            opened = DataDirectory::Open::unsound;
+        }
+    }
     if (opened != DataDirectory::Open::file) {
         std::fprintf(stderr, "KOZLog: cannot keep the log in %s (%s); its lines are dropped\n", path.c_str(),
                      why.c_str());

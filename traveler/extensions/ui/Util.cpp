@@ -70,12 +70,11 @@ bool Util::equalsIgnoreCase(const std::optional<std::string>& text, std::string_
 }
 
 std::optional<Variant::Map> Util::loadJson(const std::string& filename) {
-    // A file of the resources folder a setting names: read by the rule of a
-    // named path, so a pipe or a device there is refused unopened.
+    // One that cannot be read is said by the bundle; one not there answers
+    // nothing, unsaid.
     constexpr std::size_t kLargestResource = std::size_t{16} << 20;
-    std::string content, why;
-    if (DataDirectory::readNamedFile(Bundle::main().resourcePath() + "/" + filename + ".json", content, why,
-                                     kLargestResource) != DataDirectory::Open::file)
+    std::string content;
+    if (Bundle::main().resource(filename + ".json", content, kLargestResource, true) != DataDirectory::Open::file)
         return std::nullopt;
     auto json = JSON::parse(content);
     if (!json) {

@@ -275,7 +275,10 @@ void KOZVerifyInputPhoneNumberViewController::sendVerifyButtonAction() {
         return;
     }
     // Without a calling code (an empty list) the server could only refuse.
-    if (countryCode.empty()) return;
+    if (countryCode.empty()) {
+        verify_screen::toast(std::string(verify_screen::noCallingCodes));
+        return;
+    }
     using Click = KOZStatistics::click;
     Click(Click::verification{Click::VerificationType(Click::VerificationType::Case::verifiedCodeSendingClick)})
         .post();

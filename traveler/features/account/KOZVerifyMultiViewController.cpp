@@ -304,7 +304,9 @@ void KOZVerifyMultiViewController::keyboardWillHide(const Notification& notifica
 // --- number entry
 
 void KOZVerifyMultiViewController::updatePhoneContainerInputViewConfirmButton(bool isEnabled) {
-    verifyMultiEnable(phoneContainerInputViewConfirmButton, isEnabled);
+    // No calling code to send with (the list could not be read): no code
+    // can be asked for, and the calling-code button says so.
+    verifyMultiEnable(phoneContainerInputViewConfirmButton, isEnabled && !countryCode.empty());
 }
 
 void KOZVerifyMultiViewController::updatePhoneContainerVerifyViewConfirmButton(bool isEnabled) {

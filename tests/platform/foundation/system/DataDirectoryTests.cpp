@@ -283,8 +283,9 @@ TEST(DataDirectory, AFolderThatCannotBeMadeIsNamedWithWhy) {
 }
 
 // ---- A path a setting names is the folder's when it resolves to the
-// folder, one of its own entries or something inside one, however spelled.
-TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhatItResolvesTo) {
+// folder, one of its own entries or something inside one, however spelled,
+// or opens one of its files at any depth, by a hard link of any name anywhere.
+TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhereItLeadsAndWhatItOpens) {
     ScopedTempHome temp;
     const std::string home = temp.path();
     std::ofstream(home + "/keychain.json") << "{}";
@@ -299,6 +300,24 @@ TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhatItResolvesTo) 
     std::filesystem::create_hard_link(home + "/keychain.json", user + "/hard-keychain");
     std::ofstream(user + "/mine.log") << "";
     std::ofstream(home + "/notes.txt") << "";
+    // Hard links under names of the user's, inside the folder and outside,
+    // to its files at any depth; and a link to one of them.
+    std::ofstream(home + "/fixture-world.json") << "{}";
+    std::ofstream(home + "/traveler.log") << "";
+    std::filesystem::create_directories(home + "/ImageCache/deep/er");
+    std::ofstream(home + "/ImageCache/entry") << "png";
+    std::ofstream(home + "/ImageCache/deep/er/entry") << "png";
+    std::filesystem::create_directory(home + "/fixture-api.run");
+    std::ofstream(home + "/fixture-api.run/ca.pem") << "pem";
+    std::filesystem::create_directory(home + "/sub");
+    std::filesystem::create_hard_link(home + "/fixture-world.json", home + "/sub/hl");
+    std::filesystem::create_hard_link(home + "/keychain.json", home + "/mylog");
+    std::filesystem::create_hard_link(home + "/ImageCache/entry", user + "/cache-entry");
+    std::filesystem::create_hard_link(home + "/ImageCache/deep/er/entry", user + "/deep-entry");
+    std::filesystem::create_hard_link(home + "/traveler.log", user + "/hard-log");
+    std::filesystem::create_hard_link(home + "/fixture-api.run/ca.pem", user + "/hard-ca");
+    std::filesystem::create_symlink(home + "/sub/hl", user + "/to-hard-link");
+    std::ofstream(home + "/sub/mine.txt") << "";
     struct Case {
         std::string path;
         std::string what;  // the refusal after "<path> ", "" for none
@@ -320,6 +339,18 @@ TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhatItResolvesTo) 
              Case{user + "/to-absent-world", own + home + "/fixture-world.json"},
              Case{user + "/to-home", "is the data folder itself"},
              Case{user + "/hard-keychain", "is a link to the data folder's own " + home + "/keychain.json"},
+             Case{home + "/sub/hl", "is a link to the data folder's own " + home + "/fixture-world.json"},
+             Case{home + "/mylog", "is a link to the data folder's own " + home + "/keychain.json"},
+             Case{user + "/to-hard-link", "is a link to the data folder's own " + home + "/fixture-world.json"},
+             Case{user + "/cache-entry", "is a link to the data folder's own " + home + "/ImageCache/entry"},
+             Case{user + "/deep-entry", "is a link to the data folder's own " + home + "/ImageCache/deep/er/entry"},
+             Case{user + "/hard-log", "is a link to the data folder's own " + home + "/traveler.log"},
+             Case{user + "/hard-log", "", {"traveler.log"}},
+             Case{user + "/hard-ca", "is a link to the data folder's own " + home + "/fixture-api.run/ca.pem"},
+             Case{user + "/hard-ca", "", {"fixture-api.run"}},
+             Case{user + "/hard-keychain", "is a link to the data folder's own " + home + "/keychain.json",
+                  {"fixture-api.run"}},
+             Case{home + "/sub/mine.txt", ""},
              Case{home + "/traveler.log", own + home + "/traveler.log"},
              Case{home + "/traveler.log", "", {"traveler.log"}},
              Case{home + "/fixture-api.run/ca.pem", "", {"fixture-api.run"}},
@@ -332,7 +363,103 @@ TEST(DataDirectory, APathNamingTheFoldersOwnEntriesIsRefusedByWhatItResolvesTo) 
         EXPECT_EQ(refusal, c.what.empty() ? std::string()
                                           : "KOZ_LOG_FILE: " + c.path + " " + c.what +
                                                 "; name a path outside the data folder");
+        // Read as a setting's file, it is judged alike, and nothing of the
+        // folder's is read.
+        std::string text, why;
+        const auto read = DataDirectory::readSettingFile(c.path, text, why, c.allowed);
+        if (!c.what.empty()) {
+            EXPECT_EQ(read, DataDirectory::Open::unsound);
+            EXPECT_EQ(why, c.what);
+            EXPECT_EQ(text, "");
+        } else {
+            EXPECT_FALSE(why.starts_with("is the data folder") || why.starts_with("is a link to the data folder"))
+                << why;
+        }
     }
+}
+
+// ---- The folder not made yet: a path is judged by where it leads, so one
+// that will be the folder's is refused before anything is made.
+TEST(DataDirectory, APathLeadingIntoAFolderNotMadeYetIsRefusedAndNothingIsMade) {
+    ScopedTempHome temp;
+    const std::string base = temp.path();
+    const std::string home = base + "/not/yet";
+    const std::string user = base + "/user";
+    std::filesystem::create_directories(user);
+    std::filesystem::create_directory_symlink(base, user + "/to-base");
+    std::filesystem::create_symlink(home + "/fixture-world.json", user + "/to-world-to-be");
+    std::filesystem::create_symlink(base + "/not", user + "/to-not");
+    ScopedEnv env;
+    env.set("KOZ_HOME", home.c_str());
+    struct Case {
+        std::string path;
+        std::string what;
+        std::vector<std::string> allowed = {};
+    };
+    const std::string own = "is the data folder's own ";
+    for (const Case& c : {
+             Case{home + "/keychain.json", own + home + "/keychain.json"},
+             Case{home + "/ImageCache/entry", own + home + "/ImageCache"},
+             Case{user + "/to-base/not/yet/UserDefaults.sqlite-wal", own + home + "/UserDefaults.sqlite-wal"},
+             Case{user + "/to-world-to-be", own + home + "/fixture-world.json"},
+             Case{user + "/to-not/yet/../yet/keychain.json", own + home + "/keychain.json"},
+             Case{home, "is the data folder itself"},
+             Case{user + "/to-not/yet/", "is the data folder itself"},
+             Case{home + "/traveler.log", "", {"traveler.log"}},
+             Case{home + "/sub/notes.txt", ""},
+             Case{base + "/not/other.log", ""},
+         }) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(DataDirectory::refuseFolderEntry("KOZ_LOG_FILE", c.path, c.allowed),
+                  c.what.empty() ? std::string()
+                                 : "KOZ_LOG_FILE: " + c.path + " " + c.what + "; name a path outside the data folder");
+        std::string text, why;
+        if (!c.what.empty()) {
+            EXPECT_EQ(DataDirectory::readSettingFile(c.path, text, why, c.allowed), DataDirectory::Open::unsound);
+            EXPECT_EQ(why, c.what);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(base + "/not")) << "a judgement made a folder";
+}
+
+// ---- What a setting's file opened is judged, and then read: a link
+// pointed at one of the folder's files after the judgement changes nothing.
+TEST(DataDirectory, ASettingsFileIsReadFromTheDescriptorItJudged) {
+    ScopedTempHome temp;
+    const std::string home = temp.path();
+    std::ofstream(home + "/keychain.json") << "{\"secret\":1}";
+    ScopedTempHome elsewhereHome;
+    const std::string user = elsewhereHome.path();
+    ScopedEnv env;
+    env.set("KOZ_HOME", home.c_str());
+    std::ofstream(user + "/ca.pem") << "the user's bundle";
+    std::filesystem::create_symlink(user + "/ca.pem", user + "/ca-link");
+    int swaps = 0;
+    DataDirectory::setAfterSettingJudgedForTesting([&](const std::string& path) {
+        ++swaps;
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(home + "/keychain.json", path);
+    });
+    std::string text, why;
+    const auto read = DataDirectory::readSettingFile(user + "/ca-link", text, why);
+    DataDirectory::setAfterSettingJudgedForTesting({});
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(read, DataDirectory::Open::file) << why;
+    EXPECT_EQ(text, "the user's bundle");
+    // The link now leads to the keychain: the next read is refused.
+    EXPECT_EQ(DataDirectory::readSettingFile(user + "/ca-link", text, why), DataDirectory::Open::unsound);
+    EXPECT_EQ(why, "is the data folder's own " + home + "/keychain.json");
+    // And a descriptor opened on the user's file stays the user's, whatever
+    // the link is pointed at.
+    const int fd = ::open((user + "/ca.pem").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(DataDirectory::folderFileOpened(fd), "");
+    ::close(fd);
+    const int keychain = ::open((user + "/ca-link").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(keychain, 0);
+    EXPECT_EQ(DataDirectory::folderFileOpened(keychain),
+              "is a link to the data folder's own " + home + "/keychain.json");
+    ::close(keychain);
 }
 
 TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {

@@ -1,8 +1,11 @@
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 #include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -110,7 +113,7 @@ TEST_F(UIImageCatalogueTest, AFileIsDecodedWhenFirstAskedForAndKept) {
     EXPECT_EQ(UIImage::named("badge"), first) << "the decoded image is kept and shared";
 }
 
-TEST_F(UIImageCatalogueTest, ADamagedFileIsAMissingImageAndSpoilsNoOther) {
+TEST_F(UIImageCatalogueTest, AFileThatCannotBeReadIsSaidOnceDrawsNothingAndSpoilsNoOther) {
     auto good = catalogueSolidPng(4, 4, 10);
     write("good@2x.png", good);
     write("cut@2x.png", Data(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)));
@@ -118,17 +121,47 @@ TEST_F(UIImageCatalogueTest, ADamagedFileIsAMissingImageAndSpoilsNoOther) {
     write("empty@2x.png", Data{});
     write("notes.txt", dataFromString("ignored"));
     write("photo.jpg", good);
-    std::filesystem::create_directory(folder / "folder.png");
+    std::filesystem::create_directory(folder / "folder@2x.png");
+    ASSERT_EQ(::mkfifo((folder / "pipe@2x.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder / "device@2x.png");
+    // Past the cap, told from its size: no byte of it is read.
+    write("large@2x.png", good);
+    std::filesystem::resize_file(folder / "large@2x.png", (16u << 20) + 1);
     UIImage::registerCatalogue(folder.string());
 
-    for (const char* name : {"cut", "text", "empty"}) {
-        EXPECT_FALSE(UIImage::named(name)) << name;
-        EXPECT_FALSE(UIImage::named(name)) << name << ", asked again";
+    const std::pair<const char*, const char*> unreadable[] = {
+        {"cut", "is no whole PNG"},      {"text", "is no whole PNG"},     {"empty", "is empty"},
+        {"folder", "is not a file"},     {"pipe", "is not a file"},       {"device", "is not a file"},
+        {"large", "is larger than 16777216 bytes"},
+    };
+    for (const auto& [name, why] : unreadable) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        const auto image = UIImage::named(name);
+        // A control's state that asks for it shows no picture, not another
+        // state's: the name gives an image, and it draws nothing.
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->name(), "");
+        EXPECT_EQ(image->size(), (CGSize{0, 0}));
+        EXPECT_FALSE(image->cgImage());
+        EXPECT_EQ(UIImage::named(name), image) << "asked again";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "UIImage: cannot read the image " +
+                                                              (folder / (std::string(name) + "@2x.png")).string() +
+                                                              " (" + why + "); nothing is drawn in its place\n");
     }
     EXPECT_FALSE(UIImage::named("notes"));
     EXPECT_FALSE(UIImage::named("photo"));
-    EXPECT_FALSE(UIImage::named("folder"));
-    EXPECT_TRUE(UIImage::named("good"));
+    ASSERT_TRUE(UIImage::named("good"));
+    EXPECT_TRUE(UIImage::named("good")->cgImage());
+    // A selected button whose selected picture cannot be read shows none,
+    // not its normal one.
+    UIButton heart;
+    heart.setImage(UIImage::named("good"), UIControlState::normal);
+    heart.setImage(UIImage::named("pipe"), UIControlState::selected);
+    heart.setSelected(true);
+    ASSERT_TRUE(heart.currentImage());
+    EXPECT_EQ(heart.currentImage()->name(), "");
+    EXPECT_FALSE(heart.currentImage()->cgImage());
 }
 
 // A PNG's chunks after its signature, and a PNG made of chunks with their
@@ -255,13 +288,20 @@ const DamagedPngCase kDamagedPngCases[] = {
 
 class UIImageDamagedCatalogueTest : public UIImageCatalogueTest, public WithCase<DamagedPngCase> {};
 
-CASE_TEST(UIImageDamagedCatalogueTest, AFileDamagedPastItsHeaderIsAMissingImage) {
+CASE_TEST(UIImageDamagedCatalogueTest, AFileDamagedPastItsHeaderIsSaidAndDrawsNothing) {
     const auto good = catalogueSolidPng(6, 4, 10);
     ASSERT_EQ(pngOf(pngChunks(good)), good) << "the helpers read and write chunks as the codec does";
     write("damaged@2x.png", GetParam().damage(good));
     write("good@2x.png", good);
     UIImage::registerCatalogue(folder.string());
-    EXPECT_FALSE(UIImage::named("damaged"));
+    testing::internal::CaptureStderr();
+    const auto damaged = UIImage::named("damaged");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "UIImage: cannot read the image " +
+                                                          (folder / "damaged@2x.png").string() +
+                                                          " (is no whole PNG); nothing is drawn in its place\n");
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->name(), "");
+    EXPECT_FALSE(damaged->cgImage());
     ASSERT_TRUE(UIImage::named("good"));
     EXPECT_TRUE(UIImage::named("good")->cgImage());
 }

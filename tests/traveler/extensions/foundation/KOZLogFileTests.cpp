@@ -1,5 +1,6 @@
 // The log at a path a setting names outside the data folder: the user's own,
-// written as named, never set aside, renamed or replaced.
+// written as named, never set aside, renamed or replaced, and never one of
+// the data folder's files by a link.
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include "tests/support/CaseTable.h"
@@ -198,6 +199,46 @@ CASE_TEST(KOZLogNamedPath, IsWrittenAsNamedOrSaidInOneLineAndNothingIsRenamed) {
 }
 
 INSTANTIATE_CASES(Paths, KOZLogNamedPath, kNamedLogCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A log never writes into another of the data folder's files: what it
+// opened is judged, and what it judged is what it writes to.
+TEST(KOZLogFolderFile, AHardLinkToOneIsSaidAndNothingOfTheFolderIsWritten) {
+    ScopedTempHome home;
+    ScopedFolder user;
+    const std::string data = std::filesystem::canonical(home.path()).string();
+    std::filesystem::create_directories(data + "/ImageCache");
+    std::filesystem::create_directory(data + "/sub");
+    std::ofstream(data + "/keychain.json") << "{}";
+    std::ofstream(data + "/ImageCache/0123abcd") << "png";
+    struct Case {
+        std::string path, file;  // the log named, the folder's file it is a link to
+    };
+    std::filesystem::create_hard_link(data + "/keychain.json", data + "/sub/mylog");
+    std::filesystem::create_hard_link(data + "/ImageCache/0123abcd", user.path + "/cached");
+    for (const Case& c : {Case{data + "/sub/mylog", data + "/keychain.json"},
+                          Case{user.path + "/cached", data + "/ImageCache/0123abcd"}}) {
+        SCOPED_TRACE(c.path);
+        const std::string before = contentsOf(c.file);
+        testing::internal::CaptureStderr();
+        koz_log::fileSink(c.path)("[\"kept\"]");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "KOZLog: cannot keep the log in " + c.path +
+                                                              " (is a link to the data folder's own " + c.file +
+                                                              "); its lines are dropped\n");
+        EXPECT_EQ(contentsOf(c.file), before);
+    }
+    // A link pointed at the keychain once the log is open changes nothing:
+    // the lines go on to the file that was opened.
+    std::ofstream(user.path + "/mine.log") << "";
+    std::filesystem::create_symlink(user.path + "/mine.log", user.path + "/log");
+    testing::internal::CaptureStderr();
+    auto sink = koz_log::fileSink(user.path + "/log");
+    std::filesystem::remove(user.path + "/log");
+    std::filesystem::create_symlink(data + "/keychain.json", user.path + "/log");
+    sink("[\"after the swap\"]");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(contentsOf(user.path + "/mine.log"), "[\"after the swap\"]\n");
+    EXPECT_EQ(contentsOf(data + "/keychain.json"), "{}");
+}
 
 // ---- A log whose writes fail once it is open: said in one line, once.
 struct FailingLogCase {

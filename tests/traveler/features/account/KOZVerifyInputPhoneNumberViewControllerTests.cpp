@@ -6,6 +6,7 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/ui/kit/ToastView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -199,8 +200,14 @@ TEST_F(PhoneEntry, ShortOrMissingCallingCodeListsGiveAWorkingScreen) {
         type(phone->phoneNumberTextField, "1012345678");
         tap(phone->sendVerifyCodeButton);
         settle();
-        // Without a code nothing can be verified, so nothing goes out.
+        // Without a code nothing can be verified, so nothing goes out, and
+        // the screen says what can be done.
         EXPECT_EQ(apiServer().requests().size(), std::string(c.code).empty() ? 0u : 1u);
+        if (std::string(c.code).empty()) {
+            EXPECT_EQ(toast(), std::optional<std::string>(verify_screen::noCallingCodes));
+            EXPECT_EQ(phone->iccButton.lock()->title(UIControlState::normal),
+                      std::optional<std::string>(verify_screen::noCallingCodes));
+        }
         settleRequestsForTesting();
         phone->dismiss(false);
         settle();

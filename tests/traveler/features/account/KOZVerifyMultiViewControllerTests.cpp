@@ -8,8 +8,11 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_verify_multi_view_controller_tests {
@@ -255,25 +258,44 @@ TEST_F(VerifyScreen, CallingCodeStartsFromTheThirdEntryAndThePickerChangesIt) {
 TEST_F(VerifyScreen, ShortOrEmptyCallingCodeListsStillGiveAWorkingScreen) {
     struct Case {
         const char* name;
-        std::string file;
+        std::optional<std::string> file;  // none: a pipe in its place
         std::string code;
-        std::optional<std::string> title;
     } cases[] = {
-        {"TwoEntriesTakeTheLast", "미국\t1\n일본\t81\n", "81", "일본 (+81)"},
-        {"OneEntry", "미국\t1", "1", "미국 (+1)"},
-        {"NothingReadable", "미국 1\n", "", std::nullopt},
+        {"TwoEntriesTakeTheLast", "미국\t1\n일본\t81\n", "81"},
+        {"OneEntry", "미국\t1", "1"},
+        {"NothingReadable", "미국 1\n", ""},
+        {"AFileThatCannotBeRead", std::nullopt, ""},
     };
     ScopedResources resources;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resources.write("KOZCountryCode", c.file);
+        std::filesystem::remove(resources.folder() / "KOZCountryCode");
+        if (c.file) {
+            resources.write("KOZCountryCode", *c.file);
+        } else {
+            ASSERT_EQ(::mkfifo((resources.folder() / "KOZCountryCode").c_str(), 0600), 0);
+        }
         open(Mode::phoneNumberMulti);
         EXPECT_EQ(screen->countryCode, c.code);
-        EXPECT_EQ(screen->phoneContainerInputViewIccButton.lock()->title(UIControlState::normal), c.title);
-        tap(screen->phoneContainerInputViewIccButton);
-        ASSERT_TRUE(alert());
-        ASSERT_TRUE(alert()->tapAction(std::string("선택")));
-        EXPECT_EQ(screen->countryCode, c.code);
+        auto icc = screen->phoneContainerInputViewIccButton.lock();
+        auto send = screen->phoneContainerInputViewConfirmButton.lock();
+        type(screen->phoneContainerInputViewNumberTextField, "1012345678");
+        if (c.code.empty()) {
+            // Without a code no number can be verified: the screen says what
+            // can be done instead of offering buttons that do nothing.
+            EXPECT_EQ(icc->title(UIControlState::normal), std::optional<std::string>(verify_screen::noCallingCodes));
+            EXPECT_FALSE(icc->isEnabled());
+            EXPECT_FALSE(send->isEnabled());
+            EXPECT_EQ(send->backgroundColor(), ColorName::gray200.color());
+        } else {
+            const std::string title = c.code == "1" ? "미국 (+1)" : "일본 (+81)";
+            EXPECT_EQ(icc->title(UIControlState::normal), std::optional<std::string>(title));
+            EXPECT_TRUE(send->isEnabled());
+            tap(screen->phoneContainerInputViewIccButton);
+            ASSERT_TRUE(alert());
+            ASSERT_TRUE(alert()->tapAction(std::string("선택")));
+            EXPECT_EQ(screen->countryCode, c.code);
+        }
         screen->dismiss(false);
         settle();
     }

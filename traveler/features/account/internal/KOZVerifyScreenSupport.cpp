@@ -46,7 +46,10 @@ void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<s
                        const std::weak_ptr<UIButton>& button, std::string& code) {
     if (!index) {
         code.clear();
-        if (auto shown = button.lock()) shown->setTitle(std::nullopt, UIControlState::normal);
+        if (auto shown = button.lock()) {
+            shown->setTitle(std::string(noCallingCodes), UIControlState::normal);
+            shown->setEnabled(false);
+        }
         return;
     }
     if (*index >= codes.size()) return;

@@ -39,9 +39,15 @@ void outline(UIView& view);
 // The outline, a 14-point empty left view shown always, regular 16, no text.
 void prepareField(UITextField& field);
 
+// What a screen that picks a calling code says when the bundle's list
+// cannot be read: without a code no number can be verified, and only a
+// whole installation brings the list back.
+inline constexpr const char* noCallingCodes = "국가 번호를 불러오지 못했습니다. 앱을 다시 설치해주세요.";
+
 // Makes entry `index` of `codes` the chosen calling code: `code` takes its
 // digits, `button` its "<name> (+<code>)". No index (an empty list) clears
-// both; an index past the list changes nothing.
+// the code, and the button, which has nothing to offer, says noCallingCodes
+// and is disabled; an index past the list changes nothing.
 void selectCallingCode(const std::vector<KOZCountryCode>& codes, std::optional<std::size_t> index,
                        const std::weak_ptr<UIButton>& button, std::string& code);
 
