@@ -234,6 +234,7 @@ bool AppConsole::outOfReach(const Tappable& target, const std::string& command, 
         break;
     default:
         out_ << " lies off the screen";
+        if (reach.scrollsClear) out_ << "; scroll to bring it clear";
         break;
     }
     out_ << "\n";

@@ -234,6 +234,7 @@ FingerReach fingerReach(const UIView& view) {
     const CGRect area = visiblePart(view);
     if (!window || !sizedRect(area)) {
         reach.miss = FingerReach::Miss::offScreen;
+        reach.scrollsClear = window && scrollsClearOf(view, nullptr);
         return reach;
     }
     for (const CGPoint point : fingerPoints(area)) {

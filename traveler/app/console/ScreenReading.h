@@ -75,7 +75,8 @@ struct FingerReach {
     // lands on), or the view that takes no touches or whose bounds it
     // lies outside.
     std::shared_ptr<UIView> by;
-    // Covered, inside a list a drag moves and what covers it is not in it.
+    // Covered or off the screen, inside a list a drag moves (and what
+    // covers it is not in it): a scroll may bring it where a finger is.
     bool scrollsClear = false;
 };
 FingerReach fingerReach(const UIView& view);

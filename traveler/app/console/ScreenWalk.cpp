@@ -690,9 +690,8 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
     ScreenWalkResult first;
     Walker{&first}.screen(screen);
     auto& taps = first.taps;
-    std::erase_if(taps, [](const Tappable& tap) {
-        return tap.kind == "row" || tap.kind == "item" || tap.kind == "bar button" || tap.throughText;
-    });
+    std::erase_if(taps, [](const Tappable& t) {
+        return t.kind == "row" || t.kind == "item" || t.kind == "bar button" || t.throughText; });
     std::vector<std::string> twins;
     const auto consider = [&](const std::string& name) {
         if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;
@@ -708,30 +707,12 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
     return twins;
 }
 
-// A text over a control names it only where nothing else on screen
-// answers to that text (the control's own title, a twin of the text over
-// another control): a name reaches one thing, and a word never takes the
-// place of what it names already.
-void keepUniqueWords(std::vector<Tappable>& taps) {
-    const auto named = [&](const Tappable& word) {
-        return std::any_of(taps.begin(), taps.end(), [&](const Tappable& other) {
-            if (&other == &word) return false;
-            return other.label == word.label || other.identifier == word.label ||
-                   std::find(other.parts.begin(), other.parts.end(), word.label) != other.parts.end();
-        });
-    };
-    std::vector<bool> drop(taps.size());
-    for (std::size_t i = 0; i < taps.size(); ++i) drop[i] = taps[i].throughText && named(taps[i]);
-    std::size_t at = 0;
-    std::erase_if(taps, [&](const Tappable&) { return drop[at++]; });
-}
-
 }  // namespace
 
 ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult result;
     if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
-    keepUniqueWords(result.taps);
+    screen_order::keepUniqueWords(result.taps);
     screen_order::numberAsPrinted(result);
     return result;
 }
