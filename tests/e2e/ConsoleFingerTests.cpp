@@ -55,10 +55,6 @@ std::vector<FingerStep> sortAndFilter() {
             {"tap 날짜", "presented KOZOffersListCalendarViewController*"}};
 }
 
-std::vector<FingerStep> severalRows() {
-    return {{"tap 예약내역", ""},
-            {"tap 확정 대기", "tap: \"확정 대기\" matches 2: row 0.1 \"확정 대기 · 오사카 에어텔 3일 · *"}};
-}
 
 const std::vector<FingerCase>& fingerCases() {
     static const std::vector<FingerCase> cases = {
@@ -91,8 +87,11 @@ const std::vector<FingerCase>& fingerCases() {
           {"tap offerDetail.guide.message", "presented KOZLoginViewController \"로그인\"*"}}},
         {"TheOfferListsWordsNameItsButtons", 375, false, sortAndFilter()},
         {"TheOfferListsWordsNameItsButtonsAt320", 320, false, sortAndFilter()},
-        {"AnAnswerNamingSeveralRowsIsOneLine", 375, true, severalRows()},
-        {"AnAnswerNamingSeveralRowsIsOneLineAt320", 320, true, severalRows()},
+        // The trips' rows break their texts over lines; the answer quotes
+        // them as the printout reads them. (At 320 points one row shows.)
+        {"AnAnswerNamingSeveralRowsIsOneLine", 375, true,
+         {{"tap 예약내역", ""},
+          {"tap 확정 대기", "tap: \"확정 대기\" matches 2: row 0.1 \"확정 대기 · 오사카 에어텔 3일 · *"}}},
     };
     return cases;
 }
