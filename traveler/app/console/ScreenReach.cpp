@@ -244,28 +244,27 @@ FingerReach fingerReach(const UIView& view) {
             return reach;
         }
     }
-    // What a finger at its middle lands on instead: a view in front of it,
-    // or, passing through it, a view behind it or holding it.
+    // What keeps a finger at its middle from it: the hit test never goes
+    // into a view that takes no touches, nor where the point lies outside
+    // a view on the way down (a holder of no height); else what it lands
+    // on in front of it.
     const CGPoint middle = window->convertToScreen({area.midX(), area.midY()});
-    const auto hit = UIWindow::hitTestScreen(middle);
-    const bool through = !hit || holds(*hit, &view);
-    if (through) {
-        const auto self = const_cast<UIView&>(view).sharedView();
-        for (auto at = self; at; at = at->superview()) {
-            if (!at->isUserInteractionEnabled()) {
-                reach.miss = FingerReach::Miss::takesNoTouches;
-                reach.by = at;
-                return reach;
-            }
-        }
-        for (auto at = self; at; at = at->superview()) {
-            if (!at->pointInside(at->convertFromScreen(middle))) {
-                reach.miss = FingerReach::Miss::outsideHolder;
-                reach.by = at;
-                return reach;
-            }
+    const auto self = const_cast<UIView&>(view).sharedView();
+    for (auto at = self; at; at = at->superview()) {
+        if (!at->isUserInteractionEnabled()) {
+            reach.miss = FingerReach::Miss::takesNoTouches;
+            reach.by = at;
+            return reach;
         }
     }
+    for (auto at = self; at; at = at->superview()) {
+        if (!at->pointInside(at->convertFromScreen(middle))) {
+            reach.miss = FingerReach::Miss::outsideHolder;
+            reach.by = at;
+            return reach;
+        }
+    }
+    const auto hit = UIWindow::hitTestScreen(middle);
     reach.miss = FingerReach::Miss::covered;
     const auto taker = touchTaker(hit);
     reach.by = taker ? taker : hit;

@@ -62,10 +62,11 @@ std::shared_ptr<UIView> touchTaker(const std::shared_ptr<UIView>& hit);
 // Whether a finger reaches a view, and where: a point of what shows of it
 // where the front-most window's hit test (UIWindow::hitTestScreen) gives a
 // touch the view takes itself (touchTaker), its middle where it can, else
-// the nearest such point to it. Else what stops a finger at its middle:
-// a view over it (a bar, a button, a window in front), or, where a finger
-// passes through it, the view among it and its holders that takes no
-// touches or whose bounds it lies outside; or nothing of it on the screen.
+// the nearest such point to it. Else what keeps a finger at its middle
+// from it: the view among it and its holders that takes no touches or
+// whose bounds the point lies outside (a holder of no height), as the hit
+// test never goes into either, else what a finger there lands on over it
+// (a bar, a button, a window in front); or nothing of it on the screen.
 struct FingerReach {
     // In the view's own coordinates.
     std::optional<CGPoint> point;
