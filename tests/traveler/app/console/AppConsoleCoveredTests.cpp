@@ -25,6 +25,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace koz_app_console_covered_tests {
@@ -332,6 +333,36 @@ CASE_TEST(AppConsoleCoveredTest, ThePrintoutTheTapAndTheHitTestReadOneRule) {
     EXPECT_NEAR(scene.button->downAt->y, c.landsAt->y, 0.01);
     // Where the finger went down, the hit test finds the button.
     EXPECT_EQ(takerAt(scene.button->convertToScreen(*scene.button->downAt)), scene.button);
+}
+
+// Every command that touches finds a point a finger reaches first: under a
+// clear view that takes touches, a row is neither tapped, swiped nor edited,
+// and a field takes no focus nor a key; each answers in one line what lies
+// over it.
+TEST_F(AppConsoleTest, EveryCommandThatTouchesIsRefusedWhereNoFingerReaches) {
+    auto rows = std::make_shared<OneRow>();
+    showRows(rows);
+    auto cover = plainView({0, 0, 375, 667}, std::nullopt);
+    screen->view()->addSubview(cover);
+    screen->view()->layoutIfNeeded();
+    for (const auto& [command, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"tap 0.0", "tap: 0.0 lies under a view (UIView)\n"},
+             {"swipe 0.0", "swipe: 0.0 lies under a view (UIView)\n"},
+             {"edit 0.0 delete", "edit: 0.0 lies under a view (UIView)\n"},
+             {"type signUp.name 김", "type: signUp.name lies under a view (UIView)\n"},
+             {"clear signUp.note", "clear: signUp.note lies under a view (UIView)\n"}}) {
+        EXPECT_EQ(run(command), answer);
+    }
+    EXPECT_EQ(heard->count, 0);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(field->isEditing() || note->isEditing());
+    EXPECT_TRUE(check->asked.empty());
+    // Taken away, the same commands reach what they name.
+    cover->removeFromSuperview();
+    EXPECT_EQ(run("tap 0.0"), "");
+    EXPECT_EQ(heard->count, 1);
+    EXPECT_EQ(run("type signUp.name 김"), "");
+    EXPECT_EQ(field->text(), "김");
 }
 
 INSTANTIATE_CASES(Cases, AppConsoleCoveredTest, kCoveredCases,

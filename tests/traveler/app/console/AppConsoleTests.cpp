@@ -34,7 +34,10 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,10 +235,16 @@ TEST_F(AppConsoleTest, TypingNeedsOneFieldAndAText) {
 }
 
 // Bytes no keyboard could type (a lone continuation byte, a lead byte cut
-// short, an overlong form, a surrogate) never reach the field or its check.
+// short, an overlong form, a surrogate, a NUL) never reach the field or its
+// check.
 TEST_F(AppConsoleTest, TypingATextThatIsNoUTF8IsRefusedBeforeTheField) {
-    for (const std::string typed : {"\xff", "김\xea\xb9", "\xc0\xaf", "\xed\xa0\x80", "여행\x80"}) {
-        EXPECT_EQ(run("type 이름 " + typed), "type: the text is not UTF-8; a keyboard types whole characters only\n");
+    using namespace std::string_literals;
+    const std::string nul = "type: the text holds a NUL byte, which no keyboard types\n";
+    const std::string utf8 = "type: the text is not UTF-8; a keyboard types whole characters only\n";
+    for (const auto& [typed, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"\xff", utf8}, {"김\xea\xb9", utf8}, {"\xc0\xaf", utf8}, {"\xed\xa0\x80", utf8}, {"여행\x80", utf8},
+             {"김\0여행"s, nul}, {"\0"s, nul}}) {
+        EXPECT_EQ(run("type 이름 " + typed), answer);
         EXPECT_EQ(field->text(), "");
         EXPECT_FALSE(field->isEditing());
         EXPECT_TRUE(check->asked.empty());
