@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -22,6 +23,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/extensions/ui/KOZAlert.h"
@@ -338,6 +340,14 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
     });
     EXPECT_EQ(run("wait 0.05"), "alert \"안내\" \"세션이 만료되었습니다.\" [취소 | 확인]\n");
     EXPECT_EQ(run("tap 확인"), "");
+
+    // Its texts and buttons broken over lines still make one line.
+    DispatchQueue::main().async([] {
+        showAlert(std::string("결제\n안내"), std::string("다시\n시도해 주세요."),
+                  {std::make_shared<UIAlertAction>(std::string("다시\n시도"), UIAlertActionStyle::default_)});
+    });
+    EXPECT_EQ(run("wait 0.05"), "alert \"결제 안내\" \"다시 시도해 주세요.\" [다시 시도]\n");
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen())) alert->dismiss(false);
 }
 
 namespace {
