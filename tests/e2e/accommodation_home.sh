@@ -45,9 +45,11 @@ shown 1 | grep -qF 'item 1.3/0.0 "오사카 난바 한인민박' || { echo "the 
 shown 1 | grep -qF '"오사카 한인민박 더 보기"' || { echo "the more row does not name the first city"; exit 1; }
 if shown 1 | grep -qF 'item 1.3/0.1'; then echo "the guesthouse tab shows another city's lodgings"; exit 1; fi
 
+# A banner's button fills its picture: a finger on the banner presses the
+# button (1.0:1), never the picture's own recogniser (1.0:2) beneath it.
 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
-  'open koz://accommodations/hotel' 'scroll' 'tap 1.0:2' screen \
-  'open koz://accommodations/hotel' 'tap accommodation.tab.lodge' 'scroll' 'tap 1.0:2' screen quit >"$work/out" 2>&1
+  'open koz://accommodations/hotel' 'scroll' 'tap 1.0:1' screen \
+  'open koz://accommodations/hotel' 'tap accommodation.tab.lodge' 'scroll' 'tap 1.0:1' screen quit >"$work/out" 2>&1
 cat "$work/out"
 if grep -qF 'tap:' "$work/out"; then echo "a banner tap missed"; exit 1; fi
 shown 1 | grep -qF '#accommodation.search' || { echo "the hotel banner did not open the hotel tab"; exit 1; }

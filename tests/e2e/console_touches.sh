@@ -71,13 +71,17 @@ refuse 'did not react'
 shows 2 'KOZCountryCityViewController'
 shows 2 '  row 0.0 "일본 · 오사카 · '
 
-# Signed in: a chosen cancel reason shows its mark.
-printf '%s\n' 'tap 예약내역' 'tap 0.0' 'tap 취소하기' 'tap 여행자 개인 사정' screen quit \
+# Signed in: a chosen cancel reason shows its mark. The reservation's cancel
+# row lies under the tab bar until a scroll brings it clear: no finger
+# reaches it there, and the console refuses it, saying so.
+printf '%s\n' 'tap 예약내역' 'tap 0.0' 'tap 취소하기' scroll 'tap 취소하기' 'tap 여행자 개인 사정' screen quit \
   >"$work/commands"
 "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE" \
   <"$work/commands" >"$work/out" 2>&1
 cat "$work/out"
 refuse 'did not react'
+grep -qxF 'tap: 취소하기 lies under the tab bar; scroll to bring it clear' "$work/out" ||
+  { echo "the cancel row under the tab bar was not refused"; exit 1; }
 shows 1 '  row 0.0 [img: ic_radio_selected] "여행자 개인 사정"'
 shows 1 '  row 0.1 [img: ic_radiobt] "모객 마감"'
 # A guide's strip of offers, below its summary, swiped to its last card and back.

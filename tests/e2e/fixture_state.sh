@@ -95,7 +95,7 @@ shown "$work/profile" 3 | grep -qF 'row 0.0 "김여행여행자 · ' || fail "th
 # A review written: its trip leaves the ones waiting and joins the reviewed, on the past trips opened again;
 # the reviewed trips' head shows a scroll down, below the bar.
 signed_in 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
-  'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen \
+  'type review.text 다시 가고 싶어요' scroll 'tap 등록' 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' screen \
   scroll screen scroll scroll screen >"$work/review"
 cat "$work/review"
 shown "$work/review" 2 | grep -qF '"작성된 후기(2)"' || fail "the past trips lost the written review"

@@ -28,7 +28,7 @@ run_on() {
 mkdir -p "$work/home"
 # The review first: its toast would wait behind the chat's own notice.
 printf '%s\n' 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
-  "type review.text $review" 'tap 등록' 'tap 메시지' 'tap 김가이드' "type chat.composer $chat" 'tap chat.send' back \
+  "type review.text $review" scroll 'tap 등록' 'tap 메시지' 'tap 김가이드' "type chat.composer $chat" 'tap chat.send' back \
   'open koz://user' 'tap profile.settings' 'tap 이름' 'clear settings.name.field' "type settings.name.field $name" \
   'tap 확인' quit | KOZ_RUN_SIGNED_IN=1 run_on 2026-12-17T13:50:00+09:00 >"$work/sent.out"
 grep -aqxF 'toast "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"' "$work/sent.out" || fail "the review was not taken"

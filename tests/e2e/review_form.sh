@@ -17,7 +17,7 @@ KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/ho
   'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
   'type review.text 야경이 정말 멋졌어요' 'type review.secret 비밀-메시지-1234' \
   'tap review.photo' "pick $work/note.png" screen 'tap review.photo' "pick $work/photo.png" screen \
-  'tap 등록' screen quit >"$work/out" 2>&1
+  scroll 'tap 등록' screen quit >"$work/out" 2>&1
 cat "$work/out"
 grep -qxF 'KOZRegistReviewViewController "후기등록 2/2"' "$work/out" || { echo "the second step did not open"; exit 1; }
 grep -qF 'is not a PNG or JPEG image' "$work/out" || { echo "the file that is no image was taken"; exit 1; }
@@ -42,8 +42,8 @@ IFS='|' read -r -a own <<<"$mine"
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/reach" "$root/scripts/run" \
   'open koz://offers/4101' scroll 'tap offerDetail.allReviews' screen "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' \
   'open koz://reservations/9101/reviews/create' 'tap review.star.1' 'tap 친절해요' 'tap 다음' \
-  'type review.text 야경이 정말 멋졌어요' 'tap 등록' "${shows_offer[@]}" \
-  "${own[@]}" 'tap reviewDetail.modify' 'tap review.star.5' 'tap 등록' "${shows_offer[@]}" \
+  'type review.text 야경이 정말 멋졌어요' scroll 'tap 등록' "${shows_offer[@]}" \
+  "${own[@]}" 'tap reviewDetail.modify' 'tap review.star.5' scroll 'tap 등록' "${shows_offer[@]}" \
   "${own[@]}" 'tap reviewDetail.delete' 'tap 확인' "${shows_offer[@]}" quit >"$work/reach.out" 2>&1
 cat "$work/reach.out"
 # nth N: what the Nth "screen" of the run printed.

@@ -92,7 +92,7 @@ review_count() { shown "$1" | sed -n 's/^  row 1\.4 "[0-9.]* · 후기 \([0-9]*\
 # shows a scroll down, below the bar.
 review() {
   console 'open koz://offers/101' screen 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' \
-    'tap 다음' 'type review.text 다시 가고 싶어요' 'tap 등록' 'open koz://offers/101' screen scroll 'tap 후기 8개 전체보기' screen \
+    'tap 다음' 'type review.text 다시 가고 싶어요' scroll 'tap 등록' 'open koz://offers/101' screen scroll 'tap 후기 8개 전체보기' screen \
     'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll screen 'open koz://coupons' screen \
     'open koz://points' 'open koz://user' screen || true
   local before after
@@ -112,7 +112,7 @@ review() {
 # An edit earns no coupon.
 review_edited() {
   console 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll scroll scroll 'tap 내 후기' 'tap reviewDetail.modify' \
-    'clear review.text' 'type review.text 바나힐 케이블카가 최고였어요' 'tap 등록' screen 'open koz://offers/4101' \
+    'clear review.text' 'type review.text 바나힐 케이블카가 최고였어요' scroll 'tap 등록' screen 'open koz://offers/4101' \
     scroll 'tap 후기 1개 전체보기' 'tap 후기 2개 전체보기' screen 'open koz://user' screen &&
     printed 'toast "후기 수정이 완료되었습니다."' "the edit" &&
     shows 1 ' · 바나힐 케이블카가 최고였어요 · 수정 · 삭제"' "the own review" &&
@@ -372,7 +372,7 @@ login_in_capitals() {
 review_renamed() {
   console 'open koz://user' 'tap profile.settings' 'tap 이름' 'clear settings.name.field' \
     'type settings.name.field 박여행' 'tap 확인' 'open koz://reservations/9101/reviews/create' 'tap review.star.4' \
-    'tap 다음' 'type review.text 좋았어요' 'tap 등록' 'wait 3' 'open koz://offers/101' scroll screen &&
+    'tap 다음' 'type review.text 좋았어요' scroll 'tap 등록' 'wait 3' 'open koz://offers/101' scroll screen &&
     shows 1 '"박** · 30대 · 커플여행 · 2026-12-17' "the review's author renamed" &&
     lacks 1 '"김** · 0대' "the old name without an age"
 }

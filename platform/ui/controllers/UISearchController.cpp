@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 // The bar hears its field through this relay, which it owns: the field
 // holds its delegate weakly and the bar is the relay's only owner.
@@ -158,8 +159,30 @@ UISearchController::~UISearchController() {
     bar_->controller_ = nullptr;
 }
 
+namespace {
+
+// The view that covers the searched screen: a finger on it alone passes
+// through to that screen while the controller does not obscure it.
+class SearchCoverView : public UIView {
+public:
+    SearchCoverView(const CGRect& frame, std::function<bool()> obscures) : UIView(frame), obscures_(std::move(obscures)) {}
+    std::shared_ptr<UIView> hitTest(CGPoint point) override {
+        auto hit = UIView::hitTest(point);
+        return hit.get() == this && !obscures_() ? nullptr : hit;
+    }
+
+private:
+    std::function<bool()> obscures_;
+};
+
+}  // namespace
+
 void UISearchController::loadView() {
-    auto view = std::make_shared<UIView>(UIWindow::screenBounds());
+    std::weak_ptr<UISearchController> weak = std::static_pointer_cast<UISearchController>(shared_from_this());
+    auto view = std::make_shared<SearchCoverView>(UIWindow::screenBounds(), [weak] {
+        auto controller = weak.lock();
+        return !controller || controller->obscuresBackgroundDuringPresentation;
+    });
     if (results_) {
         auto resultsView = results_->view();
         resultsView->setFrame(view->bounds());

@@ -133,7 +133,10 @@ private:
 // shows (focusing it, typing into it) makes it active; made active while no
 // screen shows the bar, it covers the screen once asked again. The results view shows while
 // the bar holds a text and is hidden while it is empty, as on the phone; a
-// caller may show it itself. The delegate hears will/did present and
+// caller may show it itself. Where neither the results nor anything else
+// the cover holds takes a finger, a finger on it reaches the screen it
+// covers, unless it obscures that screen (obscuresBackgroundDuringPresentation),
+// as on the phone. The delegate hears will/did present and
 // dismiss within the call, the updater every text change while active.
 // Without a screen showing the bar the controller is still marked active.
 // Updater and delegate are weak. Main thread only.

@@ -234,6 +234,11 @@ public:
     CGPoint convertFrom(CGPoint point, const std::shared_ptr<UIView>& from) const { return convertFrom(point, from.get()); }
     CGRect convert(const CGRect& rect, const std::shared_ptr<UIView>& to) const { return convert(rect, to.get()); }
     CGRect convertFrom(const CGRect& rect, const std::shared_ptr<UIView>& from) const { return convertFrom(rect, from.get()); }
+    // A point of the screen the roots share, in this view's coordinates,
+    // and one of this view's on the screen: through every transform on the
+    // way and the root's own frame.
+    CGPoint convertFromScreen(CGPoint point) const { return fromRoot(point); }
+    CGPoint convertToScreen(CGPoint point) const { return toRoot(point); }
     // The deepest view containing the point (in this view's coordinates),
     // front-most subviews first, as the phone's hit test finds it: shown, of
     // alpha 0.01 or more, taking touches, and the point inside it and every

@@ -129,3 +129,20 @@ std::shared_ptr<UIView> UIWindow::hitTest(CGPoint point) {
     layoutIfNeeded();
     return UIView::hitTest(point);
 }
+
+std::vector<std::shared_ptr<UIWindow>> UIWindow::windowsFrontToBack() {
+    auto windows = UIApplication::shared().windows();
+    std::reverse(windows.begin(), windows.end());
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const auto& a, const auto& b) { return a->windowLevel > b->windowLevel; });
+    std::erase_if(windows, [](const auto& window) { return !window || window->isHidden(); });
+    return windows;
+}
+
+std::shared_ptr<UIView> UIWindow::hitTestScreen(CGPoint onScreen, bool layOut) {
+    for (const auto& window : windowsFrontToBack()) {
+        const CGPoint point = window->convertFromScreen(onScreen);
+        if (auto hit = layOut ? window->hitTest(point) : window->UIView::hitTest(point)) return hit;
+    }
+    return nullptr;
+}

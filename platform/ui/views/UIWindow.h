@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class UIViewController;
 
@@ -58,6 +59,17 @@ public:
     void setHidden(bool hidden) override;
     // A finger reads laid-out frames: the marked views are laid out first.
     std::shared_ptr<UIView> hitTest(CGPoint point) override;
+
+    // The visible windows, the front-most first: of a higher level before
+    // a lower, of one level the one shown last first, as the phone stacks
+    // them.
+    static std::vector<std::shared_ptr<UIWindow>> windowsFrontToBack();
+    // The view a finger at a point of the screen lands on: what the
+    // front-most window that takes the touch finds there (a window that
+    // takes touches takes it itself where none of its views does). With
+    // `layOut` each window lays its marked views out first, as a touch
+    // does; a reading of the screen leaves them as they stand.
+    static std::shared_ptr<UIView> hitTestScreen(CGPoint onScreen, bool layOut = true);
 
 protected:
     // The stand-in's phone has no notch: the status bar, while it shows, is

@@ -35,7 +35,8 @@ std::span<const ConsoleCommand> AppConsole::commands() {
         {"tap", "<text, id or index>",
          "tap a button, row, item, tab, bar button, switch, a label or view that takes taps, alert button "
          "(the location prompt's too) or the push banner by its whole text or identifier, else a row by one of its "
-         "texts whole, e.g. tap 위시리스트, tap 2.0, tap item 0.3, tap \"쿠폰 등록하기\"",
+         "texts whole, where a finger reaches it (else it says what lies over it), e.g. tap 위시리스트, tap 2.0, "
+         "tap item 0.3, tap \"쿠폰 등록하기\"",
          [](AppConsole& c, const std::string& a) { c.tap(a); }},
         {"type", "<name> <text>", "type into a field or text view, one character at a time",
          [](AppConsole& c, const std::string& a) { c.type(a); }},

@@ -99,6 +99,11 @@ private:
     // what went wrong and none.
     const Tappable* tableRow(const std::vector<Tappable>& candidates, const std::string& command,
                              const std::string& name);
+    // Whether no finger reaches the control a command would touch: then a
+    // line says what lies over it (or what keeps a finger from it) and
+    // nothing is touched. A tab bar's tab, an alert's or a bar's button is
+    // the bar's to press.
+    bool outOfReach(const Tappable& target, const std::string& command, const std::string& name);
     void background();
     void foreground();
     // From the background (or inactive) to active, the phone's steps in

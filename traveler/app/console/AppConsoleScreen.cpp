@@ -4,7 +4,11 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/location/CLLocationManager.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controllers/UIPageViewController.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UITextView.h"
@@ -21,6 +25,7 @@
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/KOZNavigator.h"
+#include "traveler/extensions/ui/ReusableView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,8 +178,68 @@ std::shared_ptr<UIScrollView> pagerScrollView(const std::shared_ptr<UIView>& vie
     return nullptr;
 }
 
+// What a person calls a view that lies over a control, or keeps a finger
+// from it: a bar by its kind, a button by its title, identifier or
+// picture, a row by its texts, another view by its identifier, what it
+// shows (not a view holding the control, which shows the control too),
+// else its class.
+std::string whatItIs(const UIView& view, bool byWhatItShows = true) {
+    for (auto at = const_cast<UIView&>(view).sharedView(); at; at = at->superview()) {
+        if (std::dynamic_pointer_cast<UITabBar>(at)) return "the tab bar";
+        if (std::dynamic_pointer_cast<UINavigationBar>(at)) return "the navigation bar";
+    }
+    const std::string& id = view.accessibilityIdentifier();
+    if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        if (auto title = button->currentTitle(); title && !title->empty())
+            return "the button " + ScreenPrinter::quoted(echoed(*title));
+        if (!id.empty()) return "the button #" + id;
+        if (auto image = button->currentImage()) return "the button [img: " + image->name() + "]";
+        return "a button";
+    }
+    if (dynamic_cast<const UIControl*>(&view)) return id.empty() ? "a control (" + ext::runtimeClassName(view) + ")" : "the control #" + id;
+    screen_reading::CellContent content;
+    for (const auto& child : view.subviews()) content.collect(child);
+    const auto text = content.text();
+    if (dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UICollectionViewCell*>(&view)) {
+        const char* kind = dynamic_cast<const UITableViewCell*>(&view) ? "the row" : "the item";
+        return text ? std::string(kind) + " " + ScreenPrinter::quoted(echoed(*text)) : std::string(kind) + " (image)";
+    }
+    if (!id.empty()) return "the view #" + id;
+    if (view.isWindow()) return "a window in front of it";
+    if (text && byWhatItShows) return "a view showing " + ScreenPrinter::quoted(echoed(*text));
+    return "a view (" + ext::runtimeClassName(view) + ")";
+}
+
 }  // namespace
 
+bool AppConsole::outOfReach(const Tappable& target, const std::string& command, const std::string& name) {
+    const auto view = target.view.lock();
+    if (!target.byFinger || !view) return false;
+    const auto reach = screen_reading::fingerReach(*view);
+    if (reach.point) return false;
+    using Miss = screen_reading::FingerReach::Miss;
+    out_ << command << ": " << echoed(name);
+    const std::string by = reach.by ? whatItIs(*reach.by, reach.miss == Miss::covered) : "";
+    switch (reach.miss) {
+    case Miss::takesNoTouches:
+        if (reach.by == view) out_ << " takes no touches";
+        else out_ << " lies in " << by << ", which takes no touches";
+        break;
+    case Miss::outsideHolder:
+        out_ << " lies outside " << by << " holding it, where no finger reaches it";
+        break;
+    case Miss::covered:
+        out_ << " lies under " << (reach.by ? by : "nothing a finger reaches");
+        if (reach.scrollsClear) out_ << "; scroll to bring it clear";
+        break;
+    default:
+        out_ << " lies off the screen";
+        if (reach.scrollsClear) out_ << "; scroll to bring it clear";
+        break;
+    }
+    out_ << "\n";
+    return true;
+}
 
 void AppConsole::screen() {
     settle();
@@ -255,7 +320,7 @@ void AppConsole::tap(const std::string& typed) {
             const std::string reach = !match->index.empty()        ? " " + match->index
                                       : !match->identifier.empty() ? " #" + match->identifier
                                                                    : "";
-            out_ << " " << match->kind << reach << " \"" << echoed(match->label) << "\";";
+            out_ << " " << match->kind << reach << " " << ScreenPrinter::quoted(echoed(match->label)) << ";";
         }
         const auto indexed = [](const Tappable* m) { return !m->index.empty(); };
         const auto told = [&](const Tappable* m) {
@@ -270,6 +335,7 @@ void AppConsole::tap(const std::string& typed) {
         return;
     }
     const Tappable& target = *matches.front();
+    if (outOfReach(target, "tap", argument)) return;
     const OpenedState before;
     const std::size_t reported = feedback_.reportedCount();
     const std::size_t posted = ScreenFeedback::eventsPosted();
@@ -517,7 +583,7 @@ void AppConsole::swipe(const std::string& argument) {
     }
     const auto candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     const Tappable* row = tableRow(candidates, "swipe", name);
-    if (!row) return;
+    if (!row || outOfReach(*row, "swipe", name)) return;
     const auto titles = row->swipeButtons();
     if (button.empty()) {
         out_ << "swipe " << row->index << ":";
@@ -544,7 +610,7 @@ void AppConsole::edit(const std::string& argument) {
     }
     const auto candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     const Tappable* row = tableRow(candidates, "edit", name);
-    if (!row) return;
+    if (!row || outOfReach(*row, "edit", name)) return;
     if (!row->commitEditing(style == "delete" ? UITableViewCellEditingStyle::delete_
                                               : UITableViewCellEditingStyle::insert)) {
         out_ << "edit: row " << row->index << " cannot be edited\n";

@@ -23,6 +23,7 @@ const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const 
         return nullptr;
     }
     const Tappable* target = matches.front();
+    if (outOfReach(*target, command, name)) return nullptr;
     if (!target->tap()) {
         out_ << command << ": " << target->kind << " \"" << echoed(name) << "\" does not take focus\n";
         return nullptr;
@@ -42,6 +43,10 @@ void AppConsole::type(const std::string& argument) {
     // UTF-8 never reach a field, so nothing is sent that no phone could.
     if (!text::isWellFormedUTF8(typed)) {
         out_ << "type: the text is not UTF-8; a keyboard types whole characters only\n";
+        return;
+    }
+    if (typed.find('\0') != std::string::npos) {
+        out_ << "type: the text holds a NUL byte, which no keyboard types\n";
         return;
     }
     std::vector<Tappable> candidates;

@@ -42,10 +42,14 @@ std::vector<std::shared_ptr<ToastView>> toastsOnScreen() {
 
 std::string toastLine(const ToastView& toast) { return "toast " + ScreenPrinter::quoted(toast.text().value_or("")); }
 
-// Buttons as an alert's line lists them: "[취소 | 확인]".
+// Buttons as an alert's line lists them: "[취소 | 확인]", a title's line
+// breaks read as blanks, so the line stays one.
 std::string buttonList(const std::vector<std::string>& titles) {
     std::string buttons;
-    for (const auto& title : titles) buttons += (buttons.empty() ? "" : " | ") + title;
+    for (const auto& title : titles) {
+        if (!buttons.empty()) buttons += " | ";
+        for (const char c : title) buttons += c == '\n' ? ' ' : c;
+    }
     return "[" + buttons + "]";
 }
 

@@ -89,4 +89,18 @@ void numberAsPrinted(ScreenWalkResult& result) {
     }
 }
 
+void keepUniqueWords(std::vector<Tappable>& taps) {
+    const auto named = [&](const Tappable& word) {
+        return std::any_of(taps.begin(), taps.end(), [&](const Tappable& other) {
+            if (&other == &word) return false;
+            return other.label == word.label || other.identifier == word.label ||
+                   std::find(other.parts.begin(), other.parts.end(), word.label) != other.parts.end();
+        });
+    };
+    std::vector<bool> drop(taps.size());
+    for (std::size_t i = 0; i < taps.size(); ++i) drop[i] = taps[i].throughText && named(taps[i]);
+    std::size_t at = 0;
+    std::erase_if(taps, [&](const Tappable&) { return drop[at++]; });
+}
+
 }  // namespace screen_order

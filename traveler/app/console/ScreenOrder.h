@@ -10,6 +10,7 @@
 class UIView;
 struct ScreenNode;
 struct ScreenWalkResult;
+struct Tappable;
 
 // The order a reader meets what a screen shows: top to bottom, then left
 // to right, by the frames on the screen, whatever frames the layout gives.
@@ -39,5 +40,11 @@ void readingOrder(std::vector<ScreenNode>& nodes, std::vector<std::optional<CGRe
 // print (":1" first), though the walk met them in view order: their nodes
 // and their taps take the printed numbers.
 void numberAsPrinted(ScreenWalkResult& result);
+
+// A word printed over a control (Tappable::throughText) names it only where
+// nothing else on screen answers to that word (the control's own title, a
+// row's text, a twin of the word over another control): a name reaches one
+// thing, and a word never takes the place of what it names already.
+void keepUniqueWords(std::vector<Tappable>& taps);
 
 }  // namespace screen_order

@@ -29,26 +29,69 @@ class UIViewController;
 // Nothing here walks a whole screen, prints or touches. Main thread.
 namespace screen_reading {
 
-// Not hidden, of the least alpha the hit test takes a finger at or more
-// (UIView::kLeastTouchableAlpha), not wholly clipped away by an
-// ancestor that clips to its bounds (an area collapsed to no height shows
-// nothing), and not wholly covered (coveredWhole): what a person sees of a
-// screen, and all a finger can reach on it by name or index.
+// Shown, as a person sees it and by the rule the hit test reads: it and
+// every view holding it up to its window not hidden and of the least alpha
+// the hit test takes a finger at or more (UIView::kLeastTouchableAlpha),
+// not wholly clipped away by a holder that clips to its bounds (an area
+// collapsed to no height shows nothing), and not wholly covered
+// (coveredWhole): what a person sees of a screen, and all a finger can
+// reach on it by name or index.
 bool isShown(const UIView& view);
+// Whether a holder that clips to its bounds leaves nothing of the view to
+// see: an area collapsed to no height (or no width), a list among them (a
+// menu of tabs folded away), or one the view lies wholly outside. What a
+// list scrolls out of sight its own rules read. A view of no size at all
+// says nothing about where it is, as a holder of none says nothing of what
+// it holds.
+bool clippedAway(const UIView& view);
 // Whether what shows of a view on the screen (its frame cut by the screen
 // and the holders that clip) lies wholly behind an opaque view drawn in
 // front of it: a view after it or after a view holding it, or one such
-// holds, drawn at full strength in an opaque colour over all of it (an
-// empty or error view over a list, a sheet over its screen; a translucent
-// bar shows what lies under it through its colour). A finger
-// there lands on that view, as the platform's hit test finds. One partly
-// covered shows, and is reached where it is not covered (fingerPoint).
+// holds, or a window in front of its window, drawn at full strength in an
+// opaque colour over all of it, read by its shape as its transforms turn
+// it (a square turned on its corner covers less than its box) and cut by
+// what clips it, whether or not it takes touches (an empty or error view
+// over a list, a sheet over its screen, an opaque label; a translucent bar
+// shows what lies under it through its colour). One partly covered shows.
 bool coveredWhole(const UIView& view);
-// A point of the view (in its own coordinates) where a finger lands on it
-// or on what it holds, as the window's hit test finds: its middle, else the
-// first of a grid across what shows of it. None when no such point is (a
-// view covered, out of the window, or taking no touches).
+// What takes a touch the hit test gives to `hit`: the nearest of it and
+// the views holding it that answers a finger (a control, enabled or not, a
+// list's row or item, a view with an enabled tap recogniser, a text view
+// that can be edited); none where nothing does.
+std::shared_ptr<UIView> touchTaker(const std::shared_ptr<UIView>& hit);
+// Whether a finger reaches a view, and where: a point of what shows of it
+// where the front-most window's hit test (UIWindow::hitTestScreen) gives a
+// touch the view takes itself (touchTaker), its middle where it can, else
+// the nearest such point to it. Else what keeps a finger at its middle
+// from it: the view among it and its holders that takes no touches or
+// whose bounds the point lies outside (a holder of no height), as the hit
+// test never goes into either, else what a finger there lands on over it
+// (a bar, a button, a window in front); or nothing of it on the screen.
+struct FingerReach {
+    // In the view's own coordinates.
+    std::optional<CGPoint> point;
+    enum class Miss { none, offScreen, covered, takesNoTouches, outsideHolder };
+    Miss miss = Miss::none;
+    // What lies over it (what a finger there presses, else the view it
+    // lands on), or the view that takes no touches or whose bounds it
+    // lies outside.
+    std::shared_ptr<UIView> by;
+    // Covered or off the screen, inside a list a drag moves (and what
+    // covers it is not in it): a scroll may bring it where a finger is.
+    bool scrollsClear = false;
+};
+FingerReach fingerReach(const UIView& view);
+// The point of fingerReach: none when no finger reaches the view.
 std::optional<CGPoint> fingerPoint(const UIView& view);
+// A text that takes no touches over or under a control (a segment's title
+// under its clear button): the control a finger on its middle presses, as
+// the hit test finds it with the screen as it stands, and that point (in
+// the text's coordinates). None when a finger there presses no control.
+struct TextPress {
+    CGPoint point;
+    std::shared_ptr<UIView> control;
+};
+std::optional<TextPress> pressThrough(const UIView& text);
 // False for a view laid out wholly off the screen (the pages of a pager
 // that are scrolled away). A view without a size says nothing about where
 // it is: it counts as on screen.

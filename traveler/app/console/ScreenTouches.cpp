@@ -10,9 +10,11 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/app/console/ScreenReading.h"
 
 #include <cmath>
@@ -36,7 +38,7 @@ Tappable input(const std::string& kind, const std::string& label, const std::str
     Tappable tap{kind, label, view->accessibilityIdentifier(), index,
                  [weak] {
                      auto target = weak.lock();
-                     return target && target->becomeFirstResponder();
+                     return target && touchView(*target);
                  },
                  [weak](std::string_view character) {
                      auto target = weak.lock();
@@ -59,24 +61,59 @@ Tappable input(const std::string& kind, const std::string& label, const std::str
         return target ? std::string(target->text()) : std::string();
     };
     tap.view = view;
+    tap.byFinger = true;
     return tap;
 }
 
+template <class List>
+std::shared_ptr<List> listHolding(const UIView& cell) {
+    for (auto holder = cell.superview(); holder; holder = holder->superview())
+        if (auto list = std::dynamic_pointer_cast<List>(holder)) return list;
+    return nullptr;
+}
+
+// A finger that lands in a row or item: the list chooses it, unless the
+// row hears taps itself, as on the phone.
+bool chooseCell(const std::shared_ptr<UIView>& cell, CGPoint at) {
+    if (auto own = enabledTap(*cell)) return own->fire(at);
+    if (auto* row = dynamic_cast<UITableViewCell*>(cell.get())) {
+        auto table = listHolding<UITableView>(*row);
+        const auto path = table ? table->indexPath(*row) : std::nullopt;
+        return path && table->userSelectRow(*path);
+    }
+    auto* item = dynamic_cast<UICollectionViewCell*>(cell.get());
+    auto collection = item ? listHolding<UICollectionView>(*item) : nullptr;
+    const auto path = collection ? collection->indexPath(*item) : std::nullopt;
+    return path && collection->userSelectItem(*path);
+}
+
 }  // namespace
+
+bool touchAt(CGPoint onScreen) {
+    const auto taker = screen_reading::touchTaker(UIWindow::hitTestScreen(onScreen));
+    if (!taker) return false;
+    const CGPoint at = taker->convertFromScreen(onScreen);
+    if (auto toggle = std::dynamic_pointer_cast<UISwitch>(taker)) return toggle->simulateToggle();
+    if (auto field = std::dynamic_pointer_cast<UITextField>(taker))
+        return field->isEnabled() && field->becomeFirstResponder();
+    if (auto control = std::dynamic_pointer_cast<UIControl>(taker)) return control->simulateTouch({at});
+    if (auto text = std::dynamic_pointer_cast<UITextView>(taker)) return text->becomeFirstResponder();
+    if (std::dynamic_pointer_cast<UITableViewCell>(taker) || std::dynamic_pointer_cast<UICollectionViewCell>(taker))
+        return chooseCell(taker, at);
+    const auto recognizer = screen_reading::tapRecognizer(*taker);
+    return recognizer && recognizer->fire(at);
+}
+
+bool touchView(const UIView& view) {
+    const auto point = screen_reading::fingerPoint(view);
+    return point && touchAt(view.convertToScreen(*point));
+}
 
 std::function<bool()> fingerTap(const std::shared_ptr<UIControl>& control) {
     std::weak_ptr<UIControl> weak = control;
     return [weak] {
         auto target = weak.lock();
-        if (!target) return false;
-        // A control partly covered takes the finger where it shows; one the
-        // hit test finds at its middle, or nowhere (laid out by no frame),
-        // is tapped as a whole.
-        const CGRect bounds = target->bounds();
-        const auto point = screen_reading::fingerPoint(*target);
-        if (point && (std::abs(point->x - bounds.midX()) > 0.5 || std::abs(point->y - bounds.midY()) > 0.5))
-            return target->simulateTouch({*point});
-        return target->simulateTap();
+        return target && touchView(*target);
     };
 }
 
@@ -84,18 +121,14 @@ std::function<bool()> recognizerTap(const std::shared_ptr<UIView>& view) {
     std::weak_ptr<UIView> weak = view;
     return [weak] {
         auto target = weak.lock();
-        auto recognizer = target && target->isUserInteractionEnabled() ? enabledTap(*target) : nullptr;
-        if (!recognizer) return false;
-        // Where a finger reaches it, its middle when nothing covers that.
-        const CGRect bounds = target->bounds();
-        return recognizer->fire(screen_reading::fingerPoint(*target).value_or(
-            CGPoint{bounds.size.width / 2, bounds.size.height / 2}));
+        return target && touchView(*target);
     };
 }
 
 Tappable button(const std::string& label, const std::string& index, const std::shared_ptr<UIButton>& button) {
     Tappable tap{"button", label, button->accessibilityIdentifier(), index, fingerTap(button), nullptr};
     tap.view = button;
+    tap.byFinger = true;
     return tap;
 }
 
@@ -141,6 +174,19 @@ Tappable tapView(const std::string& kind, const std::string& label, const std::s
                  const std::shared_ptr<UIView>& view) {
     Tappable tap{kind, label, view->accessibilityIdentifier(), index, recognizerTap(view), nullptr};
     tap.view = view;
+    tap.byFinger = true;
+    return tap;
+}
+
+Tappable textOver(const std::string& text, const std::shared_ptr<UIView>& label) {
+    std::weak_ptr<UIView> weak = label;
+    Tappable tap{"label", text, label->accessibilityIdentifier(), "", [weak] {
+                     auto target = weak.lock();
+                     const auto press = target ? screen_reading::pressThrough(*target) : std::nullopt;
+                     return press && touchAt(target->convertToScreen(press->point));
+                 }, nullptr};
+    tap.view = label;
+    tap.throughText = true;
     return tap;
 }
 
@@ -149,9 +195,10 @@ Tappable switchToggle(const std::string& index, const std::shared_ptr<UISwitch>&
     const std::string& id = toggle->accessibilityIdentifier();
     Tappable tap{"switch", id, id, index, [weak] {
                      auto target = weak.lock();
-                     return target && target->simulateToggle();
+                     return target && touchView(*target);
                  }, nullptr};
     tap.view = toggle;
+    tap.byFinger = true;
     return tap;
 }
 
@@ -169,12 +216,9 @@ Tappable tableRow(const std::string& label, const std::string& index, const std:
                   const std::shared_ptr<UITableViewCell>& cell, const IndexPath& path) {
     std::weak_ptr<UITableView> weak = table;
     std::weak_ptr<UITableViewCell> weakCell = cell;
-    Tappable row{"row", label, cell->accessibilityIdentifier(), index, [weak, weakCell, at = path] {
-                     // A row that hears taps itself takes the finger, as on the phone.
-                     if (auto own = weakCell.lock())
-                         if (auto recognizer = enabledTap(*own)) return recognizer->fire();
-                     auto target = weak.lock();
-                     return target && target->userSelectRow(at);
+    Tappable row{"row", label, cell->accessibilityIdentifier(), index, [weakCell] {
+                     auto target = weakCell.lock();
+                     return target && touchView(*target);
                  }, nullptr};
     row.swipeButtons = [weak, at = path] {
         std::vector<std::string> titles;
@@ -191,18 +235,18 @@ Tappable tableRow(const std::string& label, const std::string& index, const std:
         return target && target->userCommitEditing(at, style);
     };
     row.view = cell;
+    row.byFinger = true;
     return row;
 }
 
-Tappable collectionItem(const std::string& label, const std::string& index,
-                        const std::shared_ptr<UICollectionView>& collection, const std::shared_ptr<UIView>& cell,
-                        const IndexPath& path) {
-    std::weak_ptr<UICollectionView> weak = collection;
-    Tappable item{"item", label, cell->accessibilityIdentifier(), index, [weak, at = path] {
+Tappable collectionItem(const std::string& label, const std::string& index, const std::shared_ptr<UIView>& cell) {
+    std::weak_ptr<UIView> weak = cell;
+    Tappable item{"item", label, cell->accessibilityIdentifier(), index, [weak] {
                       auto target = weak.lock();
-                      return target && target->userSelectItem(at);
+                      return target && touchView(*target);
                   }, nullptr};
     item.view = cell;
+    item.byFinger = true;
     return item;
 }
 

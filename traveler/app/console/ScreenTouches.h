@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/values/Geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +56,13 @@ struct Tappable {
     std::function<std::string()> text{};
     // The view a finger lands on: the control, the row's or item's cell.
     std::weak_ptr<UIView> view{};
+    // Its tap is a finger's on `view`, delivered through the hit test: a
+    // command refuses it where no finger reaches the view. The tabs of a
+    // tab bar, an alert's buttons and a bar's are the bar's to press.
+    bool byFinger = false;
+    // A text that takes no touches, naming the control a finger on it
+    // presses; never a reason to number the controls.
+    bool throughText = false;
     // A row's, item's or tapped view's texts one by one, which `label`
     // joins: `tap` takes one of them, whole, for the row when no text or
     // identifier on screen is the name whole.
@@ -68,11 +77,20 @@ struct Tappable {
 // gone does nothing. Main thread.
 namespace screen_touches {
 
-// A finger on a control: nothing happens to one that is disabled, hidden
-// or takes no touches.
+// A finger down and up at a point of the screen, as the phone's touch
+// arrives: the front-most window's hit test finds the view there, and the
+// nearest of it and its holders that takes a finger (touchTaker) takes the
+// touch: a control tracks it (a switch toggles, a field takes focus), a
+// view with a tap recogniser hears it there, a row or item is chosen by
+// its list (a row that hears taps itself hears it), a text view takes
+// focus. False where nothing takes it, or the control does not (disabled).
+bool touchAt(CGPoint onScreen);
+// A finger on the view where it reaches it (screen_reading::fingerPoint),
+// through the hit test; false where no finger reaches it.
+bool touchView(const UIView& view);
+// A finger on a control, or on a view that takes taps through its
+// recogniser, where it reaches it.
 std::function<bool()> fingerTap(const std::shared_ptr<UIControl>& control);
-// A finger on a view that takes taps through its recogniser: the tap lands
-// in its middle.
 std::function<bool()> recognizerTap(const std::shared_ptr<UIView>& view);
 
 Tappable button(const std::string& label, const std::string& index, const std::shared_ptr<UIButton>& button);
@@ -84,6 +102,9 @@ Tappable tabBarTab(const std::string& title, const std::shared_ptr<UITabBarContr
 Tappable alertButton(const std::string& title, const std::shared_ptr<UIAlertController>& alert);
 Tappable tapView(const std::string& kind, const std::string& label, const std::string& index,
                  const std::shared_ptr<UIView>& view);
+// A text that takes no touches over a control: a finger on its middle
+// presses what the hit test finds there.
+Tappable textOver(const std::string& text, const std::shared_ptr<UIView>& label);
 Tappable switchToggle(const std::string& index, const std::shared_ptr<UISwitch>& toggle);
 // A field or text view: focused by a tap, typed into and deleted from as
 // the keyboard does.
@@ -95,9 +116,7 @@ Tappable textInput(const std::string& kind, const std::string& label, const std:
 // phone), swiped and edited.
 Tappable tableRow(const std::string& label, const std::string& index, const std::shared_ptr<UITableView>& table,
                   const std::shared_ptr<UITableViewCell>& cell, const IndexPath& path);
-Tappable collectionItem(const std::string& label, const std::string& index,
-                        const std::shared_ptr<UICollectionView>& collection, const std::shared_ptr<UIView>& cell,
-                        const IndexPath& path);
+Tappable collectionItem(const std::string& label, const std::string& index, const std::shared_ptr<UIView>& cell);
 
 // The delete key pressed once in a field, as the keyboard presses it.
 bool pressDelete(UITextField& field);

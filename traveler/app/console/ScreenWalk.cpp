@@ -189,6 +189,8 @@ struct Walker {
                 auto& line = node(depth, "label", label.get());
                 line.text = label->text();
                 line.identifier = id;
+                // A word printed over a control names what a finger on it presses.
+                if (pressThrough(*label)) tappable(screen_touches::textOver(*label->text(), label));
             }
             return;
         }
@@ -518,7 +520,7 @@ struct Walker {
                             : cell->isSelected() && (cell->selectedBackgroundView || line.text))
                 line.states.push_back("selected");
             if (content.showsDot()) line.states.push_back("dot");
-            tappable(screen_touches::collectionItem(content.joined(), index, collection, cell, path));
+            tappable(screen_touches::collectionItem(content.joined(), index, cell));
             result->taps.back().parts = content.texts;
             cellControls(content, index, depth + 1);
             for (const auto& inner : content.collections) innerList(inner, depth + 1, index + "/");
@@ -611,6 +613,7 @@ struct Walker {
             line.tabs.push_back(title);
             Tappable tap{"tab", title, button->accessibilityIdentifier(), "", screen_touches::fingerTap(button), nullptr};
             tap.view = button;
+            tap.byFinger = true;
             tappable(std::move(tap));
         }
         if (!line.tabs.empty()) {
@@ -687,7 +690,8 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
     ScreenWalkResult first;
     Walker{&first}.screen(screen);
     auto& taps = first.taps;
-    std::erase_if(taps, [](const Tappable& tap) { return tap.kind == "row" || tap.kind == "item" || tap.kind == "bar button"; });
+    std::erase_if(taps, [](const Tappable& t) {
+        return t.kind == "row" || t.kind == "item" || t.kind == "bar button" || t.throughText; });
     std::vector<std::string> twins;
     const auto consider = [&](const std::string& name) {
         if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;
@@ -708,6 +712,7 @@ std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& scre
 ScreenWalkResult ScreenWalk::walk(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult result;
     if (screen) Walker{&result, 0, twinTexts(screen)}.screen(screen);
+    screen_order::keepUniqueWords(result.taps);
     screen_order::numberAsPrinted(result);
     return result;
 }

@@ -84,9 +84,9 @@ struct ScreenWalkResult {
 // list shows what ScreenReading's listExtras finds, each where it stands:
 // its background, the views it holds of its own, its header, each
 // section's header before its rows and footer after them, its footer.
-// Whatever does not show by ScreenReading's isShown (hidden, faded below the
-// hit test's alpha, clipped away, wholly behind an opaque view in front of
-// it) or, held by a list, lies outside the part it shows, and everything
+// Whatever does not show by ScreenReading's isShown (it or a view holding it
+// hidden or faded below the hit test's alpha, clipped away, wholly behind an
+// opaque view in front of it) or, held by a list, lies outside the part it shows, and everything
 // inside it, is neither walked nor tapped:
 // views, rows, items (also one whose content view is hidden), month titles,
 // bar buttons, the tabs of a hidden tab bar and the buttons of a hidden
@@ -100,7 +100,10 @@ struct ScreenWalkResult {
 // ("0.0:2"); then the items of a collection inside it, each indexed by the
 // row's index and its own ("4.0/0.1"). Items hold their controls the same
 // way. A view that is no control but takes taps through an enabled tap
-// recogniser is a "label" or "view" with an index. A control whose only name
+// recogniser is a "label" or "view" with an index. A label that takes no
+// touches over a control (a segment's title under its clear button) names
+// that control for `tap` (Tappable::throughText), where nothing else on
+// screen answers to its text. A control whose only name
 // another control answers to as well carries its index too. A later list
 // outside rows whose rows or items would take an index an earlier one took
 // takes them after its number ("2/0.1").

@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,23 @@ TEST_F(UISearchControllerTest, ActiveItCoversTheScreenShowingItsBarAndResultsFol
     EXPECT_EQ(listener->take(),
               "willPresent update didPresent begin should(0,a) update changed(a) should(0,) update changed() "
               "willDismiss didDismiss");
+}
+
+// Its cover takes no finger of its own while it does not obscure the
+// screen: one on it where its results are hidden reaches the screen beneath.
+TEST_F(UISearchControllerTest, AFingerOnTheCoverReachesTheScreenBeneathUnlessItObscuresIt) {
+    auto host = showBarInTitle();
+    auto button = std::make_shared<UIButton>(CGRect{20, 300, 100, 40});
+    host->view()->addSubview(button);
+    search->setActive(true);
+    const CGPoint onButton = button->convertToScreen({50, 20});
+    EXPECT_EQ(UIWindow::hitTestScreen(onButton), search->view()) << "obscured by default";
+    search->obscuresBackgroundDuringPresentation = false;
+    EXPECT_EQ(UIWindow::hitTestScreen(onButton), button);
+    // Its results, once they show, take the finger.
+    ASSERT_TRUE(search->searchBar()->searchField()->simulateTyping("a"));
+    EXPECT_EQ(UIWindow::hitTestScreen(onButton), results->view());
+    search->setActive(false);
 }
 
 TEST_F(UISearchControllerTest, ActivationWithoutAScreenShowingTheBarCoversTheScreenOnceOneDoes) {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UIImagePickerController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -22,6 +23,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "tests/traveler/app/console/AppConsoleTestSupport.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/extensions/ui/KOZAlert.h"
@@ -34,7 +36,10 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,10 +237,16 @@ TEST_F(AppConsoleTest, TypingNeedsOneFieldAndAText) {
 }
 
 // Bytes no keyboard could type (a lone continuation byte, a lead byte cut
-// short, an overlong form, a surrogate) never reach the field or its check.
+// short, an overlong form, a surrogate, a NUL) never reach the field or its
+// check.
 TEST_F(AppConsoleTest, TypingATextThatIsNoUTF8IsRefusedBeforeTheField) {
-    for (const std::string typed : {"\xff", "김\xea\xb9", "\xc0\xaf", "\xed\xa0\x80", "여행\x80"}) {
-        EXPECT_EQ(run("type 이름 " + typed), "type: the text is not UTF-8; a keyboard types whole characters only\n");
+    using namespace std::string_literals;
+    const std::string nul = "type: the text holds a NUL byte, which no keyboard types\n";
+    const std::string utf8 = "type: the text is not UTF-8; a keyboard types whole characters only\n";
+    for (const auto& [typed, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"\xff", utf8}, {"김\xea\xb9", utf8}, {"\xc0\xaf", utf8}, {"\xed\xa0\x80", utf8}, {"여행\x80", utf8},
+             {"김\0여행"s, nul}, {"\0"s, nul}}) {
+        EXPECT_EQ(run("type 이름 " + typed), answer);
         EXPECT_EQ(field->text(), "");
         EXPECT_FALSE(field->isEditing());
         EXPECT_TRUE(check->asked.empty());
@@ -329,6 +340,14 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
     });
     EXPECT_EQ(run("wait 0.05"), "alert \"안내\" \"세션이 만료되었습니다.\" [취소 | 확인]\n");
     EXPECT_EQ(run("tap 확인"), "");
+
+    // Its texts and buttons broken over lines still make one line.
+    DispatchQueue::main().async([] {
+        showAlert(std::string("결제\n안내"), std::string("다시\n시도해 주세요."),
+                  {std::make_shared<UIAlertAction>(std::string("다시\n시도"), UIAlertActionStyle::default_)});
+    });
+    EXPECT_EQ(run("wait 0.05"), "alert \"결제 안내\" \"다시 시도해 주세요.\" [다시 시도]\n");
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen())) alert->dismiss(false);
 }
 
 namespace {

@@ -318,7 +318,10 @@ TEST_F(ScreenListViewsTest, ControlsInsideAListsOtherViewsAreTappedByTitleOrThei
     screen->view()->addSubview(later);
     later->reloadData();
     auto state = labelled("결과가 없습니다.");
-    state->addSubview(pictureButton("ic_list_empty", retryTaps));
+    // Below the header's own button, which a finger would press instead.
+    auto retry = pictureButton("ic_list_empty", retryTaps);
+    retry->setFrame({300, 60, 30, 30});
+    state->addSubview(retry);
     later->setBackgroundView(state);
 
     const std::string printed = run("screen");
