@@ -46,6 +46,12 @@ std::shared_ptr<UIView> buildChoiceRegionContent(const AnyObject& owner) {
     NSLayoutConstraint::activate({
         group->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
         group->centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+        // The group is as tall as the button beside it, its names and
+        // arrow centred in it.
+        group->heightAnchor().constraintEqualToConstant(32),
+        country->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
+        arrow->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
+        city->centerYAnchor().constraintEqualTo(group->centerYAnchor()),
         country->leadingAnchor().constraintEqualTo(group->leadingAnchor()),
         arrow->leadingAnchor().constraintEqualTo(country->trailingAnchor()),
         arrow->widthAnchor().constraintEqualToConstant(24),

@@ -75,7 +75,26 @@ void KOZOfferListHorizontalCollectionTableViewCell::buildInterface() {
                                                        kOneLineHeight);
     auto top = std::make_shared<NSLayoutConstraint>(strip, A::top, R::equal, content, A::top, 1, 50);
     auto bottom = std::make_shared<NSLayoutConstraint>(content, A::bottom, R::equal, strip, A::bottom, 1, 24);
-    NSLayoutConstraint::activate({height, top, bottom});
+    // The title at the left, the link 16 points from the right edge and the
+    // strip across the row, at whatever width the list has.
+    for (const auto& part : {std::static_pointer_cast<UIView>(label), std::static_pointer_cast<UIView>(button)})
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto make = [](const AnyObject& first, A a, R relation, const AnyObject& second, A b, CGFloat constant) {
+        return std::make_shared<NSLayoutConstraint>(first, a, relation, second, b, 1, constant);
+    };
+    NSLayoutConstraint::activate({
+        height, top, bottom,
+        make(strip, A::leading, R::equal, content, A::leading, 0),
+        make(content, A::trailing, R::equal, strip, A::trailing, 0),
+        make(label, A::leading, R::equal, content, A::leading, 16),
+        make(label, A::top, R::equal, content, A::top, 16),
+        make(label, A::height, R::equal, nullptr, A::notAnAttribute, 22),
+        make(label, A::trailing, R::lessThanOrEqual, button, A::leading, 0),
+        make(content, A::trailing, R::equal, button, A::trailing, 16),
+        make(button, A::top, R::equal, content, A::top, 12),
+        make(button, A::width, R::equal, nullptr, A::notAnAttribute, 64),
+        make(button, A::height, R::equal, nullptr, A::notAnAttribute, 30),
+    });
     titleLabel = label;
     rightButton = button;
     collectionViewHeightConstraint = height;
