@@ -15,19 +15,28 @@
 //     with an ellipsis by design);
 //   - every text and control within the screen's width, as much of it as
 //     the views above it that clip leave showing (a strip of cards shows
-//     only what stands within its own edges);
+//     only what stands within its own edges; a list that scrolls only up
+//     and down saves nothing run past the screen's side);
+//   - every view inside its holder's bounds, where the holder neither clips
+//     nor scrolls what it holds;
+//   - no view whose constraints leave its place or size open
+//     (LayoutAmbiguity.h);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
 //   - no two controls a finger can use standing on one another (in one row,
 //     or both outside every list), and each such control reached by a finger
 //     on its centre (the window's hit test gives it or a view inside it),
-//     where that centre shows on the screen clear of the bars over its list;
+//     where that centre shows on the screen clear of the bars over its list,
+//     and at rest at some point of it wherever a part of it shows clear of
+//     those bars;
 //   - every text at the size it had when first read with as many of it on
 //     the screen (a text read again after a scroll, a reused row's included,
 //     is as big as before), and where a second layout of the whole window,
 //     nothing changed in between, left it: a layout reads what views hold now.
-// The child prints one line per fault and ends with "done".
+// The rules of where views stand are FrameWalkRules.h's. The child prints
+// one line per fault (but those by design, byDesignFaults, each with why)
+// and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -163,6 +172,16 @@ const std::vector<ByDesign>& byDesignFaults() {
     static const std::vector<ByDesign> faults = {
         {"KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
          "a card header's title is as wide as the screen less the 50 points kept for its button, whatever its text; the phone ends a longer one with an ellipsis"},
+        {"GalleryViewController: UIScrollView in PageContainerView stands outside its holder PageContainerView in UIWindow",
+         "the gallery's paging scroll view is 10 points wider than the screen, the gap between two photos, which lies past the screen's right edge while a photo rests"},
+        {"KOZNewOfferDetailViewController: UIButton #offerDetail.instantBooking \"\" [img: ic_info_gray400] in UIView stands outside its holder UIView in UIStackView",
+         "the instant-booking explanation button is a 24-point target around its 16-point picture, reaching 4 points above and 5 below the 15-point line of the mark it ends; a finger reaches it on that line"},
+        {"KOZNewOfferDetailViewController: UIImageView in UIView stands outside its holder UIView in UIStackView",
+         "the instant-booking mark's 16-point picture leads a line of 12-point text 15 points high, one point below it"},
+        {"KOZCountryCityViewController: \"…\" (UILabel in KOZCardHeaderTableViewCell) stands outside its holder UIStackView in UIView",
+         "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
+        {"KOZTourTicketViewController: \"…\" (UILabel in KOZCardHeaderTableViewCell) stands outside its holder UIStackView in UIView",
+         "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
         {"KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
          "the place page's network-error view stands in front of the whole page with its texts at its middle, over the list's placeholder row but no bar over it"},
         {"KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
@@ -223,6 +242,14 @@ const std::set<std::string>& byDesign() {
 std::string faultKey(const std::string& line) {
     static const std::regex numbers(R"( at \([^)]*\)| down to [0-9.e+-]+|: [0-9.e+-]+ (wide|high).*$)");
     return std::regex_replace(line, numbers, "");
+}
+
+// Whether a fault's line is one of byDesignFaults: its key, or its key
+// with every quoted text read as "…" (an entry for any text of its place).
+bool isByDesign(const std::string& line) {
+    static const std::regex quoted(R"("[^"]*")");
+    const std::string key = faultKey(line);
+    return byDesign().contains(key) || byDesign().contains(std::regex_replace(key, quoted, "\"…\""));
 }
 
 void cutTexts(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
@@ -474,7 +501,7 @@ std::vector<std::string> faults(bool midway = false) {
     frame_walk::unreachedControls(root, screen, lines, !midway);
     frame_walk::openLayouts(root, screen, lines);
     movedOnASecondPass(top, lines);
-    std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
+    std::erase_if(lines, [](const std::string& line) { return isByDesign(line); });
     return lines;
 }
 

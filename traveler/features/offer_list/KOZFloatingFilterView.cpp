@@ -129,8 +129,11 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
             calendarButton);
     segment("filterBar.filter", filterWidth, true, filterView, filterViewConstraintWidth, &filterIconImageView, filterLabel, filterButton);
     segment("filterBar.sort", sortingWidth, false, sortingView, sortingViewConstraintWidth, nullptr, orderingLabel, sortingButton);
-    // The last segment ends the bar.
-    constraints.push_back(std::make_shared<NSLayoutConstraint>(root, A::trailing, R::equal, previous, A::trailing, 1, 0));
+    // The last segment ends the bar; below required, so a bar the screen
+    // makes wider than its segments keeps them at their widths.
+    auto end = std::make_shared<NSLayoutConstraint>(root, A::trailing, R::equal, previous, A::trailing, 1, 0);
+    end->setPriority(UILayoutPriority(999));
+    constraints.push_back(end);
     NSLayoutConstraint::activate(constraints);
     return root;
 }
