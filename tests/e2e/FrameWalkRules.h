@@ -175,9 +175,18 @@ inline void unreachedControls(const std::shared_ptr<UIView>& root, const std::st
             top = std::max(top, clear.top);
             bottom = std::min(bottom, clear.bottom);
         }
+        // Clear of the bars where a point a finger is tried at (its middle,
+        // a grid of 5 by 5 across what shows: fingerPoint's) lies between
+        // them: a sliver under a bar's edge is not.
         const CGRect part = shownPart(*shown);
-        const bool clearPart = part.size.width > 0 && part.size.height > 0 && part.minX() < bounds.maxX() &&
-                               part.maxX() > bounds.minX() && part.minY() < bottom && part.maxY() > top;
+        const CGFloat left = std::max(part.minX(), bounds.minX()), right = std::min(part.maxX(), bounds.maxX());
+        const CGFloat high = std::max(part.minY(), bounds.minY()), low = std::min(part.maxY(), bounds.maxY());
+        bool clearPart = false;
+        constexpr int kAcross = 5;
+        for (int row = -1; row < kAcross && right > left && low > high && !clearPart; ++row) {
+            const CGFloat y = row < 0 ? (high + low) / 2 : high + (low - high) * (row + 0.5) / kAcross;
+            clearPart = y > top && y < bottom;
+        }
         if (atRest && clearPart && !screen_reading::fingerPoint(*shown)) {
             lines.push_back(screen + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
                             " is reached by a finger at no point");
