@@ -212,8 +212,6 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the guide page's own bar, opaque once its list is scrolled up, stands in front of the header's bar that fades out under it"},
         {"KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
          "the guide page's own bar stands in front of the header's close button once the list is scrolled up, and its back button leaves the page the same way"},
-        {"KOZPartnerDetailViewController: UIButton #guide.kozunaGuide \"코주나가이드 알아보기\" in UIView is reached by a finger at no point",
-         "the guide page's own bar, opaque once its list is scrolled up, stands in front of the header's link scrolled under it; the list is no list of rows the bar insets, so the bar is not counted over it"},
         {"KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
          "the reservation detail's first row, whose top point its table's top inset of -36 points, one more than the 35 a grouped table keeps above its first section, carries under the navigation bar, above the row's texts"},
         {"KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
