@@ -15,19 +15,28 @@
 //     with an ellipsis by design);
 //   - every text and control within the screen's width, as much of it as
 //     the views above it that clip leave showing (a strip of cards shows
-//     only what stands within its own edges);
+//     only what stands within its own edges; a list that scrolls only up
+//     and down saves nothing run past the screen's side);
+//   - every view inside its holder's bounds, where the holder neither clips
+//     nor scrolls what it holds;
+//   - no view whose constraints leave its place or size open
+//     (LayoutAmbiguity.h);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
 //   - no two controls a finger can use standing on one another (in one row,
 //     or both outside every list), and each such control reached by a finger
 //     on its centre (the window's hit test gives it or a view inside it),
-//     where that centre shows on the screen clear of the bars over its list;
+//     where that centre shows on the screen clear of the bars over its list,
+//     and at rest at some point of it wherever a part of it shows clear of
+//     those bars;
 //   - every text at the size it had when first read with as many of it on
 //     the screen (a text read again after a scroll, a reused row's included,
 //     is as big as before), and where a second layout of the whole window,
 //     nothing changed in between, left it: a layout reads what views hold now.
-// The child prints one line per fault and ends with "done".
+// The rules of where views stand are FrameWalkRules.h's. The child prints
+// one line per fault (but those by design, byDesignFaults, each with why)
+// and ends with "done".
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -39,6 +48,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/e2e/ConsoleReach.h"
+#include "tests/e2e/FrameWalkRules.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 #include "traveler/app/console/AppConsole.h"
@@ -62,6 +72,11 @@
 
 namespace koz_text_fit_walk_tests {
 
+using frame_walk::frameText;
+using frame_walk::holds;
+using frame_walk::onScreen;
+using frame_walk::placeOf;
+
 struct LinkCase {
     const char* name;
     bool signedIn;
@@ -78,6 +93,8 @@ const std::vector<LinkCase>& linkCases() {
         {"OfferListKyoto", false, "koz://offers?country=japan&city=kyoto"},
         {"HotelList", false, "koz://offers?country=japan&city=osaka&group=hotel"},
         {"City", false, "koz://cities/kyoto"},
+        {"CityBangkok", false, "koz://cities/bangkok"},
+        {"CityParis", false, "koz://cities/paris"},
         {"Country", false, "koz://countries/japan"},
         {"Accommodations", false, "koz://accommodations/hotel"},
         {"Lodgings", false, "koz://lodgings?country=japan"},
@@ -96,6 +113,8 @@ const std::vector<LinkCase>& linkCases() {
         {"Coupons", true, "koz://coupons"},
         {"Reservations", true, "koz://reservations"},
         {"ReservationDetail", true, "koz://reservations/501"},
+        {"ReservationDetailPaid", true, "koz://reservations/503"},
+        {"ReservationDetailTwoTravellers", true, "koz://reservations/504"},
         {"ReviewForm", true, "koz://reservations/9101/reviews/create"},
         {"Invitation", true, "koz://invitation/friends"},
         // The error states a link reaches: a place the server does not know.
@@ -142,58 +161,77 @@ std::pair<std::string, std::string> cut(const UIView& view) {
     return {"is cut", how.str()};
 }
 
-// What the phone shows so by design, each with why: the offer page's title
-// in its top bar, a name of any length in a bar of fixed width, which the
-// bar ends with an ellipsis; the delete mark of a review's photo, drawn on
-// the photo's corner in front of it; the date sheet's dimmed backdrop, which
-// fills the screen behind the sheet and closes it where a finger meets it
-// outside the sheet; a card header's title, as wide as the screen less the
-// room kept for its button (50 points, the button's title and its trailing
-// margin) whatever its text; the line under a review hit that names the
-// reviewer and the product, one line ending with an ellipsis; the place
-// page's network-error view, which stands in front of the whole page with
-// its texts at its middle, over the list's placeholder row but no bar over
-// it; the landmark list's summary, one line of 12 points in a row 51 points
-// high between its section's insets of 16 with label margins of 16, which
-// ends with an ellipsis where a place's name and count take more than that
-// room (at 320 points); the hot deals' area bar and the guesthouse list's
-// region chooser, which rest 40 and 51 points below the list's top, inside
-// the title row that keeps 44 and 54 points below its title for them, and
-// pin to the top once the list scrolls past them; the offer list's empty
-// view, which the empty state shows in front of the page's rows (kept as the
-// answer left them) with its texts at its middle, over the first row but no
-// bar over it; the guide page's own bar, opaque once its list is scrolled
-// up, in front of the header's bar that fades out under it, so that a finger
-// on the header's close button reaches the page's back button, which leaves
-// the page the same way; the reservation detail's first row, whose top point
-// its table's top inset of -36 points, one more than the 35 a grouped table
-// keeps above its first section, carries under the navigation bar, above the
-// row's texts; the tour-and-ticket home's banner dots, an indicator only,
-// whose page control takes no touches, so a finger on a dot reaches the
-// banner row; the home's developer buttons, which float in front of its list
-// at a fixed place, so a card's heart scrolled under one is not reached.
-const std::set<std::string>& byDesign() {
-    static const std::set<std::string> faults = {
-        "KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
-        "KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
-        "KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
-        "KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
-        "KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
-        "KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
-        "KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
-        "KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
-        "KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
-        "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
-        "KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
-        "KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
-        "KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
-        "KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
-        "KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
-        "KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
-        "KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
+// What the phone shows so by design, each fault's line (without its
+// numbers) with why.
+struct ByDesign {
+    const char* fault;
+    const char* why;
+};
+
+const std::vector<ByDesign>& byDesignFaults() {
+    static const std::vector<ByDesign> faults = {
+        {"KOZCountryCityViewController: \"항공/숙박/렌터카 특가 상품\" (UILabel in KOZCardHeaderTableViewCell) is cut",
+         "a card header's title is as wide as the screen less the 50 points kept for its button, whatever its text; the phone ends a longer one with an ellipsis"},
+        {"GalleryViewController: UIScrollView in PageContainerView stands outside its holder PageContainerView in UIWindow",
+         "the gallery's paging scroll view is 10 points wider than the screen, the gap between two photos, which lies past the screen's right edge while a photo rests"},
+        {"KOZNewOfferDetailViewController: UIButton #offerDetail.instantBooking \"\" [img: ic_info_gray400] in UIView stands outside its holder UIView in UIStackView",
+         "the instant-booking explanation button is a 24-point target around its 16-point picture, reaching 4 points above and 5 below the 15-point line of the mark it ends; a finger reaches it on that line"},
+        {"KOZNewOfferDetailViewController: UIImageView in UIView stands outside its holder UIView in UIStackView",
+         "the instant-booking mark's 16-point picture leads a line of 12-point text 15 points high, one point below it"},
+        {"KOZCountryCityViewController: \"…\" (UILabel in KOZCardHeaderTableViewCell) stands outside its holder UIStackView in UIView",
+         "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
+        {"KOZTourTicketViewController: \"…\" (UILabel in KOZCardHeaderTableViewCell) stands outside its holder UIStackView in UIView",
+         "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
+        {"KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
+         "the place page's network-error view stands in front of the whole page with its texts at its middle, over the list's placeholder row but no bar over it"},
+        {"KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+         "the hot deals' area bar rests 40 points below the list's top, inside the title row that keeps 44 points below its title for it, and pins to the top once the list scrolls past it"},
+        {"KOZKoreanLodgeViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
+         "the guesthouse list's region chooser rests 51 points below the list's top, inside the title row that keeps 54 points below its title for it, and pins to the top once the list scrolls past it"},
+        {"KOZMainV2SearchViewController: \"t*****님의 오사카 도톤보리 야경 워킹 투어 여행 후기\" (UILabel in KOZNewSearchUnifiedReviewTableViewCell) is cut",
+         "the line under a review hit that names the reviewer and the product is one line ending with an ellipsis"},
+        {"KOZNewOfferDetailViewController: \"보스포루스 선셋 크루즈 투어\" (UILabel) is cut",
+         "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
+        {"KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
+         "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
+        {"KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
+         "the landmark list's summary is one line of 12 points in a row 51 points high between its section's insets of 16 with label margins of 16, which ends with an ellipsis where a place's name and count take more than that room (at 320 points)"},
+        {"KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
+         "the delete mark of a review's photo is drawn on the photo's corner, in front of it"},
+        {"KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_close] in UIView stand on one another",
+         "the date sheet's dimmed backdrop fills the screen behind the sheet and closes it where a finger meets it outside the sheet"},
+        {"KOZOffersListCalendarViewController: UIView in UIView and UIButton \"\" [img: ic_refresh] in UIView stand on one another",
+         "the date sheet's dimmed backdrop fills the screen behind the sheet and closes it where a finger meets it outside the sheet"},
+        {"KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
+         "the date sheet's dimmed backdrop lies behind the sheet, which covers its centre; it closes the sheet where a finger meets it outside the sheet"},
+        {"KOZOffersListCalendarViewController: UIView in UIView is reached by a finger at no point",
+         "the date sheet's dimmed backdrop lies behind the sheet, which covers it but for the screen's edges above it, where the navigation bar of the screen below takes the finger; it closes the sheet where it shows"},
+        {"KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
+         "the offer list's empty view, which the empty state shows in front of the page's rows (kept as the answer left them) with its texts at its middle, over the first row but no bar over it"},
+        {"KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView and UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView stand on one another",
+         "the guide page's own bar, opaque once its list is scrolled up, stands in front of the header's bar that fades out under it"},
+        {"KOZPartnerDetailViewController: UIButton #guide.close \"\" [img: btn_reviewpicture_close] in UIView is not reached by a finger on its centre, which reaches UIButton #guide.back \"\" [img: ic_navbar_close_md_gray_800] in UIView",
+         "the guide page's own bar stands in front of the header's close button once the list is scrolled up, and its back button leaves the page the same way"},
+        {"KOZReservationDetailViewController: a row (KOZReservationDetailProgressTableViewCell) lies under a bar at rest",
+         "the reservation detail's first row, whose top point its table's top inset of -36 points, one more than the 35 a grouped table keeps above its first section, carries under the navigation bar, above the row's texts"},
+        {"KOZTourTicketViewController: UIButton \"\" in CMPageControl is not reached by a finger on its centre, which reaches UIView in KOZPagingDotIndicatorTableViewCell",
+         "the tour-and-ticket home's banner dots are an indicator only: its page control takes no touches, so a finger on a dot reaches the banner row"},
+        {"KOZTourTicketViewController: UIButton \"\" in CMPageControl is reached by a finger at no point",
+         "the tour-and-ticket home's banner dots are an indicator only: its page control takes no touches, so a finger on a dot reaches the banner row"},
+        {"KOZMainV2ViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
+         "the home's developer buttons float in front of its list at a fixed place, so a card's heart scrolled under one is not reached"},
+        {"KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
+         "the home's developer buttons float in front of its list at a fixed place, so a card's heart scrolled under one is not reached"},
     };
+    return faults;
+}
+
+const std::set<std::string>& byDesign() {
+    static const std::set<std::string> faults = [] {
+        std::set<std::string> keys;
+        for (const auto& entry : byDesignFaults()) keys.insert(entry.fault);
+        return keys;
+    }();
     return faults;
 }
 
@@ -204,26 +242,13 @@ std::string faultKey(const std::string& line) {
     return std::regex_replace(line, numbers, "");
 }
 
-// Where a view stands: its class, and the row or item holding it.
-std::string placeOf(const UIView& view) {
-    std::string where = ext::runtimeClassName(view);
-    if (!view.accessibilityIdentifier().empty()) where += " #" + view.accessibilityIdentifier();
-    for (auto parent = view.superview(); parent; parent = parent->superview())
-        if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
-            where += " in " + ext::runtimeClassName(*parent);
-            break;
-        }
-    return where;
+// Whether a fault's line is one of byDesignFaults: its key, or its key
+// with every quoted text read as "…" (an entry for any text of its place).
+bool isByDesign(const std::string& line) {
+    static const std::regex quoted(R"("[^"]*")");
+    const std::string key = faultKey(line);
+    return byDesign().contains(key) || byDesign().contains(std::regex_replace(key, quoted, "\"…\""));
 }
-
-std::string frameText(const CGRect& frame) {
-    std::ostringstream text;
-    text << "(" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << "x" << frame.size.height
-         << ")";
-    return text.str();
-}
-
-CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
 
 void cutTexts(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
     std::vector<std::shared_ptr<UIView>> texts;
@@ -273,12 +298,6 @@ void rowsUnderBars(const std::shared_ptr<UIScrollView>& list, const std::shared_
     }
 }
 
-bool holds(const UIView& outer, const UIView& inner) {
-    for (auto parent = inner.superview(); parent; parent = parent->superview())
-        if (parent.get() == &outer) return true;
-    return false;
-}
-
 // Two controls a finger can use that stand on one another, in one row or
 // both outside every list (a control floating over a list stands in front
 // of what scrolls under it).
@@ -314,88 +333,6 @@ void controlsOnOneAnother(const std::shared_ptr<UIViewController>& top, std::vec
                             frameText(a.frame) + " and " + console_reach::describe(*b.view) + " at " +
                             frameText(b.frame) + " stand on one another");
         }
-}
-
-// What of a view shows on the screen: its frame cut by every view above it
-// that clips what it holds (every list does, so what a strip of cards or a
-// pager holds past its edges shows nothing).
-CGRect shownPart(const UIView& view) {
-    CGRect part = onScreen(view);
-    for (auto parent = view.superview(); parent; parent = parent->superview()) {
-        if (!parent->clipsToBounds()) continue;
-        const CGRect room = onScreen(*parent);
-        const CGFloat x = std::max(part.minX(), room.minX()), y = std::max(part.minY(), room.minY());
-        part = {x, y, std::max<CGFloat>(0, std::min(part.maxX(), room.maxX()) - x),
-                std::max<CGFloat>(0, std::min(part.maxY(), room.maxY()) - y)};
-    }
-    return part;
-}
-
-bool isControl(const UIView& view) {
-    return screen_reading::takesTouches(view) || screen_reading::tapRecognizer(view) != nullptr;
-}
-
-// The texts and the controls a finger can use that stand past the screen's
-// left or right edge.
-void pastTheEdge(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
-    const CGRect screen = UIWindow::screenBounds();
-    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
-        const auto text = console_reach::labelOrTitle(*shown);
-        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
-        if (!text && !isControl(*shown)) return !leaf;
-        const CGRect frame = shownPart(*shown);
-        if (frame.size.width <= 0 || frame.size.height <= 0 ||
-            (frame.minX() >= screen.minX() - 0.5 && frame.maxX() <= screen.maxX() + 0.5))
-            return !leaf;
-        const std::string what = text ? ScreenPrinter::quoted(*text) + " (" + placeOf(*shown) + ")" : console_reach::describe(*shown);
-        lines.push_back(ext::runtimeClassName(*top) + ": " + what + " at " + frameText(frame) +
-                        " stands past the screen's edge");
-        return false;
-    });
-}
-
-// The list outside rows that holds a view, if any, else the nearest other
-// scroll view holding it: what scrolls under its bars (a form's content
-// under a translucent bar).
-std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
-    std::shared_ptr<UIScrollView> list;
-    std::shared_ptr<UIScrollView> scroll;
-    for (auto parent = view.superview(); parent; parent = parent->superview()) {
-        if (std::dynamic_pointer_cast<UITableView>(parent) || std::dynamic_pointer_cast<UICollectionView>(parent))
-            list = std::static_pointer_cast<UIScrollView>(parent);
-        else if (auto other = std::dynamic_pointer_cast<UIScrollView>(parent);
-                 other && !scroll && !std::dynamic_pointer_cast<UITextView>(parent))
-            scroll = other;
-    }
-    return list ? list : scroll;
-}
-
-// The controls a finger on their centre does not reach: the window's hit
-// test gives another view there (one in front of it, or none at all). Only
-// centres that show on the screen count, clear of the bars over their list.
-void unreachedControls(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
-    const CGRect screen = UIWindow::screenBounds();
-    console_reach::visitShown(ScreenWalk::shownView(top), [&](const std::shared_ptr<UIView>& shown) {
-        if (std::dynamic_pointer_cast<UIScrollView>(shown) || std::dynamic_pointer_cast<UITableViewCell>(shown) ||
-            std::dynamic_pointer_cast<UICollectionViewCell>(shown) || !isControl(*shown))
-            return true;
-        const CGRect frame = onScreen(*shown);
-        if (frame.size.width <= 0 || frame.size.height <= 0) return true;
-        const CGPoint centre{frame.midX(), frame.midY()};
-        if (!screen.contains(centre)) return true;
-        if (const auto list = listHolding(*shown)) {
-            const auto clear = screen_reading::clearPart(*list);
-            if (centre.y < clear.top || centre.y > clear.bottom) return true;
-        }
-        std::shared_ptr<UIView> root = shown;
-        while (root->superview()) root = root->superview();
-        const auto hit = root->hitTest(centre);
-        if (hit && (hit == shown || holds(*shown, *hit))) return true;
-        lines.push_back(ext::runtimeClassName(*top) + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
-                        " is not reached by a finger on its centre, which reaches " +
-                        (hit ? console_reach::describe(*hit) : std::string("nothing")));
-        return true;
-    });
 }
 
 std::shared_ptr<UIScrollView> firstList(const std::shared_ptr<UIView>& view) {
@@ -555,10 +492,14 @@ std::vector<std::string> faults(bool midway = false) {
     framelessTabBars(top, lines);
     if (!midway) rowsUnderBars(firstList(ScreenWalk::shownView(top)), top, lines);
     controlsOnOneAnother(top, lines);
-    pastTheEdge(top, lines);
-    unreachedControls(top, lines);
+    const auto root = ScreenWalk::shownView(top);
+    const std::string screen = ext::runtimeClassName(*top);
+    frame_walk::pastTheEdge(root, screen, lines);
+    frame_walk::outsideTheirHolders(root, screen, lines);
+    frame_walk::unreachedControls(root, screen, lines, !midway);
+    frame_walk::openLayouts(root, screen, lines);
     movedOnASecondPass(top, lines);
-    std::erase_if(lines, [](const std::string& line) { return byDesign().contains(faultKey(line)); });
+    std::erase_if(lines, [](const std::string& line) { return isByDesign(line); });
     return lines;
 }
 
@@ -684,6 +625,13 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
         {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
         {"OfferSortSheet", false, {"open koz://offers?country=japan&city=osaka", "tap filterBar.sort", "scroll"}},
+        // The share sheet, the hotel destination search, and a message of
+        // many lines sent to another guide.
+        {"OfferShare", false, {"open koz://offers/101", "tap offerDetail.share"}},
+        {"HotelDestination", false, {"open koz://accommodations/hotel", "tap accommodation.destination"}},
+        {"ChatLongMessage", true,
+         {"tap 메시지", "tap 이가이드", "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나서 같이 출발해요 늦지 마세요",
+          "tap chat.send"}},
     };
     return runs;
 }

@@ -290,6 +290,10 @@ public:
     // intrinsic height at that width, else the subviews' solution.
     static constexpr CGSize layoutFittingCompressedSize{0, 0};
     CGSize systemLayoutSizeFitting(CGSize targetSize) const;
+    // Whether the constraints its superview places it by leave a part of
+    // its frame open (x, y, width or height: layout/LayoutAmbiguity.h, whose
+    // ambiguousLayoutTrace lists every such view of a tree).
+    bool hasAmbiguousLayout() const;
     // A view's constraint pass; a new view, and a cell handed out again by
     // its list, need one.
     virtual void updateConstraints() {}

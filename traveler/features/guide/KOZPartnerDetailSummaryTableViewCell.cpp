@@ -100,6 +100,8 @@ void KOZPartnerDetailSummaryTableViewCell::buildInterface() {
         pinConstraint(introductionLabel, A::left, content, A::left, kSummaryIntroductionMargin);
     introductionTrailingSpaceConstraint =
         pinConstraint(content, A::right, introductionLabel, A::right, kSummaryIntroductionMargin);
+    // Under the guide's job, where its frame starts it.
+    pinConstraint(introductionLabel, A::top, content, A::top, introductionLabel->frame().origin.y);
 
     auto contact = std::make_shared<UILabel>(CGRect{20, 240, width - 40, 40});
     contact->setNumberOfLines(0);

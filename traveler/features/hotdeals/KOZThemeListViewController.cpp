@@ -39,6 +39,8 @@ void KOZThemeListViewController::setupTableView() {
     // The scene's table, filling the screen.
     tableView = std::make_shared<UITableView>(view()->bounds());
     tableView->setAccessibilityIdentifier("themes.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    tableView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     view()->addSubview(tableView);
     ext::register_<KOZThemeListTableViewCell>(*tableView);
     ext::register_<KOZMoreTableViewCell>(*tableView);

@@ -40,6 +40,8 @@ void KOZNotificationViewController::viewDidLoad() {
     // The scene's table with its two prototype rows.
     auto table = std::make_shared<UITableView>(view()->bounds());
     table->setAccessibilityIdentifier("notifications.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->registerNib(ext::nibName<KOZNotificationTableViewCell>(), std::string(kKOZNotificationTableViewCell));
     table->registerNib(ext::nibName<KOZAgreeMarketingTableViewCell>(), std::string(kKOZAgreeMarketingTableViewCell));
     view()->addSubview(table);

@@ -54,6 +54,8 @@ void KOZNewOfferDetailPriceAndInformationViewController::loadView() {
     // What the scene holds: the table over the whole page, with its row prototypes.
     auto root = view();
     auto table = std::make_shared<UITableView>(root->bounds());
+    // It fills its page, at whatever size the pager gives the page.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     registerPriceAndInformationRows(*table);
     root->addSubview(table);
     tableView = table;

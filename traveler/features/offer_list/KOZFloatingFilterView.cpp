@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr unsigned kFloatingFilterFlexibleWidth = 1u << 1;
-constexpr unsigned kFloatingFilterFlexibleHeight = 1u << 4;
-
 TextStyle floatingFilterStyle(std::string name, CGFloat size, const ColorName& color) {
     TextStyle style;
     style.name = std::move(name);
@@ -48,9 +45,19 @@ KOZFloatingFilterView::~KOZFloatingFilterView() = default;
 void KOZFloatingFilterView::xibSetup() {
     contentView = loadViewFromNib();
     if (!contentView) return;
+    // The content fills the bar, and the bar is as wide as its segments
+    // (at least the 250 points its screen gives it).
     contentView->setFrame(bounds());
-    contentView->setAutoresizingMask(kFloatingFilterFlexibleWidth | kFloatingFilterFlexibleHeight);
+    contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(contentView);
+    {
+        using A = NSLayoutAttribute;
+        std::vector<std::shared_ptr<NSLayoutConstraint>> edges;
+        for (A edge : {A::leading, A::trailing, A::top, A::bottom})
+            edges.push_back(std::make_shared<NSLayoutConstraint>(contentView, edge, NSLayoutRelation::equal,
+                                                                 sharedView(), edge, 1, 0));
+        NSLayoutConstraint::activate(edges);
+    }
 
     std::weak_ptr<KOZFloatingFilterView> weak = std::static_pointer_cast<KOZFloatingFilterView>(sharedView());
     using Handler = std::function<void()> KOZFloatingFilterView::*;
@@ -122,6 +129,11 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
             calendarButton);
     segment("filterBar.filter", filterWidth, true, filterView, filterViewConstraintWidth, &filterIconImageView, filterLabel, filterButton);
     segment("filterBar.sort", sortingWidth, false, sortingView, sortingViewConstraintWidth, nullptr, orderingLabel, sortingButton);
+    // The last segment ends the bar; below required, so a bar the screen
+    // makes wider than its segments keeps them at their widths.
+    auto end = std::make_shared<NSLayoutConstraint>(root, A::trailing, R::equal, previous, A::trailing, 1, 0);
+    end->setPriority(UILayoutPriority(999));
+    constraints.push_back(end);
     NSLayoutConstraint::activate(constraints);
     return root;
 }

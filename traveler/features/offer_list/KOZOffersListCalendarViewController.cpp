@@ -138,6 +138,9 @@ void KOZOffersListCalendarViewController::loadView() {
     // Centred, so the leading space given at load is kept on both sides.
     NSLayoutConstraint::activate({leading});
     pinConstraint(calendar, NSLayoutAttribute::centerX, panel, NSLayoutAttribute::centerX);
+    // Below the title row, above the room the apply button keeps.
+    pinConstraint(calendar, NSLayoutAttribute::top, panel, NSLayoutAttribute::top, 56);
+    pinConstraint(panel, NSLayoutAttribute::bottom, calendar, NSLayoutAttribute::bottom, 72);
 
     auto apply = std::make_shared<UIButton>(CGRect{20, panelHeight - 64, screen.size.width - 40, 48});
     wire(*apply, &KOZOffersListCalendarViewController::filterApplyButtonAction);

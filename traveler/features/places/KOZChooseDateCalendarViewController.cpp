@@ -1,5 +1,7 @@
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/DateFormatter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -114,6 +116,11 @@ void KOZChooseDateCalendarViewController::loadView() {
     // Centred, so the leading space given at load is kept on both sides.
     NSLayoutConstraint::activate({leading});
     pinConstraint(calendar, NSLayoutAttribute::centerX, root, NSLayoutAttribute::centerX);
+    // Below the safe area's top, above the room the button keeps.
+    NSLayoutConstraint::activate({
+        calendar->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), kCalendarTop),
+        calendar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kCalendarBottomGap),
+    });
 
     auto apply = std::make_shared<UIButton>(CGRect{20, screen.size.height - 130, screen.size.width - 40, 52});
     apply->setTitleColor(ColorName::white.color(), UIControlState::normal);
@@ -184,12 +191,6 @@ void KOZChooseDateCalendarViewController::viewDidLayoutSubviews() {
         frame.origin.y = top + kClearButtonTop;
         clear->setFrame(frame);
     }
-    auto calendar = calendarView.lock();
-    if (!calendar) return;
-    CGRect frame = calendar->frame();
-    frame.origin.y = top + kCalendarTop;
-    frame.size.height = std::max<CGFloat>(0, root->bounds().size.height - kCalendarBottomGap - frame.origin.y);
-    UIScrollView::keepingListsAtTop(*root, [&] { calendar->setFrame(frame); });
 }
 
 void KOZChooseDateCalendarViewController::addBackBarButtonOnNavigationBar() {

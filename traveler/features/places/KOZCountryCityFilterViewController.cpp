@@ -29,8 +29,12 @@ void KOZCountryCityFilterViewController::loadView() {
     root->setBackgroundColor(ColorName::white.color());
     auto table = std::make_shared<UITableView>(CGRect{0, 0, screen.size.width, screen.size.height - 72});
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    // Laid out below the opaque bar, the table keeps the room above the
+    // button and the button stays 16 points above the screen's bottom.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     auto apply = std::make_shared<UIButton>(CGRect{20, screen.size.height - 68, screen.size.width - 40, 52});
+    apply->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleTopMargin);
     apply->setTitle(std::string("적용하기"), UIControlState::normal);
     apply->setTitleColor(ColorName::white.color(), UIControlState::normal);
     apply->setBackgroundColor(ColorName::blue400.color());

@@ -84,6 +84,11 @@ void KOZSelectCityViewController::loadView() {
     // never slides it over the button; it fills the rest of the sheet.
     using A = NSLayoutAttribute;
     auto top = pinConstraint(table, A::top, close, A::bottom, 8);
+    // The close button 20 points down and 16 in from the right edge.
+    pinConstraint(close, A::top, root, A::top, 20);
+    pinConstraint(root, A::trailing, close, A::trailing, 16);
+    sizeConstraint(close, A::width, 44);
+    sizeConstraint(close, A::height, 44);
     pinConstraint(table, A::leading, root, A::leading);
     pinConstraint(table, A::trailing, root, A::trailing);
     pinConstraint(table, A::bottom, root, A::bottom);

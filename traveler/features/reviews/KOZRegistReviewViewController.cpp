@@ -74,6 +74,8 @@ void KOZRegistReviewViewController::viewDidLoad() {
     auto root = view();
     auto table = std::make_shared<UITableView>(root->bounds());
     table->setAccessibilityIdentifier("review.table");
+    // Placed by its pins, as the scene's table is.
+    table->setTranslatesAutoresizingMaskIntoConstraints(false);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     using A = NSLayoutAttribute;

@@ -66,6 +66,8 @@ void KOZInviteFriendViewController::viewDidLoad() {
     inviteFriendURL = *link;
     auto table = std::make_shared<UITableView>(view()->bounds());
     table->setAccessibilityIdentifier("invite.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     view()->setBackgroundColor(ColorName::white.color());
     view()->addSubview(table);
     setup(table);

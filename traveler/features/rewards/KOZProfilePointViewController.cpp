@@ -98,6 +98,8 @@ void KOZProfilePointViewController::buildInterface() {
     auto table = std::make_shared<UITableView>(
         CGRect{0, kPointsTopHeight, width, root->bounds().size.height - kPointsTopHeight});
     table->setAccessibilityIdentifier("points.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setDataSource(std::static_pointer_cast<UITableViewDataSource>(rewards::shared(*this)));
     table->setDelegate(std::static_pointer_cast<UITableViewDelegate>(rewards::shared(*this)));
     table->registerNib(std::string(kKOZProfilePointTableViewCell), std::string(kKOZProfilePointTableViewCell));

@@ -136,6 +136,11 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
     pin(title, OnGoingA::top, status, OnGoingA::bottom, 6);
     pin(titles, OnGoingA::top, title, OnGoingA::bottom, 15);
     pin(contents, OnGoingA::top, title, OnGoingA::bottom, 15);
+    // The column of titles at the card's left, the contents beside it to
+    // 20 points from the card's right.
+    pin(titles, OnGoingA::leading, outer, OnGoingA::leading, 20);
+    pin(contents, OnGoingA::leading, titles, OnGoingA::trailing, 0);
+    pin(outer, OnGoingA::trailing, contents, OnGoingA::trailing, 20);
     pin(noticeArea, OnGoingA::top, titles, OnGoingA::bottom, 15);
     pin(notice, OnGoingA::top, noticeArea, OnGoingA::top, 0);
     koz_trips::pinSides(notice, noticeArea, 0);

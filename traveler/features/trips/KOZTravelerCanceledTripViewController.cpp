@@ -39,6 +39,8 @@ void KOZTravelerCanceledTripViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     auto table = std::make_shared<UITableView>(view()->bounds());
     table->setAccessibilityIdentifier("canceledTrips.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     table->setDataSource(std::dynamic_pointer_cast<UITableViewDataSource>(sharedController()));
     table->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));

@@ -30,6 +30,8 @@ KOZTravelerFinishedTripViewController::~KOZTravelerFinishedTripViewController() 
 void KOZTravelerFinishedTripViewController::buildViews() {
     auto table = std::make_shared<UITableView>(view()->bounds());
     table->setAccessibilityIdentifier("finishedTrips.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     view()->addSubview(table);
     tableView = table;

@@ -63,8 +63,11 @@ void KOZTravelerReadyViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     auto table = std::make_shared<UITableView>(root->bounds());
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
+    // It and the failure view fill the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     auto failure = KOZNoDataEmptyView::make(root->bounds());
+    failure->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     failure->setHidden(true);
     root->addSubview(failure);
     setView(root);

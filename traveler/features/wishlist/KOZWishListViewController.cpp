@@ -59,6 +59,8 @@ void KOZWishListViewController::buildInterface() {
     tableViewCoverViewConstraintBottom = bottom;
     auto table = std::make_shared<UITableView>(root->bounds());
     table->setAccessibilityIdentifier("wishCity.table");
+    // It fills its page of the pager, at whatever height the pager gives it.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     setTableView(table);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -156,13 +158,28 @@ std::shared_ptr<UITableViewCell> KOZSelectRegionCityTableViewCellModel::cellForT
 }
 
 void KOZSelectRegionCityTableViewCell::buildInterface() {
+    // The title from 20 points to 55 before the row's right edge, the check
+    // mark 15 points from it, at whatever width the list of cities has.
     auto title = std::make_shared<UILabel>(CGRect{20, 18, 160, 20});
     auto check = std::make_shared<UIImageView>(UIImage::named("ic_check"));
     check->setFrame(CGRect{200, 18, 20, 20});
+    auto content = contentView();
+    for (const auto& part : {std::static_pointer_cast<UIView>(title), std::static_pointer_cast<UIView>(check)}) {
+        part->setTranslatesAutoresizingMaskIntoConstraints(false);
+        content->addSubview(part);
+    }
+    NSLayoutConstraint::activate({
+        title->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 20),
+        title->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -55),
+        title->topAnchor().constraintEqualTo(content->topAnchor(), 18),
+        title->heightAnchor().constraintEqualToConstant(20),
+        check->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -15),
+        check->topAnchor().constraintEqualTo(content->topAnchor(), 18),
+        check->widthAnchor().constraintEqualToConstant(20),
+        check->heightAnchor().constraintEqualToConstant(20),
+    });
     check->setAccessibilityIdentifier("region.check");
     check->setHidden(true);
-    contentView()->addSubview(title);
-    contentView()->addSubview(check);
     titleLabel = title;
     checkImageView = check;
 }

@@ -91,6 +91,8 @@ void KOZProfileViewController::viewDidLoad() {
     navigation->setUserInteractionEnabled(false);
     auto table = std::make_shared<UITableView>(bounds);
     table->setAccessibilityIdentifier("profile.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setBackgroundColor(ColorName::gray80.color());
     auto bottom = std::make_shared<UIView>(CGRect{0, bounds.size.height, bounds.size.width, 0});
     view()->addSubview(table);

@@ -98,6 +98,8 @@ void KOZProfileSettingViewController::loadView() {
     auto table = std::make_shared<UITableView>(
         CGRect{0, kSettingPhotoHeight, bounds.size.width, bounds.size.height - kSettingPhotoHeight});
     table->setAccessibilityIdentifier("settings.table");
+    // It fills the screen below the opaque bar it is laid out under.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     view()->addSubview(photo);
     view()->addSubview(photoButton);
     view()->addSubview(table);

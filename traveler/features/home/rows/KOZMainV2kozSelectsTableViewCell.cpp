@@ -98,12 +98,17 @@ void KOZMainV2kozSelectsItemCollectionViewCell::buildInterface() {
     contentView()->addSubview(image);
     makeConstraints(image, [](ConstraintMaker& make) { make.edges.equalToSuperview(); });
     imageView = image;
+    // The texts keep 12 points from the item's sides and their place above
+    // its bottom, at whatever size the strip gives the item.
+    const auto keepToTheBottom = UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleTopMargin;
     auto title = std::make_shared<UILabel>(CGRect{12, 112, 140, 20});
+    title->setAutoresizingMask(keepToTheBottom);
     contentView()->addSubview(title);
     titleLabel = title;
     auto subtitle = std::make_shared<UILabel>(CGRect{12, 134, 140, 16});
     subtitle->setFont(ext::font::regular(12));
     subtitle->setTextColor(ColorName::white.color());
+    subtitle->setAutoresizingMask(keepToTheBottom);
     contentView()->addSubview(subtitle);
     subtitleLabel = subtitle;
 }

@@ -135,6 +135,8 @@ void KOZCountryCityFilterTitleTableViewCell::buildInterface() {
     pinConstraint(height, A::left, content, A::left);
     pinConstraint(content, A::bottom, height, A::bottom);
     heightViewConstraintHeight = sizeConstraint(height, A::height, closedHeight);
+    // A strut that gives the row its height: it has no width to show.
+    (void)sizeConstraint(height, A::width, 0);
     pinConstraint(title, A::left, content, A::left, 20);
     pinConstraint(title, A::bottom, content, A::bottom, -12);
     pinConstraint(content, A::right, arrow, A::right, 20);

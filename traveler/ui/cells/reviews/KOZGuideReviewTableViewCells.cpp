@@ -86,6 +86,15 @@ void messageAtItsTop(UITableViewCell& cell, const std::shared_ptr<UILabel>& mess
     pinConstraint(message, NSLayoutAttribute::top, cell.contentView(), NSLayoutAttribute::top, message->frame().origin.y);
 }
 
+// A view pinned `leading` points in from the row's left edge and, where
+// given, `trailing` from its right, at whatever width the list has.
+void pinAcross(UITableViewCell& cell, const std::shared_ptr<UIView>& view, CGFloat leading,
+               std::optional<CGFloat> trailing = std::nullopt) {
+    pinConstraint(view, NSLayoutAttribute::leading, cell.contentView(), NSLayoutAttribute::leading, leading);
+    if (trailing)
+        pinConstraint(cell.contentView(), NSLayoutAttribute::trailing, view, NSLayoutAttribute::trailing, *trailing);
+}
+
 }  // namespace
 
 const std::string& kKOZGuideReviewTopTableViewCell() {
@@ -155,6 +164,7 @@ void KOZGuideReviewTopTableViewCell::buildInterface() {
     contentView()->addSubview(rating);
     ratingView = rating;
     cellConstraintTop = topSpacing(*this, rating, 20);
+    pinAcross(*this, rating, 20);
     reviewerNameLabel = guideReviewLabel(*contentView(), CGRect{20, 42, width, 18}, ext::font::medium(13),
                                          ColorName::gray800);
     reviewWriteDateAndPurposeLabel = guideReviewLabel(*contentView(), CGRect{20, 62, width, 18},
@@ -162,6 +172,7 @@ void KOZGuideReviewTopTableViewCell::buildInterface() {
     reviewMessageLabel = guideReviewLabel(*contentView(), CGRect{20, 86, width, 60}, ext::font::regular(14),
                                           ColorName::gray600, 0);
     messageAtItsTop(*this, reviewMessageLabel);
+    pinAcross(*this, reviewMessageLabel, 20, 20);
     cellConstraintBottom = bottomSpacing(*this, reviewMessageLabel);
 }
 
@@ -216,6 +227,7 @@ void KOZGuideReviewImageTableViewCell::buildInterface() {
     photoImageViewWidthConstraint = sizeConstraint(photoImageView, NSLayoutAttribute::width, side);
     photoImageViewHeightConstraint = sizeConstraint(photoImageView, NSLayoutAttribute::height, side * 0.75);
     cellConstraintTop = topSpacing(*this, photoImageView, 0);
+    pinConstraint(photoImageView, NSLayoutAttribute::centerX, contentView(), NSLayoutAttribute::centerX);
     cellConstraintBottom = bottomSpacing(*this, photoImageView);
 }
 
@@ -278,11 +290,15 @@ void KOZGuideReviewReplyTableViewCell::buildInterface() {
     profileImageView->setClipsToBounds(true);
     contentView()->addSubview(profileImageView);
     cellConstraintTop = topSpacing(*this, profileImageView, 12);
+    pinAcross(*this, profileImageView, 40);
+    sizeConstraint(profileImageView, NSLayoutAttribute::width, 32);
+    sizeConstraint(profileImageView, NSLayoutAttribute::height, 32);
     guideNameLabel = guideReviewLabel(*contentView(), CGRect{80, 12, width, 18}, ext::font::medium(13),
                                       ColorName::gray800);
     replyMessageLabel = guideReviewLabel(*contentView(), CGRect{80, 34, width, 60}, ext::font::regular(14),
                                          ColorName::gray600, 0);
     messageAtItsTop(*this, replyMessageLabel);
+    pinAcross(*this, replyMessageLabel, 80, 16);
     cellConstraintBottom = bottomSpacing(*this, replyMessageLabel);
 }
 

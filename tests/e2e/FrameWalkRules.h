@@ -1,0 +1,228 @@
+#pragma once
+// The frame walk's rules of where views stand (tests/e2e/TextFitWalkTests.cpp),
+// each a function of the views shown under a root, so a test can ask it of
+// a small tree: a text or control past the screen's side, a view outside a
+// holder that neither clips nor scrolls it, a control no finger reaches, a
+// layout its constraints leave open. Each adds one line per fault to
+// `lines`, headed by `screen`; the numbers of a line follow " at (".
+// Header only: each program is one source.
+#include "platform/ui/layout/LayoutAmbiguity.h"
+#include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/lists/UITableView.h"
+#include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/controls/UITextView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/e2e/ConsoleReach.h"
+#include "traveler/app/console/ScreenPrinter.h"
+#include "traveler/app/console/ScreenReading.h"
+#include "traveler/extensions/ui/ReusableView.h"
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace frame_walk {
+
+// Where a view stands: its class, and the row or item holding it.
+inline std::string placeOf(const UIView& view) {
+    std::string where = ext::runtimeClassName(view);
+    if (!view.accessibilityIdentifier().empty()) where += " #" + view.accessibilityIdentifier();
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent)) {
+            where += " in " + ext::runtimeClassName(*parent);
+            break;
+        }
+    return where;
+}
+
+inline std::string frameText(const CGRect& frame) {
+    std::ostringstream text;
+    text << "(" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << "x" << frame.size.height
+         << ")";
+    return text.str();
+}
+
+inline CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+
+inline bool holds(const UIView& outer, const UIView& inner) {
+    for (auto parent = inner.superview(); parent; parent = parent->superview())
+        if (parent.get() == &outer) return true;
+    return false;
+}
+
+inline bool isControl(const UIView& view) {
+    return screen_reading::takesTouches(view) || screen_reading::tapRecognizer(view) != nullptr;
+}
+
+// A text of a label or button and where it stands, else the view described.
+inline std::string named(const UIView& view) {
+    if (const auto text = console_reach::labelOrTitle(view)) return ScreenPrinter::quoted(*text) + " (" + placeOf(view) + ")";
+    return console_reach::describe(view);
+}
+
+// Whether a holder that clips hides what it holds past its sides: any but
+// a list or scroll view, and one whose content runs wider than it or that
+// pages (a strip of cards, a pager: what it holds past its sides is
+// scrolled there). A list that scrolls only up and down hides a text run
+// past its side as the screen's side would: a user sees it cut.
+inline bool hidesAcross(const UIView& holder) {
+    auto* scroll = dynamic_cast<const UIScrollView*>(&holder);
+    if (!scroll || dynamic_cast<const UITextView*>(&holder)) return true;
+    return scroll->isPagingEnabled || scroll->contentSize().width > scroll->bounds().size.width + 0.5;
+}
+
+// What of a view shows on the screen: its frame cut by every view above it
+// that clips what it holds, up and down; across, by those that hide what
+// they hold past their sides (hidesAcross).
+inline CGRect shownPart(const UIView& view) {
+    CGRect part = onScreen(view);
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (!parent->clipsToBounds()) continue;
+        const CGRect room = onScreen(*parent);
+        const bool across = hidesAcross(*parent);
+        const CGFloat x = across ? std::max(part.minX(), room.minX()) : part.minX();
+        const CGFloat right = across ? std::min(part.maxX(), room.maxX()) : part.maxX();
+        const CGFloat y = std::max(part.minY(), room.minY());
+        part = {x, y, std::max<CGFloat>(0, right - x), std::max<CGFloat>(0, std::min(part.maxY(), room.maxY()) - y)};
+    }
+    return part;
+}
+
+// The texts and the controls a finger can use that stand past the screen's
+// left or right edge, as much of them as shows (shownPart): a list that
+// scrolls only up and down does not save a text run past the screen's side.
+inline void pastTheEdge(const std::shared_ptr<UIView>& root, const std::string& screen, std::vector<std::string>& lines) {
+    const CGRect bounds = UIWindow::screenBounds();
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        const auto text = console_reach::labelOrTitle(*shown);
+        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
+        if (!text && !isControl(*shown)) return !leaf;
+        const CGRect frame = shownPart(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0 ||
+            (frame.minX() >= bounds.minX() - 0.5 && frame.maxX() <= bounds.maxX() + 0.5))
+            return !leaf;
+        lines.push_back(screen + ": " + named(*shown) + " at " + frameText(frame) + " stands past the screen's edge");
+        return false;
+    });
+}
+
+// The views shown that stand outside their holder's bounds, wholly or in
+// part, where the holder neither clips nor scrolls what it holds: a user
+// sees them spill over it, and a finger on the part outside reaches
+// neither (the hit test looks inside a view only within its bounds). A
+// view without a size draws nothing there.
+inline void outsideTheirHolders(const std::shared_ptr<UIView>& root, const std::string& screen,
+                                std::vector<std::string>& lines) {
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& holder) {
+        if (holder->clipsToBounds() || std::dynamic_pointer_cast<UIScrollView>(holder)) return true;
+        const CGRect room = holder->bounds();
+        for (const auto& sub : holder->subviews()) {
+            if (!sub || !screen_reading::isShown(*sub)) continue;
+            const CGRect f = sub->frame();
+            if (f.size.width <= 0 || f.size.height <= 0) continue;
+            if (f.minX() >= room.minX() - 0.5 && f.maxX() <= room.maxX() + 0.5 && f.minY() >= room.minY() - 0.5 &&
+                f.maxY() <= room.maxY() + 0.5)
+                continue;
+            lines.push_back(screen + ": " + named(*sub) + " at " + frameText(onScreen(*sub)) +
+                            " stands outside its holder " + console_reach::describe(*holder) + " at " +
+                            frameText(onScreen(*holder)));
+        }
+        return true;
+    });
+}
+
+// The list outside rows that holds a view, if any, else the nearest other
+// scroll view holding it: what scrolls under its bars (a form's content
+// under a translucent bar).
+inline std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
+    std::shared_ptr<UIScrollView> list;
+    std::shared_ptr<UIScrollView> scroll;
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (std::dynamic_pointer_cast<UITableView>(parent) || std::dynamic_pointer_cast<UICollectionView>(parent))
+            list = std::static_pointer_cast<UIScrollView>(parent);
+        else if (auto other = std::dynamic_pointer_cast<UIScrollView>(parent);
+                 other && !scroll && !std::dynamic_pointer_cast<UITextView>(parent))
+            scroll = other;
+    }
+    return list ? list : scroll;
+}
+
+// The controls no finger reaches. A control printed at rest with a part on
+// the screen clear of the bars over its list that the window's hit test
+// reaches at no point (screen_reading::fingerPoint: its middle, then a
+// grid across what shows of it) cannot be used at all: "is reached by a
+// finger at no point". One reached somewhere whose centre shows clear of
+// the bars but gives another view there (one in front of it, or none) is
+// told so. `atRest` false: a list stands where a drag left it, and only
+// the centre is asked.
+inline void unreachedControls(const std::shared_ptr<UIView>& root, const std::string& screen,
+                              std::vector<std::string>& lines, bool atRest = true) {
+    const CGRect bounds = UIWindow::screenBounds();
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        if (std::dynamic_pointer_cast<UIScrollView>(shown) || std::dynamic_pointer_cast<UITableViewCell>(shown) ||
+            std::dynamic_pointer_cast<UICollectionViewCell>(shown) || !isControl(*shown))
+            return true;
+        const CGRect frame = onScreen(*shown);
+        if (frame.size.width <= 0 || frame.size.height <= 0) return true;
+        CGFloat top = bounds.minY(), bottom = bounds.maxY();
+        if (const auto list = listHolding(*shown)) {
+            const auto clear = screen_reading::clearPart(*list);
+            top = std::max(top, clear.top);
+            bottom = std::min(bottom, clear.bottom);
+        }
+        // Clear of the bars where a point a finger is tried at (its middle,
+        // a grid of 5 by 5 across what shows: fingerPoint's) lies between
+        // them: a sliver under a bar's edge is not.
+        const CGRect part = shownPart(*shown);
+        const CGFloat left = std::max(part.minX(), bounds.minX()), right = std::min(part.maxX(), bounds.maxX());
+        const CGFloat high = std::max(part.minY(), bounds.minY()), low = std::min(part.maxY(), bounds.maxY());
+        bool clearPart = false;
+        constexpr int kAcross = 5;
+        for (int row = -1; row < kAcross && right > left && low > high && !clearPart; ++row) {
+            const CGFloat y = row < 0 ? (high + low) / 2 : high + (low - high) * (row + 0.5) / kAcross;
+            clearPart = y > top && y < bottom;
+        }
+        if (atRest && clearPart && !screen_reading::fingerPoint(*shown)) {
+            lines.push_back(screen + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
+                            " is reached by a finger at no point");
+            return true;
+        }
+        const CGPoint centre{frame.midX(), frame.midY()};
+        if (!bounds.contains(centre) || centre.y < top || centre.y > bottom) return true;
+        std::shared_ptr<UIView> base = shown;
+        while (base->superview()) base = base->superview();
+        const auto hit = base->hitTest(centre);
+        if (hit && (hit == shown || holds(*shown, *hit))) return true;
+        lines.push_back(screen + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
+                        " is not reached by a finger on its centre, which reaches " +
+                        (hit ? console_reach::describe(*hit) : std::string("nothing")));
+        return true;
+    });
+}
+
+// The views shown whose constraints leave a part of their frame open
+// (LayoutAmbiguity.h): the solution keeps that part wherever the frame
+// held it, so it stands where an earlier layout or the code's first frame
+// left it, not where the screen's size puts it.
+inline void openLayouts(const std::shared_ptr<UIView>& root, const std::string& screen, std::vector<std::string>& lines) {
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& holder) {
+        if (holder->subviews().empty()) return true;
+        for (const auto& open : ambiguousSubviewLayouts(*holder)) {
+            const auto view = open.view.lock();
+            if (!view || !screen_reading::isShown(*view) || !screen_reading::isOnScreen(*view)) continue;
+            // A view described names its holder already, a text its row.
+            const std::string what = named(*view) +
+                                     (console_reach::labelOrTitle(*view) ? " in " + ext::runtimeClassName(*holder) : "");
+            lines.push_back(screen + ": " + what + " at " + frameText(onScreen(*view)) + " has its " + open.parts() +
+                            " left open by its constraints");
+        }
+        return true;
+    });
+}
+
+}  // namespace frame_walk
