@@ -22,6 +22,15 @@ inline std::string frameText(const CGRect& rect) {
            number(rect.size.height);
 }
 
+// A view's bounds in its window's coordinates, the screen's.
+inline CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
+
+// Whether `inner` lies inside `outer`, within half a point of round-off.
+inline bool within(const CGRect& inner, const CGRect& outer) {
+    return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
+           inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
+}
+
 // Every view under `root`, depth first in subview order, by its frame in
 // `root`'s coordinates, one "[depth] frame" a view; hidden views are marked
 // and their subviews left out.

@@ -5,6 +5,7 @@
 // in the narrow-screen run).
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
+#include "tests/support/FrameReading.h"
 
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -41,16 +42,7 @@ ApiTestServer::Reply storedMessage(const std::string& content, double createdAt)
     return reply;
 }
 
-// "x,y w×h", for a failure that reads.
-std::string frameText(const CGRect& r) {
-    const auto n = [](CGFloat v) {
-        std::string t = std::to_string(v);
-        t.erase(t.find_last_not_of('0') + 1);
-        if (t.back() == '.') t.pop_back();
-        return t;
-    };
-    return n(r.origin.x) + "," + n(r.origin.y) + " " + n(r.size.width) + "x" + n(r.size.height);
-}
+using frame_reading::frameText;
 
 class ChatScrolling : public chat_test::ChatScreenTest {
 protected:

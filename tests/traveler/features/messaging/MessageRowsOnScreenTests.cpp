@@ -6,6 +6,7 @@
 // narrow-screen run).
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
+#include "tests/support/FrameReading.h"
 
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
@@ -54,22 +55,9 @@ std::string roomDetailJSON() {
            R"(, "user": {"id": 9, "username": "민수"}}]}, "messages": [)" + list + R"(], "reservations": []})";
 }
 
-CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
-
-std::string frameText(const CGRect& r) {
-    const auto n = [](CGFloat v) {
-        std::string t = std::to_string(v);
-        t.erase(t.find_last_not_of('0') + 1);
-        if (t.back() == '.') t.pop_back();
-        return t;
-    };
-    return n(r.origin.x) + "," + n(r.origin.y) + " " + n(r.size.width) + "x" + n(r.size.height);
-}
-
-bool within(const CGRect& inner, const CGRect& outer) {
-    return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
-           inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
-}
+using frame_reading::frameText;
+using frame_reading::onScreen;
+using frame_reading::within;
 
 class MessageRowsOnScreen : public chat_test::ChatScreenTest {
 protected:

@@ -7,6 +7,7 @@
 #include "traveler/features/places/KOZCountryCityViewController.h"
 
 #include "tests/traveler/features/places/PlacesTestSupport.h"
+#include "tests/support/FrameReading.h"
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -56,22 +57,9 @@ std::string cityJSON(bool featured) {
            offersJSON(1) + R"(, "guide_tours": )" + offersJSON(11) + R"(, "tickets": )" + offersJSON(21) + "}}";
 }
 
-CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
-
-std::string frameText(const CGRect& r) {
-    const auto n = [](CGFloat v) {
-        std::string t = std::to_string(v);
-        t.erase(t.find_last_not_of('0') + 1);
-        if (t.back() == '.') t.pop_back();
-        return t;
-    };
-    return n(r.origin.x) + "," + n(r.origin.y) + " " + n(r.size.width) + "x" + n(r.size.height);
-}
-
-bool within(const CGRect& inner, const CGRect& outer) {
-    return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
-           inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
-}
+using frame_reading::frameText;
+using frame_reading::onScreen;
+using frame_reading::within;
 
 std::shared_ptr<UICollectionView> collectionIn(const std::shared_ptr<UIView>& view) {
     if (!view) return nullptr;

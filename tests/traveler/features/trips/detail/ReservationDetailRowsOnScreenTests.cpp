@@ -6,6 +6,7 @@
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 
 #include "tests/traveler/features/trips/PastTripsTestSupport.h"
+#include "tests/support/FrameReading.h"
 
 #include "platform/foundation/dates/Locale.h"
 #include "platform/ui/lists/UITableView.h"
@@ -36,22 +37,9 @@ std::string detail(const std::string& type, const std::string& more) {
            more + "}";
 }
 
-CGRect onScreen(const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); }
-
-std::string frameText(const CGRect& r) {
-    const auto n = [](CGFloat v) {
-        std::string t = std::to_string(v);
-        t.erase(t.find_last_not_of('0') + 1);
-        if (t.back() == '.') t.pop_back();
-        return t;
-    };
-    return n(r.origin.x) + "," + n(r.origin.y) + " " + n(r.size.width) + "x" + n(r.size.height);
-}
-
-bool within(const CGRect& inner, const CGRect& outer) {
-    return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
-           inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
-}
+using frame_reading::frameText;
+using frame_reading::onScreen;
+using frame_reading::within;
 
 // The labels with a text shown inside `view`: not hidden, and not left
 // wholly outside by a view above that clips (an action area collapsed to
