@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/layout/internal/ConstraintConflict.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
@@ -18,6 +19,7 @@
 #include <limits>
 #include <utility>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -98,6 +100,8 @@ struct ContainerSolvers {
     // known at `followsAt` (0: not known).
     std::uint64_t followsAt = 0;
     bool follows = false;
+    // The solves that passed the work budget, the latest last.
+    std::vector<SolveAsked> pastBudget;
 };
 
 struct SolverTable {
@@ -203,6 +207,35 @@ std::size_t keptSolverBytes() {
             if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);
     }
     return bytes;
+}
+
+void notePastWorkBudget(const UIView& container, const SolveAsked& asked) {
+    ContainerSolvers* entry = keptEntry(container);
+    if (!entry) return;
+    // A few: a layout and the fits around it.
+    constexpr std::size_t kKeptAsked = 4;
+    auto& past = entry->pastBudget;
+    std::erase_if(past, [&](const SolveAsked& kept) { return kept.revision != asked.revision; });
+    if (past.size() >= kKeptAsked) past.erase(past.begin());
+    past.push_back(asked);
+}
+
+bool wasPastWorkBudget(const UIView& container, const SolveAsked& asked) {
+    const ContainerSolvers* entry = foundEntry(container);
+    return entry && std::find(entry->pastBudget.begin(), entry->pastBudget.end(), asked) != entry->pastBudget.end();
+}
+
+void solveWithinBudget(LinearSolver& solver, bool propagateFirst, const UIView& container, const SolveAsked& asked,
+                       std::uint64_t& workLeft) {
+    solver.setWorkAllowance(workLeft);
+    const bool solved = solver.solve(propagateFirst);
+    workLeft -= std::min(workLeft, solver.workDone());
+    if (solved) return;
+    if (solver.pastWorkBudget()) {
+        tellPastWorkBudget(container, LinearSolver::workBudget());
+        notePastWorkBudget(container, asked);
+    }
+    throw std::bad_alloc();
 }
 
 namespace {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class LevelledProgram;
 
 // The one solution of a set of linear constraints by strength: every
 // required one holds when they can hold together (one that cannot hold
@@ -103,18 +107,47 @@ public:
     // after a propagation or when nothing is kept.
     bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
-    // The bytes the solver holds, the kept tableau included.
+    // Whether the last solve was answered by the levelled programme.
+    bool lastSolveProgrammed() const { return lastProgrammed_; }
+    // The bytes the solver holds, the kept tableau and programme included.
     std::size_t bytesHeld() const;
     // Gives every buffer back, the recording too; the next solve builds afresh.
     void release();
 
-    // The bytes a tableau may hold before its solve gives up, for every
-    // solver (tests set a small one).
-    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{400} << 20;
-    static std::size_t memoryBudget();
-    static void setMemoryBudget(std::size_t bytes);
+    // The work a solve may do before it gives up, for every solver, the
+    // same on every machine (tests set a small one): counted in what it
+    // touches, each cell of a row it merges, scales or scans, each entry of
+    // a column's list it reads, each objective coefficient it moves, each
+    // term it records or propagates, and for the programme each simplex
+    // iteration as many as its rows, columns and terms.
+    static constexpr std::uint64_t kDefaultWorkBudget = 1'000'000'000;
+    static std::uint64_t workBudget();
+    static void setWorkBudget(std::uint64_t units);
+    // The work the next solve may do, when less than the budget (the
+    // solves of one layout share the budget).
+    void setWorkAllowance(std::uint64_t units) { allowance_ = units; }
+    // The work the last solve did; whether it gave up past its allowance
+    // (solve() false, the solver released).
+    std::uint64_t workDone() const { return work_; }
+    bool pastWorkBudget() const { return pastBudget_; }
 
 private:
+    friend class LevelledProgram;
+    struct PastAllowance {};
+    struct ProgramDeleter {
+        void operator()(LevelledProgram* program) const;
+    };
+    // Counts `units` of work, giving up past the limit.
+    void spend(std::size_t units) {
+        work_ += units;
+        if (work_ > limit_) throw PastAllowance{};
+    }
+    // The programme's part of solve(): an edit of the system it solved
+    // last; the system the tableau gave up on within its share.
+    bool solveProgrammeEdit();
+    void solveAfterTableauShare();
+    void dropProgramme();
+
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
     struct Recorded {
         std::size_t termsBegin, termsEnd;
@@ -194,10 +227,6 @@ private:
     std::vector<Row> rows_;
     std::vector<int> freeRows_;
     int liveRows_ = 0;
-    // The room the rows' cells and the columns' lists hold, in cells and
-    // entries: with the columns, what checkBudget weighs.
-    std::size_t cells_ = 0, listed_ = 0;
-    void checkBudget() const;
     int columns_ = 0;
     std::vector<Kind> kind_;
     std::vector<int> rowOf_;
@@ -229,4 +258,13 @@ private:
     std::vector<int> openCount_, ready_;
     // A required row found redundant and dropped: its constant cannot move.
     bool droppedRedundant_ = false;
+
+    // The work of this solve, where it stops (the tableau's share first),
+    // and the allowance of the next.
+    std::uint64_t work_ = 0, limit_ = 0, total_ = 0, allowance_ = UINT64_MAX;
+    bool pastBudget_ = false;
+    // The programme kept for an edit of the system it solved, whether it
+    // answered the last solve.
+    std::unique_ptr<LevelledProgram, ProgramDeleter> program_;
+    bool programKept_ = false, lastProgrammed_ = false;
 };

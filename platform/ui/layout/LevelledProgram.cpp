@@ -1,0 +1,317 @@
+#include "platform/ui/layout/internal/LevelledProgram.h"
+
+#include "platform/ui/layout/internal/LinearSolver.h"
+
+#include <glpk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// GLPK's tolerances, tighter than its defaults: the weights that order a
+// level's constraints differ by a few parts in ten million.
+constexpr double kProgramTolerance = 1e-10;
+// A reduced cost past this fixes its column or row for the weaker levels.
+constexpr double kReducedCost = 1e-11;
+// How far from true a required constraint may read at the answer, relative
+// to the size of its terms.
+constexpr double kProgramHolds = 1e-9;
+
+std::size_t glpkBytes() {
+    int count = 0, peak = 0;
+    std::size_t total = 0, totalPeak = 0;
+    glp_mem_usage(&count, &peak, &total, &totalPeak);
+    return total;
+}
+
+}  // namespace
+
+LevelledProgram::~LevelledProgram() {
+    if (lp_) glp_delete_prob(lp_);
+}
+
+double LevelledProgram::value(int variable) const {
+    return variable >= 0 && variable < static_cast<int>(values_.size()) ? values_[variable] : 0;
+}
+
+std::size_t LevelledProgram::bytesHeld() const {
+    std::size_t bytes = bytes_ + values_.capacity() * sizeof(double) + follows_.capacity() +
+                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity()) * sizeof(int);
+    for (const auto& level : levelColumns_) bytes += level.capacity() * sizeof(int);
+    for (const auto& level : levelWeights_) bytes += level.capacity() * sizeof(double);
+    return bytes;
+}
+
+// Rows of the constraints' terms and error columns: `sum + errors` against
+// `-constant`; an equality's errors take it either way, an inequality's one
+// past its bound.
+bool LevelledProgram::load(const LinearSolver& system) {
+    using R = LinearSolver::Relation;
+    lp_ = glp_create_prob();
+    glp_set_obj_dir(lp_, GLP_MIN);
+    variables_ = system.variables_;
+    const auto& recorded = system.recorded_;
+    const std::size_t count = recorded.size();
+    rowOf_.assign(count, 0);
+    firstError_.assign(count, 0);
+    secondError_.assign(count, 0);
+    levelColumns_.assign(static_cast<std::size_t>(system.levels_), {});
+    levelWeights_.assign(static_cast<std::size_t>(system.levels_), {});
+    int columns = variables_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = recorded[i];
+        if (c.level == LinearSolver::kRequired) continue;
+        auto error = [&] {
+            levelColumns_[static_cast<std::size_t>(c.level)].push_back(++columns);
+            levelWeights_[static_cast<std::size_t>(c.level)].push_back(c.weight);
+            return columns;
+        };
+        firstError_[i] = error();
+        if (c.relation == R::equal) secondError_[i] = error();
+    }
+    if (columns > 0) glp_add_cols(lp_, columns);
+    for (int j = 1; j <= variables_; ++j) glp_set_col_bnds(lp_, j, GLP_FR, 0, 0);
+    for (int j = variables_ + 1; j <= columns; ++j) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
+    // The matrix, 1-based; a variable named twice in a row counts once.
+    std::vector<int> rowIndex{0}, columnIndex{0};
+    std::vector<double> entries{0};
+    std::vector<double> dense(static_cast<std::size_t>(variables_) + 1, 0);
+    std::vector<char> seen(static_cast<std::size_t>(variables_) + 1, 0);
+    std::vector<int> used;
+    int rows = 0;
+    terms_ = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = recorded[i];
+        used.clear();
+        for (std::size_t t = c.termsBegin; t < c.termsEnd; ++t) {
+            const auto& term = system.terms_[t];
+            const auto at = static_cast<std::size_t>(term.variable) + 1;
+            if (!seen[at]) used.push_back(term.variable + 1), seen[at] = 1;
+            dense[at] += term.coefficient;
+        }
+        // Terms that cancel name nothing.
+        std::erase_if(used, [&](int j) {
+            seen[static_cast<std::size_t>(j)] = 0;
+            return dense[static_cast<std::size_t>(j)] == 0;
+        });
+        if (used.empty() && firstError_[i] == 0) {
+            // A required constant: it holds or the tableau finds it broken.
+            const bool holds = c.relation == R::equal    ? std::abs(c.constant) <= kProgramHolds
+                               : c.relation == R::atMost ? c.constant <= kProgramHolds
+                                                         : c.constant >= -kProgramHolds;
+            if (!holds) return false;
+            continue;
+        }
+        rowOf_[i] = ++rows;
+        for (const int j : used) {
+            rowIndex.push_back(rows);
+            columnIndex.push_back(j);
+            entries.push_back(dense[static_cast<std::size_t>(j)]);
+            dense[static_cast<std::size_t>(j)] = 0;
+        }
+        // An inequality's error lets `<=` go above its bound and `>=` below.
+        const double sign = c.relation == R::atLeast ? 1 : -1;
+        if (firstError_[i]) rowIndex.push_back(rows), columnIndex.push_back(firstError_[i]), entries.push_back(sign);
+        if (secondError_[i]) rowIndex.push_back(rows), columnIndex.push_back(secondError_[i]), entries.push_back(1);
+    }
+    if (rows > 0) glp_add_rows(lp_, rows);
+    terms_ = entries.size() - 1;
+    glp_load_matrix(lp_, static_cast<int>(terms_), rowIndex.data(), columnIndex.data(), entries.data());
+    return true;
+}
+
+// Each row against its constant, each error free again above 0: what the
+// levels fixed is undone.
+void LevelledProgram::setBounds(const LinearSolver& system) {
+    using R = LinearSolver::Relation;
+    const auto& recorded = system.recorded_;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        const int row = rowOf_[i];
+        if (!row) continue;
+        const double b = -recorded[i].constant;
+        const auto relation = recorded[i].relation;
+        glp_set_row_bnds(lp_, row, relation == R::equal ? GLP_FX : relation == R::atMost ? GLP_UP : GLP_LO, b, b);
+    }
+    for (const auto& level : levelColumns_)
+        for (const int j : level) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
+}
+
+LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool edit, std::uint64_t allowance,
+                                                std::uint64_t& work) {
+    glp_term_out(GLP_OFF);
+    followsOf_ = -1;
+    values_.clear();
+    const bool warm = edit && lp_ && rowOf_.size() == system.recorded_.size() && variables_ == system.variables_;
+    if (!warm && lp_) {
+        glp_delete_prob(lp_);
+        lp_ = nullptr;
+        bytes_ = 0;
+    }
+    const std::size_t before = glpkBytes();
+    if (!warm && !load(system)) return Outcome::cannot;
+    setBounds(system);
+    const int rows = glp_get_num_rows(lp_), columns = glp_get_num_cols(lp_);
+    // What an iteration costs, about: a pass over the rows and the terms.
+    const std::uint64_t perIteration = static_cast<std::uint64_t>(rows) + static_cast<std::uint64_t>(columns) + terms_ + 1;
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.tol_bnd = kProgramTolerance;
+    parm.tol_dj = kProgramTolerance;
+    bool first = !warm;
+    std::vector<int> objective;
+    Outcome outcome = Outcome::solved;
+    for (std::size_t l = 0; l < levelColumns_.size() && outcome == Outcome::solved; ++l) {
+        if (levelColumns_[l].empty()) continue;
+        for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
+        objective = levelColumns_[l];
+        for (std::size_t k = 0; k < objective.size(); ++k) glp_set_obj_coef(lp_, objective[k], levelWeights_[l][k]);
+        work += perIteration;
+        if (work > allowance) return Outcome::pastAllowance;
+        const std::uint64_t left = (allowance - work) / perIteration;
+        parm.it_lim = static_cast<int>(std::min<std::uint64_t>(left, std::numeric_limits<int>::max()));
+        // The first solve of a system presolves it (GLPK gives the basis of
+        // the whole system back); the levels after start from the last.
+        parm.presolve = first ? GLP_ON : GLP_OFF;
+        first = false;
+        const int iterationsBefore = glp_get_it_cnt(lp_);
+        const int status = glp_simplex(lp_, &parm);
+        work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration;
+        if (status == GLP_EITLIM || work > allowance) return Outcome::pastAllowance;
+        if (status != 0 || glp_get_status(lp_) != GLP_OPT) return Outcome::cannot;
+        // The optimal face of this level: each column and row whose reduced
+        // cost is not 0 stays where it stands.
+        for (int j = 1; j <= columns; ++j) {
+            if (glp_get_col_stat(lp_, j) == GLP_BS || std::abs(glp_get_col_dual(lp_, j)) <= kReducedCost) continue;
+            const double v = glp_get_col_prim(lp_, j);
+            glp_set_col_bnds(lp_, j, GLP_FX, v, v);
+        }
+        for (int r = 1; r <= rows; ++r) {
+            const int stat = glp_get_row_stat(lp_, r);
+            if (stat == GLP_BS || stat == GLP_NS || std::abs(glp_get_row_dual(lp_, r)) <= kReducedCost) continue;
+            const double b = stat == GLP_NU ? glp_get_row_ub(lp_, r) : glp_get_row_lb(lp_, r);
+            glp_set_row_bnds(lp_, r, GLP_FX, b, b);
+        }
+        work += static_cast<std::uint64_t>(rows + columns);
+    }
+    for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
+    if (levelColumns_.empty() || std::all_of(levelColumns_.begin(), levelColumns_.end(),
+                                             [](const auto& level) { return level.empty(); })) {
+        // Required constraints alone: any point that holds them.
+        parm.presolve = warm ? GLP_OFF : GLP_ON;
+        if (glp_simplex(lp_, &parm) != 0 || glp_get_status(lp_) != GLP_OPT) return Outcome::cannot;
+    }
+    values_.resize(static_cast<std::size_t>(variables_));
+    for (int j = 0; j < variables_; ++j) values_[static_cast<std::size_t>(j)] = glp_get_col_prim(lp_, j + 1);
+    // What GLPK took for the programme, its factorisation included.
+    if (const std::size_t after = glpkBytes(); after > before) bytes_ += after - before;
+    return holds(system) ? Outcome::solved : Outcome::cannot;
+}
+
+// Every required constraint true at the answer, read from the recording.
+bool LevelledProgram::holds(const LinearSolver& system) const {
+    using R = LinearSolver::Relation;
+    for (const auto& c : system.recorded_) {
+        if (c.level != LinearSolver::kRequired) continue;
+        double v = c.constant, scale = std::abs(c.constant);
+        for (std::size_t t = c.termsBegin; t < c.termsEnd; ++t) {
+            const double term = system.terms_[t].coefficient * value(system.terms_[t].variable);
+            v += term;
+            scale += std::abs(term);
+        }
+        const double tolerance = kProgramHolds * (1 + scale);
+        const bool holds = c.relation == R::equal    ? std::abs(v) <= tolerance
+                           : c.relation == R::atMost ? v <= tolerance
+                                                     : v >= -tolerance;
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool LevelledProgram::followsTarget(int variable, int constraint) const {
+    if (!lp_ || variable < 0 || variable >= variables_ || constraint < 0 ||
+        constraint >= static_cast<int>(rowOf_.size()))
+        return false;
+    const int marker = firstError_[static_cast<std::size_t>(constraint)],
+              other = secondError_[static_cast<std::size_t>(constraint)];
+    if (!marker || !other) return false;
+    if (followsOf_ != constraint) {
+        followsOf_ = constraint;
+        follows_.assign(static_cast<std::size_t>(variables_), 0);
+        if (glp_get_col_stat(lp_, marker) != GLP_BS && glp_get_col_stat(lp_, other) != GLP_BS &&
+            (glp_bf_exists(lp_) || glp_factorize(lp_) == 0)) {
+            // The basic variables that move when the marker does: the
+            // marker's column of the tableau.
+            const int rows = glp_get_num_rows(lp_);
+            std::vector<int> index(static_cast<std::size_t>(rows) + 1);
+            std::vector<double> entries(static_cast<std::size_t>(rows) + 1);
+            const int length = glp_eval_tab_col(lp_, rows + marker, index.data(), entries.data());
+            for (int k = 1; k <= length; ++k) {
+                const int j = index[static_cast<std::size_t>(k)] - rows;
+                if (j >= 1 && j <= variables_ && std::abs(entries[static_cast<std::size_t>(k)]) > 1e-9)
+                    follows_[static_cast<std::size_t>(j - 1)] = 1;
+            }
+        }
+    }
+    return follows_[static_cast<std::size_t>(variable)];
+}
+
+// --- the solver's side: when the programme answers
+
+namespace {
+std::uint64_t solverWorkBudget = LinearSolver::kDefaultWorkBudget;
+}  // namespace
+
+std::uint64_t LinearSolver::workBudget() { return solverWorkBudget; }
+void LinearSolver::setWorkBudget(std::uint64_t units) { solverWorkBudget = units; }
+
+void LinearSolver::ProgramDeleter::operator()(LevelledProgram* program) const { delete program; }
+
+void LinearSolver::dropProgramme() {
+    program_.reset();
+    programKept_ = false;
+    lastProgrammed_ = false;
+}
+
+// The system the programme solved last, its constants moved: re-solved from
+// its basis. False when the programme keeps no such system or cannot answer
+// it (the tableau builds afresh).
+bool LinearSolver::solveProgrammeEdit() {
+    if (!programKept_ || !program_ || !sameShapeAsSolved()) return false;
+    const auto outcome = program_->solve(*this, true, total_, work_);
+    if (outcome == LevelledProgram::Outcome::pastAllowance) throw PastAllowance{};
+    if (outcome != LevelledProgram::Outcome::solved) {
+        dropProgramme();
+        return false;
+    }
+    for (auto& c : recorded_) c.held = true;
+    lastProgrammed_ = true;
+    lastEdited_ = true;
+    return true;
+}
+
+// The tableau passed its share: the programme solves the system afresh, and
+// where it cannot (a required constraint that cannot hold with the others),
+// the tableau goes on with the whole allowance.
+void LinearSolver::solveAfterTableauShare() {
+    clearTableau();
+    if (!program_) program_.reset(new LevelledProgram());
+    const auto outcome = program_->solve(*this, false, total_, work_);
+    if (outcome == LevelledProgram::Outcome::pastAllowance) throw PastAllowance{};
+    if (outcome == LevelledProgram::Outcome::solved) {
+        for (auto& c : recorded_) c.held = true;
+        solvedVariables_ = variables_;
+        solvedLevels_ = levels_;
+        programKept_ = true;
+        lastProgrammed_ = true;
+        return;
+    }
+    dropProgramme();
+    limit_ = total_;
+    build();
+}
