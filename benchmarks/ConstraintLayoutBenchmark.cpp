@@ -7,11 +7,14 @@
 // the platform's labels and of the application's own subclassed kinds; a
 // leaf's height changed every frame in stacks three deep (40 views), each
 // stack laid out again each frame, of either kind; the memory the solvers
-// still hold after one layout of 1,500 labels and a hundred of 10; and a
-// row of 1,000 views overflowing its container against 100, with the most
-// the process held. Every layout checks that the last label was placed, so
-// what is timed is a layout, not a shortcut: the program fails when one is
-// not (the overflowing row, last, is marked NOT PLACED first).
+// still hold after one layout of 1,500 labels and a hundred of 10; and rows
+// of views whose container's trailing edge follows the last: 1,000 that
+// overflow their 20,000 points (first, with the most the process held by
+// then, and laid out again after a 7-point resize), against 100 in 2,000
+// and against 1,000 that fit in 40,000, and 3,000 overflowing 60,000. Every
+// layout checks that the last view was placed, so what is timed is a
+// layout, not a shortcut: the program fails when one is not (a row is
+// marked NOT PLACED first).
 //
 //   bench_ConstraintLayoutBenchmark
 #include "benchmarks/BenchReport.h"
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,13 +200,15 @@ double editedFrame(bool app = false) {
     return (cpuSeconds() - start) / frames;
 }
 
-// `count` views side by side in a container of 20,000 points, each at least
-// 4 past the one before, at least 8 wide and 30 at priority 250: past 588
-// they overflow, and the optional widths give way.
+// `count` views side by side in a container of `room` points, each at
+// least 4 past the one before, at least 8 wide and 30 at priority 250, the
+// container's trailing edge after the last: in 20 points a view they
+// overflow (the optional widths give way, the last view ends at the edge),
+// in 40 they fit at 30.
 struct Row {
-    std::shared_ptr<UIView> view = std::make_shared<UIView>(CGRect{0, 0, 20000, 100});
+    std::shared_ptr<UIView> view;
     std::vector<std::shared_ptr<UIView>> boxes;
-    explicit Row(int count) {
+    Row(int count, double room) : view(std::make_shared<UIView>(CGRect{0, 0, room, 100})) {
         for (int i = 0; i < count; ++i) {
             auto box = std::make_shared<UIView>();
             box->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -222,17 +228,31 @@ struct Row {
             pin(box, A::height, nullptr, A::notAnAttribute, 20);
             boxes.push_back(box);
         }
+        auto within = std::make_shared<NSLayoutConstraint>(view, A::trailing, NSLayoutRelation::greaterThanOrEqual,
+                                                           boxes.back(), A::trailing, 1, 0);
+        within->setActive(true);
     }
+    // Placed: the last view at least 8 wide, ending inside the container.
     double layOut(bool& placed) {
         const double start = cpuSeconds();
         layoutSubviewsFromConstraints(*view);
         const double spent = cpuSeconds() - start;
-        placed = placed && boxes.back()->frame().size.width > 0;
+        const CGRect last = boxes.back()->frame();
+        placed = placed && last.size.width >= 8 - 1e-6 &&
+                 last.origin.x + last.size.width <= view->bounds().size.width + 1e-6;
         return spent;
     }
 };
 
-double rowLayout(int count, bool& placed) { return Row(count).layOut(placed); }
+double rowLayout(int count, double room, bool& placed) { return Row(count, room).layOut(placed); }
+
+// The row's first layout, and its second after the container grows 7 points.
+std::pair<double, double> rowEdited(int count, bool& placed) {
+    Row row(count, 20.0 * count);
+    const double first = row.layOut(placed);
+    row.view->setFrame({0, 0, 20.0 * count + 7, 100});
+    return {first, row.layOut(placed)};
+}
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
@@ -251,6 +271,24 @@ double peakMegabytes() {
 }  // namespace
 
 int main() {
+    // First, so the most the process held is the row's: an overflowing row
+    // of 1,000, laid out again after its container grows 7 points.
+    bool placed = true;
+    std::vector<double> firsts, seconds, editRatios;
+    for (int round = 0; round < 3; ++round) {
+        const auto [first, second] = rowEdited(1000, placed);
+        firsts.push_back(first);
+        seconds.push_back(second);
+        editRatios.push_back(second / first);
+    }
+    koz_bench::printRow(std::string("constraint layout: a row of 1,000 views overflowing its 20,000 points") +
+                            (placed ? "" : ", NOT PLACED") + ", CPU",
+                        koz_bench::median(firsts) * 1e3, -1, "ms", -1, "ours <= 220 ms (twice GLPK's one programme)");
+    koz_bench::printRow("constraint layout: that row laid out again after a 7-point resize (of its first layout), CPU",
+                        koz_bench::median(seconds) * 1e3, koz_bench::median(firsts) * 1e3, "ms",
+                        koz_bench::median(editRatios), "ratio <= 0.1");
+    koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
+                        "ours <= 100 MB");
     const auto hundredToThousand = koz_bench::pairedRounds(7, [] { return containerLayout(1000); },
                                                            [] { return containerLayout(100); });
     koz_bench::printRow("constraint layout: one container of 1,000 labels (of 100), CPU",
@@ -305,14 +343,24 @@ int main() {
     malloc_trim(0);
     koz_bench::printRow("constraint layout: what the solvers hold after 1,500 labels and a hundred of 10",
                         megabytes(constraintSolverMemory()), -1, "MB", -1, "ours <= 60 MB");
-    // Last: a row past the solver's budget is left unplaced, and said so.
-    bool placed = true;
-    const auto overflowing = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, placed); },
-                                                     [&] { return rowLayout(100, placed); });
-    koz_bench::printRow(std::string("constraint layout: a row of 1,000 views that overflows its 20,000 points (of 100)") +
+    // The rows: overflowing against 100 views, against 1,000 that fit in
+    // 40,000 points; and 3,000 overflowing their 60,000. A row not placed
+    // (past the solver's budget) is marked, and the program fails.
+    const auto overflowing = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                                     [&] { return rowLayout(100, 2000, placed); });
+    koz_bench::printRow(std::string("constraint layout: a row of 1,000 views that overflows its 20,000 points (of 100 "
+                                    "in 2,000)") +
                             (placed ? "" : ", NOT PLACED") + ", CPU",
                         overflowing.ours * 1e3, overflowing.anchor * 1e3, "ms", overflowing.ratio, "ratio <= 30");
-    koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
-                        "ours <= 400 MB");
+    const auto againstFitting = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                                        [&] { return rowLayout(1000, 40000, placed); });
+    koz_bench::printRow(std::string("constraint layout: the same row (of 1,000 views that fit in 40,000 points)") +
+                            (placed ? "" : ", NOT PLACED") + ", CPU",
+                        againstFitting.ours * 1e3, againstFitting.anchor * 1e3, "ms", againstFitting.ratio,
+                        "ratio <= 3");
+    const double large = rowLayout(3000, 60000, placed);
+    koz_bench::printRow(std::string("constraint layout: a row of 3,000 views that overflows its 60,000 points") +
+                            (placed ? "" : ", NOT PLACED") + ", CPU",
+                        large * 1e3, -1, "ms", -1, "placed");
     return placed ? 0 : 1;
 }

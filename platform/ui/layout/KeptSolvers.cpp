@@ -125,7 +125,7 @@ bool sameOwner(const std::weak_ptr<const Object>& a, const std::weak_ptr<const O
 // A container gone gives its solvers back: the table is swept when it has
 // made as many entries again as it holds (and at least 64), so what it
 // keeps stays within twice the live containers' solvers.
-void sweepKeptSolvers(SolverTable& table) {
+void forgetLargeContainersGone(SolverTable& table) {
     std::erase_if(table.large, [&](const UIView* view) {
         const auto it = table.byContainer.find(view);
         if (it == table.byContainer.end()) return true;
@@ -133,6 +133,10 @@ void sweepKeptSolvers(SolverTable& table) {
         table.byContainer.erase(it);
         return true;
     });
+}
+
+void sweepKeptSolvers(SolverTable& table) {
+    forgetLargeContainersGone(table);
     if (table.madeSinceSweep < 64 || table.madeSinceSweep < table.byContainer.size() / 2) return;
     table.madeSinceSweep = 0;
     std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
@@ -196,6 +200,9 @@ LinearSolver& scratchSolver() {
 
 void trimScratchSolver() {
     if (scratchSolver().bytesHeld() > (std::size_t{4} << 20)) scratchSolver().release();
+    // A container of many subviews gone gives its solvers back at the next
+    // solve of any container, propagated or not.
+    forgetLargeContainersGone(keptSolverTable());
 }
 
 std::size_t keptSolverBytes() {

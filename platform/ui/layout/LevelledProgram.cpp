@@ -50,7 +50,7 @@ std::size_t LevelledProgram::bytesHeld() const {
 // Rows of the constraints' terms and error columns: `sum + errors` against
 // `-constant`; an equality's errors take it either way, an inequality's one
 // past its bound.
-bool LevelledProgram::load(const LinearSolver& system) {
+void LevelledProgram::load(const LinearSolver& system) {
     using R = LinearSolver::Relation;
     lp_ = glp_create_prob();
     glp_set_obj_dir(lp_, GLP_MIN);
@@ -99,14 +99,8 @@ bool LevelledProgram::load(const LinearSolver& system) {
             seen[static_cast<std::size_t>(j)] = 0;
             return dense[static_cast<std::size_t>(j)] == 0;
         });
-        if (used.empty() && firstError_[i] == 0) {
-            // A required constant: it holds or the tableau finds it broken.
-            const bool holds = c.relation == R::equal    ? std::abs(c.constant) <= kProgramHolds
-                               : c.relation == R::atMost ? c.constant <= kProgramHolds
-                                                         : c.constant >= -kProgramHolds;
-            if (!holds) return false;
-            continue;
-        }
+        // A required constant holds or is broken (setBounds).
+        if (used.empty() && firstError_[i] == 0) continue;
         rowOf_[i] = ++rows;
         for (const int j : used) {
             rowIndex.push_back(rows);
@@ -122,20 +116,31 @@ bool LevelledProgram::load(const LinearSolver& system) {
     if (rows > 0) glp_add_rows(lp_, rows);
     terms_ = entries.size() - 1;
     glp_load_matrix(lp_, static_cast<int>(terms_), rowIndex.data(), columnIndex.data(), entries.data());
-    return true;
+    required_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (rowOf_[i] && recorded[i].level == LinearSolver::kRequired) required_.push_back(static_cast<int>(i));
 }
 
-// Each row against its constant, each error free again above 0: what the
+// Each row against its constant (the required ones up to `upTo` of them,
+// none broken; the others free), each error free again above 0: what the
 // levels fixed is undone.
-void LevelledProgram::setBounds(const LinearSolver& system) {
+void LevelledProgram::setBounds(const LinearSolver& system, std::size_t upTo) {
     using R = LinearSolver::Relation;
     const auto& recorded = system.recorded_;
+    std::size_t requiredAt = 0;
     for (std::size_t i = 0; i < recorded.size(); ++i) {
+        const auto& c = recorded[i];
         const int row = rowOf_[i];
-        if (!row) continue;
-        const double b = -recorded[i].constant;
-        const auto relation = recorded[i].relation;
-        glp_set_row_bnds(lp_, row, relation == R::equal ? GLP_FX : relation == R::atMost ? GLP_UP : GLP_LO, b, b);
+        if (!row) {
+            const bool holds = c.relation == R::equal    ? std::abs(c.constant) <= kProgramHolds
+                               : c.relation == R::atMost ? c.constant <= kProgramHolds
+                                                         : c.constant >= -kProgramHolds;
+            broken_[i] = c.level == LinearSolver::kRequired && !holds;
+            continue;
+        }
+        const bool bounded = c.level != LinearSolver::kRequired || (requiredAt++ < upTo && !broken_[i]);
+        const double b = -c.constant;
+        glp_set_row_bnds(lp_, row, !bounded ? GLP_FR : c.relation == R::equal ? GLP_FX : c.relation == R::atMost ? GLP_UP : GLP_LO, b, b);
     }
     for (const auto& level : levelColumns_)
         for (const int j : level) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
@@ -153,37 +158,49 @@ LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool
         bytes_ = 0;
     }
     const std::size_t before = glpkBytes();
-    if (!warm && !load(system)) return Outcome::cannot;
-    setBounds(system);
+    if (!warm) load(system);
+    broken_.assign(system.recorded_.size(), 0);
+    setBounds(system, required_.size());
     const int rows = glp_get_num_rows(lp_), columns = glp_get_num_cols(lp_);
-    // What an iteration costs, about: a pass over the rows and the terms.
-    const std::uint64_t perIteration = static_cast<std::uint64_t>(rows) + static_cast<std::uint64_t>(columns) + terms_ + 1;
-    glp_smcp parm;
-    glp_init_smcp(&parm);
-    parm.msg_lev = GLP_MSG_OFF;
-    parm.tol_bnd = kProgramTolerance;
-    parm.tol_dj = kProgramTolerance;
+    // What an iteration costs, about: a pass over the rows, columns and terms.
+    perIteration_ = static_cast<std::uint64_t>(rows) + static_cast<std::uint64_t>(columns) + terms_ + 1;
+    allowance_ = allowance;
+    work_ = &work;
+    // The first solve of a system presolves it (GLPK gives the basis of the
+    // whole system back); every one after starts from the last basis.
     bool first = !warm;
+    auto step = [&] {
+        const Step made = simplex(first);
+        first = false;
+        return made;
+    };
+    // Which required constraints hold: all, or each that cannot hold with
+    // those before it left out, the first such found by halving the
+    // required ones taken.
+    for (std::size_t from = 0;;) {
+        const Step all = step();
+        if (all == Step::optimal) break;
+        if (all != Step::infeasible || from >= required_.size()) return outcomeOf(all);
+        std::size_t low = from, high = required_.size() - 1;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            setBounds(system, middle + 1);
+            const Step made = step();
+            if (made == Step::optimal) low = middle + 1;
+            else if (made == Step::infeasible) high = middle;
+            else return outcomeOf(made);
+        }
+        broken_[static_cast<std::size_t>(required_[low])] = 1;
+        from = low + 1;
+        setBounds(system, required_.size());
+    }
     std::vector<int> objective;
-    Outcome outcome = Outcome::solved;
-    for (std::size_t l = 0; l < levelColumns_.size() && outcome == Outcome::solved; ++l) {
+    for (std::size_t l = 0; l < levelColumns_.size(); ++l) {
         if (levelColumns_[l].empty()) continue;
         for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
         objective = levelColumns_[l];
         for (std::size_t k = 0; k < objective.size(); ++k) glp_set_obj_coef(lp_, objective[k], levelWeights_[l][k]);
-        work += perIteration;
-        if (work > allowance) return Outcome::pastAllowance;
-        const std::uint64_t left = (allowance - work) / perIteration;
-        parm.it_lim = static_cast<int>(std::min<std::uint64_t>(left, std::numeric_limits<int>::max()));
-        // The first solve of a system presolves it (GLPK gives the basis of
-        // the whole system back); the levels after start from the last.
-        parm.presolve = first ? GLP_ON : GLP_OFF;
-        first = false;
-        const int iterationsBefore = glp_get_it_cnt(lp_);
-        const int status = glp_simplex(lp_, &parm);
-        work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration;
-        if (status == GLP_EITLIM || work > allowance) return Outcome::pastAllowance;
-        if (status != 0 || glp_get_status(lp_) != GLP_OPT) return Outcome::cannot;
+        if (const Step made = step(); made != Step::optimal) return outcomeOf(made);
         // The optimal face of this level: each column and row whose reduced
         // cost is not 0 stays where it stands.
         for (int j = 1; j <= columns; ++j) {
@@ -200,12 +217,6 @@ LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool
         work += static_cast<std::uint64_t>(rows + columns);
     }
     for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
-    if (levelColumns_.empty() || std::all_of(levelColumns_.begin(), levelColumns_.end(),
-                                             [](const auto& level) { return level.empty(); })) {
-        // Required constraints alone: any point that holds them.
-        parm.presolve = warm ? GLP_OFF : GLP_ON;
-        if (glp_simplex(lp_, &parm) != 0 || glp_get_status(lp_) != GLP_OPT) return Outcome::cannot;
-    }
     values_.resize(static_cast<std::size_t>(variables_));
     for (int j = 0; j < variables_; ++j) values_[static_cast<std::size_t>(j)] = glp_get_col_prim(lp_, j + 1);
     // What GLPK took for the programme, its factorisation included.
@@ -213,11 +224,44 @@ LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool
     return holds(system) ? Outcome::solved : Outcome::cannot;
 }
 
-// Every required constraint true at the answer, read from the recording.
+// One run of the simplex from the programme's basis (presolved at first),
+// its iterations counted.
+LevelledProgram::Step LevelledProgram::simplex(bool presolve) {
+    std::uint64_t& work = *work_;
+    work += perIteration_;
+    if (work > allowance_) return Step::pastAllowance;
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.tol_bnd = kProgramTolerance;
+    parm.tol_dj = kProgramTolerance;
+    parm.presolve = presolve ? GLP_ON : GLP_OFF;
+    parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_,
+                                                           std::numeric_limits<int>::max()));
+    const int iterationsBefore = glp_get_it_cnt(lp_);
+    const int status = glp_simplex(lp_, &parm);
+    work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration_;
+    if (status == GLP_EITLIM || work > allowance_) return Step::pastAllowance;
+    if (status == GLP_ENOPFS || (status == 0 && glp_get_status(lp_) == GLP_NOFEAS)) return Step::infeasible;
+    if (status != 0 || glp_get_status(lp_) != GLP_OPT) return Step::failed;
+    return Step::optimal;
+}
+
+LevelledProgram::Outcome LevelledProgram::outcomeOf(Step step) {
+    return step == Step::pastAllowance ? Outcome::pastAllowance : Outcome::cannot;
+}
+
+bool LevelledProgram::broken(int constraint) const {
+    return constraint >= 0 && constraint < static_cast<int>(broken_.size()) && broken_[static_cast<std::size_t>(constraint)];
+}
+
+// Every required constraint not broken true at the answer, read from the
+// recording.
 bool LevelledProgram::holds(const LinearSolver& system) const {
     using R = LinearSolver::Relation;
-    for (const auto& c : system.recorded_) {
-        if (c.level != LinearSolver::kRequired) continue;
+    for (std::size_t i = 0; i < system.recorded_.size(); ++i) {
+        const auto& c = system.recorded_[i];
+        if (c.level != LinearSolver::kRequired || broken_[i]) continue;
         double v = c.constant, scale = std::abs(c.constant);
         for (std::size_t t = c.termsBegin; t < c.termsEnd; ++t) {
             const double term = system.terms_[t].coefficient * value(system.terms_[t].variable);
@@ -289,7 +333,7 @@ bool LinearSolver::solveProgrammeEdit() {
         dropProgramme();
         return false;
     }
-    for (auto& c : recorded_) c.held = true;
+    for (std::size_t i = 0; i < recorded_.size(); ++i) recorded_[i].held = !program_->broken(static_cast<int>(i));
     lastProgrammed_ = true;
     lastEdited_ = true;
     return true;
@@ -304,7 +348,7 @@ void LinearSolver::solveAfterTableauShare() {
     const auto outcome = program_->solve(*this, false, total_, work_);
     if (outcome == LevelledProgram::Outcome::pastAllowance) throw PastAllowance{};
     if (outcome == LevelledProgram::Outcome::solved) {
-        for (auto& c : recorded_) c.held = true;
+        for (std::size_t i = 0; i < recorded_.size(); ++i) recorded_[i].held = !program_->broken(static_cast<int>(i));
         solvedVariables_ = variables_;
         solvedLevels_ = levels_;
         programKept_ = true;

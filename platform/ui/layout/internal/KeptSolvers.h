@@ -15,14 +15,16 @@ class UIView;
 // container lives, so a system solved again re-solves its kept tableau
 // (internal/LinearSolver.h). Null for a container no shared_ptr owns:
 // nothing would tell when it goes, so it keeps nothing. The solvers of a
-// container gone are given back when the next container is first solved
-// (a container of many subviews), else within as many more containers as
-// are kept.
+// container gone are given back at the next solve of any container (a
+// container of many subviews), else within as many more containers as are
+// kept.
 LinearSolver* keptSolver(const UIView& container, int slot);
 // The solver every solve records into first, for a system propagation
 // solves (only one solve records at a time); given back when a large
 // system leaves it holding more than a few megabytes.
 LinearSolver& scratchSolver();
+// After every solve: gives the scratch solver's room back past a few
+// megabytes, and the solvers of a container of many subviews gone.
 void trimScratchSolver();
 // The bytes every kept solver holds, the scratch one's included.
 std::size_t keptSolverBytes();

@@ -20,8 +20,10 @@ struct glp_prob;
 //
 // For the systems whose tableau rows fill (LinearSolver.h): its cost grows
 // with the system's terms and pivots, not with the square of its rows.
-// It answers only when every required constraint holds together: a system
-// that breaks one is the tableau's, which finds which to leave out.
+// A required constraint that cannot hold with those before it is left out,
+// as the tableau leaves it: the first such is found by halving the
+// required constraints taken, each half a run of the simplex from the
+// basis before.
 class LevelledProgram {
 public:
     enum class Outcome { solved, cannot, pastAllowance };
@@ -37,20 +39,32 @@ public:
     // answer, within round-off of its terms.
     Outcome solve(const LinearSolver& system, bool edit, std::uint64_t allowance, std::uint64_t& work);
     double value(int variable) const;
+    // A required constraint left out: it cannot hold with those before it.
+    bool broken(int constraint) const;
     // Whether `variable` moves with the target of the optional equality
     // `constraint` (its errors both at 0, out of the basis).
     bool followsTarget(int variable, int constraint) const;
     std::size_t bytesHeld() const;
 
 private:
-    bool load(const LinearSolver& system);
-    void setBounds(const LinearSolver& system);
+    enum class Step { optimal, infeasible, pastAllowance, failed };
+    void load(const LinearSolver& system);
+    void setBounds(const LinearSolver& system, std::size_t upTo);
+    Step simplex(bool presolve);
+    static Outcome outcomeOf(Step step);
     bool holds(const LinearSolver& system) const;
 
     glp_prob* lp_ = nullptr;
     int variables_ = 0;
     // Per constraint its row (0: none) and its errors' columns (0: none).
     std::vector<int> rowOf_, firstError_, secondError_;
+    // The required constraints of a row, in order; which constraints broke.
+    std::vector<int> required_;
+    std::vector<char> broken_;
+    // The work of the solve under way: its counter, limit and each
+    // iteration's cost.
+    std::uint64_t* work_ = nullptr;
+    std::uint64_t allowance_ = 0, perIteration_ = 1;
     // Per level, the error columns it weighs and their weights.
     std::vector<std::vector<int>> levelColumns_;
     std::vector<std::vector<double>> levelWeights_;
