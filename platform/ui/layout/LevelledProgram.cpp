@@ -236,7 +236,9 @@ LevelledProgram::Step LevelledProgram::simplex(bool presolve) {
     parm.tol_bnd = kProgramTolerance;
     parm.tol_dj = kProgramTolerance;
     parm.presolve = presolve ? GLP_ON : GLP_OFF;
-    parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_,
+    // One past what the allowance pays: GLPK stops at its limit before it
+    // looks whether the basis is optimal.
+    parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_ + 1,
                                                            std::numeric_limits<int>::max()));
     const int iterationsBefore = glp_get_it_cnt(lp_);
     const int status = glp_simplex(lp_, &parm);
