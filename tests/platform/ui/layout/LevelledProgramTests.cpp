@@ -113,6 +113,34 @@ TEST_P(LevelledRow, AnswersRightAndEditsFromItsBasis) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelledRow, ::testing::Values(RowCase{10, false}, RowCase{1000, true}),
                          [](const auto& info) { return std::to_string(info.param.views) + "_views"; });
 
+class LevelledFollows : public ::testing::TestWithParam<RowCase> {};
+
+// What moves with an optional equality's target (a fit's height): what a
+// required equality hangs on it, not what stands on its own, the same
+// whichever method answered.
+TEST_P(LevelledFollows, FollowsTheTargetOfAnEqualityAsTheTableauDoes) {
+    const auto [n, programmed] = GetParam();
+    auto rows = rowSystem(n, 20.0 * n);
+    const int height = 2 * n, hung = height + 1, alone = height + 2;
+    rows.push_back({{{height, 1}}, -10, R::atLeast, kRequired});
+    const auto target = static_cast<int>(rows.size());
+    rows.push_back({{{height, 1}}, -40, R::equal, 0});
+    rows.push_back({{{hung, 1}, {height, -1}}, 10, R::equal, kRequired});
+    rows.push_back({{{alone, 1}}, -5, R::equal, kRequired});
+    LinearSolver solver;
+    record(solver, 2 * n + 3, rows);
+    ASSERT_TRUE(solver.solve());
+    EXPECT_EQ(solver.lastSolveProgrammed(), programmed);
+    EXPECT_NEAR(solver.value(hung), 30, 1e-6);
+    EXPECT_TRUE(solver.followsTarget(height, target));
+    EXPECT_TRUE(solver.followsTarget(hung, target));
+    EXPECT_FALSE(solver.followsTarget(alone, target));
+    EXPECT_FALSE(solver.followsTarget(0, target)) << "the first view stands at the leading edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelledFollows, ::testing::Values(RowCase{10, false}, RowCase{1000, true}),
+                         [](const auto& info) { return std::to_string(info.param.views) + "_views"; });
+
 // A large row with a required constraint that cannot hold with those
 // before it (the last view 10,000 points inside a room of 20,000 that its
 // views fill): that one alone is left out, and the others hold, as the
