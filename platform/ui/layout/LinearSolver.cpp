@@ -187,7 +187,7 @@ bool LinearSolver::solve(bool propagateFirst) {
         }
         // The tableau first, within a share of the work that a system of
         // short rows does not pass; past it the programme solves.
-        limit_ = std::min(total_, work_ + 64 * (terms_.size() + recorded_.size()) + 65536);
+        limit_ = std::min(total_, work_ + 32 * (terms_.size() + recorded_.size()) + 65536);
         try {
             // An edit the kept tableau cannot show it solved (round-off grown
             // over its history) is built afresh.

@@ -27,7 +27,19 @@ class LevelledProgram;
 // long row of views bound by inequalities that propagation cannot solve (an
 // overflowing row, its optional widths giving way) holds each place as a
 // sum over every view before it, the square of its views in cells, and its
-// pivots cost more again; past the memory budget it is given up.
+// pivots cost more again.
+//
+// So the tableau solves within a share of work, 32 units a term and a
+// constraint recorded (and 65,536), which a system of short rows does not
+// pass (a layout's spend a few, up to 20); past it the system is solved afresh as one linear programme by
+// GLPK's simplex, level by level (internal/LevelledProgram.h): its basis
+// kept factorised, sparse, so the overflowing row costs its terms and
+// pivots, about 0.2 s for 1,000 views and 1.3 s for 3,000 in a Release
+// build, where the tableau took seconds and hundreds of megabytes for 600.
+// The programme is kept too: the system recorded again with only its
+// constants moved starts from its last basis (a 7-point resize of that row,
+// a fortieth of its first solve). A required constraint that cannot hold
+// with those before it is left out by either method.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
 // opposite inequalities on one expression, a content size's hugging and
@@ -58,10 +70,15 @@ class LevelledProgram;
 // history of edits) is built afresh, so an edit's answer is a fresh
 // solve's: the same constraints held, each level's error as low.
 //
+// What a solve does is counted as work, the same on every machine (see
+// workBudget): a solve past its allowance gives up (solve() false,
+// pastWorkBudget()), as one memory cannot hold does, and is released. The
+// budget of 10^9 units stops the programme after about 2 s; the tableau
+// spends it only where the programme cannot answer (round-off it cannot
+// show right), in about 5 s and 550 MB for a row of 1,000 views.
+//
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
-// 0); a tableau grown past the memory budget (400 MB: its rows, its
-// columns' lists and objective, the recording) is given up as memory
-// running out is (solve() false), and release() gives every buffer back.
+// 0); release() gives every buffer back, the programme's too.
 class LinearSolver {
 public:
     enum class Relation { atMost, equal, atLeast };
@@ -82,8 +99,9 @@ public:
     int add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
             double weight = 1);
     // Solves what was recorded, in the order recorded. False when memory
-    // ran out: the solver is released then, nothing holds, every unknown
-    // reads 0. `propagateFirst` false solves by the simplex alone.
+    // ran out or the work passed its allowance: the solver is released
+    // then, nothing holds, every unknown reads 0. `propagateFirst` false
+    // solves by the simplex alone (the tableau, or the programme).
     bool solve(bool propagateFirst = true);
     // Solves what was recorded by propagation alone, when it can (see
     // lastSolvePropagated); else nothing is solved.
@@ -97,8 +115,8 @@ public:
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
 
-    // Whether the last solve re-solved the kept tableau, or was a
-    // propagation (neither: the tableau was built afresh).
+    // Whether the last solve re-solved the kept tableau or programme, or
+    // was a propagation (neither: it was solved afresh).
     bool lastSolveEdited() const { return lastEdited_; }
     // Whether the kept tableau shows what it solved (see above): every
     // recorded constraint it holds true at the tableau's values, its own
