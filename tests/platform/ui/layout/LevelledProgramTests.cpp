@@ -113,6 +113,32 @@ TEST_P(LevelledRow, AnswersRightAndEditsFromItsBasis) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelledRow, ::testing::Values(RowCase{10, false}, RowCase{1000, true}),
                          [](const auto& info) { return std::to_string(info.param.views) + "_views"; });
 
+// Over a history of edits (the room wider, narrower, wide enough for every
+// view at 30, back), each answer from the kept basis is a fresh solve's.
+TEST(LevelledProgram, AnswersEveryEditAsAFreshSolve) {
+    constexpr int n = 600;
+    LinearSolver kept;
+    bool first = true;
+    for (const double room : {12000.0, 12007.0, 11000.0, 24000.0, 12000.0, 12500.0}) {
+        const auto rows = rowSystem(n, room);
+        record(kept, 2 * n, rows);
+        ASSERT_TRUE(kept.solve());
+        EXPECT_TRUE(kept.lastSolveProgrammed()) << room;
+        EXPECT_EQ(kept.lastSolveEdited(), !first) << room;
+        first = false;
+        LinearSolver fresh;
+        record(fresh, 2 * n, rows);
+        ASSERT_TRUE(fresh.solve());
+        expectHeldTrue(kept, rows);
+        int wrong = 0;
+        for (int u = 0; u < 2 * n && wrong < 5; ++u) {
+            if (std::abs(kept.value(u) - fresh.value(u)) > 1e-6) ++wrong;
+            EXPECT_NEAR(kept.value(u), fresh.value(u), 1e-6) << "unknown " << u << " at " << room;
+        }
+        if (room < 30.0 * n) expectRowWidths(kept, n, room);
+    }
+}
+
 class LevelledFollows : public ::testing::TestWithParam<RowCase> {};
 
 // What moves with an optional equality's target (a fit's height): what a
