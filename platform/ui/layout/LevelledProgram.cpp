@@ -243,10 +243,25 @@ LevelledProgram::Step LevelledProgram::simplex(bool presolve) {
     // looks whether the basis is optimal.
     parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_ + 1,
                                                            std::numeric_limits<int>::max()));
-    const int iterationsBefore = glp_get_it_cnt(lp_);
-    const int status = glp_simplex(lp_, &parm);
-    work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration_;
-    if (status == GLP_EITLIM || work > allowance_) return Step::pastAllowance;
+    // Round-off the simplex cannot get past (coefficients of many orders of
+    // magnitude) is tried again on the system scaled, then from a basis
+    // crashed afresh at GLPK's own tolerances.
+    int status = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt == 1) glp_scale_prob(lp_, GLP_SF_AUTO);
+        if (attempt == 2) {
+            glp_adv_basis(lp_, 0);
+            parm.tol_bnd = 1e-7;
+            parm.tol_dj = 1e-7;
+        }
+        const int iterationsBefore = glp_get_it_cnt(lp_);
+        status = glp_simplex(lp_, &parm);
+        work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration_;
+        if (status == GLP_EITLIM || work > allowance_) return Step::pastAllowance;
+        if (status != GLP_EFAIL && status != GLP_ESING && status != GLP_ECOND) break;
+        parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_ + 1,
+                                                               std::numeric_limits<int>::max()));
+    }
     if (status == GLP_ENOPFS || (status == 0 && glp_get_status(lp_) == GLP_NOFEAS)) return Step::infeasible;
     if (status != 0 || glp_get_status(lp_) != GLP_OPT) return Step::failed;
     return Step::optimal;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,47 @@ TEST(LevelledProgram, AnswersEveryEditAsAFreshSolve) {
         }
         if (room < 30.0 * n) expectRowWidths(kept, n, room);
     }
+}
+
+// Rows of views whose multipliers and constants range from 0.01 to 100
+// (gaps scaled by their neighbours, least widths, a bound that may not
+// hold): whichever method answers (the programme for most, some scaled or
+// crashed afresh past GLPK's round-off), each required constraint it says
+// held reads true at the answer, within round-off of its terms.
+TEST(LevelledProgram, NeverSaysAFalseConstraintHeld) {
+    std::mt19937 random(139);
+    std::uniform_real_distribution<double> wide(-2, 2);  // 10^-2 ... 10^2
+    auto magnitude = [&] { return std::pow(10.0, wide(random)); };
+    int programmed = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int n = 150 + 50 * round;
+        std::vector<Recorded> rows;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                rows.push_back({{{2 * i, 1}, {2 * i - 2, -magnitude()}, {2 * i - 1, -magnitude()}}, -magnitude(),
+                                R::atLeast, kRequired});
+            else rows.push_back({{{0, 1}}, -magnitude(), R::atLeast, kRequired});
+            rows.push_back({{{2 * i + 1, magnitude()}}, -magnitude(), R::atLeast, kRequired});
+            rows.push_back({{{2 * i + 1, 1}}, -30 * magnitude(), R::equal, 0, 1 + 1e-3 * (n - i) / n});
+            rows.push_back({{{2 * i, 1}}, 0, R::equal, 2, 1 + 1e-3 * (n - i) / n});
+        }
+        rows.push_back({{{2 * n - 2, -1}, {2 * n - 1, -1}}, std::pow(10.0, 2 + round), R::atLeast, kRequired});
+        LinearSolver solver;
+        record(solver, 2 * n, rows);
+        ASSERT_TRUE(solver.solve());
+        programmed += solver.lastSolveProgrammed();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const Recorded& row = rows[k];
+            if (row.level != kRequired || !solver.held(static_cast<int>(k))) continue;
+            double v = row.constant, scale = std::abs(row.constant);
+            for (const auto& term : row.terms) {
+                v += term.coefficient * solver.value(term.variable);
+                scale += std::abs(term.coefficient * solver.value(term.variable));
+            }
+            ASSERT_GE(v, -1e-6 * (1 + scale)) << "round " << round << ", constraint " << k << " said held";
+        }
+    }
+    EXPECT_GT(programmed, 0) << "the programme answered none";
 }
 
 class LevelledFollows : public ::testing::TestWithParam<RowCase> {};
