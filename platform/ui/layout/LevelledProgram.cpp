@@ -40,8 +40,9 @@ double LevelledProgram::value(int variable) const {
 }
 
 std::size_t LevelledProgram::bytesHeld() const {
-    std::size_t bytes = bytes_ + values_.capacity() * sizeof(double) + follows_.capacity() +
-                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity()) * sizeof(int);
+    std::size_t bytes = bytes_ + values_.capacity() * sizeof(double) + follows_.capacity() + broken_.capacity() +
+                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity() + required_.capacity()) *
+                            sizeof(int);
     for (const auto& level : levelColumns_) bytes += level.capacity() * sizeof(int);
     for (const auto& level : levelWeights_) bytes += level.capacity() * sizeof(double);
     return bytes;
@@ -140,7 +141,11 @@ void LevelledProgram::setBounds(const LinearSolver& system, std::size_t upTo) {
         }
         const bool bounded = c.level != LinearSolver::kRequired || (requiredAt++ < upTo && !broken_[i]);
         const double b = -c.constant;
-        glp_set_row_bnds(lp_, row, !bounded ? GLP_FR : c.relation == R::equal ? GLP_FX : c.relation == R::atMost ? GLP_UP : GLP_LO, b, b);
+        const int type = !bounded                     ? GLP_FR
+                         : c.relation == R::equal    ? GLP_FX
+                         : c.relation == R::atMost ? GLP_UP
+                                                     : GLP_LO;
+        glp_set_row_bnds(lp_, row, type, b, b);
     }
     for (const auto& level : levelColumns_)
         for (const int j : level) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
@@ -272,7 +277,8 @@ LevelledProgram::Outcome LevelledProgram::outcomeOf(Step step) {
 }
 
 bool LevelledProgram::broken(int constraint) const {
-    return constraint >= 0 && constraint < static_cast<int>(broken_.size()) && broken_[static_cast<std::size_t>(constraint)];
+    return constraint >= 0 && constraint < static_cast<int>(broken_.size()) &&
+           broken_[static_cast<std::size_t>(constraint)];
 }
 
 // Every required constraint not broken true at the answer, read from the

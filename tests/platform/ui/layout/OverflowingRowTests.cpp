@@ -68,7 +68,8 @@ void expectPlacedRight(const OverflowingRow& row, double room) {
         const double width = at < atThirty ? 30 : at == atThirty ? widths - 30 * atThirty - 8 * (n - atThirty - 1) : 8;
         if (i > 0) {
             const CGRect before = row.views[i - 1]->frame();
-            EXPECT_GE(f.origin.x - (before.origin.x + before.size.width), 4 - kTolerance) << "the gap before view " << i;
+            EXPECT_GE(f.origin.x - (before.origin.x + before.size.width), 4 - kTolerance)
+                << "the gap before view " << i;
         }
         EXPECT_GE(f.size.width, 8 - kTolerance) << "view " << i;
         const bool right = std::abs(f.size.width - width) <= kTolerance && std::abs(f.origin.x - x) <= kTolerance &&

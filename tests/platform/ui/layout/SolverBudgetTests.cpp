@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AfterPastCase{"nothing", nullptr, false},
                       AfterPastCase{"a_subview_s_frame_kept",
                                     [](OverflowingRow& row) { row.views[3]->setFrame(row.views[3]->frame()); }, false},
-                      AfterPastCase{"its_width", [](OverflowingRow& row) { row.container->setFrame({0, 0, 2407, 100}); },
-                                    true},
+                      AfterPastCase{"its_width",
+                                    [](OverflowingRow& row) { row.container->setFrame({0, 0, 2407, 100}); }, true},
                       AfterPastCase{"a_constraint_s_constant",
                                     [](OverflowingRow& row) {
                                         activate(row.views[0], A::leading, R::greaterThanOrEqual, row.container,
