@@ -76,8 +76,6 @@ void LevelledProgram::load(const LinearSolver& system) {
         if (c.relation == R::equal) secondError_[i] = error();
     }
     if (columns > 0) glp_add_cols(lp_, columns);
-    for (int j = 1; j <= variables_; ++j) glp_set_col_bnds(lp_, j, GLP_FR, 0, 0);
-    for (int j = variables_ + 1; j <= columns; ++j) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
     // The matrix, 1-based; a variable named twice in a row counts once.
     std::vector<int> rowIndex{0}, columnIndex{0};
     std::vector<double> entries{0};
@@ -147,6 +145,7 @@ void LevelledProgram::setBounds(const LinearSolver& system, std::size_t upTo) {
                                                      : GLP_LO;
         glp_set_row_bnds(lp_, row, type, b, b);
     }
+    for (int j = 1; j <= variables_; ++j) glp_set_col_bnds(lp_, j, GLP_FR, 0, 0);
     for (const auto& level : levelColumns_)
         for (const int j : level) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
 }
