@@ -19,7 +19,11 @@ struct glp_prob;
 // moved starts from the last optimum, in a few pivots.
 //
 // For the systems whose tableau rows fill (LinearSolver.h): its cost grows
-// with the system's terms and pivots, not with the square of its rows.
+// with the system's terms and pivots, not with the square of its rows. The
+// first level's run presolves the system; a run GLPK cannot finish for
+// round-off (coefficients of many orders of magnitude) is tried again on
+// the system scaled, then from a basis crashed afresh at GLPK's own
+// tolerances; one that still fails is the tableau's again.
 // A required constraint that cannot hold with those before it is left out,
 // as the tableau leaves it: the first such is found by halving the
 // required constraints taken, each half a run of the simplex from the
