@@ -122,7 +122,8 @@ public:
     // recorded constraint it holds true at the tableau's values, its own
     // slack and errors included, within round-off; every slack and error at
     // least 0; each level's objective the errors of its constraints. True
-    // after a propagation or when nothing is kept.
+    // after a propagation, when nothing is kept, or when the programme
+    // answered (it reads every required constraint at its answer).
     bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
     // Whether the last solve was answered by the levelled programme.
