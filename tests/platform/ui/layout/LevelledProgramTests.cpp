@@ -1,5 +1,7 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -76,19 +78,20 @@ void expectRowWidths(const LinearSolver& solver, int n, double room) {
 }
 
 struct RowCase {
+    const char* name;
     int views;
     // Whether the tableau's rows fill past its share, so the programme answers.
     bool programmed;
 };
 
-class LevelledRow : public ::testing::TestWithParam<RowCase> {};
+class LevelledRow : public CaseTest<RowCase> {};
 
 // A row whose tableau rows fill is the programme's: right, every required
 // constraint held, and an edit of its constants (the room 7 points wider)
 // re-solved from the kept basis to a fresh solve's answer. A short one
 // stays the tableau's, whose edits cost a few pivots.
-TEST_P(LevelledRow, AnswersRightAndEditsFromItsBasis) {
-    const auto [n, programmed] = GetParam();
+CASE_TEST(LevelledRow, AnswersRightAndEditsFromItsBasis) {
+    const auto [name, n, programmed] = GetParam();
     const double room = 20.0 * n;
     LinearSolver solver;
     auto rows = rowSystem(n, room);
@@ -111,8 +114,8 @@ TEST_P(LevelledRow, AnswersRightAndEditsFromItsBasis) {
     for (int u = 0; u < 2 * n; ++u) ASSERT_NEAR(solver.value(u), fresh.value(u), 1e-6) << "unknown " << u;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LevelledRow, ::testing::Values(RowCase{10, false}, RowCase{1000, true}),
-                         [](const auto& info) { return std::to_string(info.param.views) + "_views"; });
+INSTANTIATE_CASES(Sizes, LevelledRow, {RowCase{"views_10", 10, false}, RowCase{"views_1000", 1000, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Over a history of edits (the room wider, narrower, wide enough for every
 // view at 30, back), each answer from the kept basis is a fresh solve's.
@@ -181,13 +184,13 @@ TEST(LevelledProgram, NeverSaysAFalseConstraintHeld) {
     EXPECT_GT(programmed, 0) << "the programme answered none";
 }
 
-class LevelledFollows : public ::testing::TestWithParam<RowCase> {};
+class LevelledFollows : public CaseTest<RowCase> {};
 
 // What moves with an optional equality's target (a fit's height): what a
 // required equality hangs on it, not what stands on its own, the same
 // whichever method answered.
-TEST_P(LevelledFollows, FollowsTheTargetOfAnEqualityAsTheTableauDoes) {
-    const auto [n, programmed] = GetParam();
+CASE_TEST(LevelledFollows, FollowsTheTargetOfAnEqualityAsTheTableauDoes) {
+    const auto [name, n, programmed] = GetParam();
     auto rows = rowSystem(n, 20.0 * n);
     const int height = 2 * n, hung = height + 1, alone = height + 2;
     rows.push_back({{{height, 1}}, -10, R::atLeast, kRequired});
@@ -206,8 +209,8 @@ TEST_P(LevelledFollows, FollowsTheTargetOfAnEqualityAsTheTableauDoes) {
     EXPECT_FALSE(solver.followsTarget(0, target)) << "the first view stands at the leading edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LevelledFollows, ::testing::Values(RowCase{10, false}, RowCase{1000, true}),
-                         [](const auto& info) { return std::to_string(info.param.views) + "_views"; });
+INSTANTIATE_CASES(Sizes, LevelledFollows, {RowCase{"views_10", 10, false}, RowCase{"views_1000", 1000, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // A large row with a required constraint that cannot hold with those
 // before it (the last view 10,000 points inside a room of 20,000 that its

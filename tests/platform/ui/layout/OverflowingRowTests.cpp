@@ -4,6 +4,8 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/views/UIView.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,12 +85,17 @@ void expectPlacedRight(const OverflowingRow& row, double room) {
     EXPECT_LE(last.origin.x + last.size.width, room + kTolerance);
 }
 
-class OverflowingRowLayout : public ::testing::TestWithParam<int> {};
+struct RowSize {
+    const char* name;
+    int views;
+};
+
+class OverflowingRowLayout : public CaseTest<RowSize> {};
 
 // The row is placed right at 100, 1,000 and 3,000 views, and again after
 // its container grows by 7 points and shrinks back (the kept solve edited).
-TEST_P(OverflowingRowLayout, HoldsEveryGapAndGivesWayFromThePriority) {
-    const int n = GetParam();
+CASE_TEST(OverflowingRowLayout, HoldsEveryGapAndGivesWayFromThePriority) {
+    const int n = GetParam().views;
     OverflowingRow row(n);
     ::testing::internal::CaptureStderr();
     layoutSubviewsFromConstraints(*row.container);
@@ -102,7 +109,8 @@ TEST_P(OverflowingRowLayout, HoldsEveryGapAndGivesWayFromThePriority) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing broken, nothing past the budget";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OverflowingRowLayout, ::testing::Values(100, 1000, 3000),
-                         [](const auto& info) { return std::to_string(info.param) + "_views"; });
+INSTANTIATE_CASES(Sizes, OverflowingRowLayout,
+                  {RowSize{"views_100", 100}, RowSize{"views_1000", 1000}, RowSize{"views_3000", 3000}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_overflowing_row_tests

@@ -4,6 +4,8 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/views/UIView.h"
 
+#include "tests/support/CaseTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,12 +108,12 @@ struct AfterPastCase {
     bool solvedAgain;
 };
 
-class SolverBudgetAfter : public ::testing::TestWithParam<AfterPastCase> {};
+class SolverBudgetAfter : public CaseTest<AfterPastCase> {};
 
 // A container past the budget is not solved again, whatever the budget
 // then, until its constraints or its size change: its next layout costs
 // nothing and places nothing.
-TEST_P(SolverBudgetAfter, IsSolvedAgainOnlyWhenItsConstraintsOrSizeChange) {
+CASE_TEST(SolverBudgetAfter, IsSolvedAgainOnlyWhenItsConstraintsOrSizeChange) {
     const auto& c = GetParam();
     OverflowingRow row(120);
     const std::vector<CGRect> before = framesOf(row);
@@ -129,19 +131,19 @@ TEST_P(SolverBudgetAfter, IsSolvedAgainOnlyWhenItsConstraintsOrSizeChange) {
     else EXPECT_EQ(framesOf(row), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_CASES(
     Changes, SolverBudgetAfter,
-    ::testing::Values(AfterPastCase{"nothing", nullptr, false},
-                      AfterPastCase{"a_subview_s_frame_kept",
-                                    [](OverflowingRow& row) { row.views[3]->setFrame(row.views[3]->frame()); }, false},
-                      AfterPastCase{"its_width",
-                                    [](OverflowingRow& row) { row.container->setFrame({0, 0, 2407, 100}); }, true},
-                      AfterPastCase{"a_constraint_s_constant",
-                                    [](OverflowingRow& row) {
-                                        activate(row.views[0], A::leading, R::greaterThanOrEqual, row.container,
-                                                 A::leading, 2);
-                                    },
-                                    true}),
+    {
+        AfterPastCase{"nothing", nullptr, false},
+        AfterPastCase{"a_subview_s_frame_kept",
+                      [](OverflowingRow& row) { row.views[3]->setFrame(row.views[3]->frame()); }, false},
+        AfterPastCase{"its_width", [](OverflowingRow& row) { row.container->setFrame({0, 0, 2407, 100}); }, true},
+        AfterPastCase{"a_constraint_s_constant",
+                      [](OverflowingRow& row) {
+                          activate(row.views[0], A::leading, R::greaterThanOrEqual, row.container, A::leading, 2);
+                      },
+                      true},
+    },
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_solver_budget_tests
