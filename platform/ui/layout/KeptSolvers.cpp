@@ -122,9 +122,7 @@ bool sameOwner(const std::weak_ptr<const Object>& a, const std::weak_ptr<const O
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-// A container gone gives its solvers back: the table is swept when it has
-// made as many entries again as it holds (and at least 64), so what it
-// keeps stays within twice the live containers' solvers.
+// The containers of many subviews gone give their solvers back.
 void forgetLargeContainersGone(SolverTable& table) {
     std::erase_if(table.large, [&](const UIView* view) {
         const auto it = table.byContainer.find(view);
@@ -135,6 +133,9 @@ void forgetLargeContainersGone(SolverTable& table) {
     });
 }
 
+// A container gone gives its solvers back: the table is swept when it has
+// made as many entries again as it holds (and at least 64), so what it
+// keeps stays within twice the live containers' solvers.
 void sweepKeptSolvers(SolverTable& table) {
     forgetLargeContainersGone(table);
     if (table.madeSinceSweep < 64 || table.madeSinceSweep < table.byContainer.size() / 2) return;
