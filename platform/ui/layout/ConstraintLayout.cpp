@@ -92,14 +92,8 @@ struct LinearConstraint {
 
 constexpr float kFittingLevel = 50;
 
-// Past the solver's memory budget: said once, and nothing is placed.
-[[noreturn]] void pastSolverBudget(const UIView& container) {
-    tellPastSolverBudget(container, LinearSolver::memoryBudget());
-    throw std::bad_alloc();
-}
-
-// A solve memory cannot hold, or past the solver's budget, places nothing:
-// every view keeps its frame, and a fit is the container's size as it is.
+// A solve memory cannot hold, or past the solver's work budget, places
+// nothing: every view keeps its frame, and a fit is the container's size as it is.
 template <typename Result, typename Solve>
 Result solvedOrNothing(Solve solve, Result nothing) {
     try {
@@ -326,6 +320,11 @@ private:
     // --- solving one axis
 
     void solveAxis(bool vertical);
+    // What is asked: once past the work budget, not asked again (internal/KeptSolvers.h).
+    SolveAsked asked() const {
+        return {container_.layoutInputRevision(), values_[1], fitting_ ? fitTarget_ : values_[3],
+                (fitting_ ? 1 : 0) | (widthFree_ ? 2 : 0)};
+    }
     void build(LinearSolver& solver, bool vertical, bool lengthFree, bool fit, std::vector<int>& rows);
     void describeBroken(const LinearSolver& solver, const std::vector<int>& rows);
     int level(float priority) const {
@@ -403,6 +402,8 @@ private:
     std::vector<LinearSolver::Term> row_;
     std::string broken_;
     std::string missed_;  // what the solver's answer missed, told apart from the conflicts
+    // The work the solves of this container may still do.
+    std::uint64_t workLeft_ = LinearSolver::workBudget();
 };
 
 void ContainerSolver::addRow(LinearSolver& solver, std::size_t begin, std::size_t end, CGFloat constant,
@@ -525,6 +526,7 @@ void ContainerSolver::arrange(const UIStackView& stack) {
 }
 
 void ContainerSolver::solveAxis(bool vertical) {
+    if (wasPastWorkBudget(container_, asked())) throw std::bad_alloc();
     const int o = vertical ? 2 : 0;
     const bool lengthFree = vertical ? fitting_ : widthFree_;
     auto columns = [&](bool free) {
@@ -652,7 +654,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // The whole system was tried by propagation first; one with rows
         // left out was not.
         if (propagationOnly) solver.solveByPropagation();
-        else if (!solver.solve(skip != nullptr)) pastSolverBudget(container_);
+        else solveWithinBudget(solver, skip != nullptr, container_, asked(), workLeft_);
         return fitRow;
     };
     // A system its equalities determine needs no tableau; another is solved
@@ -684,7 +686,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             required.push_back(i);
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
-        if (!open->solve()) pastSolverBudget(container_);
+        solveWithinBudget(*open, true, container_, asked(), workLeft_);
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)
