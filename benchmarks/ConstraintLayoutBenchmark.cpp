@@ -7,16 +7,16 @@
 // the platform's labels and of the application's own subclassed kinds; a
 // leaf's height changed every frame in stacks three deep (40 views), each
 // stack laid out again each frame, of either kind; the memory the solvers
-// still hold after one layout of 1,500 labels and a hundred of 10; and a
-// row of 1,000 views that overflows its container (its trailing edge after
-// the last view, so the optional widths give way and the last view ends at
-// that edge) against the same row in a container it fits, and against an
-// overflowing row of 100; a second layout of it after a resize against its
-// first; with the most the process held. Every layout checks that the last
-// label was placed, so what is timed is a layout, not a shortcut: the
-// program fails when one is not (the rows, last, are checked whole: every
-// gap and width, the last view's end; one that is not is marked NOT PLACED
-// first).
+// still hold after one layout of 1,500 labels and a hundred of 10; and rows
+// of views whose container's trailing edge follows the last: 1,000 that
+// overflow their 20,000 points (the optional widths give way and the last
+// view ends at that edge; first, with the most the process held by then,
+// and laid out again after a 7-point resize), against 100 in 2,000 and
+// against 1,000 that fit in 40,000, and 3,000 overflowing 60,000. Every
+// layout checks that the last label was placed, so what is timed is a
+// layout, not a shortcut: the program fails when one is not (the rows are
+// checked whole: every gap and width, the last view's end; one that is not
+// is marked NOT PLACED).
 //
 //   bench_ConstraintLayoutBenchmark
 #include "benchmarks/BenchReport.h"
@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -205,8 +206,9 @@ double editedFrame(bool app = false) {
 // `count` views side by side in a container `width` points wide, the first
 // at least 4 past its leading edge, each at least 4 past the one before, at
 // least 8 wide and 30 at priority 250, and the container's trailing edge
-// after the last: where 34 points a view do not fit, the row overflows, the
-// optional widths give way, and the last view ends at the container's edge.
+// after the last: where 34 points a view do not fit (the rows timed give
+// 20), the row overflows, the optional widths give way, and the last view
+// ends at the container's edge; in 40 a view they fit at 30.
 constexpr CGFloat kGap = 4, kLeast = 8, kWide = 30;
 struct Row {
     std::shared_ptr<UIView> view;
@@ -267,14 +269,14 @@ struct Row {
 
 double rowLayout(int count, CGFloat width, bool& placed) { return Row(count, width).layOut(placed); }
 
-// A row laid out, then 7 points wider and laid out again (its kept
-// tableau re-solved): the second layout's time over the first's.
-double resizedRowRatio(int count, CGFloat width, bool& placed) {
+// The row's first layout, and its second after the container grows 7
+// points (its kept programme re-solved from its basis).
+std::pair<double, double> rowEdited(int count, bool& placed) {
+    const CGFloat width = 20 * static_cast<CGFloat>(count);
     Row row(count, width);
     const double first = row.layOut(placed);
     row.view->setFrame({0, 0, width + 7, 100});
-    const double second = row.layOut(placed);
-    return first > 0 ? second / first : -1;
+    return {first, row.layOut(placed)};
 }
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
@@ -294,6 +296,25 @@ double peakMegabytes() {
 }  // namespace
 
 int main() {
+    // First, so the most the process held is the row's: an overflowing row
+    // of 1,000, laid out again after its container grows 7 points.
+    bool placed = true;
+    const auto notPlaced = [&] { return std::string(placed ? "" : ", NOT PLACED"); };
+    std::vector<double> firsts, seconds, editRatios;
+    for (int round = 0; round < 3; ++round) {
+        const auto [first, second] = rowEdited(1000, placed);
+        firsts.push_back(first);
+        seconds.push_back(second);
+        editRatios.push_back(second / first);
+    }
+    koz_bench::printRow("constraint layout: a row of 1,000 views overflowing its 20,000 points, the last at its edge" +
+                            notPlaced() + ", CPU",
+                        koz_bench::median(firsts) * 1e3, -1, "ms", -1, "ours <= 220 ms (twice GLPK's one programme)");
+    koz_bench::printRow("constraint layout: that row laid out again after a 7-point resize (of its first layout), CPU",
+                        koz_bench::median(seconds) * 1e3, koz_bench::median(firsts) * 1e3, "ms",
+                        koz_bench::median(editRatios), "ratio <= 0.1");
+    koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
+                        "ours <= 100 MB");
     const auto hundredToThousand = koz_bench::pairedRounds(7, [] { return containerLayout(1000); },
                                                            [] { return containerLayout(100); });
     koz_bench::printRow("constraint layout: one container of 1,000 labels (of 100), CPU",
@@ -348,26 +369,24 @@ int main() {
     malloc_trim(0);
     koz_bench::printRow("constraint layout: what the solvers hold after 1,500 labels and a hundred of 10",
                         megabytes(constraintSolverMemory()), -1, "MB", -1, "ours <= 60 MB");
-    // Last: the rows, a row the solver cannot place is left unplaced, and
-    // said so.
-    bool placed = true;
-    const auto notPlaced = [&] { return std::string(placed ? "" : ", NOT PLACED"); };
-    const auto beside = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
-                                                [&] { return rowLayout(1000, 40000, placed); });
-    koz_bench::printRow("constraint layout: a row of 1,000 views overflowing its 20,000 points, the last at its edge "
-                        "(the same row in 40,000 points, not overflowing)" + notPlaced() + ", CPU",
-                        beside.ours * 1e3, beside.anchor * 1e3, "ms", beside.ratio, "ratio <= 30");
-    const auto grown = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
-                                               [&] { return rowLayout(100, 2000, placed); });
-    koz_bench::printRow("constraint layout: the same overflowing row of 1,000 (of 100 overflowing 2,000 points)" +
-                            notPlaced() + ", CPU",
-                        grown.ours * 1e3, grown.anchor * 1e3, "ms", grown.ratio, "ratio <= 30");
-    std::vector<double> resized;
-    for (int round = 0; round < 3; ++round) resized.push_back(resizedRowRatio(1000, 20000, placed));
-    koz_bench::printRow("constraint layout: the overflowing row of 1,000 laid out again 7 points wider, against its "
-                        "first layout" + notPlaced() + ", CPU",
-                        koz_bench::median(resized), -1, "x", -1, "ours <= 0.1 x");
-    koz_bench::printRow("constraint layout: the most the process held by then", peakMegabytes(), -1, "MB", -1,
-                        "ours <= 400 MB");
+    // The rows: overflowing against 100 views, against 1,000 that fit in
+    // 40,000 points; and 3,000 overflowing their 60,000. A row not placed
+    // whole (past the solver's budget, or an answer not true) is marked, and
+    // the program fails.
+    const auto overflowing = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                                     [&] { return rowLayout(100, 2000, placed); });
+    koz_bench::printRow("constraint layout: a row of 1,000 views that overflows its 20,000 points, the last at its "
+                        "edge (of 100 in 2,000)" + notPlaced() + ", CPU",
+                        overflowing.ours * 1e3, overflowing.anchor * 1e3, "ms", overflowing.ratio, "ratio <= 30");
+    const auto againstFitting = koz_bench::pairedRounds(3, [&] { return rowLayout(1000, 20000, placed); },
+                                                        [&] { return rowLayout(1000, 40000, placed); });
+    koz_bench::printRow("constraint layout: the same row (of 1,000 views that fit in 40,000 points)" + notPlaced() +
+                            ", CPU",
+                        againstFitting.ours * 1e3, againstFitting.anchor * 1e3, "ms", againstFitting.ratio,
+                        "ratio <= 3");
+    const double large = rowLayout(3000, 60000, placed);
+    koz_bench::printRow("constraint layout: a row of 3,000 views that overflows its 60,000 points" + notPlaced() +
+                            ", CPU",
+                        large * 1e3, -1, "ms", -1, "placed");
     return placed ? 0 : 1;
 }

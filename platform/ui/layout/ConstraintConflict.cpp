@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,12 +75,13 @@ void tellUnsolved(const UIView& container, const std::string& constraints) {
                    "Unable to solve the constraints of " + layoutClassName(container) + " within round-off: " + constraints);
 }
 
-void tellPastSolverBudget(const UIView& container, std::size_t budget) {
-    const std::string figure = budget >= (std::size_t{1} << 20) ? std::to_string(budget >> 20) + " MB"
-                                                                 : std::to_string(budget >> 10) + " KB";
+void tellPastWorkBudget(const UIView& container, std::uint64_t budget) {
+    // The figure in groups of three digits: "1,000,000,000".
+    std::string figure = std::to_string(budget);
+    for (std::size_t at = figure.size(); at > 3; at -= 3) figure.insert(at - 3, ",");
     tellLayoutOnce(container, "Unable to lay out the constraints of " + layoutClassName(container) +
-                                  ": their system needs more than the solver's " + figure +
-                                  "; every view keeps its frame");
+                                  ": their system needs more work than the solver's budget of " + figure +
+                                  " steps; every view keeps its frame");
 }
 
 // Each line is told once per container: the lines told of each container,

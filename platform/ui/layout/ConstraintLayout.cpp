@@ -132,6 +132,7 @@ void ContainerSolver::arrange(const UIStackView& stack) {
 }
 
 void ContainerSolver::solveAxis(bool vertical) {
+    if (wasPastWorkBudget(container_, asked())) throw std::bad_alloc();
     const int o = vertical ? 2 : 0;
     const bool lengthFree = vertical ? fitting_ : widthFree_;
     auto columns = [&](bool free) {
@@ -262,7 +263,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         // The whole system was tried by propagation first; one with rows
         // left out was not.
         if (propagationOnly) solver.solveByPropagation();
-        else if (!solver.solve(skip != nullptr)) pastSolverBudget(container_);
+        else solveWithinBudget(solver, skip != nullptr, container_, asked(), workLeft_);
         return fitRow;
     };
     if (openParts_) {
@@ -301,7 +302,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             required.push_back(i);
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
-        if (!open->solve()) pastSolverBudget(container_);
+        solveWithinBudget(*open, true, container_, asked(), workLeft_);
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)

@@ -57,11 +57,13 @@ class UIView;
 // given by a required equality or its content, every constraint holding)
 // is solved by propagating them, in the time of its terms, a chain of
 // views included. Another takes a sparse tableau per container, axis and
-// kind of solve (a layout, a fit), kept with the container while it lives:
-// a layout whose system is the one solved last but for its constants (a
-// constraint's constant, a text's size, the container's width) re-solves
-// the kept optimum in a few pivots; a constraint, view or priority more or
-// less builds it afresh (internal/LinearSolver.h). A view's fit by its
+// kind of solve (a layout, a fit), kept with the container while it lives,
+// or where the tableau's rows fill (a row of views that overflows its
+// container) a linear programme solved by GLPK's factorised simplex, kept
+// the same way: a layout whose system is the one solved last but for its
+// constants (a constraint's constant, a text's size, the container's width)
+// re-solves the kept optimum in a few pivots; a constraint, view or
+// priority more or less builds it afresh (internal/LinearSolver.h). A view's fit by its
 // subviews (a stack's size) is made once per width in a solve, however deep
 // it is asked, and once in a stack's layout for the stacks inside it
 // (layoutStackFromConstraints). A view's fit with no scroll view in it and
@@ -72,13 +74,19 @@ class UIView;
 // read of a view of a kind other than the platform's plain views, labels,
 // image views and stacks (a subclass sizes itself as it likes: its
 // intrinsic size, its height at a width) is asked again when the fit is,
-// and the fit stands only while each answer is the one read. Memory running out is a value: a layout memory cannot hold, or whose
-// tableau grows past the solver's budget (internal/LinearSolver.h), places
-// nothing: every view keeps its frame, a fit is the container's size as it
-// is, and past the budget one line on standard error names the container
-// and why, "Unable to lay out the constraints of <container class>: their
-// system needs more than the solver's <budget>; every view keeps its
-// frame", once per container.
+// and the fit stands only while each answer is the one read.
+//
+// A solve has a budget of work, the same on every machine (what the
+// solvers of one container's solve touch, counted over all of them:
+// internal/LinearSolver.h). A solve past it, or one memory cannot hold,
+// places nothing: every view keeps its frame and a fit is the container's
+// size as it is. Past the budget one line on standard error names the
+// container and why, "Unable to lay out the constraints of <container
+// class>: their system needs more work than the solver's budget of
+// 1,000,000,000 steps; every view keeps its frame", once per container,
+// and the same solve is not asked again (it gives up at once, silent)
+// until the container's constraints, subviews or size change (its layout
+// input revision, its width or height).
 //
 // The fit (no height given) leaves out every constraint at or below the
 // fitting priority (50) and reads the container's own `height` constraints

@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/layout/UILayoutSupport.h"
+#include "platform/ui/layout/internal/ConstraintConflict.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 #include "platform/ui/text/TextMetrics.h"
 #include "platform/ui/views/UIImageView.h"
@@ -19,6 +20,7 @@
 #include <limits>
 #include <utility>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -101,6 +103,8 @@ struct ContainerSolvers {
     // known at `followsAt` (0: not known).
     std::uint64_t followsAt = 0;
     bool follows = false;
+    // The solves that passed the work budget, the latest last.
+    std::vector<SolveAsked> pastBudget;
 };
 
 struct SolverTable {
@@ -121,10 +125,8 @@ bool sameOwner(const std::weak_ptr<const Object>& a, const std::weak_ptr<const O
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
-// A container gone gives its solvers back: the table is swept when it has
-// made as many entries again as it holds (and at least 64), so what it
-// keeps stays within twice the live containers' solvers.
-void sweepKeptSolvers(SolverTable& table) {
+// The containers of many subviews gone give their solvers back.
+void forgetLargeContainersGone(SolverTable& table) {
     std::erase_if(table.large, [&](const UIView* view) {
         const auto it = table.byContainer.find(view);
         if (it == table.byContainer.end()) return true;
@@ -132,6 +134,13 @@ void sweepKeptSolvers(SolverTable& table) {
         table.byContainer.erase(it);
         return true;
     });
+}
+
+// A container gone gives its solvers back: the table is swept when it has
+// made as many entries again as it holds (and at least 64), so what it
+// keeps stays within twice the live containers' solvers.
+void sweepKeptSolvers(SolverTable& table) {
+    forgetLargeContainersGone(table);
     if (table.madeSinceSweep < 64 || table.madeSinceSweep < table.byContainer.size() / 2) return;
     table.madeSinceSweep = 0;
     std::erase_if(table.byContainer, [](const auto& entry) { return entry.second.owner.expired(); });
@@ -195,6 +204,9 @@ LinearSolver& scratchSolver() {
 
 void trimScratchSolver() {
     if (scratchSolver().bytesHeld() > (std::size_t{4} << 20)) scratchSolver().release();
+    // A container of many subviews gone gives its solvers back at the next
+    // solve of any container, propagated or not.
+    forgetLargeContainersGone(keptSolverTable());
 }
 
 std::size_t keptSolverBytes() {
@@ -206,6 +218,35 @@ std::size_t keptSolverBytes() {
             if (solver) bytes += solver->bytesHeld() + sizeof(LinearSolver);
     }
     return bytes;
+}
+
+void notePastWorkBudget(const UIView& container, const SolveAsked& asked) {
+    ContainerSolvers* entry = keptEntry(container);
+    if (!entry) return;
+    // A few: a layout and the fits around it.
+    constexpr std::size_t kKeptAsked = 4;
+    auto& past = entry->pastBudget;
+    std::erase_if(past, [&](const SolveAsked& kept) { return kept.revision != asked.revision; });
+    if (past.size() >= kKeptAsked) past.erase(past.begin());
+    past.push_back(asked);
+}
+
+bool wasPastWorkBudget(const UIView& container, const SolveAsked& asked) {
+    const ContainerSolvers* entry = foundEntry(container);
+    return entry && std::find(entry->pastBudget.begin(), entry->pastBudget.end(), asked) != entry->pastBudget.end();
+}
+
+void solveWithinBudget(LinearSolver& solver, bool propagateFirst, const UIView& container, const SolveAsked& asked,
+                       std::uint64_t& workLeft) {
+    solver.setWorkAllowance(workLeft);
+    const bool solved = solver.solve(propagateFirst);
+    workLeft -= std::min(workLeft, solver.workDone());
+    if (solved) return;
+    if (solver.pastWorkBudget()) {
+        tellPastWorkBudget(container, LinearSolver::workBudget());
+        notePastWorkBudget(container, asked);
+    }
+    throw std::bad_alloc();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/ui/layout/internal/LinearSolver.h"
 
+#include "platform/ui/layout/internal/LevelledProgram.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -27,24 +29,7 @@ template <typename T>
 std::size_t capacityBytes(const std::vector<T>& v) {
     return v.capacity() * sizeof(T);
 }
-
-std::size_t solverBudget = LinearSolver::kDefaultMemoryBudget;
 }  // namespace
-
-std::size_t LinearSolver::memoryBudget() { return solverBudget; }
-void LinearSolver::setMemoryBudget(std::size_t bytes) { solverBudget = bytes; }
-
-// The bytes the tableau holds, about (its rows, its columns' lists and
-// dense objective, the recording): past the budget, the solve gives up.
-void LinearSolver::checkBudget() const {
-    const std::size_t perColumn =
-        sizeof(std::vector<int>) + sizeof(int) + sizeof(Kind) + sizeof(double) * (static_cast<std::size_t>(levels_) + 1);
-    const std::size_t held = cells_ * sizeof(Cell) + listed_ * sizeof(int) +
-                             static_cast<std::size_t>(columns_) * perColumn + capacityBytes(rows_) +
-                             capacityBytes(terms_) + capacityBytes(previousTerms_) + capacityBytes(recorded_) +
-                             capacityBytes(previous_) + capacityBytes(merged_) + capacityBytes(artificial_.cells);
-    if (held > solverBudget) throw std::bad_alloc();
-}
 
 void LinearSolver::reset(int variables, int levels) {
     if (recordedSolved_) {
@@ -80,6 +65,7 @@ bool LinearSolver::held(int constraint) const {
 
 double LinearSolver::value(int variable) const {
     if (propagated_) return variable >= 0 && variable < static_cast<int>(given_.size()) ? given_[variable] : 0;
+    if (lastProgrammed_) return program_->value(variable);
     if (variable < 0 || variable >= variables_ || variable >= columns_ || rowOf_[variable] < 0) return 0;
     return rows_[rowOf_[variable]].constant;
 }
@@ -106,6 +92,7 @@ bool LinearSolver::followsTarget(int variable, int constraint) const {
         }
         return follows_[variable];
     }
+    if (lastProgrammed_) return program_->followsTarget(variable, constraint);
     if (variable < 0 || variable >= variables_ || variable >= columns_ || rowOf_[variable] < 0) return false;
     const Recorded& c = recorded_[constraint];
     if (c.relation != Relation::equal || c.level == kRequired || c.marker < 0 || c.other < 0) return false;
@@ -128,6 +115,7 @@ std::size_t LinearSolver::bytesHeld() const {
     for (const Row& row : rows_) bytes += capacityBytes(row.cells);
     for (const auto& list : columnRows_) bytes += capacityBytes(list);
     for (const auto& level : objective_) bytes += capacityBytes(level);
+    if (program_) bytes += program_->bytesHeld();
     return bytes;
 }
 
@@ -164,6 +152,7 @@ void LinearSolver::release() {
     std::vector<int>().swap(ready_);
     recordedSolved_ = false;
     propagated_ = false;
+    dropProgramme();
 }
 
 bool LinearSolver::sameShapeAsSolved() const {
@@ -188,7 +177,13 @@ bool LinearSolver::solve(bool propagateFirst) {
     lastEdited_ = false;
     propagated_ = false;
     followsOf_ = -1;
+    lastProgrammed_ = false;
+    pastBudget_ = false;
+    work_ = 0;
+    total_ = limit_ = std::min(allowance_, workBudget());
+    allowance_ = UINT64_MAX;
     try {
+        spend(terms_.size() + recorded_.size());
         if (propagateFirst && propagate()) {
             // The tableau, if any, stays what it solved: the system recorded
             // before stays the one a later edit starts from.
@@ -196,21 +191,34 @@ bool LinearSolver::solve(bool propagateFirst) {
             propagated_ = true;
             return true;
         }
-        // An edit the kept tableau cannot show it solved (round-off grown
-        // over its history) is built afresh.
-        if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() && tableauHoldsFor(recorded_, terms_) &&
-            readHeld()) {
-            lastEdited_ = true;
-        } else {
-            build();
-            // A build is checked as an edit is: one whose tableau does not
-            // show what it solved is no optimum to edit from, and what its
-            // answer does not hold is reported broken.
-            const bool shows = tableauHoldsFor(recorded_, terms_);
-            if (!readHeld() || !shows) editable_ = false;
+        if (solveProgrammeEdit()) {
+            recordedSolved_ = true;
+            return true;
+        }
+        // The tableau first, within a share of the work that a system of
+        // short rows does not pass; past it the programme solves.
+        limit_ = std::min(total_, work_ + 32 * (terms_.size() + recorded_.size()) + 65536);
+        try {
+            // An edit the kept tableau cannot show it solved (round-off grown
+            // over its history), or whose answer misses a required
+            // constraint, is built afresh.
+            if (tableauValid_ && editable_ && sameShapeAsSolved() && resolveEdited() &&
+                tableauHoldsFor(recorded_, terms_) && readHeld()) {
+                lastEdited_ = true;
+            } else {
+                build();
+            }
+            dropProgramme();
+        } catch (const PastAllowance&) {
+            if (limit_ >= total_) throw;
+            solveAfterTableauShare();
         }
         recordedSolved_ = true;
         return true;
+    } catch (const PastAllowance&) {
+        pastBudget_ = true;
+        release();
+        return false;
     } catch (const std::bad_alloc&) {
         // Nothing is kept of a system memory could not hold.
         release();
@@ -291,6 +299,7 @@ bool LinearSolver::dualOptimize() {
         if (row.constant >= -kEpsilon) continue;
         int entering = -1;
         double enteringValue = 0;
+        spend(row.cells.size() * static_cast<std::size_t>(levels_));
         for (const Cell& c : row.cells) {
             if (c.value <= 0 || tinyPivot(row, c.value) || kind_[c.column] == Kind::dummy) continue;
             bool better = entering < 0;
@@ -314,8 +323,6 @@ void LinearSolver::clearTableau() {
     if (rows_.capacity() > 2 * rowsNeeded + 1024) std::vector<Row>().swap(rows_);
     freeRows_.clear();
     liveRows_ = 0;
-    cells_ = 0;
-    listed_ = 0;
     columns_ = 0;
     kind_.clear();
     rowOf_.clear();
@@ -373,6 +380,11 @@ void LinearSolver::build() {
     solvedLevels_ = levels_;
     tableauValid_ = true;
     editable_ = optimal_ && allHeld && !droppedRedundant_;
+    // A build is checked as an edit is: one whose tableau does not show what
+    // it solved is no optimum to edit from, and what its answer does not
+    // hold is reported broken.
+    const bool shows = tableauHoldsFor(recorded_, terms_);
+    if (!readHeld() || !shows) editable_ = false;
 }
 
 bool LinearSolver::tinyPivot(const Row& row, double k) const {
@@ -425,7 +437,6 @@ int LinearSolver::newRow() {
 // when they next read it.
 void LinearSolver::dropRow(int row) {
     Row& r = rows_[row];
-    cells_ -= std::min(cells_, r.cells.capacity());
     if (r.basic >= 0) rowOf_[r.basic] = -1;
     std::vector<Cell>().swap(r.cells);
     r.constant = 0;
@@ -441,9 +452,7 @@ void LinearSolver::removeColumn(int column) {
 
 void LinearSolver::remember(int column, int row) {
     auto& list = columnRows_[column];
-    const std::size_t before = list.capacity();
     list.push_back(row);
-    listed_ += list.capacity() - before;
 }
 
 const std::vector<int>& LinearSolver::rowsWith(int column) {
@@ -452,6 +461,7 @@ const std::vector<int>& LinearSolver::rowsWith(int column) {
         std::fill(stamp_.begin(), stamp_.end(), 0);
         stampNow_ = 1;
     }
+    spend(list.size());
     std::size_t out = 0;
     for (const int r : list) {
         if (stamp_[r] == stampNow_ || coefficient(rows_[r], column) == 0) continue;
@@ -464,6 +474,7 @@ const std::vector<int>& LinearSolver::rowsWith(int column) {
 }
 
 void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k) {
+    spend(into.cells.size() + from.cells.size());
     merged_.clear();
     auto a = into.cells.begin();
     auto b = from.cells.begin();
@@ -485,12 +496,7 @@ void LinearSolver::mergeInto(Row& into, int intoIndex, const Row& from, double k
     }
     if (intoIndex >= 0) {
         // Copied, not swapped: a row keeps no more room than it holds.
-        cells_ -= std::min(cells_, into.cells.capacity());
         into.cells.assign(merged_.begin(), merged_.end());
-        cells_ += into.cells.capacity();
-        // A system whose rows fill past the budget is not solved: its
-        // memory would grow with the square of its rows.
-        checkBudget();
     } else {
         into.cells.swap(merged_);
     }
@@ -533,6 +539,7 @@ void LinearSolver::addRow(Recorded& c) {
             accumulate(t.variable, t.coefficient);
         }
     }
+    spend(touched_.size() + c.termsEnd - c.termsBegin);
     std::sort(touched_.begin(), touched_.end());
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
     {
@@ -577,8 +584,6 @@ void LinearSolver::addRow(Recorded& c) {
     }
     Row& r = rows_[row];
     for (const Cell& cell : r.cells) remember(cell.column, row);
-    cells_ += r.cells.capacity();
-    checkBudget();
     if (r.constant < 0) {
         r.constant = -r.constant;
         for (Cell& cell : r.cells) cell.value = -cell.value;
@@ -716,9 +721,7 @@ void LinearSolver::pivot(int row, int entering) {
     const int leaving = r.basic;
     const auto at = std::lower_bound(r.cells.begin(), r.cells.end(), leaving,
                                      [](const Cell& c, int col) { return c.column < col; });
-    const std::size_t room = r.cells.capacity();
     r.cells.insert(at, Cell{leaving, -1});
-    cells_ += r.cells.capacity() - room;
     remember(leaving, row);
     rowOf_[leaving] = -1;
     r.basic = -1;
@@ -729,6 +732,7 @@ void LinearSolver::pivot(int row, int entering) {
 // subject leaves every other row.
 void LinearSolver::solveFor(int row, int subject) {
     Row& r = rows_[row];
+    spend(r.cells.size());
     const double factor = -1 / coefficient(r, subject);
     eraseCell(r, subject);
     std::size_t out = 0;
@@ -758,6 +762,7 @@ void LinearSolver::substitute(int column, int row) {
         auto& level = objective_[l];
         const double a = level[column];
         if (a == 0) continue;
+        spend(from.cells.size());
         level[column] = 0;
         for (const Cell& cell : from.cells) {
             double& target = level[cell.column];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class NSLayoutConstraint;
@@ -21,7 +22,8 @@ void tellConflict(const UIView& container, const std::string& constraints);
 // nothing they were read with stands against them.
 void tellUnsolved(const UIView& container, const std::string& constraints);
 // Tells "Unable to lay out the constraints of <container class>: their
-// system needs more than the solver's <budget>; every view keeps its frame".
-void tellPastSolverBudget(const UIView& container, std::size_t budget);
+// system needs more work than the solver's budget of <budget> steps; every
+// view keeps its frame".
+void tellPastWorkBudget(const UIView& container, std::uint64_t budget);
 // Tells `line` on standard error, once per container and text.
 void tellLayoutOnce(const UIView& container, const std::string& line);

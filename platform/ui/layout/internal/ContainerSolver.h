@@ -99,14 +99,8 @@ struct LinearConstraint {
 
 constexpr float kFittingLevel = 50;
 
-// Past the solver's memory budget: said once, and nothing is placed.
-[[noreturn]] inline void pastSolverBudget(const UIView& container) {
-    tellPastSolverBudget(container, LinearSolver::memoryBudget());
-    throw std::bad_alloc();
-}
-
-// A solve memory cannot hold, or past the solver's budget, places nothing:
-// every view keeps its frame, and a fit is the container's size as it is.
+// A solve memory cannot hold, or past the solver's work budget, places
+// nothing: every view keeps its frame, and a fit is the container's size as it is.
 template <typename Result, typename Solve>
 Result solvedOrNothing(Solve solve, Result nothing) {
     try {
@@ -338,6 +332,11 @@ private:
     // --- solving one axis
 
     void solveAxis(bool vertical);
+    // What is asked: once past the work budget, not asked again (internal/KeptSolvers.h).
+    SolveAsked asked() const {
+        return {container_.layoutInputRevision(), values_[1], fitting_ ? fitTarget_ : values_[3],
+                (fitting_ ? 1 : 0) | (widthFree_ ? 2 : 0)};
+    }
     // Marks in openParts_ the parts of the axis the system leaves open
     // (LayoutAmbiguity.h): `record` records it (its frames left out, pull_
     // pulled) and solves it, by propagation alone when asked.
@@ -426,6 +425,8 @@ private:
     std::vector<LinearSolver::Term> row_;
     std::string broken_;
     std::string missed_;  // what the solver's answer missed, told apart from the conflicts
+    // The work the solves of this container may still do.
+    std::uint64_t workLeft_ = LinearSolver::workBudget();
     // While open parts are looked for: what is found, and the one part
     // pulled (its column, the value it is pulled to).
     std::vector<unsigned>* openParts_ = nullptr;

@@ -15,17 +15,40 @@ class UIView;
 // container lives, so a system solved again re-solves its kept tableau
 // (internal/LinearSolver.h). Null for a container no shared_ptr owns:
 // nothing would tell when it goes, so it keeps nothing. The solvers of a
-// container gone are given back when the next container is first solved
-// (a container of many subviews), else within as many more containers as
-// are kept.
+// container gone are given back at the next solve of any container (a
+// container of many subviews), else within as many more containers as are
+// kept.
 LinearSolver* keptSolver(const UIView& container, int slot);
 // The solver every solve records into first, for a system propagation
 // solves (only one solve records at a time); given back when a large
 // system leaves it holding more than a few megabytes.
 LinearSolver& scratchSolver();
+// After every solve: gives the scratch solver's room back past a few
+// megabytes, and the solvers of a container of many subviews gone.
 void trimScratchSolver();
 // The bytes every kept solver holds, the scratch one's included.
 std::size_t keptSolverBytes();
+
+// One solve a container is asked for: at its layout input revision (its
+// constraints, subviews and their sizes), at a width and a height (or a
+// fit's target), of a kind (a layout or a fit, a width given or free).
+struct SolveAsked {
+    std::uint64_t revision = 0;
+    double width = 0, height = 0;
+    int kind = 0;
+    bool operator==(const SolveAsked&) const = default;
+};
+// A solve of `container` that passed the solver's work budget: the same
+// solve asked again gives up at once, until the container's revision or
+// size moves. Nothing is kept of a container no shared_ptr owns.
+void notePastWorkBudget(const UIView& container, const SolveAsked& asked);
+bool wasPastWorkBudget(const UIView& container, const SolveAsked& asked);
+// `solver.solve(propagateFirst)` within `workLeft` (what the container's
+// solves may still do, lessened by what it did). Past it, says so once
+// ("Unable to lay out the constraints of <container class>: ...") and
+// notes it; then, and when memory ran out, throws std::bad_alloc.
+void solveWithinBudget(LinearSolver& solver, bool propagateFirst, const UIView& container, const SolveAsked& asked,
+                       std::uint64_t& workLeft);
 
 // One solve of the layout with what it fits on the way: from the first
 // LayoutPass made until the last one goes nothing changes the views but

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class LevelledProgram;
 
 // The one solution of a set of linear constraints by strength: every
 // required one holds when they can hold together (one that cannot hold
@@ -23,7 +27,19 @@
 // long row of views bound by inequalities that propagation cannot solve (an
 // overflowing row, its optional widths giving way) holds each place as a
 // sum over every view before it, the square of its views in cells, and its
-// pivots cost more again; past the memory budget it is given up.
+// pivots cost more again.
+//
+// So the tableau solves within a share of work, 32 units a term and a
+// constraint recorded (and 65,536), which a system of short rows does not
+// pass (a layout's spend a few, up to 20); past it the system is solved afresh as one linear programme by
+// GLPK's simplex, level by level (internal/LevelledProgram.h): its basis
+// kept factorised, sparse, so the overflowing row costs its terms and
+// pivots, about 0.2 s for 1,000 views and 1.3 s for 3,000 in a Release
+// build, where the tableau took seconds and hundreds of megabytes for 600.
+// The programme is kept too: the system recorded again with only its
+// constants moved starts from its last basis (a 7-point resize of that row,
+// a fortieth of its first solve). A required constraint that cannot hold
+// with those before it is left out by either method.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
 // opposite inequalities on one expression, a content size's hugging and
@@ -66,10 +82,15 @@
 // read as 0 within kHoldTolerance of the size of its terms, so values
 // near 1e10 are read as finely as values near 1.
 //
+// What a solve does is counted as work, the same on every machine (see
+// workBudget): a solve past its allowance gives up (solve() false,
+// pastWorkBudget()), as one memory cannot hold does, and is released. The
+// budget of 10^9 units stops the programme after about 2 s; the tableau
+// spends it only where the programme cannot answer (round-off it cannot
+// show right), in about 5 s and 550 MB for a row of 1,000 views.
+//
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
-// 0); a tableau grown past the memory budget (400 MB: its rows, its
-// columns' lists and objective, the recording) is given up as memory
-// running out is (solve() false), and release() gives every buffer back.
+// 0); release() gives every buffer back, the programme's too.
 class LinearSolver {
 public:
     enum class Relation { atMost, equal, atLeast };
@@ -90,8 +111,9 @@ public:
     int add(const Term* terms, std::size_t count, double constant, Relation relation, int level,
             double weight = 1);
     // Solves what was recorded, in the order recorded. False when memory
-    // ran out: the solver is released then, nothing holds, every unknown
-    // reads 0. `propagateFirst` false solves by the simplex alone. A
+    // ran out or the work passed its allowance: the solver is released
+    // then, nothing holds, every unknown reads 0. `propagateFirst` false
+    // solves by the simplex alone (the tableau, or the programme). A
     // required constraint the answer does not hold is reported broken
     // (missed), never held.
     bool solve(bool propagateFirst = true);
@@ -117,26 +139,40 @@ public:
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
 
-    // Whether the last solve re-solved the kept tableau, or was a
-    // propagation (neither: the tableau was built afresh).
+    // Whether the last solve re-solved the kept tableau or programme, or
+    // was a propagation (neither: it was solved afresh).
     bool lastSolveEdited() const { return lastEdited_; }
     // Whether the kept tableau shows what it solved (see above): every
     // recorded constraint it holds true at the tableau's values, its own
     // slack and errors included, and those at least 0, within round-off of
     // its size; each level's objective the errors of its constraints. True
-    // after a propagation or when nothing is kept.
+    // after a propagation, when nothing is kept, or when the programme
+    // answered (it reads every required constraint at its answer).
     bool tableauHolds() const;
     bool lastSolvePropagated() const { return propagated_; }
-    // The bytes the solver holds, the kept tableau included.
+    // Whether the last solve was answered by the levelled programme.
+    bool lastSolveProgrammed() const { return lastProgrammed_; }
+    // The bytes the solver holds, the kept tableau and programme included.
     std::size_t bytesHeld() const;
     // Gives every buffer back, the recording too; the next solve builds afresh.
     void release();
 
-    // The bytes a tableau may hold before its solve gives up, for every
-    // solver (tests set a small one).
-    static constexpr std::size_t kDefaultMemoryBudget = std::size_t{400} << 20;
-    static std::size_t memoryBudget();
-    static void setMemoryBudget(std::size_t bytes);
+    // The work a solve may do before it gives up, for every solver, the
+    // same on every machine (tests set a small one): counted in what it
+    // touches, each cell of a row it merges, scales or scans, each entry of
+    // a column's list it reads, each objective coefficient it moves, each
+    // term it records or propagates, and for the programme each simplex
+    // iteration as many as its rows, columns and terms.
+    static constexpr std::uint64_t kDefaultWorkBudget = 1'000'000'000;
+    static std::uint64_t workBudget();
+    static void setWorkBudget(std::uint64_t units);
+    // The work the next solve may do, when less than the budget (the
+    // solves of one layout share the budget).
+    void setWorkAllowance(std::uint64_t units) { allowance_ = units; }
+    // The work the last solve did; whether it gave up past its allowance
+    // (solve() false, the solver released).
+    std::uint64_t workDone() const { return work_; }
+    bool pastWorkBudget() const { return pastBudget_; }
 
     // How far from true a constraint read at the answer may be, relative
     // to the size of its terms, and still hold.
@@ -152,6 +188,22 @@ public:
     bool pivotWronglyForTesting(int constraint);
 
 private:
+    friend class LevelledProgram;
+    struct PastAllowance {};
+    struct ProgramDeleter {
+        void operator()(LevelledProgram* program) const;
+    };
+    // Counts `units` of work, giving up past the limit.
+    void spend(std::size_t units) {
+        work_ += units;
+        if (work_ > limit_) throw PastAllowance{};
+    }
+    // The programme's part of solve(): an edit of the system it solved
+    // last; the system the tableau gave up on within its share.
+    bool solveProgrammeEdit();
+    void solveAfterTableauShare();
+    void dropProgramme();
+
     enum class Kind : unsigned char { external, slack, error, dummy, artificial };
     struct Recorded {
         std::size_t termsBegin, termsEnd;
@@ -235,10 +287,6 @@ private:
     std::vector<Row> rows_;
     std::vector<int> freeRows_;
     int liveRows_ = 0;
-    // The room the rows' cells and the columns' lists hold, in cells and
-    // entries: with the columns, what checkBudget weighs.
-    std::size_t cells_ = 0, listed_ = 0;
-    void checkBudget() const;
     int columns_ = 0;
     std::vector<Kind> kind_;
     std::vector<int> rowOf_;
@@ -270,4 +318,13 @@ private:
     std::vector<int> openCount_, ready_;
     // A required row found redundant and dropped: its constant cannot move.
     bool droppedRedundant_ = false;
+
+    // The work of this solve, where it stops (the tableau's share first),
+    // and the allowance of the next.
+    std::uint64_t work_ = 0, limit_ = 0, total_ = 0, allowance_ = UINT64_MAX;
+    bool pastBudget_ = false;
+    // The programme kept for an edit of the system it solved, whether it
+    // answered the last solve.
+    std::unique_ptr<LevelledProgram, ProgramDeleter> program_;
+    bool programKept_ = false, lastProgrammed_ = false;
 };

@@ -1,0 +1,386 @@
+#include "platform/ui/layout/internal/LevelledProgram.h"
+
+#include "platform/ui/layout/internal/LinearSolver.h"
+
+#include <glpk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// GLPK's tolerances, tighter than its defaults: the weights that order a
+// level's constraints differ by a few parts in ten million.
+constexpr double kProgramTolerance = 1e-10;
+// A reduced cost past this fixes its column or row for the weaker levels.
+constexpr double kReducedCost = 1e-11;
+// How far from true a required constraint may read at the answer, relative
+// to the size of its terms.
+constexpr double kProgramHolds = 1e-9;
+
+std::size_t glpkBytes() {
+    int count = 0, peak = 0;
+    std::size_t total = 0, totalPeak = 0;
+    glp_mem_usage(&count, &peak, &total, &totalPeak);
+    return total;
+}
+
+}  // namespace
+
+LevelledProgram::~LevelledProgram() {
+    if (lp_) glp_delete_prob(lp_);
+}
+
+double LevelledProgram::value(int variable) const {
+    return variable >= 0 && variable < static_cast<int>(values_.size()) ? values_[variable] : 0;
+}
+
+std::size_t LevelledProgram::bytesHeld() const {
+    std::size_t bytes = bytes_ + values_.capacity() * sizeof(double) + follows_.capacity() + broken_.capacity() +
+                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity() + required_.capacity()) *
+                            sizeof(int);
+    for (const auto& level : levelColumns_) bytes += level.capacity() * sizeof(int);
+    for (const auto& level : levelWeights_) bytes += level.capacity() * sizeof(double);
+    return bytes;
+}
+
+// Rows of the constraints' terms and error columns: `sum + errors` against
+// `-constant`; an equality's errors take it either way, an inequality's one
+// past its bound.
+void LevelledProgram::load(const LinearSolver& system) {
+    using R = LinearSolver::Relation;
+    lp_ = glp_create_prob();
+    glp_set_obj_dir(lp_, GLP_MIN);
+    variables_ = system.variables_;
+    const auto& recorded = system.recorded_;
+    const std::size_t count = recorded.size();
+    rowOf_.assign(count, 0);
+    firstError_.assign(count, 0);
+    secondError_.assign(count, 0);
+    levelColumns_.assign(static_cast<std::size_t>(system.levels_), {});
+    levelWeights_.assign(static_cast<std::size_t>(system.levels_), {});
+    int columns = variables_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = recorded[i];
+        if (c.level == LinearSolver::kRequired) continue;
+        auto error = [&] {
+            levelColumns_[static_cast<std::size_t>(c.level)].push_back(++columns);
+            levelWeights_[static_cast<std::size_t>(c.level)].push_back(c.weight);
+            return columns;
+        };
+        firstError_[i] = error();
+        if (c.relation == R::equal) secondError_[i] = error();
+    }
+    if (columns > 0) glp_add_cols(lp_, columns);
+    // The matrix, 1-based; a variable named twice in a row counts once.
+    std::vector<int> rowIndex{0}, columnIndex{0};
+    std::vector<double> entries{0};
+    std::vector<double> dense(static_cast<std::size_t>(variables_) + 1, 0);
+    std::vector<char> seen(static_cast<std::size_t>(variables_) + 1, 0);
+    std::vector<int> used;
+    int rows = 0;
+    terms_ = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = recorded[i];
+        used.clear();
+        for (std::size_t t = c.termsBegin; t < c.termsEnd; ++t) {
+            const auto& term = system.terms_[t];
+            const auto at = static_cast<std::size_t>(term.variable) + 1;
+            if (!seen[at]) used.push_back(term.variable + 1), seen[at] = 1;
+            dense[at] += term.coefficient;
+        }
+        // Terms that cancel name nothing.
+        std::erase_if(used, [&](int j) {
+            seen[static_cast<std::size_t>(j)] = 0;
+            return dense[static_cast<std::size_t>(j)] == 0;
+        });
+        // A required constant holds or is broken (setBounds).
+        if (used.empty() && firstError_[i] == 0) continue;
+        rowOf_[i] = ++rows;
+        for (const int j : used) {
+            rowIndex.push_back(rows);
+            columnIndex.push_back(j);
+            entries.push_back(dense[static_cast<std::size_t>(j)]);
+            dense[static_cast<std::size_t>(j)] = 0;
+        }
+        // An inequality's error lets `<=` go above its bound and `>=` below.
+        const double sign = c.relation == R::atLeast ? 1 : -1;
+        if (firstError_[i]) rowIndex.push_back(rows), columnIndex.push_back(firstError_[i]), entries.push_back(sign);
+        if (secondError_[i]) rowIndex.push_back(rows), columnIndex.push_back(secondError_[i]), entries.push_back(1);
+    }
+    if (rows > 0) glp_add_rows(lp_, rows);
+    terms_ = entries.size() - 1;
+    glp_load_matrix(lp_, static_cast<int>(terms_), rowIndex.data(), columnIndex.data(), entries.data());
+    required_.clear();
+    for (std::size_t i = 0; i < count; ++i)
+        if (rowOf_[i] && recorded[i].level == LinearSolver::kRequired) required_.push_back(static_cast<int>(i));
+}
+
+// Each row against its constant (the required ones up to `upTo` of them,
+// none broken; the others free), each error free again above 0: what the
+// levels fixed is undone.
+void LevelledProgram::setBounds(const LinearSolver& system, std::size_t upTo) {
+    using R = LinearSolver::Relation;
+    const auto& recorded = system.recorded_;
+    std::size_t requiredAt = 0;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        const auto& c = recorded[i];
+        const int row = rowOf_[i];
+        if (!row) {
+            const bool holds = c.relation == R::equal    ? std::abs(c.constant) <= kProgramHolds
+                               : c.relation == R::atMost ? c.constant <= kProgramHolds
+                                                         : c.constant >= -kProgramHolds;
+            broken_[i] = c.level == LinearSolver::kRequired && !holds;
+            continue;
+        }
+        const bool bounded = c.level != LinearSolver::kRequired || (requiredAt++ < upTo && !broken_[i]);
+        const double b = -c.constant;
+        const int type = !bounded                     ? GLP_FR
+                         : c.relation == R::equal    ? GLP_FX
+                         : c.relation == R::atMost ? GLP_UP
+                                                     : GLP_LO;
+        glp_set_row_bnds(lp_, row, type, b, b);
+    }
+    for (int j = 1; j <= variables_; ++j) glp_set_col_bnds(lp_, j, GLP_FR, 0, 0);
+    for (const auto& level : levelColumns_)
+        for (const int j : level) glp_set_col_bnds(lp_, j, GLP_LO, 0, 0);
+}
+
+LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool edit, std::uint64_t allowance,
+                                                std::uint64_t& work) {
+    glp_term_out(GLP_OFF);
+    followsOf_ = -1;
+    values_.clear();
+    const bool warm = edit && lp_ && rowOf_.size() == system.recorded_.size() && variables_ == system.variables_;
+    if (!warm && lp_) {
+        glp_delete_prob(lp_);
+        lp_ = nullptr;
+        bytes_ = 0;
+    }
+    const std::size_t before = glpkBytes();
+    if (!warm) load(system);
+    broken_.assign(system.recorded_.size(), 0);
+    setBounds(system, required_.size());
+    const int rows = glp_get_num_rows(lp_), columns = glp_get_num_cols(lp_);
+    // What an iteration costs, about: a pass over the rows, columns and terms.
+    perIteration_ = static_cast<std::uint64_t>(rows) + static_cast<std::uint64_t>(columns) + terms_ + 1;
+    allowance_ = allowance;
+    work_ = &work;
+    // The first solve of a system presolves it (GLPK gives the basis of the
+    // whole system back); every one after starts from the last basis.
+    bool first = !warm;
+    auto step = [&] {
+        const Step made = simplex(first);
+        first = false;
+        return made;
+    };
+    // Which required constraints hold: all, or each that cannot hold with
+    // those before it left out, the first such found by halving the
+    // required ones taken.
+    for (std::size_t from = 0;;) {
+        const Step all = step();
+        if (all == Step::optimal) break;
+        if (all != Step::infeasible || from >= required_.size()) return outcomeOf(all);
+        std::size_t low = from, high = required_.size() - 1;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            setBounds(system, middle + 1);
+            const Step made = step();
+            if (made == Step::optimal) low = middle + 1;
+            else if (made == Step::infeasible) high = middle;
+            else return outcomeOf(made);
+        }
+        broken_[static_cast<std::size_t>(required_[low])] = 1;
+        from = low + 1;
+        setBounds(system, required_.size());
+    }
+    std::vector<int> objective;
+    for (std::size_t l = 0; l < levelColumns_.size(); ++l) {
+        if (levelColumns_[l].empty()) continue;
+        for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
+        objective = levelColumns_[l];
+        for (std::size_t k = 0; k < objective.size(); ++k) glp_set_obj_coef(lp_, objective[k], levelWeights_[l][k]);
+        if (const Step made = step(); made != Step::optimal) return outcomeOf(made);
+        // The optimal face of this level: each column and row whose reduced
+        // cost is not 0 stays where it stands.
+        for (int j = 1; j <= columns; ++j) {
+            if (glp_get_col_stat(lp_, j) == GLP_BS || std::abs(glp_get_col_dual(lp_, j)) <= kReducedCost) continue;
+            const double v = glp_get_col_prim(lp_, j);
+            glp_set_col_bnds(lp_, j, GLP_FX, v, v);
+        }
+        for (int r = 1; r <= rows; ++r) {
+            const int stat = glp_get_row_stat(lp_, r);
+            if (stat == GLP_BS || stat == GLP_NS || std::abs(glp_get_row_dual(lp_, r)) <= kReducedCost) continue;
+            const double b = stat == GLP_NU ? glp_get_row_ub(lp_, r) : glp_get_row_lb(lp_, r);
+            glp_set_row_bnds(lp_, r, GLP_FX, b, b);
+        }
+        work += static_cast<std::uint64_t>(rows + columns);
+    }
+    for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
+    values_.resize(static_cast<std::size_t>(variables_));
+    for (int j = 0; j < variables_; ++j) values_[static_cast<std::size_t>(j)] = glp_get_col_prim(lp_, j + 1);
+    // What GLPK took for the programme, its factorisation included.
+    if (const std::size_t after = glpkBytes(); after > before) bytes_ += after - before;
+    return holds(system) ? Outcome::solved : Outcome::cannot;
+}
+
+// One run of the simplex from the programme's basis (presolved at first),
+// its iterations counted.
+LevelledProgram::Step LevelledProgram::simplex(bool presolve) {
+    std::uint64_t& work = *work_;
+    work += perIteration_;
+    if (work > allowance_) return Step::pastAllowance;
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.tol_bnd = kProgramTolerance;
+    parm.tol_dj = kProgramTolerance;
+    parm.presolve = presolve ? GLP_ON : GLP_OFF;
+    // Dantzig's pricing: on the rows a layout makes, more iterations than
+    // the steepest edge's, each cheaper, a fifth less in all.
+    parm.pricing = GLP_PT_STD;
+    // One past what the allowance pays: GLPK stops at its limit before it
+    // looks whether the basis is optimal.
+    parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_ + 1,
+                                                           std::numeric_limits<int>::max()));
+    // Round-off the simplex cannot get past (coefficients of many orders of
+    // magnitude) is tried again on the system scaled, then from a basis
+    // crashed afresh at GLPK's own tolerances.
+    int status = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt == 1) glp_scale_prob(lp_, GLP_SF_AUTO);
+        if (attempt == 2) {
+            glp_adv_basis(lp_, 0);
+            parm.tol_bnd = 1e-7;
+            parm.tol_dj = 1e-7;
+        }
+        const int iterationsBefore = glp_get_it_cnt(lp_);
+        status = glp_simplex(lp_, &parm);
+        work += static_cast<std::uint64_t>(std::max(0, glp_get_it_cnt(lp_) - iterationsBefore)) * perIteration_;
+        if (status == GLP_EITLIM || work > allowance_) return Step::pastAllowance;
+        if (status != GLP_EFAIL && status != GLP_ESING && status != GLP_ECOND) break;
+        parm.it_lim = static_cast<int>(std::min<std::uint64_t>((allowance_ - work) / perIteration_ + 1,
+                                                               std::numeric_limits<int>::max()));
+    }
+    if (status == GLP_ENOPFS || (status == 0 && glp_get_status(lp_) == GLP_NOFEAS)) return Step::infeasible;
+    if (status != 0 || glp_get_status(lp_) != GLP_OPT) return Step::failed;
+    return Step::optimal;
+}
+
+LevelledProgram::Outcome LevelledProgram::outcomeOf(Step step) {
+    return step == Step::pastAllowance ? Outcome::pastAllowance : Outcome::cannot;
+}
+
+bool LevelledProgram::broken(int constraint) const {
+    return constraint >= 0 && constraint < static_cast<int>(broken_.size()) &&
+           broken_[static_cast<std::size_t>(constraint)];
+}
+
+// Every required constraint not broken true at the answer, read from the
+// recording.
+bool LevelledProgram::holds(const LinearSolver& system) const {
+    using R = LinearSolver::Relation;
+    for (std::size_t i = 0; i < system.recorded_.size(); ++i) {
+        const auto& c = system.recorded_[i];
+        if (c.level != LinearSolver::kRequired || broken_[i]) continue;
+        double v = c.constant, scale = std::abs(c.constant);
+        for (std::size_t t = c.termsBegin; t < c.termsEnd; ++t) {
+            const double term = system.terms_[t].coefficient * value(system.terms_[t].variable);
+            v += term;
+            scale += std::abs(term);
+        }
+        const double tolerance = kProgramHolds * (1 + scale);
+        const bool holds = c.relation == R::equal    ? std::abs(v) <= tolerance
+                           : c.relation == R::atMost ? v <= tolerance
+                                                     : v >= -tolerance;
+        if (!holds) return false;
+    }
+    return true;
+}
+
+bool LevelledProgram::followsTarget(int variable, int constraint) const {
+    if (!lp_ || variable < 0 || variable >= variables_ || constraint < 0 ||
+        constraint >= static_cast<int>(rowOf_.size()))
+        return false;
+    const int marker = firstError_[static_cast<std::size_t>(constraint)],
+              other = secondError_[static_cast<std::size_t>(constraint)];
+    if (!marker || !other) return false;
+    if (followsOf_ != constraint) {
+        followsOf_ = constraint;
+        follows_.assign(static_cast<std::size_t>(variables_), 0);
+        if (glp_get_col_stat(lp_, marker) != GLP_BS && glp_get_col_stat(lp_, other) != GLP_BS &&
+            (glp_bf_exists(lp_) || glp_factorize(lp_) == 0)) {
+            // The basic variables that move when the marker does: the
+            // marker's column of the tableau.
+            const int rows = glp_get_num_rows(lp_);
+            std::vector<int> index(static_cast<std::size_t>(rows) + 1);
+            std::vector<double> entries(static_cast<std::size_t>(rows) + 1);
+            const int length = glp_eval_tab_col(lp_, rows + marker, index.data(), entries.data());
+            for (int k = 1; k <= length; ++k) {
+                const int j = index[static_cast<std::size_t>(k)] - rows;
+                if (j >= 1 && j <= variables_ && std::abs(entries[static_cast<std::size_t>(k)]) > 1e-9)
+                    follows_[static_cast<std::size_t>(j - 1)] = 1;
+            }
+        }
+    }
+    return follows_[static_cast<std::size_t>(variable)];
+}
+
+// --- the solver's side: when the programme answers
+
+namespace {
+std::uint64_t solverWorkBudget = LinearSolver::kDefaultWorkBudget;
+}  // namespace
+
+std::uint64_t LinearSolver::workBudget() { return solverWorkBudget; }
+void LinearSolver::setWorkBudget(std::uint64_t units) { solverWorkBudget = units; }
+
+void LinearSolver::ProgramDeleter::operator()(LevelledProgram* program) const { delete program; }
+
+void LinearSolver::dropProgramme() {
+    program_.reset();
+    programKept_ = false;
+    lastProgrammed_ = false;
+}
+
+// The system the programme solved last, its constants moved: re-solved from
+// its basis. False when the programme keeps no such system or cannot answer
+// it (the tableau builds afresh).
+bool LinearSolver::solveProgrammeEdit() {
+    if (!programKept_ || !program_ || !sameShapeAsSolved()) return false;
+    const auto outcome = program_->solve(*this, true, total_, work_);
+    if (outcome == LevelledProgram::Outcome::pastAllowance) throw PastAllowance{};
+    if (outcome != LevelledProgram::Outcome::solved) {
+        dropProgramme();
+        return false;
+    }
+    for (std::size_t i = 0; i < recorded_.size(); ++i) recorded_[i].held = !program_->broken(static_cast<int>(i));
+    lastProgrammed_ = true;
+    lastEdited_ = true;
+    return true;
+}
+
+// The tableau passed its share: the programme solves the system afresh, and
+// where it cannot (a required constraint that cannot hold with the others),
+// the tableau goes on with the whole allowance.
+void LinearSolver::solveAfterTableauShare() {
+    clearTableau();
+    if (!program_) program_.reset(new LevelledProgram());
+    const auto outcome = program_->solve(*this, false, total_, work_);
+    if (outcome == LevelledProgram::Outcome::pastAllowance) throw PastAllowance{};
+    if (outcome == LevelledProgram::Outcome::solved) {
+        for (std::size_t i = 0; i < recorded_.size(); ++i) recorded_[i].held = !program_->broken(static_cast<int>(i));
+        solvedVariables_ = variables_;
+        solvedLevels_ = levels_;
+        programKept_ = true;
+        lastProgrammed_ = true;
+        return;
+    }
+    dropProgramme();
+    limit_ = total_;
+    build();
+}

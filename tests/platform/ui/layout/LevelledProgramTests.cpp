@@ -1,0 +1,271 @@
+#include "platform/ui/layout/internal/LinearSolver.h"
+
+#include "tests/support/CaseTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace koz_levelled_program_tests {
+
+using R = LinearSolver::Relation;
+constexpr int kRequired = LinearSolver::kRequired;
+
+struct Recorded {
+    std::vector<LinearSolver::Term> terms;
+    double constant;
+    R relation;
+    int level;
+    double weight = 1;
+};
+
+// The system a layout records for a row of `n` views in `room` points
+// (x_i the unknown 2i, its width 2i + 1): each view at least 4 past the one
+// before, at least 8 wide and 30 at the strongest level (the earlier
+// heavier), the last inside the room; what keeps the frames (0) weaker.
+std::vector<Recorded> rowSystem(int n, double room) {
+    std::vector<Recorded> rows;
+    auto x = [](int i) { return 2 * i; };
+    auto w = [](int i) { return 2 * i + 1; };
+    for (int i = 0; i < n; ++i) {
+        if (i == 0) rows.push_back({{{x(0), 1}}, -4, R::atLeast, kRequired});
+        else rows.push_back({{{x(i), 1}, {x(i - 1), -1}, {w(i - 1), -1}}, -4, R::atLeast, kRequired});
+        rows.push_back({{{w(i), 1}}, -8, R::atLeast, kRequired});
+        rows.push_back({{{w(i), 1}}, -30, R::equal, 0, 1 + 1e-3 * (n - i) / n});
+    }
+    rows.push_back({{{x(n - 1), -1}, {w(n - 1), -1}}, room, R::atLeast, kRequired});
+    for (int i = 0; i < n; ++i) {
+        rows.push_back({{{w(i), 1}}, 0, R::equal, 1, 1 + 1e-3 * (n - i) / n});
+        rows.push_back({{{x(i), 1}}, 0, R::equal, 2, 1 + 1e-3 * (n - i) / n});
+    }
+    return rows;
+}
+
+void record(LinearSolver& solver, int variables, const std::vector<Recorded>& rows) {
+    solver.reset(variables, 3);
+    for (const Recorded& row : rows)
+        solver.add(row.terms.data(), row.terms.size(), row.constant, row.relation, row.level, row.weight);
+}
+
+// Each required constraint the solver says held reads true at its answer.
+void expectHeldTrue(const LinearSolver& solver, const std::vector<Recorded>& rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Recorded& row = rows[k];
+        if (row.level != kRequired || !solver.held(static_cast<int>(k))) continue;
+        double v = row.constant;
+        for (const auto& term : row.terms) v += term.coefficient * solver.value(term.variable);
+        const bool holds = row.relation == R::equal    ? std::abs(v) <= 1e-6
+                           : row.relation == R::atMost ? v <= 1e-6
+                                                       : v >= -1e-6;
+        EXPECT_TRUE(holds) << "constraint " << k << " said held reads " << v;
+    }
+}
+
+// The widths at `room`: 30 from the first until the room left gives way,
+// one between, the rest 8.
+void expectRowWidths(const LinearSolver& solver, int n, double room) {
+    const double widths = room - 4.0 * n, atThirty = std::floor((widths - 8.0 * n) / 22);
+    int wrong = 0;
+    for (int i = 0; i < n && wrong < 5; ++i) {
+        const double want = i < atThirty ? 30 : i == atThirty ? widths - 30 * atThirty - 8 * (n - atThirty - 1) : 8;
+        if (std::abs(solver.value(2 * i + 1) - want) > 1e-6) ++wrong;
+        EXPECT_NEAR(solver.value(2 * i + 1), want, 1e-6) << "view " << i << " of " << n;
+    }
+}
+
+struct RowCase {
+    const char* name;
+    int views;
+    // Whether the tableau's rows fill past its share, so the programme answers.
+    bool programmed;
+};
+
+class LevelledRow : public CaseTest<RowCase> {};
+
+// A row whose tableau rows fill is the programme's: right, every required
+// constraint held, and an edit of its constants (the room 7 points wider)
+// re-solved from the kept basis to a fresh solve's answer. A short one
+// stays the tableau's, whose edits cost a few pivots.
+CASE_TEST(LevelledRow, AnswersRightAndEditsFromItsBasis) {
+    const auto [name, n, programmed] = GetParam();
+    const double room = 20.0 * n;
+    LinearSolver solver;
+    auto rows = rowSystem(n, room);
+    record(solver, 2 * n, rows);
+    ASSERT_TRUE(solver.solve());
+    EXPECT_EQ(solver.lastSolveProgrammed(), programmed);
+    expectHeldTrue(solver, rows);
+    expectRowWidths(solver, n, room);
+
+    rows = rowSystem(n, room + 7);
+    record(solver, 2 * n, rows);
+    ASSERT_TRUE(solver.solve());
+    EXPECT_TRUE(solver.lastSolveEdited());
+    EXPECT_EQ(solver.lastSolveProgrammed(), programmed);
+    expectHeldTrue(solver, rows);
+    expectRowWidths(solver, n, room + 7);
+    LinearSolver fresh;
+    record(fresh, 2 * n, rows);
+    ASSERT_TRUE(fresh.solve());
+    for (int u = 0; u < 2 * n; ++u) ASSERT_NEAR(solver.value(u), fresh.value(u), 1e-6) << "unknown " << u;
+}
+
+INSTANTIATE_CASES(Sizes, LevelledRow, {RowCase{"views_10", 10, false}, RowCase{"views_1000", 1000, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// Over a history of edits (the room wider, narrower, wide enough for every
+// view at 30, back), each answer from the kept basis is a fresh solve's.
+TEST(LevelledProgram, AnswersEveryEditAsAFreshSolve) {
+    constexpr int n = 600;
+    LinearSolver kept;
+    bool first = true;
+    for (const double room : {12000.0, 12007.0, 11000.0, 24000.0, 12000.0, 12500.0}) {
+        const auto rows = rowSystem(n, room);
+        record(kept, 2 * n, rows);
+        ASSERT_TRUE(kept.solve());
+        EXPECT_TRUE(kept.lastSolveProgrammed()) << room;
+        EXPECT_EQ(kept.lastSolveEdited(), !first) << room;
+        first = false;
+        LinearSolver fresh;
+        record(fresh, 2 * n, rows);
+        ASSERT_TRUE(fresh.solve());
+        expectHeldTrue(kept, rows);
+        int wrong = 0;
+        for (int u = 0; u < 2 * n && wrong < 5; ++u) {
+            if (std::abs(kept.value(u) - fresh.value(u)) > 1e-6) ++wrong;
+            EXPECT_NEAR(kept.value(u), fresh.value(u), 1e-6) << "unknown " << u << " at " << room;
+        }
+        if (room < 30.0 * n) expectRowWidths(kept, n, room);
+    }
+}
+
+// Rows of views whose multipliers and constants range from 0.01 to 100
+// (gaps scaled by their neighbours, least widths, a bound that may not
+// hold): whichever method answers (the programme for most, some scaled or
+// crashed afresh past GLPK's round-off, the tableau for the rest), each
+// required constraint it says held reads true at the answer, within
+// kHoldTolerance of the size of its terms (what the solver reads its own
+// answers against).
+TEST(LevelledProgram, NeverSaysAFalseConstraintHeld) {
+    std::mt19937 random(139);
+    std::uniform_real_distribution<double> wide(-2, 2);  // 10^-2 ... 10^2
+    auto magnitude = [&] { return std::pow(10.0, wide(random)); };
+    int programmed = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int n = 150 + 50 * round;
+        std::vector<Recorded> rows;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                rows.push_back({{{2 * i, 1}, {2 * i - 2, -magnitude()}, {2 * i - 1, -magnitude()}}, -magnitude(),
+                                R::atLeast, kRequired});
+            else rows.push_back({{{0, 1}}, -magnitude(), R::atLeast, kRequired});
+            rows.push_back({{{2 * i + 1, magnitude()}}, -magnitude(), R::atLeast, kRequired});
+            rows.push_back({{{2 * i + 1, 1}}, -30 * magnitude(), R::equal, 0, 1 + 1e-3 * (n - i) / n});
+            rows.push_back({{{2 * i, 1}}, 0, R::equal, 2, 1 + 1e-3 * (n - i) / n});
+        }
+        rows.push_back({{{2 * n - 2, -1}, {2 * n - 1, -1}}, std::pow(10.0, 2 + round), R::atLeast, kRequired});
+        LinearSolver solver;
+        record(solver, 2 * n, rows);
+        ASSERT_TRUE(solver.solve());
+        programmed += solver.lastSolveProgrammed();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const Recorded& row = rows[k];
+            if (row.level != kRequired || !solver.held(static_cast<int>(k))) continue;
+            double v = row.constant, scale = std::abs(row.constant);
+            for (const auto& term : row.terms) {
+                v += term.coefficient * solver.value(term.variable);
+                scale += std::abs(term.coefficient * solver.value(term.variable));
+            }
+            ASSERT_GE(v, -LinearSolver::kHoldTolerance * (1 + scale))
+                << "round " << round << ", constraint " << k << " said held";
+        }
+    }
+    EXPECT_GT(programmed, 0) << "the programme answered none";
+}
+
+class LevelledFollows : public CaseTest<RowCase> {};
+
+// What moves with an optional equality's target (a fit's height): what a
+// required equality hangs on it, not what stands on its own, the same
+// whichever method answered.
+CASE_TEST(LevelledFollows, FollowsTheTargetOfAnEqualityAsTheTableauDoes) {
+    const auto [name, n, programmed] = GetParam();
+    auto rows = rowSystem(n, 20.0 * n);
+    const int height = 2 * n, hung = height + 1, alone = height + 2;
+    rows.push_back({{{height, 1}}, -10, R::atLeast, kRequired});
+    const auto target = static_cast<int>(rows.size());
+    rows.push_back({{{height, 1}}, -40, R::equal, 0});
+    rows.push_back({{{hung, 1}, {height, -1}}, 10, R::equal, kRequired});
+    rows.push_back({{{alone, 1}}, -5, R::equal, kRequired});
+    LinearSolver solver;
+    record(solver, 2 * n + 3, rows);
+    ASSERT_TRUE(solver.solve());
+    EXPECT_EQ(solver.lastSolveProgrammed(), programmed);
+    EXPECT_NEAR(solver.value(hung), 30, 1e-6);
+    EXPECT_TRUE(solver.followsTarget(height, target));
+    EXPECT_TRUE(solver.followsTarget(hung, target));
+    EXPECT_FALSE(solver.followsTarget(alone, target));
+    EXPECT_FALSE(solver.followsTarget(0, target)) << "the first view stands at the leading edge";
+}
+
+INSTANTIATE_CASES(Sizes, LevelledFollows, {RowCase{"views_10", 10, false}, RowCase{"views_1000", 1000, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A large row with a required constraint that cannot hold with those
+// before it (the last view 10,000 points inside a room of 20,000 that its
+// views fill): that one alone is left out, and the others hold, as the
+// tableau would leave it; the same again when one read later breaks too.
+TEST(LevelledProgram, LeavesOutWhatCannotHoldWithWhatCameBefore) {
+    constexpr int n = 1000;
+    auto rows = rowSystem(n, 20000);
+    const auto first = rows.size();
+    rows.push_back({{{2 * (n - 1), -1}, {2 * (n - 1) + 1, -1}}, 10000, R::atLeast, kRequired});
+    rows.push_back({{{0, 1}}, -100, R::atMost, kRequired});  // x_0 <= 100 holds
+    rows.push_back({{{1, 1}}, -50, R::atLeast, kRequired});  // w_0 >= 50 holds
+    rows.push_back({{{0, 1}, {1, 1}}, -40, R::atMost, kRequired});  // breaks: x_0 + w_0 >= 54
+    LinearSolver solver;
+    record(solver, 2 * n, rows);
+    ASSERT_TRUE(solver.solve());
+    EXPECT_TRUE(solver.lastSolveProgrammed());
+    std::vector<std::size_t> broken;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (!solver.held(static_cast<int>(k))) broken.push_back(k);
+    EXPECT_EQ(broken, (std::vector<std::size_t>{first, first + 3}));
+    expectHeldTrue(solver, rows);
+    EXPECT_NEAR(solver.value(1), 50, 1e-6);
+}
+
+// The budget is work, the same for the same system on every run: a solve
+// given less than the work it needs gives up (false, the solver released,
+// every unknown 0); given what it needs, it answers.
+TEST(LevelledProgram, GivesUpPastItsAllowanceOfWork) {
+    constexpr int n = 300;
+    const auto rows = rowSystem(n, 20.0 * n);
+    LinearSolver solver;
+    record(solver, 2 * n, rows);
+    ASSERT_TRUE(solver.solve());
+    const std::uint64_t needed = solver.workDone();
+    LinearSolver again;
+    record(again, 2 * n, rows);
+    ASSERT_TRUE(again.solve());
+    EXPECT_EQ(again.workDone(), needed);
+    EXPECT_FALSE(again.pastWorkBudget());
+
+    LinearSolver short_;
+    record(short_, 2 * n, rows);
+    short_.setWorkAllowance(needed / 2);
+    EXPECT_FALSE(short_.solve());
+    EXPECT_TRUE(short_.pastWorkBudget());
+    EXPECT_EQ(short_.value(2 * n - 1), 0);
+    EXPECT_LT(short_.bytesHeld(), std::size_t{1} << 10);
+    record(short_, 2 * n, rows);
+    short_.setWorkAllowance(needed);
+    EXPECT_TRUE(short_.solve());
+    expectRowWidths(short_, n, 20.0 * n);
+}
+
+}  // namespace koz_levelled_program_tests
