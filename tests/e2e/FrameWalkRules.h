@@ -152,11 +152,29 @@ inline std::shared_ptr<UIScrollView> listHolding(const UIView& view) {
     return list ? list : scroll;
 }
 
+// Whether a finger reaches a control through a control it holds: the
+// segments of a segmented control, each a button, take every touch on it;
+// a button laid over a picture that takes taps takes them for it. A touch
+// on what a view holds is a touch on the view, as the centre's rule below
+// reads it; the control held is asked for itself.
+inline bool reachedThroughItsOwn(const UIView& control) {
+    bool reached = false;
+    for (const auto& sub : control.subviews())
+        console_reach::visitShown(sub, [&](const std::shared_ptr<UIView>& held) {
+            if (reached) return false;
+            if (!isControl(*held)) return true;
+            reached = screen_reading::fingerPoint(*held) || reachedThroughItsOwn(*held);
+            return false;
+        });
+    return reached;
+}
+
 // The controls no finger reaches. A control printed at rest with a part on
 // the screen clear of the bars over its list that the window's hit test
 // reaches at no point (screen_reading::fingerPoint: its middle, then a
-// grid across what shows of it) cannot be used at all: "is reached by a
-// finger at no point". One reached somewhere whose centre shows clear of
+// grid across what shows of it), nor through a control it holds
+// (reachedThroughItsOwn), cannot be used at all: "is reached by a finger at
+// no point". One reached somewhere whose centre shows clear of
 // the bars but gives another view there (one in front of it, or none) is
 // told so. `atRest` false: a list stands where a drag left it, and only
 // the centre is asked.
@@ -187,7 +205,7 @@ inline void unreachedControls(const std::shared_ptr<UIView>& root, const std::st
             const CGFloat y = row < 0 ? (high + low) / 2 : high + (low - high) * (row + 0.5) / kAcross;
             clearPart = y > top && y < bottom;
         }
-        if (atRest && clearPart && !screen_reading::fingerPoint(*shown)) {
+        if (atRest && clearPart && !screen_reading::fingerPoint(*shown) && !reachedThroughItsOwn(*shown)) {
             lines.push_back(screen + ": " + console_reach::describe(*shown) + " at " + frameText(frame) +
                             " is reached by a finger at no point");
             return true;

@@ -4,8 +4,10 @@
 #include "tests/e2e/FrameWalkRules.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <memory>
@@ -28,7 +31,7 @@ struct RuleCase {
     Rule rule;
     // Builds the tree inside the window's root view (the screen's size).
     std::function<void(UIView& root)> build;
-    // The fault's line without its numbers; empty: none.
+    // The fault's lines without their numbers, one a line; empty: none.
     std::string fault;
 };
 
@@ -70,6 +73,17 @@ std::shared_ptr<UIView> collapsedHolder(UIView& root) {
     return holder;
 }
 
+// A picture that takes taps, filled by a button that takes them for it (a
+// banner), in front of which `cover` lies, if given.
+void pictureUnderItsButton(UIView& root, bool covered) {
+    auto picture = std::make_shared<UIImageView>(CGRect{0, 300, 200, 100});
+    picture->setUserInteractionEnabled(true);
+    picture->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>());
+    picture->addSubview(button("특가", picture->bounds()));
+    root.addSubview(picture);
+    if (covered) root.addSubview(std::make_shared<UIView>(CGRect{0, 280, 240, 140}));
+}
+
 class FrameWalkRule : public CaseTest<RuleCase> {};
 
 CASE_TEST(FrameWalkRule, TellsTheFaultOfItsTree) {
@@ -83,7 +97,13 @@ CASE_TEST(FrameWalkRule, TellsTheFaultOfItsTree) {
     std::vector<std::string> lines;
     c.rule(root, "Screen", lines);
     for (auto& line : lines) line = std::regex_replace(line, std::regex(R"( at \([^)]*\))"), "");
-    EXPECT_EQ(lines, c.fault.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fault});
+    std::vector<std::string> faults;
+    for (std::size_t at = 0; at < c.fault.size();) {
+        const auto end = std::min(c.fault.find('\n', at), c.fault.size());
+        faults.push_back(c.fault.substr(at, end - at));
+        at = end + 1;
+    }
+    EXPECT_EQ(lines, faults);
 }
 
 INSTANTIATE_CASES(
@@ -134,6 +154,12 @@ INSTANTIATE_CASES(
                  },
                  "Screen: UIButton \"공유\" in UIView is not reached by a finger on its centre, which reaches "
                  "UIView in UIView"},
+        RuleCase{"AControlReachedThroughTheControlsItHolds", kUnreached,
+                 [](UIView& root) { pictureUnderItsButton(root, false); }, ""},
+        RuleCase{"AControlWhoseOwnControlsAreCovered", kUnreached,
+                 [](UIView& root) { pictureUnderItsButton(root, true); },
+                 "Screen: UIImageView in UIView is reached by a finger at no point\n"
+                 "Screen: UIButton \"특가\" in UIImageView is reached by a finger at no point"},
         RuleCase{"AControlReachedEverywhere", kUnreached,
                  [](UIView& root) { root.addSubview(button("공유", {20, 300, 100, 40})); }, ""},
         RuleCase{"AViewPinnedOnlyByItsTop", kOpen,

@@ -28,8 +28,8 @@
 //     or both outside every list), and each such control reached by a finger
 //     on its centre (the window's hit test gives it or a view inside it),
 //     where that centre shows on the screen clear of the bars over its list,
-//     and at rest at some point of it wherever a part of it shows clear of
-//     those bars;
+//     and at rest at some point of it, or of a control it holds (a segmented
+//     control's segments), wherever a part of it shows clear of those bars;
 //   - every text at the size it had when first read with as many of it on
 //     the screen (a text read again after a scroll, a reused row's included,
 //     is as big as before), and where a second layout of the whole window,

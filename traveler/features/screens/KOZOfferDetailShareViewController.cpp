@@ -38,6 +38,9 @@ namespace {
 
 constexpr CGFloat kShareButtonSize = 70;
 constexpr CGFloat kShareButtonCornerRadius = 35;
+// A channel's title stands inside its circle: at 13 points the longest,
+// four Korean letters, leaves room on both sides where the circle is widest.
+constexpr CGFloat kShareTitleSize = 13;
 constexpr CGFloat kNavigationHeight = 44;
 constexpr CGFloat kSheetMargin = 20;
 // Two rows of three channels, 16 points apart.
@@ -146,6 +149,7 @@ void KOZOfferDetailShareViewController::loadView() {
         button->setAccessibilityIdentifier(channel.identifier);
         button->setTitle(std::string(channel.title), UIControlState::normal);
         button->setTitleColor(ColorName::white.color(), UIControlState::normal);
+        button->titleLabel()->setFont(ext::font::medium(kShareTitleSize));
         button->addTarget(
             [weak](UIControl& control) {
                 auto self = weak.lock();

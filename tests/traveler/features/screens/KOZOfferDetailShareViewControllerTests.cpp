@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,24 @@ CASE_TEST(OfferShareModelTest, AFingerReachesTheCloseButtonAndEveryChannelAtScre
         EXPECT_TRUE(inside(frame, onScreen(*control->superview()))) << "outside its area";
         const auto hit = window->hitTest(CGPoint{frame.midX(), frame.midY()});
         EXPECT_TRUE(hit == control) << "a finger reaches " << (hit ? ext::runtimeClassName(*hit) : "nothing");
+    }
+}
+
+// Each channel's title whole inside its round button: as wide as the circle
+// is where the title's top and bottom edges cross it.
+TEST_F(OfferShareSheetTest, EveryChannelsTitleFitsInsideItsCircle) {
+    auto sheet = present(kOffer);
+    settle();
+    for (const auto& button : {sheet->kakaoButton, sheet->lineButton, sheet->facebookButton, sheet->emailButton,
+                               sheet->messageButton, sheet->urlButton}) {
+        ASSERT_TRUE(button);
+        SCOPED_TRACE(button->accessibilityIdentifier());
+        const CGFloat radius = button->layer().cornerRadius;
+        ASSERT_EQ(radius * 2, button->bounds().size.width);
+        const CGSize title = button->titleLabel()->intrinsicContentSize();
+        const CGFloat halfChord = std::sqrt(radius * radius - title.height * title.height / 4);
+        EXPECT_LE(title.width, 2 * halfChord) << button->currentTitle().value_or("");
+        EXPECT_GT(title.width, 0);
     }
 }
 

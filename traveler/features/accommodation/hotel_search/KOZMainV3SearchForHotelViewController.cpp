@@ -91,6 +91,13 @@ void KOZMainV3SearchForHotelViewController::loadView() {
     strip->addSubview(clear);
     auto table = std::make_shared<UITableView>(
         CGRect{0, kClearStripHeight, bounds.size.width, bounds.size.height - kClearStripHeight});
+    // Made at the screen's size, the view is then given what its navigation
+    // leaves below the bar: the strip keeps its height and the button its
+    // trailing place, the table fills the rest.
+    using namespace UIViewAutoresizingMask;
+    strip->setAutoresizingMask(flexibleWidth);
+    clear->setAutoresizingMask(flexibleLeftMargin);
+    table->setAutoresizingMask(flexibleWidth | flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     root->addSubview(strip);

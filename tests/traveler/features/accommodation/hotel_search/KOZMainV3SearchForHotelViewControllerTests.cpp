@@ -435,6 +435,26 @@ TEST_F(DestinationSearchScreenTest, AppearingWithTextKeepsTheFocusWhereItIs) {
     EXPECT_FALSE(field().isFirstResponder());
 }
 
+// The view stands below the navigation bar, shorter than the screen it was
+// made at: the clear strip across its top, its button at the trailing side,
+// and the table filling the rest down to the view's bottom, no further.
+TEST_F(DestinationSearchScreenTest, TheStripAndTheTableFillTheViewBelowTheBar) {
+    open({"후쿠오카"});
+    settle();
+    const auto root = screen->view();
+    const CGRect bounds = root->bounds();
+    ASSERT_LT(bounds.size.height, UIWindow::screenBounds().size.height);
+    const auto strip = screen->clearView.lock();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->frame().size.width, bounds.size.width);
+    const auto clear = strip->subviews().front();
+    EXPECT_EQ(clear->frame().maxX(), bounds.size.width - 16);
+    const CGRect table = screen->tableView()->frame();
+    EXPECT_EQ(table.minY(), strip->frame().maxY());
+    EXPECT_EQ(table.maxY(), bounds.maxY());
+    EXPECT_EQ(table.size.width, bounds.size.width);
+}
+
 // The destination rows as the phone draws them at the screen's width (375,
 // and 320 in the narrow-screen run): each name and place inside its row and
 // the screen, as wide as the row leaves them beside the icon; the heads and
