@@ -91,6 +91,12 @@ void KOZMainV3SearchForHotelViewController::loadView() {
     strip->addSubview(clear);
     auto table = std::make_shared<UITableView>(
         CGRect{0, kClearStripHeight, bounds.size.width, bounds.size.height - kClearStripHeight});
+    // The strip spans the screen with its button at the trailing side, and
+    // the table fills what the bars leave below it, whatever size the screen
+    // lays the view out at.
+    strip->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    clear->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     root->addSubview(strip);

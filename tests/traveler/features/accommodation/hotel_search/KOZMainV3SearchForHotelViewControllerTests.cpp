@@ -171,6 +171,22 @@ TEST_F(DestinationSearchScreenTest, TheBarRidesInTheNavigationItemFocusedWithThe
     EXPECT_EQ(screen->tableView()->contentInset().bottom, 92.5);
 }
 
+// Laid out below its opaque bar, the screen's view is shorter than the
+// screen: the table fills it below the clear strip to its bottom edge, the
+// strip spans it with its button at the trailing side.
+TEST_F(DestinationSearchScreenTest, TheTableFillsWhatTheBarsLeaveBelowTheClearStrip) {
+    KOZUserDefault::setValue(KOZKeys::recentlyHotelSearchQueries,
+                             Variant(Variant::List{Variant(Variant::Map{{"name", Variant("방콕")}, {"type", Variant("city")}})}));
+    open();
+    settle();
+    const CGRect room = screen->view()->bounds();
+    ASSERT_LT(room.size.height, UIWindow::screenBounds().size.height);
+    EXPECT_EQ(screen->tableView()->frame(), (CGRect{0, 44, room.size.width, room.size.height - 44}));
+    auto strip = screen->clearView.lock();
+    EXPECT_EQ(strip->frame().size.width, room.size.width);
+    EXPECT_EQ(strip->subviews().front()->frame().maxX(), room.size.width - 16);
+}
+
 TEST_F(DestinationSearchScreenTest, TheFieldDrawsWhatIsTypedInGray800Regular16KernedByMinusPoint2) {
     open();
     const UIFont regular = ext::font::regular(16);
