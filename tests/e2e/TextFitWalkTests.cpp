@@ -182,6 +182,8 @@ const std::vector<ByDesign>& byDesignFaults() {
          "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
         {"KOZTourTicketViewController: \"…\" (UILabel in KOZCardHeaderTableViewCell) stands outside its holder UIStackView in UIView",
          "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
+        {"KOZCountryCityViewController: UIView in UIView stands outside its holder UIView in KOZCountryCityHeaderView",
+         "the place page's cover header keeps its 64-point strip of buttons (44 and the status bar) along its top while the rows carry the header away; the parallax area it fills clips it at the height it shows, and once less than 64 points of it remain the page's own bar fades in over the strip"},
         {"KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
          "the place page's network-error view stands in front of the whole page with its texts at its middle, over the list's placeholder row but no bar over it"},
         {"KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",

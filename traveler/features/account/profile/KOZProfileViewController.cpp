@@ -108,6 +108,9 @@ void KOZProfileViewController::viewDidLoad() {
     version->setFont(ext::font::regular(11));
     version->setTextColor(ColorName::gray500.color());
     version->setAccessibilityIdentifier("profile.version");
+    // It keeps to the screen's bottom, above the tab bar, and to its sides,
+    // whatever height the bars leave the view once it is laid out.
+    version->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin | UIViewAutoresizingMask::flexibleWidth);
     view()->addSubview(version);
     versionLabel = version;
 #endif

@@ -2,9 +2,11 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWishManager.h"
@@ -23,10 +25,12 @@
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCellModels.h"
+#include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/cells/support/CellOutlets.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -177,15 +181,19 @@ std::shared_ptr<UICollectionViewCell> KOZSmallProductCollectionViewCellHotelMode
 // ---- Tile ---------------------------------------------------------------------
 
 void KOZSmallProductCollectionViewCell::buildInterface() {
+    using A = NSLayoutAttribute;
     const auto content = contentView();
     auto add = [&content](auto view) {
         content->addSubview(view);
         return view;
     };
-    imageView = add(std::make_shared<UIImageView>(CGRect{0, 0, 160, 107}));
+    auto photo = add(std::make_shared<UIImageView>(CGRect{0, 0, 160, 107}));
+    imageView = photo;
     instantBookingImageView = add(std::make_shared<UIImageView>(CGRect{8, 8, 20, 20}));
-    hotelPointLabel = add(std::make_shared<UILabel>(CGRect{8, 81, 32, 18}));
-    guaranteeLabel = add(std::make_shared<UILabel>(CGRect{0, 85, 60, 22}));
+    auto badge = add(std::make_shared<UILabel>(CGRect{8, 81, 32, 18}));
+    hotelPointLabel = badge;
+    auto guarantee = add(std::make_shared<UILabel>(CGRect{0, 85, 60, 22}));
+    guaranteeLabel = guarantee;
     auto heart = add(std::make_shared<UIButton>(CGRect{124, 4, 32, 32}));
     heart->setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
     heart->setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
@@ -203,8 +211,41 @@ void KOZSmallProductCollectionViewCell::buildInterface() {
     sub->setFont(ext::font::regular(12));
     sub->setTextColor(ColorName::gray500.color());
     subInformationLabel = sub;
-    originalPriceLabel = add(std::make_shared<UILabel>(CGRect{0, 179, 160, 14}));
-    priceLabel = add(std::make_shared<UILabel>(CGRect{0, 193, 160, 18}));
+    auto original = add(std::make_shared<UILabel>(CGRect{0, 179, 160, 14}));
+    originalPriceLabel = original;
+    auto price = add(std::make_shared<UILabel>(CGRect{0, 193, 160, 18}));
+    priceLabel = price;
+
+    // The lists give the tile 184 to 212 points: the texts stack under the
+    // photo as tall as they are (an empty line takes no height), and the
+    // photo, 107 points where the tile has room, gives way to them so the
+    // price always ends inside the tile.
+    pinConstraint(photo, A::top, content, A::top);
+    pinConstraint(photo, A::left, content, A::left);
+    pinConstraint(content, A::right, photo, A::right);
+    sizeConstraint(photo, A::height, 107)->setPriority(UILayoutPriority(700));
+    photo->setContentHuggingPriority(UILayoutPriority::defaultLow, UILayoutConstraintAxis::vertical);
+    photo->setContentCompressionResistancePriority(UILayoutPriority::defaultLow, UILayoutConstraintAxis::vertical);
+    const std::shared_ptr<UIView> texts[] = {title, sub, original, price};
+    const CGFloat gaps[] = {8, 4, 4, 0};
+    std::shared_ptr<UIView> above = photo;
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        pinConstraint(texts[i], A::top, above, A::bottom, gaps[i]);
+        pinConstraint(texts[i], A::left, content, A::left);
+        pinConstraint(content, A::right, texts[i], A::right);
+        above = texts[i];
+    }
+    relateConstraint(content, A::bottom, NSLayoutRelation::greaterThanOrEqual, price, A::bottom);
+    // The point badge and the guarantee label stand on the photo's bottom
+    // left corner, wherever its height leaves it.
+    pinConstraint(badge, A::left, content, A::left, 8);
+    pinConstraint(photo, A::bottom, badge, A::bottom, 8);
+    sizeConstraint(badge, A::width, 32);
+    sizeConstraint(badge, A::height, 18);
+    pinConstraint(guarantee, A::left, content, A::left);
+    pinConstraint(photo, A::bottom, guarantee, A::bottom);
+    sizeConstraint(guarantee, A::width, 60);
+    sizeConstraint(guarantee, A::height, 22);
     std::weak_ptr<UIView> weak = sharedView();
     heart->addTarget(
         [weak](UIControl& sender) {

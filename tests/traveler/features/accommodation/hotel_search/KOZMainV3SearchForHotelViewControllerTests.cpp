@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
 #include "tests/traveler/models/ModelTestSupport.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
@@ -171,6 +172,9 @@ TEST_F(DestinationSearchScreenTest, TheBarRidesInTheNavigationItemFocusedWithThe
     EXPECT_EQ(screen->tableView()->contentInset().bottom, 92.5);
 }
 
+// Laid out below its opaque bar, the screen's view is shorter than the
+// screen: the table fills it below the clear strip to its bottom edge, the
+// strip spans it with its button at the trailing side.
 TEST_F(DestinationSearchScreenTest, TheFieldDrawsWhatIsTypedInGray800Regular16KernedByMinusPoint2) {
     open();
     const UIFont regular = ext::font::regular(16);
@@ -460,11 +464,8 @@ TEST_F(DestinationSearchScreenTest, TheStripAndTheTableFillTheViewBelowTheBar) {
 // the screen, as wide as the row leaves them beside the icon; the heads and
 // the results' empty view alike.
 TEST_F(DestinationSearchScreenTest, EveryDestinationsTextsStayInsideItsRowAtScreenWidth) {
-    const auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
-    const auto within = [](const CGRect& inner, const CGRect& outer) {
-        return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
-               inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
-    };
+    using frame_reading::onScreen;
+    using frame_reading::within;
     const CGRect screenBounds = UIWindow::screenBounds();
     // What of a label lies outside the screen or `holder`, if anything.
     const auto misplaced = [&](const UILabel& label, const UIView& holder) -> std::string {

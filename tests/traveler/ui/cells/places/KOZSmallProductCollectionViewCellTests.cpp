@@ -220,6 +220,99 @@ protected:
     std::vector<std::pair<std::int64_t, bool>> completed;
 };
 
+// ---- Where the tile's parts stand ---------------------------------------------------
+
+// A tile of every size a list gives it, with what it shows: the offer
+// carousels' 160 by 201, the hotel carousel's 160 by 184, the accommodation
+// list's hotels (186) and lodgings (212) at half a 320- or 375-point
+// screen, and the wish list's 160 by 212.
+struct TileFitCase {
+    const char* name;
+    bool hotel;
+    CGSize size;
+    // Whether the photo keeps its 107 points at that size.
+    bool wholePhoto;
+};
+
+// A title of two lines at every width, a sub line and a struck price: the
+// tallest offer.
+constexpr const char* kTallOffer = R"({"id": 9, "title": "오사카 도톤보리 야경 워킹 투어와 유니버설 스튜디오 재팬 입장권",
+    "main_price": {"present": "₩ 1,590,000"}, "original_price": {"present": "₩ 1,990,000"},
+    "category_info": {"name": "투어"}, "city_infos": [{"name": "오사카"}], "ignore_wait_confirm": true,
+    "price_guarantee": true})";
+constexpr const char* kPointedHotel = R"({"hotel_name": "오사카 난바 리버사이드 호텔 앤 레지던스 신사이바시",
+    "min_price": 1234567, "review_score": 9.2, "review_count": 4})";
+
+const TileFitCase kTileFitCases[] = {
+    {"OfferCarousel", false, {160, 201}, false},
+    {"WishList", false, {160, 212}, true},
+    {"LodgingAt320", false, {136, 212}, true},
+    {"LodgingAt375", false, {163.5, 212}, true},
+    {"HotelCarousel", true, {160, 184}, true},
+    {"HotelListAt320", true, {136, 186}, true},
+    {"HotelListAt375", true, {163.5, 186}, true},
+    // A hotel bound in a tile of an offer's size, as a reused tile is.
+    {"HotelInAnOfferTile", true, {160, 201}, true},
+};
+
+class SmallProductTileFit : public SmallProductTileTest, public WithCase<TileFitCase> {};
+
+CASE_TEST(SmallProductTileFit, EveryPartStandsInsideTheTileAndTheTextsAsTallAsThemselves) {
+    const auto& c = GetParam();
+    std::shared_ptr<CollectionViewCellModel> item;
+    if (c.hotel) item = hotelItem(kPointedHotel);
+    else item = offerItem(kTallOffer, SubType::offerTypeCityName);
+    auto tile = show(item);
+    ASSERT_TRUE(tile);
+    tile->setFrame({0, 0, c.size.width, c.size.height});
+    tile->layoutIfNeeded();
+    const CGRect room = tile->contentView()->bounds();
+    ASSERT_EQ(room.size, c.size);
+    const auto photo = tile->imageView.lock();
+    const std::shared_ptr<UIView> parts[] = {photo,
+                                             tile->instantBookingImageView.lock(),
+                                             tile->hotelPointLabel.lock(),
+                                             tile->guaranteeLabel.lock(),
+                                             tile->wishButton.lock(),
+                                             tile->productTitleLabel.lock(),
+                                             tile->subInformationLabel.lock(),
+                                             tile->originalPriceLabel.lock(),
+                                             tile->priceLabel.lock()};
+    for (const auto& part : parts) {
+        if (part->isHidden()) continue;
+        const CGRect f = part->frame();
+        EXPECT_TRUE(f.minX() >= -0.01 && f.minY() >= -0.01 && f.maxX() <= room.maxX() + 0.01 &&
+                    f.maxY() <= room.maxY() + 0.01)
+            << ext::runtimeClassName(*part) << " at " << f.origin.x << ", " << f.origin.y << " " << f.size.width << "x"
+            << f.size.height << " in " << c.size.width << "x" << c.size.height;
+    }
+    // The texts under the photo, in order, each as tall as its text at its
+    // width and as wide as the tile.
+    const std::shared_ptr<UILabel> texts[] = {tile->productTitleLabel.lock(), tile->subInformationLabel.lock(),
+                                              tile->originalPriceLabel.lock(), tile->priceLabel.lock()};
+    CGFloat bottom = photo->frame().maxY();
+    for (const auto& text : texts) {
+        const CGRect f = text->frame();
+        EXPECT_GE(f.minY() + 0.01, bottom) << cardText(text->attributedText()) << textOf(text->text());
+        EXPECT_GE(f.size.height + 0.5, text->sizeThatFits({f.size.width, 10000}).height) << f.size.height;
+        EXPECT_EQ(f.size.width, c.size.width);
+        bottom = f.maxY();
+    }
+    EXPECT_FALSE(texts[3]->attributedText()->string().empty());
+    // The photo spans the tile, 107 points high where the texts leave room
+    // for it, and gives way to them where they do not.
+    EXPECT_EQ(photo->frame().size.width, c.size.width);
+    if (c.wholePhoto) EXPECT_EQ(photo->frame().size.height, 107);
+    else EXPECT_LT(photo->frame().size.height, 107);
+    EXPECT_GT(photo->frame().size.height, 80);
+    // The point badge on the photo's bottom left corner.
+    if (c.hotel) EXPECT_EQ(tile->hotelPointLabel.lock()->frame(), (CGRect{8, photo->frame().maxY() - 26, 32, 18}));
+    EXPECT_EQ(tile->guaranteeLabel.lock()->frame().maxY(), photo->frame().maxY());
+}
+
+INSTANTIATE_CASES(Sizes, SmallProductTileFit, kTileFitCases,
+                  [](const testing::TestParamInfo<TileFitCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SmallProductTileTest, TheHeartKeepsToTheTopRightCornerAtTheWidthTheListGives) {
     auto tile = show(offerItem(R"({"id": 7, "title": "T"})"));
     ASSERT_TRUE(tile);
