@@ -302,11 +302,16 @@ CASE_TEST(SmallProductTileFit, EveryPartStandsInsideTheTileAndTheTextsAsTallAsTh
     // The photo spans the tile, 107 points high where the texts leave room
     // for it, and gives way to them where they do not.
     EXPECT_EQ(photo->frame().size.width, c.size.width);
-    if (c.wholePhoto) EXPECT_EQ(photo->frame().size.height, 107);
-    else EXPECT_LT(photo->frame().size.height, 107);
+    if (c.wholePhoto) {
+        EXPECT_EQ(photo->frame().size.height, 107);
+    } else {
+        EXPECT_LT(photo->frame().size.height, 107);
+    }
     EXPECT_GT(photo->frame().size.height, 80);
     // The point badge on the photo's bottom left corner.
-    if (c.hotel) EXPECT_EQ(tile->hotelPointLabel.lock()->frame(), (CGRect{8, photo->frame().maxY() - 26, 32, 18}));
+    if (c.hotel) {
+        EXPECT_EQ(tile->hotelPointLabel.lock()->frame(), (CGRect{8, photo->frame().maxY() - 26, 32, 18}));
+    }
     EXPECT_EQ(tile->guaranteeLabel.lock()->frame().maxY(), photo->frame().maxY());
 }
 
