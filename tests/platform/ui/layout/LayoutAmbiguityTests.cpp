@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace layout_ambiguity_tests {
 
@@ -51,6 +52,20 @@ void pin(const AnyObject& first, A a, const AnyObject& second, A b, CGFloat cons
 void size(const AnyObject& view, A a, CGFloat constant) { pin(view, a, nullptr, A::notAnAttribute, constant); }
 void edges(const AnyObject& view, const AnyObject& box) {
     for (A a : {A::leading, A::trailing, A::top, A::bottom}) pin(view, a, box, a);
+}
+
+// Two views side by side across the container, 8 apart, each 44 high at
+// its top: the row's width fixed, how it is shared not.
+std::pair<std::shared_ptr<UIView>, std::shared_ptr<UIView>> rowOfTwo(Tree& t) {
+    auto left = t.add("left"), right = t.add("right");
+    for (const auto& view : {left, right}) {
+        pin(view, A::top, t.container, A::top);
+        size(view, A::height, 44);
+    }
+    pin(left, A::leading, t.container, A::leading);
+    pin(right, A::leading, left, A::trailing, 8);
+    pin(right, A::trailing, t.container, A::trailing);
+    return {left, right};
 }
 
 struct AmbiguityCase {
@@ -151,28 +166,11 @@ INSTANTIATE_CASES(
                           edges(stack, t.container);
                       },
                       {{"top", "height"}, {"bottom", "y, height"}}},
-        AmbiguityCase{"TwoViewsSharingARow",
-                      [](Tree& t) {
-                          auto left = t.add("left"), right = t.add("right");
-                          for (const auto& view : {left, right}) {
-                              pin(view, A::top, t.container, A::top);
-                              size(view, A::height, 44);
-                          }
-                          pin(left, A::leading, t.container, A::leading);
-                          pin(right, A::leading, left, A::trailing, 8);
-                          pin(right, A::trailing, t.container, A::trailing);
-                      },
+        AmbiguityCase{"TwoViewsSharingARow", [](Tree& t) { rowOfTwo(t); },
                       {{"left", "width"}, {"right", "x, width"}}},
         AmbiguityCase{"TwoViewsSharingARowEqually",
                       [](Tree& t) {
-                          auto left = t.add("left"), right = t.add("right");
-                          for (const auto& view : {left, right}) {
-                              pin(view, A::top, t.container, A::top);
-                              size(view, A::height, 44);
-                          }
-                          pin(left, A::leading, t.container, A::leading);
-                          pin(right, A::leading, left, A::trailing, 8);
-                          pin(right, A::trailing, t.container, A::trailing);
+                          const auto [left, right] = rowOfTwo(t);
                           pin(right, A::width, left, A::width);
                       },
                       {}},
