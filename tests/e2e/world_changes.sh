@@ -444,17 +444,30 @@ while IFS=$'\t' read -r key _ changes; do
 done <"$work/routes"
 [[ $(wc -l <"$work/routes") -gt 50 ]] || failed+=("the fixture API lists too few routes")
 
+# The rows share nothing (each run has its data folder and fixture API of
+# its own), so four run side by side; what each says and how it ended is
+# kept, and read back in the order they started.
+side_by_side=4
 declare -A ran=()
+order=()
 for key in "${!rows[@]}"; do
   for row in ${rows[$key]}; do
     [[ -n "${ran[$row]:-}" ]] && continue
     ran[$row]=1
-    echo "== $row ($key)"
-    if ! "$row"; then
-      failed+=("$key ($row)")
-      sed 's/^/  | /' "$work/$row"
-    fi
+    order+=("$row|$key")
+    while (($(jobs -rp | wc -l) >= side_by_side)); do wait -n || true; done
+    ( "$row" >"$work/$row.why" 2>&1; echo $? >"$work/$row.status" ) &
   done
+done
+wait
+for entry in "${order[@]}"; do
+  row="${entry%%|*}" key="${entry#*|}"
+  echo "== $row ($key)"
+  cat "$work/$row.why"
+  if [[ "$(cat "$work/$row.status" 2>/dev/null)" != 0 ]]; then
+    failed+=("$key ($row)")
+    sed 's/^/  | /' "$work/$row"
+  fi
 done
 
 if ((${#failed[@]})); then
