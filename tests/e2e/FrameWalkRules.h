@@ -116,22 +116,27 @@ inline void pastTheEdge(const std::shared_ptr<UIView>& root, const std::string& 
 // sees them spill over it, and a finger on the part outside reaches
 // neither (the hit test looks inside a view only within its bounds). A
 // view without a size draws nothing there.
+// The root itself is asked of every view holding it up to its window: a
+// screen's view, or the search results shown over it, sized for the whole
+// screen under a bar that took its top.
 inline void outsideTheirHolders(const std::shared_ptr<UIView>& root, const std::string& screen,
                                 std::vector<std::string>& lines) {
+    const auto spills = [&](const UIView& holder, const UIView& sub) {
+        if (holder.clipsToBounds() || dynamic_cast<const UIScrollView*>(&holder)) return;
+        const CGRect room = holder.bounds();
+        const CGRect f = sub.frame();
+        if (f.size.width <= 0 || f.size.height <= 0) return;
+        if (f.minX() >= room.minX() - 0.5 && f.maxX() <= room.maxX() + 0.5 && f.minY() >= room.minY() - 0.5 &&
+            f.maxY() <= room.maxY() + 0.5)
+            return;
+        lines.push_back(screen + ": " + named(sub) + " at " + frameText(onScreen(sub)) + " stands outside its holder " +
+                        console_reach::describe(holder) + " at " + frameText(onScreen(holder)));
+    };
+    if (root && screen_reading::isShown(*root))
+        for (auto view = root; view->superview(); view = view->superview()) spills(*view->superview(), *view);
     console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& holder) {
-        if (holder->clipsToBounds() || std::dynamic_pointer_cast<UIScrollView>(holder)) return true;
-        const CGRect room = holder->bounds();
-        for (const auto& sub : holder->subviews()) {
-            if (!sub || !screen_reading::isShown(*sub)) continue;
-            const CGRect f = sub->frame();
-            if (f.size.width <= 0 || f.size.height <= 0) continue;
-            if (f.minX() >= room.minX() - 0.5 && f.maxX() <= room.maxX() + 0.5 && f.minY() >= room.minY() - 0.5 &&
-                f.maxY() <= room.maxY() + 0.5)
-                continue;
-            lines.push_back(screen + ": " + named(*sub) + " at " + frameText(onScreen(*sub)) +
-                            " stands outside its holder " + console_reach::describe(*holder) + " at " +
-                            frameText(onScreen(*holder)));
-        }
+        for (const auto& sub : holder->subviews())
+            if (sub && screen_reading::isShown(*sub)) spills(*holder, *sub);
         return true;
     });
 }

@@ -129,6 +129,14 @@ INSTANTIATE_CASES(
         RuleCase{"AViewOutsideAHolderThatNeitherClipsNorScrolls", kOutside,
                  [](UIView& root) { collapsedHolder(root); },
                  "Screen: \"닫기\" (UIButton) stands outside its holder UIView in UIView"},
+        // The screen's own view, sized for the whole screen under a bar
+        // that took its top, runs past the window holding it.
+        RuleCase{"TheScreensViewOutsideItsWindow", kOutside,
+                 [](UIView& root) {
+                     const CGRect screen = UIWindow::screenBounds();
+                     root.setFrame({0, 64, screen.size.width, screen.size.height});
+                 },
+                 "Screen: UIView in UIWindow stands outside its holder UIWindow"},
         RuleCase{"AViewOutsideAHolderThatClips", kOutside,
                  [](UIView& root) {
                      auto card = std::make_shared<UIView>(CGRect{16, 100, 200, 80});

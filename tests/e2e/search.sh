@@ -30,7 +30,7 @@ lacks() {
 }
 
 # The walk: a link's search, its offers tab, cancel.
-run 'dispatch koz://search?q=오사카' screen 'tap 여행 상품' screen 'tap search.cancel' screen
+run 'dispatch koz://search?q=오사카' screen 'tap 여행 상품' screen scroll screen 'tap search.cancel' screen
 refuse 'tap:'
 shows 1 'KOZMainV2SearchViewController'
 shows 1 'field "오사카"'
@@ -40,8 +40,9 @@ shows 1 '"오사카 도톤보리 야경 워킹 투어'
 lacks 1 '내 주변' # the results cover the empty state
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
 shows 2 'row 0.0 "오사카 도톤보리 야경 워킹 투어'
-shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
-shows 3 'KOZMainV2ViewController "홈"'
+lacks 2 'row 0.4 ' # the first page fills the list's room
+shows 3 'row 0.4 "나라 사슴공원·도다이지 반나절 투어' # the second page, asked as the list end shows
+shows 4 'KOZMainV2ViewController "홈"'
 
 # A place's English name finds it in any case, and the offers there.
 run 'dispatch koz://search?q=Osaka' 'tap 여행 상품' screen
@@ -97,7 +98,7 @@ shows 1 'row 1.0 "여행 상품"'
 shows 1 '"여행 상품 더보기"'
 lacks 1 '"오사카 일본"' # the all-results list places no place row
 shows 2 'tabs: 전체 | [여행 상품] | 여행 후기'
-shows 2 'row 0.4 "나라 사슴공원·도다이지 반나절 투어'
+shows 2 'row 0.3 "오사카 주유패스 1일권'
 shows 3 'KOZNewOfferDetailViewController'
 shows 3 'label "상품번호: 101"'
 shows 4 'tabs: 전체 | 여행 상품 | [여행 후기]'

@@ -101,7 +101,12 @@ grep -qF 'row 0.0 "결제 대기 · 오사카 도톤보리 야경 워킹 투어 
   fail "a year on, the trip waiting for its payment is not the first ahead"
 grep -qF '"겨울 맞이 쿠폰 · 3,000원' "$work/later.out" || fail "a year on, the usable coupon is not listed"
 # Every line but the days shown reads the same: the days are rendered from the phone's clock.
-strip() { sed -E 's/[0-9]{4}년 [0-9]{2}월 [0-9]{2}일|[0-9]{2}\.[0-9]{2}\.[0-9]{2}|[0-9]{4}[.-][0-9]{2}[.-][0-9]{2}|[0-9]+월 ?[0-9]+일( \([^)]*\))?|D-[0-9]+/DAY/g' "$1"; }
+# So is the page the home's banner stands at, which turns every three seconds
+# of the machine's clock while a run starts.
+strip() {
+  sed -E -e 's/[0-9]{4}년 [0-9]{2}월 [0-9]{2}일|[0-9]{2}\.[0-9]{2}\.[0-9]{2}|[0-9]{4}[.-][0-9]{2}[.-][0-9]{2}|[0-9]+월 ?[0-9]+일( \([^)]*\))?|D-[0-9]+/DAY/g' \
+    -e 's/^(  background ")[0-9]+ \//\1PAGE \//; s/^(    item b\/0\.)[0-9]+ /\1PAGE /' "$1"
+}
 diff <(strip "$work/today.out") <(strip "$work/later.out") || fail "a year on, the console reads otherwise than today"
 
 # One folder, a week apart: what the first run shows, the second shows on the same dates.

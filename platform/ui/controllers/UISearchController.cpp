@@ -186,6 +186,8 @@ void UISearchController::loadView() {
     if (results_) {
         auto resultsView = results_->view();
         resultsView->setFrame(view->bounds());
+        // The results fill the cover whatever size its host gives it.
+        resultsView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
         resultsView->setHidden(bar_->text().empty());
         view->addSubview(resultsView);
     }
@@ -231,6 +233,8 @@ bool UISearchController::cover() {
     auto hostView = host->view();
     auto own = view();
     own->setFrame(hostView->bounds());
+    // It covers the host's view as the host's bars later size it.
+    own->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     host->addChild(std::static_pointer_cast<UISearchController>(shared_from_this()));
     // The results come under the bars over the screen they cover.
     UIScrollView::keepingListsAtTop(*own, [&] { hostView->addSubview(own); });

@@ -121,6 +121,24 @@ TEST_F(UISearchControllerTest, ActiveItCoversTheScreenShowingItsBarAndResultsFol
               "willDismiss didDismiss");
 }
 
+// The cover and its results keep to the host's view as its bars resize it
+// after the search came up: nothing of them runs past the screen's bottom.
+TEST_F(UISearchControllerTest, TheCoverAndItsResultsFollowTheHostsViewAsItIsResized) {
+    auto host = showBarInTitle();
+    search->setActive(true);
+    ASSERT_TRUE(search->searchBar()->searchField()->simulateTyping("a"));
+    const CGRect screen = UIWindow::screenBounds();
+    for (const CGRect& frame : {CGRect{0, 64, screen.size.width, screen.size.height - 64},
+                                CGRect{0, 0, screen.size.width, screen.size.height}}) {
+        host->view()->setFrame(frame);
+        host->view()->layoutIfNeeded();
+        const CGRect room{0, 0, frame.size.width, frame.size.height};
+        EXPECT_EQ(search->view()->frame(), room);
+        EXPECT_EQ(results->view()->frame(), room);
+    }
+    search->setActive(false);
+}
+
 // Its cover takes no finger of its own while it does not obscure the
 // screen: one on it where its results are hidden reaches the screen beneath.
 TEST_F(UISearchControllerTest, AFingerOnTheCoverReachesTheScreenBeneathUnlessItObscuresIt) {

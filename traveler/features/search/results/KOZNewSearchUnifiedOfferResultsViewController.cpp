@@ -47,6 +47,7 @@ void KOZNewSearchUnifiedOfferResultsViewController::buildViews() {
     // What the interface file holds: the list over the whole page, and the
     // empty view above it.
     auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     view()->addSubview(table);
     tableView = table;

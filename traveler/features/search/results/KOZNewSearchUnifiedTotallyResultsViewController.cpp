@@ -62,6 +62,7 @@ KOZNewSearchUnifiedTotallyResultsViewController::KOZNewSearchUnifiedTotallyResul
 
 void KOZNewSearchUnifiedTotallyResultsViewController::buildViews() {
     auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setAccessibilityIdentifier("searchAll.table");
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     view()->addSubview(table);

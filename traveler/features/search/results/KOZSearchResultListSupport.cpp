@@ -9,12 +9,15 @@
 
 std::shared_ptr<UIView> makeSearchEmptyView(const CGRect& bounds) {
     auto empty = std::make_shared<UIView>(bounds);
+    // It covers its page at whatever size the page is given.
+    empty->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     empty->setBackgroundColor(ColorName::white.color());
     auto label = std::make_shared<UILabel>(CGRect{16, 160, bounds.size.width - 32, 24});
     label->setText(std::string("검색 결과가 없습니다."));
     label->setFont(ext::font::medium(16));
     label->setTextColor(ColorName::gray600.color());
     label->setTextAlignment(NSTextAlignment::center);
+    label->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     empty->addSubview(label);
     return empty;
 }
