@@ -27,6 +27,14 @@ ScopedTempHome::ScopedTempHome() {
     UserDefaults::reopenStandardForTesting();
 }
 
+void setOrUnsetEnv(const char* name, const char* value) {
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
 ScopedTempHome::~ScopedTempHome() {
     if (hadPrevious_) {
         setenv("KOZ_HOME", previous_.c_str(), 1);

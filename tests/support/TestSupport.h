@@ -33,5 +33,9 @@ private:
     bool hadPrevious_ = false;
 };
 
+// Sets the environment variable `name` to `value`, or removes it when
+// `value` is null.
+void setOrUnsetEnv(const char* name, const char* value);
+
 // Runs the main run loop until `condition` holds; false after `timeoutSeconds`.
 bool runMainUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);

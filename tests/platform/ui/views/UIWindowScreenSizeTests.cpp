@@ -1,6 +1,7 @@
 #include "platform/ui/views/UIWindow.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,7 @@ const ScreenSettingsCase kScreenSettingsCases[] = {
 
 class ScreenSettingsTest : public CaseTest<ScreenSettingsCase> {
 protected:
-    static void put(const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
+    static void put(const char* name, const char* value) { setOrUnsetEnv(name, value); }
     void SetUp() override {
         saved_[0] = read("KOZ_SCREEN_WIDTH");
         saved_[1] = read("KOZ_SCREEN_HEIGHT");

@@ -9,6 +9,7 @@
 #include "tests/support/ApplicationState.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/TestSupport.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/app/AppDelegate.h"
 #include "traveler/auth/KOZAuthManager.h"
@@ -292,13 +293,7 @@ const DeviceRegionCase kDeviceRegionCases[] = {
 
 class DeviceRegionTest : public CaseTest<DeviceRegionCase> {
 protected:
-    static void put(const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
+    static void put(const char* name, const char* value) { setOrUnsetEnv(name, value); }
     void TearDown() override {
         unsetenv("KOZ_DEVICE_LOCALE");
         unsetenv("KOZ_DEVICE_TIME_ZONE");
