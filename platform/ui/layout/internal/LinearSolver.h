@@ -34,11 +34,10 @@ class LevelledProgram;
 // pass (a layout's spend a few, up to 20); past it the system is solved afresh as one linear programme by
 // GLPK's simplex, level by level (internal/LevelledProgram.h): its basis
 // kept factorised, sparse, so the overflowing row costs its terms and
-// pivots, about 0.2 s for 1,000 views and 1.3 s for 3,000 in a Release
-// build, where the tableau took seconds and hundreds of megabytes for 600.
+// pivots, not the square of its views (docs/PERFORMANCE.md has its times).
 // The programme is kept too: the system recorded again with only its
-// constants moved starts from its last basis (a 7-point resize of that row,
-// a fortieth of its first solve). A required constraint that cannot hold
+// constants moved starts from its last basis, a fraction of its first
+// solve. A required constraint that cannot hold
 // with those before it is left out by either method.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
@@ -85,9 +84,8 @@ class LevelledProgram;
 // What a solve does is counted as work, the same on every machine (see
 // workBudget): a solve past its allowance gives up (solve() false,
 // pastWorkBudget()), as one memory cannot hold does, and is released. The
-// budget of 10^9 units stops the programme after about 2 s; the tableau
-// spends it only where the programme cannot answer (round-off it cannot
-// show right), in about 5 s and 550 MB for a row of 1,000 views.
+// tableau spends the budget of 10^9 units only where the programme cannot
+// answer (round-off it cannot show right).
 //
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
 // 0); release() gives every buffer back, the programme's too.
