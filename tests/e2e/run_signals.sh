@@ -9,8 +9,9 @@
 # fixture-api.run/ stays. scripts/run killed outright (SIGKILL, nothing of it
 # runs again) takes the application and the fixture API with it, the API
 # removing its fixture-api.run/ and the run's temporary folder as it goes.
-# The fixture API killed outright while the application runs ends the run
-# with scripts/run's one line and status 1, and nothing of the run stays.
+# The fixture API killed outright while the application runs, or as it
+# starts, ends the run with scripts/run's one line and status 1 (the shell's
+# own note of the kill said nowhere), and nothing of the run stays.
 #   run_signals.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -242,5 +243,30 @@ for moment in command held; do
   KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" TMPDIR="$temp" \
     "$root/scripts/run" quit >"$out" 2>&1 </dev/null || { cat "$out"; fail "api killed $moment: the next run did not start"; }
 done
+# Killed as it starts, once it has made its run folder and the info's
+# folder (a stand-in for the API that kills itself there): the run stops
+# with its one line and status 1, and removes both.
+fake="$work/fake build"
+mkdir -p "$fake/traveler" "$fake/tools"
+ln -s "$build/traveler/KozunaTraveler" "$fake/traveler/KozunaTraveler"
+cat >"$fake/tools/fixture-api" <<'EOF'
+#!/usr/bin/env bash
+# fixture-api --info INFO --parent PID --state FILE, killed outright once it has made its folders.
+mkdir -p "${2%/*}" "${6%/*}/fixture-api.run"
+: >"${6%/*}/fixture-api.run/.made-by-fixture-api"
+kill -KILL $$
+EOF
+chmod +x "$fake/tools/fixture-api"
+home="$work/home api killed start"
+temp="$work/temp api killed start"
+out="$work/out api killed start"
+mkdir -p "$home" "$temp"
+status=0
+KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$fake" KOZ_HOME="$home" TMPDIR="$temp" \
+  "$root/scripts/run" quit >"$out" 2>&1 </dev/null || status=$?
+[[ "$status" == 1 && "$(cat "$out")" == "scripts/run: the fixture API did not start (killed by SIGKILL)" ]] ||
+  { cat "$out"; fail "api killed as it starts: the run exited $status without its one line"; }
+[[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "api killed as it starts: the run left temporary files"; }
+[[ ! -e "$home/fixture-api.run" ]] || fail "api killed as it starts: the fixture API's run folder stayed"
 set +m
 echo "end-to-end: ok"
