@@ -392,8 +392,8 @@ struct StopWatch {
 
 // What the server says of its kept world as it arises (a write that
 // fails, one that works again): held while the server starts, so a start
-// that stops says only why it stopped, and said once it serves, before its
-// info, and at once from then on.
+// that stops says only why it stopped, and said once it serves (its info
+// written), and at once from then on.
 class Notices {
 public:
     void say(const std::string& line) {
@@ -672,12 +672,12 @@ int serve(int argc, char** argv) {
                              "\nKOZ_EXTRA_CA_FILE=" + shellWord(server.caFile()) +
                              "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() + "\nKOZ_SESSION_FILE=" + shellWord(loginFile) +
                              "\n";
-    notices.serving();
     std::cout << info << std::flush;
     if (std::string error; !infoFile.empty() && !DataDirectory::writeFileAtomically(infoFile, info, 0600, error)) {
         std::cerr << "fixture-api: cannot write the info file " << infoFile << " (" << error << ")" << kNoStart << "\n";
         return 1;
     }
+    notices.serving();
     int received = 0;
     sigwait(&stopSignals, &received);
     stopWatch.stop();
