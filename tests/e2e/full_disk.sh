@@ -12,8 +12,9 @@
 #   full_disk.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # A mount namespace of its own: root's, else an unprivileged user's mapped to
-# root in a user namespace. The script runs again inside it.
-if [[ "${KOZ_FULL_DISK_NAMESPACE:-}" != 1 ]]; then
+# root in a user namespace. The script runs again inside it, told so by a
+# third argument.
+if [[ "${3:-}" != --in-namespace ]]; then
   probe() {
     local folder status=0
     folder="$(mktemp -d)"
@@ -22,7 +23,7 @@ if [[ "${KOZ_FULL_DISK_NAMESPACE:-}" != 1 ]]; then
     return "$status"
   }
   for flags in -m -rm; do
-    probe "$flags" && KOZ_FULL_DISK_NAMESPACE=1 exec unshare "$flags" "$0" "$@"
+    probe "$flags" && exec unshare "$flags" "$0" "$1" "$2" --in-namespace
   done
   echo "skipped: a full disk needs a mount namespace of its own (unshare -m as root, unshare -rm as a user), and neither can mount a tmpfs here"
   exit 0
