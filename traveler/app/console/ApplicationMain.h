@@ -47,8 +47,13 @@ struct ApplicationOptions {
     std::optional<int> parent;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
-    // A line that could not be read as an option; empty when all were fine.
+    // The one line that refuses the options or settings; empty when all
+    // were fine.
     std::string error;
+    // The arguments themselves could not be read (an unknown option, an
+    // option without its value): the usage follows the error's line. A
+    // value that was read and refused is its line alone.
+    bool unreadable = false;
 
     static ApplicationOptions parse(int argc, const char* const* argv);
 };

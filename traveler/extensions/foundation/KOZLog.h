@@ -271,8 +271,9 @@ namespace koz_log {
 // A sink appending each line to the log at `path`. The data folder's own log
 // (a path directly inside the folder) follows the folder's rule: made with
 // mode 0600, an existing file narrowed to 0600, and anything but a file in
-// its place (a pipe, a folder, a link) set aside with one line and a new log
-// begun. Any other path is the user's and is written as named, never set
+// its place (a pipe, a folder, a link; a file with another name too, a hard
+// link to another file of the folder or to one elsewhere) set aside with one
+// line and a new log begun, nothing written through it. Any other path is the user's and is written as named, never set
 // aside, renamed or replaced: a device is written to, a link is followed, a
 // pipe somebody reads gets what it can take without waiting (the rest of a
 // line is dropped, as is a line once its reader has gone), and a file the
