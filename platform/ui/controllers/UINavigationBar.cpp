@@ -12,7 +12,6 @@
 
 namespace {
 
-using Items = std::vector<std::shared_ptr<UIBarButtonItem>>;
 using A = NSLayoutAttribute;
 using R = NSLayoutRelation;
 

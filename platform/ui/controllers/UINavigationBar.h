@@ -29,8 +29,9 @@ enum class UIBarMetrics { default_, compact };
 // in the bar's height, a title view no taller than the bar. Items without a
 // view (a title, an image, the back button) keep their room though nothing
 // of theirs is in the tree. An item's size: a view its code places by frame
-// (translating its mask) at its frame's size, else its fitting size, and
-// takes its frame; a view placed by constraints at what its own constraints
+// (translating its mask) at the frame's size its code gave it (a title the
+// bar cut is shown whole again once the room lets it), else its fitting
+// size, and takes its frame; a view placed by constraints at what its own constraints
 // and content give it, the bar holding its place by constraints of its own
 // (its edge or centre to the bar's, its centre to the bar's centre in the
 // height; a title view's room as constraints just below required, which its
