@@ -20,8 +20,8 @@
 //     and down saves nothing run past the screen's side);
 //   - every view inside its holder's bounds, where the holder neither clips
 //     nor scrolls what it holds;
-//   - no view whose constraints leave its place or size open
-//     (LayoutAmbiguity.h);
+//   - no view of its window, the bars' included, whose constraints leave
+//     its place or size open (LayoutAmbiguity.h);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
@@ -514,7 +514,9 @@ std::vector<std::string> faults(bool midway = false) {
     frame_walk::pastTheEdge(root, screen, lines);
     frame_walk::outsideTheirHolders(root, screen, lines);
     frame_walk::unreachedControls(root, screen, lines, !midway);
-    frame_walk::openLayouts(root, screen, lines);
+    // Asked of the whole window: the bars place their views by constraints too.
+    const auto window = root ? root->window() : nullptr;
+    frame_walk::openLayouts(window ? window : root, screen, lines);
     movedOnASecondPass(top, lines);
     std::erase_if(lines, [](const std::string& line) { return isByDesign(line); });
     return lines;
