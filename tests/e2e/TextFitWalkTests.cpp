@@ -171,9 +171,16 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // What the phone shows so by design, each fault's line (without its
 // numbers) with why.
 struct ByDesign {
-    const char* fault;
+    std::string fault;
     const char* why;
 };
+
+// A traveller's name of 58 characters.
+std::string longName() {
+    std::string name;
+    for (int i = 0; i < 4; ++i) name += "가나다라마바사아자차카타파하";
+    return name + "가나";
+}
 
 const std::vector<ByDesign>& byDesignFaults() {
     static const std::vector<ByDesign> faults = {
@@ -205,10 +212,12 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
         {"KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
          "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
-        {"KOZProfileSettingViewController: \"…\" (UILabel in KOZDefaultTableViewCell) is cut",
+        {"KOZProfileSettingViewController: \"" + longName() + "\" (UILabel in KOZDefaultTableViewCell) is cut",
          "a settings row's value (the traveller's name) is one line beside its title, which ends a longer one with an ellipsis"},
-        {"KOZProfileViewController: \"…\" (UILabel in KOZProfileInfoTableViewCell) is cut",
+        {"KOZProfileViewController: \"" + longName() + "\" (UILabel in KOZProfileInfoTableViewCell) is cut",
          "the profile's name is one line as wide as the card leaves it beside the photo, which ends a longer one with an ellipsis"},
+        {"KOZReservationDetailViewController: \"" + longName() + " 포함 2명\" (UILabel in KOZReservationDetailBasicTableViewCell) is cut",
+         "a reservation detail's traveller is the one-line value of a standard row beside its title, which ends a longer one with an ellipsis"},
         {"KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
          "the landmark list's summary is one line of 12 points in a row 51 points high between its section's insets of 16 with label margins of 16, which ends with an ellipsis where a place's name and count take more than that room (at 320 points)"},
         {"KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
@@ -612,13 +621,6 @@ int runCase(const std::string& name) {
 
 std::string self;
 
-// A traveller's name of 58 characters.
-std::string longName() {
-    std::string name;
-    for (int i = 0; i < 4; ++i) name += "가나다라마바사아자차카타파하";
-    return name + "가나";
-}
-
 // Runs of commands beside the walkthrough's that reach screens of their own.
 const std::vector<console_reach::ReachCase>& ownRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
@@ -675,10 +677,12 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
          {"dispatch koz://search?q=오사카", "tap 여행 후기", "tap 0.0/0.0", "tap photoDetail.next", "tap photoDetail.next",
           "tap photoDetail.next", "tap photoDetail.next"}},
         // The reservations tab with a long name (58 characters) on its
-        // cards, after a scroll brings them again.
+        // cards: a reservation's link opened and closed has the tab load its
+        // trips again.
         {"ReservationsLongName", true,
          {"tap 프로필", "tap profile.settings", "tap 이름", "clear settings.name.field",
-          "type settings.name.field " + longName(), "tap 확인", "back", "tap 예약내역", "scroll", "scroll up"}},
+          "type settings.name.field " + longName(), "tap 확인", "back", "open koz://reservations/501", "back",
+          "tap 예약내역", "scroll", "scroll up"}},
     };
     return runs;
 }
