@@ -309,16 +309,17 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     auto execute = [&](const std::string& command) { return console.execute(command); };
     console.execute("screen");
     bool running = true;
+    // A command is echoed on one line, its line breaks as blanks.
     for (const auto& command : options.commands) {
         if (!running) break;
-        out << "> " << command << "\n";
+        out << "> " << ScreenPrinter::oneLine(command) << "\n";
         running = execute(command);
     }
     if (running && options.commands.empty()) {
         if (interactive) out << "Type help for the commands.\n> " << std::flush;
         std::string line;
         while (running && std::getline(in, line)) {
-            if (!interactive) out << "> " << line << "\n";
+            if (!interactive) out << "> " << ScreenPrinter::oneLine(line) << "\n";
             running = execute(line);
             if (running && interactive) out << "> " << std::flush;
         }

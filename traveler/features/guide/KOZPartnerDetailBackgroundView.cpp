@@ -103,6 +103,14 @@ void KOZPartnerDetailBackgroundView::setBottomSpacing(CGFloat value) {
     bottomSpacing_ = value;
 }
 
+void KOZPartnerDetailBackgroundView::settleFade() {
+    // The area laid out for the spacing it keeps (a step moves the
+    // constant, and the area follows at the header's next layout), then the
+    // same spacing again, which reads that layout.
+    layoutIfNeeded();
+    setBottomSpacing(bottomSpacing_);
+}
+
 void KOZPartnerDetailBackgroundView::prevButtonAction(UIControl&) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::popViewController);
 }

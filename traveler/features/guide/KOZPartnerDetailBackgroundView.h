@@ -16,7 +16,10 @@ class UILabel;
 // posts "PopViewController", which the visible guide page answers by going
 // back (the page lays that bar over its rows, so the button takes touches
 // while the header shows). The page moves the photo area's bottom edge with `bottomSpacing` as
-// it scrolls; the texts over the photo fade as that area shrinks. Made with
+// it scrolls; the texts over the photo fade as that area shrinks, each step
+// by the layout the step before left, and once the list rests by the layout
+// where it rests (settleFade), so the name shows whenever the header rests
+// at its top. Made with
 // make(frame); main thread only.
 class KOZPartnerDetailBackgroundView : public UIView {
 public:
@@ -43,6 +46,11 @@ public:
     // Fades the texts by the photo area's height before the change, then
     // moves the area's bottom edge and lays it out at once.
     void setBottomSpacing(CGFloat bottomSpacing);
+    // Fades the texts by the photo area as it is laid out now: the page
+    // calls it once its list comes to rest, where no next step comes to
+    // catch the fade up with the last move (a drag that jumps from far down
+    // back to the top would otherwise leave the name hidden at the top).
+    void settleFade();
 
     // The header's content, built as its interface file held it.
     virtual std::shared_ptr<UIView> loadViewFromNib();

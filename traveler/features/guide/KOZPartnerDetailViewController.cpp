@@ -236,8 +236,20 @@ void KOZPartnerDetailViewController::scrollViewDidScroll(UIScrollView& scrollVie
 }
 
 void KOZPartnerDetailViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) {
+    if (!willDecelerate) listCameToRest();
     if (!isModal()) return;
     const CGFloat y = scrollView.contentOffset().y;
     KOZLog("offset : [", y, "], decelerate: ", willDecelerate);
     if (y <= pullToCloseOffset) back();
+}
+
+void KOZPartnerDetailViewController::scrollViewDidEndDecelerating(UIScrollView&) { listCameToRest(); }
+
+void KOZPartnerDetailViewController::scrollViewDidEndScrollingAnimation(UIScrollView&) { listCameToRest(); }
+
+void KOZPartnerDetailViewController::scrollViewDidScrollToTop(UIScrollView&) { listCameToRest(); }
+
+void KOZPartnerDetailViewController::listCameToRest() {
+    if (isCloseViewController || !backgroundView) return;
+    backgroundView->settleFade();
 }

@@ -64,10 +64,15 @@ public:
     void didSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void scrollViewDidScroll(UIScrollView& scrollView) override;
     void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(UIScrollView& scrollView) override;
+    void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override;
+    void scrollViewDidScrollToTop(UIScrollView& scrollView) override;
 
 private:
     void buildInterface();
     std::weak_ptr<KOZPartnerDetailViewController> weakPage();
+    // The list at rest: the header's texts fade by where it came to rest.
+    void listCameToRest();
 
     std::optional<NotificationToken> popObserver_;
 };

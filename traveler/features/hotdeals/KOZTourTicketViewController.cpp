@@ -264,6 +264,10 @@ void KOZTourTicketViewController::setState(RequestState state) {
         if (top) top->setConstant(0);
         tableView->isScrollEnabled = state == RequestState::loaded;
     }
+    // The table stands where its top constraint now puts it before the cover
+    // is sized against it: a table still under the status bar reads a top
+    // inset 20 points deeper, and would come to rest that far past its top.
+    view()->layoutIfNeeded();
     updateHeaderView();
     navigationView->setAlpha(0);
 }

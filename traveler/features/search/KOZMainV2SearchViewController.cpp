@@ -70,6 +70,9 @@ std::shared_ptr<UITextField> KOZMainV2SearchViewController::searchTextField() {
 void KOZMainV2SearchViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     auto table = std::make_shared<UITableView>(root->bounds());
+    // The recent and recommended words fill the view at whatever size its
+    // navigation leaves it below the bar.
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     tableView_ = table;
     setView(root);

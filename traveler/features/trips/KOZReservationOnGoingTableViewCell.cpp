@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/TextStyle.h"
@@ -141,7 +142,15 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
     pin(titles, OnGoingA::leading, outer, OnGoingA::leading, 20);
     pin(contents, OnGoingA::leading, titles, OnGoingA::trailing, 0);
     pin(outer, OnGoingA::trailing, contents, OnGoingA::trailing, 20);
-    pin(noticeArea, OnGoingA::top, titles, OnGoingA::bottom, 15);
+    // The notice follows the taller column: a long traveller's name wraps
+    // the contents below the titles.
+    for (const auto& column : {titles, contents}) {
+        NSLayoutConstraint::activate({noticeArea->topAnchor().constraintGreaterThanOrEqualTo(column->bottomAnchor(), 15)});
+        // At the taller column's end, not anywhere below it.
+        auto snug = noticeArea->topAnchor().constraintEqualTo(column->bottomAnchor(), 15);
+        snug->setPriority(UILayoutPriority::defaultLow);
+        snug->setActive(true);
+    }
     pin(notice, OnGoingA::top, noticeArea, OnGoingA::top, 0);
     koz_trips::pinSides(notice, noticeArea, 0);
     pin(noticeArea, OnGoingA::bottom, notice, OnGoingA::bottom, 0);

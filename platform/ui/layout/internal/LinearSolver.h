@@ -137,6 +137,19 @@ public:
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
 
+    // Per unknown, whether the last solve's answer leaves it open: another
+    // answer as good (every required constraint it holds held, each level's
+    // error as low) puts it elsewhere. Read from the optimum, not solved
+    // again: an unknown open is one that a column out of the basis at no
+    // cost at any level moves, where no restricted row at 0 stops the move
+    // (a required equality's marker never moves); one that only a stopped
+    // move reaches is asked by the simplex on the optimum's ties alone
+    // (Bland's rule, each pivot's value 0: no value moves). Ties are exact:
+    // what the recorded weights break is no tie. None open after a
+    // propagation (its answer is the only one) or a failed solve. At most
+    // `allowance` units of work; past it, what was found by then.
+    std::vector<char> unknownsLeftOpen(std::uint64_t allowance);
+
     // Whether the last solve re-solved the kept tableau or programme, or
     // was a propagation (neither: it was solved afresh).
     bool lastSolveEdited() const { return lastEdited_; }
@@ -228,6 +241,12 @@ private:
         int basic = -1;
     };
 
+    // unknownsLeftOpen's parts: a column that moves at no cost; whether a
+    // move of `delta` stops at the row; whether the simplex on the ties
+    // moves `unknown` up (`way` 1) or down, marking what it moves.
+    bool costless(int column) const;
+    bool stops(const Row& row, double delta) const;
+    bool movesOnTies(int unknown, double way, std::vector<char>& open);
     bool propagate();
     bool sameShapeAsSolved() const;
     bool resolveEdited();

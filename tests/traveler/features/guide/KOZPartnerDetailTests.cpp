@@ -21,6 +21,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -50,6 +51,8 @@
 #include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -378,6 +381,66 @@ CASE_TEST(PartnerScrollTest, TheBarsAndStatusTextFollowTheOffset) {
 
 INSTANTIATE_CASES(Offsets, PartnerScrollTest, kScrollCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The ways a finger brings the list back to its top from far down: the
+// texts over the photo fade with each step, and once the list rests at its
+// top the guide's name shows again, however few steps the way took.
+struct ReturnCase {
+    const char* name;
+    int drags;
+    // A flick: the last drag stops short of the top by `glide` points and
+    // lets go moving, so the list decelerates the rest of the way.
+    CGFloat glide;
+};
+
+const ReturnCase kReturnCases[] = {
+    {"OneDragBack", 1, 0},
+    {"TwentySmallDragsBack", 20, 0},
+    {"AFlickThatGlidesToTheTop", 1, 120},
+};
+
+class PartnerReturnTest : public PartnerDetailTest, public WithCase<ReturnCase> {
+protected:
+    // A finger drag to `y` (let go still moving at `velocity`), and the
+    // window laid out after it as the next frame shows it.
+    void drag(CGFloat y, CGPoint velocity = {}) {
+        screen->tableView->simulateBeginDragging();
+        screen->tableView->simulateDragging(CGPoint{0, y});
+        screen->tableView->simulateEndDragging(velocity);
+        window->layoutIfNeeded();
+    }
+    CGFloat nameAlpha() const { return screen->backgroundView->contentsView->alpha(); }
+};
+
+CASE_TEST(PartnerReturnTest, TheNameShowsAgainOnceTheListRestsAtItsTopAtScreenWidth) {
+    const auto& c = GetParam();
+    answer(guideJSON(2, 6, "[" + review(11, true, true) + "," + review(12, false, true) + "," + review(13, true, false) + "]", 41));
+    auto& page = open();
+    window->layoutIfNeeded();
+    auto& table = *page.tableView;
+    const CGFloat top = -table.adjustedContentInset().top;
+    ASSERT_DOUBLE_EQ(table.contentOffset().y, top);
+    EXPECT_GE(nameAlpha(), 1) << "the name shows at the first opening";
+    // Far down: the photo area is gone, and the name with it.
+    const CGFloat far = std::min<CGFloat>(600, table.contentSize().height - table.bounds().size.height);
+    ASSERT_GT(far, 200) << "the page scrolls far enough to hide the photo";
+    drag(far);
+    drag(far);
+    EXPECT_LE(nameAlpha(), 0) << "far down the name is hidden";
+    const CGFloat rest = top + c.glide;
+    for (int step = 1; step <= c.drags; ++step) {
+        const CGFloat y = far + (rest - far) * step / c.drags;
+        // Let go at a point a millisecond upwards: the deceleration carries
+        // the list past its top, where it comes to rest.
+        const CGFloat speed = c.glide > 0 && step == c.drags ? -1 : 0;
+        drag(y, CGPoint{0, speed});
+    }
+    ASSERT_DOUBLE_EQ(table.contentOffset().y, top) << "the list rests at its top";
+    EXPECT_GE(nameAlpha(), 1) << "the guide's name shows at rest at the top";
+    EXPECT_DOUBLE_EQ(page.backgroundView->bottomSpacing(), KOZPartnerDetailBackgroundView::firstBottomSpacing());
+}
+
+INSTANTIATE_CASES(Ways, PartnerReturnTest, kReturnCases, [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartnerDetailTest, ScrollingWhileLeavingChangesNothingAndComingBackRestoresTheStyle) {
     answer(guideJSON(1, 0, "[]", 0));

@@ -4,6 +4,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/ui/base/KOZBaseScreens.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
+#include "platform/ui/layout/LayoutAmbiguity.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "tests/support/FloatingBarRest.h"
 #include "tests/traveler/features/hotdeals/HotdealTestSupport.h"
@@ -304,6 +305,44 @@ TEST_F(HotdealsScreenTest, AtRestTheBarStandsInTheTitleRowBelowTheTitleAndOverNo
     const CGPoint finger{shown.minX() + 60, shown.midY()};
     auto reached = window.window()->hitTest(finger);
     EXPECT_TRUE(reached && reached->accessibilityIdentifier() == "hotdeal.area.parent");
+}
+
+// Each of the list's sheets, presented and at rest: its list across the
+// whole screen on the bottom edge, as tall as its rows, nothing of it left
+// open by its constraints, and the area above it closing the sheet where a
+// finger meets it.
+TEST_F(HotdealsScreenTest, EverySheetPlacesItsListWholeAtScreenWidth) {
+    open();
+    struct Sheet {
+        const char* name;
+        std::function<void()> present;
+        std::size_t rows;
+    };
+    const Sheet sheets[] = {
+        {"areas", [&] { screen->presentSubs(SubType::parent); }, 3},
+        {"the area's own", [&] { screen->presentSubs(SubType::child); }, 3},
+        {"categories", [&] { screen->presentCategory(); }, 3},
+    };
+    const CGRect bounds = UIWindow::screenBounds();
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        sheet.present();
+        RunLoop::main().advance(screen->animator()->transitionDuration());
+        auto shown = std::dynamic_pointer_cast<KOZChooseItemListViewController>(topPresented());
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->items->size(), sheet.rows);
+        window->layoutIfNeeded();
+        auto list = shown->tableView().lock();
+        const CGFloat height = static_cast<CGFloat>(sheet.rows) * KOZChooseItemListViewController::rowHeight + 20;
+        EXPECT_EQ(list->convert(list->bounds(), static_cast<const UIView*>(nullptr)),
+                  (CGRect{0, bounds.size.height - height, bounds.size.width, height}));
+        EXPECT_EQ(ambiguousLayoutTrace(*shown->view()), "");
+        const CGPoint above{bounds.midX(), (bounds.size.height - height) / 2};
+        auto reached = UIWindow::hitTestScreen(above);
+        EXPECT_TRUE(reached && !reached->gestureRecognizers().empty()) << "the area above the list closes the sheet";
+        EXPECT_EQ(reached ? reached->frame() : CGRect{}, (CGRect{0, 0, bounds.size.width, bounds.size.height - height}));
+        closeSheet();
+    }
 }
 
 TEST_F(HotdealsScreenTest, OnlyOfferRowsPostTheirSelectionAndOpen) {

@@ -32,6 +32,10 @@
 #include "traveler/ui/cells/carousel/KOZSmallCardCarousels.h"
 #include "traveler/ui/cells/generic/KOZCardHeaderTableViewCell.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 const std::string kHome = R"({"main_cover": {"placeholder": "도시, 상품명으로 검색", "urls": {"ios_medium": "https://img.test/cover.jpg"}},
@@ -123,6 +127,38 @@ TEST_F(TourTicketTest, TheHomeBuildsItsRowsAndCoverAndTheTableScrolls) {
               std::optional<std::string>("도시, 상품명으로 검색"));
     EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"tourticket_main"});
     EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/experiences"});
+}
+
+// At its first opening the home rests at its top, the whole cover over its
+// first row: where a drag down and back up brings it, showing the same rows.
+TEST_F(TourTicketTest, TheHomeFirstRestsAtItsTopWhereADragBackBringsItAtScreenWidth) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    window->layoutIfNeeded();
+    auto& table = *screen->tableView;
+    const auto shownRows = [&] {
+        std::vector<std::string> out;
+        for (const auto& cell : table.visibleCells())
+            if (const auto path = table.indexPath(*cell))
+                out.push_back(std::to_string(path->section) + "." + std::to_string(path->row));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // The cover's 274 points, the status bar's room included, above the rows.
+    EXPECT_EQ(table.adjustedContentInset().top, 274);
+    EXPECT_EQ(table.contentOffset().y, -274) << "the first rest is the list's top";
+    const auto first = shownRows();
+    const CGFloat down = std::min<CGFloat>(300, table.contentSize().height - table.bounds().size.height);
+    ASSERT_GT(down, -274);
+    for (const CGFloat y : {down, -274.0}) {
+        table.simulateBeginDragging();
+        table.simulateDragging(CGPoint{0, y});
+        table.simulateEndDragging();
+        window->layoutIfNeeded();
+    }
+    EXPECT_EQ(table.contentOffset().y, -274);
+    EXPECT_EQ(shownRows(), first) << "back at the top it shows what it showed first";
 }
 
 TEST_F(TourTicketTest, FailuresAndEmptyAnswersLeaveAnEmptyLoadedTableWithoutACoverTitle) {

@@ -5,6 +5,7 @@
 #include "platform/foundation/system/Device.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
@@ -47,6 +48,23 @@ TEST_F(SearchScreenSetUpTest, TheBarRidesInTheNavigationItemWithItsCancelButtonA
     EXPECT_TRUE(pager().view()->isHidden()) << "with no text the empty state shows";
     EXPECT_EQ(sentScreenViews(), std::vector<std::string>{"search_entry"});
     EXPECT_EQ(lastScreenName(), "search_entry");
+}
+
+// Before a word is typed the recent and recommended words fill what the
+// bar leaves of the screen: the list no taller than the view holding it,
+// its last row's bottom at the screen's bottom edge.
+TEST_F(SearchScreenSetUpTest, TheEmptySearchsListFillsTheViewUnderTheBarAtScreenWidth) {
+    open();
+    window->layoutIfNeeded();
+    const CGRect screenBounds = UIWindow::screenBounds();
+    auto table = screen->tableView();
+    ASSERT_TRUE(table);
+    const auto root = screen->view();
+    const CGRect held = root->convert(root->bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_LT(held.minY(), screenBounds.size.height / 2) << "the view starts under the bar";
+    EXPECT_GT(held.minY(), 0);
+    EXPECT_EQ(held.maxY(), screenBounds.maxY());
+    EXPECT_EQ(table->frame(), root->bounds());
 }
 
 TEST_F(SearchScreenSetUpTest, ATabletCancelsThroughABarButtonAndStillHearsItsBar) {

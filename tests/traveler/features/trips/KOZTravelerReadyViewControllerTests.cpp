@@ -17,7 +17,9 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/FrameReading.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -41,6 +43,10 @@
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -123,6 +129,99 @@ protected:
     std::shared_ptr<KOZNavigationController> navigation;
     std::shared_ptr<KOZTravelerReadyViewController> screen;
 };
+
+// The traveller's name, short or long, in the cards of both sections.
+struct CardNameCase {
+    const char* name;
+    std::string username;
+};
+
+const CardNameCase kCardNameCases[] = {
+    {"AShortName", "김여행"},
+    {"ANameOf58Characters", "가나다라마바사아자차가나다라마바사아자차가나다라마바사아자차가나다라마바사아자차가나다라마바사아자차카타파하거너더러"},
+};
+
+class ReservationCardNameTest : public ReservationsTabTest, public WithCase<CardNameCase> {
+protected:
+    // What of a card stands wrong: a line outside the card, a column cut,
+    // the notice or the preview not below both columns, or the card not as
+    // tall as it fits (its content's compressed fitting size).
+    static std::string misfits(KOZReservationOnGoingTableViewCell& card) {
+        std::string out;
+        auto outer = card.outerView.lock();
+        const CGRect body = outer->bounds();
+        auto titles = card.contentsTitleLabel.lock();
+        auto contents = card.contentsLabel.lock();
+        auto notice = card.noticeLabel.lock();
+        const auto in = [&](const UIView& view) { return view.convert(view.bounds(), outer.get()); };
+        for (const auto& label : {card.statusLabel.lock(), card.offerTitleLabel.lock(), titles, contents})
+            if (!frame_reading::within(in(*label), body))
+                out += "\"" + label->text().value_or("") + "\" at " + frame_reading::frameText(in(*label)) +
+                       " outside the card " + frame_reading::frameText(body) + "\n";
+        for (const auto& column : {titles, contents})
+            if (column->bounds().size.height + 0.5 < column->sizeThatFits({column->bounds().size.width, 1e6}).height)
+                out += "\"" + column->text().value_or("") + "\" is cut\n";
+        const CGFloat columnsEnd = std::max(in(*titles).maxY(), in(*contents).maxY());
+        for (const auto& below : {notice->superview(), card.previewView.lock()})
+            if (in(*below).minY() + 0.5 < columnsEnd) out += "a part of the card starts inside the columns\n";
+        const CGFloat fits = card.contentView()->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
+        if (std::abs(card.bounds().size.height - fits) > 0.5)
+            out += "the card is " + std::to_string(card.bounds().size.height) + " high, its content fits " +
+                   std::to_string(fits) + "\n";
+        return out;
+    }
+};
+
+// Every card keeps its lines inside it at any name, its notice below the
+// taller column, as tall as its content fits; a trip's nested table holds
+// its cards whole.
+CASE_TEST(ReservationCardNameTest, EveryCardHoldsItsLinesAtAnyNameAtScreenWidth) {
+    setLoginUser(trips_test::model<KOZUser>(R"({"id": 5, "username": ")" + GetParam().username + R"("})"));
+    const std::string notice =
+        R"(, "traveler_status_helper": {"status_name": "결제 대기", "status_message": "가이드가 예약을 승인했습니다.",)"
+        R"( "status_warning": "결제 기한이 지나면 예약이 취소됩니다."})";
+    std::string waiting = reservation(3, "TourReservation", "wait_payment");
+    waiting.replace(waiting.find(R"(, "traveler_status_helper")"), std::string::npos, notice + "}");
+    load(trips("[" + reservation(1, "TourReservation", "wait_confirm") + "," +
+                   reservation(2, "LodgingReservation", "wait_confirm") + "," + waiting + "," +
+                   reservation(4, "ETicketReservation", "wait_confirm") + "]",
+               "[" + travel("일본", "[" + reservation(5, "TourReservation", "confirm") + "," +
+                                         reservation(6, "LodgingReservation", "confirm") + "]") +
+                   "]"));
+    auto list = table();
+    int cards = 0;
+    for (int section = 0; section < 2; ++section)
+        for (int row = 0; row < list->numberOfRows(section); ++row) {
+            SCOPED_TRACE(std::to_string(section) + "." + std::to_string(row));
+            list->scrollToRow(IndexPath(row, section), UITableViewScrollPosition::top, false);
+            window->layoutIfNeeded();
+            auto cell = list->cellForRow(IndexPath(row, section));
+            if (auto card = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(cell)) {
+                ++cards;
+                EXPECT_EQ(misfits(*card), "");
+                continue;
+            }
+            auto trip = std::dynamic_pointer_cast<KOZReservationPlannedTableViewCell>(cell);
+            ASSERT_TRUE(trip);
+            auto nested = trip->tableView.lock();
+            CGFloat bottom = 0;
+            for (int inner = 0; inner < nested->numberOfRows(0); ++inner) {
+                auto card = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(nested->cellForRow(IndexPath(inner, 0)));
+                ASSERT_TRUE(card) << "every nested card shows";
+                ++cards;
+                auto outer = card->outerView.lock();
+                for (const auto& label : {card->contentsTitleLabel.lock(), card->contentsLabel.lock()})
+                    EXPECT_TRUE(frame_reading::within(label->convert(label->bounds(), outer.get()), outer->bounds()))
+                        << label->text().value_or("");
+                bottom = std::max(bottom, card->frame().maxY());
+            }
+            EXPECT_LE(bottom, nested->bounds().size.height + 0.5) << "the nested cards stand inside their table";
+        }
+    EXPECT_EQ(cards, 6);
+}
+
+INSTANTIATE_CASES(Names, ReservationCardNameTest, kCardNameCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationsTabTest, LoadingAsksForTheTripsAndThePopularCitiesOnce) {
     answer(trips("[]", "[]"));

@@ -43,6 +43,8 @@ KOZMainV3SearchForHotelResultsViewController::KOZMainV3SearchForHotelResultsView
 void KOZMainV3SearchForHotelResultsViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     table_ = std::make_shared<UITableView>(root->bounds());
+    // The hits fill the view at whatever size the search's cover gives it.
+    table_->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table_);
     // The loader's placeholder shapes: two bars per row, three rows.
     resultLoaderView = std::make_shared<UIView>(root->bounds());

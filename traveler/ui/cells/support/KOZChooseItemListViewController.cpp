@@ -71,12 +71,17 @@ void KOZChooseItemListViewController::loadView() {
     root->addSubview(table);
     using A = NSLayoutAttribute;
     using R = NSLayoutRelation;
+    // The list across the whole sheet on its bottom edge, as tall as its rows.
     auto height = std::make_shared<NSLayoutConstraint>(table, A::height, R::equal, nullptr, A::notAnAttribute, 1, 20);
     auto bottom = std::make_shared<NSLayoutConstraint>(root, A::bottom, R::equal, table, A::bottom, 1, 0);
-    NSLayoutConstraint::activate({height, bottom});
+    auto left = std::make_shared<NSLayoutConstraint>(table, A::left, R::equal, root, A::left, 1, 0);
+    auto right = std::make_shared<NSLayoutConstraint>(root, A::right, R::equal, table, A::right, 1, 0);
+    NSLayoutConstraint::activate({height, bottom, left, right});
     tableViewHeightConstraint = height;
-    // Taps above the list close the sheet.
-    auto outside = std::make_shared<UIView>(root->bounds());
+    // Taps above the list close the sheet: the area from the sheet's top
+    // down to the list, so a finger meets it wherever it shows.
+    auto outside = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, table->frame().minY()});
+    outside->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto tap = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<UIViewController> weakSelf = sharedController();
     tap->addTarget([weakSelf](UIGestureRecognizer& recognizer) {
@@ -85,6 +90,12 @@ void KOZChooseItemListViewController::loadView() {
     });
     outside->addGestureRecognizer(tap);
     root->insertSubview(outside, 0);
+    NSLayoutConstraint::activate({
+        std::make_shared<NSLayoutConstraint>(outside, A::top, R::equal, root, A::top, 1, 0),
+        std::make_shared<NSLayoutConstraint>(outside, A::left, R::equal, root, A::left, 1, 0),
+        std::make_shared<NSLayoutConstraint>(root, A::right, R::equal, outside, A::right, 1, 0),
+        std::make_shared<NSLayoutConstraint>(table, A::top, R::equal, outside, A::bottom, 1, 0),
+    });
     setTableView(table);
     setView(root);
 }

@@ -16,8 +16,9 @@ class UITableView;
 
 // A bottom sheet listing plain texts, the current one in blue with a check
 // mark; a row tap makes that row current, reloads, reports its index and
-// dismisses the sheet (after 0.3 s, over 0.1 s); a tap outside the list
-// dismisses it without reporting. It knows nothing of what the texts stand
+// dismisses the sheet (after 0.3 s, over 0.1 s); a tap above the list
+// dismisses it without reporting. The list spans the sheet's width on its
+// bottom edge, as tall as its rows. It knows nothing of what the texts stand
 // for. Made for one choice and not reused; its view is built in code when
 // first asked for. A missing list shows no rows. Main thread only.
 class KOZChooseItemListViewController : public UIViewController {

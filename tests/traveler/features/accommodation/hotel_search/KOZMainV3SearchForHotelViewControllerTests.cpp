@@ -459,6 +459,26 @@ TEST_F(DestinationSearchScreenTest, TheStripAndTheTableFillTheViewBelowTheBar) {
     EXPECT_EQ(table.size.width, bounds.size.width);
 }
 
+// The hits stand in the search's cover, under the bar: their list fills
+// the results' view and no more, so its last row ends at the screen's
+// bottom edge rather than the bar's height below it.
+TEST_F(DestinationSearchScreenTest, TheHitsListFillsTheResultsViewUnderTheBarAtScreenWidth) {
+    open();
+    reply(R"({"hotel_queries": [{"name": "도쿄역", "type": "airport"}]})");
+    type("도쿄 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    window->layoutIfNeeded();
+    const auto view = results().view();
+    ASSERT_FALSE(view->isHidden());
+    const CGRect screenBounds = UIWindow::screenBounds();
+    const CGRect held = view->convert(view->bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_GT(held.minY(), 0) << "the results start under the bar";
+    EXPECT_EQ(held.maxY(), screenBounds.maxY());
+    EXPECT_EQ(held.size.width, screenBounds.size.width);
+    EXPECT_EQ(results().tableView.lock()->frame(), view->bounds());
+}
+
 // The destination rows as the phone draws them at the screen's width (375,
 // and 320 in the narrow-screen run): each name and place inside its row and
 // the screen, as wide as the row leaves them beside the icon; the heads and
