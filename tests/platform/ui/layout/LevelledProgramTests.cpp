@@ -292,10 +292,60 @@ std::vector<Recorded> wideSystem(int unknowns, unsigned seed, double span) {
 }
 
 struct WideCase {
-    // Where GLPK fails inside on it.
     const char* name;
+    int unknowns;
     unsigned seed;
+    double span;
 };
+
+// Whether each required constraint not left out reads true at `value`,
+// within kHoldTolerance of the size of its terms.
+template <class Value>
+void expectRequiredTrue(const std::vector<Recorded>& rows, Value value, const std::vector<char>& leftOut) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Recorded& row = rows[k];
+        if (row.level != kRequired || leftOut[k]) continue;
+        double v = row.constant, scale = std::abs(row.constant);
+        for (const auto& term : row.terms) {
+            v += term.coefficient * value(term.variable);
+            scale += std::abs(term.coefficient * value(term.variable));
+        }
+        const double tolerance = LinearSolver::kHoldTolerance * (1 + scale);
+        const bool holds = row.relation == R::equal    ? std::abs(v) <= tolerance
+                           : row.relation == R::atMost ? v <= tolerance
+                                                       : v >= -tolerance;
+        EXPECT_TRUE(holds) << "constraint " << k << " reads " << v;
+    }
+}
+
+class WideProgram : public CaseTest<WideCase> {};
+
+// Systems on which GLPK's simplex reports an optimum that leaves a required
+// constraint false, far past round-off (one of two unknowns at 2.9e7 where
+// 0.25 x + 0.03 <= 0 bounds it), or by a few millionths of its terms: the
+// programme reads its answer and does not say it solved them.
+CASE_TEST(WideProgram, NeverSaysSolvedWhereARequiredConstraintReadsFalse) {
+    const auto [name, unknowns, seed, span] = GetParam();
+    const auto rows = wideSystem(unknowns, seed, span);
+    LinearSolver system;
+    record(system, unknowns, rows);
+    LevelledProgram program;
+    std::uint64_t work = 0;
+    if (program.solve(system, false, LinearSolver::kDefaultWorkBudget, work) != LevelledProgram::Outcome::solved)
+        return;
+    std::vector<char> leftOut(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = program.broken(static_cast<int>(k));
+    expectRequiredTrue(rows, [&](int u) { return program.value(u); }, leftOut);
+}
+
+INSTANTIATE_CASES(Systems, WideProgram,
+                  {
+                      WideCase{"two_unknowns_within_1e5", 2, 50, 5},
+                      WideCase{"ten_unknowns_within_1e5", 10, 49, 5},
+                      WideCase{"twenty_unknowns_within_1e3", 20, 56, 3},
+                      WideCase{"fifty_unknowns_within_1e2", 50, 90, 2},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // Systems of 200 unknowns and multipliers and constants from 1e-150 to
 // 1e150, each of which GLPK fails on inside.
@@ -311,10 +361,10 @@ class WideSystem : public CaseTest<WideCase> {};
 // says held true at its answer; given an allowance one short of that, it
 // gives up past it (the layout keeps its frames and says so).
 CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
-    const auto [name, seed] = GetParam();
-    const auto rows = wideSystem(kWideUnknowns, seed, kWideSpan);
+    const auto [name, unknowns, seed, span] = GetParam();
+    const auto rows = wideSystem(unknowns, seed, span);
     LinearSolver solver;
-    record(solver, kWideUnknowns, rows);
+    record(solver, unknowns, rows);
     LevelledProgram program;
     std::uint64_t work = 0;
     ::testing::internal::CaptureStdout();
@@ -329,23 +379,12 @@ CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     ASSERT_TRUE(solved);
     EXPECT_FALSE(solver.lastSolveProgrammed());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const Recorded& row = rows[k];
-        if (row.level != kRequired || !solver.held(static_cast<int>(k))) continue;
-        double v = row.constant, scale = std::abs(row.constant);
-        for (const auto& term : row.terms) {
-            v += term.coefficient * solver.value(term.variable);
-            scale += std::abs(term.coefficient * solver.value(term.variable));
-        }
-        const double tolerance = LinearSolver::kHoldTolerance * (1 + scale);
-        const bool holds = row.relation == R::equal    ? std::abs(v) <= tolerance
-                           : row.relation == R::atMost ? v <= tolerance
-                                                       : v >= -tolerance;
-        EXPECT_TRUE(holds) << "constraint " << k << " said held reads " << v;
-    }
+    std::vector<char> leftOut(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = !solver.held(static_cast<int>(k));
+    expectRequiredTrue(rows, [&](int u) { return solver.value(u); }, leftOut);
 
     LinearSolver short_;
-    record(short_, kWideUnknowns, rows);
+    record(short_, unknowns, rows);
     short_.setWorkAllowance(solver.workDone() - 1);
     EXPECT_FALSE(short_.solve());
     EXPECT_TRUE(short_.pastWorkBudget());
@@ -353,11 +392,11 @@ CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
 
 INSTANTIATE_CASES(Systems, WideSystem,
                   {
-                      WideCase{"simplex_ratio_test", 17},
-                      WideCase{"presolve", 8},
-                      WideCase{"factorisation", 33},
-                      WideCase{"row_scaling", 31},
-                      WideCase{"column_scaling", 9},
+                      WideCase{"simplex_ratio_test", kWideUnknowns, 17, kWideSpan},
+                      WideCase{"presolve", kWideUnknowns, 8, kWideSpan},
+                      WideCase{"factorisation", kWideUnknowns, 33, kWideSpan},
+                      WideCase{"row_scaling", kWideUnknowns, 31, kWideSpan},
+                      WideCase{"column_scaling", kWideUnknowns, 9, kWideSpan},
                   },
                   [](const auto& info) { return std::string(info.param.name); });
 
