@@ -84,8 +84,7 @@ private:
     }
 
     // libcurl's own defaults for the system's CAs plus the extra bundle's
-    // certificates. Decoding the whole system bundle costs about 20 ms of
-    // CPU; where libcurl's CA folder holds the same certificates under their
+    // certificates. Decoding the whole system bundle is costly; where libcurl's CA folder holds the same certificates under their
     // subject hashes (Debian's /etc/ssl/certs, which update-ca-certificates
     // writes together with the bundle), verification looks up only the
     // issuers it needs there instead. Without such a folder the bundle is

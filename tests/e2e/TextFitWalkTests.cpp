@@ -1,12 +1,13 @@
 // End to end, in process: no screen a deep link, a tap or a sheet reaches
-// cuts a text or stands in its own way, at the phone's 375 points and at a
-// narrow 320. Each case opens one link (signed in or not) or runs one of the
-// walkthrough's runs of commands (console_reach::reachCases: the booking
-// form, chat, sheets and alerts) in a child of this program, with the
-// screen's width set for it (`--case NAME`, KOZ_SCREEN_WIDTH read once at
-// the child's start); a link's screen then has its first list scrolled down
-// once and back, then from top to bottom and back to the top, where it must
-// rest. After the link, every command and every scroll, the screen on top
+// cuts a text or stands in its own way, on the phone's screens of 414 × 736,
+// 375 × 667 and a narrow 320 × 568 points. Each case opens one link (signed
+// in or not) or runs one of the walkthrough's runs of commands
+// (console_reach::reachCases: the booking form, chat, sheets and alerts) or
+// of its own (ownRuns) in a child of this program, with the screen's size
+// set for it (`--case NAME`, KOZ_SCREEN_WIDTH and KOZ_SCREEN_HEIGHT read
+// once at the child's start), a few children side by side (SideBySide); a
+// link's screen then has its first list scrolled down once and back, then
+// from top to bottom and back to the top, where it must rest. After the link, every command and every scroll, the screen on top
 // must show:
 //   - each label and button with a text that the console's own rule of what
 //     shows counts as shown with a size; a label that may take more than one
@@ -19,8 +20,8 @@
 //     and down saves nothing run past the screen's side);
 //   - every view inside its holder's bounds, where the holder neither clips
 //     nor scrolls what it holds;
-//   - no view whose constraints leave its place or size open
-//     (LayoutAmbiguity.h);
+//   - no view of its window, the bars' included, whose constraints leave
+//     its place or size open (LayoutAmbiguity.h);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
 //   - every bar of tabs with a frame;
@@ -61,13 +62,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace koz_text_fit_walk_tests {
@@ -164,9 +171,16 @@ std::pair<std::string, std::string> cut(const UIView& view) {
 // What the phone shows so by design, each fault's line (without its
 // numbers) with why.
 struct ByDesign {
-    const char* fault;
+    std::string fault;
     const char* why;
 };
+
+// A traveller's name of 58 characters.
+std::string longName() {
+    std::string name;
+    for (int i = 0; i < 4; ++i) name += "가나다라마바사아자차카타파하";
+    return name + "가나";
+}
 
 const std::vector<ByDesign>& byDesignFaults() {
     static const std::vector<ByDesign> faults = {
@@ -184,6 +198,8 @@ const std::vector<ByDesign>& byDesignFaults() {
          "a card header's title and subtitle are as wide as the screen less the room kept for the button (50 points, its title and its trailing margin), 16 points wider than their stack, which stands 16 points in from the left: the label's own width holds against the stack's"},
         {"KOZCountryCityViewController: UIView in UIView stands outside its holder UIView in KOZCountryCityHeaderView",
          "the place page's cover header keeps its 64-point strip of buttons (44 and the status bar) along its top while the rows carry the header away; the parallax area it fills clips it at the height it shows, and once less than 64 points of it remain the page's own bar fades in over the strip"},
+        {"KOZAccommodationHomeViewController: UIView in KOZAccommodationHomeHeaderView stands outside its holder KOZAccommodationHomeHeaderView in UIView",
+         "the accommodation home's cover keeps its 388 points while the rows carry its parallax area away; the area clips it at the height it shows, as a list too short to carry it all away leaves it at rest on a tall screen"},
         {"KOZCountryCityViewController: a row (KOZCountryCityLoaderTableViewCell) lies under a bar at rest",
          "the place page's network-error view stands in front of the whole page with its texts at its middle, over the list's placeholder row but no bar over it"},
         {"KOZHotdealsViewController: a row (KOZHeaderTitleTableViewCell) lies under a bar at rest",
@@ -196,6 +212,12 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
         {"KOZNewOfferDetailViewController: \"오사카 도톤보리 야경 워킹 투어\" (UILabel) is cut",
          "the offer page's title in its top bar, a name of any length in a bar of fixed width, which the bar ends with an ellipsis"},
+        {"KOZProfileSettingViewController: \"" + longName() + "\" (UILabel in KOZDefaultTableViewCell) is cut",
+         "a settings row's value (the traveller's name) is one line beside its title, which ends a longer one with an ellipsis"},
+        {"KOZProfileViewController: \"" + longName() + "\" (UILabel in KOZProfileInfoTableViewCell) is cut",
+         "the profile's name is one line as wide as the card leaves it beside the photo, which ends a longer one with an ellipsis"},
+        {"KOZReservationDetailViewController: \"" + longName() + " 포함 2명\" (UILabel in KOZReservationDetailBasicTableViewCell) is cut",
+         "a reservation detail's traveller is the one-line value of a standard row beside its title, which ends a longer one with an ellipsis"},
         {"KOZLandmarksViewController: \"교토 여행자들이 많이 찾는 3개의 관광 명소입니다.\" (UILabel in KOZFullLabelCollectionViewCell) is cut",
          "the landmark list's summary is one line of 12 points in a row 51 points high between its section's insets of 16 with label margins of 16, which ends with an ellipsis where a place's name and count take more than that room (at 320 points)"},
         {"KOZRegistReviewViewController: UIButton #review.photo \"\" in UIView and UIButton #review.photoDelete \"\" [img: icon_photo_delete] in UIView stand on one another",
@@ -206,6 +228,8 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the date sheet's dimmed backdrop fills the screen behind the sheet and closes it where a finger meets it outside the sheet"},
         {"KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches UIView in CellView",
          "the date sheet's dimmed backdrop lies behind the sheet, which covers its centre; it closes the sheet where a finger meets it outside the sheet"},
+        {"KOZOffersListCalendarViewController: UIView in UIView is not reached by a finger on its centre, which reaches MonthCalendarView in UIView",
+         "the date sheet's dimmed backdrop lies behind the sheet, whose month covers its centre on a tall screen; it closes the sheet where a finger meets it outside the sheet"},
         {"KOZOffersListCalendarViewController: UIView in UIView is reached by a finger at no point",
          "the date sheet's dimmed backdrop lies behind the sheet, which covers it but for the screen's edges above it, where the navigation bar of the screen below takes the finger; it closes the sheet where it shows"},
         {"KOZOfferListContainerViewController: a row (KOZOfferListHorizontalCollectionTableViewCell) lies under a bar at rest",
@@ -499,7 +523,9 @@ std::vector<std::string> faults(bool midway = false) {
     frame_walk::pastTheEdge(root, screen, lines);
     frame_walk::outsideTheirHolders(root, screen, lines);
     frame_walk::unreachedControls(root, screen, lines, !midway);
-    frame_walk::openLayouts(root, screen, lines);
+    // Asked of the whole window: the bars place their views by constraints too.
+    const auto window = root ? root->window() : nullptr;
+    frame_walk::openLayouts(window ? window : root, screen, lines);
     movedOnASecondPass(top, lines);
     std::erase_if(lines, [](const std::string& line) { return isByDesign(line); });
     return lines;
@@ -627,13 +653,36 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
         {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
         {"OfferSortSheet", false, {"open koz://offers?country=japan&city=osaka", "tap filterBar.sort", "scroll"}},
-        // The share sheet, the hotel destination search, and a message of
-        // many lines sent to another guide.
+        // The share sheet, the hotel destination search and its hits (sent
+        // after a pause in the typing, which `wait` lets pass), and messages
+        // of many lines sent to another guide, one of them typed with a line
+        // break and tapped by its printed form.
         {"OfferShare", false, {"open koz://offers/101", "tap offerDetail.share"}},
-        {"HotelDestination", false, {"open koz://accommodations/hotel", "tap accommodation.destination"}},
+        {"HotelDestination", false,
+         {"open koz://accommodations/hotel", "tap accommodation.destination", "type hotelSearch.query 도쿄", "wait 1.2"}},
         {"ChatLongMessage", true,
          {"tap 메시지", "tap 이가이드", "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나서 같이 출발해요 늦지 마세요",
-          "tap chat.send"}},
+          "tap chat.send", "type chat.composer 첫째 줄\n둘째 줄", "tap chat.send", "tap 첫째 줄 둘째 줄"}},
+        // The hot deals' area, sub-area and category sheets.
+        {"HotDealsSheets", false,
+         {"open koz://hotdeals", "tap hotdeal.area.parent", "tap 일본", "tap hotdeal.area.child", "tap 오사카",
+          "tap 카테고리"}},
+        // The unified search opened empty, with its recommended words, and
+        // again with a recent word (a scroll of a search's results keeps it).
+        {"SearchStart", false,
+         {"dispatch koz://search", "tap 오사카", "scroll", "tap search.cancel", "dispatch koz://search"}},
+        // The review-photo gallery a search's review photo opens, with its
+        // offer's link, turned to its last photo (of a longer offer's name).
+        {"SearchReviewPhotos", false,
+         {"dispatch koz://search?q=오사카", "tap 여행 후기", "tap 0.0/0.0", "tap photoDetail.next", "tap photoDetail.next",
+          "tap photoDetail.next", "tap photoDetail.next"}},
+        // The reservations tab with a long name (58 characters) on its
+        // cards: a reservation's link opened and closed has the tab load its
+        // trips again.
+        {"ReservationsLongName", true,
+         {"tap 프로필", "tap profile.settings", "tap 이름", "clear settings.name.field",
+          "type settings.name.field " + longName(), "tap 확인", "back", "open koz://reservations/501", "back",
+          "tap 예약내역", "scroll", "scroll up"}},
     };
     return runs;
 }
@@ -646,33 +695,125 @@ const console_reach::ReachCase* runNamed(const std::string& name) {
 struct WalkCase {
     std::string name;
     int width;
+    int height;
 };
+
+// The phone's screens the walk opens every case at, width by height.
+constexpr std::pair<int, int> kScreenSizes[] = {{414, 736}, {375, 667}, {320, 568}};
 
 std::vector<WalkCase> walkCases() {
     std::vector<WalkCase> cases;
-    for (int width : {375, 320}) {
-        for (const auto& link : linkCases()) cases.push_back({link.name, width});
-        for (const auto& run : console_reach::reachCases()) cases.push_back({std::string("Run") + run.name, width});
-        for (const auto& run : ownRuns()) cases.push_back({std::string("Run") + run.name, width});
+    for (const auto& [width, height] : kScreenSizes) {
+        for (const auto& link : linkCases()) cases.push_back({link.name, width, height});
+        for (const auto& run : console_reach::reachCases()) cases.push_back({std::string("Run") + run.name, width, height});
+        for (const auto& run : ownRuns()) cases.push_back({std::string("Run") + run.name, width, height});
     }
     return cases;
+}
+
+std::string rowName(const WalkCase& c) { return c.name + "At" + std::to_string(c.width); }
+
+// The child that walks a case, at its screen's size (read once, at the
+// child's start).
+std::string childCommand(const WalkCase& c) {
+    return "KOZ_SCREEN_WIDTH=" + std::to_string(c.width) + " KOZ_SCREEN_HEIGHT=" + std::to_string(c.height) + " " +
+           self + " --case " + c.name;
+}
+
+// The children of the cases to run, kAtOnce at a time side by side, in the
+// order the tests read them and ahead of the test that reads each. A child
+// spends most of its time waiting on its application (an animation's end,
+// a step put off, an answer of its own fixture API) and shares nothing with
+// another (each has its fixture API and data folder), so side by side a few
+// take about the time of the longest of them.
+class SideBySide {
+public:
+    static constexpr std::size_t kAtOnce = 4;
+
+    explicit SideBySide(std::vector<std::string> commands)
+        : commands_(std::move(commands)), outputs_(commands_.size()), read_(commands_.size()) {
+        for (std::size_t i = 0; i < std::min(kAtOnce, commands_.size()); ++i) workers_.emplace_back([this] { work(); });
+    }
+    ~SideBySide() {
+        {
+            const std::lock_guard lock(mutex_);
+            next_ = commands_.size();
+        }
+        for (auto& worker : workers_) worker.join();
+    }
+    SideBySide(const SideBySide&) = delete;
+    SideBySide& operator=(const SideBySide&) = delete;
+
+    // What the child of `command` printed, once it has ended; a command not
+    // started ahead (a test run again) runs now.
+    std::string output(const std::string& command) {
+        std::unique_lock lock(mutex_);
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            if (commands_[i] != command || read_[i]) continue;
+            read_[i] = true;
+            ended_.wait(lock, [&] { return outputs_[i].has_value(); });
+            return *outputs_[i];
+        }
+        lock.unlock();
+        return koz_bench::outputOf(command.c_str(), "");
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::size_t i;
+            {
+                const std::lock_guard lock(mutex_);
+                if (next_ >= commands_.size()) return;
+                i = next_++;
+            }
+            std::string printed = koz_bench::outputOf(commands_[i].c_str(), "");
+            const std::lock_guard lock(mutex_);
+            outputs_[i] = std::move(printed);
+            ended_.notify_all();
+        }
+    }
+
+    const std::vector<std::string> commands_;
+    std::vector<std::optional<std::string>> outputs_;
+    std::vector<bool> read_;
+    std::size_t next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::vector<std::thread> workers_;
+};
+
+std::unique_ptr<SideBySide> children;
+
+// Started at the first case to run, once GoogleTest has chosen the tests
+// (the filter) and their order (the shuffle).
+SideBySide& sideBySide() {
+    if (children) return *children;
+    std::map<std::string, std::string> byRow;
+    for (const auto& c : walkCases()) byRow[rowName(c)] = childCommand(c);
+    std::vector<std::string> commands;
+    const auto& tests = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const auto* suite = tests.GetTestSuite(i);
+        if (std::string(suite->name()) != "Links/TextFitWalk") continue;
+        for (int j = 0; j < suite->total_test_count(); ++j) {
+            const auto* test = suite->GetTestInfo(j);
+            if (!test->should_run() || !test->value_param()) continue;
+            if (const auto found = byRow.find(test->value_param()); found != byRow.end())
+                commands.push_back(found->second);
+        }
+    }
+    children = std::make_unique<SideBySide>(std::move(commands));
+    return *children;
 }
 
 class TextFitWalk : public CaseTest<WalkCase> {};
 
 CASE_TEST(TextFitWalk, NoScreenCutsATextOrStandsInItsOwnWay) {
-    const auto& c = GetParam();
-    const int height = c.width == 320 ? 568 : 667;
-    // The width is read once, at the child's start.
-    const std::string command = "KOZ_SCREEN_WIDTH=" + std::to_string(c.width) +
-                                " KOZ_SCREEN_HEIGHT=" + std::to_string(height) + " " + self;
-    const std::string output = koz_bench::outputOf(command.c_str(), "--case " + c.name);
-    EXPECT_EQ(output, "done\n");
+    EXPECT_EQ(sideBySide().output(childCommand(GetParam())), "done\n");
 }
 
-INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) {
-    return info.param.name + "At" + std::to_string(info.param.width);
-});
+INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) { return rowName(info.param); });
 
 }  // namespace koz_text_fit_walk_tests
 
@@ -681,5 +822,7 @@ int main(int argc, char** argv) {
     koz_text_fit_walk_tests::self = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     case_table::registerTables();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    koz_text_fit_walk_tests::children.reset();
+    return status;
 }

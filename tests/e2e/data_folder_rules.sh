@@ -10,7 +10,9 @@
 # API's) with a folder in its place or a file that cannot be opened for
 # writing stops the run with one line naming the lock file and why: through
 # scripts/run before anything is written in the folder, and each program
-# started alone before it makes any store. A fixture API killed outright leaves its login, with the
+# started alone before it makes any store. The folder's own log as a link or
+# a hard link to another file (of the folder or outside it) is set aside with
+# one line, the run starts on a new log, and the file it led to is unwritten. A fixture API killed outright leaves its login, with the
 # traveller's token, and its certificates in the data folder only, and the
 # next run on the folder leaves nothing of either.
 #   data_folder_rules.sh <KozunaTraveler> <fixture-api>
@@ -22,8 +24,9 @@ source "$root/scripts/start-fixture-api"
 fail() { echo "$1"; exit 1; }
 root_user=""
 [[ "$(id -u)" == 0 ]] && root_user=1
-# Every file made immutable is made writable again before the work folder goes.
-trap 'chattr -R -i "$work" 2>/dev/null; rm -rf "$work"' EXIT
+# Every file made immutable is made writable again before the work folder goes
+# (its links, which have no such flag, aside).
+trap 'chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # run FOLDER OUT COMMAND...: one scripts/run on FOLDER, what it printed (and a failed exit) in OUT.
 run() {
@@ -138,7 +141,49 @@ stops_at_lock() {
   [[ "$3" != folder ]] || grep -qF ": Is a directory" "$5" || fail "$2 $3 ($4): the reason is not given"
 }
 
+# log_case KIND: the folder's own traveler.log made KIND, a link or a hard
+# link to another file: of the folder (the keychain, an image cache entry) or
+# outside it. The run sets it aside with one line and starts on a new log of
+# its own, the file it led to keeps every byte (a hard link's under its
+# set-aside name too), and the next run says nothing.
+log_case() {
+  local kind="$1" folder="$work/log.$1" target said=("KOZLog: $work/log.$1/traveler.log ")
+  run "$folder" "$folder.before"
+  grep -qF 'exit ' "$folder.before" && { cat "$folder.before"; fail "log $kind: the first run failed"; }
+  case "$kind" in
+    *keychain) target="$folder/keychain.json" ;;
+    *cache-entry) target="$folder/ImageCache/$(find "$folder/ImageCache" -maxdepth 1 -type f ! -name '.*' -printf '%f\n' | sort | head -1)" ;;
+    *outside) target="$work/log.$kind.theirs"; echo theirs >"$target" ;;
+  esac
+  [[ -f "$target" ]] || fail "log $kind: no $target to link to"
+  case "$kind" in
+    link-*) said+=("is not a file") ;;
+    *outside) said+=("is a link to another file") ;;
+    *) said+=("is a link to the data folder's own $target") ;;
+  esac
+  rm "$folder/traveler.log"
+  if [[ "$kind" == link-* ]]; then ln -s "$target" "$folder/traveler.log"; else ln "$target" "$folder/traveler.log"; fi
+  local before aside="$folder/traveler.set-aside-1.log"
+  before="$(cksum <"$target")"
+  run "$folder" "$folder.a"
+  if grep -qF 'exit ' "$folder.a" || ! grep -q '^KOZMainV2ViewController' "$folder.a"; then
+    cat "$folder.a"; fail "log $kind: the run did not start"
+  fi
+  [[ "$(grep -cE '^(UserDefaults|Keychain|KOZUserDefault|KOZLog|ImageCache|fixture-api|scripts/run): ' "$folder.a")" == 1 ]] &&
+    grep -qxF "${said[0]}${said[1]}; set aside as $aside, the log starts anew" "$folder.a" ||
+    { cat "$folder.a"; fail "log $kind: not set aside in its one line"; }
+  [[ "$(cksum <"$target")" == "$before" ]] || fail "log $kind: $target was written through the link"
+  [[ "$kind" == link-* || "$(cksum <"$aside")" == "$before" ]] || fail "log $kind: the set-aside link was written"
+  [[ -f "$folder/traveler.log" && ! -L "$folder/traveler.log" && "$(stat -c %h "$folder/traveler.log")" == 1 &&
+     -s "$folder/traveler.log" ]] || { ls -l "$folder"; fail "log $kind: the run did not start on a new log of its own"; }
+  run "$folder" "$folder.b" 'tap 프로필'
+  if grep -qF 'exit ' "$folder.b" || grep -qF 'set aside' "$folder.b"; then cat "$folder.b"; fail "log $kind: run B"; fi
+}
+
 cases=()
+for kind in link-to-keychain hard-link-to-keychain hard-link-to-cache-entry link-outside hard-link-outside; do
+  cases+=("log_case $kind")
+done
 for file in UserDefaults.sqlite keychain.json fixture-world.json; do
   for kind in one-byte folder earlier unwritable; do
     [[ "$kind" == unwritable && -z "$root_user" && "$file" != UserDefaults.sqlite ]] && continue

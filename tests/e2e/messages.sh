@@ -4,7 +4,9 @@
 # message is sent and shown; a live message of the guide arrives over the
 # room's channel; back on the list the rooms are there again; a swipe offers
 # the delete, which removes the room once the server has confirmed, and the
-# editing control's delete only writes its style to the log.
+# editing control's delete only writes its style to the log. A message typed
+# with a line break prints on one line, each line break a blank, and is
+# named so; the echo of a command holding one, and the answer, are one line.
 #   messages.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -14,6 +16,7 @@ live='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"t
 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
   'tap 메시지' screen 'tap 김가이드' screen 'type chat.composer 안녕하세요' 'tap chat.send' screen \
   "realtime message $live" screen back screen 'swipe 0.1' 'edit 0.1 delete' screen 'swipe 0.1 삭제' screen \
+  'tap 김가이드' $'type chat.composer 첫째 줄\n둘째 줄' 'tap chat.send' screen 'tap 첫째 줄 둘째 줄' $'tap 첫째 줄\n둘째 줄' \
   quit >"$work/out" 2>&1
 cat "$work/out"
 
@@ -38,6 +41,12 @@ grep -qF '["style: 1"]' "$work/home/traveler.log" || { echo "the editing control
 if shown 7 | grep -qF '이가이드'; then echo "the swiped delete kept the room"; exit 1; fi
 shown 7 | grep -qF '  row 0.0 "김가이드 · ' || { echo "the delete took the other room too"; exit 1; }
 if grep -qF 'no fixture for' "$work/out"; then echo "a messenger request had no fixture"; exit 1; fi
+shown 8 | grep -qF '"첫째 줄 둘째 줄 · ' || { echo "the message with a line break does not print on one line"; exit 1; }
+grep -qxF '> type chat.composer 첫째 줄 둘째 줄' "$work/out" || { echo "the echo of a line break is not one line"; exit 1; }
+# Both taps, by the printed form and by the line break, name the message's row (which does nothing).
+[[ "$(grep -cxF 'tap: row "첫째 줄 둘째 줄" did not react' "$work/out")" == 2 ]] ||
+  { echo "the message with a line break is not named by its printed form"; exit 1; }
+if grep -qx '둘째 줄.*' "$work/out"; then echo "a line break ran an echo or an answer over two lines"; exit 1; fi
 
 # Three messages sent, the chat left and opened again: none is read until the
 # guide's read mark (an hour after the clock's start) comes on the channel,

@@ -9,6 +9,9 @@
 # fixture-api.run/ stays. scripts/run killed outright (SIGKILL, nothing of it
 # runs again) takes the application and the fixture API with it, the API
 # removing its fixture-api.run/ and the run's temporary folder as it goes.
+# The fixture API killed outright while the application runs, or as it
+# starts, ends the run with scripts/run's one line and status 1 (the shell's
+# own note of the kill said nowhere), and nothing of the run stays.
 #   run_signals.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -190,5 +193,80 @@ for moment in command held; do
   KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
     "$root/scripts/run" quit >"$out" 2>&1 </dev/null || { cat "$out"; fail "kill $moment: the next run did not start"; }
 done
+
+# ---- The fixture API killed outright while the application runs, at rest
+# between commands or holding the launch's answers: the run ends with
+# scripts/run's one line and status 1 (no note of the shell's on the kill),
+# the application goes with it, and neither TMPDIR nor the folder keeps
+# anything of the run (the info naming the API's host and files, its run folder).
+api_gone="scripts/run: the fixture API ended while the application ran (killed by SIGKILL); the run ends"
+for moment in command held; do
+  home="$work/home api killed $moment"
+  temp="$work/temp api killed $moment"
+  out="$work/out api killed $moment"
+  delay=0
+  [[ "$moment" == held ]] && delay=8000
+  mkdir -p "$home" "$temp"
+  rm -f "$work/commands"
+  mkfifo "$work/commands"
+  KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+    TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+  runner=$!
+  exec 3>"$work/commands"
+  if [[ "$moment" == command ]]; then
+    awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "api killed $moment: the run did not start"; }
+  else
+    for _ in $(seq 1 1200); do
+      [[ -n "$(application "$runner")" ]] && break
+      kill -0 "$runner" 2>/dev/null || break
+      sleep 0.01
+    done
+  fi
+  children=$(programs "$runner")
+  api_pid=$(pgrep -P "$runner" -x fixture-api) || { cat "$out"; fail "api killed $moment: the run has no fixture API"; }
+  [[ "$(wc -w <<<"$children")" == 2 ]] || { cat "$out"; fail "api killed $moment: the run has not both its programs"; }
+  # A run that never ends is ended, so the status below fails rather than the test hangs.
+  (sleep 60; kill -KILL -- "-$runner" 2>/dev/null) &
+  watchdog=$!
+  kill -KILL "$api_pid"
+  status=0
+  wait "$runner" || status=$?
+  kill "$watchdog" 2>/dev/null || true
+  wait "$watchdog" 2>/dev/null || true
+  exec 3>&-
+  [[ "$status" == 1 ]] || { cat "$out"; fail "api killed $moment: the run exited $status"; }
+  [[ "$(grep -cxF -- "$api_gone" "$out")" == 1 ]] || { cat "$out"; fail "api killed $moment: the run did not say so in one line"; }
+  if grep -qE 'Killed|line [0-9]+:' "$out"; then cat "$out"; fail "api killed $moment: the shell spoke of the kill"; fi
+  gone $children || fail "api killed $moment: a program outlived the run ($children)"
+  [[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "api killed $moment: the run left temporary files"; }
+  [[ ! -e "$home/fixture-api.run" ]] || fail "api killed $moment: the fixture API's run folder stayed"
+  KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" TMPDIR="$temp" \
+    "$root/scripts/run" quit >"$out" 2>&1 </dev/null || { cat "$out"; fail "api killed $moment: the next run did not start"; }
+done
+# Killed as it starts, once it has made its run folder and the info's
+# folder (a stand-in for the API that kills itself there): the run stops
+# with its one line and status 1, and removes both.
+fake="$work/fake build"
+mkdir -p "$fake/traveler" "$fake/tools"
+ln -s "$build/traveler/KozunaTraveler" "$fake/traveler/KozunaTraveler"
+cat >"$fake/tools/fixture-api" <<'EOF'
+#!/usr/bin/env bash
+# fixture-api --info INFO --parent PID --state FILE, killed outright once it has made its folders.
+mkdir -p "${2%/*}" "${6%/*}/fixture-api.run"
+: >"${6%/*}/fixture-api.run/.made-by-fixture-api"
+kill -KILL $$
+EOF
+chmod +x "$fake/tools/fixture-api"
+home="$work/home api killed start"
+temp="$work/temp api killed start"
+out="$work/out api killed start"
+mkdir -p "$home" "$temp"
+status=0
+KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$fake" KOZ_HOME="$home" TMPDIR="$temp" \
+  "$root/scripts/run" quit >"$out" 2>&1 </dev/null || status=$?
+[[ "$status" == 1 && "$(cat "$out")" == "scripts/run: the fixture API did not start (killed by SIGKILL)" ]] ||
+  { cat "$out"; fail "api killed as it starts: the run exited $status without its one line"; }
+[[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "api killed as it starts: the run left temporary files"; }
+[[ ! -e "$home/fixture-api.run" ]] || fail "api killed as it starts: the fixture API's run folder stayed"
 set +m
 echo "end-to-end: ok"

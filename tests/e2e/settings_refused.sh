@@ -9,9 +9,11 @@
 # the run with one line naming the setting and its status 2, through
 # scripts/run, the application alone and the fixture API alone alike, and
 # the folder's listing and every byte of it are as they were. So does a
-# screen size no phone has, a --session file that cannot be read (refused by
-# the check, before the fixture API writes anything) and a --parent that is
-# not the program's parent. The log's own
+# screen size no phone has, a --session file that cannot be read or is the
+# folder's own (refused by the check, before the fixture API writes
+# anything) and a --parent that is no process id or not the program's
+# parent; only arguments that cannot be read at all (an unknown option, an
+# option without its value) add the usage line. The log's own
 # traveler.log stays the setting's to name, and a log's link pointed at the
 # keychain once the log is open changes nothing. A KOZ_HOME that is a link to
 # nothing stops the run with one line naming the folder.
@@ -153,6 +155,40 @@ for who in run app; do
   done
   refused "$who" "KOZ_DEVICE_NOW=$now" "--session: $work/session-without-token.json holds no API client with a token" \
     --session "$work/session-without-token.json"
+done
+# How many lines each refusal of an argument prints, by scripts/run and the
+# application alike, with its status 2 and the folder left as it was: one,
+# its line, for every value refused; two, the line and the usage, only where
+# the arguments cannot be read at all (an unknown option, an option without
+# its value, given last). LINES|FIRST LINE'S BEGINNING|ARGUMENT...
+argument_rows=(
+  "1|--session: $home/keychain.json is the data folder's own $home/keychain.json; name a path outside the data folder|--session|$home/keychain.json"
+  "1|--session: cannot read $work/no-session.json (|--session|$work/no-session.json"
+  "1|--parent needs the id of the process that started the run, e.g. --parent \$\$|--parent|1"
+  "1|--parent needs the id of the process that started the run, e.g. --parent \$\$|--parent|12x"
+  "2|unknown option --bogus|--bogus"
+  "2|--session needs a file|--session"
+  "2|--api-host needs a host|--api-host"
+  "2|--parent needs the id of the process that started the run|--parent"
+)
+for entry in "${argument_rows[@]}"; do
+  IFS='|' read -r -a fields <<<"$entry"
+  for who in run app; do
+    status=0
+    if [[ "$who" == run ]]; then
+      KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" "$root/scripts/run" quit \
+        "${fields[@]:2}" >"$work/row.out" 2>&1 </dev/null || status=$?
+    else
+      KOZ_DEVICE_NOW="$now" KOZ_HOME="$home" "$app" quit "${fields[@]:2}" >"$work/row.out" 2>&1 </dev/null || status=$?
+    fi
+    row="$who ${fields[*]:2}"
+    [[ "$status" == 2 ]] || { cat "$work/row.out"; fail "$row: exited $status"; }
+    [[ "$(wc -l <"$work/row.out")" == "${fields[0]}" ]] || { cat "$work/row.out"; fail "$row: not ${fields[0]} lines"; }
+    [[ "$(head -1 "$work/row.out")" == "${fields[1]}"* ]] || { cat "$work/row.out"; fail "$row: not the line of ${fields[1]}"; }
+    [[ "${fields[0]}" == 1 || "$(sed -n 2p "$work/row.out")" == "usage: KozunaTraveler "* ]] ||
+      { cat "$work/row.out"; fail "$row: the usage does not follow"; }
+    [[ "$(snapshot "$home")" == "$before" ]] || { diff <(echo "$before") <(snapshot "$home"); fail "$row: the folder changed"; }
+  done
 done
 # A --parent that is not the program's parent (this shell's own parent) is one line.
 refused app "KOZ_DEVICE_NOW=$now" "KozunaTraveler: --parent $PPID is not the process that started this one (its parent is $$)" \

@@ -243,9 +243,7 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     // The trips have lived through the days since the folder's last run;
     // and a folder's first day is kept from its first start.
     settleTravellerTrips(impl_->world);
-    std::string kept;
-    impl_->store->keep(impl_->world.catalogue(), kept);
-    if (notice.empty()) notice = std::move(kept);
+    impl_->keep();
 }
 
 void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {

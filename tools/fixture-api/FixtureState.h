@@ -93,8 +93,10 @@ public:
     // that folder starts from them. The world's timeline counts from the day
     // the folder's world began (a new one: `now`), so its relative days and
     // moments read as they did on that day. `notice` is one line when the file could not be used: it
-    // is set aside, and the world starts from its catalogue. Called before
-    // startRun() and before any answer.
+    // is set aside, and the world starts from its catalogue. A write of it
+    // that fails, this first one too, is said through the notice sink (set
+    // it first to hear that one). Called before startRun() and before any
+    // answer.
     void keepIn(const std::filesystem::path& file, double now, std::string& notice);
 
     // Where the lines a person running the server must read go as they

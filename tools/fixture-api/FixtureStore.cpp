@@ -145,8 +145,8 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     auto sealed = changedDomains(catalogue);
     if (!sealed) {
         if (!failed_)
-            notice = "fixture-api: cannot keep the world in " + file_.string() +
-                     ": a password cannot be sealed (no random salt can be drawn); what this run changes is lost "
+            notice = "fixture-api: cannot write the kept world " + file_.string() +
+                     " (a password cannot be sealed: no random salt can be drawn); what this run changes is lost "
                      "when it ends, unless keeping works again";
         failed_ = WorldJson();
         return false;
@@ -166,8 +166,8 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
     if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer)) {
         if (!failed_)
-            notice = "fixture-api: cannot keep the world in " + file_.string() + ": " + error +
-                     "; what this run changes is lost when it ends, unless keeping works again";
+            notice = "fixture-api: cannot write the kept world " + file_.string() + " (" + error +
+                     "); what this run changes is lost when it ends, unless keeping works again";
         failed_ = std::move(changed);
         return false;
     }

@@ -21,7 +21,14 @@
 // before the state is read, with one line naming the lock file and why and
 // status 4. A write
 // of FILE that fails is said on standard error once, and once more when a
-// later one works. Without it nothing is kept.
+// later one works, and the server goes on; one while it starts is said once
+// it serves. Without it nothing is kept.
+//
+// Whatever the start cannot make or write (the info file's folder or the
+// info, the run's folder, a certificate, the login: a full disk, say) stops
+// it with one line naming the file and why, as "fixture-api: cannot write
+// FILE (No space left on device); the server does not start", status 1,
+// and removes every folder it made (the run's folder, the info's).
 //
 // --info FILE: the four assignments below, written once it serves. FILE's
 // folder, when it is not there as the server starts, is made for the run and
@@ -285,7 +292,7 @@ bool clearRunFolder(const std::filesystem::path& folder, std::string& error) {
     std::string why;
     const auto aside = DataDirectory::setAside(folder.string(), {}, why);
     if (!aside) {
-        error = "it was not made by the fixture API and cannot be set aside (" + why + ")";
+        error = "not made by the fixture API, and it cannot be set aside: " + why;
         return false;
     }
     std::cerr << "fixture-api: " << folder.string() << " was not made by the fixture API; set aside as " << *aside
@@ -311,10 +318,11 @@ std::filesystem::path makeRunFolder(const std::string& stateFile, const std::str
     else folder = fs::temp_directory_path(failed) / ("koz-fixture-api-" + std::to_string(getpid()) + ".run");
     std::string cleared;
     if (!failed && !clearRunFolder(folder, cleared)) {
-        error = folder.string() + ": " + cleared;
+        error = folder.string() + " (" + cleared + ")";
         return {};
     }
-    if (!failed) fs::create_directory(folder, failed);
+    bool made = false;
+    if (!failed) made = fs::create_directory(folder, failed);
     if (!failed) fs::permissions(folder, fs::perms::owner_all, failed);
     if (!failed) {
         const int fd = ::open((folder / kRunFolderMark).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -322,7 +330,9 @@ std::filesystem::path makeRunFolder(const std::string& stateFile, const std::str
         else ::close(fd);
     }
     if (failed) {
-        error = folder.string() + ": " + failed.message();
+        error = folder.string() + " (" + failed.message() + ")";
+        // A start that stops here leaves nothing of what it made.
+        if (std::error_code ignored; made) fs::remove_all(folder, ignored);
         return {};
     }
     return folder;
@@ -351,7 +361,7 @@ public:
         if (!failed && ::mkdir(folder.c_str(), 0700) != 0) failed = std::error_code(errno, std::generic_category());
         if (!failed) made_ = folder;
         if (failed == std::errc::file_exists) return true;
-        if (failed) error = folder.string() + ": " + failed.message();
+        if (failed) error = folder.string() + " (" + failed.message() + ")";
         return !failed;
     }
 
@@ -380,9 +390,35 @@ struct StopWatch {
     }
 };
 
-}  // namespace
+// What the server says of its kept world as it arises (a write that
+// fails, one that works again): held while the server starts, so a start
+// that stops says only why it stopped, and said once it serves (its info
+// written), and at once from then on.
+class Notices {
+public:
+    void say(const std::string& line) {
+        const std::lock_guard lock(mutex_);
+        if (serving_) std::cerr << line << "\n" << std::flush;
+        else held_.push_back(line);
+    }
+    void serving() {
+        const std::lock_guard lock(mutex_);
+        for (const auto& line : held_) std::cerr << line << "\n";
+        std::cerr << std::flush;
+        held_.clear();
+        serving_ = true;
+    }
 
-int main(int argc, char** argv) {
+private:
+    std::mutex mutex_;
+    std::vector<std::string> held_;
+    bool serving_ = false;
+};
+
+// The words ending every line of a start that stops.
+constexpr const char* kNoStart = "; the server does not start";
+
+int serve(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
     std::string stateFile;
@@ -491,6 +527,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const ServerClock clock(pinnedNow);
+    Notices notices;
     if (!stateFile.empty()) {
         // Before the kept world is read, set aside or cleaned: a second
         // server on the folder would write its world over this one's.
@@ -507,10 +544,12 @@ int main(int argc, char** argv) {
             std::cerr << "fixture-api: cannot take the lock " << reason << "\n";
             return 4;
         }
+        fixtures.setNoticeSink([&notices](const std::string& line) { notices.say(line); });
+        // A kept world set aside is said at once: the folder has changed,
+        // whether the start then goes on or not.
         std::string notice;
         fixtures.keepIn(stateFile, clock.start(), notice);
         if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
-        fixtures.setNoticeSink([](const std::string& line) { std::cerr << line << "\n" << std::flush; });
     }
     // SIGINT, SIGTERM and SIGHUP stop the server: held for every thread (the
     // servers' threads, made later, inherit the mask) and taken by the main
@@ -526,14 +565,14 @@ int main(int argc, char** argv) {
     // Made once a stop is sure to be taken by the wait at the end.
     InfoFolder infoFolder;
     if (std::string error; !infoFile.empty() && !infoFolder.make(infoFile, error)) {
-        std::cerr << "fixture-api: cannot make the folder of the info file " << error << "\n";
+        std::cerr << "fixture-api: cannot make the folder of the info file " << error << kNoStart << "\n";
         return 1;
     }
     std::string runFolderError;
     const std::filesystem::path runFolder = makeRunFolder(stateFile, infoFile, runFolderError);
     if (runFolder.empty()) {
         std::cerr << "fixture-api: cannot make the folder of the run's certificates and login " << runFolderError
-                  << "\n";
+                  << kNoStart << "\n";
         return 1;
     }
     // Whatever ends the run from here, its login and certificates go with it.
@@ -549,9 +588,19 @@ int main(int argc, char** argv) {
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;
     if (!pusher.start()) {
-        std::cerr << "fixture-api: could not start the real-time server\n";
+        std::cerr << "fixture-api: cannot start the real-time server" << kNoStart << "\n";
         return 1;
     }
+    // However the start or the run ends, both servers stop before anything
+    // their handlers use goes.
+    struct ServersStop {
+        LocalHTTPServer& server;
+        LocalPusherServer& pusher;
+        ~ServersStop() {
+            server.stop();
+            pusher.stop();
+        }
+    } serversStop{server, pusher};
     // A room's channel is authorised for an account only, as the API does:
     // the channel must be the room's, the token an account's.
     server.server().Post(kPusherAuthPath,
@@ -608,16 +657,15 @@ int main(int argc, char** argv) {
     server.server().Put(".*", bodyAnswerer);
     server.server().Delete(".*", bodyAnswerer);
     if (!server.start()) {
-        std::cerr << "fixture-api: could not listen on 127.0.0.1\n";
+        std::cerr << "fixture-api: cannot listen on 127.0.0.1" << kNoStart << "\n";
         return 1;
     }
     const auto login = fixtures.travellerLogin(clock.now());
     const std::string loginFile = (runFolder / "session.json").string();
     std::string loginError = "the world has no traveller";
     if (!login || !DataDirectory::writeFileAtomically(loginFile, *login, 0600, loginError)) {
-        std::cerr << "fixture-api: could not write the traveller's login " << loginFile << ": " << loginError << "\n";
-        server.stop();
-        pusher.stop();
+        std::cerr << "fixture-api: cannot write the traveller's login " << loginFile << " (" << loginError << ")"
+                  << kNoStart << "\n";
         return 1;
     }
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
@@ -626,17 +674,30 @@ int main(int argc, char** argv) {
                              "\n";
     std::cout << info << std::flush;
     if (std::string error; !infoFile.empty() && !DataDirectory::writeFileAtomically(infoFile, info, 0600, error)) {
-        std::cerr << "fixture-api: cannot write " << infoFile << ": " << error << "\n";
-        server.stop();
-        pusher.stop();
+        std::cerr << "fixture-api: cannot write the info file " << infoFile << " (" << error << ")" << kNoStart << "\n";
         return 1;
     }
+    notices.serving();
     int received = 0;
     sigwait(&stopSignals, &received);
     stopWatch.stop();
     // The run ends whatever stands at the name now: a removal that fails is no exception.
     if (std::error_code ignored; !infoFile.empty()) std::filesystem::remove(infoFile, ignored);
-    server.stop();
-    pusher.stop();
     return 0;
+}
+
+}  // namespace
+
+// Whatever a start cannot do (a certificate that cannot be written on a
+// full disk, anything a library throws) ends it with one line and status 1,
+// every folder it made removed on the way out.
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "fixture-api: " << failure.what() << kNoStart << "\n";
+    } catch (...) {
+        std::cerr << "fixture-api: an unknown failure" << kNoStart << "\n";
+    }
+    return 1;
 }

@@ -11,7 +11,9 @@ class Server;
 // A fresh folder holding a CA of its own ("ca.pem") and a server
 // certificate for 127.0.0.1 and localhost that it signed ("server.pem",
 // "server.key"), made in `parent` (the system's temporary folder when
-// empty). Throws std::runtime_error when they cannot be made. The caller
+// empty). Throws std::runtime_error when they cannot be made, its what()
+// one line naming the file or folder and why ("cannot write
+// PATH/server.pem (No space left on device)"), nothing of them left. The caller
 // removes the folder with removeLoopbackCertificateFolder; one still there
 // when the process exits is removed then.
 std::string makeLoopbackCertificateFolder(const std::string& parent = {});
@@ -22,7 +24,7 @@ void removeLoopbackCertificateFolder(const std::string& folder);
 // calling start(). With TLS, a fresh CA and a server certificate for
 // 127.0.0.1/localhost are made in a folder of their own inside
 // `certificateParent` (else the system's temporary folder); caFile() is the
-// CA to trust.
+// CA to trust. The constructor throws as makeLoopbackCertificateFolder does.
 //
 // Keep the server's keep-alive time above zero (its default is 5 s): the
 // server waits that long for a connection's next request, the first one

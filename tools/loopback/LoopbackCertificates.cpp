@@ -9,8 +9,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -36,7 +37,14 @@ struct CertificateFree {
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
 using Certificate = std::unique_ptr<X509, CertificateFree>;
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("cannot make the loopback certificates: " + what); }
+// A step of the making that failed, in one line: what could not be made
+// (a file or a folder, named, with errno's text) or which part of a
+// certificate the library refused.
+[[noreturn]] void failed(const std::string& line) { throw std::runtime_error(line); }
+[[noreturn]] void fail(const std::string& what) { failed("cannot make the loopback certificates (" + what + ")"); }
+[[noreturn]] void failedFile(const std::string& verb, const std::string& path, int error) {
+    failed("cannot " + verb + " " + path + " (" + std::strerror(error) + ")");
+}
 
 Key makeKey() {
     Key key(EVP_EC_gen("P-256"));
@@ -82,19 +90,28 @@ void sign(X509* certificate, X509* issuer, EVP_PKEY* issuerKey) {
         fail("not signed");
 }
 
-// Writes through `write` into a new file at `path` with the given mode (a
-// private key readable by its owner only).
+// Writes what `write` puts in a memory buffer into a new file at `path`
+// with the given mode (a private key readable by its owner only), so a
+// write the disk refuses (full, or failing) is seen with its own errno.
 template <typename Write>
 void writePEM(const std::string& path, mode_t mode, Write write) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> buffer(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!buffer || write(buffer.get()) != 1) fail("no PEM text for " + path);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(buffer.get(), &bytes);
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor < 0) fail("cannot write " + path);
-    FILE* file = ::fdopen(descriptor, "w");
-    if (!file) {
-        ::close(descriptor);
-        fail("cannot write " + path);
+    if (descriptor < 0) failedFile("write", path, errno);
+    for (long done = 0; done < size;) {
+        const ssize_t wrote = ::write(descriptor, bytes + done, static_cast<std::size_t>(size - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            const int error = wrote < 0 ? errno : EIO;
+            ::close(descriptor);
+            failedFile("write", path, error);
+        }
+        done += wrote;
     }
-    const bool written = write(file) == 1;
-    if (std::fclose(file) != 0 || !written) fail("cannot write " + path);
+    if (::close(descriptor) != 0 && errno != EINTR) failedFile("write", path, errno);
 }
 
 void makeCertificates(const std::string& folder) {
@@ -114,10 +131,10 @@ void makeCertificates(const std::string& folder) {
     addExtension(server.get(), ca.get(), NID_authority_key_identifier, "keyid:always");
     sign(server.get(), ca.get(), caKey.get());
 
-    writePEM(folder + "/ca.pem", 0644, [&](FILE* file) { return PEM_write_X509(file, ca.get()); });
-    writePEM(folder + "/server.pem", 0644, [&](FILE* file) { return PEM_write_X509(file, server.get()); });
-    writePEM(folder + "/server.key", 0600, [&](FILE* file) {
-        return PEM_write_PrivateKey(file, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    writePEM(folder + "/ca.pem", 0644, [&](BIO* bio) { return PEM_write_bio_X509(bio, ca.get()); });
+    writePEM(folder + "/server.pem", 0644, [&](BIO* bio) { return PEM_write_bio_X509(bio, server.get()); });
+    writePEM(folder + "/server.key", 0600, [&](BIO* bio) {
+        return PEM_write_bio_PrivateKey(bio, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
 }
 
@@ -147,9 +164,12 @@ MadeFolders& madeFolders() {
 }
 
 std::string makeTempFolder(const std::string& parent) {
-    const std::filesystem::path base = parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent);
+    std::error_code noTemporary;
+    const std::filesystem::path base =
+        parent.empty() ? std::filesystem::temp_directory_path(noTemporary) : std::filesystem::path(parent);
+    if (noTemporary) failed("cannot make the loopback certificates (no temporary folder: " + noTemporary.message() + ")");
     std::string pattern = (base / "koz-tls-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) fail("no temporary folder");
+    if (!::mkdtemp(pattern.data())) failedFile("make a folder in", base.string(), errno);
     return pattern;
 }
 }  // namespace

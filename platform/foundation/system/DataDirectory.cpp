@@ -632,6 +632,13 @@ std::string DataDirectory::folderFileOpened(int descriptor, const std::vector<st
     return folderFileLike(st, allowed);
 }
 
+std::string DataDirectory::hardLinkOpened(int descriptor, const std::vector<std::string>& allowed) {
+    struct stat st {};
+    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink <= 1) return "";
+    if (std::string what = folderFileLike(st, allowed); !what.empty()) return what;
+    return "is a link to another file";
+}
+
 void DataDirectory::setAfterSettingJudgedForTesting(std::function<void(const std::string& path)> hook) {
     std::lock_guard guard(settingHookLock());
     settingHook() = std::move(hook);

@@ -142,6 +142,13 @@ public:
     // <file>"), else empty. What is judged so is what is then used: a link
     // changed after the check changes nothing.
     static std::string folderFileOpened(int descriptor, const std::vector<std::string>& allowed = {});
+    // Whether the regular file open at `descriptor` has a name besides the
+    // one it was opened by, a hard link: "is a link to the data folder's own
+    // <file>" when the other is one of the folder's own files but `allowed`,
+    // else "is a link to another file" (one anywhere); empty for a file of
+    // one name. A file of the folder written where it stands (the log,
+    // appended to) is such a link set aside, never written through.
+    static std::string hardLinkOpened(int descriptor, const std::vector<std::string>& allowed = {});
     // readNamedFile for a path a setting names, judged as refuseFolderEntry
     // judges it before a byte is read, the descriptor judged being the one
     // read. A path of the folder's is `unsound`, `reason` saying what it is

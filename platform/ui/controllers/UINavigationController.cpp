@@ -43,10 +43,16 @@ void UINavigationController::loadView() {
 
 // Below an opaque bar, or under a translucent one whose room is then the
 // screen's safe area (UIViewController::layoutChildBesideBar). The bar's
-// translucency is read here, as screens change it as they appear.
+// translucency is read here, as screens change it as they appear. The bar
+// spans the controller's view, which lays its items out at that width.
 void UINavigationController::layoutTopView() {
     auto container = viewIfLoaded();
     if (!container) return;
+    if (bar_ && bar_->frame().size.width != container->bounds().size.width) {
+        CGRect frame = bar_->frame();
+        frame.size.width = container->bounds().size.width;
+        bar_->setFrame(frame);
+    }
     const bool shows = bar_ && !barHidden_ && !bar_->isHidden();
     const CGFloat room = shows ? bar_->frame().maxY() : 0;
     layoutChildBesideBar(*container, topViewController().get(), UIRectEdge::top, room,

@@ -24,8 +24,9 @@ public:
     }
 };
 
-// A stack of screens with a bar on top. The stack is this controller's
-// children, the root first. Push and pop run the appearance calls of the
+// A stack of screens with a bar on top, as wide as the controller's view
+// (UINavigationBar.h places the top item's views in it). The stack is this
+// controller's children, the root first. Push and pop run the appearance calls of the
 // leaving and arriving screens (leaving will-disappear, arriving
 // will-appear, leaving did-disappear, arriving did-appear) when the
 // controller is on screen, and finish within the call; completions are

@@ -193,7 +193,10 @@ void ContainerSolver::solveAxis(bool vertical) {
         const auto length = contentLength(view, base, vertical);
         if (!length) continue;
         // A text that wraps gives way across before what holds one line.
-        const float bias = bias_[2 * i + (vertical ? 1 : 0)] + (!vertical && wraps(view) ? 0.25f : 0);
+        // Where open parts are looked for, each content stands at its
+        // view's own priorities: a tie is what is looked for.
+        const float bias =
+            openParts_ ? 0 : bias_[2 * i + (vertical ? 1 : 0)] + (!vertical && wraps(view) ? 0.25f : 0);
         float hugging = view.contentHuggingPriority(axis).rawValue(), resistance =
                         view.contentCompressionResistancePriority(axis).rawValue();
         if (hugging < 1000) hugging -= bias;
@@ -224,12 +227,13 @@ void ContainerSolver::solveAxis(bool vertical) {
             });
         }
         // Within a priority the earlier constraint holds first: its error
-        // weighs a little more.
+        // weighs a little more (but where open parts are looked for).
         const double count = static_cast<double>(constraints_.size() + contents.size()) + 1;
+        const double tieBreak = openParts_ ? 0 : 1e-3;
         for (int i : rows) {
             const auto& c = constraints_[i];
             addRow(solver, c.begin, c.end, c.constant, c.relation, c.priority,
-                   1 + 1e-3 * (count - static_cast<double>(i)) / count);
+                   1 + tieBreak * (count - static_cast<double>(i)) / count);
         }
         auto single = [&](int column, CGFloat target, LinearSolver::Relation relation, int at, double weight = 1) {
             const LinearSolver::Term term{column, 1};
@@ -238,7 +242,7 @@ void ContainerSolver::solveAxis(bool vertical) {
         auto at = [&](float p) { return p >= 1000 ? LinearSolver::kRequired : level(p); };
         for (std::size_t k = 0; k < contents.size(); ++k) {
             const auto& c = contents[k];
-            const double weight = 1 + 1e-3 * (static_cast<double>(contents.size() - k)) / count;
+            const double weight = 1 + tieBreak * (static_cast<double>(contents.size() - k)) / count;
             single(c.column, c.length, LinearSolver::Relation::atMost, at(c.hugging), weight);
             single(c.column, c.length, LinearSolver::Relation::atLeast, at(c.resistance), weight);
         }
@@ -246,16 +250,17 @@ void ContainerSolver::solveAxis(bool vertical) {
         for (std::size_t i = 0; i < views_.size(); ++i)
             if (const int length = column_[4 * (i + 1) + o + 1]; length >= 0)
                 single(length, 0, LinearSolver::Relation::atLeast, LinearSolver::kRequired);
-        const int fitRow = lengthFree ? single(column_[o + 1], vertical ? fitTarget_ : 0,
+        // Where open parts are looked for, a length not given is not pulled.
+        const int fitRow = lengthFree && !openParts_ ? single(column_[o + 1], vertical ? fitTarget_ : 0,
                                                LinearSolver::Relation::equal, level(kFittingLevel))
                                       : -1;
         // What nothing else gives keeps its frame's value: sizes before
-        // origins, an earlier subview before a later one.
-        // Where open parts are looked for, the frames give nothing: one part
-        // at most is pulled, below everything read.
+        // origins, an earlier subview before a later one. Where open parts
+        // are looked for, the frames give nothing, and the system is only
+        // recorded.
+        if (openParts_) return fitRow;
         const int sizes = static_cast<int>(levels_.size());
-        if (openParts_ && pull_) single(pull_->column, pull_->target, LinearSolver::Relation::equal, sizes);
-        for (std::size_t u = 4; u < values_.size() && !openParts_; ++u) {
+        for (std::size_t u = 4; u < values_.size(); ++u) {
             if (column_[u] < 0) continue;
             const double weight = 1 + 1e-3 * static_cast<double>(values_.size() - u);
             single(column_[u], values_[u], LinearSolver::Relation::equal, u % 2 ? sizes : sizes + 1, weight);
@@ -263,13 +268,13 @@ void ContainerSolver::solveAxis(bool vertical) {
         // The whole system was tried by propagation first; one with rows
         // left out was not.
         if (propagationOnly) solver.solveByPropagation();
-        else solveWithinBudget(solver, skip != nullptr, container_, asked(), workLeft_);
+        else solveWithin(solver, skip != nullptr);
         return fitRow;
     };
     if (openParts_) {
-        findOpenParts(vertical, n, [&](LinearSolver& solver, bool propagationOnly) {
+        findOpenParts(vertical, n, [&](LinearSolver& solver) {
             std::vector<int> rows;
-            run(solver, rows, nullptr, false, propagationOnly);
+            run(solver, rows, nullptr, false);
         });
         return;
     }
@@ -302,7 +307,7 @@ void ContainerSolver::solveAxis(bool vertical) {
             required.push_back(i);
             addRow(*open, c.begin, c.end, c.constant, c.relation, c.priority);
         }
-        solveWithinBudget(*open, true, container_, asked(), workLeft_);
+        solveWithin(*open, true);
         describeBroken(*open, required);
         std::vector<char> skip(constraints_.size(), 0);
         for (std::size_t k = 0; k < required.size(); ++k)

@@ -3,63 +3,62 @@
 #include "platform/ui/layout/internal/ContainerSolver.h"
 #include "platform/ui/views/UIView.h"
 
-#include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace constraint_solving {
 
-// How far a part is pulled each way: far past any screen, so a part left
-// open goes as far as what bounds it lets it.
-constexpr double kOpenPartReach = 1e5;
-// A part that moves less between the two pulls is fixed (round-off).
-constexpr double kOpenPartTolerance = 0.5;
-
 std::vector<unsigned> ContainerSolver::openParts() {
     std::vector<unsigned> open(views_.size(), 0);
-    // Widths before heights, as a layout solves them: a text's lines at its width.
+    quiet_ = true;
     for (const bool vertical : {false, true}) {
-        solveAxis(vertical);
         openParts_ = &open;
         solveAxis(vertical);
         openParts_ = nullptr;
+        // Heights are looked at at the widths the layout gives: a text's
+        // lines at its width.
+        if (!vertical) solveAxis(false);
     }
     return open;
 }
 
-void ContainerSolver::findOpenParts(bool vertical, int columns,
-                                    const std::function<void(LinearSolver& solver, bool propagationOnly)>& record) {
+bool ContainerSolver::lengthLeftOpen(const UIView& view, bool vertical, CGFloat width) {
+    try {
+        ContainerSolver solver(view, vertical ? width : 0, std::nullopt);
+        solver.quiet_ = solver.nested_ = true;
+        solver.widthFree_ = !vertical;
+        if (vertical) solver.solveAxis(false);
+        std::vector<unsigned> parts(solver.views_.size(), 0);
+        solver.openParts_ = &parts;
+        solver.solveAxis(vertical);
+        return solver.ownLengthOpen_;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void ContainerSolver::findOpenParts(bool vertical, int columns, const std::function<void(LinearSolver& solver)>& record) {
+    ownLengthOpen_ = false;
     if (columns == 0) return;
     LinearSolver solver;
-    // What its equalities determine without the frames leaves nothing open.
-    pull_.reset();
-    record(solver, true);
+    record(solver);
+    solveWithin(solver, true);
+    // What its equalities determine has one answer.
     if (solver.lastSolvePropagated()) return;
-    // Each part pulled far down, then far up: every part that moves between
-    // the two is open (the second solve re-solves the first's tableau).
-    std::vector<char> moves(static_cast<std::size_t>(columns), 0);
-    std::vector<double> low(static_cast<std::size_t>(columns), 0);
-    for (int column = 0; column < columns; ++column) {
-        if (moves[column]) continue;
-        for (const double side : {-1.0, 1.0}) {
-            pull_ = Pull{column, side * kOpenPartReach};
-            record(solver, false);
-            for (int k = 0; k < columns; ++k) {
-                const double value = solver.value(k);
-                if (side < 0) low[k] = value;
-                else if (std::abs(value - low[k]) > kOpenPartTolerance) moves[k] = 1;
-            }
-        }
-    }
-    pull_.reset();
+    const std::vector<char> moves = solver.unknownsLeftOpen(workLeft_);
     const int o = vertical ? 2 : 0;
+    auto isOpen = [&](int column) {
+        return column >= 0 && column < static_cast<int>(moves.size()) && moves[static_cast<std::size_t>(column)];
+    };
+    ownLengthOpen_ = isOpen(column_[o + 1]);
     for (std::size_t i = 0; i < views_.size(); ++i)
         for (int part = 0; part < 2; ++part)
-            if (const int column = column_[4 * (i + 1) + o + part]; column >= 0 && moves[column])
-                (*openParts_)[i] |= 1u << (o + part);
+            if (isOpen(column_[4 * (i + 1) + o + part])) (*openParts_)[i] |= 1u << (o + part);
 }
 
 }  // namespace constraint_solving

@@ -241,7 +241,7 @@ LevelledProgram::Step LevelledProgram::simplex(bool presolve) {
     parm.tol_dj = kProgramTolerance;
     parm.presolve = presolve ? GLP_ON : GLP_OFF;
     // Dantzig's pricing: on the rows a layout makes, more iterations than
-    // the steepest edge's, each cheaper, a fifth less in all.
+    // the steepest edge's, each cheaper, less time in all.
     parm.pricing = GLP_PT_STD;
     // One past what the allowance pays: GLPK stops at its limit before it
     // looks whether the basis is optimal.

@@ -552,8 +552,8 @@ TEST(FixtureStoreTest, AWriteStoppedHalfWayLeavesThePreviousFileWholeAndIsSaidOn
     });
     catalogue["wishes"]["5001"].push_back({{"offer", 2101}});
     EXPECT_FALSE(store.keep(catalogue, notice));
-    EXPECT_EQ(notice, "fixture-api: cannot keep the world in " + folder.file().string() +
-                          ": No space left on device; what this run changes is lost when it ends, unless keeping "
+    EXPECT_EQ(notice, "fixture-api: cannot write the kept world " + folder.file().string() +
+                          " (No space left on device); what this run changes is lost when it ends, unless keeping "
                           "works again");
     EXPECT_EQ(folder.text(), before) << "the previous file is whole";
     EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "no half-made file stays";
@@ -585,7 +585,7 @@ TEST(FixtureStoreTest, AServerSaysAFailedWriteAndTheNextThatWorks) {
     ASSERT_LT(ask(*server, {"GET", "/v2/wishlists"}).status, 300);
     ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "2101"}}}).status, 300);
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].starts_with("fixture-api: cannot keep the world in " + folder.file().string() + ": ")) << said[0];
+    EXPECT_TRUE(said[0].starts_with("fixture-api: cannot write the kept world " + folder.file().string() + " (")) << said[0];
     fs::remove(folder.file());
     ASSERT_LT(ask(*server, {"POST", "/v2/wishlists", {{"offer_ids[]", "3101"}}}).status, 300);
     ASSERT_EQ(said.size(), 2u);

@@ -1,5 +1,6 @@
 #include "traveler/app/console/AppConsoleInput.h"
 
+#include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenTouches.h"
 
 #include <algorithm>
@@ -15,11 +16,12 @@ std::string trimmed(const std::string& text) {
 
 std::string echoed(std::string_view argument) {
     constexpr std::size_t kLongest = 80;
-    if (argument.size() <= kLongest) return std::string(argument);
+    if (argument.size() <= kLongest) return ScreenPrinter::oneLine(std::string(argument));
     // Cut where a character ends, so no half of a letter is printed.
     std::size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(argument.substr(0, cut)) + "… (" + std::to_string(argument.size()) + " bytes)";
+    return ScreenPrinter::oneLine(std::string(argument.substr(0, cut))) + "… (" + std::to_string(argument.size()) +
+           " bytes)";
 }
 
 std::pair<std::string, bool> unquoted(const std::string& argument) {
@@ -88,13 +90,17 @@ bool isPrintedIndex(std::string_view text) {
     }
 }
 
-std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& argument) {
+std::vector<const Tappable*> matching(const std::vector<Tappable>& candidates, const std::string& typed) {
+    // A text is named by its printed form, its line breaks read as blanks,
+    // whether it is given so or with the line breaks themselves.
+    const std::string argument = ScreenPrinter::oneLine(typed);
+    const auto names = [&](const std::string& text) { return ScreenPrinter::oneLine(text) == argument; };
     std::vector<const Tappable*> exact;
     std::vector<const Tappable*> partial;
     for (const auto& candidate : candidates) {
-        if (candidate.label == argument || (!candidate.identifier.empty() && candidate.identifier == argument)) {
+        if (names(candidate.label) || (!candidate.identifier.empty() && candidate.identifier == argument)) {
             exact.push_back(&candidate);
-        } else if (std::find(candidate.parts.begin(), candidate.parts.end(), argument) != candidate.parts.end()) {
+        } else if (std::any_of(candidate.parts.begin(), candidate.parts.end(), names)) {
             // One of a row's texts, whole: never a piece of a text, which
             // would take a sentence holding "확인" for an alert's button.
             partial.push_back(&candidate);

@@ -596,7 +596,7 @@ void AppConsole::swipe(const std::string& argument) {
     const auto at = std::find_if(titles.begin(), titles.end(),
                                  [&](const std::string& title) { return trimmed(title) == trimmed(button); });
     if (at == titles.end() || !row->pressSwipeButton(static_cast<std::size_t>(at - titles.begin()))) {
-        out_ << "swipe: row " << row->index << " reveals no \"" << button << "\"\n";
+        out_ << "swipe: row " << row->index << " reveals no \"" << echoed(button) << "\"\n";
         return;
     }
     settle();

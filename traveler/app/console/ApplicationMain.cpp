@@ -59,6 +59,7 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         if (argument == "--api-host") {
             if (i + 1 >= argc) {
                 options.error = "--api-host needs a host, e.g. --api-host 127.0.0.1:8443";
+                options.unreadable = true;
                 return options;
             }
             options.apiHost = argv[++i];
@@ -67,6 +68,7 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
         } else if (argument == "--session") {
             if (i + 1 >= argc) {
                 options.error = "--session needs a file, e.g. --session \"$KOZ_SESSION_FILE\" (the login the fixture API writes)";
+                options.unreadable = true;
                 return options;
             }
             options.sessionFile = argv[++i];
@@ -78,6 +80,7 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parent);
             if (text.empty() || error != std::errc() || end != text.data() + text.size() || parent <= 1) {
                 options.error = "--parent needs the id of the process that started the run, e.g. --parent $$";
+                options.unreadable = i + 1 >= argc;
                 return options;
             }
             options.parent = parent;
@@ -86,6 +89,7 @@ ApplicationOptions ApplicationOptions::parse(int argc, const char* const* argv) 
             options.skipTutorial = true;
         } else if (argument.starts_with("--")) {
             options.error = "unknown option " + argument;
+            options.unreadable = true;
             return options;
         } else {
             options.commands.push_back(argument);
@@ -105,7 +109,15 @@ std::string pathSettingsError(const ApplicationOptions& options) {
         return std::string(value ? value : "");
     };
     const std::string resources = setting("KOZ_RESOURCES");
-    for (const auto& [name, path, allowed] : {std::tuple{"KOZ_LOG_FILE", setting("KOZ_LOG_FILE"), logPlace},
+    // The folder's own log, however the path to it is spelled, is the
+    // folder's file and not the user's: what stands in its place (a link
+    // to another file, of the folder or not) is judged as the log opens,
+    // by the folder's rule, and set aside there rather than refused here,
+    // where it would stop every run on the folder.
+    std::string log = setting("KOZ_LOG_FILE");
+    if (!log.empty() && std::filesystem::path(log).filename() == "traveler.log" && DataDirectory::inFolder(log))
+        log.clear();
+    for (const auto& [name, path, allowed] : {std::tuple{"KOZ_LOG_FILE", log, logPlace},
                                              std::tuple{"KOZ_RESOURCES", resources, std::vector<std::string>()},
                                              std::tuple{"KOZ_EXTRA_CA_FILE", setting("KOZ_EXTRA_CA_FILE"), runFiles},
                                              std::tuple{"--session", options.sessionFile.value_or(""), runFiles}}) {
@@ -226,9 +238,9 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
                    double launchTimeout) {
     if (!options.error.empty()) {
         out << options.error << "\n";
-        // A setting of the environment names itself in its one line; the
-        // usage is for the arguments.
-        if (!options.error.starts_with("KOZ_"))
+        // A refusal is its one line; the usage is for arguments that could
+        // not be read at all.
+        if (options.unreadable)
             out << "usage: KozunaTraveler [--api-host HOST] [--skip-tutorial] [--session FILE] [--verbose] [--check] "
                    "[--parent PID] [command ...]\n";
         return 2;
@@ -297,16 +309,17 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     auto execute = [&](const std::string& command) { return console.execute(command); };
     console.execute("screen");
     bool running = true;
+    // A command is echoed on one line, its line breaks as blanks.
     for (const auto& command : options.commands) {
         if (!running) break;
-        out << "> " << command << "\n";
+        out << "> " << ScreenPrinter::oneLine(command) << "\n";
         running = execute(command);
     }
     if (running && options.commands.empty()) {
         if (interactive) out << "Type help for the commands.\n> " << std::flush;
         std::string line;
         while (running && std::getline(in, line)) {
-            if (!interactive) out << "> " << line << "\n";
+            if (!interactive) out << "> " << ScreenPrinter::oneLine(line) << "\n";
             running = execute(line);
             if (running && interactive) out << "> " << std::flush;
         }

@@ -47,8 +47,13 @@ struct ApplicationOptions {
     std::optional<int> parent;
     // Commands to run instead of reading standard input.
     std::vector<std::string> commands;
-    // A line that could not be read as an option; empty when all were fine.
+    // The one line that refuses the options or settings; empty when all
+    // were fine.
     std::string error;
+    // The arguments themselves could not be read (an unknown option, an
+    // option without its value): the usage follows the error's line. A
+    // value that was read and refused is its line alone.
+    bool unreadable = false;
 
     static ApplicationOptions parse(int argc, const char* const* argv);
 };
@@ -59,7 +64,8 @@ struct ApplicationOptions {
 // answered, or an alert is up; at most `launchTimeout` seconds), prints the
 // screen on top, then runs the commands (or reads them from `in`, with a
 // prompt when `interactive`). Returns the process's exit status: 2, with one
-// line and nothing written, for a refused option or setting, a --session
+// line and nothing written (the usage after it only when the arguments
+// could not be read), for a refused option or setting, a --session
 // file readSession refuses, or a --parent that is not the process's parent;
 // 3, with one line naming the folder and nothing read or written, when
 // another run holds the data folder.
@@ -85,7 +91,9 @@ void endApplication(AppDelegate& delegate);
 // leads (made yet or not) or by what it opens (a link of any kind to one;
 // DataDirectory::refuseFolderEntry) is refused, the log's own place and
 // the files the fixture API makes for the run to read apart, as is a
-// KOZ_RESOURCES that holds no resources.
+// KOZ_RESOURCES that holds no resources. The folder's own traveler.log,
+// however spelled, is the folder's file: a link in its place is the log's
+// to set aside as it opens (koz_log::fileSink), never refused here.
 std::string pathSettingsError(const ApplicationOptions& options);
 
 // The session in `file` (see ApplicationOptions::sessionFile), read as a

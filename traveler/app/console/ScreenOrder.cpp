@@ -1,6 +1,7 @@
 #include "traveler/app/console/ScreenOrder.h"
 
 #include "platform/ui/views/UIView.h"
+#include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenWalk.h"
 
 #include <algorithm>
@@ -90,11 +91,14 @@ void numberAsPrinted(ScreenWalkResult& result) {
 }
 
 void keepUniqueWords(std::vector<Tappable>& taps) {
+    // Texts compare as they are named, in their printed form.
     const auto named = [&](const Tappable& word) {
+        const std::string name = ScreenPrinter::oneLine(word.label);
+        const auto same = [&](const std::string& text) { return ScreenPrinter::oneLine(text) == name; };
         return std::any_of(taps.begin(), taps.end(), [&](const Tappable& other) {
             if (&other == &word) return false;
-            return other.label == word.label || other.identifier == word.label ||
-                   std::find(other.parts.begin(), other.parts.end(), word.label) != other.parts.end();
+            return same(other.label) || other.identifier == name ||
+                   std::any_of(other.parts.begin(), other.parts.end(), same);
         });
     };
     std::vector<bool> drop(taps.size());

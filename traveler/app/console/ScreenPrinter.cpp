@@ -4,11 +4,28 @@
 
 #include <sstream>
 
-std::string ScreenPrinter::quoted(const std::string& text) {
+std::string ScreenPrinter::oneLine(const std::string& text) {
     std::string line;
-    for (char c : text) line += c == '\n' ? ' ' : c;
-    return "\"" + line + "\"";
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (c == '\n' || c == '\r') {
+            line += ' ';
+        } else if (text.compare(i, 2, "\xC2\x85") == 0) {
+            line += ' ';
+            i += 1;
+        } else if (text.compare(i, 3, "\xE2\x80\xA8") == 0 || text.compare(i, 3, "\xE2\x80\xA9") == 0) {
+            line += ' ';
+            i += 2;
+        } else {
+            line += c;
+        }
+    }
+    return line;
 }
+
+std::string ScreenPrinter::quoted(const std::string& text) { return "\"" + oneLine(text) + "\""; }
 
 std::string ScreenPrinter::line(const ScreenNode& node) {
     if (node.kind == "screen") return node.value + (node.text ? " " + quoted(*node.text) : "");

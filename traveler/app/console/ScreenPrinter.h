@@ -46,4 +46,9 @@ public:
 
     // The text a printed line quotes: in double quotes, line breaks as spaces.
     static std::string quoted(const std::string& text);
+    // A text as one printed line reads it: each line break the text layout
+    // breaks at ("\n", "\r", "\r\n", U+0085, U+2028, U+2029) a space. A text
+    // is named by this form (`tap 첫째 줄 둘째 줄`), and an answer quoting
+    // what was typed, or the echo of a command, takes it too.
+    static std::string oneLine(const std::string& text);
 };

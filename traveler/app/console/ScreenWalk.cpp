@@ -29,6 +29,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "traveler/app/console/ScreenOrder.h"
+#include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -66,8 +67,7 @@ std::string buttonPicture(const UIButton& button) {
 // Walks the view tree once, into nodes and tappables alike.
 struct Walker {
     ScreenWalkResult* result = nullptr;
-    // The buttons outside rows that neither a title nor an identifier names,
-    // counted in view order.
+    // The buttons outside rows that neither a title nor an identifier names, counted in view order.
     int unnamedButtons = 0;
     // The names that more than one control without a name reads (a row's two
     // "오사카 | " buttons): each such control carries its index.
@@ -139,7 +139,7 @@ struct Walker {
         return clear == clearParts.end() || !screen_order::placeOnScreen(cell) || !liesUnderBars(clear->second, cell);
     }
 
-    bool isTwin(const std::string& name) const { return std::find(twins.begin(), twins.end(), name) != twins.end(); }
+    bool isTwin(const std::string& name) const { return std::ranges::find(twins, ScreenPrinter::oneLine(name)) != twins.end(); }
 
     // Where each node's view stands on the screen (its frame in the
     // window), aligned with the result's nodes; none for a
@@ -680,18 +680,18 @@ struct Walker {
     }
 };
 
-// The texts and identifiers that more than one control answers to (rows
-// and items aside, which always carry their index): each control that such
-// a name is the only name of (its identifier, else its text) carries its
-// index, which reaches it alone, also the one `tap` would not choose by
-// that name. A bar button does not count: the control inside the screen
-// named for its title does what it does, and `tap` takes that.
+// The texts (in their printed form, as `tap` reads them) and identifiers that more than one
+// control answers to (rows and items aside, which always carry their index): each control that
+// such a name is the only name of (its identifier, else its text) carries its index, which
+// reaches it alone, also the one `tap` would not choose by that name. A bar button does not
+// count: the control inside the screen named for its title does what it does, and `tap` takes that.
 std::vector<std::string> twinTexts(const std::shared_ptr<UIViewController>& screen) {
     ScreenWalkResult first;
     Walker{&first}.screen(screen);
     auto& taps = first.taps;
     std::erase_if(taps, [](const Tappable& t) {
         return t.kind == "row" || t.kind == "item" || t.kind == "bar button" || t.throughText; });
+    for (auto& tap : taps) tap.label = ScreenPrinter::oneLine(tap.label);
     std::vector<std::string> twins;
     const auto consider = [&](const std::string& name) {
         if (name.empty() || std::find(twins.begin(), twins.end(), name) != twins.end()) return;

@@ -268,22 +268,24 @@ using KOZLogSink = std::function<void(const std::string& line)>;
 KOZLogSink setKOZLogSink(KOZLogSink sink);
 
 namespace koz_log {
-// A sink appending each line to the log at `path`. The data folder's own log
-// (a path directly inside the folder) follows the folder's rule: made with
-// mode 0600, an existing file narrowed to 0600, and anything but a file in
-// its place (a pipe, a folder, a link) set aside with one line and a new log
-// begun. Any other path is the user's and is written as named, never set
-// aside, renamed or replaced: a device is written to, a link is followed, a
-// pipe somebody reads gets what it can take without waiting (the rest of a
-// line is dropped, as is a line once its reader has gone), and a file the
-// sink makes has mode 0600 while one that was there keeps its own. When the
-// log cannot be opened (a folder, a pipe nobody reads, a link to nothing, no
-// permission), or what it opened is the data folder itself or another of its
-// own files (DataDirectory::folderFileOpened: a hard link to one, a link
-// pointed at one since the settings were checked), one line on stderr names
-// it and why, and the sink drops every line. The file opened and judged is
-// the one written to. Once a write fails (a pipe whose reader has gone, a full device, a
-// disk error), one line on stderr says so, and every later line is dropped.
+// A sink appending each line to the log at `path`. The data folder's own log (a
+// path directly inside the folder) follows the folder's rule: made with mode
+// 0600, an existing file narrowed to 0600, and anything but a file in its place
+// (a pipe, a folder, a link; a file with another name too, a hard link to
+// another file of the folder or to one elsewhere) set aside with one line and a
+// new log begun, nothing written through it. Any other path is the user's and
+// is written as named, never set aside, renamed or replaced: a device is
+// written to, a link is followed, a pipe somebody reads gets what it can take
+// without waiting (the rest of a line is dropped, as is a line once its reader
+// has gone), and a file the sink makes has mode 0600 while one that was there
+// keeps its own. When the log cannot be opened (a folder, a pipe nobody reads,
+// a link to nothing, no permission), or what a path of the user's opened is the
+// data folder itself or another of its own files
+// (DataDirectory::folderFileOpened: a hard link to one, a link pointed at one
+// since the settings were checked), one line on stderr names it and why, and
+// the sink drops every line. The file opened and judged is the one written to.
+// Once a write fails (a pipe whose reader has gone, a full device, a disk
+// error), one line on stderr says so, and every later line is dropped.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 

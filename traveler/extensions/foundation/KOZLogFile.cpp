@@ -21,11 +21,20 @@ namespace {
 constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND;
 
 // The data folder's own log, opened as every file of the folder: what is no
-// file in its place (a pipe, a folder, a link) is set aside and a new log
-// begun. It holds what the developer asked for, so it is private from its
-// first byte, whatever mode an earlier run left.
+// file in its place (a pipe, a folder, a link, a hard link too) is set aside
+// and a new log begun, nothing written through it. It holds what the
+// developer asked for, so it is private from its first byte, whatever mode
+// an earlier run left.
 DataDirectory::Open openFolderLog(const std::string& path, int& fd, std::string& why) {
     auto opened = DataDirectory::openFile(path, kFlags, fd, why);
+    if (opened == DataDirectory::Open::file) {
+        if (std::string link = DataDirectory::hardLinkOpened(fd, {"traveler.log"}); !link.empty()) {
+            ::close(fd);
+            fd = -1;
+            why = std::move(link);
+            opened = DataDirectory::Open::unsound;
+        }
+    }
     if (opened == DataDirectory::Open::unsound) {
         std::string error;
         if (auto aside = DataDirectory::setAside(path, {}, error)) {

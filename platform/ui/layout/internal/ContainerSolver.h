@@ -173,6 +173,11 @@ public:
     // leaves open (LayoutAmbiguity.h): bit 0 x, 1 width, 2 y, 3 height.
     std::vector<unsigned> openParts();
     const std::vector<std::shared_ptr<UIView>>& views() const { return views_; }
+    // Whether the subviews' system of `view` leaves its width (its height
+    // at `width`, when `vertical`) open, its length not given: their fit
+    // without the pull to its least (LayoutAmbiguity.h). Its own subviews'
+    // lengths are their fits.
+    static bool lengthLeftOpen(const UIView& view, bool vertical, CGFloat width);
 
     static CGFloat fittedHeight(const UIView& view, CGFloat width);
     // The subviews' solution of `view` as narrow as it lets it, and as low
@@ -338,10 +343,18 @@ private:
                 (fitting_ ? 1 : 0) | (widthFree_ ? 2 : 0)};
     }
     // Marks in openParts_ the parts of the axis the system leaves open
-    // (LayoutAmbiguity.h): `record` records it (its frames left out, pull_
-    // pulled) and solves it, by propagation alone when asked.
-    void findOpenParts(bool vertical, int columns,
-                       const std::function<void(LinearSolver& solver, bool propagationOnly)>& record);
+    // (LayoutAmbiguity.h): `record` records it as openParts_ asks (no
+    // frames, no tie-breaks), and it is solved once and read.
+    void findOpenParts(bool vertical, int columns, const std::function<void(LinearSolver& solver)>& record);
+    // solveWithinBudget, but while open parts are looked for (quiet_) a
+    // solve past the budget tells nothing and notes nothing: no layout ran.
+    void solveWithin(LinearSolver& solver, bool propagateFirst) {
+        if (!quiet_) return solveWithinBudget(solver, propagateFirst, container_, asked(), workLeft_);
+        solver.setWorkAllowance(workLeft_);
+        const bool solved = solver.solve(propagateFirst);
+        workLeft_ -= std::min(workLeft_, solver.workDone());
+        if (!solved) throw std::bad_alloc();
+    }
     void describeBroken(const LinearSolver& solver, const std::vector<int>& rows);
     int level(float priority) const {
         for (std::size_t i = 0; i < levels_.size(); ++i)
@@ -371,14 +384,24 @@ private:
     // its intrinsic width (a text that wraps no wider than its container);
     // along the vertical, what it fits at its solved width (a view of
     // subviews, their own solution; a scroll view's content never sizes it).
+    //
+    // Where open parts are looked for, a length a view's subviews give (a
+    // stack's, or a view's of subviews its constraints place) is content
+    // only when their system fixes it, as the phone's engine, one system for
+    // the whole tree, reads it: one it leaves open leaves the view's open.
     std::optional<CGFloat> contentLength(const UIView& view, std::size_t base, bool vertical) const {
         const CGSize intrinsic = LayoutPass::intrinsicSize(view);
+        const bool stack = dynamic_cast<const UIStackView*>(&view) != nullptr;
+        auto leftOpenBySubviews = [&](CGFloat width) {
+            return openParts_ && !nested_ && lengthLeftOpen(view, vertical, width);
+        };
         if (!vertical) {
             if (intrinsic.width < 0) {
                 // A view of subviews its constraints place: as wide as they fit.
-                if (!placesSubviews(view)) return std::nullopt;
+                if (!placesSubviews(view) || leftOpenBySubviews(0)) return std::nullopt;
                 return narrowest(view);
             }
+            if (stack && leftOpenBySubviews(0)) return std::nullopt;
             // A text that wraps is no wider than the room its container
             // gives; what it held before never narrows it.
             if (wraps(view) && !widthFree_ && values_[1] > 0) return std::min(intrinsic.width, values_[1]);
@@ -387,15 +410,15 @@ private:
         const CGFloat width = std::max<CGFloat>(0, values_[base + 1]);
         // A text's lines and a stack's views at that width; other content
         // has its one height.
-        if (intrinsic.height >= 0)
-            return dynamic_cast<const UILabel*>(&view) || dynamic_cast<const UIStackView*>(&view)
-                       ? LayoutPass::heightAt(view, width)
-                       : intrinsic.height;
+        if (intrinsic.height >= 0) {
+            if (stack && leftOpenBySubviews(width)) return std::nullopt;
+            return dynamic_cast<const UILabel*>(&view) || stack ? LayoutPass::heightAt(view, width)
+                                                                : intrinsic.height;
+        }
         if (view.subviews().empty() || dynamic_cast<const UIScrollView*>(&view)) return std::nullopt;
         // A fit of subviews placed by their frames fixes nothing: where open
-        // parts are looked for it leaves the height open, as the phone's
-        // engine does.
-        if (openParts_ && !placesSubviews(view)) return std::nullopt;
+        // parts are looked for it leaves the height open.
+        if (openParts_ && (!placesSubviews(view) || leftOpenBySubviews(width))) return std::nullopt;
         return lowest(view, width);
     }
 
@@ -427,13 +450,12 @@ private:
     std::string missed_;  // what the solver's answer missed, told apart from the conflicts
     // The work the solves of this container may still do.
     std::uint64_t workLeft_ = LinearSolver::workBudget();
-    // While open parts are looked for: what is found, and the one part
-    // pulled (its column, the value it is pulled to).
+    // While an axis's open parts are looked for: what is found. While
+    // any are, the solves are quiet.
     std::vector<unsigned>* openParts_ = nullptr;
-    struct Pull {
-        int column;
-        double target;
-    };
-    std::optional<Pull> pull_;
+    bool quiet_ = false;
+    // A check of a subview's own length (lengthLeftOpen), and what it found.
+    bool nested_ = false;
+    bool ownLengthOpen_ = false;
 };
 }  // namespace constraint_solving

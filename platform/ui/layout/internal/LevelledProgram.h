@@ -48,6 +48,13 @@ public:
     // Whether `variable` moves with the target of the optional equality
     // `constraint` (its errors both at 0, out of the basis).
     bool followsTarget(int variable, int constraint) const;
+    // Marks in `open` the unknowns the answer leaves open (LinearSolver.h,
+    // unknownsLeftOpen), read from the last basis: each variable out of it
+    // that its bounds let move (what a level's cost fixed does not) moves
+    // the basic ones of its column of the tableau, unless one at its bound
+    // stops it; an unknown only a stopped move reaches is pulled each way
+    // from that basis at no cost to any level, within `allowance` units.
+    void findOpen(std::vector<char>& open, std::uint64_t allowance);
     std::size_t bytesHeld() const;
 
 private:

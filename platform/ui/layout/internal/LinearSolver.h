@@ -34,11 +34,10 @@ class LevelledProgram;
 // pass (a layout's spend a few, up to 20); past it the system is solved afresh as one linear programme by
 // GLPK's simplex, level by level (internal/LevelledProgram.h): its basis
 // kept factorised, sparse, so the overflowing row costs its terms and
-// pivots, about 0.2 s for 1,000 views and 1.3 s for 3,000 in a Release
-// build, where the tableau took seconds and hundreds of megabytes for 600.
+// pivots, not the square of its views (docs/PERFORMANCE.md has its times).
 // The programme is kept too: the system recorded again with only its
-// constants moved starts from its last basis (a 7-point resize of that row,
-// a fortieth of its first solve). A required constraint that cannot hold
+// constants moved starts from its last basis, a fraction of its first
+// solve. A required constraint that cannot hold
 // with those before it is left out by either method.
 //
 // Most systems of a layout are determined: their equalities (and pairs of
@@ -85,9 +84,8 @@ class LevelledProgram;
 // What a solve does is counted as work, the same on every machine (see
 // workBudget): a solve past its allowance gives up (solve() false,
 // pastWorkBudget()), as one memory cannot hold does, and is released. The
-// budget of 10^9 units stops the programme after about 2 s; the tableau
-// spends it only where the programme cannot answer (round-off it cannot
-// show right), in about 5 s and 550 MB for a row of 1,000 views.
+// tableau spends the budget of 10^9 units only where the programme cannot
+// answer (round-off it cannot show right).
 //
 // Not thread-safe; nothing throws on bad input (a NaN coefficient reads as
 // 0); release() gives every buffer back, the programme's too.
@@ -138,6 +136,19 @@ public:
     // `constraint` moves: false when it does not, or when that equality is
     // not what holds its value where it is.
     bool followsTarget(int variable, int constraint) const;
+
+    // Per unknown, whether the last solve's answer leaves it open: another
+    // answer as good (every required constraint it holds held, each level's
+    // error as low) puts it elsewhere. Read from the optimum, not solved
+    // again: an unknown open is one that a column out of the basis at no
+    // cost at any level moves, where no restricted row at 0 stops the move
+    // (a required equality's marker never moves); one that only a stopped
+    // move reaches is asked by the simplex on the optimum's ties alone
+    // (Bland's rule, each pivot's value 0: no value moves). Ties are exact:
+    // what the recorded weights break is no tie. None open after a
+    // propagation (its answer is the only one) or a failed solve. At most
+    // `allowance` units of work; past it, what was found by then.
+    std::vector<char> unknownsLeftOpen(std::uint64_t allowance);
 
     // Whether the last solve re-solved the kept tableau or programme, or
     // was a propagation (neither: it was solved afresh).
@@ -230,6 +241,12 @@ private:
         int basic = -1;
     };
 
+    // unknownsLeftOpen's parts: a column that moves at no cost; whether a
+    // move of `delta` stops at the row; whether the simplex on the ties
+    // moves `unknown` up (`way` 1) or down, marking what it moves.
+    bool costless(int column) const;
+    bool stops(const Row& row, double delta) const;
+    bool movesOnTies(int unknown, double way, std::vector<char>& open);
     bool propagate();
     bool sameShapeAsSolved() const;
     bool resolveEdited();

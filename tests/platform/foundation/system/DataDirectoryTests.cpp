@@ -462,6 +462,48 @@ TEST(DataDirectory, ASettingsFileIsReadFromTheDescriptorItJudged) {
     ::close(keychain);
 }
 
+// ---- A file of the folder with another name too is a link: to one of the
+// folder's own files (the image cache's entries at any depth too), named,
+// or to a file anywhere else; a file of one name is none.
+TEST(DataDirectory, AFileOpenedWithAnotherNameIsTheLinkItIs) {
+    ScopedTempHome temp;
+    const std::string home = temp.path();
+    ScopedTempHome elsewhereHome;
+    const std::string user = elsewhereHome.path();
+    ScopedEnv env;
+    env.set("KOZ_HOME", home.c_str());
+    std::ofstream(home + "/keychain.json") << "{}";
+    std::filesystem::create_directories(home + "/ImageCache/deep");
+    std::ofstream(home + "/ImageCache/deep/entry") << "png";
+    std::ofstream(user + "/theirs.log") << "theirs";
+    std::ofstream(home + "/alone.log") << "";
+    std::ofstream(home + "/traveler.log") << "";
+    std::filesystem::create_hard_link(home + "/keychain.json", home + "/to-keychain.log");
+    std::filesystem::create_hard_link(home + "/ImageCache/deep/entry", home + "/to-entry.log");
+    std::filesystem::create_hard_link(user + "/theirs.log", home + "/to-theirs.log");
+    std::filesystem::create_hard_link(home + "/traveler.log", home + "/beside.log");
+    struct Case {
+        std::string path, what;  // the file opened, the link it is ("" for none)
+        std::vector<std::string> allowed = {};
+    };
+    const std::string own = "is a link to the data folder's own ";
+    for (const Case& c : {
+             Case{home + "/to-keychain.log", own + home + "/keychain.json"},
+             Case{home + "/to-entry.log", own + home + "/ImageCache/deep/entry"},
+             Case{home + "/to-theirs.log", "is a link to another file"},
+             Case{home + "/beside.log", own + home + "/traveler.log"},
+             // Allowed, the other name is no file of the folder's own: a link all the same.
+             Case{home + "/beside.log", "is a link to another file", {"traveler.log"}},
+             Case{home + "/alone.log", ""},
+         }) {
+        SCOPED_TRACE(c.path);
+        const int fd = ::open(c.path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(DataDirectory::hardLinkOpened(fd, c.allowed), c.what);
+        ::close(fd);
+    }
+}
+
 TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {
     ScopedTempHome temp;
     int told[2], done[2];

@@ -72,9 +72,6 @@ INSTANTIATE_CASES(Cases, DisplayLinkModes, kLinkModeCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
-    // Other tests of the program may leave work of their own on the main
-    // loop; only what this test adds counts.
-    const auto baseline = RunLoop::main().pendingCountForTesting();
     auto captured = std::make_shared<int>(0);
     std::weak_ptr<int> watch = captured;
     auto link = std::make_shared<CADisplayLink>([captured](CADisplayLink&) { ++*captured; });
@@ -82,9 +79,14 @@ TEST_F(DisplayLinkTest, InvalidatingOrReleasingStopsTheLinkAndItsCapture) {
     link->add(RunLoop::main(), NSDefaultRunLoopMode);
     RunLoop::main().advance(0.05);
     EXPECT_FALSE(watch.expired());
+    // Other tests of the program may leave work of their own on the main
+    // loop, which may fall due as the clock moves; only what this test adds
+    // (the link's one timer) counts, read with the clock standing still since.
+    const auto baseline = RunLoop::main().pendingCountForTesting() - 1;
     link->invalidate();
     EXPECT_TRUE(watch.expired()) << "the action is dropped";
     EXPECT_FALSE(link->isValid());
+    EXPECT_EQ(RunLoop::main().pendingCountForTesting(), baseline) << "an invalidated link leaves no timer behind";
     link->add(RunLoop::main(), NSDefaultRunLoopMode);
     EXPECT_EQ(RunLoop::main().pendingCountForTesting(), baseline) << "an invalidated link is never added again";
 

@@ -1,7 +1,7 @@
 // A navigation bar hosts its top item's views: custom views of the left
 // items from the leading margin, of the right ones from the trailing margin,
-// the title view in the room between them, all centred in the bar's 44
-// points; a finger on any of them reaches it, not the bar. A push shows the
+// the title view centred in the bar where it fits between them, else in the
+// room between them, all centred in the bar's 44 points; a finger on any of them reaches it, not the bar. A push shows the
 // new top item's views alone and a pop brings the previous ones back.
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -61,7 +61,7 @@ const ItemsCase kItemsCases[] = {
      {{{30, 30}, {}, {16, 7, 30, 30}}, {{}, {50, 24}, {54, 10, 50, 24}}},
      {{{}, {60, 20}, {299, 12, 60, 20}}, {{24, 24}, {}, {267, 10, 24, 24}}},
      Title::view,
-     {{}, {80, 30}, {145.5, 7, 80, 30}},
+     {{}, {80, 30}, {147.5, 7, 80, 30}},
      false},
     // The back button: a 13-point chevron, 6 more and its title "목록".
     {"APushedItemsTitleViewStandsPastTheBackButton",
@@ -176,7 +176,8 @@ CASE_TEST(NavigationBarItems, APopTakesThePushedItemsViewsOutAndAPushBringsThemB
 INSTANTIATE_CASES(Items, NavigationBarItems, kItemsCases, [](const auto& info) { return std::string(info.param.name); });
 
 // A title view or item set while the screen shows takes the old one's place
-// at the next layout.
+// at the next layout; a title cut to the room the items leave it is shown
+// whole, centred in the bar, once the room lets it.
 TEST_F(ControllerTest, ANewTitleViewOrItemReplacesTheShownOneInTheBar) {
     auto screenShown = std::make_shared<UIViewController>();
     auto nav = std::make_shared<UINavigationController>(screenShown);
@@ -184,18 +185,18 @@ TEST_F(ControllerTest, ANewTitleViewOrItemReplacesTheShownOneInTheBar) {
     screenShown->navigationItem()->setTitleView(first);
     show(nav);
     RunLoop::main().drain();
-    auto second = std::make_shared<UIView>(CGRect{0, 0, 200, 20});
+    auto second = std::make_shared<UIView>(CGRect{0, 0, 300, 20});
     auto button = std::make_shared<UIView>(CGRect{0, 0, 44, 44});
     screenShown->navigationItem()->setTitleView(second);
     screenShown->navigationItem()->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(button));
     RunLoop::main().drain();
     EXPECT_EQ(first->superview(), nullptr);
-    EXPECT_EQ(second->frame(), (CGRect{61.5, 12, 200, 20}));
+    EXPECT_EQ(second->frame(), (CGRect{16, 12, 291, 20}));
     EXPECT_EQ(button->frame(), (CGRect{315, 0, 44, 44}));
     screenShown->navigationItem()->setRightBarButtonItem(nullptr);
     RunLoop::main().drain();
     EXPECT_EQ(button->superview(), nullptr);
-    EXPECT_EQ(second->frame(), (CGRect{87.5, 12, 200, 20}));
+    EXPECT_EQ(second->frame(), (CGRect{37.5, 12, 300, 20}));
 }
 
 }  // namespace navigation_bar_items_tests

@@ -2,7 +2,8 @@
 // first, over every control, row and item; only when none is named so, a
 // row one of whose texts it is whole; never a piece of a text, so a
 // sentence that holds "확인" is no alert's button. A text several rows hold
-// is refused with the count.
+// is refused with the count. A text with line breaks is named as it
+// prints, each line break a blank, and an answer quoting it is one line.
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
@@ -39,7 +40,7 @@ public:
         }
         return cell;
     }
-    std::optional<CGFloat> heightForRowAt(UITableView&, const IndexPath&) override { return 44; }
+    std::optional<CGFloat> heightForRowAt(UITableView&, const IndexPath&) override { return 40; }
     void didSelectRowAt(UITableView&, const IndexPath& path) override { chosen.push_back(path.row); }
 };
 
@@ -49,7 +50,7 @@ struct NameCase {
     // The row chosen, none when the tap took none.
     std::optional<int> row;
     bool buttonPressed = false;
-    // What the tap prints, if anything.
+    // What the tap prints, if anything: its one line.
     std::string printed;
 };
 
@@ -63,6 +64,15 @@ const std::vector<NameCase> kNameCases = {
     {"APieceOfANameNamesNothing", "가이드", std::nullopt, false, "tap: nothing on screen matches \"가이드\""},
     {"ATextSeveralRowsHoldIsRefused", "안녕하세요", std::nullopt, false,
      "tap: \"안녕하세요\" matches 2: row 0.2 \"박가이드 · 안녕하세요\"; row 0.3 \"최가이드 · 안녕하세요\"; tap one by its index"},
+    // 정가이드's message prints as "첫째 줄 둘째 줄".
+    {"ATextWithLineBreaksIsNamedAsItPrints", "첫째 줄 둘째 줄", 4, false, ""},
+    {"ItsLineBreaksNameItToo", "첫째 줄\n둘째 줄", 4, false, ""},
+    {"TheWholeLineOfARowWithLineBreaks", "정가이드 · 첫째 줄 둘째 줄", 4, false, ""},
+    {"ARefusalQuotesTextsWithLineBreaksOnOneLine", "다음에\n또 만나요", std::nullopt, false,
+     "tap: \"다음에 또 만나요\" matches 2: row 0.5 \"한가이드 · 다음에 또 만나요\"; row 0.6 \"윤가이드 · 다음에 또 만나요\"; "
+     "tap one by its index"},
+    {"ANameWithLineBreaksIsEchoedOnOneLine", "둘째 줄\r\n셋째 줄", std::nullopt, false,
+     "tap: nothing on screen matches \"둘째 줄 셋째 줄\""},
 };
 
 class AppConsoleNamesTest : public AppConsoleTest, public WithCase<NameCase> {};
@@ -73,7 +83,10 @@ CASE_TEST(AppConsoleNamesTest, ANameIsAWholeTextOrIdentifierBeforeOneOfARowsText
     rooms->rows = {{"김가이드", "14번 출구에서 만나요"},
                    {"이가이드", "일정 확인 후 답변드릴게요."},
                    {"박가이드", "안녕하세요"},
-                   {"최가이드", "안녕하세요"}};
+                   {"최가이드", "안녕하세요"},
+                   {"정가이드", "첫째 줄\n둘째 줄"},
+                   {"한가이드", "다음에\r\n또 만나요"},
+                   {"윤가이드", "다음에\u2028또 만나요"}};
     showRows(rooms);
     int pressed = 0;
     auto confirm = std::make_shared<UIButton>(CGRect{0, 520, 100, 40});
@@ -92,7 +105,7 @@ CASE_TEST(AppConsoleNamesTest, ANameIsAWholeTextOrIdentifierBeforeOneOfARowsText
     if (c.printed.empty()) {
         EXPECT_EQ(printed.find("tap:"), std::string::npos) << printed;
     } else {
-        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        EXPECT_EQ(printed, c.printed + "\n");
     }
 }
 

@@ -26,7 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <typeinfo>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -369,5 +371,151 @@ CASE_TEST(DeviceNowTest, ReadsTheClockSetting) {
 
 INSTANTIATE_CASES(Settings, DeviceNowTest, kDeviceNowCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Sets an environment variable for one case and puts back what it was.
+class ScopedSetting {
+public:
+    ScopedSetting(std::string name, const std::string& value) : name_(std::move(name)) {
+        if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+        setenv(name_.c_str(), value.c_str(), 1);
+    }
+    ~ScopedSetting() { setOrUnsetEnv(name_.c_str(), previous_ ? previous_->c_str() : nullptr); }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+// Every refusal is its one line; the usage follows only arguments that
+// cannot be read at all (an unknown option, an option without its value).
+struct RefusalCase {
+    const char* name;
+    const char* setting;  // a setting's "NAME=value", "<home>" the data folder; null: none
+    std::vector<std::string> arguments;  // after --check, "<home>" the data folder
+    int lines;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"AnUnknownOption", nullptr, {"--bogus"}, 2},
+    {"AnApiHostWithoutItsHost", nullptr, {"--api-host"}, 2},
+    {"ASessionWithoutItsFile", nullptr, {"--session"}, 2},
+    {"AParentWithoutItsId", nullptr, {"--parent"}, 2},
+    {"AParentThatIsNoProcess", nullptr, {"--parent", "1"}, 1},
+    {"AParentThatIsNoNumber", nullptr, {"--parent", "12x"}, 1},
+    {"ASessionFileOfTheFolders", nullptr, {"--session", "<home>/keychain.json"}, 1},
+    {"ASessionFileThatIsNotThere", nullptr, {"--session", "<home>/absent.json"}, 1},
+    {"ALogFileOfTheFolders", "KOZ_LOG_FILE=<home>/keychain.json", {}, 1},
+    {"AnUnknownZone", "KOZ_DEVICE_TIME_ZONE=Mars/Olympus", {}, 1},
+    {"AClockOffThePhonesDays", "KOZ_DEVICE_NOW=2201-01-01T00:00:00+09:00", {}, 1},
+    {"AScreenNoPhoneHas", "KOZ_SCREEN_WIDTH=abc", {}, 1},
+};
+
+std::string inHome(std::string text, const std::string& home) {
+    if (const auto at = text.find("<home>"); at != std::string::npos) text.replace(at, 6, home);
+    return text;
+}
+
+class RefusalLinesTest : public CaseTest<RefusalCase> {};
+
+CASE_TEST(RefusalLinesTest, EachRefusalIsOneLineAndTheUsageFollowsOnlyUnreadableArguments) {
+    const auto& c = GetParam();
+    ScopedTempHome home;
+    std::ofstream(home.path() + "/keychain.json") << "{}";
+    std::optional<ScopedSetting> setting;
+    if (c.setting) {
+        const std::string text = c.setting;
+        const auto equals = text.find('=');
+        setting.emplace(text.substr(0, equals), inHome(text.substr(equals + 1), home.path()));
+    }
+    std::vector<std::string> words{"KozunaTraveler", "--check"};
+    for (const auto& argument : c.arguments) words.push_back(inHome(argument, home.path()));
+    std::vector<const char*> argv;
+    for (const auto& word : words) argv.push_back(word.c_str());
+    const auto options = ApplicationOptions::parse(static_cast<int>(argv.size()), argv.data());
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EQ(runApplication(options, in, out, false), 2);
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(static_cast<int>(lines.size()), c.lines) << out.str();
+    EXPECT_FALSE(lines[0].starts_with("usage:")) << out.str();
+    if (c.lines == 2) {
+        EXPECT_TRUE(lines[1].starts_with("usage: KozunaTraveler ")) << out.str();
+    }
+    EXPECT_EQ(out.str().back(), '\n');
+}
+
+INSTANTIATE_CASES(Refusals, RefusalLinesTest, kRefusalCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// The folder's own log is the folder's file, however the path to it is
+// spelled: a link in its place (to another file of the folder or to one
+// outside, symbolic or hard) is the log's to set aside as it opens, not a
+// setting to refuse, which would stop every run on the folder. A path the
+// user names that leads to one of the folder's files is refused still.
+TEST(PathSettingsTest, TheFoldersOwnLogIsJudgedAsItOpensAndAUsersPathByTheSettingsRule) {
+    ScopedTempHome outsideHome;  // a folder of the user's, its own KOZ_HOME set back at once
+    const std::string user = outsideHome.path();
+    ScopedTempHome folder;
+    const std::string home = std::filesystem::canonical(folder.path()).string();
+    std::filesystem::create_directory(home + "/ImageCache");
+    std::ofstream(home + "/keychain.json") << "{}";
+    std::ofstream(home + "/ImageCache/0123abcd") << "png";
+    std::ofstream(user + "/theirs.log") << "theirs";
+    std::filesystem::create_directory_symlink(home, user + "/to-home");
+    std::filesystem::create_symlink(home + "/keychain.json", user + "/to-keychain");
+    std::filesystem::create_hard_link(home + "/keychain.json", home + "/mylog");
+    const std::string log = home + "/traveler.log";
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& log, const std::string& home, const std::string& user);
+    };
+    for (const Case& c : {
+             Case{"a link to the keychain",
+                  [](const std::string& log, const std::string& home, const std::string&) {
+                      std::filesystem::create_symlink(home + "/keychain.json", log);
+                  }},
+             Case{"a hard link to the keychain",
+                  [](const std::string& log, const std::string& home, const std::string&) {
+                      std::filesystem::create_hard_link(home + "/keychain.json", log);
+                  }},
+             Case{"a hard link to an image cache entry",
+                  [](const std::string& log, const std::string& home, const std::string&) {
+                      std::filesystem::create_hard_link(home + "/ImageCache/0123abcd", log);
+                  }},
+             Case{"a link to the folder itself",
+                  [](const std::string& log, const std::string& home, const std::string&) {
+                      std::filesystem::create_symlink(home, log);
+                  }},
+             Case{"a link outside",
+                  [](const std::string& log, const std::string&, const std::string& user) {
+                      std::filesystem::create_symlink(user + "/theirs.log", log);
+                  }},
+             Case{"a hard link outside",
+                  [](const std::string& log, const std::string&, const std::string& user) {
+                      std::filesystem::create_hard_link(user + "/theirs.log", log);
+                  }},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(log);
+        c.make(log, home, user);
+        for (const std::string& named : {log, home + "/ImageCache/../traveler.log", user + "/to-home/traveler.log"}) {
+            ScopedSetting setting("KOZ_LOG_FILE", named);
+            EXPECT_EQ(pathSettingsError(ApplicationOptions{}), "") << named;
+        }
+    }
+    for (const std::string& named : {user + "/to-keychain", home + "/mylog"}) {
+        ScopedSetting setting("KOZ_LOG_FILE", named);
+        EXPECT_TRUE(pathSettingsError(ApplicationOptions{}).starts_with("KOZ_LOG_FILE: " + named + " is ")) << named;
+    }
+}
 
 }  // namespace

@@ -389,6 +389,28 @@ CASE_TEST(ScreenPrinterClipTest, AViewClippedAwayIsNeitherPrintedNorTappedNorRea
 
 INSTANTIATE_CASES(Areas, ScreenPrinterClipTest, kClipCases, [](const auto& info) { return std::string(info.param.name); });
 
+struct LineBreakCase {
+    const char* name;
+    std::string text;
+};
+
+// Each line break the text layout breaks at reads as one blank on a
+// printed line; a "\r\n" pair is one break.
+class ScreenPrinterLineBreakTest : public CaseTest<LineBreakCase> {};
+
+CASE_TEST(ScreenPrinterLineBreakTest, ALineBreakReadsAsOneBlank) {
+    EXPECT_EQ(ScreenPrinter::oneLine(GetParam().text), "첫째 줄 둘째 줄");
+    EXPECT_EQ(ScreenPrinter::quoted(GetParam().text), "\"첫째 줄 둘째 줄\"");
+}
+
+INSTANTIATE_CASES(Breaks, ScreenPrinterLineBreakTest,
+                  {LineBreakCase{"LineFeed", "첫째 줄\n둘째 줄"}, LineBreakCase{"CarriageReturn", "첫째 줄\r둘째 줄"},
+                   LineBreakCase{"CarriageReturnAndLineFeed", "첫째 줄\r\n둘째 줄"},
+                   LineBreakCase{"NextLine", "첫째 줄\u0085둘째 줄"}, LineBreakCase{"LineSeparator", "첫째 줄\u2028둘째 줄"},
+                   LineBreakCase{"ParagraphSeparator", "첫째 줄\u2029둘째 줄"},
+                   LineBreakCase{"NoBreak", "첫째 줄 둘째 줄"}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace koz_screen_printer_tests

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -320,41 +321,106 @@ TEST(KOZLogTest, LogFileIsMadePrivateAndAppendedTo) {
 }
 
 // What is no file in the log's place is set aside unwritten (a pipe nobody
-// reads would hold the run, a link's target would be written) and a new log begun.
-TEST(KOZLogTest, AnythingButAFileInItsPlaceIsSetAsideAndANewLogBegun) {
-    struct Kind {
-        const char* name;
-        void (*make)(const std::string& path, const std::string& elsewhere);
-    };
-    const Kind kinds[] = {
-        {"pipe", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"folder", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }},
-        {"link", [](const std::string& path, const std::string& elsewhere) { ASSERT_EQ(::symlink(elsewhere.c_str(), path.c_str()), 0); }},
-        {"dangling link",
-         [](const std::string& path, const std::string& elsewhere) {
-             ASSERT_EQ(::symlink((elsewhere + ".gone").c_str(), path.c_str()), 0);
-         }},
-    };
-    for (const auto& kind : kinds) {
-        ScopedTempHome home;
-        const std::string path = home.path() + "/traveler.log", elsewhere = home.path() + "/elsewhere";
-        ASSERT_EQ(::close(::open(elsewhere.c_str(), O_WRONLY | O_CREAT, 0600)), 0);
-        kind.make(path, elsewhere);
-        ::testing::internal::CaptureStderr();
-        auto sink = koz_log::fileSink(path);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "KOZLog: " + path + " is not a file; set aside as " +
-                                                                home.path() + "/traveler.set-aside-1.log, the log starts anew\n")
-            << kind.name;
-        sink("[\"kept\"]");
-        std::ifstream in(path);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "[\"kept\"]\n")
-            << kind.name;
-        struct stat info {};
-        EXPECT_EQ(::stat(elsewhere.c_str(), &info), 0);
-        EXPECT_EQ(info.st_size, 0) << kind.name << ": what a link points at is not written";
-        EXPECT_NE(::access((elsewhere + ".gone").c_str(), F_OK), 0) << kind.name;
-    }
+// reads would hold the run, a link's target would be written) and a new log
+// begun: a link of either kind, to another file of the folder (the keychain,
+// an image cache entry) or to one outside it, is set aside with one line
+// and its target keeps every byte.
+struct LogPlaceKind {
+    const char* name;
+    // Puts it at `path` in the data folder `home`, `outside` a file of the
+    // user's elsewhere; the file a write through it would reach ("" for none).
+    std::string (*make)(const std::string& path, const std::string& home, const std::string& outside);
+    // Why it is set aside, "<home>" standing for the data folder.
+    const char* why;
+};
+
+const LogPlaceKind kLogPlaceKinds[] = {
+    {"APipe", [](const std::string& path, const std::string&, const std::string&) {
+         ::mkfifo(path.c_str(), 0600);
+         return std::string();
+     }, "is not a file"},
+    {"AFolder", [](const std::string& path, const std::string&, const std::string&) {
+         ::mkdir(path.c_str(), 0700);
+         return std::string();
+     }, "is not a file"},
+    {"ALinkToNothing", [](const std::string& path, const std::string& home, const std::string&) {
+         std::filesystem::create_symlink(home + "/gone", path);
+         return std::string();
+     }, "is not a file"},
+    {"ALinkToTheKeychain", [](const std::string& path, const std::string& home, const std::string&) {
+         std::filesystem::create_symlink(home + "/keychain.json", path);
+         return home + "/keychain.json";
+     }, "is not a file"},
+    {"ALinkOutside", [](const std::string& path, const std::string&, const std::string& outside) {
+         std::filesystem::create_symlink(outside, path);
+         return outside;
+     }, "is not a file"},
+    {"AHardLinkToTheKeychain", [](const std::string& path, const std::string& home, const std::string&) {
+         std::filesystem::create_hard_link(home + "/keychain.json", path);
+         return home + "/keychain.json";
+     }, "is a link to the data folder's own <home>/keychain.json"},
+    {"AHardLinkToAnImageCacheEntry", [](const std::string& path, const std::string& home, const std::string&) {
+         std::filesystem::create_hard_link(home + "/ImageCache/0123abcd", path);
+         return home + "/ImageCache/0123abcd";
+     }, "is a link to the data folder's own <home>/ImageCache/0123abcd"},
+    {"AHardLinkOutside", [](const std::string& path, const std::string&, const std::string& outside) {
+         std::filesystem::create_hard_link(outside, path);
+         return outside;
+     }, "is a link to another file"},
+};
+
+class KOZLogPlace : public CaseTest<LogPlaceKind> {};
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+CASE_TEST(KOZLogPlace, AnythingButAFileInItsPlaceIsSetAsideAndANewLogBegun) {
+    const auto& c = GetParam();
+    ScopedTempHome outsideHome;  // a folder of the user's, its own KOZ_HOME set back at once
+    ScopedTempHome home;
+    const std::string path = home.path() + "/traveler.log", outside = outsideHome.path() + "/theirs.log";
+    std::filesystem::create_directory(home.path() + "/ImageCache");
+    std::ofstream(home.path() + "/keychain.json") << "{\"items\":[]}";
+    std::ofstream(home.path() + "/ImageCache/0123abcd") << "png";
+    std::ofstream(outside) << "theirs\n";
+    ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+    const std::string target = c.make(path, home.path(), outside);
+    const std::string before = target.empty() ? "" : contentsOf(target);
+    struct stat was {};
+    if (!target.empty()) {
+        ASSERT_EQ(::stat(target.c_str(), &was), 0);
+    }
+
+    ::testing::internal::CaptureStderr();
+    auto sink = koz_log::fileSink(path);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::string why = c.why;
+    if (const auto at = why.find("<home>"); at != std::string::npos) why.replace(at, 6, std::filesystem::canonical(home.path()).string());
+    EXPECT_EQ(said, "KOZLog: " + path + " " + why + "; set aside as " + home.path() +
+                        "/traveler.set-aside-1.log, the log starts anew\n");
+    sink("[\"kept\"]");
+    EXPECT_EQ(contentsOf(path), "[\"kept\"]\n");
+    struct stat log {};
+    ASSERT_EQ(::lstat(path.c_str(), &log), 0);
+    EXPECT_TRUE(S_ISREG(log.st_mode));
+    EXPECT_EQ(log.st_nlink, 1u) << "the new log is a file of its own";
+    if (!target.empty()) {
+        EXPECT_EQ(contentsOf(target), before) << "nothing is written through a link";
+        struct stat is {};
+        ASSERT_EQ(::stat(target.c_str(), &is), 0);
+        EXPECT_EQ(is.st_mode & 0777, was.st_mode & 0777) << "nor is its mode changed";
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/gone")) << "nothing is made at a link's target";
+    // The next run finds its own log and says nothing.
+    ::testing::internal::CaptureStderr();
+    koz_log::fileSink(path)("[\"again\"]");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(contentsOf(path), "[\"kept\"]\n[\"again\"]\n");
+}
+
+INSTANTIATE_CASES(Kinds, KOZLogPlace, kLogPlaceKinds, [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZLogTest, LogFileThatCannotBeOpenedDropsItsLines) {
     ScopedTempHome home;

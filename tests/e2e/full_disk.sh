@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# End to end: the fixture API on a full disk, a small tmpfs of a mount
+# namespace of this script's own. Every write of its start that the disk
+# refuses (each certificate, the login, the info file, its data folder on
+# the disk with fewer and fewer pages free, or the info's folder on it)
+# stops the start with one line naming the file and why, status 1, and
+# leaves neither its run folder nor the info's folder; through scripts/run
+# that one line is all the run prints (no abort, no note of the shell's) and
+# TMPDIR is left empty. A write of the kept world that the full disk refuses
+# while the API serves is one line, the API answers on, and the next write
+# that works is one line more and keeps every change.
+#   full_disk.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# A mount namespace of its own: root's, else an unprivileged user's mapped to
+# root in a user namespace. The script runs again inside it, told so by a
+# third argument.
+if [[ "${3:-}" != --in-namespace ]]; then
+  probe() {
+    local folder status=0
+    folder="$(mktemp -d)"
+    unshare "$1" sh -c 'mount -t tmpfs -o size=64k koz-probe "$1"' _ "$folder" 2>/dev/null || status=$?
+    rmdir "$folder"
+    return "$status"
+  }
+  for flags in -m -rm; do
+    probe "$flags" && exec unshare "$flags" "$0" "$1" "$2" --in-namespace
+  done
+  echo "skipped: a full disk needs a mount namespace of its own (unshare -m as root, unshare -rm as a user), and neither can mount a tmpfs here"
+  exit 0
+fi
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+# shellcheck source=scripts/start-fixture-api
+source "$root/scripts/start-fixture-api"
+fail() { echo "$1"; exit 1; }
+disk="$work/disk"
+mkdir "$disk"
+mount -t tmpfs -o size=1m,mode=0700 koz-full-disk "$disk"
+trap 'stop_fixture_api; umount "$disk"; rm -rf "$work"' EXIT
+page="$(getconf PAGESIZE)"
+full="No space left on device"
+stopped="; the server does not start"
+
+# fill PAGES: the disk emptied but for its filler, then filled to all but PAGES pages.
+fill() {
+  find "$disk" -mindepth 1 -delete
+  dd if=/dev/zero of="$disk/filler" bs="$page" 2>/dev/null || true
+  truncate -s "-$(($1 * page))" "$disk/filler"
+}
+# stops_in_one_line ERR STATUS LINE: the start ended with status 1 and ERR holds LINE (a pattern) alone.
+stops_in_one_line() {
+  # shellcheck disable=SC2053 # the line is a pattern
+  [[ "$2" == 1 && "$(wc -l <"$1")" == 1 && "$(cat "$1")" == $3 ]] ||
+    { cat "$1"; fail "the start ended with status $2, not with the one line $3"; }
+}
+
+# ---- The data folder on the disk, fewer and fewer pages free: each write of
+# the start that cannot be made is its one line, until one that starts.
+named=()
+served=""
+for free in $(seq 0 16); do
+  fill "$free"
+  tmp="$work/tmp.$free"
+  mkdir "$tmp"
+  status=0
+  start_fixture_api "$api" "$tmp/run/api.env" --state "$disk/home/fixture-world.json" 2>"$work/err.$free" || status=$?
+  if ((status == 0)); then
+    stop_fixture_api
+    served="$free"
+    break
+  fi
+  stops_in_one_line "$work/err.$free" "$status" "fixture-api: cannot write *$disk/home/fixture-api.run/* ($full)$stopped"
+  line="$(cat "$work/err.$free")"
+  line="${line% ($full)*}"
+  named+=("${line##*/}")
+  [[ ! -e "$disk/home/fixture-api.run" ]] || { ls -AR "$disk/home"; fail "$free pages free: the run folder stayed"; }
+  [[ -z "$(ls -A "$tmp")" ]] || { ls -AR "$tmp"; fail "$free pages free: the info's folder stayed"; }
+done
+[[ -n "$served" ]] || fail "no start served with up to 16 pages free"
+for file in ca.pem server.pem server.key session.json; do
+  [[ " ${named[*]} " == *" $file "* ]] || fail "no start was stopped by a failed write of $file (named: ${named[*]})"
+done
+
+# ---- The info's folder on the disk: the info cannot be written.
+fill 0
+status=0
+start_fixture_api "$api" "$disk/run/api.env" --state "$work/home/fixture-world.json" 2>"$work/err.info" || status=$?
+stops_in_one_line "$work/err.info" "$status" "fixture-api: cannot write the info file $disk/run/api.env ($full)$stopped"
+[[ ! -e "$disk/run" ]] || fail "the info's folder stayed"
+[[ ! -e "$work/home/fixture-api.run" ]] || fail "the run folder stayed after the info could not be written"
+
+# ---- Through scripts/run, the data folder or TMPDIR on the full disk: the
+# API's line is all the run says, and nothing of the run stays.
+# run HOME TMPDIR OUT: scripts/run on HOME with TMPDIR, what it printed in OUT; its status.
+run() {
+  local status=0
+  mkdir -p "$2"
+  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$1" TMPDIR="$2" \
+    "$root/scripts/run" quit >"$3" 2>&1 </dev/null || status=$?
+  return "$status"
+}
+fill 0
+status=0
+run "$disk/home" "$work/run.tmp" "$work/run.out" || status=$?
+stops_in_one_line "$work/run.out" "$status" "fixture-api: cannot write $disk/home/fixture-api.run/koz-tls-*/ca.pem ($full)$stopped"
+[[ -z "$(ls -A "$work/run.tmp")" ]] || { ls -AR "$work/run.tmp"; fail "the run on a full data folder left its temporary folder"; }
+[[ ! -e "$disk/home/fixture-api.run" ]] || fail "the run on a full data folder left the run folder"
+fill 0
+status=0
+run "$work/run.home" "$disk/tmp" "$work/run.out" || status=$?
+stops_in_one_line "$work/run.out" "$status" "fixture-api: cannot write the info file $disk/tmp/*/api.env ($full)$stopped"
+[[ -z "$(ls -A "$disk/tmp")" ]] || { ls -AR "$disk/tmp"; fail "the run with a full TMPDIR left its temporary folder there"; }
+[[ ! -e "$work/run.home/fixture-api.run" ]] || fail "the run with a full TMPDIR left the run folder"
+
+# ---- The disk full while the API serves: the kept world's write is one
+# line, the API answers on, and the next write that works keeps it all.
+fill 64
+start_fixture_api "$api" "$work/serving.env" --state "$disk/home/fixture-world.json" 2>"$work/serving.err" ||
+  { cat "$work/serving.err"; fail "the API did not start with 64 pages free"; }
+# shellcheck disable=SC1091
+source "$work/serving.env"
+# wish OFFER: the traveller wishes OFFER; the answer's status.
+wish() {
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -H 'KOZ-API-Auth-Token: fixture-traveller-token' \
+    --data-urlencode "offer_ids[]=$1" "https://$KOZ_API_HOST/v2/wishlists"
+}
+dd if=/dev/zero of="$disk/more" bs="$page" 2>/dev/null || true
+[[ "$(wish 105)" == 2* ]] || fail "a wish on the full disk was not answered"
+[[ "$(wish 2101)" == 2* ]] || fail "a second wish on the full disk was not answered"
+# Said as the answer was made, before it was sent.
+[[ "$(cat "$work/serving.err")" == "fixture-api: cannot write the kept world $disk/home/fixture-world.json ($full); what this run changes is lost when it ends, unless keeping works again" ]] ||
+  { cat "$work/serving.err"; fail "the failed write of the kept world was not said in one line"; }
+rm "$disk/more"
+[[ "$(wish 3101)" == 2* ]] || fail "a wish once the disk had room was not answered"
+[[ "$(sed -n 2p "$work/serving.err")" == "fixture-api: the world is kept in $disk/home/fixture-world.json again" &&
+   "$(wc -l <"$work/serving.err")" == 2 ]] || { cat "$work/serving.err"; fail "the write that worked again was not said once"; }
+stop_fixture_api
+for offer in 105 2101 3101; do
+  python3 -c "import json,sys; kept=json.load(open(sys.argv[1])); sys.exit(0 if any(w['offer']==int(sys.argv[2]) for w in kept['domains']['wishes']['5001']) else 1)" \
+    "$disk/home/fixture-world.json" "$offer" || fail "the kept world lost the wish of $offer"
+done
+[[ -z "$(find "$disk/home" -name '*.partial-*')" ]] || fail "a failed write left its partial file"
+echo "end-to-end: ok"
