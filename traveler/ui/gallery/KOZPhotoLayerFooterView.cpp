@@ -19,10 +19,15 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/kit/KitSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kPhotoLayerFooterNibName = "KOZPhotoLayerFooterView";
 constexpr CGFloat kFooterProfileSide = 36;
+// The offer link: one line's room, and the most lines a title takes.
+constexpr CGFloat kFooterLinkLineHeight = 20;
+constexpr int kFooterLinkLines = 2;
 
 // The looks the caption and the offer link keep while their texts come and go.
 TextStyle footerDescriptionStyle() {
@@ -62,7 +67,9 @@ std::shared_ptr<UIView> buildPhotoLayerFooterContent(const AnyObject& owner) {
     auto description = footerLabel(CGRect{20, 68, width - 40, 120}, ext::font::regular(14));
     description->setNumberOfLines(5);
     container->addSubview(description);
-    auto link = footerLabel(CGRect{20, 200, width - 40, 20}, ext::font::medium(14));
+    auto link = footerLabel(CGRect{20, 200, width - 40, kFooterLinkLineHeight}, ext::font::medium(14));
+    // A long title takes a second line rather than run past the screen.
+    link->setNumberOfLines(kFooterLinkLines);
     container->addSubview(link);
     auto button = std::make_shared<UIButton>(link->frame());
     button->setAccessibilityIdentifier("photoLayer.offerLink");
@@ -127,6 +134,12 @@ void KOZPhotoLayerFooterView::setReview(std::shared_ptr<KOZReviewProtocol> revie
         if (linkOfferLabel) {
             const auto offer = review->offer();
             linkOfferLabel->setAttributedText(footerLinkStyle().apply(offer ? offer->title() : std::string()));
+            // As tall as the title's lines, the button over all of it.
+            CGRect frame = linkOfferLabel->frame();
+            const CGFloat lines = linkOfferLabel->sizeThatFits(CGSize{frame.size.width, 0}).height;
+            frame.size.height = std::max(kFooterLinkLineHeight, lines);
+            linkOfferLabel->setFrame(frame);
+            if (auto button = linkOfferButton.lock()) button->setFrame(frame);
         }
     }
     review_ = std::move(review);

@@ -21,8 +21,9 @@ public:
 
 // The gallery's caption overlay for a review photo: the reviewer's round
 // picture, masked name ("*" without a reviewer), the day of the review, its
-// text and the underlined title of the reviewed offer, whose button asks the
-// delegate to open that offer. The screen that opens a gallery makes it,
+// text and the underlined title of the reviewed offer (on up to two lines,
+// the button over all of them), whose button asks the delegate to open that
+// offer. The screen that opens a gallery makes it,
 // hands it over as the gallery's footer and sets `review` each time the
 // gallery lands on a page; every fill replaces all of it (a review without
 // text clears the caption, one without an offer empties the link).

@@ -589,6 +589,73 @@ TEST_F(PartnerDetailTest, TheStripsGalleryCountsPagesShowsEachReviewAndLinksToIt
     EXPECT_EQ(offers.size(), 1u);
 }
 
+// The gallery of the review-photo strip shows each review's offer title
+// whole inside the screen at the screen's width: one line where it fits, a
+// second where it does not, the link's button over all of it.
+struct OfferLinkCase {
+    const char* name;
+    const char* title;
+    // The link's lines by screen width: 320, 375, 414.
+    int lines[3];
+};
+
+const OfferLinkCase kOfferLinkCases[] = {
+    {"AShortTitle", "오사카 야경 투어", {1, 1, 1}},
+    // 287 points in medium 14: past the 280 a 320-point footer leaves it.
+    {"ALongTitle", "오사카 출발 아라시야마 당일치기 버스 투어", {2, 1, 1}},
+};
+
+class PartnerOfferLinkTest : public PartnerDetailTest, public WithCase<OfferLinkCase> {};
+
+CASE_TEST(PartnerOfferLinkTest, TheGallerysOfferLinkStaysWholeInsideTheScreenAtScreenWidth) {
+    const auto& c = GetParam();
+    std::string photos;
+    for (int i = 1; i <= 4; ++i)
+        photos += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) + R"(, "offer_id": )" +
+                  std::to_string(100 + i) + R"(, "message": "후기", "user": {"username": "여행자"}, "offer": {"id": )" +
+                  std::to_string(100 + i) + R"(, "title": ")" + c.title +
+                  R"("}, "photo": {"urls": {"medium": "https://img.example/p.jpg"}}})";
+    answer(R"({"id": 7, "name": "김가이드", "offers": [], "featured_reviews": [], "reviews_count": 0, "photo_reviews": [)" +
+           photos + "]}");
+    auto& page = open();
+    runMainUntil([&] { return bool(page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailReviewsPhotoModel>()); }, 10);
+    auto strip = page.viewModel->tableViewDataSource->firstItem<KOZOfferDetailReviewsPhotoModel>();
+    ASSERT_TRUE(strip && strip->openGalleryHandler);
+    auto thumbnail = std::make_shared<UIImageView>(CGRect{0, 0, 80, 80});
+    thumbnail->setImage(std::make_shared<UIImage>("thumb", CGSize{4, 4}));
+    page.view()->addSubview(thumbnail);
+    strip->openGalleryHandler(strip->type, strip->reviews, 0, thumbnail);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(navigation->visibleViewController());
+    ASSERT_TRUE(gallery);
+    auto footer = std::dynamic_pointer_cast<KOZPhotoLayerFooterView>(gallery->footerView);
+    ASSERT_TRUE(footer && gallery->landedPageAtIndexCompletion);
+    gallery->landedPageAtIndexCompletion(0);
+    window->layoutIfNeeded();
+    const auto& link = *footer->linkOfferLabel;
+    auto button = footer->linkOfferButton.lock();
+    ASSERT_TRUE(button);
+    const CGRect screenBounds = UIWindow::screenBounds();
+    const CGRect shown = link.convert(link.bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_GE(shown.minX(), 0);
+    EXPECT_LE(shown.maxX(), screenBounds.maxX());
+    EXPECT_LE(shown.maxY(), footer->convert(footer->bounds(), static_cast<const UIView*>(nullptr)).maxY())
+        << "the link stays inside the footer";
+    const CGSize text = link.sizeThatFits(CGSize{link.bounds().size.width, 0});
+    EXPECT_GE(link.bounds().size.height + 0.5, text.height) << "no line of the title is cut";
+    EXPECT_LE(text.width, link.bounds().size.width + 0.5) << "no line runs past the link's side";
+    EXPECT_EQ(link.textForLayout().string(), c.title);
+    const CGFloat widths[] = {320, 375, 414};
+    for (std::size_t i = 0; i < std::size(widths); ++i)
+        if (widths[i] == screenBounds.size.width)
+            EXPECT_EQ(link.bounds().size.height > 20, c.lines[i] > 1) << link.bounds().size.height;
+    EXPECT_EQ(button->frame(), link.frame()) << "the button covers the whole title";
+}
+
+INSTANTIATE_CASES(Titles, PartnerOfferLinkTest, kOfferLinkCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 // --- summary row ---------------------------------------------------------------
 
 struct ContactCase {

@@ -6,6 +6,8 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/text/NSParagraphStyle.h"
+#include "platform/ui/text/UIFont.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/search/rows/reviews/KOZNewSearchPhotoForReviewTableViewCell.h"
@@ -66,6 +68,53 @@ TEST_F(SearchReviewRowTest, AReviewShowsItsStarsMaskedNameTagsTextCityAndOfferTi
     EXPECT_EQ(cell->offerTitleButton.lock()->title(UIControlState::normal), "오사카 야경 투어");
     EXPECT_EQ(cell->selectionStyle, UITableViewCellSelectionStyle::none);
     EXPECT_EQ(cell->lineViewHeightConstraint.lock()->constant(), 1 / UIWindow::screenScale());
+}
+
+// The city and the offer's title side by side inside the row at the
+// screen's width: each button as wide as its title, the title shrunk as far
+// as it must (down to 9 points) to fit what the city leaves of the line.
+class SearchReviewRowAtScreenTest : public SearchReviewRowTest {
+protected:
+    CGFloat viewWidth() const override { return UIWindow::screenBounds().size.width; }
+};
+
+TEST_F(SearchReviewRowAtScreenTest, TheCityAndTheOfferTitleStandSideBySideInsideTheRowAtScreenWidth) {
+    struct Title {
+        const char* name;
+        const char* title;
+        // The title's size by screen width: 320, 375, 414.
+        CGFloat sizes[3];
+    };
+    const Title titles[] = {
+        {"short", "오사카 야경 투어", {12, 12, 12}},
+        // 246 points at 12, past the 240 a 320-point row leaves beside its city.
+        {"long", "오사카 출발 아라시야마 당일치기 버스 투어", {11.5, 12, 12}},
+        {"longer still", "오사카 출발 아라시야마 당일치기 버스 투어 한국어", {10, 12, 12}},
+    };
+    const CGFloat widths[] = {320, 375, 414};
+    const CGFloat screen = UIWindow::screenBounds().size.width;
+    for (const auto& c : titles) {
+        SCOPED_TRACE(c.name);
+        std::string json = kFullReview;
+        json.replace(json.find("<em>오사카</em> 야경 투어"), std::string("<em>오사카</em> 야경 투어").size(), c.title);
+        auto cell = row(json);
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        auto city = cell->locationButton.lock();
+        auto title = cell->offerTitleButton.lock();
+        EXPECT_EQ(city->frame().minX(), 16);
+        EXPECT_EQ(city->frame().size.width, city->sizeThatFits(CGSize{}).width);
+        EXPECT_EQ(title->frame().minX(), city->frame().maxX());
+        EXPECT_LE(title->frame().maxX(), cell->bounds().size.width - 16);
+        EXPECT_LE(title->sizeThatFits(CGSize{}).width, title->bounds().size.width + 0.5) << "the title fits its button";
+        title->layoutIfNeeded();
+        auto label = title->titleLabel();
+        const CGRect inRow = label->convert(label->bounds(), cell.get());
+        EXPECT_GE(inRow.minX(), 16);
+        EXPECT_LE(inRow.maxX(), cell->bounds().size.width - 16);
+        for (std::size_t i = 0; i < std::size(widths); ++i)
+            if (widths[i] == screen) EXPECT_EQ(label->font().pointSize(), c.sizes[i]);
+    }
 }
 
 TEST_F(SearchReviewRowTest, MissingPartsGiveEmptyTextsAndAReusedRowKeepsNothingOfTheLastReview) {

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -174,7 +175,8 @@ protected:
 
 // Every card keeps its lines inside it at any name, its notice below the
 // taller column, as tall as its content fits; a trip's nested table holds
-// its cards whole.
+// its cards whole; scrolled to the end and back, the rows first in sight
+// stand where they stood.
 CASE_TEST(ReservationCardNameTest, EveryCardHoldsItsLinesAtAnyNameAtScreenWidth) {
     setLoginUser(trips_test::model<KOZUser>(R"({"id": 5, "username": ")" + GetParam().username + R"("})"));
     const std::string notice =
@@ -189,6 +191,12 @@ CASE_TEST(ReservationCardNameTest, EveryCardHoldsItsLinesAtAnyNameAtScreenWidth)
                                          reservation(6, "LodgingReservation", "confirm") + "]") +
                    "]"));
     auto list = table();
+    window->layoutIfNeeded();
+    // Where the rows in sight first stood: the list scrolled to its end and
+    // back finds them there again.
+    std::map<std::pair<int, int>, CGRect> first;
+    for (const auto& cell : list->visibleCells())
+        if (const auto path = list->indexPath(*cell)) first[{path->section, path->row}] = cell->frame();
     int cards = 0;
     for (int section = 0; section < 2; ++section)
         for (int row = 0; row < list->numberOfRows(section); ++row) {
@@ -218,6 +226,15 @@ CASE_TEST(ReservationCardNameTest, EveryCardHoldsItsLinesAtAnyNameAtScreenWidth)
             EXPECT_LE(bottom, nested->bounds().size.height + 0.5) << "the nested cards stand inside their table";
         }
     EXPECT_EQ(cards, 6);
+    list->scrollToRow(IndexPath(0, 0), UITableViewScrollPosition::top, false);
+    list->setContentOffset(CGPoint{0, -list->adjustedContentInset().top});
+    window->layoutIfNeeded();
+    ASSERT_FALSE(first.empty());
+    for (const auto& [path, frame] : first) {
+        auto cell = list->cellForRow(IndexPath(path.second, path.first));
+        ASSERT_TRUE(cell) << path.first << "." << path.second;
+        EXPECT_EQ(cell->frame(), frame) << path.first << "." << path.second << " stands where it first stood";
+    }
 }
 
 INSTANTIATE_CASES(Names, ReservationCardNameTest, kCardNameCases,

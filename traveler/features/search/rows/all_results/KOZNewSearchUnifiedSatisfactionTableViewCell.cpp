@@ -13,9 +13,12 @@
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/search/rows/internal/KOZSearchRowTaps.h"
+#include "traveler/features/search/rows/internal/KOZSearchRowTitleFit.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,9 @@ constexpr CGFloat kSatisfactionAnswerHeight = 44;
 constexpr CGFloat kSatisfactionWideSpacing = 12;
 constexpr CGFloat kSatisfactionNarrowSpacing = 8;
 constexpr CGFloat kSatisfactionNarrowScreen = 375;
+// The answers' captions, and the least they shrink to where an answer is narrow.
+constexpr CGFloat kSatisfactionCaptionSize = 12;
+constexpr CGFloat kSatisfactionSmallestCaptionSize = 9;
 
 }  // namespace
 
@@ -96,7 +102,7 @@ void KOZNewSearchUnifiedSatisfactionTableViewCell::buildInterface() {
         button->setTag(answer.score);
         button->setTitle(std::string(answer.caption), UIControlState::normal);
         button->setTitleColor(ColorName::gray600.color(), UIControlState::normal);
-        if (auto label = button->titleLabel()) label->setFont(ext::font::regular(12));
+        if (auto label = button->titleLabel()) label->setFont(ext::font::regular(kSatisfactionCaptionSize));
         button->setAccessibilityIdentifier("satisfaction." + std::to_string(answer.score));
         connectButtonAction(*button, self, &KOZNewSearchUnifiedSatisfactionTableViewCell::buttonAction);
         container->addSubview(button);
@@ -122,9 +128,21 @@ void KOZNewSearchUnifiedSatisfactionTableViewCell::layoutSubviews() {
     auto stack = stackView.lock();
     if (!stack) return;
     stack->layoutIfNeeded();
-    // Each answer fills its container, whatever share the stack gave it.
+    // Each answer fills its container, whatever share the stack gave it,
+    // and every caption takes the one size at which the widest fits its
+    // answer ("매우 불만족" takes 66 points at 12 on a share of 51.2 at 320
+    // points, of 59 at 375).
+    std::vector<std::shared_ptr<UIButton>> answers;
     for (const auto& container : stack->arrangedSubviews())
-        for (const auto& button : container->subviews()) button->setFrame(container->bounds());
+        for (const auto& view : container->subviews()) {
+            view->setFrame(container->bounds());
+            if (auto button = std::dynamic_pointer_cast<UIButton>(view)) answers.push_back(button);
+        }
+    CGFloat size = kSatisfactionCaptionSize;
+    for (const auto& button : answers)
+        size = std::min(size, fitTitleFont(*button, button->bounds().size.width, kSatisfactionCaptionSize,
+                                           kSatisfactionSmallestCaptionSize));
+    for (const auto& button : answers) (void)fitTitleFont(*button, button->bounds().size.width, size, size);
 }
 
 void KOZNewSearchUnifiedSatisfactionTableViewCell::prepareForReuse() {

@@ -41,7 +41,9 @@ public:
 };
 
 // The answers are buttons tagged with their score, each alone in a container
-// view that is an arranged view of `stackView`; the container of the tapped
+// view that is an arranged view of `stackView`, their captions at the one
+// size (12 points, down to 9 on a narrow row) at which the widest fits its
+// answer; the container of the tapped
 // answer is the one coloured and popped. A tap outside 1 to 5 does nothing.
 // The row reports the score to analytics on every valid tap and to the
 // server when it holds a model, never waiting for the server's answer. It is

@@ -14,11 +14,14 @@
 #include "traveler/extensions/ui/TextStyleExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/search/rows/KOZSearchReviewerName.h"
+#include "traveler/features/search/rows/internal/KOZSearchRowTitleFit.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/search/KOZSearch.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,9 @@ constexpr CGFloat kReviewRowInset = 16;
 // Below the content: tighter when the review's photo follows as its own row.
 constexpr CGFloat kReviewRowBottomSpaceWithPhoto = 10;
 constexpr CGFloat kReviewRowBottomSpace = 18;
+// The city's and the offer's titles, and the least the offer's shrinks to.
+constexpr CGFloat kReviewRowTitleSize = 12;
+constexpr CGFloat kReviewRowSmallestTitleSize = 9;
 
 // The review text's look: "defaultStyle".
 TextStyle searchReviewMessageStyle() {
@@ -122,7 +128,7 @@ void KOZNewSearchReviewTableViewCell::buildInterface() {
     auto button = [&](CGFloat x, CGFloat buttonWidth, std::function<void(KOZNewSearchReviewTableViewCell&)> action) {
         auto made = std::make_shared<UIButton>(CGRect{x, 150, buttonWidth, 20});
         made->setTitleColor(ColorName::gray500.color(), UIControlState::normal);
-        if (auto title = made->titleLabel()) title->setFont(ext::font::regular(12));
+        if (auto title = made->titleLabel()) title->setFont(ext::font::regular(kReviewRowTitleSize));
         made->addTarget(
             [weak, action](UIControl&) {
                 if (auto cell = weak.lock()) action(*cell);
@@ -154,6 +160,26 @@ void KOZNewSearchReviewTableViewCell::awakeFromNib() {
     if (auto height = lineViewHeightConstraint.lock()) height->setConstant(1.0 / UIWindow::screenScale());
 }
 
+void KOZNewSearchReviewTableViewCell::layoutSubviews() {
+    KOZTableViewCell::layoutSubviews();
+    auto city = locationButton.lock();
+    auto title = offerTitleButton.lock();
+    if (!city || !title) return;
+    const CGFloat line = bounds().size.width - 2 * kReviewRowInset;
+    // A city of any name leaves at least half the line to the title.
+    const CGFloat cityWidth = std::min(city->sizeThatFits(CGSize{}).width, line / 2);
+    CGRect cityFrame = city->frame();
+    cityFrame.origin.x = kReviewRowInset;
+    cityFrame.size.width = cityWidth;
+    city->setFrame(cityFrame);
+    const CGFloat room = line - cityWidth;
+    (void)fitTitleFont(*title, room, kReviewRowTitleSize, kReviewRowSmallestTitleSize);
+    CGRect titleFrame = title->frame();
+    titleFrame.origin.x = cityFrame.maxX();
+    titleFrame.size.width = std::min(room, title->sizeThatFits(CGSize{}).width);
+    title->setFrame(titleFrame);
+}
+
 void KOZNewSearchReviewTableViewCell::configureWithModel(const KOZNewSearchReviewTableViewCellModel& value) {
     model = value;
     updateSubviews(value);
@@ -166,6 +192,7 @@ void KOZNewSearchReviewTableViewCell::updateSubviews(const KOZNewSearchReviewTab
     if (auto label = messageLabel.lock()) label->setAttributedText(value.message());
     if (auto button = locationButton.lock()) button->setTitle(value.locationString(), UIControlState::normal);
     if (auto button = offerTitleButton.lock()) button->setTitle(value.offerString(), UIControlState::normal);
+    setNeedsLayout();
     const bool photo = value.isHavePhoto();
     if (auto line = lineView.lock()) line->setHidden(photo);
     if (auto bottom = bottomSpaceConstraint.lock())

@@ -78,6 +78,10 @@ public:
 
     void buildInterface();
     void awakeFromNib() override;
+    // The city and the offer's title side by side on their line: each as
+    // wide as its title, the title shrunk (12 points down to 9) to fit
+    // what the city leaves of the line.
+    void layoutSubviews() override;
 
     virtual void configureWithModel(const KOZNewSearchReviewTableViewCellModel& model);
     virtual void updateSubviews(const KOZNewSearchReviewTableViewCellModel& model);

@@ -3,13 +3,17 @@
 #include "platform/ui/animation/CAAnimation.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CAGradientLayer.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "platform/ui/text/UIFont.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/search/rows/all_results/KOZNewSearchUnifiedSatisfactionTableViewCell.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,6 +267,46 @@ TEST_F(SatisfactionRowTest, AnswersSitCloserOnNarrowScreensAndTheRowNeverHighlig
     EXPECT_EQ(stack->spacing(), wide);
     row->fitAnswersToScreenWidth(374);
     EXPECT_EQ(stack->spacing(), 8);
+}
+
+// Every caption inside its answer at the screen's width, all five at one
+// size: the largest, in half points down from 12, at which the widest
+// ("매우 불만족") fits its share of the row.
+class SatisfactionRowAtScreenTest : public SatisfactionRowTest {
+protected:
+    CGFloat viewWidth() const override { return UIWindow::screenBounds().size.width; }
+};
+
+TEST_F(SatisfactionRowAtScreenTest, EveryCaptionFitsItsAnswerAtOneSizeAtScreenWidth) {
+    struct Width {
+        CGFloat screen;
+        CGFloat answer;
+        CGFloat captionSize;
+    };
+    // Each answer's share: the row less 16 points a side, less the gaps
+    // between the five (8 points under 375, else 12), in five.
+    const Width widths[] = {{320, 51.2, 9}, {375, 59, 10.5}, {414, 66.8, 12}};
+    auto row = showSatisfaction("오사카");
+    row->layoutIfNeeded();
+    std::optional<CGFloat> size;
+    for (int score = 1; score <= 5; ++score) {
+        SCOPED_TRACE(score);
+        auto button = answer(*row, score);
+        ASSERT_TRUE(button);
+        button->layoutIfNeeded();
+        auto caption = button->titleLabel();
+        const CGRect inButton = caption->convert(caption->bounds(), button.get());
+        EXPECT_GE(inButton.minX(), -0.5);
+        EXPECT_LE(inButton.maxX(), button->bounds().size.width + 0.5);
+        EXPECT_LE(button->sizeThatFits(CGSize{}).width, button->bounds().size.width + 0.5);
+        if (size) EXPECT_EQ(caption->font().pointSize(), *size) << "one size for all five";
+        size = caption->font().pointSize();
+        for (const auto& width : widths) {
+            if (width.screen != UIWindow::screenBounds().size.width) continue;
+            EXPECT_NEAR(button->bounds().size.width, width.answer, 0.01);
+            EXPECT_EQ(caption->font().pointSize(), width.captionSize);
+        }
+    }
 }
 
 }  // namespace
