@@ -70,6 +70,16 @@ void KOZNewSearchEmptyRecentlyTextsTableViewCell::updateRecommendedKeywords() {
         button->sizeToFit();
         stack->addArrangedSubview(button);
     }
+    // The stack is as tall as its words, so no word's button is stretched
+    // over the room left below the last one.
+    CGFloat height = 0;
+    for (const auto& view : stack->arrangedSubviews()) {
+        if (height > 0) height += stack->spacing();
+        height += view->frame().size.height;
+    }
+    CGRect frame = stack->frame();
+    frame.size.height = height;
+    stack->setFrame(frame);
 }
 
 void KOZNewSearchEmptyRecentlyTextsTableViewCell::buttonAction(UIButton& sender) {
