@@ -229,9 +229,10 @@ inline void unreachedControls(const std::shared_ptr<UIView>& root, const std::st
 }
 
 // The views shown whose constraints leave a part of their frame open
-// (LayoutAmbiguity.h): the solution keeps that part wherever the frame
-// held it, so it stands where an earlier layout or the code's first frame
-// left it, not where the screen's size puts it.
+// (LayoutAmbiguity.h): the solution keeps that part where the frame held
+// it or a tie-break put it, so it stands where an earlier layout, the
+// code's first frame or the order of its constraints left it, not where
+// the screen's size puts it.
 inline void openLayouts(const std::shared_ptr<UIView>& root, const std::string& screen, std::vector<std::string>& lines) {
     console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& holder) {
         if (holder->subviews().empty()) return true;

@@ -61,6 +61,9 @@ MORE = re.compile(r"더 ?보기|전체 ?보기")
 CARD = re.compile(r'^(?P<indent> *)(?P<kind>row|item) (?P<index>\d[^ "]*)(?: "(?P<text>.*)"| (?P<image>\(image\)))?(?: \([a-z ]+\))*$')
 BUTTON = re.compile(r'^(?P<indent> *)button(?: "(?P<title>.*?)")?(?: \[img: [^\]]*\])?(?: #(?P<id>\S+))?'
                     r'(?: (?P<index>\d\S*))?(?P<disabled> \(disabled\))?$')
+# The note beneath a strip that turns to its next card by itself, with the
+# row or item it is in.
+TURNS_BY_ITSELF = re.compile(r"^ *strip: .* scroll (?:left|right) (\S+) for the rest; turns by itself every ")
 FEEDBACK = re.compile(r"^(?:toast|alert|sheet|presented|push banner) ")
 TEXT = re.compile(r'^ *(?:row|item|label) [^"]*"(.*)"')
 PRICE = re.compile(r"₩ ?[\d,]+")
@@ -149,6 +152,29 @@ def unmarked(lines):
     return [line.replace(" (selected)", "").replace(" (tinted)", "").replace(" (dot)", "") for line in lines]
 
 
+def steady(lines):
+    """The unmarked lines as the page shows them whatever the clock reads: a
+    banner turns its pages on a timer, so which page it shows ("1 / 2") and
+    the card it shows are the clock's, as are the cards of a strip that
+    turns by itself (its note says so), no part of the page at rest."""
+    turning_strips = {match[1] for match in map(TURNS_BY_ITSELF.match, lines) if match}
+    kept, turning = [], None
+    for line in unmarked(lines):
+        indent = len(line) - len(line.lstrip())
+        if turning is not None and indent > turning:
+            continue
+        turning = None
+        card = CARD.match(line)
+        if card and card["index"].rpartition("/")[0] in turning_strips:
+            turning = indent
+            continue
+        if card and re.fullmatch(r"\d+ / \d+", card["text"] or ""):
+            turning = indent
+            line = re.sub(r'"\d+ / ', '"* / ', line)
+        kept.append(line)
+    return kept
+
+
 class Screen:
     """One screen as the console printed it: its class and title, texts,
     rows and items by index, and what the crawl taps on it."""
@@ -189,21 +215,11 @@ class Screen:
         """The lines of its rows and items and of what they hold, as the
         page shows them at rest (a field's focus and the mark a tap leaves on
         the card it chose aside)."""
-        lines, inside, turning = [], None, None
-        for line in unmarked(self.lines):
+        lines, inside = [], None
+        for line in steady(self.lines):
             indent = len(line) - len(line.lstrip())
-            if turning is not None and indent > turning:
-                continue
-            turning = None
-            card = CARD.match(line)
-            if card:
+            if CARD.match(line):
                 inside = indent if inside is None or indent < inside else inside
-                # A banner that turns its pages on a timer ("1 / 2") reads
-                # its page as the clock has it: which page, and the card it
-                # shows, are no part of the page at rest.
-                if re.fullmatch(r"\d+ / \d+", card["text"] or ""):
-                    turning = indent
-                    line = re.sub(r'"\d+ / ', '"* / ', line)
             elif inside is None or indent <= inside:
                 inside = None
                 continue
@@ -314,7 +330,7 @@ def walk(node, done):
                     continue
                 pages, bottom = [run.send("screen")], False
                 # A tap that only marks its card chosen opened nothing.
-                if unmarked(pages[0]) == unmarked(page.lines):
+                if steady(pages[0]) == steady(page.lines):
                     continue
                 for _ in range(READ_SCROLLS):
                     bottom = any(line.startswith("scroll: ") for line in run.send("scroll"))

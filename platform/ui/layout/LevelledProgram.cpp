@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -22,6 +23,50 @@ constexpr double kReducedCost = 1e-11;
 // to the size of its terms.
 constexpr double kProgramHolds = 1e-9;
 
+// GLPK keeps one environment per thread, which holds every problem made on
+// that thread; each environment given back after a failed call counts here,
+// so a programme knows whether its problem went with one.
+thread_local std::uint64_t environmentsFreed = 0;
+
+struct Escape {
+    std::jmp_buf to;
+};
+
+// GLPK's hook for an error inside it (a failed assertion, memory it cannot
+// get), called where GLPK would end the process: its state is undefined
+// then, so its environment is given back, as its manual says, and the
+// failed call is left for the seam that made it.
+[[noreturn]] void leaveFailedCall(void* info) {
+    glp_free_env();
+    ++environmentsFreed;
+    std::longjmp(static_cast<Escape*>(info)->to, 1);
+}
+
+// Where GLPK prints (an error's lines too, which it prints whatever
+// glp_term_out says): nowhere.
+int printNothing(void*, const char*) { return 1; }
+
+// Runs `body`, its calls of GLPK under the hook; false when one failed.
+// No frame between here and GLPK holds an object with a destructor (what
+// lives across a call is the programme's), since the jump back unwinds
+// none.
+template <class Body>
+bool withErrorsTaken(Body&& body) {
+    Escape escape;
+    glp_term_out(GLP_OFF);
+    glp_term_hook(printNothing, nullptr);
+    glp_error_hook(leaveFailedCall, &escape);
+    if (setjmp(escape.to)) return false;
+    try {
+        body();
+    } catch (...) {
+        glp_error_hook(nullptr, nullptr);
+        throw;
+    }
+    glp_error_hook(nullptr, nullptr);
+    return true;
+}
+
 std::size_t glpkBytes() {
     int count = 0, peak = 0;
     std::size_t total = 0, totalPeak = 0;
@@ -32,16 +77,20 @@ std::size_t glpkBytes() {
 }  // namespace
 
 LevelledProgram::~LevelledProgram() {
-    if (lp_) glp_delete_prob(lp_);
+    if (alive()) glp_delete_prob(lp_);
 }
+
+bool LevelledProgram::alive() const { return lp_ && environment_ == environmentsFreed; }
 
 double LevelledProgram::value(int variable) const {
     return variable >= 0 && variable < static_cast<int>(values_.size()) ? values_[variable] : 0;
 }
 
 std::size_t LevelledProgram::bytesHeld() const {
-    std::size_t bytes = bytes_ + values_.capacity() * sizeof(double) + follows_.capacity() + broken_.capacity() +
-                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity() + required_.capacity()) *
+    std::size_t bytes = (alive() ? bytes_ : 0) + (values_.capacity() + tabEntries_.capacity()) * sizeof(double) +
+                        follows_.capacity() + broken_.capacity() +
+                        (rowOf_.capacity() + firstError_.capacity() + secondError_.capacity() + required_.capacity() +
+                         objective_.capacity() + tabIndex_.capacity()) *
                             sizeof(int);
     for (const auto& level : levelColumns_) bytes += level.capacity() * sizeof(int);
     for (const auto& level : levelWeights_) bytes += level.capacity() * sizeof(double);
@@ -54,6 +103,7 @@ std::size_t LevelledProgram::bytesHeld() const {
 void LevelledProgram::load(const LinearSolver& system) {
     using R = LinearSolver::Relation;
     lp_ = glp_create_prob();
+    environment_ = environmentsFreed;
     glp_set_obj_dir(lp_, GLP_MIN);
     variables_ = system.variables_;
     const auto& recorded = system.recorded_;
@@ -77,11 +127,18 @@ void LevelledProgram::load(const LinearSolver& system) {
     }
     if (columns > 0) glp_add_cols(lp_, columns);
     // The matrix, 1-based; a variable named twice in a row counts once.
-    std::vector<int> rowIndex{0}, columnIndex{0};
-    std::vector<double> entries{0};
-    std::vector<double> dense(static_cast<std::size_t>(variables_) + 1, 0);
-    std::vector<char> seen(static_cast<std::size_t>(variables_) + 1, 0);
-    std::vector<int> used;
+    auto& rowIndex = matrixRows_;
+    auto& columnIndex = matrixColumns_;
+    auto& entries = matrixEntries_;
+    auto& dense = dense_;
+    auto& seen = seen_;
+    auto& used = used_;
+    rowIndex.assign(1, 0);
+    columnIndex.assign(1, 0);
+    entries.assign(1, 0);
+    dense.assign(static_cast<std::size_t>(variables_) + 1, 0);
+    seen.assign(static_cast<std::size_t>(variables_) + 1, 0);
+    used.clear();
     int rows = 0;
     terms_ = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -115,6 +172,13 @@ void LevelledProgram::load(const LinearSolver& system) {
     if (rows > 0) glp_add_rows(lp_, rows);
     terms_ = entries.size() - 1;
     glp_load_matrix(lp_, static_cast<int>(terms_), rowIndex.data(), columnIndex.data(), entries.data());
+    // GLPK holds the matrix now.
+    std::vector<int>().swap(matrixRows_);
+    std::vector<int>().swap(matrixColumns_);
+    std::vector<int>().swap(used_);
+    std::vector<double>().swap(matrixEntries_);
+    std::vector<double>().swap(dense_);
+    std::vector<char>().swap(seen_);
     required_.clear();
     for (std::size_t i = 0; i < count; ++i)
         if (rowOf_[i] && recorded[i].level == LinearSolver::kRequired) required_.push_back(static_cast<int>(i));
@@ -152,9 +216,26 @@ void LevelledProgram::setBounds(const LinearSolver& system, std::size_t upTo) {
 
 LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool edit, std::uint64_t allowance,
                                                 std::uint64_t& work) {
-    glp_term_out(GLP_OFF);
+    Outcome outcome = Outcome::cannot;
+    if (withErrorsTaken([&] { outcome = solveInGlpk(system, edit, allowance, work); })) return outcome;
+    // The problem went with GLPK's environment.
+    lp_ = nullptr;
+    bytes_ = 0;
     followsOf_ = -1;
     values_.clear();
+    return Outcome::failed;
+}
+
+LevelledProgram::Outcome LevelledProgram::solveInGlpk(const LinearSolver& system, bool edit, std::uint64_t allowance,
+                                                      std::uint64_t& work) {
+    followsOf_ = -1;
+    values_.clear();
+    // A problem that went with GLPK's environment (another programme's
+    // failed call) is built afresh.
+    if (lp_ && !alive()) {
+        lp_ = nullptr;
+        bytes_ = 0;
+    }
     const bool warm = edit && lp_ && rowOf_.size() == system.recorded_.size() && variables_ == system.variables_;
     if (!warm && lp_) {
         glp_delete_prob(lp_);
@@ -198,7 +279,8 @@ LevelledProgram::Outcome LevelledProgram::solve(const LinearSolver& system, bool
         from = low + 1;
         setBounds(system, required_.size());
     }
-    std::vector<int> objective;
+    auto& objective = objective_;
+    objective.clear();
     for (std::size_t l = 0; l < levelColumns_.size(); ++l) {
         if (levelColumns_[l].empty()) continue;
         for (const int j : objective) glp_set_obj_coef(lp_, j, 0);
@@ -303,7 +385,7 @@ bool LevelledProgram::holds(const LinearSolver& system) const {
 }
 
 bool LevelledProgram::followsTarget(int variable, int constraint) const {
-    if (!lp_ || variable < 0 || variable >= variables_ || constraint < 0 ||
+    if (!alive() || variable < 0 || variable >= variables_ || constraint < 0 ||
         constraint >= static_cast<int>(rowOf_.size()))
         return false;
     const int marker = firstError_[static_cast<std::size_t>(constraint)],
@@ -312,22 +394,27 @@ bool LevelledProgram::followsTarget(int variable, int constraint) const {
     if (followsOf_ != constraint) {
         followsOf_ = constraint;
         follows_.assign(static_cast<std::size_t>(variables_), 0);
-        if (glp_get_col_stat(lp_, marker) != GLP_BS && glp_get_col_stat(lp_, other) != GLP_BS &&
-            (glp_bf_exists(lp_) || glp_factorize(lp_) == 0)) {
-            // The basic variables that move when the marker does: the
-            // marker's column of the tableau.
-            const int rows = glp_get_num_rows(lp_);
-            std::vector<int> index(static_cast<std::size_t>(rows) + 1);
-            std::vector<double> entries(static_cast<std::size_t>(rows) + 1);
-            const int length = glp_eval_tab_col(lp_, rows + marker, index.data(), entries.data());
-            for (int k = 1; k <= length; ++k) {
-                const int j = index[static_cast<std::size_t>(k)] - rows;
-                if (j >= 1 && j <= variables_ && std::abs(entries[static_cast<std::size_t>(k)]) > 1e-9)
-                    follows_[static_cast<std::size_t>(j - 1)] = 1;
-            }
-        }
+        // A failed call leaves none followed (and the problem gone).
+        if (!withErrorsTaken([&] { markFollowers(marker, other); })) follows_.assign(follows_.size(), 0);
     }
     return follows_[static_cast<std::size_t>(variable)];
+}
+
+// The basic variables that move when the marker does: the marker's column
+// of the tableau.
+void LevelledProgram::markFollowers(int marker, int other) const {
+    if (glp_get_col_stat(lp_, marker) == GLP_BS || glp_get_col_stat(lp_, other) == GLP_BS ||
+        (!glp_bf_exists(lp_) && glp_factorize(lp_) != 0))
+        return;
+    const int rows = glp_get_num_rows(lp_);
+    tabIndex_.assign(static_cast<std::size_t>(rows) + 1, 0);
+    tabEntries_.assign(static_cast<std::size_t>(rows) + 1, 0);
+    const int length = glp_eval_tab_col(lp_, rows + marker, tabIndex_.data(), tabEntries_.data());
+    for (int k = 1; k <= length; ++k) {
+        const int j = tabIndex_[static_cast<std::size_t>(k)] - rows;
+        if (j >= 1 && j <= variables_ && std::abs(tabEntries_[static_cast<std::size_t>(k)]) > 1e-9)
+            follows_[static_cast<std::size_t>(j - 1)] = 1;
+    }
 }
 
 // --- the solver's side: when the programme answers

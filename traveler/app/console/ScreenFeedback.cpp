@@ -215,21 +215,33 @@ void ScreenFeedback::report(std::ostream& out, bool settled) {
     for (const auto& toast : toastsOnScreen()) {
         if (isNew(seenToasts_, std::static_pointer_cast<UIView>(toast))) print(toastLine(*toast));
     }
-    // An alert uncovered again when the one over it closes is not new.
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen());
-    const bool newAlert = alert && isNew(seenAlerts_, alert);
-    // A presentation is news until it is announced, and again once it has
-    // been dismissed. It is read at rest, or when an alert comes over it,
-    // which shows it as it stands; an alert has its own line, after it.
+    // Every presentation that stands, lowest first, each once. A screen is
+    // news until it is announced, and again once it has been dismissed; it
+    // is read at rest, when what it shows no longer depends on how soon its
+    // answers came. An alert is printed as it appears, however soon another
+    // came over it, unless it lies over a screen not yet announced: then
+    // both wait for rest, the screen first. An alert uncovered again when
+    // the one over it closes is not new.
     const auto standing = presentations();
     std::erase_if(seenPresented_, [&](const auto& weak) {
         return std::find(standing.begin(), standing.end(), weak.lock()) == standing.end();
     });
+    bool unannouncedBeneath = false;
     for (const auto& presented : standing) {
-        if ((!settled && !newAlert) || std::dynamic_pointer_cast<UIAlertController>(presented)) continue;
-        if (isNew(seenPresented_, presented)) print(presentedLine(presented));
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(presented)) {
+            if (!unannouncedBeneath && isNew(seenAlerts_, alert)) print(alertLine(*alert));
+            continue;
+        }
+        const bool announced = std::any_of(seenPresented_.begin(), seenPresented_.end(),
+                                           [&](const auto& weak) { return weak.lock() == presented; });
+        if (announced) continue;
+        if (!settled) {
+            unannouncedBeneath = true;
+            continue;
+        }
+        seenPresented_.push_back(presented);
+        print(presentedLine(presented));
     }
-    if (newAlert) print(alertLine(*alert));
     const auto banner = bannerLine();
     if (banner && banner != seenBanner_) print(*banner);
     seenBanner_ = banner;

@@ -36,8 +36,10 @@ class UIViewController;
 // report() between the run loop's turns, so a toast that comes and goes
 // while a command runs is still printed. A presented screen is announced
 // once the application is at rest (`settled`): it fades in and fills its
-// texts after it is presented. What is presented when the feedback is made
-// is no news. Keeps only weak references. Main thread only.
+// texts after it is presented. Every alert that stands is printed, lowest
+// first, the one another covered at once too; one over a screen not yet
+// announced waits for it, so the lines come in the order the screens stand.
+// What is presented when the feedback is made is no news. Keeps only weak references. Main thread only.
 class ScreenFeedback {
 public:
     ScreenFeedback();

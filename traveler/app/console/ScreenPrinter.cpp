@@ -40,8 +40,14 @@ std::string ScreenPrinter::line(const ScreenNode& node) {
         const std::string row = node.index.empty() ? "" : " " + node.index;
         std::string swipes = node.moreLeft ? "scroll left" + row : "";
         if (node.moreRight) swipes += (swipes.empty() ? "" : " or ") + std::string("scroll right") + row;
-        return "strip: " + std::to_string(node.shownCards) + " of " + std::to_string(node.cards) + " cards shown; " +
-               swipes + " for the rest";
+        std::string line = "strip: " + std::to_string(node.shownCards) + " of " + std::to_string(node.cards) +
+                           " cards shown; " + swipes + " for the rest";
+        if (node.turnsEvery > 0) {
+            std::ostringstream seconds;
+            seconds << node.turnsEvery;
+            line += "; turns by itself every " + seconds.str() + " s";
+        }
+        return line;
     }
     const bool cell = node.kind == "row" || node.kind == "item";
     // What a list shows beside its rows reads as a row does, without an index.

@@ -15,6 +15,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewLayout.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace screen_reading {
 
@@ -357,6 +359,20 @@ std::string fieldText(const UITextField& field) {
     std::string dots;
     for (std::size_t count = text::graphemeCount(field.text()); count > 0; --count) dots += "•";
     return dots;
+}
+
+std::optional<std::pair<int, int>> endlessPage(UIScrollView& pager) {
+    auto* endless = dynamic_cast<InfiniteCollectionView*>(&pager);
+    if (!endless) return std::nullopt;
+    int rows = 0;
+    for (int item = 0; item < endless->numberOfItems(0); ++item) rows = std::max(rows, endless->usableItem(item) + 1);
+    if (rows == 0) return std::nullopt;
+    return std::pair{endless->currentIndex() + 1, rows};
+}
+
+double turnsEvery(const UICollectionView& strip) {
+    const auto* endless = dynamic_cast<const InfiniteCollectionView*>(&strip);
+    return endless ? endless->automaticSlidingInterval() : 0;
 }
 
 bool isFaint(const UIColor& color) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MonthCalendarView;
@@ -224,6 +225,14 @@ struct ListExtra {
 // table is asked for a section's title only once it has loaded.
 std::vector<ListExtra> listExtras(UITableView& table);
 std::vector<ListExtra> listExtras(UICollectionView& collection);
+
+// An endless pager's own page in view and how many pages it has, as its
+// counter reads them (the copies it lays beside its pages aside); none for
+// any other list.
+std::optional<std::pair<int, int>> endlessPage(UIScrollView& pager);
+// How often a pager turns to its next page by itself, on a timer, in
+// seconds; 0 for one that stays where a finger left it.
+double turnsEvery(const UICollectionView& strip);
 
 // The title of a screen: its own, its navigation item's, a title it drew in
 // the bar, its tab's.

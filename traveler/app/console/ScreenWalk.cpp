@@ -16,7 +16,6 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/images/UIImage.h"
-#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -41,6 +40,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <type_traits>
 
 using namespace screen_reading;
@@ -528,8 +528,9 @@ struct Walker {
     }
 
     // Beneath the last card of a strip that holds more than it shows: how
-    // many it shows, and each direction in which a swipe shows a card not
-    // yet shown (one cut off at the edge is shown all the same).
+    // many it shows, each direction in which a swipe shows a card not yet
+    // shown (one cut off at the edge is shown all the same), and how often
+    // a pager that turns by itself turns: what it shows is then the clock's.
     void stripNote(UICollectionView& collection, int depth, const std::string& prefix) {
         // A pager outside rows (a gallery's photos) turns by `scroll left|right`
         // and counts its own pages. A row's index holds a dot; a list's number ("2/") none.
@@ -560,6 +561,7 @@ struct Walker {
         line.cards = cards;
         line.moreLeft = left;
         line.moreRight = right;
+        line.turnsEvery = turnsEvery(collection);
     }
 
     void barItems(const std::shared_ptr<UIViewController>& screen, int depth) {
@@ -743,14 +745,7 @@ ScreenWalk::Page ScreenWalk::page(UIScrollView& pager) {
     shown.pages = std::max(width > 0 ? static_cast<int>(std::ceil(pager.contentSize().width / width)) : 1, 1);
     // An endless pager lays copies beside its pages: it reads the page of
     // its own that it shows, as its counter does, never a copy's place.
-    if (auto* endless = dynamic_cast<InfiniteCollectionView*>(&pager)) {
-        int rows = 0;
-        for (int item = 0; item < endless->numberOfItems(0); ++item) rows = std::max(rows, endless->usableItem(item) + 1);
-        if (rows > 0) {
-            shown.page = endless->currentIndex() + 1;
-            shown.pages = rows;
-        }
-    }
+    if (const auto endless = endlessPage(pager)) std::tie(shown.page, shown.pages) = *endless;
     return shown;
 }
 

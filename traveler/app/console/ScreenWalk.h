@@ -54,11 +54,14 @@ struct ScreenNode {
     std::vector<std::string> tabs;
     int focusedTab = -1;
     // "strip": the cards it shows and holds, and the directions in which a
-    // swipe shows a card not yet shown (`index` names its row).
+    // swipe shows a card not yet shown (`index` names its row); a pager
+    // that turns to its next page by itself on a timer, every so many
+    // seconds (0: it stays).
     int shownCards = 0;
     int cards = 0;
     bool moreLeft = false;
     bool moreRight = false;
+    double turnsEvery = 0;
 
     bool operator==(const ScreenNode&) const = default;
 };

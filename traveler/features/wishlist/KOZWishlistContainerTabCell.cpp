@@ -2,6 +2,7 @@
 
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/wishlist/KOZWishlistTitleItem.h"
@@ -26,6 +27,8 @@ std::shared_ptr<KOZWishlistContainerTabCell> KOZWishlistContainerTabCell::make(c
     auto content = cell->contentView();
     content->addSubview(cell->titleLabel());
     content->addSubview(cell->countLabel());
+    // The title as wide as its text, the count the rest of the cell.
+    cell->titleLabel()->setContentHuggingPriority(UILayoutPriority(251), UILayoutConstraintAxis::horizontal);
     cell->layoutLabels();
     return cell;
 }

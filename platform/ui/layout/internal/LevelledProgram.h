@@ -28,9 +28,18 @@ struct glp_prob;
 // as the tableau leaves it: the first such is found by halving the
 // required constraints taken, each half a run of the simplex from the
 // basis before.
+//
+// GLPK prints nothing, and its errors never end the process: a call that
+// fails inside it (an assertion of its presolver, scaling, factorisation or
+// simplex on coefficients of hundreds of orders of magnitude, memory it
+// cannot get) is taken by its error hook, which gives GLPK's environment on
+// this thread back, every programme's problem with it. That solve cannot
+// answer (failed: the tableau's again); each programme whose problem went
+// builds it afresh at its next solve, and until then follows no target.
 class LevelledProgram {
 public:
-    enum class Outcome { solved, cannot, pastAllowance };
+    // `failed`: a call failed inside GLPK (see above); it cannot answer.
+    enum class Outcome { solved, cannot, pastAllowance, failed };
     LevelledProgram() = default;
     ~LevelledProgram();
     LevelledProgram(const LevelledProgram&) = delete;
@@ -61,11 +70,17 @@ private:
     enum class Step { optimal, infeasible, pastAllowance, failed };
     void load(const LinearSolver& system);
     void setBounds(const LinearSolver& system, std::size_t upTo);
+    Outcome solveInGlpk(const LinearSolver& system, bool edit, std::uint64_t allowance, std::uint64_t& work);
     Step simplex(bool presolve);
     static Outcome outcomeOf(Step step);
     bool holds(const LinearSolver& system) const;
+    void markFollowers(int marker, int other) const;
+    // Whether the problem is still GLPK's (none went since it was made).
+    bool alive() const;
 
     glp_prob* lp_ = nullptr;
+    // GLPK's environments given back on this thread when lp_ was made.
+    std::uint64_t environment_ = 0;
     int variables_ = 0;
     // Per constraint its row (0: none) and its errors' columns (0: none).
     std::vector<int> rowOf_, firstError_, secondError_;
@@ -83,4 +98,12 @@ private:
     std::size_t terms_ = 0, bytes_ = 0;
     mutable int followsOf_ = -1;
     mutable std::vector<char> follows_;
+    // What lives across a call of GLPK (no frame between the hook's setjmp
+    // and GLPK holds an object to destroy): the matrix as loaded, a level's
+    // objective, a column of the tableau.
+    std::vector<int> matrixRows_, matrixColumns_, used_, objective_;
+    std::vector<double> matrixEntries_, dense_;
+    std::vector<char> seen_;
+    mutable std::vector<int> tabIndex_;
+    mutable std::vector<double> tabEntries_;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/layout/internal/LevelledProgram.h"
 #include "platform/ui/layout/internal/LinearSolver.h"
 
 #include "tests/support/CaseTable.h"
@@ -266,6 +267,164 @@ TEST(LevelledProgram, GivesUpPastItsAllowanceOfWork) {
     short_.setWorkAllowance(needed);
     EXPECT_TRUE(short_.solve());
     expectRowWidths(short_, n, 20.0 * n);
+}
+
+// `unknowns` unknowns and three times as many constraints of one to three
+// terms, drawn from `seed`: each multiplier and constant ±10^e, e uniform
+// in ±`span`, a relation of the three, required or at a level of three.
+std::vector<Recorded> wideSystem(int unknowns, unsigned seed, double span) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> exponent(-span, span);
+    std::uniform_int_distribution<int> pick(0, 1000000);
+    auto wide = [&] { return (pick(random) % 4 == 0 ? -1 : 1) * std::pow(10.0, exponent(random)); };
+    std::vector<Recorded> rows;
+    for (int k = 0; k < 3 * unknowns; ++k) {
+        Recorded row{{}, 0, R::equal, kRequired};
+        const int terms = 1 + pick(random) % 3;
+        for (int q = 0; q < terms; ++q) row.terms.push_back({pick(random) % unknowns, wide()});
+        row.constant = wide();
+        row.relation = static_cast<R>(pick(random) % 3);
+        row.level = pick(random) % 2 ? kRequired : pick(random) % 3;
+        row.weight = 1 + 1e-3 * (pick(random) % 7);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+struct WideCase {
+    const char* name;
+    int unknowns;
+    unsigned seed;
+    double span;
+};
+
+// Whether each required constraint not left out reads true at `value`,
+// within kHoldTolerance of the size of its terms.
+template <class Value>
+void expectRequiredTrue(const std::vector<Recorded>& rows, Value value, const std::vector<char>& leftOut) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Recorded& row = rows[k];
+        if (row.level != kRequired || leftOut[k]) continue;
+        double v = row.constant, scale = std::abs(row.constant);
+        for (const auto& term : row.terms) {
+            v += term.coefficient * value(term.variable);
+            scale += std::abs(term.coefficient * value(term.variable));
+        }
+        const double tolerance = LinearSolver::kHoldTolerance * (1 + scale);
+        const bool holds = row.relation == R::equal    ? std::abs(v) <= tolerance
+                           : row.relation == R::atMost ? v <= tolerance
+                                                       : v >= -tolerance;
+        EXPECT_TRUE(holds) << "constraint " << k << " reads " << v;
+    }
+}
+
+class WideProgram : public CaseTest<WideCase> {};
+
+// Systems on which GLPK's simplex reports an optimum that leaves a required
+// constraint false, far past round-off (one of two unknowns at 2.9e7 where
+// 0.25 x + 0.03 <= 0 bounds it), or by a few millionths of its terms: the
+// programme reads its answer and does not say it solved them.
+CASE_TEST(WideProgram, NeverSaysSolvedWhereARequiredConstraintReadsFalse) {
+    const auto [name, unknowns, seed, span] = GetParam();
+    const auto rows = wideSystem(unknowns, seed, span);
+    LinearSolver system;
+    record(system, unknowns, rows);
+    LevelledProgram program;
+    std::uint64_t work = 0;
+    if (program.solve(system, false, LinearSolver::kDefaultWorkBudget, work) != LevelledProgram::Outcome::solved)
+        return;
+    std::vector<char> leftOut(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = program.broken(static_cast<int>(k));
+    expectRequiredTrue(rows, [&](int u) { return program.value(u); }, leftOut);
+}
+
+INSTANTIATE_CASES(Systems, WideProgram,
+                  {
+                      WideCase{"two_unknowns_within_1e5", 2, 50, 5},
+                      WideCase{"ten_unknowns_within_1e5", 10, 49, 5},
+                      WideCase{"twenty_unknowns_within_1e3", 20, 56, 3},
+                      WideCase{"fifty_unknowns_within_1e2", 50, 90, 2},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// Systems of 200 unknowns and multipliers and constants from 1e-150 to
+// 1e150, each of which GLPK fails on inside.
+constexpr int kWideUnknowns = 200;
+constexpr double kWideSpan = 150;
+
+class WideSystem : public CaseTest<WideCase> {};
+
+// A system GLPK fails on inside (an assertion, a scale factor that
+// underflows to 0), where it would end the process: the programme given it
+// cannot answer, and GLPK prints nothing. The solver, whose tableau passes
+// its share on it, answers it by the tableau, each required constraint it
+// says held true at its answer; given an allowance one short of that, it
+// gives up past it (the layout keeps its frames and says so).
+CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
+    const auto [name, unknowns, seed, span] = GetParam();
+    const auto rows = wideSystem(unknowns, seed, span);
+    LinearSolver solver;
+    record(solver, unknowns, rows);
+    LevelledProgram program;
+    std::uint64_t work = 0;
+    ::testing::internal::CaptureStdout();
+    const auto outcome = program.solve(solver, false, LinearSolver::kDefaultWorkBudget, work);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(outcome, LevelledProgram::Outcome::failed);
+    EXPECT_EQ(program.value(0), 0);
+    EXPECT_FALSE(program.followsTarget(0, 0));
+
+    ::testing::internal::CaptureStdout();
+    const bool solved = solver.solve();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(solved);
+    EXPECT_FALSE(solver.lastSolveProgrammed());
+    std::vector<char> leftOut(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = !solver.held(static_cast<int>(k));
+    expectRequiredTrue(rows, [&](int u) { return solver.value(u); }, leftOut);
+
+    LinearSolver short_;
+    record(short_, unknowns, rows);
+    short_.setWorkAllowance(solver.workDone() - 1);
+    EXPECT_FALSE(short_.solve());
+    EXPECT_TRUE(short_.pastWorkBudget());
+}
+
+INSTANTIATE_CASES(Systems, WideSystem,
+                  {
+                      WideCase{"simplex_ratio_test", kWideUnknowns, 17, kWideSpan},
+                      WideCase{"presolve", kWideUnknowns, 8, kWideSpan},
+                      WideCase{"factorisation", kWideUnknowns, 33, kWideSpan},
+                      WideCase{"row_scaling", kWideUnknowns, 31, kWideSpan},
+                      WideCase{"column_scaling", kWideUnknowns, 9, kWideSpan},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// GLPK gives its environment back when a call fails inside, every problem
+// in it: a programme kept from before (a row of views) solves its next edit
+// afresh, to a fresh solve's answer.
+TEST(LevelledProgram, AnswersAnEditAfterAnotherProgrammeFailedInside) {
+    constexpr int n = 600;
+    LinearSolver kept;
+    record(kept, 2 * n, rowSystem(n, 12000));
+    ASSERT_TRUE(kept.solve());
+    ASSERT_TRUE(kept.lastSolveProgrammed());
+
+    LinearSolver wide;
+    record(wide, kWideUnknowns, wideSystem(kWideUnknowns, 17, kWideSpan));
+    LevelledProgram failing;
+    std::uint64_t work = 0;
+    ASSERT_EQ(failing.solve(wide, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::failed);
+
+    const auto rows = rowSystem(n, 12007);
+    record(kept, 2 * n, rows);
+    ASSERT_TRUE(kept.solve());
+    EXPECT_TRUE(kept.lastSolveProgrammed());
+    expectRowWidths(kept, n, 12007);
+    LinearSolver fresh;
+    record(fresh, 2 * n, rows);
+    ASSERT_TRUE(fresh.solve());
+    for (int u = 0; u < 2 * n; ++u) ASSERT_NEAR(kept.value(u), fresh.value(u), 1e-6) << "unknown " << u;
 }
 
 }  // namespace koz_levelled_program_tests

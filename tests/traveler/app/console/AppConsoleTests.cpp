@@ -350,6 +350,36 @@ TEST_F(AppConsoleTest, ToastsAndAlertsArePrintedWhicheverCommandBroughtThem) {
     if (auto alert = std::dynamic_pointer_cast<UIAlertController>(ScreenWalk::topScreen())) alert->dismiss(false);
 }
 
+TEST_F(AppConsoleTest, AlertsThatCameTogetherArePrintedEachOnceOverTheScreenAsItStandsAtRest) {
+    auto confirm = [] { return std::make_shared<UIAlertAction>(std::string("확인"), UIAlertActionStyle::default_); };
+    // Two in one turn, the second over the first: no report saw the first
+    // on top, and closing the second uncovers nothing new.
+    DispatchQueue::main().async([confirm] {
+        showAlert(std::nullopt, std::string("첫째"), {confirm()});
+        showAlert(std::nullopt, std::string("둘째"), {confirm()});
+    });
+    EXPECT_EQ(run("wait 0"), "alert \"\" \"첫째\" [확인]\nalert \"\" \"둘째\" [확인]\n");
+    EXPECT_EQ(run("tap 확인"), "");
+    EXPECT_EQ(run("tap 확인"), "");
+
+    // A screen with an alert over it at once, which fills its text a step
+    // later: it is read as it stands at rest, before the alert's line,
+    // however soon the alert came.
+    auto page = std::make_shared<UIViewController>();
+    auto state = std::make_shared<UILabel>(CGRect{0, 100, 200, 20});
+    state->setText(std::string("불러오는 중"));
+    page->view()->addSubview(state);
+    DispatchQueue::main().async([this, page, state, confirm] {
+        screen->present(page, false);
+        showAlert(page, std::nullopt, std::string("실패했습니다."), UIAlertControllerStyle::alert, {confirm()});
+        DispatchQueue::main().asyncAfter(0.1, [state] { state->setText(std::string("다시 시도해 주세요.")); });
+    });
+    EXPECT_EQ(run("wait 0"),
+              "presented UIViewController \"다시 시도해 주세요.\"\nalert \"\" \"실패했습니다.\" [확인]\n");
+    EXPECT_EQ(run("tap 확인"), "");
+    page->dismiss(false);
+}
+
 namespace {
 
 // What a command sets going lands before the next command runs, however

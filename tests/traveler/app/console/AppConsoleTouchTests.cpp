@@ -25,6 +25,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
@@ -220,6 +221,38 @@ std::function<void(UITableViewCell&)> stripRow(const std::shared_ptr<SwipedStrip
         holder->addSubview(cards);
         cards->reloadData();
         cards->layoutIfNeeded();
+    };
+}
+
+// Three banners in an endless pager across a row, as the tour and ticket
+// home's banners turn: every `seconds` by themselves, or never (0).
+class EndlessBanners : public InfiniteCollectionViewDataSource {
+public:
+    int numberOfItems(InfiniteCollectionView&, int) override { return 3; }
+    std::shared_ptr<UICollectionViewCell> cellForItemAt(InfiniteCollectionView& pager, const IndexPath& shownAt,
+                                                        const IndexPath& row) override {
+        auto cell = pager.dequeueReusableCell("banner", shownAt);
+        for (const auto& old : std::vector(cell->contentView()->subviews())) old->removeFromSuperview();
+        auto label = std::make_shared<UILabel>(CGRect{0, 0, 200, 20});
+        label->setText("배너 " + std::to_string(row.item()));
+        cell->contentView()->addSubview(label);
+        return cell;
+    }
+};
+
+std::function<void(UITableViewCell&)> bannerRow(TouchScene& scene, double seconds) {
+    auto banners = std::make_shared<EndlessBanners>();
+    scene.kept.push_back(banners);
+    return [banners, seconds](UITableViewCell& cell) {
+        auto pager = InfiniteCollectionView::make(CGRect{0, 0, 375, 40});
+        static_cast<UICollectionViewFlowLayout&>(*pager->collectionViewLayout()).itemSize = {375, 40};
+        pager->registerClass<UICollectionViewCell>("banner");
+        pager->setInfiniteDataSource(banners);
+        pager->setAutomaticSlidingInterval(seconds);
+        cell.contentView()->addSubview(pager);
+        pager->reloadData();
+        pager->scrollToPage(0, false);
+        pager->layoutIfNeeded();
     };
 }
 
@@ -586,6 +619,14 @@ const TouchCase kTouchCases[] = {
      {"scroll right 0.0"},
      {"  item 0.0/0.6 \"카드 6\"", "  strip: 4 of 7 cards shown; scroll left 0.0 for the rest"},
      {"scroll right 0.0 for the rest", "or scroll right"}},
+    {"APagerThatTurnsByItselfSaysHowOftenBeneathItsCard",
+     [](TouchScene& scene) { touchTable(scene, {bannerRow(scene, 7), bannerRow(scene, 0)}); },
+     // What it shows is the clock's; one that stays where a finger left it says nothing of the kind.
+     {"screen"},
+     {"    item 0.0/0.1 \"배너 0\"",
+      "    strip: 1 of 5 cards shown; scroll left 0.0 or scroll right 0.0 for the rest; turns by itself every 7 s",
+      "    item 0.1/0.1 \"배너 0\"", "    strip: 1 of 5 cards shown; scroll left 0.1 or scroll right 0.1 for the rest"},
+     {"0.1 for the rest; turns"}},
     {"ControlsOneIdentifierOrTextNamesAreToldApartByTheirIndexes",
      [](TouchScene& scene) {
          const auto trip = [](const char* title) {

@@ -81,6 +81,11 @@ private:
 
 class ChatScreenTest : public ScreenTest {
 protected:
+    ChatScreenTest() = default;
+    // On the manual clock from `time`: what the chat puts off (the list's
+    // scroll to its end) runs when the test moves time, never in between.
+    explicit ChatScreenTest(ManualTime time) : ScreenTest(time) {}
+
     void SetUp() override {
         ScreenTest::SetUp();
         wireApplication();

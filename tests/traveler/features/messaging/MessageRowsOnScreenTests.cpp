@@ -8,6 +8,7 @@
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 #include "tests/support/FrameReading.h"
 
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
@@ -59,16 +60,27 @@ using frame_reading::frameText;
 using frame_reading::onScreen;
 using frame_reading::within;
 
+// The rows are read once the list has come to rest: on the manual clock a
+// day after the thread, so each send is dated a second after the last, in a
+// day of its own, and the list's scroll to its end, put off by the chat,
+// runs before the rows are walked, never while a row is read.
 class MessageRowsOnScreen : public chat_test::ChatScreenTest {
 protected:
+    MessageRowsOnScreen() : ChatScreenTest(ManualTime{chat_test::kAfternoon + chat_test::kDay}) {}
     void SetUp() override {
         ChatScreenTest::SetUp();
         open([](KOZMessageDetailViewController& chat) {
             chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON())));
         }, 0);
+        turn();
         table = screen->tableView.lock();
         ASSERT_TRUE(table);
         apiServer().reset();
+    }
+    // Time moves on a second: what the chat put off has run.
+    void turn() {
+        RunLoop::main().advance(1);
+        settle();
     }
     // Sends `text` and waits for the answer: the server's empty answer fails it.
     void sendFailing(const std::string& text) {
@@ -79,7 +91,7 @@ protected:
         screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
         ASSERT_TRUE(waitForRequests(1));
         composer->resignFirstResponder();
-        settle();
+        turn();
     }
     // What of `view` lies outside the screen or its row, if anything.
     static std::string misplaced(const char* what, const UIView& view, const UIView& row) {

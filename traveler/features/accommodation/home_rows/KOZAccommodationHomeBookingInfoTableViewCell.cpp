@@ -3,6 +3,7 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/text/TextStyle.h"
 #include "platform/ui/views/UILabel.h"
@@ -67,6 +68,8 @@ void KOZAccommodationHomeBookingInfoTableViewCell::buildInterface() {
         title->setFont(ext::font::regular(13));
         title->setTextColor(ColorName::gray700.color());
         title->setText(std::string(caption));
+        // The caption as wide as its text, the value the rest of the line.
+        title->setContentHuggingPriority(UILayoutPriority(251), UILayoutConstraintAxis::horizontal);
         auto value = std::make_shared<UILabel>();
         value->setUserInteractionEnabled(true);
         line->addArrangedSubview(title);

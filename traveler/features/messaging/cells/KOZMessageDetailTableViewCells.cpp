@@ -9,6 +9,7 @@
 #include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/DateExtensions.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
@@ -139,6 +140,7 @@ void KOZMessageDetailGuideTableViewCell::buildInterface() {
         // A long message wraps rather than pushing its time off the screen.
         make.right.lessThanOrEqualToSuperview().offset(-16);
     });
+    time->setContentCompressionResistancePriority(UILayoutPriority(751), UILayoutConstraintAxis::horizontal);
     guideProfileImageView = picture;
     messageLabel = text;
     timeLabel = time;

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/text/TaggedTextStyle.h"
 #include "platform/ui/views/UIImageView.h"
@@ -191,7 +192,10 @@ void KOZNewSearchOfferTableViewCell::updateStackView(
     const auto* originalPrice = text(KOZNewSearchOfferEtcKey::originalPrice);
     const auto* mainPrice = text(KOZNewSearchOfferEtcKey::mainPrice);
     if (originalPrice && mainPrice) {
-        stack->addArrangedSubview(searchOfferPriceLabel(*originalPrice, original));
+        // The struck price as wide as its text, the main price the rest.
+        auto struck = searchOfferPriceLabel(*originalPrice, original);
+        struck->setContentHuggingPriority(UILayoutPriority(251), UILayoutConstraintAxis::horizontal);
+        stack->addArrangedSubview(struck);
         stack->addArrangedSubview(searchOfferPriceLabel(
             *mainPrice, searchOfferPriceStyle("discountedMainPriceStyle", ext::font::semiBold(14), ColorName::red400)));
     } else if (mainPrice) {

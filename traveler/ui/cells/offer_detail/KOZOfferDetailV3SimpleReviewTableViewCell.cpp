@@ -2,8 +2,10 @@
 
 #include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIStackView.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 KOZOfferDetailV3SimpleReviewTableViewCellModel::KOZOfferDetailV3SimpleReviewTableViewCellModel(
@@ -25,7 +27,9 @@ void KOZOfferDetailV3SimpleReviewTableViewCell::buildInterface() {
     auto count = std::make_shared<UILabel>();
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{score, stars, count})
         contentView()->addSubview(view);
-    // The score on the left, the stars and the count stacked beside it.
+    // The score on the left, as wide as its text; the stars and the count
+    // stacked beside it, the count to the right margin.
+    score->setContentHuggingPriority(UILayoutPriority(251), UILayoutConstraintAxis::horizontal);
     makeConstraints(score, [](ConstraintMaker& make) {
         make.top.equalToSuperview().offset(16);
         make.left.equalToSuperview().offset(16);
