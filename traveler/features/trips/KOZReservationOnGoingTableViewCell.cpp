@@ -28,6 +28,8 @@ namespace {
 
 using koz_trips::pin;
 using OnGoingA = NSLayoutAttribute;
+// What draws the notice up to the columns: just below a label's hugging.
+constexpr UILayoutPriority kOnGoingCardSnugPriority{UILayoutPriority::defaultLow.rawValue() - 1};
 
 const UIColor& onGoingCardWaitPaymentColor() {
     static const UIColor color = ColorName::yellow600.color();
@@ -146,9 +148,10 @@ void KOZReservationOnGoingTableViewCell::buildInterface() {
     // the contents below the titles.
     for (const auto& column : {titles, contents}) {
         NSLayoutConstraint::activate({noticeArea->topAnchor().constraintGreaterThanOrEqualTo(column->bottomAnchor(), 15)});
-        // At the taller column's end, not anywhere below it.
+        // At the taller column's end, not anywhere below it; weaker than a
+        // column's hugging, so the shorter column keeps its own height.
         auto snug = noticeArea->topAnchor().constraintEqualTo(column->bottomAnchor(), 15);
-        snug->setPriority(UILayoutPriority::defaultLow);
+        snug->setPriority(kOnGoingCardSnugPriority);
         snug->setActive(true);
     }
     pin(notice, OnGoingA::top, noticeArea, OnGoingA::top, 0);

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/controls/UIRefreshControl.h"
+#include "platform/ui/layout/LayoutAmbiguity.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -165,6 +166,13 @@ protected:
         const CGFloat columnsEnd = std::max(in(*titles).maxY(), in(*contents).maxY());
         for (const auto& below : {notice->superview(), card.previewView.lock()})
             if (in(*below).minY() + 0.5 < columnsEnd) out += "a part of the card starts inside the columns\n";
+        // Each column as tall as its lines, nothing of the card left to a tie.
+        out += ambiguousLayoutTrace(*card.contentView());
+        for (const auto& column : {titles, contents})
+            if (std::abs(column->bounds().size.height - column->sizeThatFits({column->bounds().size.width, 1e6}).height) > 0.5)
+                out += "\"" + column->text().value_or("") + "\" is " + std::to_string(column->bounds().size.height) +
+                       " high, its lines " +
+                       std::to_string(column->sizeThatFits({column->bounds().size.width, 1e6}).height) + "\n";
         const CGFloat fits = card.contentView()->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).height;
         if (std::abs(card.bounds().size.height - fits) > 0.5)
             out += "the card is " + std::to_string(card.bounds().size.height) + " high, its content fits " +
