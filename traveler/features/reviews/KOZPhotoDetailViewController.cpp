@@ -525,9 +525,18 @@ void KOZPhotoDetailViewController::fillFooter(const std::shared_ptr<KOZReviewPro
         if (offer) {
             link->setTitle(std::string(), UIControlState::normal);
             link->invalidateIntrinsicContentSize();
-            link->setAttributedTitle(offerLinkButtonStyle.apply(offer->title()), UIControlState::normal);
+            // A long title shrinks its caption, half a point at a time down
+            // to 11 points, until it fits the room beside the arrow.
+            const CGFloat room = SCREEN_WIDTH() - kOfferLinkMargin;
+            auto style = offerLinkButtonStyle;
+            for (CGFloat size = 14;; size -= 0.5) {
+                style.font = ext::font::medium(size);
+                link->setAttributedTitle(style.apply(offer->title()), UIControlState::normal);
+                link->invalidateIntrinsicContentSize();
+                if (size <= 11 || link->intrinsicContentSize().width <= room) break;
+            }
             if (auto width = offerLinkButtonConstraintWidth.lock())
-                width->setConstant(std::min(link->intrinsicContentSize().width, SCREEN_WIDTH() - kOfferLinkMargin));
+                width->setConstant(std::min(link->intrinsicContentSize().width, room));
         } else {
             link->setAttributedTitle(offerLinkButtonStyle.apply(""), UIControlState::normal);
         }
