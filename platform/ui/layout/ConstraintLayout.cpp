@@ -227,7 +227,8 @@ void ContainerSolver::solveAxis(bool vertical) {
             });
         }
         // Within a priority the earlier constraint holds first: its error
-        // weighs a little more (but where open parts are looked for).
+        // weighs a little more. Where open parts are looked for, every
+        // constraint weighs the same.
         const double count = static_cast<double>(constraints_.size() + contents.size()) + 1;
         const double tieBreak = openParts_ ? 0 : 1e-3;
         for (int i : rows) {

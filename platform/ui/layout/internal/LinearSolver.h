@@ -144,10 +144,12 @@ public:
     // cost at any level moves, where no restricted row at 0 stops the move
     // (a required equality's marker never moves); one that only a stopped
     // move reaches is asked by the simplex on the optimum's ties alone
-    // (Bland's rule, each pivot's value 0: no value moves). Ties are exact:
-    // what the recorded weights break is no tie. None open after a
-    // propagation (its answer is the only one) or a failed solve. At most
-    // `allowance` units of work; past it, what was found by then.
+    // (Bland's rule, each pivot's value 0: no value moves; the next solve
+    // builds afresh). The programme's answer is read from its basis alike
+    // (LevelledProgram.h). Ties are exact: what the recorded weights break
+    // is no tie. None open after a propagation (its answer is the only one)
+    // or a failed solve. At most `allowance` units of work; past it, what
+    // was found by then.
     std::vector<char> unknownsLeftOpen(std::uint64_t allowance);
 
     // Whether the last solve re-solved the kept tableau or programme, or
