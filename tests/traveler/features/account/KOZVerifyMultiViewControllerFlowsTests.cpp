@@ -202,6 +202,9 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
 }
 
 TEST_F(VerifyFlows, ASuccessfulCodeCheckStoresTheLoginPostsThenClosesAndClaimsTheInvitation) {
+    // The toast read below must still be the one on screen however long the
+    // answers take: time moves only when the test moves it.
+    ScopedManualClock clock;
     struct Case {
         const char* name;
         bool loggedIn;
