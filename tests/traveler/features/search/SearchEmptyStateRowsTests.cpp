@@ -2,8 +2,10 @@
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CAGradientLayer.h"
+#include "platform/ui/layout/LayoutAmbiguity.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIStackView.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/search/rows/start/KOZNewSearchEmptyRecentlyTextsTableViewCell.h"
 #include "traveler/features/search/rows/start/KOZNewSearchNearbyTableViewCell.h"
@@ -61,6 +63,46 @@ TEST_F(SearchEmptyStateRowTest, KeywordButtonsFollowTheKeywordListOfTheirConfigu
             EXPECT_EQ(button->titleLabel()->font(), UIFont::systemFont(16, UIFont::Weight::medium));
             EXPECT_EQ(button->accessibilityIdentifier(), button->title(UIControlState::normal));
         }
+    }
+}
+
+// The rows at the screen's width, sized by their content as the search
+// screen's list sizes them.
+class SearchEmptyStateRowAtScreenTest : public SearchEmptyStateRowTest {
+protected:
+    CGFloat viewWidth() const override { return UIWindow::screenBounds().size.width; }
+    void SetUp() override {
+        SearchEmptyStateRowTest::SetUp();
+        table->rowHeight = UITableViewAutomaticDimension;
+        table->estimatedRowHeight = 44;
+    }
+};
+
+// The keywords stand one under another at the screen's width, each button as
+// tall as its title and 12 points apart, inside the row: none stretched to
+// fill the stack, nothing of the row left open by its constraints, whatever
+// the number of keywords.
+TEST_F(SearchEmptyStateRowAtScreenTest, EachKeywordKeepsItsOwnHeightInsideTheRowAtScreenWidth) {
+    const char* lists[] = {R"(["오사카"])", R"(["오사카", "유니버설 스튜디오", "방콕"])", nullptr};
+    for (const char* list : lists) {
+        SCOPED_TRACE(list ? list : "built in");
+        useBuiltInSearchState();
+        if (list) setRecommendedKeywords(list);
+        auto cell = showRow<KeywordCell>(std::make_shared<KeywordModel>(nullptr));
+        ASSERT_TRUE(cell);
+        cell->layoutIfNeeded();
+        EXPECT_EQ(ambiguousLayoutTrace(*cell->contentView()), "");
+        const auto buttons = keywordButtons(*cell);
+        ASSERT_FALSE(buttons.empty());
+        CGFloat below = -1;
+        for (const auto& button : buttons) {
+            const CGRect frame = button->convert(button->bounds(), cell.get());
+            EXPECT_EQ(frame.size.height, button->intrinsicContentSize().height) << *button->title(UIControlState::normal);
+            if (below >= 0) EXPECT_EQ(frame.minY(), below + 12);
+            below = frame.maxY();
+            EXPECT_LE(frame.maxX(), cell->bounds().size.width - 16 + 0.5);
+        }
+        EXPECT_LE(below, cell->bounds().size.height) << "the keywords stand inside their row";
     }
 }
 
