@@ -647,9 +647,11 @@ CASE_TEST(PartnerOfferLinkTest, TheGallerysOfferLinkStaysWholeInsideTheScreenAtS
     EXPECT_LE(text.width, link.bounds().size.width + 0.5) << "no line runs past the link's side";
     EXPECT_EQ(link.textForLayout().string(), c.title);
     const CGFloat widths[] = {320, 375, 414};
-    for (std::size_t i = 0; i < std::size(widths); ++i)
-        if (widths[i] == screenBounds.size.width)
+    for (std::size_t i = 0; i < std::size(widths); ++i) {
+        if (widths[i] == screenBounds.size.width) {
             EXPECT_EQ(link.bounds().size.height > 20, c.lines[i] > 1) << link.bounds().size.height;
+        }
+    }
     EXPECT_EQ(button->frame(), link.frame()) << "the button covers the whole title";
 }
 

@@ -113,7 +113,9 @@ TEST_F(SearchReviewRowAtScreenTest, TheCityAndTheOfferTitleStandSideBySideInside
         EXPECT_GE(inRow.minX(), 16);
         EXPECT_LE(inRow.maxX(), cell->bounds().size.width - 16);
         for (std::size_t i = 0; i < std::size(widths); ++i)
-            if (widths[i] == screen) EXPECT_EQ(label->font().pointSize(), c.sizes[i]);
+            if (widths[i] == screen) {
+                EXPECT_EQ(label->font().pointSize(), c.sizes[i]);
+            }
     }
 }
 

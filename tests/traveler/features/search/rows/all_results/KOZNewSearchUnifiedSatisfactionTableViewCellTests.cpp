@@ -299,7 +299,9 @@ TEST_F(SatisfactionRowAtScreenTest, EveryCaptionFitsItsAnswerAtOneSizeAtScreenWi
         EXPECT_GE(inButton.minX(), -0.5);
         EXPECT_LE(inButton.maxX(), button->bounds().size.width + 0.5);
         EXPECT_LE(button->sizeThatFits(CGSize{}).width, button->bounds().size.width + 0.5);
-        if (size) EXPECT_EQ(caption->font().pointSize(), *size) << "one size for all five";
+        if (size) {
+            EXPECT_EQ(caption->font().pointSize(), *size) << "one size for all five";
+        }
         size = caption->font().pointSize();
         for (const auto& width : widths) {
             if (width.screen != UIWindow::screenBounds().size.width) continue;
