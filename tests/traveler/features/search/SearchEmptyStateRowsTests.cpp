@@ -98,7 +98,9 @@ TEST_F(SearchEmptyStateRowAtScreenTest, EachKeywordKeepsItsOwnHeightInsideTheRow
         for (const auto& button : buttons) {
             const CGRect frame = button->convert(button->bounds(), cell.get());
             EXPECT_EQ(frame.size.height, button->intrinsicContentSize().height) << *button->title(UIControlState::normal);
-            if (below >= 0) EXPECT_EQ(frame.minY(), below + 12);
+            if (below >= 0) {
+                EXPECT_EQ(frame.minY(), below + 12);
+            }
             below = frame.maxY();
             EXPECT_LE(frame.maxX(), cell->bounds().size.width - 16 + 0.5);
         }
