@@ -227,7 +227,7 @@ std::optional<std::string> FixtureState::travellerLogin(double now) {
         std::lock_guard guard(impl_->lock);
         const auto accounts = impl_->world.accountIDs();
         const WorldJson* entry = accounts.empty() ? nullptr : impl_->world.accountEntry(accounts.front());
-        if (entry && entry->is_object()) token = entry->value("token", std::string());
+        if (entry && entry->is_object()) token = worldValue(*entry, "token", std::string());
     }
     if (token.empty()) return std::nullopt;
     auto reply = answer(FixtureRequest{"GET", "/v2/auth", {}, token, ""}, now);

@@ -41,10 +41,10 @@ void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file
 
 // Why a kept world cannot be used; empty when it can.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
-    if (!kept.is_object() || kept.value("kept", std::string()) != kKept || !kept.contains("domains") ||
+    if (!kept.is_object() || worldValue(kept, "kept", std::string()) != kKept || !kept.contains("domains") ||
         !kept["domains"].is_object())
         return "is not a kept world";
-    if (!kept.contains("version") || kept["version"] != kVersion || kept.value("catalogue", std::string()) != fingerprint_)
+    if (!kept.contains("version") || kept["version"] != kVersion || worldValue(kept, "catalogue", std::string()) != fingerprint_)
         return "is from another version of the world";
     if (!kept.contains("created") || !kept["created"].is_number() || !std::isfinite(kept["created"].get<double>()))
         return "states no day its world began";
