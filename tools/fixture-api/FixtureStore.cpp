@@ -39,22 +39,26 @@ FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogu
 // folder is this server's alone (main.cpp holds it), so none is being written.
 void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file_.string()); }
 
-// Why a kept world cannot be used; empty when it can.
+// Why a kept world cannot be used; empty when it can. Each member of the
+// envelope is read as the kind it is written in: one of another kind (the
+// mark an object, the catalogue a number) is damage like any other.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
-    if (!kept.is_object() || worldValue(kept, "kept", std::string()) != kKept || !kept.contains("domains") ||
-        !kept["domains"].is_object())
-        return "is not a kept world";
-    if (!kept.contains("version") || kept["version"] != kVersion || worldValue(kept, "catalogue", std::string()) != fingerprint_)
+    const WorldJson* domains = worldMember(kept, "domains");
+    if (worldRead<std::string>(kept, "kept") != kKept || !domains || !domains->is_object()) return "is not a kept world";
+    const WorldJson* version = worldMember(kept, "version");
+    const WorldJson* catalogue = worldMember(kept, "catalogue");
+    if (version && !version->is_number()) return "is not a kept world (its version is no number)";
+    if (catalogue && !catalogue->is_string()) return "is not a kept world (its catalogue is no text)";
+    if (!version || *version != kVersion || !catalogue || *catalogue != fingerprint_)
         return "is from another version of the world";
-    if (!kept.contains("created") || !kept["created"].is_number() || !std::isfinite(kept["created"].get<double>()))
-        return "states no day its world began";
-    const double created = std::floor(kept["created"].get<double>());
-    if (!fixtureInstantRenders(created)) return "begins on a day its calendar cannot show";
-    for (const auto& [domain, value] : kept["domains"].items()) {
+    const auto created = worldRead<double>(kept, "created");
+    if (!created || !std::isfinite(*created)) return "states no day its world began";
+    if (!fixtureInstantRenders(std::floor(*created))) return "begins on a day its calendar cannot show";
+    for (const auto& [domain, value] : domains->items()) {
         const auto stated = loaded_.find(domain);
         if (auto fault = fixturePartFault(domain, value, stated == loaded_.end() ? nullptr : &*stated); !fault.empty())
             return "does not hold its parts (" + fault + ")";
-        if (auto fault = fixtureDateFault(domain, value, created); !fault.empty())
+        if (auto fault = fixtureDateFault(domain, value, std::floor(*created)); !fault.empty())
             return "holds a date its calendar cannot show (" + fault + ")";
     }
     return "";
@@ -80,7 +84,7 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
         else why = unusable(kept);
     }
     if (why.empty()) {
-        created_ = std::floor(kept["created"].get<double>());
+        created_ = std::floor(worldValue(kept, "created", 0.0));
         shift_ = seoulDayNumber(now) - seoulDayNumber(created_);
         // The catalogue's days count from the world's first day, and so do
         // the days kept: both move to count from today, as the routes count.

@@ -25,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -223,10 +224,10 @@ INSTANTIATE_CASES(World, EdgeDayTest, kEdgeDayCases, [](const auto& info) { retu
 // ---- A file that cannot be used ---------------------------------------------
 
 struct UnusableCase {
-    const char* name;
+    std::string name;
     // The file's text, given the text a run wrote.
     std::function<std::string(const std::string& written)> text;
-    const char* why;
+    std::string why;
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -304,7 +305,42 @@ CASE_TEST(UnusableFileTest, IsSetAsideWithOneLineAndTheWorldStartsFromItsCatalog
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"fixture-world.json", "fixture-world.set-aside-1.json"}));
 }
 
-INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) { return info.param.name; });
+
+// Each member of the envelope as every kind but its own: read as the kind it
+// is written in, one of another kind is damage like any other, never a
+// library's exception ending the start.
+std::vector<UnusableCase> envelopeKindCases() {
+    const std::pair<const char*, OrderedJson> kinds[] = {{"Object", OrderedJson::object({{"a", 1}})},
+                                                          {"Number", 1},
+                                                          {"Null", nullptr},
+                                                          {"List", OrderedJson::array({"a"})},
+                                                          {"Text", "a"},
+                                                          {"Flag", true}};
+    // The member, the kind it is written in, and why a file holding another is not used.
+    const std::tuple<const char*, OrderedJson::value_t, const char*> members[] = {
+        {"kept", OrderedJson::value_t::string, "is not a kept world"},
+        {"version", OrderedJson::value_t::number_integer, "is not a kept world (its version is no number)"},
+        {"catalogue", OrderedJson::value_t::string, "is not a kept world (its catalogue is no text)"},
+        {"created", OrderedJson::value_t::number_integer, "states no day its world began"},
+        {"domains", OrderedJson::value_t::object, "is not a kept world"},
+    };
+    std::vector<UnusableCase> cases;
+    for (const auto& [member, own, why] : members)
+        for (const auto& [kindName, value] : kinds) {
+            if (value.type() == own) continue;
+            cases.push_back({std::string(member) + "_" + kindName,
+                             [member = std::string(member), value = value](const std::string& written) {
+                                 OrderedJson kept = OrderedJson::parse(written);
+                                 kept[member] = value;
+                                 return kept.dump(1);
+                             },
+                             why});
+        }
+    return cases;
+}
+
+INSTANTIATE_CASES(EnvelopeKinds, UnusableFileTest, envelopeKindCases(), [](const auto& info) { return info.param.name; });
 
 // ---- Anything but a file in the kept world's place ------------------------------
 
