@@ -48,7 +48,7 @@ constexpr std::array kParts = {
                           "photo": "flag", "at": "number", "author": "text", "age": "text", "purpose": "text",
                           "reply": {"day": "day", "message": "text"}}]})"},
     // The catalogue's own days, which no route changes: the offers' occupied days.
-    FixturePart{"offers", R"([{"occupied": ["day"]}])"},
+    FixturePart{"offers", R"([{"occupied": ["day"]}])", false},
 };
 
 const WorldJson* shapeOf(const std::string& domain) {
@@ -198,10 +198,15 @@ std::string fixtureDateFault(const std::string& domain, const WorldJson& value, 
     return dateFaultOf(value, shapeOf(domain), created, domain);
 }
 
-std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated) {
-    if (const WorldJson* shape = shapeOf(domain)) return faultOf(value, *shape, domain);
-    if (!stated || stated->type() == value.type()) return "";
-    return domain + " is not of its catalogue's kind";
+bool fixturePartKept(const std::string& domain) {
+    for (const FixturePart& part : kParts)
+        if (part.domain == domain) return part.kept;
+    return false;
+}
+
+std::string fixturePartFault(const std::string& domain, const WorldJson& value) {
+    const WorldJson* shape = shapeOf(domain);
+    return shape ? faultOf(value, *shape, domain) : "";
 }
 
 void shiftFixtureDays(WorldJson& domains, long days) {

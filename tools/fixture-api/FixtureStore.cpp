@@ -55,8 +55,8 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
     if (!created || !std::isfinite(*created)) return "states no day its world began";
     if (!fixtureInstantRenders(std::floor(*created))) return "begins on a day its calendar cannot show";
     for (const auto& [domain, value] : domains->items()) {
-        const auto stated = loaded_.find(domain);
-        if (auto fault = fixturePartFault(domain, value, stated == loaded_.end() ? nullptr : &*stated); !fault.empty())
+        if (!fixturePartKept(domain)) return "does not hold its parts (" + domain + " is no part a run keeps)";
+        if (auto fault = fixturePartFault(domain, value); !fault.empty())
             return "does not hold its parts (" + fault + ")";
         if (auto fault = fixtureDateFault(domain, value, std::floor(*created)); !fault.empty())
             return "holds a date its calendar cannot show (" + fault + ")";

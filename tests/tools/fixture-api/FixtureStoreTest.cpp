@@ -545,7 +545,7 @@ TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryP
     ASSERT_TRUE(world.load(KOZ_FIXTURES_DIR, error)) << error;
     for (const FixturePart& row : fixtureParts()) {
         ASSERT_TRUE(world.catalogue().contains(row.domain)) << row.domain;
-        EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain], nullptr), "") << row.domain;
+        EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain]), "") << row.domain;
     }
 }
 
