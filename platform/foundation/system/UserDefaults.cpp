@@ -435,13 +435,20 @@ struct UserDefaults::Impl {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) return failed();
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            // Every row this store writes is a text key and a value in its
+            // encoding. SQLite keeps whatever kind a row was given, so a row
+            // of another kind (a number or a text where the value goes, a
+            // blob that is no value) was written by something else: the file
+            // is damaged, and set aside as any other damage, never served in part.
+            const bool ours = sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_BLOB;
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
             const void* blob = sqlite3_column_blob(select, 1);
-            auto value = decode(blob, sqlite3_column_bytes(select, 1));
+            auto value = ours ? decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
             if (!key || !value) {
-                std::fprintf(stderr, "UserDefaults: skipped an unreadable value in %s\n", path.c_str());
-                continue;
+                sqlite3_finalize(select);
+                damage = "is not a store of this application (it holds a value of another kind than its values)";
+                return false;
             }
             values.insert_or_assign(std::string(key, static_cast<std::size_t>(keySize)), std::move(*value));
         }

@@ -51,7 +51,9 @@
 // store kept only in memory for the life of the object. A write that fails
 // later is said once for the object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
-// nothing. A row that cannot be decoded is skipped when loading. SQLite opens
+// nothing. A row of another kind than the store writes (a number or a text
+// where a value goes, bytes that are no value of it) is damage like any
+// other: the file is set aside with its one line and a new store starts. SQLite opens
 // the store and its journals through the data folder's VFS
 // (SQLiteFolderVFS.h): never through a link, never waiting on a pipe.
 //

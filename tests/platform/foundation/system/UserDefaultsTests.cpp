@@ -315,6 +315,20 @@ std::string bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
+// A store's bytes after `sql` has changed them through SQLite itself: a
+// file another program wrote into.
+std::string rewritten(const std::string& written, const char* sql) {
+    const std::string copy = std::filesystem::temp_directory_path() / ("rewritten-" + std::to_string(getpid()) + ".sqlite");
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << written;
+    sqlite3* db = nullptr;
+    sqlite3_open(copy.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::string text = readFile(copy);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(copy + suffix);
+    return text;
+}
+
 const BadFileCase kBadFileCases[] = {
     {"Garbage",
      [](const std::string&) { return bytes("this is not a database, just some text that is long enough to look like a page\n"); }},
@@ -336,6 +350,33 @@ const BadFileCase kBadFileCases[] = {
          return text;
      }},
 };
+
+// A row of another kind than the store writes, whichever kind it is: the
+// whole file is damaged, never served in part.
+const BadFileCase kRowKindCases[] = {
+    {"ValueAnInteger", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 42 WHERE key = 'recent7'");
+     }},
+    {"ValueAReal", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 4.5 WHERE key = 'recent7'");
+     }},
+    {"ValueAText", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 'x' WHERE key = 'recent7'");
+     }},
+    {"ValueBytesOfNoValue", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = x'ff00' WHERE key = 'recent7'");
+     }},
+    {"ValueNull", [](const std::string& written) {
+         return rewritten(written, "DROP TABLE defaults; CREATE TABLE defaults (key TEXT PRIMARY KEY, value BLOB);"
+                                   "INSERT INTO defaults VALUES ('recent7', NULL)");
+     }},
+    {"KeyBytes", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET key = x'6b' WHERE key = 'recent7'");
+     }},
+};
+
+INSTANTIATE_CASES(RowKinds, UserDefaultsBadFile, kRowKindCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_CASES(Cases, UserDefaultsBadFile, kBadFileCases,
                   [](const auto& info) { return std::string(info.param.name); });
