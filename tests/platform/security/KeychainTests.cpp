@@ -5,11 +5,15 @@
 #include "tests/support/Unwritable.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -164,7 +168,7 @@ TEST_F(KeychainTest, AttributesMustBeUTF8Text) {
 // ---- A file that is no keychain: set aside whole, and a new keychain keeps what follows.
 
 struct DamagedKeychainCase {
-    const char* name;
+    std::string name;
     std::string contents;
 };
 
@@ -200,7 +204,51 @@ INSTANTIATE_CASES(Files, DamagedKeychain,
                    {"DataNotBase64",
                     R"({"format": "KOZKeychain", "version": 1, "items": [{"service": "s", "account": "a", "generic": "",
                         "label": "", "description": "", "data": "!!"}]})"}},
-                  [](const auto& info) { return std::string(info.param.name); });
+                  [](const auto& info) { return info.param.name; });
+
+// A keychain as it is written, holding one item: "Token", "kept before".
+const nlohmann::json& soundKeychain() {
+    static const nlohmann::json sound = nlohmann::json::parse(R"({"format": "KOZKeychain", "version": 1, "items": [
+        {"service": "kozuna-traveler", "account": "Token", "generic": "", "label": "", "description": "",
+         "data": "a2VwdCBiZWZvcmU="}]})");
+    return sound;
+}
+
+TEST_F(KeychainTest, TheSoundKeychainTheKindsAreChangedInIsRead) {
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << soundKeychain().dump();
+    EXPECT_EQ(keychain_.string("Token"), "kept before");
+}
+
+// Each member of the file and of its item as every kind but its own (an
+// object, a number, null, a list, a text, a flag): a file another hand wrote,
+// set aside whole, never read in part.
+std::vector<DamagedKeychainCase> memberKindCases() {
+    const std::pair<const char*, nlohmann::json> kinds[] = {{"Object", nlohmann::json::object({{"a", 1}})},
+                                                             {"Number", 7},
+                                                             {"Null", nullptr},
+                                                             {"List", nlohmann::json::array({"a"})},
+                                                             {"Text", "a"},
+                                                             {"Flag", true}};
+    const std::pair<const char*, const char*> members[] = {
+        {"Format", "/format"},   {"Version", "/version"},        {"Items", "/items"},
+        {"Item", "/items/0"},    {"Service", "/items/0/service"}, {"Account", "/items/0/account"},
+        {"Generic", "/items/0/generic"}, {"Label", "/items/0/label"}, {"Description", "/items/0/description"},
+        {"Data", "/items/0/data"}};
+    std::vector<DamagedKeychainCase> cases;
+    for (const auto& [member, pointer] : members)
+        for (const auto& [kind, value] : kinds) {
+            const nlohmann::json::json_pointer at(pointer);
+            if (soundKeychain()[at].type() == value.type() ||
+                (soundKeychain()[at].is_number() && value.is_number()))
+                continue;
+            nlohmann::json damaged = soundKeychain();
+            damaged[at] = value;
+            cases.push_back({std::string(member) + "_" + kind, damaged.dump()});
+        }
+    return cases;
+}
+
+INSTANTIATE_CASES(MemberKinds, DamagedKeychain, memberKindCases(), [](const auto& info) { return info.param.name; });
 
 TEST_F(KeychainTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
     std::filesystem::create_directory(file());
