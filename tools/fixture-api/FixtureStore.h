@@ -32,7 +32,8 @@
 // it, so a crash or a kill at any moment leaves either the last state or the
 // one before, never a torn one; a start removes what such a write left. A
 // file that cannot be used (no file, unreadable, truncated, not JSON, not this
-// world's, a part of another shape than its routes write, FixtureParts.h, a
+// world's, a member of the envelope of another kind than it is written in, a
+// part no run keeps or of another shape than its routes write, FixtureParts.h, a
 // first day or a day or moment its calendar cannot show) is
 // renamed aside, never removed or written over, and the world starts from
 // its catalogue: nothing of it is served.
