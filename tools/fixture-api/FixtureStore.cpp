@@ -44,7 +44,8 @@ void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file
 // mark an object, the catalogue a number) is damage like any other.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
     const WorldJson* domains = worldMember(kept, "domains");
-    if (worldRead<std::string>(kept, "kept") != kKept || !domains || !domains->is_object()) return "is not a kept world";
+    if (worldRead<std::string>(kept, "kept") != kKept || !domains || !domains->is_object())
+        return "is not a kept world";
     const WorldJson* version = worldMember(kept, "version");
     const WorldJson* catalogue = worldMember(kept, "catalogue");
     if (version && !version->is_number()) return "is not a kept world (its version is no number)";

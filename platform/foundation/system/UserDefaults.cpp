@@ -440,7 +440,8 @@ struct UserDefaults::Impl {
             // of another kind (a number or a text where the value goes, a
             // blob that is no value) was written by something else: the file
             // is damaged, and set aside as any other damage, never served in part.
-            const bool ours = sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_BLOB;
+            const bool ours =
+                sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_BLOB;
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
             const void* blob = sqlite3_column_blob(select, 1);

@@ -157,15 +157,22 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
         const bool named = worldPlaceNamed(city, words);
         if (hotels.empty()) continue;
         if (named || words.empty()) {
-            queries.push_back({{"name", city["name"]}, {"label", worldValue(city, "label", std::string())}, {"type", "city"}, {"url", url(key)}});
+            queries.push_back({{"name", city["name"]},
+                               {"label", worldValue(city, "label", std::string())},
+                               {"type", "city"},
+                               {"url", url(key)}});
             if (city.contains("airport"))
-                queries.push_back({{"name", city["airport"]}, {"label", worldValue(city, "label", std::string())}, {"type", "airport"},
+                queries.push_back({{"name", city["airport"]},
+                                   {"label", worldValue(city, "label", std::string())},
+                                   {"type", "airport"},
                                    {"url", url(key + "-airport")}});
         }
         for (const WorldJson* hotel : hotels)
             if (named || words.empty() || worldTextHolds(worldValue(*hotel, "hotel_name", std::string()), words))
-                queries.push_back({{"name", (*hotel)["hotel_name"]}, {"label", worldValue(city, "label", std::string())},
-                                   {"type", "hotel"}, {"url", url(worldText((*hotel)["hotel_id"]))}});
+                queries.push_back({{"name", (*hotel)["hotel_name"]},
+                                   {"label", worldValue(city, "label", std::string())},
+                                   {"type", "hotel"},
+                                   {"url", url(worldText((*hotel)["hotel_id"]))}});
     }
     return worldEnvelope({{"hotel_queries", std::move(queries)}});
 }
@@ -183,8 +190,8 @@ WorldJson renderBanner(const WorldJson& banner) {
 
 WorldJson renderBanners(const FixtureWorld& world, const std::string& place) {
     WorldJson banners = WorldJson::array();
-    for (const WorldJson* banner :
-         world.select("banners", [&](const WorldJson& entry) { return worldValue(entry, "place", std::string()) == place; }))
+    for (const WorldJson* banner : world.select(
+             "banners", [&](const WorldJson& entry) { return worldValue(entry, "place", std::string()) == place; }))
         banners.push_back(renderBanner(*banner));
     return banners;
 }

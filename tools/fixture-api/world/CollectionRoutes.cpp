@@ -104,7 +104,8 @@ WorldJson themeCard(const FixtureWorld& world, const WorldJson& theme) {
 
 std::optional<WorldJson> themes(const WorldRequest& request, FixtureWorld& world) {
     std::vector<WorldJson> cards;
-    for (const auto& theme : worldValue(world.catalogue(), "themes", WorldJson::array())) cards.push_back(themeCard(world, theme));
+    for (const auto& theme : worldValue(world.catalogue(), "themes", WorldJson::array()))
+        cards.push_back(themeCard(world, theme));
     const auto page = worldPageOf(cards, request, 3);
     return worldEnvelope({{"themes", page.items}, {"pagination", page.pagination}});
 }
@@ -121,12 +122,14 @@ std::vector<const WorldJson*> deals(const FixtureWorld& world, const std::option
                                          : std::find(kinds.begin(), kinds.end(), worldText(kind["code"])) != kinds.end();
         first = false;
         if (asked)
-            for (const auto& code : worldValue(kind, "categories", WorldJson::array())) categories.push_back(code.get<std::string>());
+            for (const auto& code : worldValue(kind, "categories", WorldJson::array()))
+                categories.push_back(code.get<std::string>());
     }
     return world.select("offers", [&](const WorldJson& offer) {
         const std::string city = worldValue(offer, "city", std::string());
         return worldValue(offer, "deal", false) &&
-               std::find(categories.begin(), categories.end(), worldValue(offer, "category", std::string())) != categories.end() &&
+               std::find(categories.begin(), categories.end(), worldValue(offer, "category", std::string())) !=
+                   categories.end() &&
                (!area || *area == city || *area == worldCountryOf(world, offer));
     });
 }
@@ -142,12 +145,14 @@ std::optional<WorldJson> hotDeals(const WorldRequest& request, FixtureWorld& wor
     const auto chosen = deals(world, area, request.values("categories[]"));
     std::vector<const WorldJson*> ordered = chosen;
     if (request.field("order") == "price")
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const WorldJson* a, const WorldJson* b) { return worldValue(*a, "price", 0L) < worldValue(*b, "price", 0L); });
+        std::stable_sort(ordered.begin(), ordered.end(), [](const WorldJson* a, const WorldJson* b) {
+            return worldValue(*a, "price", 0L) < worldValue(*b, "price", 0L);
+        });
     const auto page = worldPageOf(renderOfferCards(world, ordered), request, 4);
     WorldJson roots = WorldJson::array();
     for (const auto& place : worldValue(world.catalogue(), "countries", WorldJson::array()))
-        if (!deals(world, worldValue(place, "key_name", std::string()), {}, true).empty()) roots.push_back(areaOf(place));
+        if (!deals(world, worldValue(place, "key_name", std::string()), {}, true).empty())
+            roots.push_back(areaOf(place));
     WorldJson children = WorldJson::array();
     if (country)
         for (const auto& place : worldValue(world.catalogue(), "cities", WorldJson::array()))
@@ -169,7 +174,8 @@ std::optional<WorldJson> experiences(const WorldRequest&, FixtureWorld& world) {
     WorldJson sections = WorldJson::array();
     for (const auto& section : worldValue(world.catalogue(), "experience_sections", WorldJson::array())) {
         OfferFilter filter;
-        for (const auto& code : worldValue(section, "categories", WorldJson::array())) filter.categories.push_back(code.get<std::string>());
+        for (const auto& code : worldValue(section, "categories", WorldJson::array()))
+            filter.categories.push_back(code.get<std::string>());
         WorldJson offers = WorldJson::array();
         for (const WorldJson* offer : worldOffers(world, filter, worldValue(section, "order", std::string())))
             if (offers.size() < worldValue(section, "most", 4UL)) offers.push_back(renderOfferCard(world, *offer));
@@ -223,7 +229,8 @@ WorldJson homeCity(const FixtureWorld& world, const WorldJson& city) {
     inCity.city = worldValue(city, "key_name", std::string());
     long photos = 0;
     for (const WorldJson* offer : worldOffers(world, inCity))
-        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"]))) photos += worldValue(*review, "photo", false);
+        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"])))
+            photos += worldValue(*review, "photo", false);
     WorldJson keywords = WorldJson::array();
     for (const auto& landmark : renderLandmarks(world, inCity)) keywords.push_back(landmark["name"]);
     const WorldJson* country = worldCountry(world, worldValue(city, "country", std::string()));
@@ -244,7 +251,8 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
     WorldJson locations = WorldJson::array();
     for (const auto& place : worldValue(home, "recent_locations", WorldJson::array())) {
         const WorldJson* city = place.contains("city") ? worldCity(world, place["city"].get<std::string>()) : nullptr;
-        const std::string countryKey = city ? worldValue(*city, "country", std::string()) : worldValue(place, "country", std::string());
+        const std::string countryKey =
+            city ? worldValue(*city, "country", std::string()) : worldValue(place, "country", std::string());
         const WorldJson* country = worldCountry(world, countryKey);
         if (!country) continue;
         WorldJson location = {{"country", countryKey}, {"country_name", (*country)["name"]}};
@@ -262,11 +270,16 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
     }
     // The traveller's past trips still waiting for a review; a visitor has none.
     const long waiting = request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L;
-    return worldEnvelope({{"waiting_reviews_count", waiting}, {"is_traveling_abroad", worldValue(home, "is_traveling_abroad", false)},
-                          {"banners", renderBanners(world, "home_main")}, {"small_banners", renderBanners(world, "home_small")},
-                          {"popup_banners", WorldJson::array()}, {"cf_vod", renderBanners(world, "home_video")},
-                          {"theme_boxes", renderBanners(world, "home_theme_box")}, {"events", renderBanners(world, "home_event")},
-                          {"popular_cities", std::move(cities)}, {"recent_locations", std::move(locations)},
+    return worldEnvelope({{"waiting_reviews_count", waiting},
+                          {"is_traveling_abroad", worldValue(home, "is_traveling_abroad", false)},
+                          {"banners", renderBanners(world, "home_main")},
+                          {"small_banners", renderBanners(world, "home_small")},
+                          {"popup_banners", WorldJson::array()},
+                          {"cf_vod", renderBanners(world, "home_video")},
+                          {"theme_boxes", renderBanners(world, "home_theme_box")},
+                          {"events", renderBanners(world, "home_event")},
+                          {"popular_cities", std::move(cities)},
+                          {"recent_locations", std::move(locations)},
                           {"recent_flights_logs", worldValue(home, "recent_flights", WorldJson::array())},
                           {"recent_offers", cardsOfIDs(world, worldValue(home, "recent_offers", WorldJson::array()))},
                           {"nearby_offers", nearbyCards(request, world)}});

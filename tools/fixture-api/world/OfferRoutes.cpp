@@ -14,7 +14,8 @@ WorldJson categoryCounts(const FixtureWorld& world, OfferFilter filter) {
     WorldJson chips = WorldJson::array();
     for (const auto& category : worldValue(world.catalogue(), "categories", WorldJson::array())) {
         long count = 0;
-        for (const WorldJson* offer : offers) count += worldValue(*offer, "category", std::string()) == worldValue(category, "code", std::string());
+        for (const WorldJson* offer : offers)
+            count += worldValue(*offer, "category", std::string()) == worldValue(category, "code", std::string());
         if (count > 0) chips.push_back({{"name", category["name"]}, {"code", category["code"]}, {"count", count}});
     }
     return chips;
@@ -67,7 +68,8 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
         for (const WorldJson* review : world.select("partner_reviews", [&](const WorldJson& entry) {
                  return worldText(worldValue(entry, "offer", WorldJson())) == request.segments.at(0);
              })) {
-            WorldJson card = {{"title", worldValue(*review, "title", std::string())}, {"score", worldValue(*review, "score", 0)},
+            WorldJson card = {{"title", worldValue(*review, "title", std::string())},
+                              {"score", worldValue(*review, "score", 0)},
                               {"message", worldValue(*review, "message", std::string())}};
             if (review->contains("username")) card["username"] = (*review)["username"];
             WorldJson created = worldValue(*review, "created", WorldJson());

@@ -49,7 +49,8 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
     const auto key = request.field("key_name");
     if (!key) {
         WorldJson cities = WorldJson::array();
-        for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array())) cities.push_back(renderCityInfo(world, city));
+        for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+            cities.push_back(renderCityInfo(world, city));
         return worldEnvelope({{"cities", std::move(cities)}});
     }
     const WorldJson* city = worldCity(world, *key);
@@ -78,7 +79,8 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
 }
 
 std::vector<const WorldJson*> citiesOf(const FixtureWorld& world, const std::string& country) {
-    return world.select("cities", [&](const WorldJson& city) { return worldValue(city, "country", std::string()) == country; });
+    return world.select("cities",
+                        [&](const WorldJson& city) { return worldValue(city, "country", std::string()) == country; });
 }
 
 std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& world) {
@@ -107,13 +109,16 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
     data["lodging_offers"] = cardsOf(world, filter, {"lodging"});
     if (!cities.empty()) {
         const WorldJson& first = *cities.front();
-        data["external_hotel_info"] = {
-            {"ufi", worldValue(first, "ufi", std::string())}, {"city_name", worldValue(first, "name", std::string())},
-            {"country_name", worldValue(*country, "name", std::string())}, {"city_key_name", worldValue(first, "key_name", std::string())},
-            // The stay the accommodation home starts from too: tonight.
-            {"checkin", worldDayMark(0)}, {"checkout", worldDayMark(1)},
-            {"pattern_url",
-             "https%3A%2F%2Fhotels.example.com%2Fsearch%3Fufi%3D%7B%3Aufi%7D%26checkin%3D%7B%3Acheckin%7D%26checkout%3D%7B%3Acheckout%7D"}};
+        data["external_hotel_info"] = {{"ufi", worldValue(first, "ufi", std::string())},
+                                       {"city_name", worldValue(first, "name", std::string())},
+                                       {"country_name", worldValue(*country, "name", std::string())},
+                                       {"city_key_name", worldValue(first, "key_name", std::string())},
+                                       // The stay the accommodation home starts from too: tonight.
+                                       {"checkin", worldDayMark(0)},
+                                       {"checkout", worldDayMark(1)},
+                                       {"pattern_url",
+                                        "https%3A%2F%2Fhotels.example.com%2Fsearch%3Fufi%3D%7B%3Aufi%7D%26checkin%3D%"
+                                        "7B%3Acheckin%7D%26checkout%3D%7B%3Acheckout%7D"}};
     }
     return worldEnvelope(std::move(data));
 }
@@ -150,7 +155,8 @@ std::optional<WorldJson> countryReviews(const WorldRequest& request, FixtureWorl
     const WorldJson* country = worldCountry(world, request.field("key_name").value_or(""));
     if (!country) return std::nullopt;
     std::vector<WorldJson> reviews;
-    for (const WorldJson* offer : worldOffers(world, placeFilter(worldValue(*country, "key_name", std::string()), std::nullopt)))
+    for (const WorldJson* offer :
+         worldOffers(world, placeFilter(worldValue(*country, "key_name", std::string()), std::nullopt)))
         for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"])))
             if (worldValue(*review, "photo", false)) reviews.push_back(renderReview(world, *review));
     const auto page = worldPageOf(reviews, request, 3);
@@ -159,7 +165,8 @@ std::optional<WorldJson> countryReviews(const WorldRequest& request, FixtureWorl
 
 std::optional<WorldJson> popularCities(const WorldRequest&, FixtureWorld& world) {
     WorldJson cities = WorldJson::array();
-    for (const WorldJson* city : world.select("cities", [](const WorldJson& city) { return worldValue(city, "popular", false); }))
+    for (const WorldJson* city :
+         world.select("cities", [](const WorldJson& city) { return worldValue(city, "popular", false); }))
         cities.push_back(renderCityInfo(world, *city));
     return worldEnvelope({{"city_infos", std::move(cities)}});
 }
@@ -171,7 +178,8 @@ std::optional<WorldJson> countryCities(const WorldRequest& request, FixtureWorld
     const bool hotels = request.field("hotel") == "true";
     WorldJson cities = WorldJson::array();
     for (const WorldJson* city : citiesOf(world, worldValue(*country, "key_name", std::string())))
-        if (!hotels || !worldHotels(world, placeFilter(std::nullopt, worldValue(*city, "key_name", std::string()))).empty())
+        if (!hotels ||
+            !worldHotels(world, placeFilter(std::nullopt, worldValue(*city, "key_name", std::string()))).empty())
             cities.push_back(renderCityInfo(world, *city));
     return worldEnvelope({{"city_infos", std::move(cities)}});
 }

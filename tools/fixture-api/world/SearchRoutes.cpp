@@ -57,7 +57,8 @@ std::vector<std::string> searchedTexts(const FixtureWorld& world, const WorldJso
         texts.push_back(worldValue(*category, "name", std::string()));
     for (const auto& tag : worldValue(offer, "tags", WorldJson::array())) texts.push_back(worldText(tag));
     for (const auto& id : worldValue(offer, "themes", WorldJson::array()))
-        if (const WorldJson* theme = world.find("themes", "id", worldText(id))) texts.push_back(worldValue(*theme, "title", std::string()));
+        if (const WorldJson* theme = world.find("themes", "id", worldText(id)))
+            texts.push_back(worldValue(*theme, "title", std::string()));
     return texts;
 }
 
@@ -134,13 +135,17 @@ WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
     for (const auto& country : worldValue(world.catalogue(), "countries", WorldJson::array())) {
         bool named = worldPlaceNamed(country, words);
         for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
-            named = named || (worldValue(city, "country", std::string()) == worldValue(country, "key_name", std::string()) &&
-                              worldPlaceNamed(city, words));
+            named = named ||
+                    (worldValue(city, "country", std::string()) == worldValue(country, "key_name", std::string()) &&
+                     worldPlaceNamed(city, words));
         if (!named) continue;
         WorldJson info = renderCountryInfo(country);
         info["type"] = "country";
         info["featured"] = worldValue(country, "featured", false);
-        info["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + worldValue(country, "key_name", std::string()) + "_m.png")}}}};
+        info["landscape"] = {
+            {"urls",
+             {{"medium", worldAddressMark("/photos/offers/country_" + worldValue(country, "key_name", std::string()) +
+                                          "_m.png")}}}};
         info["hotel_urls"] = hotelURLs(country);
         places.push_back(std::move(info));
     }
@@ -151,16 +156,21 @@ WorldJson foundGuides(const FixtureWorld& world, const std::vector<const WorldJs
     WorldJson guides = WorldJson::array();
     for (const auto& guide : worldValue(world.catalogue(), "guides", WorldJson::array())) {
         long count = 0;
-        for (const WorldJson* offer : offers) count += worldText(worldValue(*offer, "guide", WorldJson())) == worldText(guide["id"]);
+        for (const WorldJson* offer : offers)
+            count += worldText(worldValue(*offer, "guide", WorldJson())) == worldText(guide["id"]);
         if (count == 0) continue;
         OfferFilter own;
         own.guide = worldText(guide["id"]);
         const std::string id = worldText(guide["id"]);
-        guides.push_back({{"id", guide["id"]}, {"username", guide["name"]}, {"job", worldValue(guide, "job", std::string())},
-                          {"offers_count", static_cast<long>(worldOffers(world, own).size())}, {"newbie", false},
+        guides.push_back({{"id", guide["id"]},
+                          {"username", guide["name"]},
+                          {"job", worldValue(guide, "job", std::string())},
+                          {"offers_count", static_cast<long>(worldOffers(world, own).size())},
+                          {"newbie", false},
                           {"kozuna_guide", true},
-                          {"profile_image_urls", {{"small", worldAddressMark("/photos/offers/guide_" + id + "_s.png")},
-                                                  {"large", worldAddressMark("/photos/offers/guide_" + id + "_l.png")}}}});
+                          {"profile_image_urls",
+                           {{"small", worldAddressMark("/photos/offers/guide_" + id + "_s.png")},
+                            {"large", worldAddressMark("/photos/offers/guide_" + id + "_l.png")}}}});
     }
     return guides;
 }

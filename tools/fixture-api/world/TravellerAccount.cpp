@@ -194,13 +194,15 @@ std::vector<WorldJson> verifiedNumbers(const WorldJson& held) {
     std::vector<WorldJson> numbers;
     if (!held.is_object()) return numbers;
     const WorldJson user = worldValue(held, "user", WorldJson::object());
-    if (user.is_object() && worldValue(user, "phone_verified", false) && user.contains("phone")) numbers.push_back(user["phone"]);
+    if (user.is_object() && worldValue(user, "phone_verified", false) && user.contains("phone"))
+        numbers.push_back(user["phone"]);
     for (const auto& earlier : worldValue(held, "verified_phones", WorldJson::array())) numbers.push_back(earlier);
     return numbers;
 }
 
 bool samePhone(const WorldJson& a, const WorldJson& b) {
-    return a.is_object() && b.is_object() && worldText(worldValue(a, "icc", WorldJson())) == worldText(worldValue(b, "icc", WorldJson())) &&
+    return a.is_object() && b.is_object() &&
+           worldText(worldValue(a, "icc", WorldJson())) == worldText(worldValue(b, "icc", WorldJson())) &&
            worldText(worldValue(a, "number", WorldJson())) == worldText(worldValue(b, "number", WorldJson()));
 }
 
@@ -223,13 +225,15 @@ bool verifiedElsewhere(const FixtureWorld& world, const WorldJson& phone) {
 // another account has verified.
 std::optional<WorldJson> verifyPhone(const WorldRequest& request, FixtureWorld& world) {
     WorldJson& held = mutableAccount(world);
-    if (!held.contains("pending_phone") || request.field("user[verify_code]") != worldValue(held, "verification_code", std::string()))
+    if (!held.contains("pending_phone") ||
+        request.field("user[verify_code]") != worldValue(held, "verification_code", std::string()))
         return worldPasses();
     const WorldJson phone = held["pending_phone"];
     const bool earns = !verifiedElsewhere(world, phone);
     // The catalogue's objects keep their order, so a member added moves the others: the earlier number first.
     const WorldJson was = worldValue(held, "user", WorldJson::object());
-    if (was.is_object() && worldValue(was, "phone_verified", false) && was.contains("phone") && !samePhone(was["phone"], phone))
+    if (was.is_object() && worldValue(was, "phone_verified", false) && was.contains("phone") &&
+        !samePhone(was["phone"], phone))
         held["verified_phones"].push_back(was["phone"]);
     WorldJson& user = held["user"];
     user["phone"] = phone;

@@ -113,7 +113,8 @@ bool holdsCoupon(const FixtureWorld& world, std::string_view rule) {
 }
 
 std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) {
-    const WorldJson* reservation = travellerReservation(world, worldText(worldValue(notification, "reservation", WorldJson())));
+    const WorldJson* reservation =
+        travellerReservation(world, worldText(worldValue(notification, "reservation", WorldJson())));
     const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
     return offer ? worldValue(*offer, "title", std::string()) : std::string();
 }
@@ -144,7 +145,8 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
             const WorldJson shown = renderCoupon(world, *coupon);
-            message = "<b>" + worldValue(shown["coupon"]["price"], "present", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
+            message =
+                "<b>" + worldValue(shown["coupon"]["price"], "present", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
             card["deep_link"] = "koz://coupons";
             at = shown["start_date"];
         }
@@ -191,7 +193,8 @@ std::optional<WorldJson> readNotification(const WorldRequest& request, FixtureWo
 }
 
 std::optional<WorldJson> newNotifications(const WorldRequest&, FixtureWorld& world) {
-    const bool unread = !world.select("notifications", [](const WorldJson& n) { return worldValue(n, "unread", false); }).empty();
+    const bool unread =
+        !world.select("notifications", [](const WorldJson& n) { return worldValue(n, "unread", false); }).empty();
     return worldEnvelope({{"new_exists", unread}});
 }
 
@@ -226,7 +229,8 @@ WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
         card["used_title"] = offer ? worldValue(*offer, "title", std::string()) : std::string();
         card["used_at"] = travellerPaidAt(*trip);
     }
-    WorldJson about = {{"id", worldValue(coupon, "coupon_id", 0L)}, {"title", worldValue(coupon, "title", std::string())},
+    WorldJson about = {{"id", worldValue(coupon, "coupon_id", 0L)},
+                       {"title", worldValue(coupon, "title", std::string())},
                        {"price", couponPrice(coupon)}};
     if (coupon.contains("description")) about["description"] = coupon["description"];
     card["coupon"] = std::move(about);
@@ -279,7 +283,8 @@ struct PointLedger {
 // How many days points a cancel gives back stay usable (the membership's
 // "refunded_points"); a world stating none keeps them a year.
 long refundedPointsDays(const FixtureWorld& world) {
-    const WorldJson rule = worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "refunded_points", WorldJson());
+    const WorldJson rule =
+        worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "refunded_points", WorldJson());
     return rule.is_object() ? worldValue(rule, "days", 365L) : 365L;
 }
 
@@ -293,7 +298,8 @@ std::vector<WorldJson> pointEntries(const FixtureWorld& world) {
         entries.push_back(*entry);
         if (worldValue(*entry, "joined", false)) entries.back()["day"] = joinedDay(world);
     }
-    for (const WorldJson* trip : world.select("reservations", [](const WorldJson& trip) { return worldValue(trip, "point", 0L) > 0; })) {
+    for (const WorldJson* trip :
+         world.select("reservations", [](const WorldJson& trip) { return worldValue(trip, "point", 0L) > 0; })) {
         const WorldJson* offer = reservationOffer(world, *trip);
         const std::string title = offer ? worldValue(*offer, "title", std::string()) : std::string();
         const long id = worldValue(*trip, "id", 0L);
@@ -329,7 +335,8 @@ PointLedger pointLedger(const FixtureWorld& world) {
         expireBefore(worldValue(*entry, "day", 0L));
         const long amount = worldValue(*entry, "point", 0L);
         if (amount > 0) {
-            lots.push_back({amount, entry->contains("until") ? worldValue(*entry, "until", 0L) : std::numeric_limits<long>::max()});
+            lots.push_back({amount, entry->contains("until") ? worldValue(*entry, "until", 0L)
+                                                             : std::numeric_limits<long>::max()});
             continue;
         }
         long spent = -amount;
@@ -354,8 +361,11 @@ PointLedger pointLedger(const FixtureWorld& world) {
 
 // An entry of the points' history as the history and the trip it paid both carry it.
 WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry) {
-    WorldJson row = {{"id", entry["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", worldValue(entry, "kind", std::string())},
-                     {"title", worldValue(entry, "title", std::string())}, {"point", worldValue(entry, "point", 0L)},
+    WorldJson row = {{"id", entry["id"]},
+                     {"user_id", travellerAccountID(world)},
+                     {"template_type", worldValue(entry, "kind", std::string())},
+                     {"title", worldValue(entry, "title", std::string())},
+                     {"point", worldValue(entry, "point", 0L)},
                      {"created_at", worldInstantMark(worldValue(entry, "day", 0L), "12:00")}};
     if (entry.contains("reservation_id")) row["reservation_id"] = entry["reservation_id"];
     if (entry.contains("until")) {
@@ -385,7 +395,8 @@ std::string inviterOf(const FixtureWorld& world, const std::string& code) {
     if (code.empty()) return {};
     for (const auto& id : world.accountIDs()) {
         const WorldJson* held = world.accountEntry(id);
-        const WorldJson user = held && held->is_object() ? worldValue(*held, "user", WorldJson::object()) : WorldJson::object();
+        const WorldJson user =
+            held && held->is_object() ? worldValue(*held, "user", WorldJson::object()) : WorldJson::object();
         if (user.is_object() && worldValue(user, "invite_friend_url", std::string()).ends_with("/" + code)) return id;
     }
     return {};
@@ -395,7 +406,8 @@ std::string inviterOf(const FixtureWorld& world, const std::string& code) {
 // invited (its "invitation_points"), earned today, once for each friend;
 // the viewed account stays the friend.
 void grantInvitationPoints(FixtureWorld& world, const std::string& inviter) {
-    const WorldJson rule = worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "invitation_points", WorldJson());
+    const WorldJson rule =
+        worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "invitation_points", WorldJson());
     if (!rule.is_object()) return;
     const std::string friendID = world.viewedAccount();
     if (world.accountFind(inviter, "points", "invited", friendID)) return;
@@ -471,7 +483,8 @@ long travellerCouponAmount(const FixtureWorld& world, const WorldJson& reservati
 std::optional<WorldJson> travellerAppliedPoints(const FixtureWorld& world, const WorldJson& reservation) {
     if (worldValue(reservation, "point", 0L) <= 0) return std::nullopt;
     for (const WorldJson& entry : pointEntries(world))
-        if (worldValue(entry, "point", 0L) < 0 && worldText(worldValue(entry, "reservation_id", WorldJson())) == worldText(reservation["id"]))
+        if (worldValue(entry, "point", 0L) < 0 &&
+            worldText(worldValue(entry, "reservation_id", WorldJson())) == worldText(reservation["id"]))
             return renderPointRow(world, entry);
     return std::nullopt;
 }

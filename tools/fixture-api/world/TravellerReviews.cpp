@@ -109,8 +109,9 @@ std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world
         return tripListOf(trip) == "finished" && !reservationReview(world, trip) &&
                (!offerID || worldText(worldValue(trip, "offer", WorldJson())) == *offerID);
     });
-    std::stable_sort(trips.begin(), trips.end(),
-                     [](const WorldJson* a, const WorldJson* b) { return worldValue(*a, "begin", 0L) > worldValue(*b, "begin", 0L); });
+    std::stable_sort(trips.begin(), trips.end(), [](const WorldJson* a, const WorldJson* b) {
+        return worldValue(*a, "begin", 0L) > worldValue(*b, "begin", 0L);
+    });
     return trips;
 }
 

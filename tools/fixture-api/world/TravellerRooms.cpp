@@ -25,7 +25,9 @@ std::string memberOf(const FixtureWorld& world, const WorldJson& room, const Wor
 }
 
 // When a message was written; 0 for a moment the catalogue does not state.
-long writtenAt(const WorldJson& message, double anchor) { return travellerMoment(worldValue(message, "at", WorldJson()), anchor).value_or(0); }
+long writtenAt(const WorldJson& message, double anchor) {
+    return travellerMoment(worldValue(message, "at", WorldJson()), anchor).value_or(0);
+}
 
 // The latest message of `from` ("guide", "traveller"); 0 when it wrote none.
 long lastWrittenBy(const WorldJson& room, const std::string& from, double anchor) {
@@ -69,7 +71,9 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double an
                        {"user", {{"id", worldValue(room, "guide", WorldJson())},
                                  {"username", guide ? worldValue(*guide, "name", std::string()) : std::string()},
                                  {"timezone_offset", worldGuideTimezoneOffset(world, guide)}}}};
-    WorldJson card = {{"id", worldValue(room, "id", std::string())}, {"persisted", persisted}, {"guide_id", worldValue(room, "guide", WorldJson())}};
+    WorldJson card = {{"id", worldValue(room, "id", std::string())},
+                      {"persisted", persisted},
+                      {"guide_id", worldValue(room, "guide", WorldJson())}};
     if (persisted) {
         const WorldJson& last = messages.back();
         card["current_chatted_at"] = writtenAt(last, anchor);
@@ -103,7 +107,8 @@ WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, dou
 }
 
 std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world) {
-    auto listed = world.select("rooms", [](const WorldJson& room) { return !worldValue(room, "messages", WorldJson::array()).empty(); });
+    auto listed = world.select(
+        "rooms", [](const WorldJson& room) { return !worldValue(room, "messages", WorldJson::array()).empty(); });
     WorldJson cards = WorldJson::array();
     // The catalogue lists the rooms as their chats last moved, latest first; a
     // room written in moves to the front.
@@ -132,7 +137,8 @@ WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string
     long serial = 91000;
     for (const auto& other : worldValue(world.catalogue(), "rooms", WorldJson::array()))
         for (const auto& message : worldValue(other, "messages", WorldJson::array()))
-            serial = std::max(serial, std::strtol(worldValue(message, "id", std::string("0")).c_str(), nullptr, 10) + 1);
+            serial =
+                std::max(serial, std::strtol(worldValue(message, "id", std::string("0")).c_str(), nullptr, 10) + 1);
     room["messages"].push_back({{"id", std::to_string(serial)}, {"from", from},
                                 {"at", static_cast<long>(std::floor(at))}, {"text", text}});
     // The room written in leads the list.
@@ -210,7 +216,8 @@ bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, con
                                 ? payload["message"]
                                 : payload;
     WorldJson* room = roomOf(world, roomID);
-    if (!room || !data.is_object() || worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
+    if (!room || !data.is_object() ||
+        worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
         return false;
     const WorldJson at = worldValue(data, event == "check" ? "checked_at" : "created_at", WorldJson());
     if (!at.is_number()) return false;

@@ -54,7 +54,9 @@ bool awaitsConfirmation(const std::string& status) {
 }
 
 long tripBegin(const WorldJson& reservation) { return worldValue(reservation, "begin", 0L); }
-long tripEnd(const WorldJson& reservation) { return tripBegin(reservation) + std::max(1L, worldValue(reservation, "days", 1L)) - 1; }
+long tripEnd(const WorldJson& reservation) {
+    return tripBegin(reservation) + std::max(1L, worldValue(reservation, "days", 1L)) - 1;
+}
 
 std::string reservationType(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
     const std::string category = offer ? worldValue(*offer, "category", std::string()) : std::string();
@@ -106,17 +108,20 @@ TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
         const long quantity = item.is_object() ? worldValue(item, "quantity", 0L) : 0L;
         if (quantity <= 0 || !options.is_array()) continue;
         for (const auto& option : options) {
-            if (!option.is_object() || worldText(worldValue(option, "id", WorldJson())) != worldText(worldValue(item, "option", WorldJson())))
+            if (!option.is_object() ||
+                worldText(worldValue(option, "id", WorldJson())) != worldText(worldValue(item, "option", WorldJson())))
                 continue;
-            order.lines.push_back({option["id"], worldValue(option, "title", std::string()), worldValue(option, "group", std::string("room")),
-                                   worldValue(option, "price", price), quantity});
+            order.lines.push_back({option["id"], worldValue(option, "title", std::string()),
+                                   worldValue(option, "group", std::string("room")), worldValue(option, "price", price),
+                                   quantity});
             break;
         }
     }
     order.people = std::max(1L, worldValue(reservation, "people", 1L));
     if (order.lines.empty()) {
-        order.lines.push_back({offer ? (*offer)["id"] : WorldJson(0), offer ? worldValue(*offer, "title", std::string()) : std::string(),
-                               "room", price, order.people});
+        order.lines.push_back({offer ? (*offer)["id"] : WorldJson(0),
+                               offer ? worldValue(*offer, "title", std::string()) : std::string(), "room", price,
+                               order.people});
     } else if (!isStay(offer)) {
         order.people = 0;
         for (const TripLine& line : order.lines) order.people += line.quantity;
@@ -127,7 +132,8 @@ TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
 
 // What was paid: the total less the coupon of the box it applied and the points spent on it.
 long tripPaid(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
-    return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) - worldValue(reservation, "point", 0L);
+    return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) -
+           worldValue(reservation, "point", 0L);
 }
 
 // The lines of a priced trip as its page lists them: a stay's by price
@@ -180,7 +186,8 @@ long refundDaysOf(const FixtureWorld& world, const WorldJson* offer) {
 WorldJson cancelInfo(const FixtureWorld& world, const WorldJson& reservation) {
     const std::string status = worldValue(reservation, "status", std::string());
     const bool requested = worldValue(reservation, "cancel_requested", false);
-    const bool open = worldValue(reservation, "cancel", std::string()) != "never" && !requested && tripBegin(reservation) > 0;
+    const bool open =
+        worldValue(reservation, "cancel", std::string()) != "never" && !requested && tripBegin(reservation) > 0;
     const bool refunded = tripBegin(reservation) >= refundDaysOf(world, reservationOffer(world, reservation));
     return {{"canceled", status == "cancel"},
             {"cancel_requested", requested},
@@ -189,7 +196,8 @@ WorldJson cancelInfo(const FixtureWorld& world, const WorldJson& reservation) {
 }
 
 WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
-    const WorldJson* guide = offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
+    const WorldJson* guide =
+        offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
     if (!guide) return nullptr;
     const std::string id = worldText((*guide)["id"]);
     return {{"id", (*guide)["id"]},
@@ -220,7 +228,8 @@ std::optional<std::string> courseDescription(const WorldJson& offer) {
 // KakaoTalk id and telephones, each telephone under the guide's city; none
 // for an offer of no guide, or a guide stating no contact.
 WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
-    const WorldJson* guide = offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
+    const WorldJson* guide =
+        offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
     const WorldJson stated = guide ? worldValue(*guide, "contact", WorldJson()) : WorldJson();
     if (!stated.is_object()) return nullptr;
     const WorldJson* city = worldCity(world, worldValue(*guide, "city", std::string()));
@@ -230,7 +239,8 @@ WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
     WorldJson infos = WorldJson::array();
     for (const auto& phone : worldValue(stated, "phones", WorldJson::array())) {
         if (!phone.is_object()) continue;
-        WorldJson info = {{"phone_icc", worldValue(phone, "icc", 0L)}, {"phone_number", worldValue(phone, "number", std::string())}};
+        WorldJson info = {{"phone_icc", worldValue(phone, "icc", 0L)},
+                          {"phone_number", worldValue(phone, "number", std::string())}};
         if (city) info["city_name"] = worldValue(*city, "name", std::string());
         infos.push_back(std::move(info));
     }
@@ -303,9 +313,11 @@ std::optional<WorldJson> ongoingTrips(const WorldRequest& request, FixtureWorld&
             if (const WorldJson* country = offer ? worldCountry(world, worldCountryOf(world, *offer)) : nullptr) {
                 WorldJson info = renderCountryInfo(*country);
                 info["hello_message"] = worldValue(*country, "hello_message", std::string());
-                info["landscape"] = {{"id", (*country)["id"]},
-                                     {"urls", {{"medium", worldAddressMark("/photos/offers/country_" +
-                                                              worldValue(*country, "key_name", std::string()) + "_m.png")}}}};
+                info["landscape"] = {
+                    {"id", (*country)["id"]},
+                    {"urls",
+                     {{"medium", worldAddressMark("/photos/offers/country_" +
+                                                  worldValue(*country, "key_name", std::string()) + "_m.png")}}}};
                 travel["country_info"] = std::move(info);
             }
             travel["reservations"] = WorldJson::array({std::move(card)});
@@ -453,11 +465,12 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
     card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
     if (auto payment = paymentOf(world, reservation, offer)) card["payment"] = std::move(*payment);
     if (const WorldJson* review = reservationReview(world, reservation)) {
-        WorldJson written = {{"id", (*review)["id"]},
-                             {"score", worldValue(*review, "score", 0.0)},
-                             {"message", worldValue(*review, "message", std::string())},
-                             {"created_at", review->contains("at") ? (*review)["at"]
-                                                                   : worldInstantMark(worldValue(*review, "day", 0L), "20:00")}};
+        WorldJson written = {
+            {"id", (*review)["id"]},
+            {"score", worldValue(*review, "score", 0.0)},
+            {"message", worldValue(*review, "message", std::string())},
+            {"created_at",
+             review->contains("at") ? (*review)["at"] : worldInstantMark(worldValue(*review, "day", 0L), "20:00")}};
         if (worldValue(*review, "photo", false)) {
             const std::string id = worldText((*review)["id"]);
             written["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/reviews/own_" + id + "_m.png")},

@@ -55,13 +55,15 @@ const WorldJson* planOf(const FixtureWorld& world, const std::string& city) {
 // A wished city as the wish list and its page head it.
 WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
     const WorldJson* city = worldCity(world, worldValue(wished, "city", std::string()));
-    WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
-                       {"wishlists_count", static_cast<long>(wishesIn(world, worldValue(wished, "city", std::string())).size())}};
+    WorldJson group = {
+        {"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
+        {"wishlists_count", static_cast<long>(wishesIn(world, worldValue(wished, "city", std::string())).size())}};
     if (const WorldJson* plan = planOf(world, worldValue(wished, "city", std::string())))
         group["wished_travel_date"] = {{"travel_begin_at", plannedDay(*plan, "begin")},
                                        {"travel_end_at", plannedDay(*plan, "end")}};
-    group["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/city_" + worldValue(wished, "city", std::string()) +
-                                               "_m.png")}}}};
+    group["photo"] = {{"urls",
+                       {{"medium", worldAddressMark("/photos/offers/city_" + worldValue(wished, "city", std::string()) +
+                                                    "_m.png")}}}};
     return group;
 }
 

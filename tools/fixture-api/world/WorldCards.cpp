@@ -170,8 +170,8 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
         if (filter.city && worldValue(offer, "city", std::string()) != *filter.city) return false;
         if (filter.country && worldCountryOf(world, offer) != *filter.country) return false;
         if (!filter.categories.empty() &&
-            std::find(filter.categories.begin(), filter.categories.end(), worldValue(offer, "category", std::string())) ==
-                filter.categories.end())
+            std::find(filter.categories.begin(), filter.categories.end(),
+                      worldValue(offer, "category", std::string())) == filter.categories.end())
             return false;
         if (filter.theme && !contains("themes", *filter.theme)) return false;
         for (const auto& tag : filter.tags)
@@ -219,7 +219,9 @@ bool inPlace(const FixtureWorld& world, const OfferFilter& filter, const std::st
 }  // namespace
 
 std::vector<const WorldJson*> worldHotels(const FixtureWorld& world, const OfferFilter& filter) {
-    return world.select("hotels", [&](const WorldJson& hotel) { return inPlace(world, filter, worldValue(hotel, "city", std::string())); });
+    return world.select("hotels", [&](const WorldJson& hotel) {
+        return inPlace(world, filter, worldValue(hotel, "city", std::string()));
+    });
 }
 
 WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
@@ -236,8 +238,9 @@ WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
 
 WorldJson renderLandmarks(const FixtureWorld& world, const OfferFilter& filter) {
     WorldJson landmarks = WorldJson::array();
-    for (const WorldJson* landmark :
-         world.select("landmarks", [&](const WorldJson& entry) { return inPlace(world, filter, worldValue(entry, "city", std::string())); }))
+    for (const WorldJson* landmark : world.select("landmarks", [&](const WorldJson& entry) {
+             return inPlace(world, filter, worldValue(entry, "city", std::string()));
+         }))
         landmarks.push_back(renderLandmark(world, *landmark));
     return landmarks;
 }
@@ -395,7 +398,8 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()))) {
         // The page names its place with the city's country, which a tap on it opens.
         if (const WorldJson* country = worldCountry(world, worldValue(*city, "country", std::string())))
-            page["country_info"] = {{"key_name", worldValue(*country, "key_name", std::string())}, {"name", worldValue(*country, "name", std::string())}};
+            page["country_info"] = {{"key_name", worldValue(*country, "key_name", std::string())},
+                                    {"name", worldValue(*country, "name", std::string())}};
     }
     if (const WorldJson* guide = world.find("guides", "id", worldText(worldValue(offer, "guide", WorldJson())))) {
         page["guide_id"] = (*guide)["id"];
@@ -404,17 +408,22 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     if (offer.contains("meeting")) {
         const WorldJson& meeting = offer["meeting"];
         if (meeting.contains("lat"))
-            page["location"] = {{"lat", meeting["lat"]}, {"lng", worldValue(meeting, "lng", 0.0)},
-                                {"name", worldValue(meeting, "point", std::string())},
-                                {"meeting_point", worldValue(meeting, "place", worldValue(meeting, "point", std::string()))}};
+            page["location"] = {
+                {"lat", meeting["lat"]},
+                {"lng", worldValue(meeting, "lng", 0.0)},
+                {"name", worldValue(meeting, "point", std::string())},
+                {"meeting_point", worldValue(meeting, "place", worldValue(meeting, "point", std::string()))}};
     }
     if (offer.contains("courses")) {
         WorldJson courses = WorldJson::array();
         long position = 0;
         for (const auto& course : offer["courses"]) {
             ++position;
-            courses.push_back({{"id", worldValue(offer, "id", 0L) * 10 + position}, {"offer_id", offer["id"]}, {"position", position},
-                               {"title", worldValue(course, "title", std::string())}, {"description", worldValue(course, "description", std::string())},
+            courses.push_back({{"id", worldValue(offer, "id", 0L) * 10 + position},
+                               {"offer_id", offer["id"]},
+                               {"position", position},
+                               {"title", worldValue(course, "title", std::string())},
+                               {"description", worldValue(course, "description", std::string())},
                                {"duration_hour", worldValue(course, "hours", std::string())}});
         }
         page["courses"] = std::move(courses);
@@ -445,8 +454,10 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
 }
 
 WorldJson renderCountryInfo(const WorldJson& country) {
-    WorldJson info = {{"id", country["id"]}, {"key_name", worldValue(country, "key_name", std::string())},
-                      {"name", worldValue(country, "name", std::string())}, {"name_en", worldValue(country, "name_en", std::string())}};
+    WorldJson info = {{"id", country["id"]},
+                      {"key_name", worldValue(country, "key_name", std::string())},
+                      {"name", worldValue(country, "name", std::string())},
+                      {"name_en", worldValue(country, "name_en", std::string())}};
     if (worldValue(country, "featured", false)) info["featured"] = true;
     return info;
 }
@@ -487,16 +498,20 @@ WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
     char* end = nullptr;
     const long authorID = std::strtol(author.c_str(), &end, 10);
     const WorldJson* offer = reviewedOffer(world, own);
-    WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
-                        {"score", worldValue(own, "score", 0.0)}, {"message", worldValue(own, "message", std::string())},
-                        {"created", own.contains("at") ? own["at"]
-                                                       : worldInstantMark(worldValue(own, "day", 0L), "20:00")},
-                        {"user", {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
-                                  {"username", worldValue(own, "author", travellerName(world, author))}}},
-                        {"photo_name", "own_" + worldText(own["id"])}};
+    WorldJson review = {
+        {"id", own["id"]},
+        {"offer", offer ? (*offer)["id"] : WorldJson()},
+        {"score", worldValue(own, "score", 0.0)},
+        {"message", worldValue(own, "message", std::string())},
+        {"created", own.contains("at") ? own["at"] : worldInstantMark(worldValue(own, "day", 0L), "20:00")},
+        {"user",
+         {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
+          {"username", worldValue(own, "author", travellerName(world, author))}}},
+        {"photo_name", "own_" + worldText(own["id"])}};
     // A trip booked without them states no age group or purpose.
     const WorldJson* concept_ = own.contains("age") ? &own : trip;
-    if (concept_ && concept_->contains("age")) review["age_group"] = std::atoi(worldValue(*concept_, "age", std::string()).c_str());
+    if (concept_ && concept_->contains("age"))
+        review["age_group"] = std::atoi(worldValue(*concept_, "age", std::string()).c_str());
     if (concept_ && concept_->contains("purpose")) review["purpose"] = (*concept_)["purpose"];
     if (worldValue(own, "photo", false)) review["photo"] = true;
     if (own.contains("reply") && own["reply"].is_object()) {
@@ -513,8 +528,11 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
     const WorldJson& review = entry;
     const std::string id = worldText(review["id"]);
     const std::string photo = worldValue(review, "photo_name", id);
-    WorldJson card = {{"id", review["id"]}, {"offer_id", review["offer"]}, {"score", worldValue(review, "score", 0)},
-                      {"message", worldValue(review, "message", std::string())}, {"created_at", worldValue(review, "created", WorldJson())},
+    WorldJson card = {{"id", review["id"]},
+                      {"offer_id", review["offer"]},
+                      {"score", worldValue(review, "score", 0)},
+                      {"message", worldValue(review, "message", std::string())},
+                      {"created_at", worldValue(review, "created", WorldJson())},
                       {"user", worldValue(review, "user", WorldJson::object())}};
     WorldJson travel = WorldJson::object();
     for (const char* stated : {"age_group", "purpose"})
@@ -530,9 +548,11 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
                                    {"large", worldAddressMark("/photos/reviews/" + photo + "_l.png")}}}};
     if (review.contains("reply") && offer) {
         const WorldJson* guide = world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson())));
-        card["reply"] = {{"id", worldValue(review, "reply_id", worldValue(review, "id", 0L) + 4000)}, {"message", review["reply"]},
-                         {"user", {{"id", guide ? worldValue(*guide, "user_id", 0) : 0},
-                                   {"username", guide ? worldValue(*guide, "name", std::string()) : std::string()}}}};
+        card["reply"] = {{"id", worldValue(review, "reply_id", worldValue(review, "id", 0L) + 4000)},
+                         {"message", review["reply"]},
+                         {"user",
+                          {{"id", guide ? worldValue(*guide, "user_id", 0) : 0},
+                           {"username", guide ? worldValue(*guide, "name", std::string()) : std::string()}}}};
     }
     return card;
 }
@@ -558,8 +578,8 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    auto reviews =
-        reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(worldValue(offer, "guide", WorldJson()), guideID); });
+    auto reviews = reviewsWhere(
+        world, [&](const WorldJson& offer) { return worldTextIs(worldValue(offer, "guide", WorldJson()), guideID); });
     // Of all its offers together, newest first.
     std::stable_sort(reviews.begin(), reviews.end(),
                      [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
@@ -576,8 +596,11 @@ WorldJson renderHotel(const WorldJson& hotel) {
 }
 
 WorldJson renderGuide(const WorldJson& guide) {
-    return {{"id", guide["id"]}, {"user_id", worldValue(guide, "user_id", 0)}, {"name", worldValue(guide, "name", std::string())},
-            {"username", worldValue(guide, "username", std::string())}, {"introduction", worldValue(guide, "introduction", std::string())},
+    return {{"id", guide["id"]},
+            {"user_id", worldValue(guide, "user_id", 0)},
+            {"name", worldValue(guide, "name", std::string())},
+            {"username", worldValue(guide, "username", std::string())},
+            {"introduction", worldValue(guide, "introduction", std::string())},
             {"allow_message", worldValue(guide, "allow_message", false)}};
 }
 
