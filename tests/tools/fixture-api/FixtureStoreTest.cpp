@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -221,6 +222,22 @@ CASE_TEST(EdgeDayTest, AWorldBegunOnThePhonesFirstOrLastDayIsKept) {
 
 INSTANTIATE_CASES(World, EdgeDayTest, kEdgeDayCases, [](const auto& info) { return std::string(info.param.name); });
 
+// The kinds a member can be written in, each as one value.
+struct Kind {
+    const char* name;
+    OrderedJson value;
+};
+const Kind kKinds[] = {{"Object", OrderedJson::object({{"a", 1}})},
+                       {"Number", 7},
+                       {"Null", nullptr},
+                       {"List", OrderedJson::array({"a"})},
+                       {"Text", "a"},
+                       {"Flag", true}};
+
+bool sameKind(const OrderedJson& a, const OrderedJson& b) {
+    return a.type() == b.type() || (a.is_number() && b.is_number());
+}
+
 // ---- A file that cannot be used ---------------------------------------------
 
 struct UnusableCase {
@@ -311,24 +328,18 @@ INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) 
 // is written in, one of another kind is damage like any other, never a
 // library's exception ending the start.
 std::vector<UnusableCase> envelopeKindCases() {
-    const std::pair<const char*, OrderedJson> kinds[] = {{"Object", OrderedJson::object({{"a", 1}})},
-                                                          {"Number", 1},
-                                                          {"Null", nullptr},
-                                                          {"List", OrderedJson::array({"a"})},
-                                                          {"Text", "a"},
-                                                          {"Flag", true}};
-    // The member, the kind it is written in, and why a file holding another is not used.
-    const std::tuple<const char*, OrderedJson::value_t, const char*> members[] = {
-        {"kept", OrderedJson::value_t::string, "is not a kept world"},
-        {"version", OrderedJson::value_t::number_integer, "is not a kept world (its version is no number)"},
-        {"catalogue", OrderedJson::value_t::string, "is not a kept world (its catalogue is no text)"},
-        {"created", OrderedJson::value_t::number_integer, "states no day its world began"},
-        {"domains", OrderedJson::value_t::object, "is not a kept world"},
+    // The member, a value of the kind it is written in, and why a file holding another is not used.
+    const std::tuple<const char*, OrderedJson, const char*> members[] = {
+        {"kept", "kozuna-fixture-world", "is not a kept world"},
+        {"version", 2, "is not a kept world (its version is no number)"},
+        {"catalogue", "0123456789abcdef", "is not a kept world (its catalogue is no text)"},
+        {"created", 1797483000, "states no day its world began"},
+        {"domains", OrderedJson::object(), "is not a kept world"},
     };
     std::vector<UnusableCase> cases;
     for (const auto& [member, own, why] : members)
-        for (const auto& [kindName, value] : kinds) {
-            if (value.type() == own) continue;
+        for (const auto& [kindName, value] : kKinds) {
+            if (sameKind(value, own)) continue;
             cases.push_back({std::string(member) + "_" + kindName,
                              [member = std::string(member), value = value](const std::string& written) {
                                  OrderedJson kept = OrderedJson::parse(written);
@@ -548,6 +559,122 @@ TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryP
         EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain]), "") << row.domain;
     }
 }
+
+// ---- Each member of a kept part of every other kind -------------------------
+
+// A kept world is the data folder's own file, but a user can open it in an
+// editor: every member a part of the catalogue states, made of each other
+// kind in turn (an object, a number, null, a list, a text, a flag), makes the
+// file one the next server sets aside with its one line, naming the member,
+// and that server starts from its catalogue and serves. No library's
+// exception ends the start or an answer.
+
+struct KindCase {
+    std::string name;
+    std::string domain;
+    // Where the member is in the domain, as a JSON pointer ("/5001/0/payment/method").
+    std::string pointer;
+    OrderedJson value;
+};
+
+// The members the routes take as a number or a text alike: what names an
+// entry of another part by its id, and a moment (seconds since 1970, or a
+// time before the world's start as "-1d 0:20"), and a plan's days.
+const std::set<std::string> kNumberOrText = {
+    "wishes.offer",          "coupons.review_of",       "notifications.reservation", "notifications.coupon",
+    "notifications.point",   "notifications.at",        "rooms.trips",               "rooms.read",
+    "rooms.guideRead",       "rooms.messages.at",       "reservations.offer",        "reservations.coupon",
+    "travellerReviews.reservation", "plans.begin",      "plans.end",                 "points.reservation_id",
+    "points.invited"};
+
+// Every member `value` states, once by where it is read ("rooms.messages.at"),
+// at the first place that holds it: the accounts' maps and the lists' entries
+// are walked whole, so a member only some entries state is found too.
+void walk(const OrderedJson& value, const std::string& pointer, const std::string& member, const std::string& label,
+          std::set<std::string>& seen, std::vector<KindCase>& cases, const std::string& domain) {
+    if (seen.insert(label).second) {
+        for (const Kind& kind : kKinds) {
+            if (sameKind(kind.value, value)) continue;
+            if ((kind.value.is_string() || kind.value.is_number()) && (value.is_string() || value.is_number()) &&
+                kNumberOrText.contains(member))
+                continue;
+            cases.push_back({label + "_" + kind.name, domain, pointer, kind.value});
+        }
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            walk(value[i], pointer + "/" + std::to_string(i), member, label + "_Entry", seen, cases, domain);
+    } else if (value.is_object()) {
+        for (const auto& [name, held] : value.items()) {
+            // A part held per account maps each account's id to its entries.
+            const bool account = pointer.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+            walk(held, pointer + "/" + name, account ? member : member + "." + name,
+                 label + "_" + (account ? std::string("Account") : name), seen, cases, domain);
+        }
+    }
+}
+
+std::vector<KindCase> kindCases() {
+    FixtureWorld world;
+    std::string error;
+    if (!world.load(KOZ_FIXTURES_DIR, error)) return {};
+    std::vector<KindCase> cases;
+    for (const FixturePart& part : fixtureParts()) {
+        if (!part.kept) continue;
+        std::set<std::string> seen;
+        walk(world.catalogue()[part.domain], "", part.domain, part.domain, seen, cases, part.domain);
+    }
+    return cases;
+}
+
+// A kept world as a run writes it, every part in it as the catalogue states it.
+const OrderedJson& keptWorld() {
+    static const OrderedJson kept = [] {
+        KeptFolder folder;
+        // A change, so a world is written.
+        ask(*folder.server(), {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}});
+        OrderedJson world = OrderedJson::parse(folder.text(), nullptr, false);
+        FixtureWorld catalogue;
+        std::string error;
+        EXPECT_TRUE(catalogue.load(KOZ_FIXTURES_DIR, error)) << error;
+        for (const FixturePart& part : fixtureParts())
+            if (part.kept) world["domains"][part.domain] = catalogue.catalogue()[part.domain];
+        return world;
+    }();
+    return kept;
+}
+
+class KeptKindTest : public CaseTest<KindCase> {};
+
+CASE_TEST(KeptKindTest, SetsTheFileAsideWithOneLineNamingTheMemberAndTheServerStarts) {
+    const KindCase& c = GetParam();
+    KeptFolder folder;
+    OrderedJson kept = keptWorld();
+    ASSERT_TRUE(kept.is_object());
+    kept["domains"][c.domain][OrderedJson::json_pointer(c.pointer)] = c.value;
+    const std::string damaged = kept.dump(1);
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
+
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
+    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
+                                   " does not hold its parts (" + c.domain))
+        << notice;
+    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue"))
+        << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    std::ifstream keptAside(aside, std::ios::binary);
+    std::stringstream asideText;
+    asideText << keptAside.rdbuf();
+    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    for (const char* path : {"/v2/auth", "/v2/wishlists", "/v2/traveler/reservations/ongoing", "/v2/traveler/reservations/finish",
+                             "/v2/messenger/rooms", "/v2/wishlists/cities",
+                             "/v2/notifications", "/v2/traveler/coupons", "/v2/traveler/points"})
+        EXPECT_EQ(ask(*next, {"GET", path}).status, 200) << path;
+}
+
+INSTANTIATE_CASES(Members, KeptKindTest, kindCases(), [](const auto& info) { return info.param.name; });
 
 // ---- How the file is written ------------------------------------------------------
 
