@@ -492,6 +492,28 @@ std::vector<WrongPartCase> wrongPartCases() {
     return cases;
 }
 
+// A server on `folder` once its kept world is `kept`, a part of `domain`
+// damaged: it has set the file aside whole, kept as it was, with one line
+// saying which part does not hold.
+std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, const OrderedJson& kept,
+                                                    const std::string& domain) {
+    const std::string damaged = kept.dump(1);
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
+    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
+                                   " does not hold its parts (" + domain))
+        << notice;
+    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    std::ifstream keptAside(aside, std::ios::binary);
+    std::stringstream asideText;
+    asideText << keptAside.rdbuf();
+    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    return next;
+}
+
 class WrongPartTest : public CaseTest<WrongPartCase> {};
 
 CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsItsOwnChanges) {
@@ -507,21 +529,7 @@ CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsIts
     }
     OrderedJson kept = OrderedJson::parse(folder.text());
     kept["domains"][c.domain] = c.value;
-    const std::string damaged = kept.dump(1);
-    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
-
-    std::string notice;
-    auto next = folder.server(true, &notice);
-    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
-    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
-                                   " does not hold its parts (" + c.domain))
-        << notice;
-    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
-    EXPECT_EQ(notice.find('\n'), std::string::npos);
-    std::ifstream keptAside(aside, std::ios::binary);
-    std::stringstream asideText;
-    asideText << keptAside.rdbuf();
-    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    auto next = serverOnAPartSetAside(folder, kept, c.domain);
     // Nothing of the file is served: neither the member nor the wish.
     EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is unknown to the catalogue";
     EXPECT_EQ(ask(*next, wishes).body, fresh);
@@ -529,6 +537,7 @@ CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsIts
     ASSERT_LT(ask(*next, wish).status, 300);
     const Json wished = ask(*next, wishes).body;
     next.reset();
+    std::string notice;
     auto third = folder.server(true, &notice);
     EXPECT_EQ(notice, "");
     EXPECT_EQ(ask(*third, wishes).body, wished) << "the run after it keeps what it changed";
@@ -652,22 +661,7 @@ CASE_TEST(KeptKindTest, SetsTheFileAsideWithOneLineNamingTheMemberAndTheServerSt
     OrderedJson kept = keptWorld();
     ASSERT_TRUE(kept.is_object());
     kept["domains"][c.domain][OrderedJson::json_pointer(c.pointer)] = c.value;
-    const std::string damaged = kept.dump(1);
-    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
-
-    std::string notice;
-    auto next = folder.server(true, &notice);
-    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
-    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
-                                   " does not hold its parts (" + c.domain))
-        << notice;
-    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue"))
-        << notice;
-    EXPECT_EQ(notice.find('\n'), std::string::npos);
-    std::ifstream keptAside(aside, std::ios::binary);
-    std::stringstream asideText;
-    asideText << keptAside.rdbuf();
-    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    auto next = serverOnAPartSetAside(folder, kept, c.domain);
     for (const char* path : {"/v2/auth", "/v2/wishlists", "/v2/traveler/reservations/ongoing", "/v2/traveler/reservations/finish",
                              "/v2/messenger/rooms", "/v2/wishlists/cities",
                              "/v2/notifications", "/v2/traveler/coupons", "/v2/traveler/points"})
