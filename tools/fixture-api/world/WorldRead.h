@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ inline const nlohmann::ordered_json* worldMember(const nlohmann::ordered_json& o
 }
 
 // Whether `value` is of the kind a read of a `T` takes: a text for a text, a
-// flag for a flag, a number for a number; for JSON, the fallback's own kind
-// (an object, a list), and any kind for a null fallback.
+// flag for a flag, a number for a number (for a whole number, one within its
+// range); for JSON, the fallback's own kind (an object, a list), and any kind
+// for a null fallback.
 template <class T>
 bool worldIsKind(const nlohmann::ordered_json& value, const T& fallback) {
     if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
@@ -34,6 +36,13 @@ bool worldIsKind(const nlohmann::ordered_json& value, const T& fallback) {
         return value.type() == fallback.type();
     } else if constexpr (std::is_same_v<T, bool>) {
         return value.is_boolean();
+    } else if constexpr (std::is_integral_v<T>) {
+        // A real read as a whole number is cut to it, as the library reads
+        // it; one beyond the kind's range has no such reading.
+        if (!value.is_number_float()) return value.is_number();
+        const double real = value.get<double>();
+        return real >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               real < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return value.is_number();
     } else {
