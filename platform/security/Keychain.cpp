@@ -361,12 +361,15 @@ KeychainStatus Keychain::remove(const KeychainQuery& query) {
 
 bool Keychain::isKept() const {
     std::lock_guard guard(fileLock());
+    if (heldItems().empty()) return true;
     auto path = filePath();
     return !path || !heldItems().contains(*path);
 }
 
 bool Keychain::keepHeld(bool last) {
     std::lock_guard guard(fileLock());
+    // Asked at every write of the store: nothing held costs no look at the folder.
+    if (heldItems().empty()) return true;
     auto path = filePath();
     if (!path) return true;
     auto held = heldItems().find(*path);

@@ -286,7 +286,7 @@ void expectOneFailureLine(const std::string& log, const std::string& file, const
     EXPECT_TRUE(log.ends_with("); " + ending + "\n")) << log;
 }
 
-CASE_TEST(KeychainHeldWrite, IsReadForTheRunSaidOnceAndKeptOnceTheDiskTakesIt) {
+CASE_TEST(KeychainHeldWrite, IsReadForTheRunSaidOnceSaidLostAtALastTryAndKeptOnceTheDiskTakesIt) {
     ASSERT_EQ(keychain_.setString("Token", "signed in"), KeychainStatus::success);
     const std::string before = readFile(file());
     {
@@ -302,7 +302,12 @@ CASE_TEST(KeychainHeldWrite, IsReadForTheRunSaidOnceAndKeptOnceTheDiskTakesIt) {
         expectOneFailureLine(testing::internal::GetCapturedStderr(), file(),
                              "the change holds for this run and is tried again at the next write, in the background "
                              "and at quit");
-        EXPECT_EQ(readFile(file()), before);
+        // A run ending now would lose it, and says so.
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(keychain_.keepHeld(true));
+        expectOneFailureLine(testing::internal::GetCapturedStderr(), file(),
+                             "what was kept before stays, the change is not kept");
+        EXPECT_EQ(readFile(file()), before) << "the next run would find what was kept before";
     }
     testing::internal::CaptureStderr();
     EXPECT_TRUE(GetParam().tryAgain(keychain_));
@@ -322,21 +327,6 @@ const HeldWriteCase kHeldWriteCases[] = {
 };
 
 INSTANTIATE_CASES(Cases, KeychainHeldWrite, kHeldWriteCases, [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(KeychainTest, AWriteTheDiskStillRefusesAtQuitSaysTheChangeIsNotKept) {
-    ASSERT_EQ(keychain_.setString("Token", "signed in"), KeychainStatus::success);
-    const std::string before = readFile(file());
-    ScopedUnwritable unwritable(home_.path());
-    if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(keychain_.removeValue("Token"), KeychainStatus::ioError);
-    testing::internal::GetCapturedStderr();
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(keychain_.keepHeld(true));
-    expectOneFailureLine(testing::internal::GetCapturedStderr(), file(),
-                         "what was kept before stays, the change is not kept");
-    EXPECT_EQ(readFile(file()), before) << "the next run finds what was kept before";
-}
 
 TEST(StandardKeychain, LivesInTheDataFolderOfTheMoment) {
     ScopedTempHome first;
