@@ -66,7 +66,7 @@ void wireAuthScreens() {
         // Signed out for this run; the next starts signed out only once the
         // keychain's file no longer holds the token, so a sign-out the disk
         // refused says what the next run will find.
-        std::make_shared<KOZToast>(std::string(KOZUserDefault::changesKept() ? kSignedOut : kSignOutNotKept))->show();
+        std::make_shared<KOZToast>(std::string(KOZUserDefault::credentialsKept() ? kSignedOut : kSignOutNotKept))->show();
     });
 }
 

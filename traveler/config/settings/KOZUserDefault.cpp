@@ -282,7 +282,9 @@ void KOZUserDefault::removeValue(const StringRepresentable& key) {
     (void)UserDefaults::standard().remove(name);
 }
 
-bool KOZUserDefault::changesKept() { return UserDefaults::standard().isKept() && Keychain::standard().isKept(); }
+bool KOZUserDefault::changesKept() { return UserDefaults::standard().isKept() && credentialsKept(); }
+
+bool KOZUserDefault::credentialsKept() { return Keychain::standard().isKept(); }
 
 bool KOZUserDefault::keepHeldChanges(bool last) {
     const bool store = UserDefaults::standard().keepHeld(last);

@@ -98,6 +98,9 @@ public:
     // while one whose write failed (a full disk) is held for the run. A
     // screen confirming a change it wrote asks it before it says done.
     static bool changesKept();
+    // The same of the credentials alone (the keychain): whether the token a
+    // sign-out removed is gone from the disk.
+    static bool credentialsKept();
     // Writes again what a failed write of either left held; every write of
     // either tries it too. The application calls it as it goes to the
     // background and, `last`, as it ends, when what is still not kept is
