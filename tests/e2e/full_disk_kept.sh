@@ -5,10 +5,11 @@
 # filled, then a chat message, a review, a wish and a log-out, each answered;
 # the kept world's, the keychain's and the store's failed writes each said in
 # one line that says they are tried again, the log-out said not kept instead
-# of done; the disk freed, then quit: each said kept again, nothing said lost,
-# and the next run starts signed out and shows the message, the review and
-# the wish. Quit with the disk still full, the last tries say what is lost,
-# and the next run starts signed in, as the log-out's toast told.
+# of done; the disk freed: the application's said kept again as it goes to
+# the background, the world's as the fixture API stops after quit, nothing
+# said lost, and the next run starts signed out and shows the message, the
+# review and the wish. Quit with the disk still full, the last tries say what
+# is lost, and the next run starts signed in, as the log-out's toast told.
 #   full_disk_kept.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # A mount namespace of its own: root's, else an unprivileged user's mapped to
@@ -117,8 +118,12 @@ holds "Keychain: cannot write $keychain ($full); the change holds for this run a
 shown "$signed_out_toast"
 lacks 'toast "로그아웃 되었습니다."'
 free
-finish
+# The application's own writes are kept as it goes to the background; the
+# fixture API, which has none, keeps the world as it stops after quit.
+send background foreground
 holds "Keychain: the keychain is kept in $keychain again"
+lacks "fixture-api: the world is kept in"
+finish
 holds "fixture-api: the world is kept in $world again"
 once "^fixture-api: cannot write the kept world "
 once "^Keychain: cannot write "
