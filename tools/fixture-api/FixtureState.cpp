@@ -246,6 +246,13 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     impl_->keep();
 }
 
+void FixtureState::keepAtStop() {
+    std::lock_guard guard(impl_->lock);
+    std::string notice;
+    if (impl_->store) impl_->store->keepAtStop(impl_->world.catalogue(), notice);
+    if (!notice.empty() && impl_->noticeSink) impl_->noticeSink(notice);
+}
+
 void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {
     std::lock_guard guard(impl_->lock);
     impl_->noticeSink = std::move(sink);

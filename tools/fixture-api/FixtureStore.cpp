@@ -145,21 +145,39 @@ std::optional<WorldJson> FixtureStore::changedDomains(const WorldJson& catalogue
     return changed;
 }
 
-bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
+bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) { return write(catalogue, notice, false); }
+
+bool FixtureStore::keepAtStop(const WorldJson& catalogue, std::string& notice) {
+    if (!failed_) return true;
+    return write(catalogue, notice, true);
+}
+
+bool FixtureStore::write(const WorldJson& catalogue, std::string& notice, bool last) {
     if (!enabled_) return true;
+    // Said once as keeping first fails, and once more if the try as the server
+    // stops fails too: only then is what the run changed lost.
+    const auto failed = [&](const std::string& why) {
+        const std::string head = "fixture-api: cannot write the kept world " + file_.string() + " (" + why + "); ";
+        if (last) notice = head + "what this run changes is lost when it ends, unless keeping works again";
+        else if (!failed_) notice = head + "it is tried again at the next change and as the server stops";
+        return false;
+    };
     auto sealed = changedDomains(catalogue);
     if (!sealed) {
-        if (!failed_)
-            notice = "fixture-api: cannot write the kept world " + file_.string() +
-                     " (a password cannot be sealed: no random salt can be drawn); what this run changes is lost "
-                     "when it ends, unless keeping works again";
+        failed("a password cannot be sealed: no random salt can be drawn");
         failed_ = WorldJson();
         return false;
     }
     WorldJson changed = std::move(*sealed);
-    if (changed == written_ && !fresh_) return true;
-    // A write that failed fails again for the same world; the next change tries anew.
-    if (failed_ && changed == *failed_) return false;
+    if (changed == written_ && !fresh_) {
+        // Changed back to what the file holds: nothing is left to keep.
+        if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
+        failed_.reset();
+        return true;
+    }
+    // A write that failed fails again for the same world; the next change
+    // and the stop try anew.
+    if (!last && failed_ && changed == *failed_) return false;
     const WorldJson document = {{"kept", kKept},
                                 {"version", kVersion},
                                 {"catalogue", fingerprint_},
@@ -170,9 +188,7 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     DataDirectory::Writer writer;
     if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
     if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer)) {
-        if (!failed_)
-            notice = "fixture-api: cannot write the kept world " + file_.string() + " (" + error +
-                     "); what this run changes is lost when it ends, unless keeping works again";
+        failed(error);
         failed_ = std::move(changed);
         return false;
     }

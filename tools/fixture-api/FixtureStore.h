@@ -64,9 +64,15 @@ public:
     // it holds, or when the world began in this run and no file holds its
     // first day yet. False when it cannot be written (what was kept before stays
     // as it was); `notice` is one line the first time a write fails (the
-    // file and why) and one when a write works again. What failed is not
-    // tried again until the world changes anew.
+    // file and why, and that it is tried again) and one when a write works
+    // again. What failed is tried again at the world's next change and by
+    // keepAtStop(), not for the same world before.
     bool keep(const WorldJson& catalogue, std::string& notice);
+
+    // The server stops: a write that failed is tried once more. True when
+    // nothing is left unkept; `notice` says it is kept again, or, when it
+    // fails once more, that what the run changed is lost.
+    bool keepAtStop(const WorldJson& catalogue, std::string& notice);
 
     // Writes the whole text to the descriptor; false, with errno, when it
     // cannot. Set, the write of the file goes through it, so a test can fail
@@ -82,6 +88,8 @@ private:
     std::optional<WorldJson> changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
     std::string unusable(const WorldJson& kept) const;
+    // keep() and keepAtStop(): `last` at the stop.
+    bool write(const WorldJson& catalogue, std::string& notice, bool last);
 
     std::filesystem::path file_;
     WorldJson loaded_;

@@ -710,8 +710,7 @@ TEST(FixtureStoreTest, AWriteStoppedHalfWayLeavesThePreviousFileWholeAndIsSaidOn
     catalogue["wishes"]["5001"].push_back({{"offer", 2101}});
     EXPECT_FALSE(store.keep(catalogue, notice));
     EXPECT_EQ(notice, "fixture-api: cannot write the kept world " + folder.file().string() +
-                          " (No space left on device); what this run changes is lost when it ends, unless keeping "
-                          "works again");
+                          " (No space left on device); it is tried again at the next change and as the server stops");
     EXPECT_EQ(folder.text(), before) << "the previous file is whole";
     EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "no half-made file stays";
 
@@ -753,6 +752,57 @@ TEST(FixtureStoreTest, AServerSaysAFailedWriteAndTheNextThatWorks) {
                   kept["data"]["wished_offer_ids"].end())
             << offer;
 }
+
+// What a run changes while the file cannot be written (a folder in its
+// place, as a full disk refuses it) and nothing changes after: the stop
+// tries once more, and says whether it kept it or lost it.
+struct StopKeepCase {
+    const char* name;
+    bool mendedBeforeStop;
+    const char* saidAtStop;  // after the file's name
+};
+
+class FixtureStoreStopTest : public CaseTest<StopKeepCase> {};
+
+CASE_TEST(FixtureStoreStopTest, WhatAFailedWriteHeldIsKeptAtTheStopOrSaidLost) {
+    const auto& c = GetParam();
+    KeptFolder folder;
+    std::vector<std::string> said;
+    auto server = folder.server(true, nullptr, kNow, &said);
+    fs::remove(folder.file());
+    fs::create_directory(folder.file());
+    const Ask message{"POST", "/v2/messenger/rooms/701/messages", {{"content", "창가 자리로 부탁드려요"}}};
+    const Ask review{"POST", "/v2/traveler/reservations/9101/review", {{"score", "5"}, {"message", "좋았어요"}}};
+    ASSERT_LT(ask(*server, message).status, 300);
+    ASSERT_LT(ask(*server, review).status, 300);
+    ASSERT_EQ(said, std::vector<std::string>{"fixture-api: cannot write the kept world " + folder.file().string() +
+                                             " (Is a directory); it is tried again at the next change and as the "
+                                             "server stops"});
+    // Reads change nothing, so nothing is tried until the stop.
+    ASSERT_LT(ask(*server, {"GET", "/v2/messenger/rooms/701"}).status, 300);
+    ASSERT_EQ(said.size(), 1u);
+    if (c.mendedBeforeStop) fs::remove(folder.file());
+    server->keepAtStop();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], "fixture-api: " + std::string(c.mendedBeforeStop ? "the world is kept in " : "cannot write the kept world ") +
+                           folder.file().string() + c.saidAtStop);
+    server.reset();
+    // What stands in the file's place is no world: the next run starts from the catalogue.
+    if (!c.mendedBeforeStop) fs::remove(folder.file());
+    auto next = folder.server();
+    const std::string room = ask(*next, {"GET", "/v2/messenger/rooms/701"}).body.dump();
+    const Json written = ask(*next, {"GET", "/v2/traveler/reservations/9101/review"}).body;
+    EXPECT_EQ(room.find("창가 자리로 부탁드려요") != std::string::npos, c.mendedBeforeStop) << room;
+    EXPECT_EQ(written.dump().find("좋았어요") != std::string::npos, c.mendedBeforeStop) << written.dump();
+}
+
+const StopKeepCase kStopKeepCases[] = {
+    {"TheDiskFreedBeforeTheStop", true, " again"},
+    {"TheDiskStillFullAtTheStop", false,
+     " (Is a directory); what this run changes is lost when it ends, unless keeping works again"},
+};
+
+INSTANTIATE_CASES(Stops, FixtureStoreStopTest, kStopKeepCases, [](const auto& info) { return std::string(info.param.name); });
 
 // ---- One timeline a folder --------------------------------------------------------
 
