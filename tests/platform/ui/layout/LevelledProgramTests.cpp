@@ -52,6 +52,13 @@ void record(LinearSolver& solver, int variables, const std::vector<Recorded>& ro
         solver.add(row.terms.data(), row.terms.size(), row.constant, row.relation, row.level, row.weight);
 }
 
+// `program` solving what `system` recorded afresh (not an edit), within the
+// default budget.
+LevelledProgram::Outcome solveAfresh(LevelledProgram& program, const LinearSolver& system) {
+    std::uint64_t work = 0;
+    return program.solve(system, false, LinearSolver::kDefaultWorkBudget, work);
+}
+
 // Each required constraint the solver says held reads true at its answer.
 void expectHeldTrue(const LinearSolver& solver, const std::vector<Recorded>& rows) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -330,9 +337,7 @@ CASE_TEST(WideProgram, NeverSaysSolvedWhereARequiredConstraintReadsFalse) {
     LinearSolver system;
     record(system, unknowns, rows);
     LevelledProgram program;
-    std::uint64_t work = 0;
-    if (program.solve(system, false, LinearSolver::kDefaultWorkBudget, work) != LevelledProgram::Outcome::solved)
-        return;
+    if (solveAfresh(program, system) != LevelledProgram::Outcome::solved) return;
     std::vector<char> leftOut(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = program.broken(static_cast<int>(k));
     expectRequiredTrue(rows, [&](int u) { return program.value(u); }, leftOut);
@@ -366,9 +371,8 @@ CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
     LinearSolver solver;
     record(solver, unknowns, rows);
     LevelledProgram program;
-    std::uint64_t work = 0;
     ::testing::internal::CaptureStdout();
-    const auto outcome = program.solve(solver, false, LinearSolver::kDefaultWorkBudget, work);
+    const auto outcome = solveAfresh(program, solver);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(outcome, LevelledProgram::Outcome::failed);
     EXPECT_EQ(program.value(0), 0);
@@ -413,8 +417,7 @@ TEST(LevelledProgram, AnswersAnEditAfterAnotherProgrammeFailedInside) {
     LinearSolver wide;
     record(wide, kWideUnknowns, wideSystem(kWideUnknowns, 17, kWideSpan));
     LevelledProgram failing;
-    std::uint64_t work = 0;
-    ASSERT_EQ(failing.solve(wide, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::failed);
+    ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::failed);
 
     const auto rows = rowSystem(n, 12007);
     record(kept, 2 * n, rows);
@@ -442,8 +445,7 @@ CASE_TEST(WideOpenSystem, AnswersWhatItLeavesOpenWhereGlpkFailsInside) {
     LinearSolver system;
     record(system, unknowns, rows);
     LevelledProgram program;
-    std::uint64_t work = 0;
-    ASSERT_EQ(program.solve(system, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::solved);
+    ASSERT_EQ(solveAfresh(program, system), LevelledProgram::Outcome::solved);
     const std::size_t held = program.bytesHeld();
     std::vector<char> open(static_cast<std::size_t>(unknowns), 0);
     ::testing::internal::CaptureStdout();
@@ -455,7 +457,7 @@ CASE_TEST(WideOpenSystem, AnswersWhatItLeavesOpenWhereGlpkFailsInside) {
     program.findOpen(again, LinearSolver::kDefaultWorkBudget);
     EXPECT_EQ(again, std::vector<char>(static_cast<std::size_t>(unknowns), 0));
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) EXPECT_FALSE(program.followsTarget(0, k));
-    work = 0;
+    std::uint64_t work = 0;
     EXPECT_EQ(program.solve(system, true, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::solved);
 }
 
@@ -494,8 +496,7 @@ CASE_TEST(FailedElsewhere, EveryEntryReadsNothingOfTheProblemThatWent) {
     record(system, 2 * n + 1, rows);
     {
         LevelledProgram kept;
-        std::uint64_t work = 0;
-        ASSERT_EQ(kept.solve(system, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::solved);
+        ASSERT_EQ(solveAfresh(kept, system), LevelledProgram::Outcome::solved);
         ASSERT_TRUE(kept.followsTarget(height, target));
         const double width = kept.value(1);
         const std::size_t held = kept.bytesHeld();
@@ -514,7 +515,7 @@ CASE_TEST(FailedElsewhere, EveryEntryReadsNothingOfTheProblemThatWent) {
         const auto edited = rowSystem(n, 20.0 * n + 7);
         LinearSolver editedSystem;
         record(editedSystem, 2 * n, edited);
-        work = 0;
+        std::uint64_t work = 0;
         ASSERT_EQ(kept.solve(editedSystem, true, LinearSolver::kDefaultWorkBudget, work),
                   LevelledProgram::Outcome::solved);
         LinearSolver fresh;
@@ -524,8 +525,7 @@ CASE_TEST(FailedElsewhere, EveryEntryReadsNothingOfTheProblemThatWent) {
     }
     // And one whose problem went is ended with nothing of it read.
     LevelledProgram ended;
-    std::uint64_t work = 0;
-    ASSERT_EQ(ended.solve(system, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::solved);
+    ASSERT_EQ(solveAfresh(ended, system), LevelledProgram::Outcome::solved);
     LevelledProgram failing;
     plant(failing);
 }
@@ -536,17 +536,13 @@ INSTANTIATE_CASES(Plants, FailedElsewhere,
                                      [](LevelledProgram& failing) {
                                          LinearSolver wide;
                                          record(wide, kWideUnknowns, wideSystem(kWideUnknowns, 17, kWideSpan));
-                                         std::uint64_t work = 0;
-                                         ASSERT_EQ(failing.solve(wide, false, LinearSolver::kDefaultWorkBudget, work),
-                                                   LevelledProgram::Outcome::failed);
+                                         ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::failed);
                                      }},
                       PlantedFailure{"in_what_it_leaves_open",
                                      [](LevelledProgram& failing) {
                                          LinearSolver wide;
                                          record(wide, 20, wideSystem(20, 20, 300));
-                                         std::uint64_t work = 0;
-                                         ASSERT_EQ(failing.solve(wide, false, LinearSolver::kDefaultWorkBudget, work),
-                                                   LevelledProgram::Outcome::solved);
+                                         ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::solved);
                                          std::vector<char> open(20, 0);
                                          failing.findOpen(open, LinearSolver::kDefaultWorkBudget);
                                      }},
