@@ -657,8 +657,11 @@ int runCase(const std::string& name) {
     console.settle();
     checkAll("the launch");
     for (const auto& command : found->commands) {
-        console.execute(command);
-        console.settle();
+        // A command that did not do what it says leaves the case on another
+        // screen than the one it goes on to check.
+        if (const auto refused = console_reach::refusal(command, console_reach::perform(console, out, command));
+            refused && !found->refuses(command))
+            std::cout << "`" << command << "` did not do what it says: " << *refused << "\n";
         checkAll(command);
     }
     std::cout << "done\n";

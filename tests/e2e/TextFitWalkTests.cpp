@@ -62,6 +62,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <condition_variable>
 #include <iostream>
 #include <limits>
@@ -531,6 +533,52 @@ std::vector<std::string> faults(bool midway = false) {
     return lines;
 }
 
+// The screens a child saw: `seen`, each controller whose view showed on the
+// screen at a check (a container, a pager's page, a sheet, an alert);
+// `tops`, each screen on top at a check; `ended`, each screen on top whose first list stood at its end at a check
+// at rest (a screen without a list, or with one that holds no more than it
+// shows, at once).
+struct Walked {
+    std::set<std::string> seen;
+    std::set<std::string> tops;
+    std::set<std::string> ended;
+
+    void look(const std::shared_ptr<UIViewController>& controller, std::set<const UIViewController*>& visited) {
+        if (!controller || !visited.insert(controller.get()).second) return;
+        if (const auto view = controller->viewIfLoaded();
+            view && view->window() && screen_reading::isShown(*view) && screen_reading::isOnScreen(*view))
+            seen.insert(ext::runtimeClassName(*controller));
+        for (const auto& child : controller->children()) look(child, visited);
+        look(controller->presentedViewController(), visited);
+    }
+
+    void look(bool atRest) {
+        std::set<const UIViewController*> visited;
+        for (const auto& window : UIApplication::shared().windows())
+            if (window) look(window->rootViewController(), visited);
+        const auto top = ScreenWalk::topScreen();
+        if (!top) return;
+        tops.insert(ext::runtimeClassName(*top));
+        if (!atRest) return;
+        const auto list = firstList(ScreenWalk::shownView(top));
+        if (!list || list->contentOffset().y + list->bounds().size.height >=
+                         list->contentSize().height + list->adjustedContentInset().bottom - 0.5)
+            ended.insert(ext::runtimeClassName(*top));
+    }
+
+    // One line a screen and what it saw of it: "seen NAME", "top NAME",
+    // "ended NAME".
+    void print() const {
+        for (const auto& name : seen) std::cout << "seen " << name << "\n";
+        for (const auto& name : tops) std::cout << "top " << name << "\n";
+        for (const auto& name : ended) std::cout << "ended " << name << "\n";
+    }
+};
+
+// A walk-only step of a run: the screen on top walked as a link's screen
+// is, down once and back, then to its end and back to its top.
+constexpr const char* kToItsEnd = "scroll to its end and back";
+
 int runCase(const std::string& name) {
     // A run of commands is named "Run" and its name, a link by its own.
     const bool isRun = name.starts_with("Run");
@@ -545,6 +593,10 @@ int runCase(const std::string& name) {
     std::set<std::string> told;
     TextSizes seen;
     RowFrames rows;
+    Walked walked;
+    const auto tell = [&](const std::string& line) {
+        if (told.insert(line).second) std::cout << line << "\n";
+    };
     const auto check = [&](const std::string& after, bool midway = false) {
         auto lines = faults(midway);
         resizedTexts(seen, textSizes(), lines);
@@ -553,15 +605,10 @@ int runCase(const std::string& name) {
             rows.compare(firstList(ScreenWalk::shownView(shown)), moved);
             for (const auto& line : moved) lines.push_back(ext::runtimeClassName(*shown) + ": " + line);
         }
-        for (const auto& line : lines)
-            if (told.insert(line).second) std::cout << line << ", after " << after << "\n";
+        for (const auto& line : lines) tell(line + ", after " + after);
+        walked.look(!midway);
     };
-    const auto execute = [&](const std::string& command) {
-        out.str("");
-        console.execute(command);
-        console.settle();
-        return out.str();
-    };
+    const auto execute = [&](const std::string& command) { return console_reach::perform(console, out, command); };
     // A list scrolled back up rests at its top, never past it nor short of it.
     const auto atItsTop = [] {
         const auto shown = ScreenWalk::topScreen();
@@ -575,25 +622,13 @@ int runCase(const std::string& name) {
         std::ostringstream line;
         line << ext::runtimeClassName(*shown) << ": the list scrolled back rests at " << list->contentOffset().y
              << ", its top at " << -list->adjustedContentInset().top;
-        if (told.insert(line.str()).second) std::cout << line.str() << ", after " << after << "\n";
+        tell(line.str() + ", after " + after);
     };
-    if (run) {
-        check("the launch");
-        for (const auto& command : run->commands) {
-            const bool stood = execute(command).starts_with("scroll:");
-            // A drag up that leaves the list short of its top is on its way.
-            check(command, command == "scroll up" && !stood && !atItsTop());
-            if (command == "scroll up" && stood) restsAtItsTop(command);
-        }
-        std::cout << "done\n";
-        return 0;
-    }
-    if (!link->link.empty()) execute("open " + link->link);
-    const std::string opened = link->link.empty() ? "the launch" : link->link;
-    check(opened);
-    const auto top = ScreenWalk::topScreen();
-    if (firstList(top ? ScreenWalk::shownView(top) : nullptr)) {
-        // Down once and back: the list at rest again, at its top.
+    // The screen on top as a user reads it all: its first list down once
+    // and back, at rest again at its top, then from top to bottom and back.
+    const auto toItsEnd = [&](const std::string& opened) {
+        const auto top = ScreenWalk::topScreen();
+        if (!firstList(top ? ScreenWalk::shownView(top) : nullptr)) return;
         if (!execute("scroll").starts_with("scroll:")) {
             check(opened + " and a scroll");
             execute("scroll up");
@@ -614,7 +649,33 @@ int runCase(const std::string& name) {
             if (stood) break;
         }
         if (scrolls > 0 && ScreenWalk::topScreen() == top) restsAtItsTop(opened + " scrolled to its end and back");
+    };
+    if (run) {
+        check("the launch");
+        for (const auto& command : run->commands) {
+            if (command == kToItsEnd) {
+                toItsEnd(command);
+                continue;
+            }
+            const std::string said = execute(command);
+            // A command that did not do what it says leaves the run on
+            // another screen than the one it goes on to check.
+            if (const auto refused = console_reach::refusal(command, said); refused && !run->refuses(command))
+                tell("`" + command + "` did not do what it says: " + *refused);
+            const bool stood = said.starts_with("scroll:");
+            // A drag up that leaves the list short of its top is on its way.
+            check(command, command == "scroll up" && !stood && !atItsTop());
+            if (command == "scroll up" && stood) restsAtItsTop(command);
+        }
+    } else {
+        if (!link->link.empty())
+            if (const auto refused = console_reach::refusal("open", execute("open " + link->link)))
+                tell("`open " + link->link + "` did not do what it says: " + *refused);
+        const std::string opened = link->link.empty() ? "the launch" : link->link;
+        check(opened);
+        toItsEnd(opened);
     }
+    walked.print();
     std::cout << "done\n";
     return 0;
 }
@@ -646,9 +707,10 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         // Every calendar, its next month and back, and the sheets' later pages.
         {"BookingDate", true,
          {"open koz://offers/101", "tap offerDetail.purchase", "tap reserve.date", "scroll right", "scroll left"}},
+        // Days of the next month, which lie ahead whatever the day.
         {"OfferListDates", false,
-         {"open koz://offers?country=japan&city=osaka", "tap filterBar.date", "scroll right", "scroll left", "tap 24",
-          "tap 25", "tap 적용하기"}},
+         {"open koz://offers?country=japan&city=osaka", "tap filterBar.date", "scroll right", "scroll left",
+          "scroll right", "tap 24", "tap 25", "tap 적용하기"}},
         {"WishListDates", true, {"tap 위시리스트", "tap wishCity.calendar", "scroll right", "scroll left", "back"}},
         {"PlaceDates", false, {"open koz://cities/kyoto", "tap place.calendar", "scroll right", "scroll left"}},
         {"LodgeRegionSheet", false, {"open koz://lodgings?country=japan", "tap lodge.region", "scroll", "scroll up"}},
@@ -660,9 +722,11 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"OfferShare", false, {"open koz://offers/101", "tap offerDetail.share"}},
         {"HotelDestination", false,
          {"open koz://accommodations/hotel", "tap accommodation.destination", "type hotelSearch.query 도쿄", "wait 1.2"}},
+        // A message's row takes a finger and does nothing with it.
         {"ChatLongMessage", true,
          {"tap 메시지", "tap 이가이드", "type chat.composer 내일 아침 아홉 시에 호텔 로비에서 만나서 같이 출발해요 늦지 마세요",
-          "tap chat.send", "type chat.composer 첫째 줄\n둘째 줄", "tap chat.send", "tap 첫째 줄 둘째 줄"}},
+          "tap chat.send", "type chat.composer 첫째 줄\n둘째 줄", "tap chat.send", "tap 첫째 줄 둘째 줄"},
+         {"tap 첫째 줄 둘째 줄"}},
         // The hot deals' area, sub-area and category sheets.
         {"HotDealsSheets", false,
          {"open koz://hotdeals", "tap hotdeal.area.parent", "tap 일본", "tap hotdeal.area.child", "tap 오사카",
@@ -758,6 +822,20 @@ public:
         return koz_bench::outputOf(command.c_str(), "");
     }
 
+    // What the child of `command` printed, as output() gives it, for a
+    // test that reads every child beside the one that tests it.
+    std::string printed(const std::string& command) {
+        std::unique_lock lock(mutex_);
+        const auto found = std::find(commands_.begin(), commands_.end(), command);
+        if (found == commands_.end()) {
+            lock.unlock();
+            return koz_bench::outputOf(command.c_str(), "");
+        }
+        const auto i = static_cast<std::size_t>(found - commands_.begin());
+        ended_.wait(lock, [&] { return outputs_[i].has_value(); });
+        return *outputs_[i];
+    }
+
 private:
     void work() {
         for (;;) {
@@ -803,17 +881,163 @@ SideBySide& sideBySide() {
                 commands.push_back(found->second);
         }
     }
+    // The test of what every case walked reads every child.
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        const auto* suite = tests.GetTestSuite(i);
+        if (std::string(suite->name()) != "TextFitWalkCoverage" || suite->test_to_run_count() == 0) continue;
+        for (const auto& c : walkCases())
+            if (std::find(commands.begin(), commands.end(), childCommand(c)) == commands.end())
+                commands.push_back(childCommand(c));
+    }
     children = std::make_unique<SideBySide>(std::move(commands));
     return *children;
+}
+
+// A child's printout parted: its faults and "done", and the screens it saw
+// ("seen", "top", "ended" lines, Walked).
+struct ChildPrintout {
+    std::string faults;
+    std::map<std::string, std::set<std::string>> screens;
+};
+
+ChildPrintout parted(const std::string& printed) {
+    ChildPrintout parts;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        const auto space = line.find(' ');
+        const std::string kind = line.substr(0, space);
+        if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended"))
+            parts.screens[kind].insert(line.substr(space + 1));
+        else
+            parts.faults += line + "\n";
+    }
+    return parts;
 }
 
 class TextFitWalk : public CaseTest<WalkCase> {};
 
 CASE_TEST(TextFitWalk, NoScreenCutsATextOrStandsInItsOwnWay) {
-    EXPECT_EQ(sideBySide().output(childCommand(GetParam())), "done\n");
+    EXPECT_EQ(parted(sideBySide().output(childCommand(GetParam()))).faults, "done\n");
 }
 
 INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) { return rowName(info.param); });
+
+// A source's text with its comments and its strings' and characters'
+// contents blanked, so a class named in either is none.
+std::string codeOf(const std::string& text) {
+    std::string code = text;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code.compare(i, 2, "//") == 0) {
+            for (; i < code.size() && code[i] != '\n'; ++i) code[i] = ' ';
+        } else if (code.compare(i, 2, "/*") == 0) {
+            const std::size_t end = std::min(code.find("*/", i + 2), code.size() - 2) + 2;
+            for (; i < end; ++i)
+                if (code[i] != '\n') code[i] = ' ';
+            --i;
+        } else if (code[i] == '"' || code[i] == '\'') {
+            // A raw string's delimiter is taken as its quote: the
+            // application's sources hold none with a quote inside.
+            const char quote = code[i];
+            for (++i; i < code.size() && code[i] != quote; ++i) {
+                if (code[i] == '\\') code[i++] = ' ';
+                if (i < code.size() && code[i] != '\n') code[i] = ' ';
+            }
+        }
+    }
+    return code;
+}
+
+// The classes (and structs) the code defines, each with the classes it
+// derives from by their last name (`ns::Base<T>` is Base).
+void classesIn(const std::string& code, std::map<std::string, std::set<std::string>>& bases) {
+    static const std::regex head(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:([^{;()]*)\{)");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), head); it != std::sregex_iterator(); ++it) {
+        std::string list = (*it)[2].str();
+        // Template arguments out, so only the bases' commas part them.
+        for (std::size_t open; (open = list.rfind('<')) != std::string::npos;)
+            list.erase(open, list.find('>', open) == std::string::npos ? std::string::npos
+                                                                        : list.find('>', open) - open + 1);
+        std::istringstream parts(list);
+        for (std::string part; std::getline(parts, part, ',');) {
+            static const std::regex last(R"((\w+)\s*$)");
+            std::smatch name;
+            if (std::regex_search(part, name, last)) bases[(*it)[1].str()].insert(name[1].str());
+        }
+    }
+}
+
+// Every controller class the application's sources define: each class of
+// traveler/ that derives, through any number of classes of traveler/ or
+// platform/, from the platform's view controller.
+std::set<std::string> controllersOfTheApplication() {
+    std::map<std::string, std::set<std::string>> bases;
+    std::set<std::string> ours;
+    for (const char* folder : {"platform", "traveler"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(KOZ_SOURCE_DIR) + "/" + folder)) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            std::map<std::string, std::set<std::string>> found;
+            classesIn(codeOf(text.str()), found);
+            for (auto& [name, of] : found) {
+                bases[name].insert(of.begin(), of.end());
+                if (std::string(folder) == "traveler") ours.insert(name);
+            }
+        }
+    }
+    std::set<std::string> controllers = {"UIViewController"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, of] : bases)
+            if (!controllers.contains(name) &&
+                std::any_of(of.begin(), of.end(), [&](const std::string& base) { return controllers.contains(base); }))
+                grew = controllers.insert(name).second;
+    }
+    std::erase_if(controllers, [&](const std::string& name) { return !ours.contains(name); });
+    return controllers;
+}
+
+// The controllers of traveler/ that no user reaches, each with why.
+const std::map<std::string, std::string>& unreachable() {
+    static const std::map<std::string, std::string> classes = {
+        {"KOZDebugChangeHostViewController", "the developer menu's screen for the API host, which no build for users holds"},
+        {"KOZViewController", "the base of the application's screens, never made itself"},
+    };
+    return classes;
+}
+
+// Every controller the application can show is walked, by some case, at
+// each of the walk's screen sizes: its view shown on the screen, and, where
+// it is ever the screen on top, its first list at its end at rest.
+TEST(TextFitWalkCoverage, EveryControllerTheApplicationCanShowIsWalkedAtEachScreenSize) {
+    std::map<int, std::map<std::string, std::set<std::string>>> byWidth;
+    std::set<std::string> everOnTop;
+    for (const auto& c : walkCases()) {
+        const auto parts = parted(sideBySide().printed(childCommand(c)));
+        for (const auto& [kind, names] : parts.screens) byWidth[c.width][kind].insert(names.begin(), names.end());
+        if (const auto tops = parts.screens.find("top"); tops != parts.screens.end())
+            everOnTop.insert(tops->second.begin(), tops->second.end());
+    }
+    const auto controllers = controllersOfTheApplication();
+    // The reading of the sources finds the screens every case opens.
+    EXPECT_TRUE(controllers.contains("KOZNewOfferDetailViewController"));
+    EXPECT_TRUE(controllers.contains("KOZAlertViewController"));
+    std::ostringstream missed;
+    for (const auto& [width, height] : kScreenSizes) {
+        auto& walked = byWidth[width];
+        for (const auto& name : controllers) {
+            if (unreachable().contains(name)) continue;
+            if (!walked["seen"].contains(name)) missed << name << " is opened by no case at " << width << "\n";
+            else if (everOnTop.contains(name) && !walked["ended"].contains(name))
+                missed << name << " is scrolled to its end by no case at " << width << "\n";
+        }
+    }
+    for (const auto& [name, why] : unreachable())
+        if (!controllers.contains(name)) missed << name << " is no controller of the application's sources\n";
+    EXPECT_EQ(missed.str(), "");
+}
 
 }  // namespace koz_text_fit_walk_tests
 
