@@ -44,6 +44,8 @@ struct ReachCase {
     // The commands whose refusal the case expects (a tap on what it knows
     // takes no finger); every other command must do what it says.
     std::vector<std::string> refused = {};
+    // Launched as on the first start: the onboarding before the home.
+    bool firstStart = false;
 
     bool refuses(const std::string& command) const {
         return std::find(refused.begin(), refused.end(), command) != refused.end();
@@ -204,9 +206,10 @@ inline std::string perform(AppConsole& console, std::ostringstream& out, const s
 }
 
 // Launches the application against `server` as the phone of the
-// walkthrough (Korean, Seoul), signed in as the world's traveller or not;
+// walkthrough (Korean, Seoul), signed in as the world's traveller or not,
+// past the onboarding unless it is the first start;
 // false, with a line on standard output, when it could not.
-inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn) {
+inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn, bool firstStart = false) {
     if (server.host().empty()) {
         std::cout << "the fixture API did not start\n";
         return false;
@@ -221,7 +224,7 @@ inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn)
     }
     ApplicationOptions options;
     options.apiHost = server.host();
-    options.skipTutorial = true;
+    options.skipTutorial = !firstStart;
     if (!launchApplication(options, 15.0)) {
         std::cout << "the launch did not settle\n";
         return false;
