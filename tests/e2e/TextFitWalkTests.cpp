@@ -36,8 +36,20 @@
 //     is as big as before), and where a second layout of the whole window,
 //     nothing changed in between, left it: a layout reads what views hold now.
 // The rules of where views stand are FrameWalkRules.h's. The child prints
-// one line per fault (but those by design, byDesignFaults, each with why)
-// and ends with "done".
+// one line per fault (but those by design, byDesignFaults, each with why),
+// one for each command of its run that did not do what it says (a tap,
+// type or open that found nothing, was refused or opened nothing, unless
+// the run expects it), then the screens it saw (Walked) and "done".
+//
+// And every controller the application can show, read from the sources
+// (each class of traveler/ deriving from the platform's view controller),
+// is walked by some case at each screen size: shown, and, where it is a
+// screen on top, its first list read to its end (the runs' walk-only step
+// kToItsEnd does so on a screen a run reaches); those no user reaches are
+// listed with why (unreachable), as are the faults found and not mended
+// yet (foundNotMendedYet) and the screens no case reaches yet
+// (notWalkedYet), each of which must leave its list once it no longer
+// holds.
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
