@@ -274,12 +274,15 @@ const std::vector<ByDesign>& byDesignFaults() {
     return faults;
 }
 
+// The faults' lines of a list of them.
+std::set<std::string> linesOf(const std::vector<ByDesign>& entries) {
+    std::set<std::string> lines;
+    for (const auto& entry : entries) lines.insert(entry.fault);
+    return lines;
+}
+
 const std::set<std::string>& byDesign() {
-    static const std::set<std::string> faults = [] {
-        std::set<std::string> keys;
-        for (const auto& entry : byDesignFaults()) keys.insert(entry.fault);
-        return keys;
-    }();
+    static const std::set<std::string> faults = linesOf(byDesignFaults());
     return faults;
 }
 
@@ -324,11 +327,7 @@ const std::vector<ByDesign>& foundNotMendedYet() {
 
 // A child's faults without those foundNotMendedYet.
 std::string withoutThoseNotMendedYet(const std::string& faults) {
-    static const std::set<std::string> keys = [] {
-        std::set<std::string> all;
-        for (const auto& entry : foundNotMendedYet()) all.insert(entry.fault);
-        return all;
-    }();
+    static const std::set<std::string> keys = linesOf(foundNotMendedYet());
     std::istringstream lines(faults);
     std::string kept;
     for (std::string line; std::getline(lines, line);)
