@@ -831,7 +831,7 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"TripDocuments", true,
          {"open koz://reservations/501", "tap 여행확인증", kToItsEnd, "back", "tap 고객센터", kToItsEnd, "back",
           "open koz://reservations/502", "tap e-바우처", kToItsEnd, "back", "open koz://reservations/510",
-          "tap progress.action", kToItsEnd}},
+          "tap progress.action", kToItsEnd, "open koz://reservations/505", "scroll to 구매자 정보", "tap 구매자 정보"}},
         {"SignUpPrompts", false,
          {"open koz://signup", "type signUp.name 김여행", "type signUp.email second@example.com",
           "type signUp.password secret12", "type signUp.rePassword secret12", "scroll to signUp.terms.signUpAgree",
@@ -839,6 +839,9 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
           "tap signUp.confirm", "tap alert.confirm", "wait 2", "open koz://user", "tap profile.settings", "tap 0.2"}},
         {"FindPassword", false, {"open koz://signin", "tap login.email", "tap loginEmail.findPassword"}},
         {"PeopleAndRooms", false, {"open koz://accommodations/hotel", "tap accommodation.people", kToItsEnd}},
+        {"HotDealHowToUse", false,
+         {"open koz://hotdeals", "scroll to 오사카 에어텔 3일", "tap 오사카 에어텔 3일", "scroll to 사용방법 ・ 포함/불포함 사항",
+          "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd}},
     };
     return runs;
 }
@@ -1118,6 +1121,7 @@ const std::map<std::string, std::string>& unreachable() {
         {"KOZWishlist2ViewController", unmade},
         {"KOZYoutubePlayViewController", unmade},
         {"Lumora", unmade},
+        {"KOZWriteReviewTextViewController", "the review form's text page, which nothing opens: the form takes its texts in place"},
     };
     return classes;
 }
@@ -1128,13 +1132,10 @@ const std::map<std::string, std::string>& unreachable() {
 const std::map<std::string, std::string>& notWalkedYet() {
     static const std::map<std::string, std::string> classes = {
         {"KOZGoogleMapViewController", "the meeting place's map an offer's course page opens"},
-        {"KOZNewOfferDetailHotDealHowToUseViewController", "a hot deal offer's how-to-use page"},
         {"KOZRegistScorePopupViewController", "the home's score prompt for a trip just ended"},
         {"KOZReservationCancelViewController", "the cancelling of a confirmed trip"},
-        {"KOZReservationExtraRequiredInfoViewController", "a trip's extra details the guide asks for"},
         {"KOZReservationRequestWaitInvoice", "a trip waiting for its invoice"},
         {"KOZReviewDetailViewController", "a past trip's written review"},
-        {"KOZWriteReviewTextViewController", "the review form's text page"},
     };
     return classes;
 }
