@@ -58,8 +58,8 @@ inline const std::string kPhoto = KOZ_SOURCE_DIR "/traveler/resources/fixtures/o
 // the real-time event aside: the check runs after every command anyway, and
 // the event needs the channel a fixture server opens only for the console's
 // own runs; of the wait lines, only those for a screen that comes a while
-// after the command that brings it), a scroll to what a command taps where a short screen
-// leaves it below its edge ("scroll to", kScrollTo).
+// after the command that brings it), and a scroll to what a command taps
+// where a short screen leaves it below its edge ("scroll to", kScrollTo).
 inline const std::vector<ReachCase>& reachCases() {
     static const std::vector<ReachCase> cases = {
         {"FirstWalk", false,
@@ -73,7 +73,8 @@ inline const std::vector<ReachCase>& reachCases() {
           R"(push {"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","path":"koz://offers/101"}})", "tap pushBanner",
           "tap offerDetail.photo", "tap gallery.close", "scroll to 코스 소개 ・ 만나는 시간 ・ 장소",
           "tap 코스 소개 ・ 만나는 시간 ・ 장소", "tap 가격표", "back", "open koz://web?url=https://www.kozuna.com/faq",
-          "tap web.close", "dispatch koz://search?q=오사카", "scroll to 여행 상품 더보기", "tap 여행 상품 더보기", "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
+          "tap web.close", "dispatch koz://search?q=오사카", "scroll to 여행 상품 더보기", "tap 여행 상품 더보기",
+          "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
           "open koz://points", "open koz://offers/101", "tap offerDetail.purchase", "tap login.email",
           "type loginEmail.email traveller@example.com", "type loginEmail.password secret1", "tap loginEmail.login",
           "open koz://points"}},
@@ -110,7 +111,8 @@ inline const std::vector<ReachCase>& reachCases() {
         {"PlacePage", false, {"open koz://cities/kyoto", "tap 투어&티켓", "back", "tap place.city", "tap 도쿄"}},
         {"Lodgings", false,
          {"open koz://lodgings?country=japan", "tap 인기순", "tap 후기순", "tap lodge.region", "tap 오사카"}},
-        {"Landmarks", false, {"open koz://offers?country=japan&city=kyoto", "scroll to landmarks.more", "tap landmarks.more",
+        {"Landmarks", false,
+         {"open koz://offers?country=japan&city=kyoto", "scroll to landmarks.more", "tap landmarks.more",
           "tap 후시미 이나리"}},
         {"MessagesLogin", false,
          {"tap 메시지", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
@@ -154,8 +156,8 @@ inline const std::vector<ReachCase>& reachCases() {
 // name (a clear's count of what it removed is its answer, not a refusal).
 inline std::optional<std::string> refusal(const std::string& command, const std::string& said) {
     const std::string name = command.substr(0, command.find(' '));
-    static const std::vector<std::string> acting = {"tap",  "type", "clear", "swipe",  "edit",  "open",
-                                                    "dispatch", "back", "pick", "scroll"};
+    static const std::vector<std::string> acting = {"tap", "type", "clear", "swipe", "edit",
+                                                    "open", "dispatch", "back", "pick", "scroll"};
     std::istringstream lines(said);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("unknown command")) return line;

@@ -835,7 +835,8 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         {"SignUpPrompts", false,
          {"open koz://signup", "type signUp.name 김여행", "type signUp.email second@example.com",
           "type signUp.password secret12", "type signUp.rePassword secret12", "scroll to signUp.terms.signUpAgree",
-          "tap signUp.terms.signUpAgree", "scroll to signUp.terms.privateInfoAgree", "tap signUp.terms.privateInfoAgree", "scroll to signUp.confirm",
+          "tap signUp.terms.signUpAgree", "scroll to signUp.terms.privateInfoAgree",
+          "tap signUp.terms.privateInfoAgree", "scroll to signUp.confirm",
           "tap signUp.confirm", "tap alert.confirm", "wait 2", "open koz://user", "tap profile.settings", "tap 0.2"}},
         {"FindPassword", false, {"open koz://signin", "tap login.email", "tap loginEmail.findPassword"}},
         {"PeopleAndRooms", false, {"open koz://accommodations/hotel", "tap accommodation.people", kToItsEnd}},
@@ -1068,7 +1069,8 @@ std::set<std::string> controllersOfTheApplication() {
     std::map<std::string, std::set<std::string>> bases;
     std::set<std::string> ours;
     for (const char* folder : {"platform", "traveler"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(KOZ_SOURCE_DIR) + "/" + folder)) {
+        const std::string root = std::string(KOZ_SOURCE_DIR) + "/" + folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const auto extension = entry.path().extension();
             if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
             std::ifstream file(entry.path());
