@@ -2,13 +2,16 @@
 // out: a scroll view over the header, the two tabs with their marker lines,
 // the phone part (number entry, code entry) and the e-mail part (ready,
 // waiting), each step's views stacked in the same place. Frames place the
-// views; the three constraints the screen moves are recorded beside them.
+// views inside the scroll view, which its constraints place; the three
+// constraints the screen moves are recorded beside them.
 
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -147,9 +150,16 @@ void KOZVerifyMultiViewController::buildInterface() {
                                                        nullptr, NSLayoutAttribute::notAnAttribute, 1,
                                                        root->bounds().size.height);
     content->addConstraint(height);
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
-                                                       scroll, NSLayoutAttribute::bottom, 1, 0);
-    root->addConstraint(bottom);
+    // The scroll view fills the screen's view below the bars over it, down
+    // to its bottom edge or the keyboard's top, wherever the view stands.
+    scroll->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto bottom = root->bottomAnchor().constraintEqualTo(scroll->bottomAnchor());
+    NSLayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom,
+    });
 
     headerView = header;
     headerViewSubtitleLabel = subtitle;
