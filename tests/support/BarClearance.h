@@ -13,6 +13,7 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UIControl.h"
+#include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/FrameReading.h"
@@ -40,8 +41,9 @@ inline std::vector<std::pair<std::string, CGRect>> barsOver(UIViewController& sc
     return bars;
 }
 
-// Each label with a text and each control shown in `screen`'s view (not
-// hidden, not faded out, with a size) that meets a bar over it, one line
+// Each label with a text, each text view and each control shown in
+// `screen`'s view (not hidden, not faded out, with a size) that meets a bar
+// over it, one line
 // "<class> [#<identifier>] [\"<text>\"] at <frame> under the <bar>"; none
 // when every one stands clear.
 inline std::vector<std::string> underBars(UIViewController& screen) {
@@ -51,7 +53,8 @@ inline std::vector<std::string> underBars(UIViewController& screen) {
         if (!view || view->isHidden() || view->alpha() <= 0) return;
         auto label = std::dynamic_pointer_cast<UILabel>(view);
         const bool text = label && !label->text().value_or("").empty();
-        if (text || std::dynamic_pointer_cast<UIControl>(view)) {
+        const bool field = std::dynamic_pointer_cast<UIControl>(view) || std::dynamic_pointer_cast<UITextView>(view);
+        if (text || field) {
             const CGRect frame = frame_reading::onScreen(*view);
             for (const auto& [name, bar] : bars) {
                 const CGFloat across = std::min(frame.maxX(), bar.maxX()) - std::max(frame.minX(), bar.minX());
