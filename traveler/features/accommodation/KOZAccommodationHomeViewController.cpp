@@ -86,15 +86,8 @@ void KOZAccommodationHomeViewController::loadView() {
     strip->setBackgroundColor(ColorName::white.color());
     strip->setAlpha(0);
     root->addSubview(strip);
-    // Across the top, as tall as the status bar and 44 points under it once
-    // the view has loaded; its buttons keep to those 44 points.
-    pinConstraint(strip, NSLayoutAttribute::top, root, NSLayoutAttribute::top);
-    pinConstraint(strip, NSLayoutAttribute::left, root, NSLayoutAttribute::left);
-    pinConstraint(root, NSLayoutAttribute::right, strip, NSLayoutAttribute::right);
     navigationViewHeightConstraint = sizeConstraint(strip, NSLayoutAttribute::height, kStripBaseHeight);
-    using namespace UIViewAutoresizingMask;
     auto left = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
-    left->setAutoresizingMask(flexibleTopMargin);
     left->setAccessibilityIdentifier("accommodation.strip.left");
     auto weak = weakSelf();
     left->addTarget(
@@ -106,7 +99,6 @@ void KOZAccommodationHomeViewController::loadView() {
         UIControlEvents::touchUpInside);
     strip->addSubview(left);
     auto right = std::make_shared<UIButton>(CGRect{width - 44, 0, 44, 44});
-    right->setAutoresizingMask(flexibleTopMargin | flexibleLeftMargin);
     right->setAccessibilityIdentifier("accommodation.strip.right");
     strip->addSubview(right);
     setView(root);

@@ -9,7 +9,6 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
-#include "tests/support/FrameReading.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 #include "tests/traveler/features/accommodation/AccommodationTestSupport.h"
@@ -296,22 +295,6 @@ TEST_F(AccommodationHomeScreenTest, AtRestTheHeadersNavigationButtonsAreReachedN
                 << spot.header->accessibilityIdentifier() << " reached " << hit->accessibilityIdentifier();
         }
     }
-}
-
-// Shown, the strip spans the status bar and the 44 points below it, its
-// buttons on those 44 points, clear of the status bar.
-TEST_F(AccommodationHomeScreenTest, TheStripsButtonsStandBelowTheStatusBarAtScreenWidth) {
-    open();
-    screen->tableView()->setContentOffset({0, 300});
-    window->layoutIfNeeded();
-    ASSERT_EQ(screen->navigationView.lock()->alpha(), 1);
-    const CGFloat width = UIWindow::screenBounds().size.width;
-    using frame_reading::frameText;
-    using frame_reading::onScreen;
-    EXPECT_EQ(frameText(onScreen(*screen->navigationView.lock())), frameText({0, 0, width, 44 + statusBarHeight()}));
-    EXPECT_EQ(frameText(onScreen(*screen->navigationViewLeftButton.lock())), frameText({0, statusBarHeight(), 44, 44}));
-    EXPECT_EQ(frameText(onScreen(*screen->navigationViewRightButton.lock())),
-              frameText({width - 44, statusBarHeight(), 44, 44}));
 }
 
 TEST_F(AccommodationHomeScreenTest, RecentDestinationsKeepThreeNewestFirst) {
