@@ -4,6 +4,9 @@
 #include "platform/ui/animation/CAAnimation.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/drawing/CAShapeLayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/controllers/UIViewController.h"
@@ -173,6 +176,20 @@ void setKOZColorAlpha(UIView& view, CGFloat alpha) {
     const auto& background = view.backgroundColor();
     if (!background) return;
     view.setBackgroundColor(background->withAlphaComponent(alpha));
+}
+
+std::shared_ptr<UIView> safeAreaHolder(UIView& root) {
+    auto holder = std::make_shared<UIView>(root.bounds());
+    holder->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root.addSubview(holder);
+    auto guide = root.safeAreaLayoutGuide();
+    NSLayoutConstraint::activate({
+        holder->topAnchor().constraintEqualTo(guide->topAnchor()),
+        holder->bottomAnchor().constraintEqualTo(guide->bottomAnchor()),
+        holder->leadingAnchor().constraintEqualTo(guide->leadingAnchor()),
+        holder->trailingAnchor().constraintEqualTo(guide->trailingAnchor()),
+    });
+    return holder;
 }
 
 }  // namespace ext

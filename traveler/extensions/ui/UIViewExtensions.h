@@ -93,6 +93,18 @@ std::shared_ptr<UIViewController> parentViewController(const UIView& view);
 // depth-first through its subviews in order; none otherwise.
 std::shared_ptr<UIView> firstResponder(UIView& view);
 
+// --- layout
+
+// A plain view added to `root` that stands where root's safe area is: below
+// the status bar and a navigation bar over root, above a tab bar over it,
+// held there by constraints on root's safe-area guide as those bars come,
+// go or change. A screen that places its views by frame from its top puts
+// them in it, so they stand clear of the bars wherever the screen is shown.
+// Until root is laid out beside its bars the holder has root's bounds, so a
+// view in it that keeps to its bottom or right edge, or follows its width
+// or height, takes the autoresizing mask that keeps it there.
+std::shared_ptr<UIView> safeAreaHolder(UIView& root);
+
 // --- background styling attributes
 
 // The palette name of the background colour; empty text without a background

@@ -238,9 +238,14 @@ void KOZVerifyCodeViewController::buildInterface() {
     confirm->setAccessibilityIdentifier("code.confirm");
     root->addSubview(confirm);
 
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
-                                                       confirm, NSLayoutAttribute::bottom, 1, 0);
-    root->addConstraint(bottom);
+    // The field, its warning and the resend button stack down from the top
+    // of the safe area, below the bars over the screen; the confirm button
+    // keeps to the screen's bottom edge.
+    // The field, its warning and the resend button stack down from the top
+    // of the safe area, below the bars over the screen; the confirm button
+    // keeps to the screen's bottom edge.
+    const auto bottom =
+        verify_screen::layoutForm(*root, {{field, 24, 48}, {warning, 4, 20}, {resend, 4, 32}}, confirm, 56).bottom;
 
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
     confirm->addTarget(

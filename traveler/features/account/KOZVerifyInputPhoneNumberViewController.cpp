@@ -360,18 +360,19 @@ void KOZVerifyInputPhoneNumberViewController::buildInterface() {
     // on the keyboard.
     auto line = std::make_shared<UIView>(CGRect{0, root->bounds().size.height - 56, width, 56});
     auto send = std::make_shared<UIButton>(CGRect{0, 0, width, 56});
+    send->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     send->setTitle(std::string("인증번호 받기"), UIControlState::normal);
     send->setTitleColor(ColorName::white.color(), UIControlState::normal);
     send->setAccessibilityIdentifier("phone.send");
     line->addSubview(send);
     root->addSubview(line);
 
-    auto top = std::make_shared<NSLayoutConstraint>(description, NSLayoutAttribute::top, NSLayoutRelation::equal, root,
-                                                    NSLayoutAttribute::top, 1, 24);
-    root->addConstraint(top);
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal, line,
-                                                       NSLayoutAttribute::bottom, 1, 0);
-    root->addConstraint(bottom);
+    // The form stacks down from the top of the safe area, below the bars
+    // over the screen, the description as tall as its text; the line keeps
+    // to the screen's bottom edge, or the keyboard's top.
+    const auto form = verify_screen::layoutForm(*root, {{description, 24}, {icc, 8, 48}, {number, 8, 48}}, line, 56);
+    auto top = form.top;
+    auto bottom = form.bottom;
 
     std::weak_ptr<KOZVerifyInputPhoneNumberViewController> weak = shared();
     icc->addTarget(

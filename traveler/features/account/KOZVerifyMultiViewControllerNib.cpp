@@ -1,14 +1,18 @@
 // The interface of the verification screen, as its interface file lays it
 // out: a scroll view over the header, the two tabs with their marker lines,
 // the phone part (number entry, code entry) and the e-mail part (ready,
-// waiting), each step's views stacked in the same place. Frames place the
-// views; the three constraints the screen moves are recorded beside them.
+// waiting), each step's views stacked in the same place. Constraints place
+// the scroll view, the content's header, tabs and parts and the retry
+// lines, frames the rest; the three constraints the screen moves are
+// recorded beside them.
 
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -140,16 +144,58 @@ void KOZVerifyMultiViewController::buildInterface() {
     mail->addSubview(waiting);
     content->addSubview(mail);
 
-    auto top = std::make_shared<NSLayoutConstraint>(phone, NSLayoutAttribute::top, NSLayoutRelation::equal, tabs,
-                                                    NSLayoutAttribute::bottom, 1, 4);
-    content->addConstraint(top);
+    // Down the content: the header as tall as its subtitle's lines (two at
+    // least) and its margins, the tabs and the separator below it, each part
+    // below the tabs (the phone part closer once they hide), so a subtitle
+    // that wraps to more lines on a narrow screen moves the rest down. Each
+    // retry line is as tall as its text, one line or two.
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{header, subtitle, tabs, separator, phone, mail,
+                                                                 phoneRetry, mailRetry})
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto top = phone->topAnchor().constraintEqualTo(tabs->bottomAnchor(), 4);
+    std::vector<std::shared_ptr<NSLayoutConstraint>> stack = {
+        header->topAnchor().constraintEqualTo(content->topAnchor()),
+        subtitle->topAnchor().constraintEqualTo(header->topAnchor(), 24),
+        header->bottomAnchor().constraintEqualTo(subtitle->bottomAnchor(), 24),
+        subtitle->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+        subtitle->leadingAnchor().constraintEqualTo(header->leadingAnchor(), kVerifyMultiMargin),
+        header->trailingAnchor().constraintEqualTo(subtitle->trailingAnchor(), kVerifyMultiMargin),
+        tabs->topAnchor().constraintEqualTo(header->bottomAnchor()),
+        tabs->heightAnchor().constraintEqualToConstant(48),
+        separator->topAnchor().constraintEqualTo(header->bottomAnchor()),
+        separator->heightAnchor().constraintEqualToConstant(1),
+        top,
+        mail->topAnchor().constraintEqualTo(phone->topAnchor()),
+        phone->heightAnchor().constraintEqualToConstant(partFrame.size.height),
+        mail->heightAnchor().constraintEqualToConstant(partFrame.size.height),
+        phoneRetry->topAnchor().constraintEqualTo(verifying->topAnchor(), 144),
+        mailRetry->topAnchor().constraintEqualTo(waiting->topAnchor(), 108),
+        phoneRetry->heightAnchor().constraintGreaterThanOrEqualToConstant(20),
+        mailRetry->heightAnchor().constraintGreaterThanOrEqualToConstant(20),
+    };
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{header, tabs, separator, phone, mail}) {
+        stack.push_back(view->leadingAnchor().constraintEqualTo(content->leadingAnchor()));
+        stack.push_back(view->trailingAnchor().constraintEqualTo(content->trailingAnchor()));
+    }
+    for (const auto& [retry, step] : {std::pair{phoneRetry, verifying}, std::pair{mailRetry, waiting}}) {
+        stack.push_back(retry->leadingAnchor().constraintEqualTo(step->leadingAnchor(), kVerifyMultiMargin));
+        stack.push_back(step->trailingAnchor().constraintEqualTo(retry->trailingAnchor(), kVerifyMultiMargin));
+    }
+    NSLayoutConstraint::activate(stack);
     auto height = std::make_shared<NSLayoutConstraint>(content, NSLayoutAttribute::height, NSLayoutRelation::equal,
                                                        nullptr, NSLayoutAttribute::notAnAttribute, 1,
                                                        root->bounds().size.height);
     content->addConstraint(height);
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal,
-                                                       scroll, NSLayoutAttribute::bottom, 1, 0);
-    root->addConstraint(bottom);
+    // The scroll view fills the screen's view below the bars over it, down
+    // to its bottom edge or the keyboard's top, wherever the view stands.
+    scroll->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto bottom = root->bottomAnchor().constraintEqualTo(scroll->bottomAnchor());
+    NSLayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom,
+    });
 
     headerView = header;
     headerViewSubtitleLabel = subtitle;

@@ -78,12 +78,19 @@ void KOZTourTicketViewController::buildInterface() {
     navigationView = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, kTourTicketNavigationBaseHeight});
     navigationView->setBackgroundColor(ColorName::white.color());
     root->addSubview(navigationView);
+    // Across the top, as tall as the status bar and 44 points under it once
+    // the view has loaded; its buttons keep to those 44 points.
+    pinConstraint(navigationView, A::top, root, A::top);
+    pinConstraint(navigationView, A::left, root, A::left);
+    pinConstraint(root, A::right, navigationView, A::right);
     navigationViewHeightConstraint = sizeConstraint(navigationView, A::height, kTourTicketNavigationBaseHeight);
     std::weak_ptr<KOZTourTicketViewController> weak =
         std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
     auto makeButton = [&](const CGRect& frame, std::string id, void (KOZTourTicketViewController::*action)(UIButton&)) {
         auto button = std::make_shared<UIButton>(frame);
         button->setAccessibilityIdentifier(std::move(id));
+        button->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin |
+                                    (frame.minX() > 0 ? UIViewAutoresizingMask::flexibleLeftMargin : 0));
         navigationView->addSubview(button);
         button->addTarget(
             [weak, action](UIControl& sender) {

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/views/UIImageView.h"
@@ -15,6 +16,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/features/reviews/KOZEpiloguePhotoCollectionViewCell.h"
 #include "traveler/models/common/KOZImageUrls.h"
@@ -261,6 +263,9 @@ void KOZPhotoDetailViewController::buildInterface() {
     const CGFloat width = root->bounds().size.width;
     const CGFloat height = root->bounds().size.height;
     auto weak = weakSelf();
+    // The viewer's bar, its photos and the review stand below the status bar.
+    auto content = ext::safeAreaHolder(*root);
+    using namespace UIViewAutoresizingMask;
 
     auto navigation = std::make_shared<UIView>(CGRect{0, 0, width, kNavigationHeight});
     auto title = photoDetailLabel(CGRect{kArrowSide, 0, width - 2 * kArrowSide, kNavigationHeight},
@@ -277,7 +282,7 @@ void KOZPhotoDetailViewController::buildInterface() {
         },
         UIControlEvents::touchUpInside);
     navigation->addSubview(closeButton);
-    root->addSubview(navigation);
+    content->addSubview(navigation);
 
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
@@ -291,7 +296,8 @@ void KOZPhotoDetailViewController::buildInterface() {
     collection->alwaysBounceVertical = true;
     collection->showsHorizontalScrollIndicator = false;
     collection->setAccessibilityIdentifier("photoDetail.photos");
-    root->addSubview(collection);
+    collection->setAutoresizingMask(flexibleHeight);
+    content->addSubview(collection);
     auto pagesTopConstraint = std::make_shared<NSLayoutConstraint>(
         collection, NSLayoutAttribute::top, NSLayoutRelation::equal, navigation, NSLayoutAttribute::bottom, 1, 0);
     root->addConstraint(pagesTopConstraint);
@@ -308,7 +314,15 @@ void KOZPhotoDetailViewController::buildInterface() {
                 if (auto self = weak.lock()) ((*self).*action)();
             },
             UIControlEvents::touchUpInside);
-        root->addSubview(button);
+        content->addSubview(button);
+        // At the photos' middle, however tall the room below the bars.
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        NSLayoutConstraint::activate({
+            button->centerYAnchor().constraintEqualTo(collection->centerYAnchor()),
+            button->leadingAnchor().constraintEqualTo(content->leadingAnchor(), x),
+            button->widthAnchor().constraintEqualToConstant(kArrowSide),
+            button->heightAnchor().constraintEqualToConstant(kArrowSide),
+        });
         return button;
     };
     auto previous = arrow(0, "ic_arrow_left_white", "photoDetail.previous", &KOZPhotoDetailViewController::prevButtonAction);
@@ -316,6 +330,7 @@ void KOZPhotoDetailViewController::buildInterface() {
                       &KOZPhotoDetailViewController::nextButtonAction);
 
     auto footer = std::make_shared<UIView>(CGRect{0, height - footerHeight, width, footerHeight});
+    footer->setAutoresizingMask(flexibleTopMargin);
     auto profile = std::make_shared<UIImageView>(CGRect{20, 20, 32, 32});
     profile->layer().cornerRadius = 16;
     profile->layer().masksToBounds = true;
@@ -346,7 +361,7 @@ void KOZPhotoDetailViewController::buildInterface() {
     auto linkArrow = std::make_shared<UIImageView>(CGRect{20 + width - kOfferLinkMargin, 184, 16, 16});
     linkArrow->setImage(UIImage::named("ic_link_arrow_white"));
     footer->addSubview(linkArrow);
-    root->addSubview(footer);
+    content->addSubview(footer);
 
     titleLabel = title;
     collectionView = collection;

@@ -17,6 +17,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/search/legacy/KOZSearchSkeletonTableViewCell.h"
@@ -59,14 +60,18 @@ void KOZSearchViewController::loadView() {
     const CGRect bounds = UIWindow::screenBounds();
     auto root = std::make_shared<UIView>(bounds);
     root->setBackgroundColor(ColorName::white.color());
+    // The screen's own bar and its list stand below the status bar.
+    auto content = ext::safeAreaHolder(*root);
+    using namespace UIViewAutoresizingMask;
 
     auto back = std::make_shared<UIButton>(CGRect{0, 0, 48, kLegacySearchTopBarHeight});
     back->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
     back->setAccessibilityIdentifier("search.back");
-    root->addSubview(back);
+    content->addSubview(back);
 
     auto field = std::make_shared<KOZSearchTextField>(
         CGRect{48, 8, bounds.size.width - 64, kLegacySearchTopBarHeight - 16});
+    field->setAutoresizingMask(flexibleWidth);
     field->setAccessibilityIdentifier("search.query");
     field->font = ext::font::regular(15);
     field->textColor = ColorName::gray800.color();
@@ -75,11 +80,12 @@ void KOZSearchViewController::loadView() {
     field->autocorrectionType = UITextAutocorrectionType::no;
     field->autocapitalizationType = UITextAutocapitalizationType::none;
     field->clearButtonMode = UITextFieldViewMode::whileEditing;
-    root->addSubview(field);
+    content->addSubview(field);
 
     auto table = std::make_shared<UITableView>(
         CGRect{0, kLegacySearchTopBarHeight, bounds.size.width, bounds.size.height - kLegacySearchTopBarHeight});
-    root->addSubview(table);
+    table->setAutoresizingMask(flexibleWidth | flexibleHeight);
+    content->addSubview(table);
 
     auto empty = std::make_shared<UIView>(table->bounds());
     auto emptyLabel = std::make_shared<UILabel>(CGRect{16, 120, bounds.size.width - 32, 24});

@@ -11,6 +11,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/FrameReading.h"
 #include "tests/support/ScreenViews.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -211,6 +212,25 @@ TEST_F(TourTicketTest, TheNavigationViewFadesInPastTheCoverFromTheSecondPosition
     screen->isStatusBarStyleDefault = true;
     screen->setShouldNavigationViewHidden(false);
     EXPECT_TRUE(screen->isStatusBarStyleDefault);
+}
+
+// Faded in, the navigation view spans the status bar and the 44 points
+// below it, its buttons on those 44 points, clear of the status bar.
+TEST_F(TourTicketTest, TheNavigationViewsButtonsStandBelowTheStatusBarAtScreenWidth) {
+    answerWith(kHome);
+    open();
+    ASSERT_TRUE(settle());
+    scrollTo(-100);
+    RunLoop::main().drain();
+    screen->view()->window()->layoutIfNeeded();
+    ASSERT_EQ(screen->navigationView->alpha(), 1);
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    using frame_reading::frameText;
+    using frame_reading::onScreen;
+    EXPECT_EQ(frameText(onScreen(*screen->navigationView)), frameText({0, 0, width, 44 + statusBarHeight()}));
+    EXPECT_EQ(frameText(onScreen(*screen->navigationViewLeftButton.lock())), frameText({0, statusBarHeight(), 44, 44}));
+    EXPECT_EQ(frameText(onScreen(*screen->navigationViewRightButton.lock())),
+              frameText({width - 44, statusBarHeight(), 44, 44}));
 }
 
 TEST_F(TourTicketTest, ButtonsOpenSearchAndPostTheirEventsOfBothGenerations) {

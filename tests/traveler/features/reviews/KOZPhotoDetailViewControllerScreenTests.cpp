@@ -17,6 +17,8 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIVisualEffectView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/BarClearance.h"
+#include "tests/support/FrameReading.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/FakeImageFetch.h"
 #include "tests/support/ImageBytes.h"
@@ -239,6 +241,23 @@ TEST(PhotoDetailViewerSource, TheSourceFollowsWhatTheOpenerHandsOver) {
 }
 
 // ---- Requests by source ---------------------------------------------------------------
+
+// Its bar stands below the status bar, the photos below it down to the
+// review, which rests on the screen's bottom edge, the arrows at the
+// photos' middle, on every screen width.
+TEST_F(PhotoDetailScreenTest, ItsBarPhotosAndReviewStandBelowTheStatusBarAtScreenWidth) {
+    open(offerSetup(3, 1));
+    viewer->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*viewer), std::vector<std::string>{});
+    const CGSize size = UIWindow::screenBounds().size;
+    const CGRect photos = frame_reading::onScreen(*pages());
+    const CGRect review = frame_reading::onScreen(*viewer->footerView.lock());
+    EXPECT_EQ(photos.minY(), 20 + 44);
+    EXPECT_EQ(photos.maxY(), review.minY());
+    EXPECT_EQ(review.maxY(), size.height);
+    for (const auto& arrow : {viewer->prevButton.lock(), viewer->nextButton.lock()})
+        EXPECT_EQ(frame_reading::onScreen(*arrow).midY(), photos.midY()) << arrow->accessibilityIdentifier();
+}
 
 TEST_F(PhotoDetailScreenTest, EachSourceAsksItsOwnEndpointForPhotoReviews) {
     struct Case {

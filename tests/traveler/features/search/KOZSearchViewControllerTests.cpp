@@ -5,7 +5,10 @@
 #include "tests/traveler/features/search/legacy/LegacySearchScreenFixture.h"
 
 #include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -36,6 +39,21 @@ std::string osakaAnswer(int offers, int pages = 1, const char* queries = R"(["ì˜
 }
 
 using ScreenTest = LegacySearchScreenTest;
+
+// ---- Where it stands
+
+// The screen's own bar (back button and field) stands below the status bar
+// and its list reaches the screen's bottom edge, on every screen width.
+TEST_F(ScreenTest, ItsBarStandsBelowTheStatusBarAndItsListFillsTheRestAtScreenWidth) {
+    open();
+    screen->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
+    const CGSize size = UIWindow::screenBounds().size;
+    EXPECT_EQ(frame_reading::frameText(frame_reading::onScreen(*screen->searchTextField.lock())),
+              frame_reading::frameText({48, 28, size.width - 64, 40}));
+    EXPECT_EQ(frame_reading::frameText(frame_reading::onScreen(table())),
+              frame_reading::frameText({0, 76, size.width, size.height - 76}));
+}
 
 // ---- Typing
 

@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -18,17 +19,23 @@ KOZSelectRegionViewController::KOZSelectRegionViewController()
 void KOZSelectRegionViewController::loadView() {
     // What the interface file held: the close button over the two tables.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
+    // They stand below the status bar.
+    auto content = ext::safeAreaHolder(*root);
     const CGFloat width = root->bounds().size.width;
     const CGFloat height = root->bounds().size.height;
+    using namespace UIViewAutoresizingMask;
     auto close = std::make_shared<UIButton>(CGRect{width - 56, 0, 56, 56});
     close->setAccessibilityIdentifier("region.close");
+    close->setAutoresizingMask(flexibleLeftMargin);
     auto countries = std::make_shared<UITableView>(CGRect{0, 56, 140, height - 56});
+    countries->setAutoresizingMask(flexibleHeight);
     auto cities = std::make_shared<UITableView>(CGRect{140, 56, width - 140, height - 56});
+    cities->setAutoresizingMask(flexibleWidth | flexibleHeight);
     for (const auto& table : {countries, cities}) {
         table->separatorStyle = UITableViewCellSeparatorStyle::none;
-        root->addSubview(table);
+        content->addSubview(table);
     }
-    root->addSubview(close);
+    content->addSubview(close);
     std::weak_ptr<KOZSelectRegionViewController> weak =
         std::static_pointer_cast<KOZSelectRegionViewController>(sharedController());
     (void)close->addTarget(

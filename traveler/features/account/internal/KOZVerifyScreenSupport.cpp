@@ -7,6 +7,9 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/lists/UIPickerView.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/config/KOZCountryCode.h"
@@ -96,6 +99,35 @@ std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool 
 void stopObserving(std::vector<NotificationToken>& observers) {
     for (const auto& token : observers) NotificationCenter::defaultCenter().removeObserver(token);
     observers.clear();
+}
+
+FormLayout layoutForm(UIView& root, const std::vector<FormRow>& rows, const std::shared_ptr<UIView>& footer,
+                      CGFloat footerHeight) {
+    FormLayout made;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> layout;
+    std::optional<NSLayoutYAxisAnchor> above;
+    for (const auto& row : rows) {
+        if (!row.view) continue;
+        row.view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        auto top = above ? row.view->topAnchor().constraintEqualTo(*above, row.gap)
+                         : row.view->topAnchor().constraintEqualTo(root.safeAreaLayoutGuide()->topAnchor(), row.gap);
+        if (!made.top) made.top = top;
+        layout.push_back(top);
+        layout.push_back(row.view->leadingAnchor().constraintEqualTo(root.leadingAnchor(), 20));
+        layout.push_back(root.trailingAnchor().constraintEqualTo(row.view->trailingAnchor(), 20));
+        if (row.height) layout.push_back(row.view->heightAnchor().constraintEqualToConstant(*row.height));
+        above = row.view->bottomAnchor();
+    }
+    if (footer) {
+        footer->setTranslatesAutoresizingMaskIntoConstraints(false);
+        made.bottom = root.bottomAnchor().constraintEqualTo(footer->bottomAnchor());
+        layout.push_back(made.bottom);
+        layout.push_back(footer->leadingAnchor().constraintEqualTo(root.leadingAnchor()));
+        layout.push_back(footer->trailingAnchor().constraintEqualTo(root.trailingAnchor()));
+        layout.push_back(footer->heightAnchor().constraintEqualToConstant(footerHeight));
+    }
+    NSLayoutConstraint::activate(layout);
+    return made;
 }
 
 }  // namespace verify_screen

@@ -12,6 +12,7 @@
 
 class KOZErrorData;
 struct KOZCountryCode;
+class NSLayoutConstraint;
 class UIButton;
 class UIAlertController;
 class UIPickerView;
@@ -66,5 +67,29 @@ std::string phoneScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnter
 std::string phoneRequestScreenName(KOZVerifyInputPhoneNumberViewType type, bool isEnteredFromProfileSetting);
 
 void stopObserving(std::vector<NotificationToken>& observers);
+
+// One row of a form that stacks down from the top of its screen's safe
+// area: `gap` points below the row before it (the first below the area's
+// top), as tall as `height`, else as its content (a text's lines).
+struct FormRow {
+    std::shared_ptr<UIView> view;
+    CGFloat gap = 0;
+    std::optional<CGFloat> height = std::nullopt;
+};
+
+// What a verification form's layout answers: the constraint of its first
+// row's top and the one of its footer's bottom (the keyboard moves it).
+struct FormLayout {
+    std::shared_ptr<NSLayoutConstraint> top;
+    std::shared_ptr<NSLayoutConstraint> bottom;
+};
+
+// Lays out `rows`, each a subview of `root` 20 points in from both sides,
+// down from the top of root's safe area, below the bars over the screen,
+// and `footer` along root's bottom edge, as wide as root and
+// `footerHeight` tall. The views are placed by constraints from then on,
+// not by their frames.
+FormLayout layoutForm(UIView& root, const std::vector<FormRow>& rows, const std::shared_ptr<UIView>& footer,
+                      CGFloat footerHeight);
 
 }  // namespace verify_screen

@@ -13,6 +13,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
 
 std::string FinishType::title() const { return value_ == cancel ? "취소 완료" : "취소요청 완료"; }
 
@@ -28,13 +29,16 @@ void KOZReservationCancelFinishViewController::loadView() {
     // What the interface file held: the message, several lines, centred.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     root->setBackgroundColor(ColorName::white.color());
+    // Below the navigation bar over the screen.
+    auto content = ext::safeAreaHolder(*root);
     auto label = std::make_shared<UILabel>(CGRect{20, 40, root->bounds().size.width - 40, 200});
+    label->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     label->setAccessibilityIdentifier("cancelFinish.description");
     label->setNumberOfLines(0);
     label->setTextAlignment(NSTextAlignment::center);
     label->setFont(ext::font::regular(15));
     label->setTextColor(ColorName::gray800.color());
-    root->addSubview(label);
+    content->addSubview(label);
     setView(root);
     descriptionLabel = label;
 }

@@ -6,7 +6,9 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controls/UIControl.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
@@ -74,9 +76,15 @@ void KOZReservationCancelViewController::loadView() {
     auto pin = [](const std::shared_ptr<UIView>& a, A first, const std::shared_ptr<UIView>& b, A second, CGFloat c) {
         return std::make_shared<NSLayoutConstraint>(a, first, NSLayoutRelation::equal, b, second, 1, c);
     };
+    // The reason stands 20 points below the top of the safe area, under the
+    // bars over the screen, the table 20 points below it.
+    text->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto bottom = pin(root, A::bottom, table, A::bottom, 0);
-    NSLayoutConstraint::activate({pin(table, A::top, root, A::top, 200), pin(table, A::leading, root, A::leading, 0),
-                                  pin(root, A::trailing, table, A::trailing, 0), bottom});
+    NSLayoutConstraint::activate({text->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(), 20),
+                                  pin(text, A::leading, root, A::leading, 20), pin(root, A::trailing, text, A::trailing, 20),
+                                  text->heightAnchor().constraintEqualToConstant(160), pin(table, A::top, text, A::bottom, 20),
+                                  pin(table, A::leading, root, A::leading, 0), pin(root, A::trailing, table, A::trailing, 0),
+                                  bottom});
     setView(root);
     tableView = table;
     textView = text;

@@ -28,12 +28,19 @@ std::shared_ptr<UITableViewCell> KOZDefaultTableView2CellModel::cellForTableView
     return produced;
 }
 
+KOZDefaultTableView2Cell::KOZDefaultTableView2Cell()
+    : KOZSeparatorTableViewCell(UITableViewCellStyle::value1, ext::reuseIdentifier<KOZDefaultTableView2Cell>()) {}
+
 void KOZDefaultTableView2Cell::buildInterface() {
-    // The title leads the row and the detail follows it, right-aligned.
+    // The title leads the row and the detail follows it at the trailing
+    // margin, right-aligned in the title's font. A detail of several lines
+    // (one per local contact) or one too wide for the room beside the title
+    // wraps, and the row grows to hold it all.
     (void)textLabel();
-    auto detail = std::make_shared<UILabel>();
+    auto detail = detailTextLabel();
     detail->setTextAlignment(NSTextAlignment::right);
-    contentView()->addSubview(detail);
+    detail->setFont(ext::font::medium(14));
+    detail->setNumberOfLines(0);
     detailLabel = detail;
 }
 

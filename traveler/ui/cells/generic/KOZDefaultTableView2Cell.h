@@ -43,11 +43,16 @@ private:
     std::weak_ptr<KOZDefaultTableView2Cell> cell_;
 };
 
-// The form row's cell: the platform's title label and image view, its own
-// detail label. The title is always medium 14 points. A row without a switch
-// handler loses any switch of an earlier model, as the settings row does.
+// The form row's cell, of the value style: the platform's image view, title
+// label and detail label, which the style places beside the title at the
+// trailing margin; the detail wraps to as many lines as its text needs and
+// the row grows with it. Title and detail are medium 14 points. A row
+// without a switch handler loses any switch of an earlier model, as the
+// settings row does.
 class KOZDefaultTableView2Cell : public KOZSeparatorTableViewCell {
 public:
+    KOZDefaultTableView2Cell();
+
     std::shared_ptr<KOZDefaultTableView2CellModel> model;
     std::weak_ptr<UILabel> detailLabel;
 

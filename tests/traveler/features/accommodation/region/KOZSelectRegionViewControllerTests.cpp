@@ -9,6 +9,8 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/BarClearance.h"
+#include "tests/support/FrameReading.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
@@ -133,6 +135,20 @@ const OpeningCase kOpenings[] = {
 
 INSTANTIATE_CASES(Inputs, SelectRegionOpeningTest, kOpenings,
                   [](const testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
+
+// The close button and the two lists stand below the status bar, the
+// lists down to the screen's bottom edge.
+TEST_F(SelectRegionScreenTest, ItsButtonAndListsStandBelowTheStatusBarAtScreenWidth) {
+    open({kJapan, kVietnam});
+    picker->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*picker), std::vector<std::string>{});
+    const CGSize size = UIWindow::screenBounds().size;
+    using frame_reading::frameText;
+    using frame_reading::onScreen;
+    EXPECT_EQ(frameText(onScreen(*picker->closeButton.lock())), frameText({size.width - 56, 20, 56, 56}));
+    EXPECT_EQ(frameText(onScreen(*picker->countryTableView())), frameText({0, 76, 140, size.height - 76}));
+    EXPECT_EQ(frameText(onScreen(*picker->cityTableView())), frameText({140, 76, size.width - 140, size.height - 76}));
+}
 
 TEST_F(SelectRegionScreenTest, CountryTapsOnlyBrowseAndACityTapHandsTheBrowsedCountryBackOnceAndCloses) {
     open({kJapan, kVietnam}, kJapan, R"({"id": 12, "key_name": "osaka"})");

@@ -3,7 +3,10 @@
 #include "tests/traveler/features/trips/cancel/CancelTestSupport.h"
 
 #include "platform/ui/controls/UIGestureRecognizer.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,22 @@ CASE_TEST(CancelFinishCaseTest, ShowsItsEndingAndClosingTheWholeStackTellsTheDet
 
 INSTANTIATE_CASES(Endings, CancelFinishCaseTest, kFinishCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The ending's text stands below the navigation bar over the screen, whole
+// on the narrow screen as on the wide ones.
+TEST_F(CancelFinishTest, TheEndingStandsBelowTheBarWholeAtScreenWidth) {
+    for (const auto type : {FinishType::cancel, FinishType::cancelRequest}) {
+        SCOPED_TRACE(FinishType(type).title());
+        open(type);
+        finish->view()->window()->layoutIfNeeded();
+        EXPECT_EQ(bar_clearance::underBars(*finish), std::vector<std::string>{});
+        auto label = finish->descriptionLabel.lock();
+        EXPECT_GE(label->bounds().size.height + 0.5, label->sizeThatFits({label->bounds().size.width, 1e6}).height);
+        EXPECT_EQ(frame_reading::onScreen(*label).maxX(), UIWindow::screenBounds().size.width - 20);
+        root->dismiss(false);
+        settle();
+    }
+}
 
 // Signed out here, so the account service registers the device on its way.
 TEST_F(CancelFinishTest, LoadingAsksTheAccountServiceForTheAccountAgain) {

@@ -4,7 +4,10 @@
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,21 @@ CASE_TEST(FreeTextReasonTest, AReasonNeedsTenCharactersAndGoesUnchangedAndAlone)
 
 INSTANTIATE_CASES(Reasons, FreeTextReasonTest, kReasonCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The reason's box stands below the navigation bar over the screen, the
+// policy table below it down to the screen's bottom edge.
+TEST_F(FreeTextCancelTest, TheReasonAndThePolicyStandBelowTheBarAtScreenWidth) {
+    open();
+    screen->view()->window()->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
+    const CGSize size = UIWindow::screenBounds().size;
+    const CGFloat below = frame_reading::onScreen(*screen->view()).minY() + screen->view()->safeAreaInsets().top;
+    using frame_reading::frameText;
+    using frame_reading::onScreen;
+    EXPECT_EQ(frameText(onScreen(*textView())), frameText({20, below + 20, size.width - 40, 160}));
+    EXPECT_EQ(frameText(onScreen(*screen->tableView.lock())),
+              frameText({0, below + 200, size.width, size.height - below - 200}));
+}
 
 TEST_F(FreeTextCancelTest, ThePlaceholderIsNeverSentNorAnEmptiedOrUntouchedReason) {
     open();

@@ -3,6 +3,8 @@
 #include "tests/traveler/features/trips/PastTripsTestSupport.h"
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 #include "tests/traveler/features/trips/documents/TripDocumentTestSupport.h"
+#include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 
 #include "platform/foundation/system/Device.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -10,7 +12,10 @@
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/ParallaxHeader.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
@@ -348,6 +353,79 @@ TEST_F(TripDocumentScreenTest, TheCancelRowsOpenTheCancelFlowForThisReservation)
 }
 
 // --- view model ---------------------------------------------------------------
+
+// The guide's local contact row as the document shows it at the screen's
+// width (375, and 320 and 414 in the other runs): the detail beside the
+// title, each whole, the row as tall as the detail's lines.
+struct ContactRowCase {
+    const char* name;
+    FormType type;
+    std::string contacts;
+};
+
+const ContactRowCase kContactRowCases[] = {
+    {"OneContactOnTheConfirmation", FormType::confirmationForm,
+     R"([{"city_name": "오사카", "phone_icc": 81, "phone_number": "90-1234-5678"}])"},
+    {"OneContactOnTheQuote", FormType::invoice,
+     R"([{"city_name": "오사카", "phone_icc": 81, "phone_number": "90-1234-5678"}])"},
+    {"ThreeContactsOneALine", FormType::confirmationForm,
+     R"([{"city_name": "서울", "phone_icc": 82, "phone_number": "10-1234"}, {"phone_number": "555"},
+         {"city_name": "부산", "phone_number": "777"}])"},
+    {"ACityTooLongForOneLine", FormType::invoice,
+     R"([{"city_name": "샌프란시스코 베이 에어리어 북부 해안", "phone_icc": 1, "phone_number": "415-555-0123"}])"},
+};
+
+class ContactRowAtScreenWidth : public TripDocumentScreenTest, public WithCase<ContactRowCase> {
+protected:
+    void SetUp() override {
+        TripDocumentScreenTest::SetUp();
+        UIImage::registerAsset("ic_phone", {20, 20});  // the row's icon takes its room before the title
+    }
+    void TearDown() override {
+        TripDocumentScreenTest::TearDown();
+        UIImage::removeAllAssets();
+    }
+};
+
+CASE_TEST(ContactRowAtScreenWidth, ShowsTheDetailBesideTheTitleWholeInARowAsTallAsItNeeds) {
+    const auto& c = GetParam();
+    open(booked(501, "confirm", R"(, "guide_contact": {"contact_infos": )" + c.contacts + "}"), c.type);
+    auto table = document->tableView();
+    std::optional<IndexPath> where;
+    std::shared_ptr<KOZDefaultTableView2CellModel> model;
+    const auto sections = document->viewModel()->dataSource->sections();
+    for (std::size_t s = 0; s < sections.size() && !model; ++s)
+        for (std::size_t r = 0; r < sections[s]->items.size() && !model; ++r)
+            if ((model = std::dynamic_pointer_cast<KOZDefaultTableView2CellModel>(sections[s]->items[r])))
+                where = IndexPath(static_cast<int>(r), static_cast<int>(s));
+    ASSERT_TRUE(model);
+    // The row brought to the top of the list, where it is laid out.
+    table->setContentOffset(CGPoint{0, table->rectForRow(*where).minY() - table->adjustedContentInset().top});
+    table->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<KOZDefaultTableView2Cell>(table->cellForRow(*where));
+    ASSERT_TRUE(cell);
+    auto title = cell->textLabel();
+    auto detail = cell->detailLabel.lock();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->text(), model->data.detail);
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    EXPECT_EQ(cell->bounds().size.width, width);
+    constexpr CGFloat kAny = 1e6;
+    const CGRect titleFrame = title->convert(title->bounds(), cell.get());
+    const CGRect detailFrame = detail->convert(detail->bounds(), cell.get());
+    SCOPED_TRACE("title " + frame_reading::frameText(titleFrame) + ", detail " + frame_reading::frameText(detailFrame));
+    EXPECT_GE(titleFrame.size.width + 0.5, title->sizeThatFits({kAny, kAny}).width);
+    ASSERT_GT(detailFrame.size.width, 0);
+    EXPECT_GE(detailFrame.size.height + 0.5, detail->sizeThatFits({detailFrame.size.width, kAny}).height);
+    EXPECT_GE(detailFrame.minX(), titleFrame.maxX());
+    EXPECT_LE(detailFrame.maxX(), width);
+    EXPECT_TRUE(frame_reading::within(detailFrame, cell->bounds()));
+    EXPECT_TRUE(frame_reading::within(titleFrame, cell->bounds()));
+    EXPECT_EQ(detail->font(), ext::font::medium(14));
+}
+
+INSTANTIATE_CASES(Rows, ContactRowAtScreenWidth, kContactRowCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TripDocumentFormType, IsMadeOnlyFromAnExactTitle) {
     struct Case {
