@@ -309,14 +309,6 @@ bool isByDesign(const std::string& line) { return isOneOf(line, byDesign()); }
 // to take it off.
 const std::vector<ByDesign>& foundNotMendedYet() {
     static const std::vector<ByDesign> faults = {
-        {"KOZTripConfirmationFormViewController: \"…\" (UILabel in KOZDefaultTableView2Cell) has no size",
-         "the document row places its detail label beside its title"},
-        {"KOZVerifyMultiViewController: UIScrollView in UIView stands outside its holder UIView in UIView",
-         "the sign-up verification's scroll view is kept inside its holder"},
-        {"KOZVerifyCodeViewController: TextField #code.field in UIView is not reached by a finger on its centre, which reaches UINavigationBar in UIView",
-         "the code screen lays its field out below the navigation bar"},
-        {"KOZVerifyMultiViewController: \"…\" (UILabel) is cut",
-         "the sign-up verification's texts take the lines they need on a narrow screen, with its scroll view's mend"},
         {"KOZOfferListContainerViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",
          "the offer list keeps its rows clear of the filter bar once chosen dates widen the bar"},
         {"KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",
