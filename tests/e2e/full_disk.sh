@@ -36,7 +36,7 @@ fail() { echo "$1"; exit 1; }
 disk="$work/disk"
 mkdir "$disk"
 mount -t tmpfs -o size=1m,mode=0700 koz-full-disk "$disk"
-trap 'stop_fixture_api; umount "$disk"; rm -rf "$work"' EXIT
+trap 'stop_fixture_api; umount "$disk" 2>/dev/null || umount -l "$disk"; rm -rf "$work"' EXIT
 page="$(getconf PAGESIZE)"
 full="No space left on device"
 stopped="; the server does not start"

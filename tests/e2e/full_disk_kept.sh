@@ -37,7 +37,7 @@ mkdir "$disk"
 mount -t tmpfs -o size=8m,mode=0700 koz-kept-disk "$disk"
 runner=""
 # A run cut short by a failure ends before its disk goes.
-trap '[[ -z "$runner" ]] || { kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null; }; umount "$disk"; rm -rf "$work"' EXIT
+trap '[[ -z "$runner" ]] || { kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null || true; }; umount "$disk" 2>/dev/null || umount -l "$disk"; rm -rf "$work"' EXIT
 full="No space left on device"
 home="$disk/home"
 world="$home/fixture-world.json"
@@ -61,13 +61,15 @@ start() {
 }
 # send COMMAND...: the commands, then a screen; waits until the run has
 # printed that screen. A run settles every command before it reads the next,
-# so the screen says the commands before it are done.
+# so the screen says the commands before it are done; the screen is whole
+# once the run has read the command after it (its echo is written only then),
+# so a `wait 0` follows it and its echo is what is waited for.
 screens=0
 send() {
-  printf '%s\n' "$@" screen >&3
+  printf '%s\n' "$@" screen 'wait 0' >&3
   screens=$((screens + 1))
   for _ in $(seq 1 600); do
-    [[ "$(grep -cxF -- '> screen' "$out")" -ge "$screens" ]] && return 0
+    [[ "$(grep -cxF -- '> wait 0' "$out")" -ge "$screens" ]] && return 0
     kill -0 "$runner" 2>/dev/null || break
     sleep 0.05
   done
