@@ -4,9 +4,10 @@
 # refuses (each certificate, the login, the info file, its data folder on
 # the disk with fewer and fewer pages free, or the info's folder on it)
 # stops the start with one line naming the file and why, status 1, and
-# leaves neither its run folder nor the info's folder; through scripts/run
-# that one line is all the run prints (no abort, no note of the shell's) and
-# TMPDIR is left empty. A write of the kept world that the full disk refuses
+# leaves neither its run folder nor the info's folder, and the data folder
+# as it found it (none made, no world, no lock); through scripts/run that
+# one line is all the run prints (no abort, no note of the shell's), TMPDIR
+# is left empty and a folder the run was given is as it was, byte for byte. A write of the kept world that the full disk refuses
 # while the API serves is one line, the API answers on, and the next write
 # that works is one line more and keeps every change.
 #   full_disk.sh <KozunaTraveler> <fixture-api>
@@ -74,6 +75,8 @@ for free in $(seq 0 16); do
   line="${line% ($full)*}"
   named+=("${line##*/}")
   [[ ! -e "$disk/home/fixture-api.run" ]] || { ls -AR "$disk/home"; fail "$free pages free: the run folder stayed"; }
+  # The folder was not there: a start that did not serve leaves none, no world and no lock in it.
+  [[ ! -e "$disk/home" ]] || { ls -AR "$disk/home"; fail "$free pages free: the data folder the start made stayed"; }
   [[ -z "$(ls -A "$tmp")" ]] || { ls -AR "$tmp"; fail "$free pages free: the info's folder stayed"; }
 done
 [[ -n "$served" ]] || fail "no start served with up to 16 pages free"
@@ -87,7 +90,7 @@ status=0
 start_fixture_api "$api" "$disk/run/api.env" --state "$work/home/fixture-world.json" 2>"$work/err.info" || status=$?
 stops_in_one_line "$work/err.info" "$status" "fixture-api: cannot write the info file $disk/run/api.env ($full)$stopped"
 [[ ! -e "$disk/run" ]] || fail "the info's folder stayed"
-[[ ! -e "$work/home/fixture-api.run" ]] || fail "the run folder stayed after the info could not be written"
+[[ ! -e "$work/home" ]] || { ls -AR "$work/home"; fail "the data folder stayed after the info could not be written"; }
 
 # ---- Through scripts/run, the data folder or TMPDIR on the full disk: the
 # API's line is all the run says, and nothing of the run stays.
@@ -95,7 +98,7 @@ stops_in_one_line "$work/err.info" "$status" "fixture-api: cannot write the info
 run() {
   local status=0
   mkdir -p "$2"
-  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$1" TMPDIR="$2" \
+  KOZ_DEVICE_NOW="${run_now:-2026-12-17T13:50:00+09:00}" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$1" TMPDIR="$2" \
     "$root/scripts/run" quit >"$3" 2>&1 </dev/null || status=$?
   return "$status"
 }
@@ -110,7 +113,31 @@ status=0
 run "$work/run.home" "$disk/tmp" "$work/run.out" || status=$?
 stops_in_one_line "$work/run.out" "$status" "fixture-api: cannot write the info file $disk/tmp/*/api.env ($full)$stopped"
 [[ -z "$(ls -A "$disk/tmp")" ]] || { ls -AR "$disk/tmp"; fail "the run with a full TMPDIR left its temporary folder there"; }
-[[ ! -e "$work/run.home/fixture-api.run" ]] || fail "the run with a full TMPDIR left the run folder"
+[[ ! -e "$work/run.home" ]] || { ls -AR "$work/run.home"; fail "the run with a full TMPDIR left the data folder it made"; }
+
+# ---- A start stopped by a full TMPDIR leaves the data folder as it found
+# it, byte for byte: no world fixing the folder's first day to a run that
+# never ran, no lock where there was none. A folder of the user's files
+# alone, and one an earlier run kept a world in, started a year on, when
+# its trips have moved on and a start that served would write it anew.
+# snapshot FOLDER: every entry's name, kind, mode and size, and every file's bytes.
+snapshot() {
+  (cd "$1" && find . -printf '%p %y %m %s\n' | sort && find . -type f -print0 | sort -z | xargs -0 -r md5sum)
+}
+mkdir "$work/users.home"
+echo "mine" >"$work/users.home/notes.txt"
+run "$work/kept.home" "$work/kept.tmp" "$work/kept.out" || { cat "$work/kept.out"; fail "the run that keeps a world failed"; }
+[[ -f "$work/kept.home/fixture-world.json" ]] || fail "the run kept no world"
+for folder in users kept; do
+  before="$(snapshot "$work/$folder.home")"
+  fill 0
+  status=0
+  run_now=2027-12-17T13:50:00+09:00 run "$work/$folder.home" "$disk/tmp" "$work/$folder.out" || status=$?
+  stops_in_one_line "$work/$folder.out" "$status" "fixture-api: cannot write the info file $disk/tmp/*/api.env ($full)$stopped"
+  [[ "$(snapshot "$work/$folder.home")" == "$before" ]] ||
+    { diff <(echo "$before") <(snapshot "$work/$folder.home"); fail "the $folder folder changed though the start failed"; }
+  [[ -z "$(ls -A "$disk/tmp")" ]] || { ls -AR "$disk/tmp"; fail "the run on the $folder folder left its temporary folder"; }
+done
 
 # ---- The disk full while the API serves: the kept world's write is one
 # line, the API answers on, and the next write that works keeps it all.

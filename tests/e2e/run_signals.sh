@@ -10,8 +10,9 @@
 # runs again) takes the application and the fixture API with it, the API
 # removing its fixture-api.run/ and the run's temporary folder as it goes.
 # The fixture API killed outright while the application runs, or as it
-# starts, ends the run with scripts/run's one line and status 1 (the shell's
-# own note of the kill said nowhere), and nothing of the run stays.
+# starts (as it appears, while it writes its certificates, the instant it
+# serves), ends the run with scripts/run's one line and status 1 (the
+# shell's own note of the kill said nowhere), and nothing of the run stays.
 #   run_signals.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -33,8 +34,10 @@ awaits() {
 }
 # application PID: the application PID started for the run (not the check of its settings before).
 application() { pgrep -P "$1" -f 'KozunaTraveler --parent'; }
-# programs PID: the run's programs, PID's own children (the application, the fixture API).
-programs() { pgrep -P "$1" | tr '\n' ' '; }
+# programs PID: the run's programs, PID's own children (the application, the
+# fixture API), not the script's watchers of their ends (which the group's
+# check below finds, should one stay).
+programs() { pgrep -P "$1" -x 'fixture-api|KozunaTraveler' | tr '\n' ' '; }
 # gone PIDS...: true once none of PIDS runs, waited on for at most five seconds.
 gone() {
   for _ in $(seq 1 250); do
@@ -268,5 +271,73 @@ KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$fake" KOZ_HOME="$home" 
   { cat "$out"; fail "api killed as it starts: the run exited $status without its one line"; }
 [[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "api killed as it starts: the run left temporary files"; }
 [[ ! -e "$home/fixture-api.run" ]] || fail "api killed as it starts: the fixture API's run folder stayed"
+
+# ---- The fixture API itself killed outright as it starts, at each moment:
+# as it appears, while it writes its certificates (its run folder made) and
+# once it serves (its info written), the kill sent the instant the moment is
+# seen, each a few times. The API is the real one, started through a
+# stand-in that notes its process id and becomes it, so the kill can land
+# in its first instant. However soon the API ends, the run ends with one
+# line and status 1: "did not start" for one that never served, which
+# leaves no trace of the data folder it was given (not there before, not
+# there after); "ended while the application ran" for one that served.
+# No note of the shell's, no program and nothing in TMPDIR stays.
+did_not_start="scripts/run: the fixture API did not start (killed by SIGKILL)"
+noted="$work/noted build"
+mkdir -p "$noted/traveler" "$noted/tools"
+ln -s "$build/traveler/KozunaTraveler" "$noted/traveler/KozunaTraveler"
+printf '#!/usr/bin/env bash\necho $$ >%q\nexec %q "$@"\n' "$noted/api.pid" "$api" >"$noted/tools/fixture-api"
+chmod +x "$noted/tools/fixture-api"
+declare -A when=([appears]="as it appears" [certificates]="while it writes its certificates" [serves]="once it serves")
+for moment in appears certificates serves; do
+  for round in $(seq 1 "${KILL_ROUNDS:-4}"); do
+    row="api killed ${when[$moment]}, round $round"
+    home="$work/home $row"
+    temp="$work/temp $row"
+    out="$work/out $row"
+    mkdir -p "$temp"
+    rm -f "$work/commands" "$noted/api.pid"
+    mkfifo "$work/commands"
+    KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$noted" KOZ_HOME="$home" TMPDIR="$temp" \
+      "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+    runner=$!
+    exec 3>"$work/commands"
+    # A run that never ends is ended, so the status below fails rather than the test hangs.
+    (sleep 20; kill -KILL -- "-$runner" 2>/dev/null) &
+    watchdog=$!
+    # Seen with the shell's own tests alone, so the kill follows at once.
+    api_pid=""
+    until [[ -n "$api_pid" ]]; do
+      [[ -s "$noted/api.pid" ]] && read -r api_pid <"$noted/api.pid"
+      kill -0 "$runner" 2>/dev/null || { cat "$out"; fail "$row: the run ended before its API appeared"; }
+    done
+    case "$moment" in
+      certificates) until [[ -e "$home/fixture-api.run" ]] || ! kill -0 "$api_pid" 2>/dev/null; do :; done ;;
+      serves) until compgen -G "$temp/*/api.env" >/dev/null || ! kill -0 "$api_pid" 2>/dev/null; do :; done ;;
+    esac
+    kill -KILL "$api_pid" 2>/dev/null || fail "$row: the API ended before it was killed"
+    status=0
+    wait "$runner" || status=$?
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    exec 3>&-
+    said="$(cat "$out")"
+    echo "$row: status $status, $said"
+    [[ "$status" == 1 ]] || { cat "$out"; fail "$row: the run exited $status"; }
+    if [[ "$moment" == serves ]]; then
+      [[ "$said" == "$api_gone" ]] || { cat "$out"; fail "$row: the run did not say the served API's end in one line"; }
+    else
+      [[ "$said" == "$did_not_start" || "$said" == "$api_gone" ]] || { cat "$out"; fail "$row: not the run's one line"; }
+    fi
+    if [[ "$said" == "$did_not_start" && -e "$home" ]]; then
+      ls -AR "$home"
+      fail "$row: a start that never served left the data folder it made"
+    fi
+    gone "$api_pid" || fail "$row: the API outlived the run"
+    [[ -z "$(pgrep -g "$runner")" ]] || fail "$row: its group still runs $(pgrep -g "$runner" | tr '\n' ' ')"
+    [[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "$row: the run left temporary files"; }
+    [[ ! -e "$home/fixture-api.run" ]] || fail "$row: the fixture API's run folder stayed"
+  done
+done
 set +m
 echo "end-to-end: ok"

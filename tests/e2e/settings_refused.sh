@@ -16,7 +16,8 @@
 # option without its value) add the usage line. The log's own
 # traveler.log stays the setting's to name, and a log's link pointed at the
 # keychain once the log is open changes nothing. A KOZ_HOME that is a link to
-# nothing stops the run with one line naming the folder.
+# nothing stops the run with one line naming the folder. scripts/run --check
+# judges as a run would and writes nothing, in the folder or in TMPDIR.
 #   settings_refused.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -218,6 +219,37 @@ TMPDIR="$work/no-tmp" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/
 [[ "$status" == 1 && "$(cat "$work/new.out")" == "scripts/run: cannot make the run's temporary folder in $work/no-tmp: "* ]] ||
   { cat "$work/new.out"; fail "a TMPDIR not there: exited $status"; }
 [[ ! -e "$work/new" ]] || fail "a TMPDIR not there: the data folder was made"
+
+# scripts/run --check judges the settings and arguments as a run would and
+# ends there, writing nothing: the kept folder as it was, a new one not
+# made, TMPDIR empty (no lock, no world, no temporary folder). What a run
+# would refuse, the application's check or the fixture API's, is its one
+# line and status 2. STATUS|LINE'S BEGINNING (none: silent)|FOLDER|SETTING
+check_rows=(
+  "0||$home|KOZ_DEVICE_NOW=$now"
+  "0||$work/new|KOZ_DEVICE_NOW=$now"
+  "2|KOZ_SCREEN_WIDTH: |$work/new|KOZ_SCREEN_WIDTH=abc"
+  "2|fixture-api: the delay is a number of milliseconds|$home|KOZ_FIXTURE_DELAY_MS=nan"
+  "2|fixture-api: the delay is a number of milliseconds|$work/new|KOZ_FIXTURE_DELAY_MS=12ms"
+)
+mkdir "$work/check-tmp"
+for entry in "${check_rows[@]}"; do
+  IFS='|' read -r expected line folder setting <<<"$entry"
+  row="--check with $setting on ${folder#"$work/"}"
+  status=0
+  env "$setting" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$folder" TMPDIR="$work/check-tmp" "$root/scripts/run" \
+    --check 'open koz://offers/101' quit >"$work/check.out" 2>&1 </dev/null || status=$?
+  [[ "$status" == "$expected" ]] || { cat "$work/check.out"; fail "$row: exited $status"; }
+  if [[ -z "$line" ]]; then
+    [[ ! -s "$work/check.out" ]] || { cat "$work/check.out"; fail "$row: said something"; }
+  else
+    [[ "$(wc -l <"$work/check.out")" == 1 && "$(cat "$work/check.out")" == "$line"* ]] ||
+      { cat "$work/check.out"; fail "$row: not the one line of $line"; }
+  fi
+  [[ "$(snapshot "$home")" == "$before" ]] || { diff <(echo "$before") <(snapshot "$home"); fail "$row: the folder changed"; }
+  [[ ! -e "$work/new" ]] || { ls -A "$work/new"; fail "$row: the data folder was made"; }
+  [[ -z "$(ls -A "$work/check-tmp")" ]] || { ls -A "$work/check-tmp"; fail "$row: TMPDIR holds what it made"; }
+done
 
 # The log's own place is the setting's to name.
 KOZ_LOG_FILE="$home/traveler.log" KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \

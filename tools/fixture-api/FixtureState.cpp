@@ -80,6 +80,9 @@ struct FixtureState::Impl {
     std::mutex lock;
     std::string error;
     std::unique_ptr<FixtureStore> store;
+    // Whether the server serves: until then nothing is written, so a start
+    // that stops leaves the folder's world as it found it.
+    bool serving = false;
     // The anonymous clients' tokens the documents hand out (a device's registration).
     std::set<std::string> clientTokens;
 
@@ -132,6 +135,7 @@ struct FixtureState::Impl {
 
     // What an answer changed, written for the next server on the data folder.
     void keep() {
+        if (!serving) return;
         std::string notice;
         if (store) store->keep(world.catalogue(), notice);
         if (!notice.empty() && noticeSink) noticeSink(notice);
@@ -241,13 +245,21 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     impl_->world.momentsFrom(impl_->store->restore(impl_->world.mutableCatalogue(), now, notice));
     impl_->today = worldDayNumber(now);
     // The trips have lived through the days since the folder's last run;
-    // and a folder's first day is kept from its first start.
+    // kept, with a folder's first day, once the server serves.
     settleTravellerTrips(impl_->world);
+    impl_->keep();
+}
+
+void FixtureState::serving() {
+    std::lock_guard guard(impl_->lock);
+    impl_->serving = true;
     impl_->keep();
 }
 
 void FixtureState::keepAtStop() {
     std::lock_guard guard(impl_->lock);
+    // A server that never served has written nothing and keeps nothing.
+    if (!impl_->serving) return;
     std::string notice;
     if (impl_->store) impl_->store->keepAtStop(impl_->world.catalogue(), notice);
     if (!notice.empty() && impl_->noticeSink) impl_->noticeSink(notice);

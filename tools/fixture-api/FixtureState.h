@@ -87,10 +87,10 @@ public:
     // Keeps the run's changes to the world in `file` (FixtureStore.h), a
     // file of the data folder, for a run starting at the server's time `now`:
     // the world reads what it kept first, moves the trips on by the days
-    // passed since (settleTravellerTrips), and writes the file at once when
-    // it moved any or the folder's world begins in this run; then every
-    // answer that changes the world writes it again, so the next server on
-    // that folder starts from them. The world's timeline counts from the day
+    // passed since (settleTravellerTrips), and writes the file once the
+    // server serves (serving()) when it moved any or the folder's world
+    // begins in this run; then every answer that changes the world writes it
+    // again, so the next server on that folder starts from them. The world's timeline counts from the day
     // the folder's world began (a new one: `now`), so its relative days and
     // moments read as they did on that day. `notice` is one line when the file could not be used: it
     // is set aside, and the world starts from its catalogue. A write of it
@@ -98,6 +98,13 @@ public:
     // it first to hear that one). Called before startRun() and before any
     // answer.
     void keepIn(const std::filesystem::path& file, double now, std::string& notice);
+
+    // The server serves: the kept world is written from now on, first at
+    // once with what its start changed (the trips moved on, a new folder's
+    // first day, what it answered as it started). Until then nothing is
+    // written, so a start that stops before it serves leaves the file as it
+    // was, and a new folder without one.
+    void serving();
 
     // The server stops: a write of the kept world that failed is tried once
     // more, said through the notice sink (kept again, or lost). Called once

@@ -1,7 +1,7 @@
 // The local marketplace API: a loopback TLS server answering from the
 // bundled fixtures, so the application can be run without the real servers.
 //
-//   fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes]
+//   fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes] [--check]
 //
 // --parent PID ties the server to the process that started it (scripts/run,
 // scripts/start-fixture-api give their own): once that process is gone,
@@ -12,8 +12,9 @@
 //
 // --state FILE keeps what the run changes in the world in FILE (scripts/run
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
-// starts from what it kept and writes it again after every change, so the
-// next server on that folder reads what this one changed. A FILE that cannot
+// starts from what it kept, writes it first once it serves (its info
+// written) and again after every change, so the next server on that folder
+// reads what this one changed, and a start that stops writes none. A FILE that cannot
 // be used is set aside, with one line on standard error before the info. The
 // server holds FILE's folder (a flock on its fixture-api.lock) while it runs:
 // a second server on it stops at once with one line and status 3, and a lock
@@ -30,7 +31,13 @@
 // info, the run's folder, a certificate, the login: a full disk, say) stops
 // it with one line naming the file and why, as "fixture-api: cannot write
 // FILE (No space left on device); the server does not start", status 1,
-// and removes every folder it made (the run's folder, the info's).
+// and removes every folder it made (the run's folder, the info's) and the
+// data folder's lock file and the data folder itself when it made them:
+// the folder is left as it was found (StartTraces).
+//
+// --check reads and checks the settings (the zone, the clock, the delay,
+// --parent) as a start does and ends, status 0 or the refusal's, writing
+// nothing and making no folder.
 //
 // --info FILE: the four assignments below, written once it serves. FILE's
 // folder, when it is not there as the server starts, is made for the run and
@@ -420,12 +427,51 @@ private:
 // The words ending every line of a start that stops.
 constexpr const char* kNoStart = "; the server does not start";
 
+// What the start adds to the data folder that was not there (the folder
+// itself and any folder above it it made, and the lock file), removed again
+// when the start stops before it serves, so a start that fails leaves the
+// folder as it found it. A folder is removed only empty: what the start did
+// to it on purpose (a kept world set aside) stays, and so does the folder.
+class StartTraces {
+public:
+    StartTraces() = default;
+    StartTraces(const StartTraces&) = delete;
+    StartTraces& operator=(const StartTraces&) = delete;
+    ~StartTraces() {
+        if (serving_) return;
+        // The lock is still held: no other server can have taken it since.
+        if (!lock_.empty()) ::unlink(lock_.c_str());
+        for (const auto& folder : folders_)
+            if (::rmdir(folder.c_str()) != 0) break;
+    }
+
+    // Notes the folders at and above `folder` that are not there yet, the
+    // innermost first.
+    void beforeFolder(const std::filesystem::path& folder) {
+        struct stat st {};
+        for (auto at = folder; !at.empty() && at != at.parent_path() && ::lstat(at.c_str(), &st) != 0 && errno == ENOENT;
+             at = at.parent_path())
+            folders_.push_back(at);
+    }
+    void beforeLock(const std::filesystem::path& lock) {
+        struct stat st {};
+        if (::lstat(lock.c_str(), &st) != 0 && errno == ENOENT) lock_ = lock;
+    }
+    void serving() { serving_ = true; }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    std::filesystem::path lock_;
+    bool serving_ = false;
+};
+
 int serve(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
     std::string infoFile;
     std::string stateFile;
     bool listRoutes = false;
     std::string parentText;
+    bool checkOnly = false;
     const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
     std::string delayText = delaySetting ? delaySetting : "";
     for (int i = 1; i < argc; ++i) {
@@ -442,8 +488,10 @@ int serve(int argc, char** argv) {
             parentText = argv[++i];
         } else if (argument == "--routes") {
             listRoutes = true;
+        } else if (argument == "--check") {
+            checkOnly = true;
         } else {
-            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes]\n";
+            std::cerr << "usage: fixture-api [--fixtures DIR] [--info FILE] [--state FILE] [--delay-ms N] [--parent PID] [--routes] [--check]\n";
             return 2;
         }
     }
@@ -494,7 +542,11 @@ int serve(int argc, char** argv) {
             return 2;
         }
     }
+    if (checkOnly) return 0;
 
+    // Declared before anything it notes, so it outlives every removal of
+    // what is inside the folder (the run's folder, the info's).
+    StartTraces traces;
     if (!stateFile.empty()) {
         // The data folder is made here, once the settings are read, so a run
         // they stop leaves no folder behind; private, as the application
@@ -503,6 +555,7 @@ int serve(int argc, char** argv) {
         // link, every file of it is opened in the folder the link names then.
         std::error_code failed;
         const auto named = std::filesystem::absolute(stateFile, failed);
+        if (!failed) traces.beforeFolder(named.parent_path());
         if (!failed && std::filesystem::create_directories(named.parent_path(), failed))
             std::filesystem::permissions(named.parent_path(), std::filesystem::perms::owner_all, failed);
         // A folder that cannot be made is said by its own name, not by the
@@ -535,6 +588,7 @@ int serve(int argc, char** argv) {
         // server on the folder would write its world over this one's.
         const auto folder = std::filesystem::absolute(stateFile).parent_path();
         std::string reason;
+        traces.beforeLock(folder / "fixture-api.lock");
         switch (DataDirectory::holdFolder(folder.string(), "fixture-api.lock", reason)) {
         case DataDirectory::Hold::held:
             break;
@@ -679,7 +733,11 @@ int serve(int argc, char** argv) {
         std::cerr << "fixture-api: cannot write the info file " << infoFile << " (" << error << ")" << kNoStart << "\n";
         return 1;
     }
+    traces.serving();
     notices.serving();
+    // Only now, with nothing left that could stop the start: a world kept
+    // by a run that never served would fix the folder's first day.
+    fixtures.serving();
     int received = 0;
     sigwait(&stopSignals, &received);
     stopWatch.stop();

@@ -376,6 +376,7 @@ TEST_F(FixtureStateTest, APasswordThatCannotBeSealedRefusesTheSignUpAndTheChange
     std::string notice;
     state.keepIn(folder.path() / "kept.json", 1797483000.0, notice);
     state.setNoticeSink([&](const std::string& line) { notices.push_back(line); });
+    state.serving();
     // No random salt can be drawn.
     worldSetRandomBytesForTesting([](unsigned char*, int) { return false; });
     struct Restore {

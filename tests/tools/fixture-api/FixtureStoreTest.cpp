@@ -88,6 +88,7 @@ public:
         if (notice) *notice = told;
         if (said) state->setNoticeSink([said](const std::string& line) { said->push_back(line); });
         state->startRun(now);
+        state->serving();
         return state;
     }
     std::string text() const {
@@ -899,6 +900,48 @@ TEST(FixtureStoreTest, AServerAskedOnALaterDayAnswersAsOneStartedThatDayAndKeeps
     EXPECT_EQ(ask(*next, {"GET", "/v2/traveler/reservations/510"}, last).body["data"]["status"], "cancel");
     EXPECT_EQ(ask(*next, {"GET", "/v2/traveler/points"}, last).body,
               ask(*begun.server(true, nullptr, last), {"GET", "/v2/traveler/points"}, last).body);
+}
+
+// ---- A start that stops before it serves ----------------------------------------
+
+// Everything a start does before it serves (the world read, its trips moved
+// on by the days since, the traveller's login rendered, an answer that
+// changes it) writes nothing, so a start that stops on the way leaves the
+// folder as it found it: no world in a new folder, the kept one as it was.
+// The first write comes once it serves, with all of it and the folder's
+// first day the start's.
+TEST(FixtureStoreTest, NothingIsWrittenUntilTheServerServesAndThenAllOfItIs) {
+    struct Case {
+        const char* name;
+        // The days since a first run on the folder, or none for a new folder.
+        std::optional<long> keptDaysBefore;
+    };
+    const Case cases[] = {{"a new folder", std::nullopt}, {"a folder kept 83 days before", 83}};
+    const Ask wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        KeptFolder folder;
+        const double now = kNow + item.keptDaysBefore.value_or(0) * 86400.0;
+        if (item.keptDaysBefore) folder.server();
+        const std::string before = folder.text();
+        FixtureState starting;
+        std::string error, notice;
+        ASSERT_TRUE(starting.load(KOZ_FIXTURES_DIR, error)) << error;
+        starting.keepIn(folder.file(), now, notice);
+        EXPECT_EQ(notice, "");
+        starting.startRun(now);
+        EXPECT_TRUE(starting.travellerLogin(now));
+        EXPECT_LT(ask(starting, wish, now).status, 300);
+        EXPECT_EQ(folder.text(), before);
+        EXPECT_EQ(folder.names(), item.keptDaysBefore ? std::vector<std::string>{"fixture-world.json"}
+                                                      : std::vector<std::string>{});
+        starting.serving();
+        const Json kept = Json::parse(folder.text(), nullptr, false);
+        ASSERT_TRUE(kept.is_object()) << folder.text();
+        EXPECT_EQ(kept["created"], static_cast<std::int64_t>(kNow)) << "the folder's first day is its first serving run's";
+        EXPECT_EQ(ask(*folder.server(true, nullptr, now), {"GET", "/v2/wishlists"}, now).body,
+                  ask(starting, {"GET", "/v2/wishlists"}, now).body);
+    }
 }
 
 // ---- A server killed -----------------------------------------------------------

@@ -41,6 +41,7 @@ public:
         EXPECT_EQ(told, "");
         if (notice) *notice = told;
         state->startRun(now);
+        state->serving();
         return state;
     }
 
