@@ -2,6 +2,7 @@
 
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutSupport.h"
@@ -78,12 +79,20 @@ void KOZTourTicketViewController::buildInterface() {
     navigationView = std::make_shared<UIView>(CGRect{0, 0, root->bounds().size.width, kTourTicketNavigationBaseHeight});
     navigationView->setBackgroundColor(ColorName::white.color());
     root->addSubview(navigationView);
+    // Placed by constraints, so its height grows by the status bar's as the
+    // screen loads (its frame would hold it at the base height).
+    pinConstraint(navigationView, A::top, root, A::top);
+    pinConstraint(navigationView, A::left, root, A::left);
+    pinConstraint(root, A::right, navigationView, A::right);
     navigationViewHeightConstraint = sizeConstraint(navigationView, A::height, kTourTicketNavigationBaseHeight);
     std::weak_ptr<KOZTourTicketViewController> weak =
         std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    // The strip grows by the status bar above its buttons: they keep to its
+    // bottom, each with its picture, as the place page's strip shows them.
     auto makeButton = [&](const CGRect& frame, std::string id, void (KOZTourTicketViewController::*action)(UIButton&)) {
         auto button = std::make_shared<UIButton>(frame);
         button->setAccessibilityIdentifier(std::move(id));
+        button->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin);
         navigationView->addSubview(button);
         button->addTarget(
             [weak, action](UIControl& sender) {
@@ -99,6 +108,9 @@ void KOZTourTicketViewController::buildInterface() {
     navigationViewRightButton = makeButton(CGRect{root->bounds().size.width - 44, 0, 44, 44},
                                            "tourTicket.navigation.right",
                                            &KOZTourTicketViewController::navigationViewRightButtonAction);
+    if (auto left = navigationViewLeftButton.lock()) left->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
+    if (auto right = navigationViewRightButton.lock())
+        right->setImage(UIImage::named("ic_search_black"), UIControlState::normal);
 }
 
 void KOZTourTicketViewController::registerCells() {

@@ -262,13 +262,16 @@ void KOZPhotoDetailViewController::buildInterface() {
     const CGFloat height = root->bounds().size.height;
     auto weak = weakSelf();
 
-    auto navigation = std::make_shared<UIView>(CGRect{0, 0, width, kNavigationHeight});
-    auto title = photoDetailLabel(CGRect{kArrowSide, 0, width - 2 * kArrowSide, kNavigationHeight},
+    // The bar stands under the status bar, its title and button below it:
+    // the height its constraint takes once the screen has loaded.
+    const CGFloat statusBar = statusBarHeight();
+    auto navigation = std::make_shared<UIView>(CGRect{0, 0, width, statusBar + kNavigationHeight});
+    auto title = photoDetailLabel(CGRect{kArrowSide, statusBar, width - 2 * kArrowSide, kNavigationHeight},
                                   ext::font::semiBold(17));
     title->setTextAlignment(NSTextAlignment::center);
     title->setAutoresizingMask(UIViewAutoresizing{});
     navigation->addSubview(title);
-    auto closeButton = std::make_shared<UIButton>(CGRect{width - kArrowSide, 0, kArrowSide, kNavigationHeight});
+    auto closeButton = std::make_shared<UIButton>(CGRect{width - kArrowSide, statusBar, kArrowSide, kNavigationHeight});
     closeButton->setImage(UIImage::named("ic_close_white"), UIControlState::normal);
     closeButton->setAccessibilityIdentifier("photoDetail.close");
     closeButton->addTarget(
@@ -283,7 +286,7 @@ void KOZPhotoDetailViewController::buildInterface() {
     layout->scrollDirection = UICollectionViewScrollDirection::horizontal;
     layout->minimumLineSpacing = 0;
     layout->minimumInteritemSpacing = 0;
-    const CGFloat pagesTop = kNavigationHeight;
+    const CGFloat pagesTop = statusBar + kNavigationHeight;
     auto collection = std::make_shared<UICollectionView>(
         CGRect{0, pagesTop, width, std::max<CGFloat>(height - pagesTop - footerHeight, 0)}, layout);
     collection->setBackgroundColor(ColorName::clear.color());

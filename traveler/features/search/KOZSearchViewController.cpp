@@ -16,6 +16,7 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -60,13 +61,15 @@ void KOZSearchViewController::loadView() {
     auto root = std::make_shared<UIView>(bounds);
     root->setBackgroundColor(ColorName::white.color());
 
-    auto back = std::make_shared<UIButton>(CGRect{0, 0, 48, kLegacySearchTopBarHeight});
+    // The top bar stands below the status bar, the list below the bar.
+    const CGFloat top = statusBarHeight();
+    auto back = std::make_shared<UIButton>(CGRect{0, top, 48, kLegacySearchTopBarHeight});
     back->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
     back->setAccessibilityIdentifier("search.back");
     root->addSubview(back);
 
     auto field = std::make_shared<KOZSearchTextField>(
-        CGRect{48, 8, bounds.size.width - 64, kLegacySearchTopBarHeight - 16});
+        CGRect{48, top + 8, bounds.size.width - 64, kLegacySearchTopBarHeight - 16});
     field->setAccessibilityIdentifier("search.query");
     field->font = ext::font::regular(15);
     field->textColor = ColorName::gray800.color();
@@ -78,7 +81,7 @@ void KOZSearchViewController::loadView() {
     root->addSubview(field);
 
     auto table = std::make_shared<UITableView>(
-        CGRect{0, kLegacySearchTopBarHeight, bounds.size.width, bounds.size.height - kLegacySearchTopBarHeight});
+        CGRect{0, top + kLegacySearchTopBarHeight, bounds.size.width, bounds.size.height - top - kLegacySearchTopBarHeight});
     root->addSubview(table);
 
     auto empty = std::make_shared<UIView>(table->bounds());

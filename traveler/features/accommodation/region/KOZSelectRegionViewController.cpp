@@ -4,7 +4,9 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
@@ -20,10 +22,13 @@ void KOZSelectRegionViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     const CGFloat width = root->bounds().size.width;
     const CGFloat height = root->bounds().size.height;
-    auto close = std::make_shared<UIButton>(CGRect{width - 56, 0, 56, 56});
+    // The close button below the status bar, the tables below it.
+    const CGFloat top = statusBarHeight();
+    auto close = std::make_shared<UIButton>(CGRect{width - 56, top, 56, 56});
+    close->setImage(UIImage::named("ic_close"), UIControlState::normal);
     close->setAccessibilityIdentifier("region.close");
-    auto countries = std::make_shared<UITableView>(CGRect{0, 56, 140, height - 56});
-    auto cities = std::make_shared<UITableView>(CGRect{140, 56, width - 140, height - 56});
+    auto countries = std::make_shared<UITableView>(CGRect{0, top + 56, 140, height - top - 56});
+    auto cities = std::make_shared<UITableView>(CGRect{140, top + 56, width - 140, height - top - 56});
     for (const auto& table : {countries, cities}) {
         table->separatorStyle = UITableViewCellSeparatorStyle::none;
         root->addSubview(table);
