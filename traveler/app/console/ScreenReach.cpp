@@ -246,6 +246,8 @@ bool underBars(const CGRect& part, const std::vector<BarInFront>& bars) {
     return reached >= part.maxY() - 0.5;
 }
 
+bool hasSize(const UIView& view) { return sizedRect(view.bounds()); }
+
 bool textShows(const UIView& text) {
     if (!sizedRect(text.bounds())) return false;
     const CGRect part = visiblePart(text);

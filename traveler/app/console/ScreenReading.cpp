@@ -110,7 +110,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         CellContent inner;
         inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
         for (const auto& child : view->subviews()) inner.collect(child);
-        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && textShows(*label))
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && hasSize(*label))
             inner.texts.push_back(*label->text());
         // An empty slot of a card's list shows nothing to tap.
         if (!inner.texts.empty() || inner.image) tapViews.push_back({view, inner.texts, inner.image});
@@ -139,7 +139,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         return;
     }
     if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty() && textShows(*label)) {
+        if (label->text() && !label->text()->empty() && hasSize(*label)) {
             texts.push_back(*label->text());
             lastLabel_ = label.get();
         }

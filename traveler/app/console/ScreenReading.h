@@ -69,9 +69,13 @@ std::vector<BarInFront> barsInFront(const UIView& view);
 // Whether a part of a window lies wholly under those bars, where they meet
 // (the status bar above a navigation bar) taken as one.
 bool underBars(const CGRect& part, const std::vector<BarInFront>& bars);
-// Whether a text shows to a person: it has a size (one of none draws
-// nothing) and what shows of it does not lie wholly under the bars in
-// front of it. What holds it is the caller's to have read as shown.
+// Whether a view has a size: one of none draws nothing, so a text of none
+// shows nothing, in a row or out of one.
+bool hasSize(const UIView& view);
+// Whether a text outside a list's rows shows to a person: it has a size
+// and what shows of it does not lie wholly under the bars in front of it.
+// A row's texts print with the row while any of it shows clear of the
+// bars (liesUnderBars). What holds it is the caller's to have read as shown.
 bool textShows(const UIView& text);
 // What takes a touch the hit test gives to `hit`: the nearest of it and
 // the views holding it that answers a finger (a control, enabled or not, a

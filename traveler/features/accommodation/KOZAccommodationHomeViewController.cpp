@@ -95,7 +95,7 @@ void KOZAccommodationHomeViewController::loadView() {
     navigationViewHeightConstraint = sizeConstraint(strip, NSLayoutAttribute::height, kStripBaseHeight);
     // The strip grows by the status bar above its buttons: they keep to its
     // bottom. The back button shows its picture, as the place page's does;
-    // the right one has nothing to do here and stays hidden.
+    // the right one has nothing to do here and takes no finger.
     auto left = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
     left->setAccessibilityIdentifier("accommodation.strip.left");
     left->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
@@ -112,7 +112,7 @@ void KOZAccommodationHomeViewController::loadView() {
     auto right = std::make_shared<UIButton>(CGRect{width - 44, 0, 44, 44});
     right->setAccessibilityIdentifier("accommodation.strip.right");
     right->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin | UIViewAutoresizingMask::flexibleLeftMargin);
-    right->setHidden(true);
+    right->setEnabled(false);
     strip->addSubview(right);
     setView(root);
     navigationView = strip;
