@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -196,9 +197,18 @@ void removeLeftovers(const std::string& path) {
     if (cleaned.insert(path).second) DataDirectory::removeLeftovers(path);
 }
 
+// The items of a file whose write failed (a full disk), by the file: the
+// run goes on with them, every call reading them instead of the file, and
+// every later write (which writes them whole) and keepHeld() try again.
+std::map<std::string, std::vector<KeychainItem>>& heldItems() {
+    static std::map<std::string, std::vector<KeychainItem>> held;
+    return held;
+}
+
 // The file's items; a file that does not exist yet is an empty keychain.
 std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     removeLeftovers(path);
+    if (auto held = heldItems().find(path); held != heldItems().end()) return held->second;
     std::string text, reason;
     switch (DataDirectory::readFile(path, text, reason)) {
     case DataDirectory::Open::absent:
@@ -231,7 +241,11 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     return items;
 }
 
-KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& items) {
+// Writes the items whole; one that cannot be written holds them for the run
+// (heldItems()). Said as keeping first fails, and again where `last` (the run
+// ends), as the change is then lost; the first write that works again is
+// said too.
+KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& items, bool last = false) {
     Tree list = Tree::array();
     for (const auto& item : items) {
         list.push_back({{"service", item.service},
@@ -245,9 +259,21 @@ KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& it
     // Texts were checked as UTF-8 on the way in, so the strict dump cannot
     // fail; the replacing handler only keeps it from ever throwing.
     const std::string text = file.dump(1, '\t', false, Tree::error_handler_t::replace);
+    auto& held = heldItems();
+    const bool holding = held.contains(path);
     if (std::string error; !DataDirectory::writeFileAtomically(path, text, kFileMode, error)) {
-        sayOnce(path, "cannot write " + path + " (" + error + "); what was kept before stays, the change is not kept");
+        const std::string head = "Keychain: cannot write " + path + " (" + error + "); ";
+        if (last)
+            std::fprintf(stderr, "%swhat was kept before stays, the change is not kept\n", head.c_str());
+        else if (!holding)
+            std::fprintf(stderr, "%sthe change holds for this run and is tried again at the next write, in the "
+                                 "background and at quit\n", head.c_str());
+        held.insert_or_assign(path, items);
         return KeychainStatus::ioError;
+    }
+    if (holding) {
+        held.erase(path);
+        std::fprintf(stderr, "Keychain: the keychain is kept in %s again\n", path.c_str());
     }
     return KeychainStatus::success;
 }
@@ -331,6 +357,25 @@ KeychainStatus Keychain::remove(const KeychainQuery& query) {
     const auto removed = std::erase_if(*items, [&](const KeychainItem& item) { return matches(item, query); });
     if (removed == 0) return KeychainStatus::itemNotFound;
     return save(*path, *items);
+}
+
+bool Keychain::isKept() const {
+    std::lock_guard guard(fileLock());
+    if (heldItems().empty()) return true;
+    auto path = filePath();
+    return !path || !heldItems().contains(*path);
+}
+
+bool Keychain::keepHeld(bool last) {
+    std::lock_guard guard(fileLock());
+    // Asked at every write of the store: nothing held costs no look at the folder.
+    if (heldItems().empty()) return true;
+    auto path = filePath();
+    if (!path) return true;
+    auto held = heldItems().find(*path);
+    if (held == heldItems().end()) return true;
+    const std::vector<KeychainItem> items = held->second;
+    return save(*path, items, last) == KeychainStatus::success;
 }
 
 namespace {

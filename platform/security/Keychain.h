@@ -40,7 +40,9 @@ enum class KeychainStatus {
     itemNotFound,   // nothing matched the query
     duplicateItem,  // an item with that service and account exists already
     param,          // an attribute is not valid UTF-8 text
-    ioError,        // the file cannot be read, understood or written; nothing was changed
+    ioError,        // the file cannot be read, understood or written: nothing was changed,
+                    // or, where only the write failed, the change holds for the run and is
+                    // tried again (isKept() is false until it is written)
 };
 
 // The keychain: generic-password items kept apart from every other stored
@@ -55,9 +57,13 @@ enum class KeychainStatus {
 // or removed, with one line on stderr naming both, and the keychain starts
 // empty, as on a new phone; one that cannot be renamed is left as it is, said
 // once, and every call then finds nothing and changes nothing (ioError). A
-// keychain that cannot be read or written is said once for the process,
-// naming the file and why; what it held is still found while it can be read.
-// Item contents are never logged.
+// keychain that cannot be read is said once for the process, naming the file
+// and why; what it held is still found while it can be read. A change whose
+// write fails (a full disk) answers ioError but holds for the run: every call
+// finds the items as changed, and every later change (which writes them
+// whole) and keepHeld() (the application's background and quit) write them
+// again; the first failure, the write that works again and a last try that
+// fails each say one line naming the file. Item contents are never logged.
 //
 // Owned by whoever made it; standard() is the process-wide keychain. Calls may
 // come from any thread (one lock inside); the application uses the main
@@ -92,6 +98,13 @@ public:
     [[nodiscard]] KeychainStatus setString(std::string_view key, std::string_view value);
     // success also when nothing was kept under the key.
     [[nodiscard]] KeychainStatus removeValue(std::string_view key);
+
+    // False while a change whose write failed holds for the run unwritten.
+    bool isKept() const;
+    // Writes again what a failed write left held. True when nothing is left
+    // unkept; `last` (the run ends): a try that fails says the change is not
+    // kept.
+    bool keepHeld(bool last = false);
 
 private:
     Keychain() = default;

@@ -16,9 +16,13 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/app/console/AppConsole.h"
+#include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ApplicationMain.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
+#include "traveler/app/console/ScreenTouches.h"
+#include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ReusableView.h"
 
@@ -26,6 +30,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,14 +41,25 @@ struct ReachCase {
     const char* name;
     bool signedIn;
     std::vector<std::string> commands;
+    // The commands whose refusal the case expects (a tap on what it knows
+    // takes no finger); every other command must do what it says.
+    std::vector<std::string> refused = {};
+    // Launched as on the first start: the onboarding before the home.
+    bool firstStart = false;
+
+    bool refuses(const std::string& command) const {
+        return std::find(refused.begin(), refused.end(), command) != refused.end();
+    }
 };
 
 inline const std::string kPhoto = KOZ_SOURCE_DIR "/traveler/resources/fixtures/offer_photo.png";
 
-// The walkthrough's runs, their commands as written there (the wait lines,
-// the screens and the real-time event aside: the check runs after every
-// command anyway, and the event needs the channel a fixture server opens
-// only for the console's own runs).
+// The walkthrough's runs, their commands as written there (the screens and
+// the real-time event aside: the check runs after every command anyway, and
+// the event needs the channel a fixture server opens only for the console's
+// own runs; of the wait lines, only those for a screen that comes a while
+// after the command that brings it), and a scroll to what a command taps
+// where a short screen leaves it below its edge ("scroll to", kScrollTo).
 inline const std::vector<ReachCase>& reachCases() {
     static const std::vector<ReachCase> cases = {
         {"FirstWalk", false,
@@ -55,18 +71,20 @@ inline const std::vector<ReachCase>& reachCases() {
          {"scroll", "tap 4.0/0.1", "back", "open koz://offers?country=japan&city=osaka", "tap item 0.2",
           "tap item 0.0", "scroll", "tap 2.5", "back",
           R"(push {"aps":{"alert":"오사카 야경 투어 특가가 시작되었어요","path":"koz://offers/101"}})", "tap pushBanner",
-          "tap offerDetail.photo", "tap gallery.close", "scroll", "tap 코스 소개 ・ 만나는 시간 ・ 장소", "tap 가격표",
-          "back", "open koz://web?url=https://www.kozuna.com/faq", "tap web.close", "dispatch koz://search?q=오사카",
-          "tap 여행 상품 더보기", "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
+          "tap offerDetail.photo", "tap gallery.close", "scroll to 코스 소개 ・ 만나는 시간 ・ 장소",
+          "tap 코스 소개 ・ 만나는 시간 ・ 장소", "tap 가격표", "back", "open koz://web?url=https://www.kozuna.com/faq",
+          "tap web.close", "dispatch koz://search?q=오사카", "scroll to 여행 상품 더보기", "tap 여행 상품 더보기",
+          "tap 오사카 도톤보리 야경 워킹 투어", "back", "tap 여행 후기", "tap search.cancel",
           "open koz://points", "open koz://offers/101", "tap offerDetail.purchase", "tap login.email",
           "type loginEmail.email traveller@example.com", "type loginEmail.password secret1", "tap loginEmail.login",
           "open koz://points"}},
         {"SignUp", false,
          {"open koz://signup", "type signUp.name 김여행", "type signUp.email new@example.com",
-          "type signUp.password secret1", "type signUp.rePassword secret1", "tap signUp.terms.allAgree", "scroll",
-          "tap signUp.confirm", "type verify.phone 01012345678", "tap verify.sendCode", "type verify.code 123456",
+          "type signUp.password secret1", "type signUp.rePassword secret1", "scroll to signUp.terms.allAgree",
+          "tap signUp.terms.allAgree", "scroll to signUp.confirm", "tap signUp.confirm", "wait 2",
+          "type verify.phone 01012345678", "tap verify.sendCode", "type verify.code 123456",
           "tap verify.confirm"}},
-        {"PhoneVerification", false,
+        {"PhoneVerification", true,
          {"open koz://verification", "type phone.number 01012345678", "tap phone.send", "type code.field 123456",
           "tap code.confirm"}},
         {"SignedInTabs", true, {"tap 위시리스트", "open koz://points", "open koz://reservations"}},
@@ -80,10 +98,10 @@ inline const std::vector<ReachCase>& reachCases() {
           "tap settings.facebook", "tap 로그아웃"}},
         {"ProfilePoints", true, {"open koz://user", "tap 내 포인트"}},
         {"ReviewForm", true,
-         {"open koz://reservations/9101/reviews/create", "tap review.star.5", "tap 친절해요", "tap 다음",
-          "type review.text 야경이 정말 멋졌어요", "tap review.photo", "pick " + kPhoto, "tap 등록"}},
+         {"open koz://reservations/9101/reviews/create", "tap review.star.5", "tap 친절해요", "scroll to 다음",
+          "tap 다음", "type review.text 야경이 정말 멋졌어요", "tap review.photo", "pick " + kPhoto, "tap 등록"}},
         {"CustomerService", true, {"open koz://reservations/501", "tap 고객센터", "tap 1.1", "tap 전화걸기"}},
-        {"Themes", false, {"open koz://themes", "tap 겨울 온천 여행", "open koz://experiences"}},
+        {"Themes", false, {"open koz://themes", "tap 야경 투어", "open koz://experiences"}},
         {"Accommodation", false,
          {"open koz://accommodations/hotel", "tap accommodation.tab.lodge",
           "open koz://offers?country=japan&city=osaka&group=hotel"}},
@@ -93,7 +111,9 @@ inline const std::vector<ReachCase>& reachCases() {
         {"PlacePage", false, {"open koz://cities/kyoto", "tap 투어&티켓", "back", "tap place.city", "tap 도쿄"}},
         {"Lodgings", false,
          {"open koz://lodgings?country=japan", "tap 인기순", "tap 후기순", "tap lodge.region", "tap 오사카"}},
-        {"Landmarks", false, {"open koz://offers?country=japan&city=kyoto", "tap landmarks.more", "tap 후시미 이나리"}},
+        {"Landmarks", false,
+         {"open koz://offers?country=japan&city=kyoto", "scroll to landmarks.more", "tap landmarks.more",
+          "tap 후시미 이나리"}},
         {"MessagesLogin", false,
          {"tap 메시지", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
           "type loginEmail.password secret1", "tap loginEmail.login", "open koz://wakeup", "tap 휴면 해제하기"}},
@@ -126,10 +146,72 @@ inline const std::vector<ReachCase>& reachCases() {
     return cases;
 }
 
+// The line in which the console said that `command` did not do what it
+// says, if it did: a tap, type, clear, swipe or edit that found nothing,
+// several things or something no finger reaches, or that was refused or
+// did not react; an open or dispatch that opened nothing; a back, pick or
+// scroll that had nothing to act on; an unknown command. A scroll already
+// at its end, or a strip at its last card, did what a drag does there. Each
+// of those commands answers so on a line of its own, starting with its
+// name (a clear's count of what it removed is its answer, not a refusal).
+inline std::optional<std::string> refusal(const std::string& command, const std::string& said) {
+    const std::string name = command.substr(0, command.find(' '));
+    static const std::vector<std::string> acting = {"tap", "type", "clear", "swipe", "edit",
+                                                    "open", "dispatch", "back", "pick", "scroll"};
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("unknown command")) return line;
+        if (std::find(acting.begin(), acting.end(), name) == acting.end() || !line.starts_with(name + ": ")) continue;
+        if (name == "clear" && line.starts_with("clear: removed")) continue;
+        if (name == "scroll" && line.find(" already at ") != std::string::npos) continue;
+        return line;
+    }
+    return std::nullopt;
+}
+
+// A step of a case beside the console's commands: "scroll to NAME" drags
+// the list on screen down a screen at a time until what NAME names (as
+// `tap` reads it) shows where a finger reaches it, as a user scrolls to
+// what they look for, so a case reads alike on a short screen and a tall
+// one; nothing when it shows already.
+inline const std::string kScrollTo = "scroll to ";
+
+// Whether what `name` names is one thing on screen a finger reaches.
+inline bool withinReach(const std::string& name) {
+    const auto taps = ScreenWalk::tappables(ScreenWalk::topScreen());
+    const auto found = console_input::matching(taps, name);
+    if (found.size() != 1) return false;
+    const auto view = found.front()->view.lock();
+    return !found.front()->byFinger || (view && screen_reading::fingerPoint(*view));
+}
+
+// Runs one command of a case, or its "scroll to" step, through `console`,
+// which prints to `out`, and waits until the application is at rest: what
+// it printed.
+inline std::string perform(AppConsole& console, std::ostringstream& out, const std::string& command) {
+    if (!command.starts_with(kScrollTo)) {
+        out.str("");
+        console.execute(command);
+        console.settle();
+        return out.str();
+    }
+    const std::string name = command.substr(kScrollTo.size());
+    constexpr int kMostScrolls = 40;
+    for (int scrolls = 0; scrolls < kMostScrolls && !withinReach(name); ++scrolls) {
+        out.str("");
+        console.execute("scroll");
+        console.settle();
+        if (out.str().starts_with("scroll:")) break;
+    }
+    if (withinReach(name)) return "";
+    return "scroll: \"" + name + "\" comes within a finger's reach at no scroll\n";
+}
+
 // Launches the application against `server` as the phone of the
-// walkthrough (Korean, Seoul), signed in as the world's traveller or not;
+// walkthrough (Korean, Seoul), signed in as the world's traveller or not,
+// past the onboarding unless it is the first start;
 // false, with a line on standard output, when it could not.
-inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn) {
+inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn, bool firstStart = false) {
     if (server.host().empty()) {
         std::cout << "the fixture API did not start\n";
         return false;
@@ -144,7 +226,7 @@ inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn)
     }
     ApplicationOptions options;
     options.apiHost = server.host();
-    options.skipTutorial = true;
+    options.skipTutorial = !firstStart;
     if (!launchApplication(options, 15.0)) {
         std::cout << "the launch did not settle\n";
         return false;

@@ -30,6 +30,10 @@
 // shows on the way, printed and unclipped, so none is reached only by its
 // index.
 //
+// A command of a case that does not do what it says (a tap, type or open
+// that finds nothing, is refused or opens nothing) fails the case, unless
+// the case expects it: the checks after it would look at another screen.
+//
 // One launch per process: a case runs in a child of this program
 // (`--case NAME`), which prints one line per control it could not reach
 // and ends with "done".
@@ -657,8 +661,11 @@ int runCase(const std::string& name) {
     console.settle();
     checkAll("the launch");
     for (const auto& command : found->commands) {
-        console.execute(command);
-        console.settle();
+        // A command that did not do what it says leaves the case on another
+        // screen than the one it goes on to check.
+        if (const auto refused = console_reach::refusal(command, console_reach::perform(console, out, command));
+            refused && !found->refuses(command))
+            std::cout << "`" << command << "` did not do what it says: " << *refused << "\n";
         checkAll(command);
     }
     std::cout << "done\n";

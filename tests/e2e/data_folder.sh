@@ -110,7 +110,7 @@ mv "$work/shared/fixture-world.json" "$work/shared.world"
 mkdir "$work/shared/fixture-world.json"
 printf '%s\n' 'open koz://offers/3101' 'tap offerDetail.wish' back screen >&3
 said 3 '> screen'
-said 'fixture-api: cannot write the kept world '"$work/shared/fixture-world.json"' (Is a directory); what this run changes is lost when it ends, unless keeping works again'
+said 'fixture-api: cannot write the kept world '"$work/shared/fixture-world.json"' (Is a directory); it is tried again at the next change and as the server stops'
 printf '%s\n' 'open koz://offers/3102' 'tap offerDetail.wish' back screen >&3
 said 4 '> screen'
 rmdir "$work/shared/fixture-world.json"

@@ -5,8 +5,10 @@
 # or an earlier set-aside under the name the next would take is set aside
 # with one line naming both names, nothing earlier is replaced, and the run
 # that follows keeps every change the run made; one that cannot be written
-# (immutable, which needs root) says so in one line, is left as it was and
-# gets no journal files beside it. Each lock (the application's, the fixture
+# (immutable, which needs root) says so in one line (the keychain and the
+# kept world, whose writes are tried again to the run's end, in one more as
+# the last try fails too), is left as it was and gets no journal files
+# beside it. Each lock (the application's, the fixture
 # API's) with a folder in its place or a file that cannot be opened for
 # writing stops the run with one line naming the lock file and why: through
 # scripts/run before anything is written in the folder, and each program
@@ -75,9 +77,16 @@ store_case() {
   run "$folder" "$folder.a" "${change[@]}"
   local said
   said="$(grep -F "$folder/$file" "$folder.a" || true)"
-  # One line names the file, and nothing else of the folder's stores is said.
-  [[ "$(grep -cF "$folder/$file" "$folder.a")" == 1 && "$(grep -cE '^(UserDefaults|Keychain|KOZUserDefault|fixture-api): ' "$folder.a")" == 1 ]] ||
-    { cat "$folder.a"; fail "$file $kind: not said in one line"; }
+  # One line names the file, and nothing else of the folder's stores is
+  # said; a write tried again to the run's end, one more as its last try fails.
+  local lines=1
+  [[ "$kind" == unwritable && "$file" != UserDefaults.sqlite ]] && lines=2
+  [[ "$(grep -cF "$folder/$file" "$folder.a")" == "$lines" && "$(grep -cE '^(UserDefaults|Keychain|KOZUserDefault|fixture-api): ' "$folder.a")" == "$lines" ]] ||
+    { cat "$folder.a"; fail "$file $kind: not said in $lines line(s)"; }
+  if ((lines == 2)); then
+    [[ "$said" == *", the change is not kept" || "$said" == *"; what this run changes is lost when it ends, unless keeping works again" ]] ||
+      fail "$file $kind: the last try was said as: $said"
+  fi
   case "$kind" in
     one-byte | folder)
       [[ "$said" == *" set aside as $aside1, "* ]] || fail "$file $kind: said as: $said"

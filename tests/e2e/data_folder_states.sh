@@ -6,10 +6,13 @@
 # lock; the identifier in a folder whose keychain keeps none, as only then
 # is it read) is made in turn a folder, a pipe, a link to a sound copy, a link to
 # nothing, one byte, garbage, JSON of another shape and one holding
-# impossible values, and the folder is run through scripts/run as a user
-# meets it. Each run ends within its bound (a hang fails the case), exits 0
-# and says the file in one line where the file is not sound (set aside, or
-# for the store a value it skipped), or nothing where what stands there is
+# impossible values; the kept world, the keychain and the store besides hold
+# a member of another kind than the one read (the world's mark an object, a
+# number or null, its catalogue a number, a wish's offer null; an item's data
+# a number; a stored value a number), and the folder is run through
+# scripts/run as a user meets it. Each run ends within its bound (a hang
+# fails the case), exits 0 and says the file in one line where the file is
+# not sound (set aside), or nothing where what stands there is
 # never read (the log's and the locks' contents) or not its file's (a cache
 # entry's body of another image, fetched again); a lock that
 # is no file stops the run with its one line (status 4). A link's target is
@@ -52,9 +55,54 @@ cp "$work/worlded/fixture-world.json" "$base/"
 entry="ImageCache/$(find "$base/ImageCache" -type f -printf '%f\n' | sort | head -1)"
 [[ "$entry" != "ImageCache/" ]] || fail "the run cached no image"
 
+# store_row STORE VALUE: the bytes of a copy of STORE whose launch count is
+# the SQL value VALUE, on standard output.
+store_row() {
+  python3 - "$1" "$2" <<'EOF'
+import shutil, sqlite3, sys, tempfile, os
+folder = tempfile.mkdtemp()
+copy = os.path.join(folder, "store")
+shutil.copy(sys.argv[1], copy)
+db = sqlite3.connect(copy)
+db.execute("INSERT OR REPLACE INTO defaults (key, value) VALUES ('LaunchCount', %s)" % sys.argv[2])
+db.commit()
+db.execute("PRAGMA journal_mode=DELETE")
+db.close()
+sys.stdout.buffer.write(open(copy, "rb").read())
+shutil.rmtree(folder)
+EOF
+}
+
+# kept_member FILE POINTER VALUE: FILE's JSON with the member at POINTER
+# ("/kept", "/items/0/data") made the JSON VALUE, on standard output.
+kept_member() {
+  python3 - "$1" "$2" "$3" <<'EOF'
+import json, sys
+kept = json.load(open(sys.argv[1]))
+at = kept
+names = sys.argv[2].split("/")[1:]
+for name in names[:-1]:
+    at = at[int(name)] if isinstance(at, list) else at[name]
+last = names[-1]
+at[int(last) if isinstance(at, list) else last] = json.loads(sys.argv[3])
+print(json.dumps(kept))
+EOF
+}
+
 # content FILE KIND: the bytes of FILE made KIND, on standard output.
 content() {
   case "$2" in
+    kept-object) kept_member "$base/$1" /kept '{}' ;;
+    kept-number) kept_member "$base/$1" /kept 1 ;;
+    kept-null) kept_member "$base/$1" /kept null ;;
+    catalogue-number) kept_member "$base/$1" /catalogue 5 ;;
+    member-kind)
+      case "$1" in
+        fixture-world.json) kept_member "$base/$1" /domains/wishes/5001/0/offer null ;;
+        keychain.json) kept_member "$base/$1" /items/0/data 5 ;;
+        UserDefaults.sqlite) store_row "$base/$1" 42 ;;
+      esac
+      ;;
     one-byte) printf x ;;
     garbage) python3 -c "import random,sys; r=random.Random(118); sys.stdout.buffer.write(bytes(r.randrange(256) for _ in range(4096)))" ;;
     json) printf '{"format": ["not", "this"], "items": {"x": 1}, "created": "yesterday", "version": null}' ;;
@@ -62,20 +110,7 @@ content() {
       case "$1" in
         UserDefaults.sqlite)
           # A sound store whose launch count is no value at all.
-          python3 - "$base/$1" <<'EOF'
-import shutil, sqlite3, sys, tempfile, os
-folder = tempfile.mkdtemp()
-copy = os.path.join(folder, "store")
-shutil.copy(sys.argv[1], copy)
-db = sqlite3.connect(copy)
-db.execute("INSERT OR REPLACE INTO defaults (key, value) VALUES ('LaunchCount', x'ff')")
-db.commit()
-db.execute("PRAGMA journal_mode=DELETE")
-db.close()
-sys.stdout.buffer.write(open(copy, "rb").read())
-shutil.rmtree(folder)
-EOF
-          ;;
+          store_row "$base/$1" "x'ff'" ;;
         UserDefaults.sqlite-wal)
           # A journal's header claiming pages of one byte.
           printf '\x37\x7f\x06\x82\x00\x2d\xe2\x18\x00\x00\x00\x01\x00\x00\x00\x00' ; head -c 16 /dev/zero ;;
@@ -94,15 +129,13 @@ EOF
 }
 
 # expected FILE KIND: what a run says of FILE made KIND: aside (set aside in
-# one line), said (one line), none, stop (one line, status 4), or skip.
+# one line), none, stop (one line, status 4), or skip.
 expected() {
   local in_place=""  # something that is no file stands in its place
   case "$2" in folder | pipe | link | dangling) in_place=1 ;; esac
   case "$1:$2" in
     # A folder is what the cache's place holds; it has no values of its own.
     ImageCache:folder | ImageCache:impossible) echo skip ;;
-    # A sound store: the value it cannot read is skipped, said, and written anew.
-    UserDefaults.sqlite:impossible) echo said ;;
     # An entry is the next run's too (keyed by what names the image, not the
     # API's port): no file in its place is set aside; a body that is not its
     # image's is fetched again, unsaid.
@@ -152,9 +185,10 @@ state_case() {
       return 0
       ;;
     none) [[ "$count" == 0 ]] || { cat "$folder.a"; fail "$file $kind: said what it need not"; } ;;
-    aside | said)
+    aside)
       [[ "$count" == 1 && "$lines" == *"$at"* ]] || { cat "$folder.a"; fail "$file $kind: not said in one line naming the file"; }
-      [[ "$outcome" != aside || "$lines" == *" set aside as "* ]] || fail "$file $kind: not set aside: $lines"
+      [[ "$lines" == *" set aside as "* ]] || fail "$file $kind: not set aside: $lines"
+      [[ "$lines" != *"exception"* ]] || fail "$file $kind: a library's exception was said: $lines"
       ;;
   esac
   grep -qxF 'exit 0' "$folder.a" || { cat "$folder.a"; fail "$file $kind: run A did not end well"; }
@@ -173,6 +207,8 @@ for file in UserDefaults.sqlite UserDefaults.sqlite-wal UserDefaults.sqlite-jour
             fixture-world.json ImageCache "$entry" KozunaTraveler.lock fixture-api.lock; do
   for kind in folder pipe link dangling one-byte garbage json impossible; do cases+=("$file $kind"); done
 done
+for kind in kept-object kept-number kept-null catalogue-number; do cases+=("fixture-world.json $kind"); done
+for file in fixture-world.json keychain.json UserDefaults.sqlite; do cases+=("$file member-kind"); done
 # Eight side by side, each in a folder of its own; every failure is printed.
 failed=0
 running=0

@@ -128,7 +128,7 @@ dd if=/dev/zero of="$disk/more" bs="$page" 2>/dev/null || true
 [[ "$(wish 105)" == 2* ]] || fail "a wish on the full disk was not answered"
 [[ "$(wish 2101)" == 2* ]] || fail "a second wish on the full disk was not answered"
 # Said as the answer was made, before it was sent.
-[[ "$(cat "$work/serving.err")" == "fixture-api: cannot write the kept world $disk/home/fixture-world.json ($full); what this run changes is lost when it ends, unless keeping works again" ]] ||
+[[ "$(cat "$work/serving.err")" == "fixture-api: cannot write the kept world $disk/home/fixture-world.json ($full); it is tried again at the next change and as the server stops" ]] ||
   { cat "$work/serving.err"; fail "the failed write of the kept world was not said in one line"; }
 rm "$disk/more"
 [[ "$(wish 3101)" == 2* ]] || fail "a wish once the disk had room was not answered"

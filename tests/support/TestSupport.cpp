@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 ScopedManualClock::ScopedManualClock(double start) : clock_(std::make_shared<ManualClock>(start)) {
@@ -14,14 +15,23 @@ ScopedManualClock::ScopedManualClock(double start) : clock_(std::make_shared<Man
 
 ScopedManualClock::~ScopedManualClock() { Clock::install(nullptr); }
 
-ScopedTempHome::ScopedTempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koz-home-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-    if (const char* old = std::getenv("KOZ_HOME")) {
-        previous_ = old;
-        hadPrevious_ = true;
-    }
+namespace {
+
+std::string makeTemporaryFolder(const char* pattern) {
+    std::string path = (std::filesystem::temp_directory_path() / pattern).string();
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+    return path;
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+ScopedTempHome::ScopedTempHome()
+    : path_(makeTemporaryFolder("koz-home-XXXXXX")), previous_(environmentValue("KOZ_HOME")) {
     setenv("KOZ_HOME", path_.c_str(), 1);
     // The shared store follows the data folder of the test that uses it.
     UserDefaults::reopenStandardForTesting();
@@ -36,12 +46,19 @@ void setOrUnsetEnv(const char* name, const char* value) {
 }
 
 ScopedTempHome::~ScopedTempHome() {
-    if (hadPrevious_) {
-        setenv("KOZ_HOME", previous_.c_str(), 1);
-    } else {
-        unsetenv("KOZ_HOME");
-    }
+    setOrUnsetEnv("KOZ_HOME", previous_ ? previous_->c_str() : nullptr);
     UserDefaults::reopenStandardForTesting();
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+ScopedChildTemporaryFolder::ScopedChildTemporaryFolder()
+    : path_(makeTemporaryFolder("koz-child-XXXXXX")), previous_(environmentValue("TMPDIR")) {
+    setenv("TMPDIR", path_.c_str(), 1);
+}
+
+ScopedChildTemporaryFolder::~ScopedChildTemporaryFolder() {
+    setOrUnsetEnv("TMPDIR", previous_ ? previous_->c_str() : nullptr);
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }

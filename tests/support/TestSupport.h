@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ManualClock;
@@ -29,8 +30,24 @@ public:
 
 private:
     std::string path_;
-    std::string previous_;
-    bool hadPrevious_ = false;
+    std::optional<std::string> previous_;
+};
+
+// A death test's child ends by dying, before any cleanup of its own (its
+// fixture's data folder, a test server's certificates): for the life of the
+// object TMPDIR is a fresh folder, which the child inherits and makes its
+// folders in, and which is removed with all they hold afterwards. Made in
+// the death test's body, before its EXPECT_DEATH.
+class ScopedChildTemporaryFolder {
+public:
+    ScopedChildTemporaryFolder();
+    ~ScopedChildTemporaryFolder();
+    ScopedChildTemporaryFolder(const ScopedChildTemporaryFolder&) = delete;
+    ScopedChildTemporaryFolder& operator=(const ScopedChildTemporaryFolder&) = delete;
+
+private:
+    std::string path_;
+    std::optional<std::string> previous_;
 };
 
 // Sets the environment variable `name` to `value`, or removes it when

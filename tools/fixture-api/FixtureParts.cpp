@@ -9,10 +9,14 @@ namespace {
 constexpr std::array kParts = {
     FixturePart{"accounts",
                 R"({"+": {"!token": "text", "password": "text", "password_hash": "text", "verification_code": "text", "joined": "day",
-                   "device": "object", "push_settings": "object", "subscriptions": "object",
-                   "linked_accounts": "list", "provider_logins": ["text"],
+                   "device": {"device_key": "text", "locale": "text", "platform": "text", "timezone_offset": "number"},
+                   "push_settings": {"*": "flag"}, "subscriptions": {"*": "flag"},
+                   "linked_accounts": ["text"], "provider_logins": ["text"],
+                   "pending_phone": {"icc": "number", "number": "text"},
+                   "verified_phones": [{"icc": "number", "number": "text"}],
                    "user": {"username": "text", "email": "text", "email_verified": "flag", "phone_verified": "flag",
-                            "invite_friend_url": "text", "phone": {"icc": "number", "number": "text"}}}})"},
+                            "invite_friend_url": "text", "subscription_settings_updated_at": "number",
+                            "phone": {"icc": "number", "number": "text"}}}})"},
     FixturePart{"wishes", R"({"*": [{"!offer": "id"}]})"},
     FixturePart{"wishedCities", R"({"*": [{"!city": "text", "id": "number"}]})"},
     FixturePart{"plans", R"({"*": [{"!city": "text", "begin": "day|text", "end": "day|text"}]})"},
@@ -35,14 +39,16 @@ constexpr std::array kParts = {
                 R"({"*": [{"!id": "number", "offer": "id", "status": "text", "begin": "day", "days": "number",
                           "people": "number", "age": "text", "purpose": "text", "code": "text", "booked": "day",
                           "points_returned": "day", "coupon_returned": "day", "point": "number", "coupon": "id", "cancel": "text",
-                          "reason": "text", "custom": "flag", "delivery": "flag", "payment": "object",
+                          "reason": "text", "custom": "flag", "delivery": "flag", "cancel_requested": "flag",
+                          "payment": {"method": "text", "method_name": "text", "card_name": "text", "status": "text"},
                           "orders": [{"option": "number", "quantity": "number"}], "invoice_urls": ["text"],
-                          "extra_reservation_infos": ["object"]}]})"},
+                          "extra_reservation_infos": [{"subject": "text", "content": "text"}]}]})"},
     FixturePart{"travellerReviews",
                 R"({"*": [{"!id": "number", "reservation": "id", "score": "number", "message": "text", "day": "day",
-                          "photo": "flag", "at": "number", "reply": {"day": "day"}}]})"},
+                          "photo": "flag", "at": "number", "author": "text", "age": "text", "purpose": "text",
+                          "reply": {"day": "day", "message": "text"}}]})"},
     // The catalogue's own days, which no route changes: the offers' occupied days.
-    FixturePart{"offers", R"([{"occupied": ["day"]}])"},
+    FixturePart{"offers", R"([{"occupied": ["day"]}])", false},
 };
 
 const WorldJson* shapeOf(const std::string& domain) {
@@ -192,10 +198,15 @@ std::string fixtureDateFault(const std::string& domain, const WorldJson& value, 
     return dateFaultOf(value, shapeOf(domain), created, domain);
 }
 
-std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated) {
-    if (const WorldJson* shape = shapeOf(domain)) return faultOf(value, *shape, domain);
-    if (!stated || stated->type() == value.type()) return "";
-    return domain + " is not of its catalogue's kind";
+bool fixturePartKept(const std::string& domain) {
+    for (const FixturePart& part : kParts)
+        if (part.domain == domain) return part.kept;
+    return false;
+}
+
+std::string fixturePartFault(const std::string& domain, const WorldJson& value) {
+    const WorldJson* shape = shapeOf(domain);
+    return shape ? faultOf(value, *shape, domain) : "";
 }
 
 void shiftFixtureDays(WorldJson& domains, long days) {

@@ -23,14 +23,20 @@
 struct FixturePart {
     const char* domain;
     const char* shape;
+    // Whether a run keeps it: a part whose days move with the timeline but
+    // which no route changes is never written, so a file stating it was not.
+    bool kept = true;
 };
 
 std::span<const FixturePart> fixtureParts();
 
 // Why the kept `value` of `domain` does not hold its part's shape ("5001 is
-// not a list"); empty when it holds. A domain of no row holds when it is of
-// the kind its catalogue's entry is (`stated`, null for none).
-std::string fixturePartFault(const std::string& domain, const WorldJson& value, const WorldJson* stated);
+// not a list"); empty when it holds, or when `domain` has no row.
+std::string fixturePartFault(const std::string& domain, const WorldJson& value);
+
+// Whether a kept world may state `domain`: a part of a row a run keeps. A
+// domain of no row, or of one no route changes, was written by no run.
+bool fixturePartKept(const std::string& domain);
 
 // Moves every day of `domains` (an object of domains) by `days`: the "day"
 // members their rows name, and every date mark (worldDayMark) anywhere in

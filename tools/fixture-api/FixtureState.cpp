@@ -227,7 +227,7 @@ std::optional<std::string> FixtureState::travellerLogin(double now) {
         std::lock_guard guard(impl_->lock);
         const auto accounts = impl_->world.accountIDs();
         const WorldJson* entry = accounts.empty() ? nullptr : impl_->world.accountEntry(accounts.front());
-        if (entry && entry->is_object()) token = entry->value("token", std::string());
+        if (entry && entry->is_object()) token = worldValue(*entry, "token", std::string());
     }
     if (token.empty()) return std::nullopt;
     auto reply = answer(FixtureRequest{"GET", "/v2/auth", {}, token, ""}, now);
@@ -244,6 +244,13 @@ void FixtureState::keepIn(const std::filesystem::path& file, double now, std::st
     // and a folder's first day is kept from its first start.
     settleTravellerTrips(impl_->world);
     impl_->keep();
+}
+
+void FixtureState::keepAtStop() {
+    std::lock_guard guard(impl_->lock);
+    std::string notice;
+    if (impl_->store) impl_->store->keepAtStop(impl_->world.catalogue(), notice);
+    if (!notice.empty() && impl_->noticeSink) impl_->noticeSink(notice);
 }
 
 void FixtureState::setNoticeSink(std::function<void(const std::string&)> sink) {

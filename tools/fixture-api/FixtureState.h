@@ -99,9 +99,15 @@ public:
     // answer.
     void keepIn(const std::filesystem::path& file, double now, std::string& notice);
 
+    // The server stops: a write of the kept world that failed is tried once
+    // more, said through the notice sink (kept again, or lost). Called once
+    // no answer can change the world any more.
+    void keepAtStop();
+
     // Where the lines a person running the server must read go as they
-    // arise: a write of the kept world that fails, and one that works again
-    // after it. Called under the world's lock; unset, they go nowhere.
+    // arise: a write of the kept world that fails, one that works again
+    // after it, and the try as the server stops. Called under the world's
+    // lock; unset, they go nowhere.
     void setNoticeSink(std::function<void(const std::string&)> sink);
 
     // The run starts at the server's time `now`: the catalogue's "how long

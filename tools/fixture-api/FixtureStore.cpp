@@ -39,22 +39,27 @@ FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogu
 // folder is this server's alone (main.cpp holds it), so none is being written.
 void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file_.string()); }
 
-// Why a kept world cannot be used; empty when it can.
+// Why a kept world cannot be used; empty when it can. Each member of the
+// envelope is read as the kind it is written in: one of another kind (the
+// mark an object, the catalogue a number) is damage like any other.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
-    if (!kept.is_object() || kept.value("kept", std::string()) != kKept || !kept.contains("domains") ||
-        !kept["domains"].is_object())
+    const WorldJson* domains = worldMember(kept, "domains");
+    if (worldRead<std::string>(kept, "kept") != kKept || !domains || !domains->is_object())
         return "is not a kept world";
-    if (!kept.contains("version") || kept["version"] != kVersion || kept.value("catalogue", std::string()) != fingerprint_)
+    const WorldJson* version = worldMember(kept, "version");
+    const WorldJson* catalogue = worldMember(kept, "catalogue");
+    if (version && !version->is_number()) return "is not a kept world (its version is no number)";
+    if (catalogue && !catalogue->is_string()) return "is not a kept world (its catalogue is no text)";
+    if (!version || *version != kVersion || !catalogue || *catalogue != fingerprint_)
         return "is from another version of the world";
-    if (!kept.contains("created") || !kept["created"].is_number() || !std::isfinite(kept["created"].get<double>()))
-        return "states no day its world began";
-    const double created = std::floor(kept["created"].get<double>());
-    if (!fixtureInstantRenders(created)) return "begins on a day its calendar cannot show";
-    for (const auto& [domain, value] : kept["domains"].items()) {
-        const auto stated = loaded_.find(domain);
-        if (auto fault = fixturePartFault(domain, value, stated == loaded_.end() ? nullptr : &*stated); !fault.empty())
+    const auto created = worldRead<double>(kept, "created");
+    if (!created || !std::isfinite(*created)) return "states no day its world began";
+    if (!fixtureInstantRenders(std::floor(*created))) return "begins on a day its calendar cannot show";
+    for (const auto& [domain, value] : domains->items()) {
+        if (!fixturePartKept(domain)) return "does not hold its parts (" + domain + " is no part a run keeps)";
+        if (auto fault = fixturePartFault(domain, value); !fault.empty())
             return "does not hold its parts (" + fault + ")";
-        if (auto fault = fixtureDateFault(domain, value, created); !fault.empty())
+        if (auto fault = fixtureDateFault(domain, value, std::floor(*created)); !fault.empty())
             return "holds a date its calendar cannot show (" + fault + ")";
     }
     return "";
@@ -80,7 +85,7 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
         else why = unusable(kept);
     }
     if (why.empty()) {
-        created_ = std::floor(kept["created"].get<double>());
+        created_ = std::floor(worldValue(kept, "created", 0.0));
         shift_ = seoulDayNumber(now) - seoulDayNumber(created_);
         // The catalogue's days count from the world's first day, and so do
         // the days kept: both move to count from today, as the routes count.
@@ -140,21 +145,39 @@ std::optional<WorldJson> FixtureStore::changedDomains(const WorldJson& catalogue
     return changed;
 }
 
-bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
+bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) { return write(catalogue, notice, false); }
+
+bool FixtureStore::keepAtStop(const WorldJson& catalogue, std::string& notice) {
+    if (!failed_) return true;
+    return write(catalogue, notice, true);
+}
+
+bool FixtureStore::write(const WorldJson& catalogue, std::string& notice, bool last) {
     if (!enabled_) return true;
+    // Said once as keeping first fails, and once more if the try as the server
+    // stops fails too: only then is what the run changed lost.
+    const auto failed = [&](const std::string& why) {
+        const std::string head = "fixture-api: cannot write the kept world " + file_.string() + " (" + why + "); ";
+        if (last) notice = head + "what this run changes is lost when it ends, unless keeping works again";
+        else if (!failed_) notice = head + "it is tried again at the next change and as the server stops";
+        return false;
+    };
     auto sealed = changedDomains(catalogue);
     if (!sealed) {
-        if (!failed_)
-            notice = "fixture-api: cannot write the kept world " + file_.string() +
-                     " (a password cannot be sealed: no random salt can be drawn); what this run changes is lost "
-                     "when it ends, unless keeping works again";
+        failed("a password cannot be sealed: no random salt can be drawn");
         failed_ = WorldJson();
         return false;
     }
     WorldJson changed = std::move(*sealed);
-    if (changed == written_ && !fresh_) return true;
-    // A write that failed fails again for the same world; the next change tries anew.
-    if (failed_ && changed == *failed_) return false;
+    if (changed == written_ && !fresh_) {
+        // Changed back to what the file holds: nothing is left to keep.
+        if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
+        failed_.reset();
+        return true;
+    }
+    // A write that failed fails again for the same world; the next change
+    // and the stop try anew.
+    if (!last && failed_ && changed == *failed_) return false;
     const WorldJson document = {{"kept", kKept},
                                 {"version", kVersion},
                                 {"catalogue", fingerprint_},
@@ -165,9 +188,7 @@ bool FixtureStore::keep(const WorldJson& catalogue, std::string& notice) {
     DataDirectory::Writer writer;
     if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
     if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer)) {
-        if (!failed_)
-            notice = "fixture-api: cannot write the kept world " + file_.string() + " (" + error +
-                     "); what this run changes is lost when it ends, unless keeping works again";
+        failed(error);
         failed_ = std::move(changed);
         return false;
     }

@@ -32,7 +32,8 @@
 // it, so a crash or a kill at any moment leaves either the last state or the
 // one before, never a torn one; a start removes what such a write left. A
 // file that cannot be used (no file, unreadable, truncated, not JSON, not this
-// world's, a part of another shape than its routes write, FixtureParts.h, a
+// world's, a member of the envelope of another kind than it is written in, a
+// part no run keeps or of another shape than its routes write, FixtureParts.h, a
 // first day or a day or moment its calendar cannot show) is
 // renamed aside, never removed or written over, and the world starts from
 // its catalogue: nothing of it is served.
@@ -63,9 +64,15 @@ public:
     // it holds, or when the world began in this run and no file holds its
     // first day yet. False when it cannot be written (what was kept before stays
     // as it was); `notice` is one line the first time a write fails (the
-    // file and why) and one when a write works again. What failed is not
-    // tried again until the world changes anew.
+    // file and why, and that it is tried again) and one when a write works
+    // again. What failed is tried again at the world's next change and by
+    // keepAtStop(), not for the same world before.
     bool keep(const WorldJson& catalogue, std::string& notice);
+
+    // The server stops: a write that failed is tried once more. True when
+    // nothing is left unkept; `notice` says it is kept again, or, when it
+    // fails once more, that what the run changed is lost.
+    bool keepAtStop(const WorldJson& catalogue, std::string& notice);
 
     // Writes the whole text to the descriptor; false, with errno, when it
     // cannot. Set, the write of the file goes through it, so a test can fail
@@ -81,6 +88,8 @@ private:
     std::optional<WorldJson> changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
     std::string unusable(const WorldJson& kept) const;
+    // keep() and keepAtStop(): `last` at the stop.
+    bool write(const WorldJson& catalogue, std::string& notice, bool last);
 
     std::filesystem::path file_;
     WorldJson loaded_;

@@ -22,7 +22,9 @@
 // status 4. A write
 // of FILE that fails is said on standard error once, and once more when a
 // later one works, and the server goes on; one while it starts is said once
-// it serves. Without it nothing is kept.
+// it serves. What failed is tried again at the next change and as the server
+// stops, which says whether it was kept then or is lost. Without it nothing
+// is kept.
 //
 // Whatever the start cannot make or write (the info file's folder or the
 // info, the run's folder, a certificate, the login: a full disk, say) stops
@@ -681,6 +683,11 @@ int serve(int argc, char** argv) {
     int received = 0;
     sigwait(&stopSignals, &received);
     stopWatch.stop();
+    // No answer changes the world from here on: what could not be kept is
+    // tried once more, and only a try that fails now loses it.
+    server.stop();
+    pusher.stop();
+    fixtures.keepAtStop();
     // The run ends whatever stands at the name now: a removal that fails is no exception.
     if (std::error_code ignored; !infoFile.empty()) std::filesystem::remove(infoFile, ignored);
     return 0;

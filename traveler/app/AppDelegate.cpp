@@ -605,7 +605,12 @@ void AppDelegate::didTouchView(const URL& url) { openWithNavigator(url); }
 
 void AppDelegate::applicationWillResignActive() { KOZLog("applicationWillResignActive"); }
 
-void AppDelegate::applicationDidEnterBackground() { KOZLog("applicationDidEnterBackground"); }
+void AppDelegate::applicationDidEnterBackground() {
+    KOZLog("applicationDidEnterBackground");
+    // A phone may end a run in the background unasked: what a full disk
+    // refused is tried again while it still can be.
+    KOZUserDefault::keepHeldChanges();
+}
 
 void AppDelegate::applicationWillEnterForeground() {
     KOZLog("applicationWillEnterForeground");
@@ -634,6 +639,8 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::applicationWillTerminate() {
     KOZLog("applicationWillTerminate");
     KOZStatistics::event(KOZStatistics::event::terminateApp{}).post();
+    // The last try: what is still not kept is said lost.
+    KOZUserDefault::keepHeldChanges(true);
 }
 
 void AppDelegate::keyboardWillShow(const Notification& notification) {

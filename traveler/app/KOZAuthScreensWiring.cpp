@@ -6,6 +6,7 @@
 #include "traveler/auth/KOZSNSAuthorizeFacebook.h"
 #include "traveler/auth/KOZSNSAuthorizeNaver.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
@@ -16,6 +17,14 @@
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/app/routes/SignInRoutes.h"
+
+namespace {
+
+constexpr std::string_view kSignedOut = "로그아웃 되었습니다.";
+constexpr std::string_view kSignOutNotKept =
+    "로그아웃을 기기에 저장하지 못했습니다.\n저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다.";
+
+}  // namespace
 
 std::shared_ptr<UIViewController> makeLoginPrompt() { return std::make_shared<KOZLoginViewController>(); }
 
@@ -54,7 +63,10 @@ void wireAuthScreens() {
                                                                           [](const Notification&) {
         KOZSNSAuthorizeFacebook::sharedInstance()->logout();
         KOZSNSAuthorizeNaver::sharedInstance()->logout();
-        std::make_shared<KOZToast>(std::string("로그아웃 되었습니다."))->show();
+        // Signed out for this run; the next starts signed out only once the
+        // keychain's file no longer holds the token, so a sign-out the disk
+        // refused says what the next run will find.
+        std::make_shared<KOZToast>(std::string(KOZUserDefault::credentialsKept() ? kSignedOut : kSignOutNotKept))->show();
     });
 }
 

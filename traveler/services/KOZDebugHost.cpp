@@ -40,8 +40,16 @@ void changeHostForDebug(bool isStaging) {
     KOZUserDefault::setValue(KOZKeys::debugFlightHost, Variant(flight));
     DispatchQueue::main().asyncAfter(0.1, [] {
         KOZAuthManager::updateLocalAuth(nullptr);
-        showAlert(std::string("알림"), std::string("HOST URL이 변경되었습니다. 앱을 종료 후 다시 시작해주세요."),
-                  {std::make_shared<UIAlertAction>(std::string("종료"), UIAlertActionStyle::default_,
-                                                   [](UIAlertAction&) { debugHostExit()(0); })});
+        // The hosts and the sign-out take effect at the next start, so they
+        // are said done only once they are on disk.
+        const bool kept = KOZUserDefault::changesKept();
+        showAlert(std::string("알림"),
+                  std::string(kept ? "HOST URL이 변경되었습니다. 앱을 종료 후 다시 시작해주세요."
+                                   : "변경 사항을 기기에 저장하지 못했습니다. 저장 공간을 확보한 후 다시 시도해주세요."),
+                  {std::make_shared<UIAlertAction>(std::string("종료"), UIAlertActionStyle::default_, [](UIAlertAction&) {
+                      // The run ends here: what the disk refused is tried a last time.
+                      KOZUserDefault::keepHeldChanges(true);
+                      debugHostExit()(0);
+                  })});
     });
 }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -254,7 +256,10 @@ struct UserDefaults::Impl {
     // The file is a sound store this process cannot write: its values are
     // served, changes live in memory.
     bool readOnly = false;
-    bool writeFailureSaid = false;
+    // The keys whose last write did not reach the file (a full disk, a
+    // locked store): `values` holds what they are, and every later write and
+    // keepHeld() writes them again, until one works.
+    std::set<std::string, std::less<>> unkept;
 
     ~Impl() { close(); }
 
@@ -349,7 +354,6 @@ struct UserDefaults::Impl {
         if (damage.empty() && existed && openDatabase(readDamage, readDamage, true)) {
             close();
             readOnly = true;
-            writeFailureSaid = true;
             std::fprintf(stderr, "UserDefaults: cannot write %s (%s); its values are read, changes are kept in memory only\n",
                          path.c_str(), error.c_str());
             return;
@@ -435,13 +439,21 @@ struct UserDefaults::Impl {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM defaults", -1, &select, nullptr) != SQLITE_OK) return failed();
         while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            // Every row this store writes is a text key and a value in its
+            // encoding. SQLite keeps whatever kind a row was given, so a row
+            // of another kind (a number or a text where the value goes, a
+            // blob that is no value) was written by something else: the file
+            // is damaged, and set aside as any other damage, never served in part.
+            const bool ours =
+                sqlite3_column_type(select, 0) == SQLITE_TEXT && sqlite3_column_type(select, 1) == SQLITE_BLOB;
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
             const void* blob = sqlite3_column_blob(select, 1);
-            auto value = decode(blob, sqlite3_column_bytes(select, 1));
+            auto value = ours ? decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
             if (!key || !value) {
-                std::fprintf(stderr, "UserDefaults: skipped an unreadable value in %s\n", path.c_str());
-                continue;
+                sqlite3_finalize(select);
+                damage = "is not a store of this application (it holds a value of another kind than its values)";
+                return false;
             }
             values.insert_or_assign(std::string(key, static_cast<std::size_t>(keySize)), std::move(*value));
         }
@@ -513,21 +525,55 @@ struct UserDefaults::Impl {
         return uri + "?immutable=1";
     }
 
-    bool run(sqlite3_stmt* statement, std::string_view key, const std::string* blob) {
-        if (!db) return !readOnly;
+    // Writes the key as `values` holds it (its value, or its removal).
+    bool writeKey(std::string_view key) {
+        const Variant* value = find(key);
+        std::string blob;
+        if (value && !encode(*value, blob, 0)) return false;
+        sqlite3_stmt* statement = value ? upsert : erase;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (blob) sqlite3_bind_blob(statement, 2, blob->data(), static_cast<int>(blob->size()), SQLITE_STATIC);
-        int rc = sqlite3_step(statement);
+        if (value) sqlite3_bind_blob(statement, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (rc != SQLITE_DONE) {
-            // Said once: a disk that refuses one write refuses the next.
-            if (!writeFailureSaid)
+        return rc == SQLITE_DONE;
+    }
+
+    // Writes `key` (none: only what is unkept) and, in the same
+    // transaction, every key a write that failed left unkept. A failure is
+    // said as keeping first fails, and again where `last` (the run ends), as
+    // what was not kept is then lost; the first write that works again is
+    // said too.
+    bool keep(std::optional<std::string_view> key, bool last) {
+        // A store that cannot be written keeps its changes in memory by
+        // design, said as it opened: there is nothing to try again.
+        if (!db) return key ? !readOnly : true;
+        if (unkept.empty() && !key) return true;
+        bool written;
+        if (unkept.empty()) {
+            written = writeKey(*key);
+        } else {
+            written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            for (auto it = unkept.begin(); written && it != unkept.end(); ++it) written = writeKey(*it);
+            if (written && key) written = writeKey(*key);
+            if (written) written = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        if (!written) {
+            const std::string why = sqlite3_errmsg(db);
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (last)
                 std::fprintf(stderr, "UserDefaults: cannot write %s (%s); changes are kept in memory only\n",
-                             path.c_str(), sqlite3_errmsg(db));
-            writeFailureSaid = true;
+                             path.c_str(), why.c_str());
+            else if (unkept.empty())
+                std::fprintf(stderr,
+                             "UserDefaults: cannot write %s (%s); changes are kept in memory and tried again at "
+                             "the next write, in the background and at quit\n",
+                             path.c_str(), why.c_str());
+            if (key) unkept.emplace(*key);
             return false;
         }
+        if (!unkept.empty()) std::fprintf(stderr, "UserDefaults: the changes are kept in %s again\n", path.c_str());
+        unkept.clear();
         return true;
     }
 
@@ -661,18 +707,29 @@ bool UserDefaults::set(std::string_view key, const Variant& value) {
     }
     std::lock_guard guard(impl_->lock);
     impl_->values.insert_or_assign(std::string(key), value);
-    return impl_->run(impl_->upsert, key, &blob);
+    return impl_->keep(key, false);
 }
 
 bool UserDefaults::remove(std::string_view key) {
     std::lock_guard guard(impl_->lock);
     auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) return true;
+    // Nothing to remove is still a write: what failed before is tried again.
+    if (it == impl_->values.end()) return impl_->keep(std::nullopt, false);
     impl_->values.erase(it);
-    return impl_->run(impl_->erase, key, nullptr);
+    return impl_->keep(key, false);
 }
 
 bool UserDefaults::isPersistent() const {
     std::lock_guard guard(impl_->lock);
     return impl_->db != nullptr;
+}
+
+bool UserDefaults::isKept() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->unkept.empty();
+}
+
+bool UserDefaults::keepHeld(bool last) {
+    std::lock_guard guard(impl_->lock);
+    return impl_->keep(std::nullopt, last);
 }

@@ -49,9 +49,15 @@
 // and answers false. One that cannot be renamed, or a store that cannot be
 // opened at all (no permission, a failing disk), gives one line and an empty
 // store kept only in memory for the life of the object. A write that fails
-// later is said once for the object; nothing crashes. A value that is not a property-list value (an object, a rectangle,
+// later (a full disk) is said once, keeps the change in memory, and is tried
+// again, in one transaction with it, by every later set() or remove() and by
+// keepHeld() (the application's background and quit); the first that works
+// is said too, and a last try that fails says the changes are kept in memory
+// only; nothing crashes. A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
-// nothing. A row that cannot be decoded is skipped when loading. SQLite opens
+// nothing. A row of another kind than the store writes (a number or a text
+// where a value goes, bytes that are no value of it) is damage like any
+// other: the file is set aside with its one line and a new store starts. SQLite opens
 // the store and its journals through the data folder's VFS
 // (SQLiteFolderVFS.h): never through a link, never waiting on a pipe.
 //
@@ -98,11 +104,19 @@ public:
     [[nodiscard]] bool set(std::string_view key, const Variant& value);
     [[nodiscard]] bool setInteger(std::string_view key, std::int64_t value) { return set(key, Variant(value)); }
     [[nodiscard]] bool setBool(std::string_view key, bool value) { return set(key, Variant(value)); }
-    // Removes the key; nothing happens when it holds nothing.
+    // Removes the key; nothing is removed when it holds nothing, though a
+    // write that failed before is tried again all the same.
     [[nodiscard]] bool remove(std::string_view key);
 
     // False when the file could not be opened and values live only in memory.
     bool isPersistent() const;
+
+    // False while a change whose write failed is held in memory, to be tried
+    // again.
+    bool isKept() const;
+    // Tries again the writes that failed. True when nothing is left unkept;
+    // `last` (the run ends): a try that fails says so, the changes being lost.
+    bool keepHeld(bool last = false);
 
 private:
     struct Impl;

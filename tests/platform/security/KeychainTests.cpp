@@ -5,11 +5,17 @@
 #include "tests/support/Unwritable.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -164,7 +170,7 @@ TEST_F(KeychainTest, AttributesMustBeUTF8Text) {
 // ---- A file that is no keychain: set aside whole, and a new keychain keeps what follows.
 
 struct DamagedKeychainCase {
-    const char* name;
+    std::string name;
     std::string contents;
 };
 
@@ -200,7 +206,51 @@ INSTANTIATE_CASES(Files, DamagedKeychain,
                    {"DataNotBase64",
                     R"({"format": "KOZKeychain", "version": 1, "items": [{"service": "s", "account": "a", "generic": "",
                         "label": "", "description": "", "data": "!!"}]})"}},
-                  [](const auto& info) { return std::string(info.param.name); });
+                  [](const auto& info) { return info.param.name; });
+
+// A keychain as it is written, holding one item: "Token", "kept before".
+const nlohmann::json& soundKeychain() {
+    static const nlohmann::json sound = nlohmann::json::parse(R"({"format": "KOZKeychain", "version": 1, "items": [
+        {"service": "kozuna-traveler", "account": "Token", "generic": "", "label": "", "description": "",
+         "data": "a2VwdCBiZWZvcmU="}]})");
+    return sound;
+}
+
+TEST_F(KeychainTest, TheSoundKeychainTheKindsAreChangedInIsRead) {
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << soundKeychain().dump();
+    EXPECT_EQ(keychain_.string("Token"), "kept before");
+}
+
+// Each member of the file and of its item as every kind but its own (an
+// object, a number, null, a list, a text, a flag): a file another hand wrote,
+// set aside whole, never read in part.
+std::vector<DamagedKeychainCase> memberKindCases() {
+    const std::pair<const char*, nlohmann::json> kinds[] = {{"Object", nlohmann::json::object({{"a", 1}})},
+                                                             {"Number", 7},
+                                                             {"Null", nullptr},
+                                                             {"List", nlohmann::json::array({"a"})},
+                                                             {"Text", "a"},
+                                                             {"Flag", true}};
+    const std::pair<const char*, const char*> members[] = {
+        {"Format", "/format"},   {"Version", "/version"},        {"Items", "/items"},
+        {"Item", "/items/0"},    {"Service", "/items/0/service"}, {"Account", "/items/0/account"},
+        {"Generic", "/items/0/generic"}, {"Label", "/items/0/label"}, {"Description", "/items/0/description"},
+        {"Data", "/items/0/data"}};
+    std::vector<DamagedKeychainCase> cases;
+    for (const auto& [member, pointer] : members)
+        for (const auto& [kind, value] : kinds) {
+            const nlohmann::json::json_pointer at(pointer);
+            if (soundKeychain()[at].type() == value.type() ||
+                (soundKeychain()[at].is_number() && value.is_number()))
+                continue;
+            nlohmann::json damaged = soundKeychain();
+            damaged[at] = value;
+            cases.push_back({std::string(member) + "_" + kind, damaged.dump()});
+        }
+    return cases;
+}
+
+INSTANTIATE_CASES(MemberKinds, DamagedKeychain, memberKindCases(), [](const auto& info) { return info.param.name; });
 
 TEST_F(KeychainTest, AFolderInPlaceOfTheFileIsSetAsideToo) {
     std::filesystem::create_directory(file());
@@ -258,36 +308,73 @@ TEST_F(KeychainTest, ItsHalfWrittenCopiesAreGoneAtItsFirstUseAndOthersStay) {
     EXPECT_TRUE(std::filesystem::exists(home_.path() + "/notes"));
 }
 
-TEST_F(KeychainTest, AFailedWriteReportsAnIOError) {
+TEST_F(KeychainTest, AFailedWriteReportsAnIOErrorAndHoldsTheChangeForTheRun) {
     Keychain nowhere(home_.path() + "/missing/keychain.json");
     testing::internal::CaptureStderr();
     EXPECT_EQ(nowhere.add(deviceItem()), KeychainStatus::ioError);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(nowhere.find({}), std::nullopt);
+    EXPECT_EQ(describe(nowhere.find({})), describe(deviceItem()));
+    EXPECT_FALSE(nowhere.isKept());
 }
 
-TEST_F(KeychainTest, AKeychainThatCannotBeWrittenIsReadAndSaysSoOnceWithWhy) {
-    ASSERT_EQ(keychain_.setString("Token", "kept before"), KeychainStatus::success);
+// When a change the disk refused (a folder that cannot be written, as a
+// full disk refuses it) is tried again once the disk takes it.
+struct HeldWriteCase {
+    const char* name;
+    std::function<bool(Keychain&)> tryAgain;
+};
+
+class KeychainHeldWrite : public KeychainTest, public WithCase<HeldWriteCase> {};
+
+// The one line a failed write says: the file, why (which differs by who
+// runs the test), and what follows.
+void expectOneFailureLine(const std::string& log, const std::string& file, const std::string& ending) {
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_TRUE(log.starts_with("Keychain: cannot write " + file + " (")) << log;
+    EXPECT_TRUE(log.ends_with("); " + ending + "\n")) << log;
+}
+
+CASE_TEST(KeychainHeldWrite, IsReadForTheRunSaidOnceSaidLostAtALastTryAndKeptOnceTheDiskTakesIt) {
+    ASSERT_EQ(keychain_.setString("Token", "signed in"), KeychainStatus::success);
     const std::string before = readFile(file());
     {
         ScopedUnwritable unwritable(home_.path());
         if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
         testing::internal::CaptureStderr();
-        for (const char* login : {"one", "two", "three"})
-            EXPECT_EQ(keychain_.setString("Token", login), KeychainStatus::ioError) << login;
         EXPECT_EQ(keychain_.removeValue("Token"), KeychainStatus::ioError);
-        EXPECT_EQ(keychain_.string("Token"), "kept before") << "what was kept is read";
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-        EXPECT_TRUE(log.starts_with("Keychain: cannot write " + file() + " (")) << log;
-        EXPECT_TRUE(log.ends_with("); what was kept before stays, the change is not kept\n")) << log;
-        EXPECT_EQ(readFile(file()), before);
+        EXPECT_EQ(keychain_.setString("Push", "device"), KeychainStatus::ioError);
+        EXPECT_FALSE(keychain_.keepHeld()) << "the disk still refuses it";
+        EXPECT_EQ(keychain_.string("Token"), std::nullopt) << "the run goes on signed out";
+        EXPECT_EQ(Keychain(file()).string("Push"), "device") << "another keychain of the file sees it too";
+        EXPECT_FALSE(keychain_.isKept());
+        expectOneFailureLine(testing::internal::GetCapturedStderr(), file(),
+                             "the change holds for this run and is tried again at the next write, in the background "
+                             "and at quit");
+        // A run ending now would lose it, and says so.
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(keychain_.keepHeld(true));
+        expectOneFailureLine(testing::internal::GetCapturedStderr(), file(),
+                             "what was kept before stays, the change is not kept");
+        EXPECT_EQ(readFile(file()), before) << "the next run would find what was kept before";
     }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(GetParam().tryAgain(keychain_));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Keychain: the keychain is kept in " + file() + " again\n");
+    EXPECT_TRUE(keychain_.isKept());
+    const std::string kept = readFile(file());
+    EXPECT_EQ(kept.find("Token"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("Push"), std::string::npos) << kept;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_.path()), std::filesystem::directory_iterator()), 1)
         << "no partial file is left";
-    EXPECT_EQ(keychain_.setString("Token", "after"), KeychainStatus::success);
-    EXPECT_EQ(Keychain(file()).string("Token"), "after");
 }
+
+const HeldWriteCase kHeldWriteCases[] = {
+    {"AtTheNextWrite", [](Keychain& keychain) { return keychain.setString("Locale", "ko") == KeychainStatus::success; }},
+    {"InTheBackground", [](Keychain& keychain) { return keychain.keepHeld(); }},
+    {"AtQuit", [](Keychain& keychain) { return keychain.keepHeld(true); }},
+};
+
+INSTANTIATE_CASES(Cases, KeychainHeldWrite, kHeldWriteCases, [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandardKeychain, LivesInTheDataFolderOfTheMoment) {
     ScopedTempHome first;

@@ -23,8 +23,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -220,13 +222,29 @@ CASE_TEST(EdgeDayTest, AWorldBegunOnThePhonesFirstOrLastDayIsKept) {
 
 INSTANTIATE_CASES(World, EdgeDayTest, kEdgeDayCases, [](const auto& info) { return std::string(info.param.name); });
 
+// The kinds a member can be written in, each as one value.
+struct Kind {
+    const char* name;
+    OrderedJson value;
+};
+const Kind kKinds[] = {{"Object", OrderedJson::object({{"a", 1}})},
+                       {"Number", 7},
+                       {"Null", nullptr},
+                       {"List", OrderedJson::array({"a"})},
+                       {"Text", "a"},
+                       {"Flag", true}};
+
+bool sameKind(const OrderedJson& a, const OrderedJson& b) {
+    return a.type() == b.type() || (a.is_number() && b.is_number());
+}
+
 // ---- A file that cannot be used ---------------------------------------------
 
 struct UnusableCase {
-    const char* name;
+    std::string name;
     // The file's text, given the text a run wrote.
     std::function<std::string(const std::string& written)> text;
-    const char* why;
+    std::string why;
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -304,7 +322,36 @@ CASE_TEST(UnusableFileTest, IsSetAsideWithOneLineAndTheWorldStartsFromItsCatalog
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"fixture-world.json", "fixture-world.set-aside-1.json"}));
 }
 
-INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(Files, UnusableFileTest, kUnusableCases, [](const auto& info) { return info.param.name; });
+
+// Each member of the envelope as every kind but its own: read as the kind it
+// is written in, one of another kind is damage like any other, never a
+// library's exception ending the start.
+std::vector<UnusableCase> envelopeKindCases() {
+    // The member, a value of the kind it is written in, and why a file holding another is not used.
+    const std::tuple<const char*, OrderedJson, const char*> members[] = {
+        {"kept", "kozuna-fixture-world", "is not a kept world"},
+        {"version", 2, "is not a kept world (its version is no number)"},
+        {"catalogue", "0123456789abcdef", "is not a kept world (its catalogue is no text)"},
+        {"created", 1797483000, "states no day its world began"},
+        {"domains", OrderedJson::object(), "is not a kept world"},
+    };
+    std::vector<UnusableCase> cases;
+    for (const auto& [member, own, why] : members)
+        for (const auto& [kindName, value] : kKinds) {
+            if (sameKind(value, own)) continue;
+            cases.push_back({std::string(member) + "_" + kindName,
+                             [member = std::string(member), value = value](const std::string& written) {
+                                 OrderedJson kept = OrderedJson::parse(written);
+                                 kept[member] = value;
+                                 return kept.dump(1);
+                             },
+                             why});
+        }
+    return cases;
+}
+
+INSTANTIATE_CASES(EnvelopeKinds, UnusableFileTest, envelopeKindCases(), [](const auto& info) { return info.param.name; });
 
 // ---- Anything but a file in the kept world's place ------------------------------
 
@@ -445,6 +492,28 @@ std::vector<WrongPartCase> wrongPartCases() {
     return cases;
 }
 
+// A server on `folder` once its kept world is `kept`, a part of `domain`
+// damaged: it has set the file aside whole, kept as it was, with one line
+// saying which part does not hold.
+std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, const OrderedJson& kept,
+                                                    const std::string& domain) {
+    const std::string damaged = kept.dump(1);
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
+    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
+                                   " does not hold its parts (" + domain))
+        << notice;
+    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    std::ifstream keptAside(aside, std::ios::binary);
+    std::stringstream asideText;
+    asideText << keptAside.rdbuf();
+    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    return next;
+}
+
 class WrongPartTest : public CaseTest<WrongPartCase> {};
 
 CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsItsOwnChanges) {
@@ -460,21 +529,7 @@ CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsIts
     }
     OrderedJson kept = OrderedJson::parse(folder.text());
     kept["domains"][c.domain] = c.value;
-    const std::string damaged = kept.dump(1);
-    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << damaged;
-
-    std::string notice;
-    auto next = folder.server(true, &notice);
-    const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
-    EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
-                                   " does not hold its parts (" + c.domain))
-        << notice;
-    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
-    EXPECT_EQ(notice.find('\n'), std::string::npos);
-    std::ifstream keptAside(aside, std::ios::binary);
-    std::stringstream asideText;
-    asideText << keptAside.rdbuf();
-    EXPECT_EQ(asideText.str(), damaged) << "the file is kept as it was";
+    auto next = serverOnAPartSetAside(folder, kept, c.domain);
     // Nothing of the file is served: neither the member nor the wish.
     EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is unknown to the catalogue";
     EXPECT_EQ(ask(*next, wishes).body, fresh);
@@ -482,6 +537,7 @@ CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsIts
     ASSERT_LT(ask(*next, wish).status, 300);
     const Json wished = ask(*next, wishes).body;
     next.reset();
+    std::string notice;
     auto third = folder.server(true, &notice);
     EXPECT_EQ(notice, "");
     EXPECT_EQ(ask(*third, wishes).body, wished) << "the run after it keeps what it changed";
@@ -509,9 +565,110 @@ TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryP
     ASSERT_TRUE(world.load(KOZ_FIXTURES_DIR, error)) << error;
     for (const FixturePart& row : fixtureParts()) {
         ASSERT_TRUE(world.catalogue().contains(row.domain)) << row.domain;
-        EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain], nullptr), "") << row.domain;
+        EXPECT_EQ(fixturePartFault(row.domain, world.catalogue()[row.domain]), "") << row.domain;
     }
 }
+
+// ---- Each member of a kept part of every other kind -------------------------
+
+// A kept world is the data folder's own file, but a user can open it in an
+// editor: every member a part of the catalogue states, made of each other
+// kind in turn (an object, a number, null, a list, a text, a flag), makes the
+// file one the next server sets aside with its one line, naming the member,
+// and that server starts from its catalogue and serves. No library's
+// exception ends the start or an answer.
+
+struct KindCase {
+    std::string name;
+    std::string domain;
+    // Where the member is in the domain, as a JSON pointer ("/5001/0/payment/method").
+    std::string pointer;
+    OrderedJson value;
+};
+
+// The members the routes take as a number or a text alike: what names an
+// entry of another part by its id, and a moment (seconds since 1970, or a
+// time before the world's start as "-1d 0:20"), and a plan's days.
+const std::set<std::string> kNumberOrText = {
+    "wishes.offer",          "coupons.review_of",       "notifications.reservation", "notifications.coupon",
+    "notifications.point",   "notifications.at",        "rooms.trips",               "rooms.read",
+    "rooms.guideRead",       "rooms.messages.at",       "reservations.offer",        "reservations.coupon",
+    "travellerReviews.reservation", "plans.begin",      "plans.end",                 "points.reservation_id",
+    "points.invited"};
+
+// Every member `value` states, once by where it is read ("rooms.messages.at"),
+// at the first place that holds it: the accounts' maps and the lists' entries
+// are walked whole, so a member only some entries state is found too.
+void walk(const OrderedJson& value, const std::string& pointer, const std::string& member, const std::string& label,
+          std::set<std::string>& seen, std::vector<KindCase>& cases, const std::string& domain) {
+    if (seen.insert(label).second) {
+        for (const Kind& kind : kKinds) {
+            if (sameKind(kind.value, value)) continue;
+            if ((kind.value.is_string() || kind.value.is_number()) && (value.is_string() || value.is_number()) &&
+                kNumberOrText.contains(member))
+                continue;
+            cases.push_back({label + "_" + kind.name, domain, pointer, kind.value});
+        }
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            walk(value[i], pointer + "/" + std::to_string(i), member, label + "_Entry", seen, cases, domain);
+    } else if (value.is_object()) {
+        for (const auto& [name, held] : value.items()) {
+            // A part held per account maps each account's id to its entries.
+            const bool account = pointer.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+            walk(held, pointer + "/" + name, account ? member : member + "." + name,
+                 label + "_" + (account ? std::string("Account") : name), seen, cases, domain);
+        }
+    }
+}
+
+std::vector<KindCase> kindCases() {
+    FixtureWorld world;
+    std::string error;
+    if (!world.load(KOZ_FIXTURES_DIR, error)) return {};
+    std::vector<KindCase> cases;
+    for (const FixturePart& part : fixtureParts()) {
+        if (!part.kept) continue;
+        std::set<std::string> seen;
+        walk(world.catalogue()[part.domain], "", part.domain, part.domain, seen, cases, part.domain);
+    }
+    return cases;
+}
+
+// A kept world as a run writes it, every part in it as the catalogue states it.
+const OrderedJson& keptWorld() {
+    static const OrderedJson kept = [] {
+        KeptFolder folder;
+        // A change, so a world is written.
+        ask(*folder.server(), {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}});
+        OrderedJson world = OrderedJson::parse(folder.text(), nullptr, false);
+        FixtureWorld catalogue;
+        std::string error;
+        EXPECT_TRUE(catalogue.load(KOZ_FIXTURES_DIR, error)) << error;
+        for (const FixturePart& part : fixtureParts())
+            if (part.kept) world["domains"][part.domain] = catalogue.catalogue()[part.domain];
+        return world;
+    }();
+    return kept;
+}
+
+class KeptKindTest : public CaseTest<KindCase> {};
+
+CASE_TEST(KeptKindTest, SetsTheFileAsideWithOneLineNamingTheMemberAndTheServerStarts) {
+    const KindCase& c = GetParam();
+    KeptFolder folder;
+    OrderedJson kept = keptWorld();
+    ASSERT_TRUE(kept.is_object());
+    kept["domains"][c.domain][OrderedJson::json_pointer(c.pointer)] = c.value;
+    auto next = serverOnAPartSetAside(folder, kept, c.domain);
+    for (const char* path : {"/v2/auth", "/v2/wishlists", "/v2/traveler/reservations/ongoing", "/v2/traveler/reservations/finish",
+                             "/v2/messenger/rooms", "/v2/wishlists/cities",
+                             "/v2/notifications", "/v2/traveler/coupons", "/v2/traveler/points"})
+        EXPECT_EQ(ask(*next, {"GET", path}).status, 200) << path;
+}
+
+INSTANTIATE_CASES(Members, KeptKindTest, kindCases(), [](const auto& info) { return info.param.name; });
 
 // ---- How the file is written ------------------------------------------------------
 
@@ -553,8 +710,7 @@ TEST(FixtureStoreTest, AWriteStoppedHalfWayLeavesThePreviousFileWholeAndIsSaidOn
     catalogue["wishes"]["5001"].push_back({{"offer", 2101}});
     EXPECT_FALSE(store.keep(catalogue, notice));
     EXPECT_EQ(notice, "fixture-api: cannot write the kept world " + folder.file().string() +
-                          " (No space left on device); what this run changes is lost when it ends, unless keeping "
-                          "works again");
+                          " (No space left on device); it is tried again at the next change and as the server stops");
     EXPECT_EQ(folder.text(), before) << "the previous file is whole";
     EXPECT_EQ(folder.names(), std::vector<std::string>{"fixture-world.json"}) << "no half-made file stays";
 
@@ -596,6 +752,57 @@ TEST(FixtureStoreTest, AServerSaysAFailedWriteAndTheNextThatWorks) {
                   kept["data"]["wished_offer_ids"].end())
             << offer;
 }
+
+// What a run changes while the file cannot be written (a folder in its
+// place, as a full disk refuses it) and nothing changes after: the stop
+// tries once more, and says whether it kept it or lost it.
+struct StopKeepCase {
+    const char* name;
+    bool mendedBeforeStop;
+    const char* saidAtStop;  // after the file's name
+};
+
+class FixtureStoreStopTest : public CaseTest<StopKeepCase> {};
+
+CASE_TEST(FixtureStoreStopTest, WhatAFailedWriteHeldIsKeptAtTheStopOrSaidLost) {
+    const auto& c = GetParam();
+    KeptFolder folder;
+    std::vector<std::string> said;
+    auto server = folder.server(true, nullptr, kNow, &said);
+    fs::remove(folder.file());
+    fs::create_directory(folder.file());
+    const Ask message{"POST", "/v2/messenger/rooms/701/messages", {{"content", "창가 자리로 부탁드려요"}}};
+    const Ask review{"POST", "/v2/traveler/reservations/9101/review", {{"score", "5"}, {"message", "좋았어요"}}};
+    ASSERT_LT(ask(*server, message).status, 300);
+    ASSERT_LT(ask(*server, review).status, 300);
+    ASSERT_EQ(said, std::vector<std::string>{"fixture-api: cannot write the kept world " + folder.file().string() +
+                                             " (Is a directory); it is tried again at the next change and as the "
+                                             "server stops"});
+    // Reads change nothing, so nothing is tried until the stop.
+    ASSERT_LT(ask(*server, {"GET", "/v2/messenger/rooms/701"}).status, 300);
+    ASSERT_EQ(said.size(), 1u);
+    if (c.mendedBeforeStop) fs::remove(folder.file());
+    server->keepAtStop();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], "fixture-api: " + std::string(c.mendedBeforeStop ? "the world is kept in " : "cannot write the kept world ") +
+                           folder.file().string() + c.saidAtStop);
+    server.reset();
+    // What stands in the file's place is no world: the next run starts from the catalogue.
+    if (!c.mendedBeforeStop) fs::remove(folder.file());
+    auto next = folder.server();
+    const std::string room = ask(*next, {"GET", "/v2/messenger/rooms/701"}).body.dump();
+    const Json written = ask(*next, {"GET", "/v2/traveler/reservations/9101/review"}).body;
+    EXPECT_EQ(room.find("창가 자리로 부탁드려요") != std::string::npos, c.mendedBeforeStop) << room;
+    EXPECT_EQ(written.dump().find("좋았어요") != std::string::npos, c.mendedBeforeStop) << written.dump();
+}
+
+const StopKeepCase kStopKeepCases[] = {
+    {"TheDiskFreedBeforeTheStop", true, " again"},
+    {"TheDiskStillFullAtTheStop", false,
+     " (Is a directory); what this run changes is lost when it ends, unless keeping works again"},
+};
+
+INSTANTIATE_CASES(Stops, FixtureStoreStopTest, kStopKeepCases, [](const auto& info) { return std::string(info.param.name); });
 
 // ---- One timeline a folder --------------------------------------------------------
 

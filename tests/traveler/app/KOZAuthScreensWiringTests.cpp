@@ -2,16 +2,26 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FBSDKLoginManager.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
+#include "platform/security/Keychain.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
 #include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/auth/KOZAuthScreens.h"
+#include "traveler/config/settings/KOZKeys.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -86,5 +96,53 @@ TEST_F(AccountScreensTest, AfterTheResetALogoutLeavesTheSocialLoginsAlone) {
     EXPECT_TRUE(FBSDKGraphRequest::startedForTesting().empty());
     naver->resetForTesting();
 }
+
+// A sign-out is said done only once the token is gone from the keychain's
+// file; one the disk refused says what the next run would find, and is done
+// once the background finds the disk writable again.
+struct SignOutToastCase {
+    const char* name;
+    bool folderWritable;
+    const char* toast;
+};
+
+class SignOutToast : public AccountScreensTest, public WithCase<SignOutToastCase> {
+protected:
+    static std::string shownToast() {
+        auto shown = ToastCenter::default_().currentToast();
+        return shown ? shown->text().value_or("") : std::string();
+    }
+};
+
+CASE_TEST(SignOutToast, SaysDoneOnlyOnceTheTokenIsGoneFromTheDisk) {
+    const auto& c = GetParam();
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("signed-in")));
+    {
+        std::optional<ScopedUnwritable> unwritable;
+        if (!c.folderWritable && !unwritable.emplace(home_.path()).holds())
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        testing::internal::CaptureStderr();
+        KOZUserDefault::removeValue(KOZKeys::token);
+        NotificationCenter::defaultCenter().post(ext::NotificationName::successLogout);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(shownToast(), c.toast);
+        EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token)) << "signed out for the run either way";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(KOZUserDefault::keepHeldChanges());
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(KOZUserDefault::changesKept());
+    EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
+        << "the next run starts signed out";
+    ToastCenter::default_().cancelAll();
+}
+
+const SignOutToastCase kSignOutToastCases[] = {
+    {"Kept", true, "로그아웃 되었습니다."},
+    {"RefusedByTheDisk", false,
+     "로그아웃을 기기에 저장하지 못했습니다.\n저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다."},
+};
+
+INSTANTIATE_CASES(Cases, SignOutToast, kSignOutToastCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "tests/support/ApplicationState.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
+#include "platform/security/Keychain.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -71,6 +73,28 @@ TEST_F(DebugHostTest, TheSwitchStoresTheHostsThenSignsOutAndAsksForARestart) {
     EXPECT_FALSE(exitStatus);
     EXPECT_TRUE(alert->tapAction("종료"));
     EXPECT_EQ(exitStatus, 0);
+}
+
+// The sign-out the switch makes is a change the restart depends on: one the
+// disk refused is said so, and the "종료" that ends the run tries it a last time.
+TEST_F(DebugHostTest, ASwitchTheDiskRefusedIsSaidNotKeptAndTriedAgainAsTheRunEnds) {
+    std::optional<ScopedUnwritable> unwritable;
+    if (!unwritable.emplace(home_.path()).holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    changeHostForDebug(true);
+    testing::internal::CaptureStderr();
+    RunLoop::main().advance(0.1);
+    testing::internal::GetCapturedStderr();
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "변경 사항을 기기에 저장하지 못했습니다. 저장 공간을 확보한 후 다시 시도해주세요.");
+    unwritable.reset();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(alert->tapAction("종료"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_TRUE(KOZUserDefault::changesKept());
+    EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
+        << "the next start is signed out";
 }
 
 TEST_F(DebugHostTest, BackToProductionStoresTheBuiltInHosts) {

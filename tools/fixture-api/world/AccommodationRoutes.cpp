@@ -22,10 +22,10 @@ WorldJson hotelCards(const FixtureWorld& world, const OfferFilter& filter) {
 WorldJson citiesWith(const FixtureWorld& world, const std::function<bool(const OfferFilter&)>& has,
                      const std::optional<std::string>& country = std::nullopt) {
     WorldJson cities = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array())) {
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array())) {
         OfferFilter inCity;
-        inCity.city = city.value("key_name", std::string());
-        if ((!country || city.value("country", std::string()) == *country) && has(inCity))
+        inCity.city = worldValue(city, "key_name", std::string());
+        if ((!country || worldValue(city, "country", std::string()) == *country) && has(inCity))
             cities.push_back(renderCityInfo(world, city));
     }
     return cities;
@@ -39,9 +39,9 @@ bool hasLodgings(const FixtureWorld& world, OfferFilter filter) {
 // The countries that hold lodgings, with their cities that do.
 WorldJson lodgingCountries(const FixtureWorld& world) {
     WorldJson countries = WorldJson::array();
-    for (const auto& country : world.catalogue().value("countries", WorldJson::array())) {
+    for (const auto& country : worldValue(world.catalogue(), "countries", WorldJson::array())) {
         WorldJson cities = citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); },
-                                      country.value("key_name", std::string()));
+                                      worldValue(country, "key_name", std::string()));
         if (cities.empty()) continue;
         WorldJson info = renderCountryInfo(country);
         info["city_infos"] = std::move(cities);
@@ -52,7 +52,7 @@ WorldJson lodgingCountries(const FixtureWorld& world) {
 
 WorldJson hotelCity(const FixtureWorld& world, const WorldJson& city) {
     WorldJson info = renderCityInfo(world, city);
-    info["external_hotel_url"] = worldAddressMark("/partner/hotels/" + city.value("key_name", std::string()));
+    info["external_hotel_url"] = worldAddressMark("/partner/hotels/" + worldValue(city, "key_name", std::string()));
     return info;
 }
 
@@ -60,15 +60,15 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
     const auto hasHotels = [&](const OfferFilter& inCity) { return !worldHotels(world, inCity).empty(); };
     WorldJson hotelCities = WorldJson::array();
     WorldJson searches = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array())) {
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array())) {
         OfferFilter inCity;
-        inCity.city = city.value("key_name", std::string());
+        inCity.city = worldValue(city, "key_name", std::string());
         if (!hasHotels(inCity)) continue;
         hotelCities.push_back(hotelCity(world, city));
-        const WorldJson* country = worldCountry(world, city.value("country", std::string()));
+        const WorldJson* country = worldCountry(world, worldValue(city, "country", std::string()));
         searches.push_back({{"city_name", city["name"]}, {"city_key_name", city["key_name"]},
                             {"country_name", country ? (*country)["name"] : WorldJson("")},
-                            {"search_label", city.value("label", std::string())},
+                            {"search_label", worldValue(city, "label", std::string())},
                             {"pattern_url", worldAddressMark("/partner/search?ss=" + inCity.city.value_or("") +
                                                 "&group_adults={:group_adults}&group_children={:group_children}"
                                                 "&no_rooms={:no_rooms}&checkin={:checkin}&checkout={:checkout}")}});
@@ -77,8 +77,8 @@ std::optional<WorldJson> accommodationHome(const WorldRequest&, FixtureWorld& wo
     // carries are that city's: what the city's own list answers when it is chosen.
     const WorldJson lodgingCities = citiesWith(world, [&](const OfferFilter& inCity) { return hasLodgings(world, inCity); });
     OfferFilter firstHotelCity, firstLodgingCity;
-    if (!hotelCities.empty()) firstHotelCity.city = hotelCities.front().value("key_name", std::string());
-    if (!lodgingCities.empty()) firstLodgingCity.city = lodgingCities.front().value("key_name", std::string());
+    if (!hotelCities.empty()) firstHotelCity.city = worldValue(hotelCities.front(), "key_name", std::string());
+    if (!lodgingCities.empty()) firstLodgingCity.city = worldValue(lodgingCities.front(), "key_name", std::string());
     firstLodgingCity.categories = {"lodging"};
     WorldJson hotels = hotelCities.empty() ? WorldJson::array() : hotelCards(world, firstHotelCity);
     WorldJson lodgings = WorldJson::array();
@@ -149,23 +149,30 @@ std::optional<WorldJson> hotelSearch(const WorldRequest& request, FixtureWorld& 
                "&checkin={:checkin}&checkout={:checkout}");
     };
     WorldJson queries = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array())) {
-        const std::string key = city.value("key_name", std::string());
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array())) {
+        const std::string key = worldValue(city, "key_name", std::string());
         OfferFilter inCity;
         inCity.city = key;
         const auto hotels = worldHotels(world, inCity);
         const bool named = worldPlaceNamed(city, words);
         if (hotels.empty()) continue;
         if (named || words.empty()) {
-            queries.push_back({{"name", city["name"]}, {"label", city.value("label", std::string())}, {"type", "city"}, {"url", url(key)}});
+            queries.push_back({{"name", city["name"]},
+                               {"label", worldValue(city, "label", std::string())},
+                               {"type", "city"},
+                               {"url", url(key)}});
             if (city.contains("airport"))
-                queries.push_back({{"name", city["airport"]}, {"label", city.value("label", std::string())}, {"type", "airport"},
+                queries.push_back({{"name", city["airport"]},
+                                   {"label", worldValue(city, "label", std::string())},
+                                   {"type", "airport"},
                                    {"url", url(key + "-airport")}});
         }
         for (const WorldJson* hotel : hotels)
-            if (named || words.empty() || worldTextHolds(hotel->value("hotel_name", std::string()), words))
-                queries.push_back({{"name", (*hotel)["hotel_name"]}, {"label", city.value("label", std::string())},
-                                   {"type", "hotel"}, {"url", url(worldText((*hotel)["hotel_id"]))}});
+            if (named || words.empty() || worldTextHolds(worldValue(*hotel, "hotel_name", std::string()), words))
+                queries.push_back({{"name", (*hotel)["hotel_name"]},
+                                   {"label", worldValue(city, "label", std::string())},
+                                   {"type", "hotel"},
+                                   {"url", url(worldText((*hotel)["hotel_id"]))}});
     }
     return worldEnvelope({{"hotel_queries", std::move(queries)}});
 }
@@ -183,8 +190,8 @@ WorldJson renderBanner(const WorldJson& banner) {
 
 WorldJson renderBanners(const FixtureWorld& world, const std::string& place) {
     WorldJson banners = WorldJson::array();
-    for (const WorldJson* banner :
-         world.select("banners", [&](const WorldJson& entry) { return entry.value("place", std::string()) == place; }))
+    for (const WorldJson* banner : world.select(
+             "banners", [&](const WorldJson& entry) { return worldValue(entry, "place", std::string()) == place; }))
         banners.push_back(renderBanner(*banner));
     return banners;
 }

@@ -45,12 +45,12 @@ std::optional<NearbyPosition> askedPosition(const WorldRequest& request) {
 std::optional<NearbyPosition> offerPosition(const FixtureWorld& world, const WorldJson& offer) {
     if (offer.contains("meeting"))
         if (const auto meeting = positionOf(offer["meeting"])) return meeting;
-    for (const auto& key : offer.value("landmarks", WorldJson::array())) {
+    for (const auto& key : worldValue(offer, "landmarks", WorldJson::array())) {
         if (const WorldJson* landmark = world.find("landmarks", "key_name", worldText(key)))
             if (const auto at = positionOf(*landmark)) return at;
         break;
     }
-    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) return positionOf(*city);
+    if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()))) return positionOf(*city);
     return std::nullopt;
 }
 
@@ -75,7 +75,7 @@ std::vector<WorldJson> nearbyCards(const WorldRequest& request, const FixtureWor
     OfferFilter filter = worldOfferFilter(world, request);
     if (filter.categories.empty())
         for (const WorldJson* category : worldCategoriesOf(world, "experience"))
-            filter.categories.push_back(category->value("code", std::string()));
+            filter.categories.push_back(worldValue(*category, "code", std::string()));
     std::vector<std::pair<double, const WorldJson*>> near;
     for (const WorldJson* offer : worldOffers(world, filter))
         if (const auto at = offerPosition(world, *offer)) {
@@ -97,14 +97,15 @@ std::vector<WorldJson> nearbyCards(const WorldRequest& request, const FixtureWor
 WorldJson themeCard(const FixtureWorld& world, const WorldJson& theme) {
     OfferFilter inTheme;
     inTheme.theme = worldText(theme["id"]);
-    return {{"id", theme["id"]}, {"title", theme["title"]}, {"subtitle", theme.value("subtitle", std::string())},
+    return {{"id", theme["id"]}, {"title", theme["title"]}, {"subtitle", worldValue(theme, "subtitle", std::string())},
             {"offers_count", static_cast<long>(worldOffers(world, inTheme).size())},
             {"photo", {{"urls", {{"medium", worldAddressMark("/photos/offers/theme_" + worldText(theme["id"]) + "_m.png")}}}}}};
 }
 
 std::optional<WorldJson> themes(const WorldRequest& request, FixtureWorld& world) {
     std::vector<WorldJson> cards;
-    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) cards.push_back(themeCard(world, theme));
+    for (const auto& theme : worldValue(world.catalogue(), "themes", WorldJson::array()))
+        cards.push_back(themeCard(world, theme));
     const auto page = worldPageOf(cards, request, 3);
     return worldEnvelope({{"themes", page.items}, {"pagination", page.pagination}});
 }
@@ -116,17 +117,19 @@ std::vector<const WorldJson*> deals(const FixtureWorld& world, const std::option
                                     const std::vector<std::string>& kinds, bool everyKind = false) {
     std::vector<std::string> categories;
     bool first = true;
-    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array())) {
+    for (const auto& kind : worldValue(world.catalogue(), "hot_deal_kinds", WorldJson::array())) {
         const bool asked = kinds.empty() ? everyKind || first
                                          : std::find(kinds.begin(), kinds.end(), worldText(kind["code"])) != kinds.end();
         first = false;
         if (asked)
-            for (const auto& code : kind.value("categories", WorldJson::array())) categories.push_back(code.get<std::string>());
+            for (const auto& code : worldValue(kind, "categories", WorldJson::array()))
+                categories.push_back(code.get<std::string>());
     }
     return world.select("offers", [&](const WorldJson& offer) {
-        const std::string city = offer.value("city", std::string());
-        return offer.value("deal", false) &&
-               std::find(categories.begin(), categories.end(), offer.value("category", std::string())) != categories.end() &&
+        const std::string city = worldValue(offer, "city", std::string());
+        return worldValue(offer, "deal", false) &&
+               std::find(categories.begin(), categories.end(), worldValue(offer, "category", std::string())) !=
+                   categories.end() &&
                (!area || *area == city || *area == worldCountryOf(world, offer));
     });
 }
@@ -136,26 +139,28 @@ WorldJson areaOf(const WorldJson& place) { return {{"name", place["name"]}, {"co
 std::optional<WorldJson> hotDeals(const WorldRequest& request, FixtureWorld& world) {
     const auto area = request.field("area");
     const WorldJson* city = area ? worldCity(world, *area) : nullptr;
-    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string()))
+    const WorldJson* country = city ? worldCountry(world, worldValue(*city, "country", std::string()))
                                     : (area ? worldCountry(world, *area) : nullptr);
     if (area && !country) return std::nullopt;
     const auto chosen = deals(world, area, request.values("categories[]"));
     std::vector<const WorldJson*> ordered = chosen;
     if (request.field("order") == "price")
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const WorldJson* a, const WorldJson* b) { return a->value("price", 0L) < b->value("price", 0L); });
+        std::stable_sort(ordered.begin(), ordered.end(), [](const WorldJson* a, const WorldJson* b) {
+            return worldValue(*a, "price", 0L) < worldValue(*b, "price", 0L);
+        });
     const auto page = worldPageOf(renderOfferCards(world, ordered), request, 4);
     WorldJson roots = WorldJson::array();
-    for (const auto& place : world.catalogue().value("countries", WorldJson::array()))
-        if (!deals(world, place.value("key_name", std::string()), {}, true).empty()) roots.push_back(areaOf(place));
+    for (const auto& place : worldValue(world.catalogue(), "countries", WorldJson::array()))
+        if (!deals(world, worldValue(place, "key_name", std::string()), {}, true).empty())
+            roots.push_back(areaOf(place));
     WorldJson children = WorldJson::array();
     if (country)
-        for (const auto& place : world.catalogue().value("cities", WorldJson::array()))
-            if (place.value("country", std::string()) == country->value("key_name", std::string()) &&
-                !deals(world, place.value("key_name", std::string()), {}, true).empty())
+        for (const auto& place : worldValue(world.catalogue(), "cities", WorldJson::array()))
+            if (worldValue(place, "country", std::string()) == worldValue(*country, "key_name", std::string()) &&
+                !deals(world, worldValue(place, "key_name", std::string()), {}, true).empty())
                 children.push_back(areaOf(place));
     WorldJson kinds = WorldJson::array();
-    for (const auto& kind : world.catalogue().value("hot_deal_kinds", WorldJson::array()))
+    for (const auto& kind : worldValue(world.catalogue(), "hot_deal_kinds", WorldJson::array()))
         kinds.push_back({{"name", kind["name"]}, {"code", kind["code"]}});
     WorldJson data = {{"pagination", page.pagination}, {"banners", renderBanners(world, "hotdeal")},
                       {"root_areas", std::move(roots)}, {"child_areas", std::move(children)},
@@ -167,18 +172,19 @@ std::optional<WorldJson> hotDeals(const WorldRequest& request, FixtureWorld& wor
 // The tour-and-ticket home: its sections, featured themes and cities.
 std::optional<WorldJson> experiences(const WorldRequest&, FixtureWorld& world) {
     WorldJson sections = WorldJson::array();
-    for (const auto& section : world.catalogue().value("experience_sections", WorldJson::array())) {
+    for (const auto& section : worldValue(world.catalogue(), "experience_sections", WorldJson::array())) {
         OfferFilter filter;
-        for (const auto& code : section.value("categories", WorldJson::array())) filter.categories.push_back(code.get<std::string>());
+        for (const auto& code : worldValue(section, "categories", WorldJson::array()))
+            filter.categories.push_back(code.get<std::string>());
         WorldJson offers = WorldJson::array();
-        for (const WorldJson* offer : worldOffers(world, filter, section.value("order", std::string())))
-            if (offers.size() < section.value("most", 4UL)) offers.push_back(renderOfferCard(world, *offer));
+        for (const WorldJson* offer : worldOffers(world, filter, worldValue(section, "order", std::string())))
+            if (offers.size() < worldValue(section, "most", 4UL)) offers.push_back(renderOfferCard(world, *offer));
         sections.push_back({{"title", section["title"]}, {"offers", std::move(offers)}});
     }
     WorldJson mainThemes = WorldJson::array();
     WorldJson featured = WorldJson::array();
-    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) {
-        if (!theme.value("featured", false)) {
+    for (const auto& theme : worldValue(world.catalogue(), "themes", WorldJson::array())) {
+        if (!worldValue(theme, "featured", false)) {
             mainThemes.push_back(themeCard(world, theme));
             continue;
         }
@@ -191,10 +197,10 @@ std::optional<WorldJson> experiences(const WorldRequest&, FixtureWorld& world) {
     }
     OfferFilter experiences;
     for (const WorldJson* category : worldCategoriesOf(world, "experience"))
-        experiences.categories.push_back(category->value("code", std::string()));
+        experiences.categories.push_back(worldValue(*category, "code", std::string()));
     WorldJson cities = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
-        if (city.value("popular", false)) cities.push_back(renderCityInfo(world, city));
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+        if (worldValue(city, "popular", false)) cities.push_back(renderCityInfo(world, city));
     const WorldJson covers = renderBanners(world, "experience_cover");
     WorldJson cover = {{"placeholder", "도시, 상품명으로 검색"}};
     if (!covers.empty()) cover["urls"] = covers[0]["photos"][0]["urls"];
@@ -220,31 +226,33 @@ WorldJson cardsOfIDs(const FixtureWorld& world, const WorldJson& ids) {
 WorldJson homeCity(const FixtureWorld& world, const WorldJson& city) {
     const WorldJson info = renderCityInfo(world, city);
     OfferFilter inCity;
-    inCity.city = city.value("key_name", std::string());
+    inCity.city = worldValue(city, "key_name", std::string());
     long photos = 0;
     for (const WorldJson* offer : worldOffers(world, inCity))
-        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"]))) photos += review->value("photo", false);
+        for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"])))
+            photos += worldValue(*review, "photo", false);
     WorldJson keywords = WorldJson::array();
     for (const auto& landmark : renderLandmarks(world, inCity)) keywords.push_back(landmark["name"]);
-    const WorldJson* country = worldCountry(world, city.value("country", std::string()));
+    const WorldJson* country = worldCountry(world, worldValue(city, "country", std::string()));
     return {{"name", info["name"]}, {"name_en", info["name_en"]}, {"key_name", info["key_name"]},
-            {"country_name", info.value("country_name", std::string())},
-            {"country_name_en", country ? country->value("name_en", std::string()) : std::string()},
-            {"country_key_name", info.value("country_key_name", std::string())}, {"photo_reviews_count", photos},
+            {"country_name", worldValue(info, "country_name", std::string())},
+            {"country_name_en", country ? worldValue(*country, "name_en", std::string()) : std::string()},
+            {"country_key_name", worldValue(info, "country_key_name", std::string())}, {"photo_reviews_count", photos},
             {"popular_keywords", std::move(keywords)}, {"landscape", info["landscape"]}};
 }
 
 // The home: its banners, the popular cities, the offers seen lately and
 // near the phone, the places and flights searched lately.
 std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& world) {
-    const WorldJson home = world.catalogue().value("home", WorldJson::object());
+    const WorldJson home = worldValue(world.catalogue(), "home", WorldJson::object());
     WorldJson cities = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
-        if (city.value("popular", false) && cities.size() < 3) cities.push_back(homeCity(world, city));
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+        if (worldValue(city, "popular", false) && cities.size() < 3) cities.push_back(homeCity(world, city));
     WorldJson locations = WorldJson::array();
-    for (const auto& place : home.value("recent_locations", WorldJson::array())) {
+    for (const auto& place : worldValue(home, "recent_locations", WorldJson::array())) {
         const WorldJson* city = place.contains("city") ? worldCity(world, place["city"].get<std::string>()) : nullptr;
-        const std::string countryKey = city ? city->value("country", std::string()) : place.value("country", std::string());
+        const std::string countryKey =
+            city ? worldValue(*city, "country", std::string()) : worldValue(place, "country", std::string());
         const WorldJson* country = worldCountry(world, countryKey);
         if (!country) continue;
         WorldJson location = {{"country", countryKey}, {"country_name", (*country)["name"]}};
@@ -262,13 +270,18 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
     }
     // The traveller's past trips still waiting for a review; a visitor has none.
     const long waiting = request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L;
-    return worldEnvelope({{"waiting_reviews_count", waiting}, {"is_traveling_abroad", home.value("is_traveling_abroad", false)},
-                          {"banners", renderBanners(world, "home_main")}, {"small_banners", renderBanners(world, "home_small")},
-                          {"popup_banners", WorldJson::array()}, {"cf_vod", renderBanners(world, "home_video")},
-                          {"theme_boxes", renderBanners(world, "home_theme_box")}, {"events", renderBanners(world, "home_event")},
-                          {"popular_cities", std::move(cities)}, {"recent_locations", std::move(locations)},
-                          {"recent_flights_logs", home.value("recent_flights", WorldJson::array())},
-                          {"recent_offers", cardsOfIDs(world, home.value("recent_offers", WorldJson::array()))},
+    return worldEnvelope({{"waiting_reviews_count", waiting},
+                          {"is_traveling_abroad", worldValue(home, "is_traveling_abroad", false)},
+                          {"banners", renderBanners(world, "home_main")},
+                          {"small_banners", renderBanners(world, "home_small")},
+                          {"popup_banners", WorldJson::array()},
+                          {"cf_vod", renderBanners(world, "home_video")},
+                          {"theme_boxes", renderBanners(world, "home_theme_box")},
+                          {"events", renderBanners(world, "home_event")},
+                          {"popular_cities", std::move(cities)},
+                          {"recent_locations", std::move(locations)},
+                          {"recent_flights_logs", worldValue(home, "recent_flights", WorldJson::array())},
+                          {"recent_offers", cardsOfIDs(world, worldValue(home, "recent_offers", WorldJson::array()))},
                           {"nearby_offers", nearbyCards(request, world)}});
 }
 

@@ -205,7 +205,7 @@ std::string FixtureWorld::accountWithToken(const std::string& token) const {
     const auto accounts = catalogue_.find("accounts");
     if (accounts == catalogue_.end() || !accounts->is_object()) return {};
     for (const auto& [id, account] : accounts->items())
-        if (account.is_object() && account.value("token", std::string()) == token) return id;
+        if (account.is_object() && worldValue(account, "token", std::string()) == token) return id;
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/fixture-api/world/WorldRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>

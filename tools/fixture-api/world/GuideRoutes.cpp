@@ -12,8 +12,8 @@ std::optional<WorldJson> guidePage(const WorldRequest& request, FixtureWorld& wo
     const std::string id = worldText((*guide)["id"]);
     const auto reviews = worldGuideReviews(world, id);
     double sum = 0;
-    for (const WorldJson* review : reviews) sum += review->value("score", 0.0);
-    const WorldJson* city = worldCity(world, guide->value("city", std::string()));
+    for (const WorldJson* review : reviews) sum += worldValue(*review, "score", 0.0);
+    const WorldJson* city = worldCity(world, worldValue(*guide, "city", std::string()));
     OfferFilter own;
     own.guide = id;
     WorldJson offers = WorldJson::array();
@@ -26,8 +26,8 @@ std::optional<WorldJson> guidePage(const WorldRequest& request, FixtureWorld& wo
         if (featured.empty()) featured.push_back(std::move(card));
     }
     WorldJson page = renderGuide(*guide);
-    page["job"] = guide->value("job", std::string());
-    page["location_title"] = city ? city->value("name", std::string()) : std::string();
+    page["job"] = worldValue(*guide, "job", std::string());
+    page["location_title"] = city ? worldValue(*city, "name", std::string()) : std::string();
     page["kozuna_guide"] = true;
     page["reviews_count"] = static_cast<long>(reviews.size());
     page["score"] = reviews.empty() ? 0.0 : std::round(sum / static_cast<double>(reviews.size()) * 10) / 10;
@@ -43,15 +43,15 @@ std::optional<WorldJson> guideReviews(const WorldRequest& request, FixtureWorld&
     const WorldJson* guide = world.find("guides", "id", request.segments.at(0));
     if (!guide) return std::nullopt;
     WorldJson data = renderReviewPage(world, request, worldGuideReviews(world, request.segments.at(0)));
-    data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
+    data["guide"] = {{"id", (*guide)["id"]}, {"name", worldValue(*guide, "name", std::string())}};
     return worldEnvelope(std::move(data));
 }
 
 }  // namespace
 
 long worldGuideTimezoneOffset(const FixtureWorld& world, const WorldJson* guide) {
-    const WorldJson* city = guide ? worldCity(world, guide->value("city", std::string())) : nullptr;
-    return city ? city->value("timezone_offset", 0L) : 0L;
+    const WorldJson* city = guide ? worldCity(world, worldValue(*guide, "city", std::string())) : nullptr;
+    return city ? worldValue(*city, "timezone_offset", 0L) : 0L;
 }
 
 void registerGuideRoutes(WorldRoutes& routes) {

@@ -12,9 +12,10 @@ WorldJson categoryCounts(const FixtureWorld& world, OfferFilter filter) {
     filter.categories.clear();
     const auto offers = worldOffers(world, filter);
     WorldJson chips = WorldJson::array();
-    for (const auto& category : world.catalogue().value("categories", WorldJson::array())) {
+    for (const auto& category : worldValue(world.catalogue(), "categories", WorldJson::array())) {
         long count = 0;
-        for (const WorldJson* offer : offers) count += offer->value("category", std::string()) == category.value("code", std::string());
+        for (const WorldJson* offer : offers)
+            count += worldValue(*offer, "category", std::string()) == worldValue(category, "code", std::string());
         if (count > 0) chips.push_back({{"name", category["name"]}, {"code", category["code"]}, {"count", count}});
     }
     return chips;
@@ -25,7 +26,7 @@ WorldJson tagsOf(const FixtureWorld& world, OfferFilter filter) {
     filter.tags.clear();
     WorldJson tags = WorldJson::array();
     for (const WorldJson* offer : worldOffers(world, filter))
-        for (const auto& tag : offer->value("tags", WorldJson::array()))
+        for (const auto& tag : worldValue(*offer, "tags", WorldJson::array()))
             if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
     return tags;
 }
@@ -36,7 +37,7 @@ std::optional<WorldJson> offerList(const WorldRequest& request, FixtureWorld& wo
     const auto offers = worldOffers(world, filter, request.field("order"));
     const auto page = worldPageOf(renderOfferCards(world, offers), request, 4);
     long instant = 0;
-    for (const WorldJson* offer : offers) instant += offer->value("instant_booking", true);
+    for (const WorldJson* offer : offers) instant += worldValue(*offer, "instant_booking", true);
     WorldJson data = {{"offers", page.items}, {"categories", categoryCounts(world, filter)},
                       {"offers_parent", renderOffersParent(world, filter)}, {"pagination", page.pagination},
                       {"tags", tagsOf(world, filter)}, {"ignore_wait_confirm_counts_by_group_category", instant},
@@ -62,23 +63,24 @@ std::optional<WorldJson> offerReviews(const WorldRequest& request, FixtureWorld&
     if (!offer) return std::nullopt;
     WorldJson data = renderReviewPage(world, request, worldReviewsOf(world, request.segments.at(0)));
     // The partner's reviews of the offer, on their own tab; their days are texts.
-    if (offer->value("partner_reviews", false)) {
+    if (worldValue(*offer, "partner_reviews", false)) {
         WorldJson partner = WorldJson::array();
         for (const WorldJson* review : world.select("partner_reviews", [&](const WorldJson& entry) {
-                 return worldText(entry.value("offer", WorldJson())) == request.segments.at(0);
+                 return worldText(worldValue(entry, "offer", WorldJson())) == request.segments.at(0);
              })) {
-            WorldJson card = {{"title", review->value("title", std::string())}, {"score", review->value("score", 0)},
-                              {"message", review->value("message", std::string())}};
+            WorldJson card = {{"title", worldValue(*review, "title", std::string())},
+                              {"score", worldValue(*review, "score", 0)},
+                              {"message", worldValue(*review, "message", std::string())}};
             if (review->contains("username")) card["username"] = (*review)["username"];
-            WorldJson created = review->value("created", WorldJson());
+            WorldJson created = worldValue(*review, "created", WorldJson());
             renderWorldMarks(created, request.now, request.host);
             card["created_at"] = worldText(created);
             partner.push_back(std::move(card));
         }
         data["istanbul_reviews"] = std::move(partner);
     }
-    if (const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson()))))
-        data["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
+    if (const WorldJson* guide = world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))))
+        data["guide"] = {{"id", (*guide)["id"]}, {"name", worldValue(*guide, "name", std::string())}};
     return worldEnvelope(std::move(data));
 }
 

@@ -25,7 +25,7 @@ WorldJson cardsOf(const FixtureWorld& world, OfferFilter filter, std::vector<std
 // list (a theme's list is the whole world's).
 WorldJson themesOf(const FixtureWorld& world, const OfferFilter& place) {
     WorldJson themes = WorldJson::array();
-    for (const auto& theme : world.catalogue().value("themes", WorldJson::array())) {
+    for (const auto& theme : worldValue(world.catalogue(), "themes", WorldJson::array())) {
         OfferFilter filter = place;
         filter.theme = worldText(theme["id"]);
         if (worldOffers(world, filter).empty()) continue;
@@ -49,7 +49,8 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
     const auto key = request.field("key_name");
     if (!key) {
         WorldJson cities = WorldJson::array();
-        for (const auto& city : world.catalogue().value("cities", WorldJson::array())) cities.push_back(renderCityInfo(world, city));
+        for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+            cities.push_back(renderCityInfo(world, city));
         return worldEnvelope({{"cities", std::move(cities)}});
     }
     const WorldJson* city = worldCity(world, *key);
@@ -78,13 +79,14 @@ std::optional<WorldJson> cityPage(const WorldRequest& request, FixtureWorld& wor
 }
 
 std::vector<const WorldJson*> citiesOf(const FixtureWorld& world, const std::string& country) {
-    return world.select("cities", [&](const WorldJson& city) { return city.value("country", std::string()) == country; });
+    return world.select("cities",
+                        [&](const WorldJson& city) { return worldValue(city, "country", std::string()) == country; });
 }
 
 std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* country = worldCountry(world, request.field("key_name").value_or(""));
     if (!country) return std::nullopt;
-    const std::string key = country->value("key_name", std::string());
+    const std::string key = worldValue(*country, "key_name", std::string());
     const OfferFilter filter = placeFilter(key, std::nullopt);
     WorldJson data = renderCountryInfo(*country);
     const auto cities = citiesOf(world, key);
@@ -94,7 +96,7 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
     data["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + key + "_m.png")}}}};
     WorldJson cityInfos = WorldJson::array();
     for (const WorldJson* city : cities) {
-        const OfferFilter inCity = placeFilter(std::nullopt, city->value("key_name", std::string()));
+        const OfferFilter inCity = placeFilter(std::nullopt, worldValue(*city, "key_name", std::string()));
         WorldJson info = renderCityInfo(world, *city);
         info["offers_count"] = static_cast<long>(worldOffers(world, inCity).size());
         info["offers"] = cardsOf(world, inCity, {"guide_tour", "ticket", "activity"}, "review", 2);
@@ -107,13 +109,16 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
     data["lodging_offers"] = cardsOf(world, filter, {"lodging"});
     if (!cities.empty()) {
         const WorldJson& first = *cities.front();
-        data["external_hotel_info"] = {
-            {"ufi", first.value("ufi", std::string())}, {"city_name", first.value("name", std::string())},
-            {"country_name", country->value("name", std::string())}, {"city_key_name", first.value("key_name", std::string())},
-            // The stay the accommodation home starts from too: tonight.
-            {"checkin", worldDayMark(0)}, {"checkout", worldDayMark(1)},
-            {"pattern_url",
-             "https%3A%2F%2Fhotels.example.com%2Fsearch%3Fufi%3D%7B%3Aufi%7D%26checkin%3D%7B%3Acheckin%7D%26checkout%3D%7B%3Acheckout%7D"}};
+        data["external_hotel_info"] = {{"ufi", worldValue(first, "ufi", std::string())},
+                                       {"city_name", worldValue(first, "name", std::string())},
+                                       {"country_name", worldValue(*country, "name", std::string())},
+                                       {"city_key_name", worldValue(first, "key_name", std::string())},
+                                       // The stay the accommodation home starts from too: tonight.
+                                       {"checkin", worldDayMark(0)},
+                                       {"checkout", worldDayMark(1)},
+                                       {"pattern_url",
+                                        "https%3A%2F%2Fhotels.example.com%2Fsearch%3Fufi%3D%7B%3Aufi%7D%26checkin%3D%"
+                                        "7B%3Acheckin%7D%26checkout%3D%7B%3Acheckout%7D"}};
     }
     return worldEnvelope(std::move(data));
 }
@@ -122,10 +127,10 @@ std::optional<WorldJson> countryPage(const WorldRequest& request, FixtureWorld& 
 std::optional<WorldJson> countryTop(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* country = worldCountry(world, request.segments.at(0));
     if (!country) return std::nullopt;
-    const std::string key = country->value("key_name", std::string());
+    const std::string key = worldValue(*country, "key_name", std::string());
     const OfferFilter filter = placeFilter(key, std::nullopt);
     WorldJson data = renderCountryInfo(*country);
-    data["hello_message"] = country->value("hello_message", std::string());
+    data["hello_message"] = worldValue(*country, "hello_message", std::string());
     data["external_hotel_url"] = worldAddressMark("/partner/hotels/" + key);
     data["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + key + "_m.png")}}}};
     WorldJson cityInfos = WorldJson::array();
@@ -141,7 +146,7 @@ std::optional<WorldJson> countryTop(const WorldRequest& request, FixtureWorld& w
     WorldJson photos = WorldJson::array();
     for (const WorldJson* offer : worldOffers(world, filter))
         for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"])))
-            if (review->value("photo", false)) photos.push_back(renderReview(world, *review));
+            if (worldValue(*review, "photo", false)) photos.push_back(renderReview(world, *review));
     data["photo_reviews"] = std::move(photos);
     return worldEnvelope(std::move(data));
 }
@@ -150,16 +155,18 @@ std::optional<WorldJson> countryReviews(const WorldRequest& request, FixtureWorl
     const WorldJson* country = worldCountry(world, request.field("key_name").value_or(""));
     if (!country) return std::nullopt;
     std::vector<WorldJson> reviews;
-    for (const WorldJson* offer : worldOffers(world, placeFilter(country->value("key_name", std::string()), std::nullopt)))
+    for (const WorldJson* offer :
+         worldOffers(world, placeFilter(worldValue(*country, "key_name", std::string()), std::nullopt)))
         for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"])))
-            if (review->value("photo", false)) reviews.push_back(renderReview(world, *review));
+            if (worldValue(*review, "photo", false)) reviews.push_back(renderReview(world, *review));
     const auto page = worldPageOf(reviews, request, 3);
     return worldEnvelope({{"pagination", page.pagination}, {"reviews", page.items}});
 }
 
 std::optional<WorldJson> popularCities(const WorldRequest&, FixtureWorld& world) {
     WorldJson cities = WorldJson::array();
-    for (const WorldJson* city : world.select("cities", [](const WorldJson& city) { return city.value("popular", false); }))
+    for (const WorldJson* city :
+         world.select("cities", [](const WorldJson& city) { return worldValue(city, "popular", false); }))
         cities.push_back(renderCityInfo(world, *city));
     return worldEnvelope({{"city_infos", std::move(cities)}});
 }
@@ -170,8 +177,9 @@ std::optional<WorldJson> countryCities(const WorldRequest& request, FixtureWorld
     if (!country) return std::nullopt;
     const bool hotels = request.field("hotel") == "true";
     WorldJson cities = WorldJson::array();
-    for (const WorldJson* city : citiesOf(world, country->value("key_name", std::string())))
-        if (!hotels || !worldHotels(world, placeFilter(std::nullopt, city->value("key_name", std::string()))).empty())
+    for (const WorldJson* city : citiesOf(world, worldValue(*country, "key_name", std::string())))
+        if (!hotels ||
+            !worldHotels(world, placeFilter(std::nullopt, worldValue(*city, "key_name", std::string()))).empty())
             cities.push_back(renderCityInfo(world, *city));
     return worldEnvelope({{"city_infos", std::move(cities)}});
 }
@@ -179,10 +187,10 @@ std::optional<WorldJson> countryCities(const WorldRequest& request, FixtureWorld
 std::optional<WorldJson> regions(const WorldRequest& request, FixtureWorld& world) {
     if (auto asked = request.field("country_key_name"); asked && !worldCountry(world, *asked)) return std::nullopt;
     WorldJson infos = WorldJson::array();
-    for (const auto& region : world.catalogue().value("regions", WorldJson::array())) {
+    for (const auto& region : worldValue(world.catalogue(), "regions", WorldJson::array())) {
         WorldJson countries = WorldJson::array();
         for (const WorldJson* country : world.select("countries", [&](const WorldJson& entry) {
-                 return entry.value("region", std::string()) == region.value("key", std::string());
+                 return worldValue(entry, "region", std::string()) == worldValue(region, "key", std::string());
              }))
             countries.push_back(renderCountryInfo(*country));
         infos.push_back({{"area", region["area"]}, {"name", region["name"]}, {"country_infos", std::move(countries)}});

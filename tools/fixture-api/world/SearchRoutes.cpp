@@ -44,20 +44,21 @@ std::string highlighted(const std::string& text, const std::string& query) {
 // What a card shows of an offer, which the query's words are read against:
 // its title, city and country (by either name), kind, tags and themes.
 std::vector<std::string> searchedTexts(const FixtureWorld& world, const WorldJson& offer) {
-    std::vector<std::string> texts = {offer.value("title", std::string())};
-    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
-        texts.push_back(city->value("name", std::string()));
-        texts.push_back(city->value("name_en", std::string()));
-        if (const WorldJson* country = worldCountry(world, city->value("country", std::string()))) {
-            texts.push_back(country->value("name", std::string()));
-            texts.push_back(country->value("name_en", std::string()));
+    std::vector<std::string> texts = {worldValue(offer, "title", std::string())};
+    if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()))) {
+        texts.push_back(worldValue(*city, "name", std::string()));
+        texts.push_back(worldValue(*city, "name_en", std::string()));
+        if (const WorldJson* country = worldCountry(world, worldValue(*city, "country", std::string()))) {
+            texts.push_back(worldValue(*country, "name", std::string()));
+            texts.push_back(worldValue(*country, "name_en", std::string()));
         }
     }
-    if (const WorldJson* category = worldCategory(world, offer.value("category", std::string())))
-        texts.push_back(category->value("name", std::string()));
-    for (const auto& tag : offer.value("tags", WorldJson::array())) texts.push_back(worldText(tag));
-    for (const auto& id : offer.value("themes", WorldJson::array()))
-        if (const WorldJson* theme = world.find("themes", "id", worldText(id))) texts.push_back(theme->value("title", std::string()));
+    if (const WorldJson* category = worldCategory(world, worldValue(offer, "category", std::string())))
+        texts.push_back(worldValue(*category, "name", std::string()));
+    for (const auto& tag : worldValue(offer, "tags", WorldJson::array())) texts.push_back(worldText(tag));
+    for (const auto& id : worldValue(offer, "themes", WorldJson::array()))
+        if (const WorldJson* theme = world.find("themes", "id", worldText(id)))
+            texts.push_back(worldValue(*theme, "title", std::string()));
     return texts;
 }
 
@@ -82,14 +83,14 @@ WorldJson searchCard(const FixtureWorld& world, const WorldJson& offer, const st
     const std::string id = worldText(offer["id"]);
     WorldJson result = {{"id", offer["id"]}, {"title", card["title"]},
                         {"search_title", highlighted(card["title"].get<std::string>(), words)},
-                        {"search_description", highlighted(offer.value("introduction", std::string()), words)},
+                        {"search_description", highlighted(worldValue(offer, "introduction", std::string()), words)},
                         {"score", card["score"]}, {"total_traveler_reviews", card["reviews_count"]},
                         {"main_price", card["main_price"]}};
     if (card.contains("original_price")) result["original_price"] = card["original_price"];
     result["main_photo"] = {{"offer_id", offer["id"]},
                             {"urls", {{"small", worldAddressMark("/photos/offers/" + id + "_s.png")},
                                       {"medium", worldAddressMark("/photos/offers/" + id + "_m.png")}}}};
-    if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
+    if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string())))
         result["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
     if (card.contains("guide")) {
         result["guide_id"] = card["guide"]["id"];
@@ -105,11 +106,11 @@ std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string
     std::vector<WorldJson> reviews;
     for (const WorldJson* offer : foundOffers(world, words))
         for (const WorldJson* review : worldReviewsOf(world, worldText((*offer)["id"]))) {
-            if (photosOnly && !review->value("photo", false)) continue;
+            if (photosOnly && !worldValue(*review, "photo", false)) continue;
             WorldJson card = renderReview(world, *review);
-            card["search_title"] = marked ? highlighted(offer->value("title", std::string()), words)
-                                          : offer->value("title", std::string());
-            if (const WorldJson* city = worldCity(world, offer->value("city", std::string())))
+            card["search_title"] = marked ? highlighted(worldValue(*offer, "title", std::string()), words)
+                                          : worldValue(*offer, "title", std::string());
+            if (const WorldJson* city = worldCity(world, worldValue(*offer, "city", std::string())))
                 card["offer"]["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
             reviews.push_back(std::move(card));
         }
@@ -118,29 +119,33 @@ std::vector<WorldJson> foundReviews(const FixtureWorld& world, const std::string
 
 // The lodging page of a city or a country that a place found offers.
 WorldJson hotelURLs(const WorldJson& place) {
-    return {{"ios", worldAddressMark("/hotels/" + place.value("key_name", std::string()))}};
+    return {{"ios", worldAddressMark("/hotels/" + worldValue(place, "key_name", std::string()))}};
 }
 
 WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
     WorldJson places = WorldJson::array();
-    for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
+    for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
         if (worldPlaceNamed(city, words)) {
             WorldJson info = renderCityInfo(world, city);
             info["type"] = "city";
-            info["featured"] = city.value("featured", false);
+            info["featured"] = worldValue(city, "featured", false);
             info["hotel_urls"] = hotelURLs(city);
             places.push_back(std::move(info));
         }
-    for (const auto& country : world.catalogue().value("countries", WorldJson::array())) {
+    for (const auto& country : worldValue(world.catalogue(), "countries", WorldJson::array())) {
         bool named = worldPlaceNamed(country, words);
-        for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
-            named = named || (city.value("country", std::string()) == country.value("key_name", std::string()) &&
-                              worldPlaceNamed(city, words));
+        for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+            named = named ||
+                    (worldValue(city, "country", std::string()) == worldValue(country, "key_name", std::string()) &&
+                     worldPlaceNamed(city, words));
         if (!named) continue;
         WorldJson info = renderCountryInfo(country);
         info["type"] = "country";
-        info["featured"] = country.value("featured", false);
-        info["landscape"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/country_" + country.value("key_name", std::string()) + "_m.png")}}}};
+        info["featured"] = worldValue(country, "featured", false);
+        info["landscape"] = {
+            {"urls",
+             {{"medium", worldAddressMark("/photos/offers/country_" + worldValue(country, "key_name", std::string()) +
+                                          "_m.png")}}}};
         info["hotel_urls"] = hotelURLs(country);
         places.push_back(std::move(info));
     }
@@ -149,18 +154,23 @@ WorldJson foundPlaces(const FixtureWorld& world, const std::string& words) {
 
 WorldJson foundGuides(const FixtureWorld& world, const std::vector<const WorldJson*>& offers) {
     WorldJson guides = WorldJson::array();
-    for (const auto& guide : world.catalogue().value("guides", WorldJson::array())) {
+    for (const auto& guide : worldValue(world.catalogue(), "guides", WorldJson::array())) {
         long count = 0;
-        for (const WorldJson* offer : offers) count += worldText(offer->value("guide", WorldJson())) == worldText(guide["id"]);
+        for (const WorldJson* offer : offers)
+            count += worldText(worldValue(*offer, "guide", WorldJson())) == worldText(guide["id"]);
         if (count == 0) continue;
         OfferFilter own;
         own.guide = worldText(guide["id"]);
         const std::string id = worldText(guide["id"]);
-        guides.push_back({{"id", guide["id"]}, {"username", guide["name"]}, {"job", guide.value("job", std::string())},
-                          {"offers_count", static_cast<long>(worldOffers(world, own).size())}, {"newbie", false},
+        guides.push_back({{"id", guide["id"]},
+                          {"username", guide["name"]},
+                          {"job", worldValue(guide, "job", std::string())},
+                          {"offers_count", static_cast<long>(worldOffers(world, own).size())},
+                          {"newbie", false},
                           {"kozuna_guide", true},
-                          {"profile_image_urls", {{"small", worldAddressMark("/photos/offers/guide_" + id + "_s.png")},
-                                                  {"large", worldAddressMark("/photos/offers/guide_" + id + "_l.png")}}}});
+                          {"profile_image_urls",
+                           {{"small", worldAddressMark("/photos/offers/guide_" + id + "_s.png")},
+                            {"large", worldAddressMark("/photos/offers/guide_" + id + "_l.png")}}}});
     }
     return guides;
 }
@@ -169,12 +179,12 @@ WorldJson foundGuides(const FixtureWorld& world, const std::vector<const WorldJs
 WorldJson suggestions(const FixtureWorld& world, const std::vector<const WorldJson*>& offers, const std::string& words) {
     WorldJson queries = WorldJson::array();
     if (words.empty()) {
-        for (const auto& city : world.catalogue().value("cities", WorldJson::array()))
-            if (city.value("popular", false) && queries.size() < 3) queries.push_back(city["name"]);
+        for (const auto& city : worldValue(world.catalogue(), "cities", WorldJson::array()))
+            if (worldValue(city, "popular", false) && queries.size() < 3) queries.push_back(city["name"]);
         return queries;
     }
     for (const WorldJson* offer : offers)
-        for (const auto& tag : offer->value("tags", WorldJson::array())) {
+        for (const auto& tag : worldValue(*offer, "tags", WorldJson::array())) {
             // A tag the query already asks for narrows nothing.
             if (holds(words, tag.get<std::string>())) continue;
             WorldJson query = words + " " + tag.get<std::string>();

@@ -30,7 +30,7 @@ WorldJson travellerAccountID(const FixtureWorld& world) {
 std::string travellerName(const FixtureWorld& world, const std::string& id) {
     const WorldJson* account = world.accountEntry(id);
     if (!account || !account->is_object() || !account->contains("user") || !(*account)["user"].is_object()) return {};
-    return (*account)["user"].value("username", std::string());
+    return worldValue((*account)["user"], "username", std::string());
 }
 
 WorldJson travellerSignInRequired() { return travellerRefusal(401, "로그인이 필요합니다."); }

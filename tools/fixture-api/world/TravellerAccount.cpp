@@ -29,21 +29,21 @@ WorldJson& mutableAccount(FixtureWorld& world) {
 // the API client of the phone, the user with the profile's counts.
 WorldJson renderSession(const FixtureWorld& world) {
     const WorldJson& held = account(world);
-    const WorldJson device = held.value("device", WorldJson::object());
-    WorldJson user = held.value("user", WorldJson::object());
-    WorldJson client = {{"token", held.value("token", std::string())}};
+    const WorldJson device = worldValue(held, "device", WorldJson::object());
+    WorldJson user = worldValue(held, "user", WorldJson::object());
+    WorldJson client = {{"token", worldValue(held, "token", std::string())}};
     for (const auto& [member, value] : device.items()) client[member] = value;
     user["id"] = travellerAccountID(world);
     client["user_id"] = user["id"];
-    client["push_settings"] = held.value("push_settings", WorldJson::object());
-    user["name"] = user.value("username", std::string());
+    client["push_settings"] = worldValue(held, "push_settings", WorldJson::object());
+    user["name"] = worldValue(user, "username", std::string());
     for (const char* member : {"locale", "timezone_offset"})
         if (device.contains(member)) user[member] = device[member];
     WorldJson linked = WorldJson::array();
-    for (const auto& provider : held.value("linked_accounts", WorldJson::array()))
+    for (const auto& provider : worldValue(held, "linked_accounts", WorldJson::array()))
         linked.push_back({{"provider", provider}, {"provider_app_id", "fixture-" + worldText(provider) + "-app"}});
     user["oauth_providers"] = std::move(linked);
-    user["subscription_settings"] = held.value("subscriptions", WorldJson::object());
+    user["subscription_settings"] = worldValue(held, "subscriptions", WorldJson::object());
     WorldJson body = worldEnvelope({{"api_client", std::move(client)}, {"user", std::move(user)}, {"guide", nullptr}});
     if (const WorldDecoration* counts = world.routes().decoration("session")) (*counts)(body, world);
     return body;
@@ -59,8 +59,8 @@ bool sameEmail(const std::string& a, const std::string& b) {
 }
 
 std::string emailOf(const WorldJson& held) {
-    const WorldJson user = held.is_object() ? held.value("user", WorldJson::object()) : WorldJson::object();
-    return user.is_object() ? user.value("email", std::string()) : std::string();
+    const WorldJson user = held.is_object() ? worldValue(held, "user", WorldJson::object()) : WorldJson::object();
+    return user.is_object() ? worldValue(user, "email", std::string()) : std::string();
 }
 
 // A form flag ("true" or "false"); none when the form does not name it.
@@ -110,8 +110,8 @@ std::optional<WorldJson> logIn(const WorldRequest& request, FixtureWorld& world)
     const auto provider = request.field("provider");
     for (const auto& id : world.accountIDs()) {
         const WorldJson& held = *world.accountEntry(id);
-        if (!held.is_object() || !held.value("user", WorldJson::object()).is_object()) continue;
-        const WorldJson providers = held.value("provider_logins", WorldJson::array());
+        if (!held.is_object() || !worldValue(held, "user", WorldJson::object()).is_object()) continue;
+        const WorldJson providers = worldValue(held, "provider_logins", WorldJson::array());
         // The address first: a password's hash is slow to compare.
         const bool byPassword =
             password && (!email || sameEmail(*email, emailOf(held))) && worldPasswordMatches(held, *password);
@@ -152,15 +152,15 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
         next = std::max(next, std::strtol(id.c_str(), nullptr, 10) + 1);
     }
     const std::string id = std::to_string(next);
-    WorldJson rules = world.catalogue().value("membership", WorldJson::object());
+    WorldJson rules = worldValue(world.catalogue(), "membership", WorldJson::object());
     if (!rules.is_object()) rules = WorldJson::object();
     WorldJson made = {{"token", "fixture-account-" + id + "-token"},
-                      {"verification_code", rules.value("verification_code", std::string())},
+                      {"verification_code", worldValue(rules, "verification_code", std::string())},
                       {"joined", 0},
-                      {"device", rules.value("device", WorldJson::object())},
-                      {"push_settings", rules.value("push_settings", WorldJson::object())},
+                      {"device", worldValue(rules, "device", WorldJson::object())},
+                      {"push_settings", worldValue(rules, "push_settings", WorldJson::object())},
                       {"user", {{"username", *name}, {"email", *email}, {"email_verified", false}, {"phone_verified", false},
-                                {"invite_friend_url", rules.value("invite_link", std::string()) + id}}},
+                                {"invite_friend_url", worldValue(rules, "invite_link", std::string()) + id}}},
                       {"linked_accounts", WorldJson::array()},
                       {"provider_logins", provider ? WorldJson::array({*provider}) : WorldJson::array()},
                       {"subscriptions", WorldJson::object()}};
@@ -171,9 +171,9 @@ std::optional<WorldJson> signUp(const WorldRequest& request, FixtureWorld& world
     world.mutableCatalogue()["accounts"][id] = std::move(made);
     world.viewAccount(id);
     for (const char* domain : {"coupons", "points", "notifications"})
-        for (auto gift : rules.value(domain, WorldJson::array())) {
+        for (auto gift : worldValue(rules, domain, WorldJson::array())) {
             // What greets the new member is of the moment it joined.
-            if (gift.is_object() && gift.value("joined", false)) gift["at"] = static_cast<long>(request.now);
+            if (gift.is_object() && worldValue(gift, "joined", false)) gift["at"] = static_cast<long>(request.now);
             world.mutableCatalogue()[domain].push_back(std::move(gift));
         }
     return renderSession(world);
@@ -193,15 +193,17 @@ std::optional<WorldJson> sendCode(const WorldRequest& request, FixtureWorld& wor
 std::vector<WorldJson> verifiedNumbers(const WorldJson& held) {
     std::vector<WorldJson> numbers;
     if (!held.is_object()) return numbers;
-    const WorldJson user = held.value("user", WorldJson::object());
-    if (user.is_object() && user.value("phone_verified", false) && user.contains("phone")) numbers.push_back(user["phone"]);
-    for (const auto& earlier : held.value("verified_phones", WorldJson::array())) numbers.push_back(earlier);
+    const WorldJson user = worldValue(held, "user", WorldJson::object());
+    if (user.is_object() && worldValue(user, "phone_verified", false) && user.contains("phone"))
+        numbers.push_back(user["phone"]);
+    for (const auto& earlier : worldValue(held, "verified_phones", WorldJson::array())) numbers.push_back(earlier);
     return numbers;
 }
 
 bool samePhone(const WorldJson& a, const WorldJson& b) {
-    return a.is_object() && b.is_object() && worldText(a.value("icc", WorldJson())) == worldText(b.value("icc", WorldJson())) &&
-           worldText(a.value("number", WorldJson())) == worldText(b.value("number", WorldJson()));
+    return a.is_object() && b.is_object() &&
+           worldText(worldValue(a, "icc", WorldJson())) == worldText(worldValue(b, "icc", WorldJson())) &&
+           worldText(worldValue(a, "number", WorldJson())) == worldText(worldValue(b, "number", WorldJson()));
 }
 
 // Whether an account other than the viewed one has verified `phone`.
@@ -223,13 +225,15 @@ bool verifiedElsewhere(const FixtureWorld& world, const WorldJson& phone) {
 // another account has verified.
 std::optional<WorldJson> verifyPhone(const WorldRequest& request, FixtureWorld& world) {
     WorldJson& held = mutableAccount(world);
-    if (!held.contains("pending_phone") || request.field("user[verify_code]") != held.value("verification_code", std::string()))
+    if (!held.contains("pending_phone") ||
+        request.field("user[verify_code]") != worldValue(held, "verification_code", std::string()))
         return worldPasses();
     const WorldJson phone = held["pending_phone"];
     const bool earns = !verifiedElsewhere(world, phone);
     // The catalogue's objects keep their order, so a member added moves the others: the earlier number first.
-    const WorldJson was = held.value("user", WorldJson::object());
-    if (was.is_object() && was.value("phone_verified", false) && was.contains("phone") && !samePhone(was["phone"], phone))
+    const WorldJson was = worldValue(held, "user", WorldJson::object());
+    if (was.is_object() && worldValue(was, "phone_verified", false) && was.contains("phone") &&
+        !samePhone(was["phone"], phone))
         held["verified_phones"].push_back(was["phone"]);
     WorldJson& user = held["user"];
     user["phone"] = phone;

@@ -41,7 +41,7 @@ const WorldJson* membershipCoupon(const FixtureWorld& world, std::string_view ru
 const WorldJson* ruleOf(const FixtureWorld& world, const WorldJson& entry) {
     for (std::string_view rule : kCouponRules)
         if (const WorldJson* coupon = membershipCoupon(world, rule);
-            coupon && worldText(entry.value("coupon_id", WorldJson())) == worldText((*coupon)["coupon_id"]))
+            coupon && worldText(worldValue(entry, "coupon_id", WorldJson())) == worldText((*coupon)["coupon_id"]))
             return coupon;
     return nullptr;
 }
@@ -50,7 +50,7 @@ const WorldJson* ruleOf(const FixtureWorld& world, const WorldJson& entry) {
 // states none joined today.
 long joinedDay(const FixtureWorld& world) {
     const auto account = world.catalogue().find("account");
-    return account != world.catalogue().end() && account->is_object() ? account->value("joined", 0L) : 0L;
+    return account != world.catalogue().end() && account->is_object() ? worldValue(*account, "joined", 0L) : 0L;
 }
 
 // The viewed account's coupons as the box reads them: an entry of a
@@ -64,11 +64,11 @@ std::vector<WorldJson> couponEntries(const FixtureWorld& world) {
         WorldJson coupon = *entry;
         if (!coupon.contains("from") && coupon.contains("review_of"))
             if (const WorldJson* review = world.find("travellerReviews", "reservation", worldText(coupon["review_of"])))
-                coupon["from"] = review->value("day", 0L);
+                coupon["from"] = worldValue(*review, "day", 0L);
         if (const WorldJson* rule = ruleOf(world, coupon)) {
             for (const char* fact : {"code", "title", "description", "amount", "percent"})
                 if (rule->contains(fact)) coupon[fact] = (*rule)[fact];
-            coupon["until"] = coupon.value("from", 0L) + rule->value("days", 0L);
+            coupon["until"] = worldValue(coupon, "from", 0L) + worldValue(*rule, "days", 0L);
         }
         entries.push_back(std::move(coupon));
     }
@@ -78,7 +78,7 @@ std::vector<WorldJson> couponEntries(const FixtureWorld& world) {
 // The trip that applied a coupon of the box; none while it is unused, or
 // once the cancel of the trip gave it back.
 const WorldJson* couponTrip(const FixtureWorld& world, const WorldJson& coupon) {
-    const std::string id = worldText(coupon.value("id", WorldJson()));
+    const std::string id = worldText(worldValue(coupon, "id", WorldJson()));
     const auto trips = world.select("reservations", [&](const WorldJson& trip) {
         return !trip.contains("coupon_returned") && trip.contains("coupon") && worldTextIs(trip["coupon"], id);
     });
@@ -89,7 +89,7 @@ const WorldJson* couponTrip(const FixtureWorld& world, const WorldJson& coupon) 
 long nextCouponID(const FixtureWorld& world) {
     long next = 8300;
     for (const WorldJson* coupon : world.select("coupons", [](const WorldJson&) { return true; }))
-        next = std::max(next, coupon->value("id", 0L) + 1);
+        next = std::max(next, worldValue(*coupon, "id", 0L) + 1);
     return next;
 }
 
@@ -113,9 +113,10 @@ bool holdsCoupon(const FixtureWorld& world, std::string_view rule) {
 }
 
 std::string tripTitle(const FixtureWorld& world, const WorldJson& notification) {
-    const WorldJson* reservation = travellerReservation(world, worldText(notification.value("reservation", WorldJson())));
+    const WorldJson* reservation =
+        travellerReservation(world, worldText(worldValue(notification, "reservation", WorldJson())));
     const WorldJson* offer = reservation ? reservationOffer(world, *reservation) : nullptr;
-    return offer ? offer->value("title", std::string()) : std::string();
+    return offer ? worldValue(*offer, "title", std::string()) : std::string();
 }
 
 WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon);
@@ -123,12 +124,12 @@ std::vector<WorldJson> pointEntries(const FixtureWorld& world);
 WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry);
 
 WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notification, double anchor) {
-    WorldJson card = {{"id", notification["id"]}, {"title", notification.value("title", std::string())}};
-    std::string message = notification.value("message", std::string());
+    WorldJson card = {{"id", notification["id"]}, {"title", worldValue(notification, "title", std::string())}};
+    std::string message = worldValue(notification, "message", std::string());
     if (notification.contains("reservation")) {
         const std::string id = worldText(notification["reservation"]);
         const std::string title = "<b>" + tripTitle(world, notification) + "</b>";
-        if (notification.value("says", std::string()) == "review") {
+        if (worldValue(notification, "says", std::string()) == "review") {
             message = "여행은 즐거우셨나요? " + title + " 후기를 남겨주세요.";
             card["deep_link"] = "koz://reservations/" + id + "/reviews/create";
         } else {
@@ -137,28 +138,29 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
         }
     }
     // What announces an entry is dated as its entry; anything else when it states.
-    WorldJson at = travellerMoment(notification.value("at", WorldJson()), anchor).value_or(0);
-    if (notification.value("joined", false) && !notification.contains("at"))
+    WorldJson at = travellerMoment(worldValue(notification, "at", WorldJson()), anchor).value_or(0);
+    if (worldValue(notification, "joined", false) && !notification.contains("at"))
         at = worldInstantMark(joinedDay(world), "12:00");
     if (notification.contains("coupon")) {
         const std::vector<WorldJson> coupons = couponEntries(world);
         if (const WorldJson* coupon = entryWith(coupons, "id", worldText(notification["coupon"]))) {
             const WorldJson shown = renderCoupon(world, *coupon);
-            message = "<b>" + shown["coupon"]["price"].value("present", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
+            message =
+                "<b>" + worldValue(shown["coupon"]["price"], "present", std::string()) + "</b> 할인 쿠폰이 도착했어요.";
             card["deep_link"] = "koz://coupons";
             at = shown["start_date"];
         }
     } else if (notification.contains("point")) {
         const std::vector<WorldJson> history = pointEntries(world);
         if (const WorldJson* earned = entryWith(history, "id", worldText(notification["point"]))) {
-            message = "<b>" + worldGroupedNumber(earned->value("point", 0L)) + " 포인트</b>가 적립되었습니다.";
+            message = "<b>" + worldGroupedNumber(worldValue(*earned, "point", 0L)) + " 포인트</b>가 적립되었습니다.";
             at = renderPointRow(world, *earned)["created_at"];
         }
     }
     card["message"] = message;
     card["created_at"] = std::move(at);
     if (notification.contains("fresh")) card["fresh"] = notification["fresh"];
-    card["unread"] = notification.value("unread", false);
+    card["unread"] = worldValue(notification, "unread", false);
     if (notification.contains("web_link")) card["web_link"] = notification["web_link"];
     return card;
 }
@@ -168,13 +170,13 @@ WorldJson renderNotification(const FixtureWorld& world, const WorldJson& notific
 std::optional<WorldJson> notifications(const WorldRequest& request, FixtureWorld& world) {
     auto all = world.select("notifications", [](const WorldJson&) { return true; });
     std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
-        return a->value("id", 0L) > b->value("id", 0L);
+        return worldValue(*a, "id", 0L) > worldValue(*b, "id", 0L);
     });
     const long before = request.field("which") == "before" ? request.number("flag_id", 0) : 0;
     WorldJson listed = WorldJson::array();
     long left = 0;
     for (const WorldJson* notification : all) {
-        if (before && notification->value("id", 0L) >= before) continue;
+        if (before && worldValue(*notification, "id", 0L) >= before) continue;
         if (static_cast<long>(listed.size()) < kNotificationsPerPage) listed.push_back(renderNotification(world, *notification, travellerAnchor(world, request.now)));
         else ++left;
     }
@@ -183,7 +185,7 @@ std::optional<WorldJson> notifications(const WorldRequest& request, FixtureWorld
 
 std::optional<WorldJson> readNotification(const WorldRequest& request, FixtureWorld& world) {
     for (auto& notification : world.mutableCatalogue()["notifications"])
-        if (worldText(notification.value("id", WorldJson())) == request.segments.at(0)) {
+        if (worldText(worldValue(notification, "id", WorldJson())) == request.segments.at(0)) {
             notification["unread"] = false;
             return worldEnvelope({{"id", notification["id"]}, {"unread", false}});
         }
@@ -191,18 +193,19 @@ std::optional<WorldJson> readNotification(const WorldRequest& request, FixtureWo
 }
 
 std::optional<WorldJson> newNotifications(const WorldRequest&, FixtureWorld& world) {
-    const bool unread = !world.select("notifications", [](const WorldJson& n) { return n.value("unread", false); }).empty();
+    const bool unread =
+        !world.select("notifications", [](const WorldJson& n) { return worldValue(n, "unread", false); }).empty();
     return worldEnvelope({{"new_exists", unread}});
 }
 
 bool couponUsable(const FixtureWorld& world, const WorldJson& coupon) {
-    return !couponTrip(world, coupon) && coupon.value("until", 0L) >= 0 && coupon.value("from", 0L) <= 0;
+    return !couponTrip(world, coupon) && worldValue(coupon, "until", 0L) >= 0 && worldValue(coupon, "from", 0L) <= 0;
 }
 
 // A coupon's value: an amount in won, or a share of the price.
 WorldJson couponPrice(const WorldJson& coupon) {
     if (coupon.contains("percent")) return {{"present", worldText(coupon["percent"]) + "%"}};
-    const long amount = coupon.value("amount", 0L);
+    const long amount = worldValue(coupon, "amount", 0L);
     WorldJson price = worldPrice(amount);
     price["present"] = worldGroupedNumber(amount) + "원";
     return price;
@@ -213,20 +216,21 @@ WorldJson couponPrice(const WorldJson& coupon) {
 WorldJson renderCoupon(const FixtureWorld& world, const WorldJson& coupon) {
     const WorldJson* trip = couponTrip(world, coupon);
     WorldJson card = {{"id", coupon["id"]},
-                      {"coupon_id", coupon.value("coupon_id", 0L)},
-                      {"code", coupon.value("code", std::string())},
+                      {"coupon_id", worldValue(coupon, "coupon_id", 0L)},
+                      {"code", worldValue(coupon, "code", std::string())},
                       {"user_id", travellerAccountID(world)},
                       {"used", trip != nullptr},
-                      {"expired", coupon.value("until", 0L) < 0},
-                      {"start_date", worldInstantMark(coupon.value("from", 0L), "00:00")},
-                      {"end_date", worldInstantMark(coupon.value("until", 0L), "23:59")}};
+                      {"expired", worldValue(coupon, "until", 0L) < 0},
+                      {"start_date", worldInstantMark(worldValue(coupon, "from", 0L), "00:00")},
+                      {"end_date", worldInstantMark(worldValue(coupon, "until", 0L), "23:59")}};
     if (trip) {
         const WorldJson* offer = reservationOffer(world, *trip);
         card["reservation_id"] = (*trip)["id"];
-        card["used_title"] = offer ? offer->value("title", std::string()) : std::string();
+        card["used_title"] = offer ? worldValue(*offer, "title", std::string()) : std::string();
         card["used_at"] = travellerPaidAt(*trip);
     }
-    WorldJson about = {{"id", coupon.value("coupon_id", 0L)}, {"title", coupon.value("title", std::string())},
+    WorldJson about = {{"id", worldValue(coupon, "coupon_id", 0L)},
+                       {"title", worldValue(coupon, "title", std::string())},
                        {"price", couponPrice(coupon)}};
     if (coupon.contains("description")) about["description"] = coupon["description"];
     card["coupon"] = std::move(about);
@@ -279,8 +283,9 @@ struct PointLedger {
 // How many days points a cancel gives back stay usable (the membership's
 // "refunded_points"); a world stating none keeps them a year.
 long refundedPointsDays(const FixtureWorld& world) {
-    const WorldJson rule = world.catalogue().value("membership", WorldJson::object()).value("refunded_points", WorldJson());
-    return rule.is_object() ? rule.value("days", 365L) : 365L;
+    const WorldJson rule =
+        worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "refunded_points", WorldJson());
+    return rule.is_object() ? worldValue(rule, "days", 365L) : 365L;
 }
 
 // The points' history: the amounts of the catalogue (the sign-up's on the
@@ -291,17 +296,18 @@ std::vector<WorldJson> pointEntries(const FixtureWorld& world) {
     std::vector<WorldJson> entries;
     for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; })) {
         entries.push_back(*entry);
-        if (entry->value("joined", false)) entries.back()["day"] = joinedDay(world);
+        if (worldValue(*entry, "joined", false)) entries.back()["day"] = joinedDay(world);
     }
-    for (const WorldJson* trip : world.select("reservations", [](const WorldJson& trip) { return trip.value("point", 0L) > 0; })) {
+    for (const WorldJson* trip :
+         world.select("reservations", [](const WorldJson& trip) { return worldValue(trip, "point", 0L) > 0; })) {
         const WorldJson* offer = reservationOffer(world, *trip);
-        const std::string title = offer ? offer->value("title", std::string()) : std::string();
-        const long id = trip->value("id", 0L);
-        const long amount = trip->value("point", 0L);
+        const std::string title = offer ? worldValue(*offer, "title", std::string()) : std::string();
+        const long id = worldValue(*trip, "id", 0L);
+        const long amount = worldValue(*trip, "point", 0L);
         entries.push_back({{"id", 1000000 + id}, {"kind", "사용"}, {"title", title + " 예약"}, {"point", -amount},
-                           {"day", trip->value("booked", 0L)}, {"reservation_id", (*trip)["id"]}});
+                           {"day", worldValue(*trip, "booked", 0L)}, {"reservation_id", (*trip)["id"]}});
         if (trip->contains("points_returned")) {
-            const long day = trip->value("points_returned", 0L);
+            const long day = worldValue(*trip, "points_returned", 0L);
             entries.push_back({{"id", 2000000 + id}, {"kind", "적립"}, {"title", title + " 예약 취소"}, {"point", amount},
                                {"day", day}, {"until", day + refundedPointsDays(world)}});
         }
@@ -314,7 +320,7 @@ PointLedger pointLedger(const FixtureWorld& world) {
     std::vector<const WorldJson*> entries;
     for (const WorldJson& entry : history) entries.push_back(&entry);
     std::stable_sort(entries.begin(), entries.end(), [](const WorldJson* a, const WorldJson* b) {
-        return a->value("day", 0L) < b->value("day", 0L);
+        return worldValue(*a, "day", 0L) < worldValue(*b, "day", 0L);
     });
     struct Lot {
         long left;
@@ -326,10 +332,11 @@ PointLedger pointLedger(const FixtureWorld& world) {
         std::erase_if(lots, [&](const Lot& lot) { return lot.until < day; });
     };
     for (const WorldJson* entry : entries) {
-        expireBefore(entry->value("day", 0L));
-        const long amount = entry->value("point", 0L);
+        expireBefore(worldValue(*entry, "day", 0L));
+        const long amount = worldValue(*entry, "point", 0L);
         if (amount > 0) {
-            lots.push_back({amount, entry->contains("until") ? entry->value("until", 0L) : std::numeric_limits<long>::max()});
+            lots.push_back({amount, entry->contains("until") ? worldValue(*entry, "until", 0L)
+                                                             : std::numeric_limits<long>::max()});
             continue;
         }
         long spent = -amount;
@@ -354,13 +361,16 @@ PointLedger pointLedger(const FixtureWorld& world) {
 
 // An entry of the points' history as the history and the trip it paid both carry it.
 WorldJson renderPointRow(const FixtureWorld& world, const WorldJson& entry) {
-    WorldJson row = {{"id", entry["id"]}, {"user_id", travellerAccountID(world)}, {"template_type", entry.value("kind", std::string())},
-                     {"title", entry.value("title", std::string())}, {"point", entry.value("point", 0L)},
-                     {"created_at", worldInstantMark(entry.value("day", 0L), "12:00")}};
+    WorldJson row = {{"id", entry["id"]},
+                     {"user_id", travellerAccountID(world)},
+                     {"template_type", worldValue(entry, "kind", std::string())},
+                     {"title", worldValue(entry, "title", std::string())},
+                     {"point", worldValue(entry, "point", 0L)},
+                     {"created_at", worldInstantMark(worldValue(entry, "day", 0L), "12:00")}};
     if (entry.contains("reservation_id")) row["reservation_id"] = entry["reservation_id"];
     if (entry.contains("until")) {
         row["start_date"] = row["created_at"];
-        row["end_date"] = worldInstantMark(entry.value("until", 0L), "23:59");
+        row["end_date"] = worldInstantMark(worldValue(entry, "until", 0L), "23:59");
     }
     return row;
 }
@@ -371,7 +381,7 @@ std::optional<WorldJson> points(const WorldRequest& request, FixtureWorld& world
     std::vector<const WorldJson*> all;
     for (const WorldJson& entry : history) all.push_back(&entry);
     std::stable_sort(all.begin(), all.end(), [](const WorldJson* a, const WorldJson* b) {
-        return a->value("day", 0L) > b->value("day", 0L);
+        return worldValue(*a, "day", 0L) > worldValue(*b, "day", 0L);
     });
     std::vector<WorldJson> rows;
     for (const WorldJson* entry : all) rows.push_back(renderPointRow(world, *entry));
@@ -385,8 +395,9 @@ std::string inviterOf(const FixtureWorld& world, const std::string& code) {
     if (code.empty()) return {};
     for (const auto& id : world.accountIDs()) {
         const WorldJson* held = world.accountEntry(id);
-        const WorldJson user = held && held->is_object() ? held->value("user", WorldJson::object()) : WorldJson::object();
-        if (user.is_object() && user.value("invite_friend_url", std::string()).ends_with("/" + code)) return id;
+        const WorldJson user =
+            held && held->is_object() ? worldValue(*held, "user", WorldJson::object()) : WorldJson::object();
+        if (user.is_object() && worldValue(user, "invite_friend_url", std::string()).ends_with("/" + code)) return id;
     }
     return {};
 }
@@ -395,20 +406,21 @@ std::string inviterOf(const FixtureWorld& world, const std::string& code) {
 // invited (its "invitation_points"), earned today, once for each friend;
 // the viewed account stays the friend.
 void grantInvitationPoints(FixtureWorld& world, const std::string& inviter) {
-    const WorldJson rule = world.catalogue().value("membership", WorldJson::object()).value("invitation_points", WorldJson());
+    const WorldJson rule =
+        worldValue(worldValue(world.catalogue(), "membership", WorldJson::object()), "invitation_points", WorldJson());
     if (!rule.is_object()) return;
     const std::string friendID = world.viewedAccount();
     if (world.accountFind(inviter, "points", "invited", friendID)) return;
     world.viewAccount(inviter);
     long next = 9100;
     for (const WorldJson* entry : world.select("points", [](const WorldJson&) { return true; }))
-        next = std::max(next, entry->value("id", 0L) + 1);
+        next = std::max(next, worldValue(*entry, "id", 0L) + 1);
     world.mutableCatalogue()["points"].push_back({{"id", next},
                                                    {"kind", "적립"},
-                                                   {"title", rule.value("title", std::string())},
-                                                   {"point", rule.value("amount", 0L)},
+                                                   {"title", worldValue(rule, "title", std::string())},
+                                                   {"point", worldValue(rule, "amount", 0L)},
                                                    {"day", 0},
-                                                   {"until", rule.value("days", 0L)},
+                                                   {"until", worldValue(rule, "days", 0L)},
                                                    {"invited", friendID}});
     world.viewAccount(friendID);
 }
@@ -424,7 +436,7 @@ std::optional<WorldJson> redeemInvitation(const WorldRequest& request, FixtureWo
     if (inviter == world.viewedAccount()) return travellerRefusal(422, "본인의 초대 코드는 사용할 수 없습니다.");
     const auto account = world.catalogue().find("account");
     const bool verified = account != world.catalogue().end() && account->is_object() && account->contains("user") &&
-                          (*account)["user"].is_object() && (*account)["user"].value("phone_verified", false);
+                          (*account)["user"].is_object() && worldValue((*account)["user"], "phone_verified", false);
     if (!verified) return travellerRefusal(422, "휴대폰 인증을 완료해야 친구 초대 혜택을 받을 수 있습니다.");
     if (holdsCoupon(world, "invitation_coupon")) return travellerRefusal(422, "이미 친구 초대 혜택을 받으셨습니다.");
     grantCoupon(world, "invitation_coupon", WorldJson::object());
@@ -465,13 +477,14 @@ std::optional<WorldJson> travellerAppliedCoupon(const FixtureWorld& world, const
 
 long travellerCouponAmount(const FixtureWorld& world, const WorldJson& reservation) {
     const auto applied = travellerAppliedCoupon(world, reservation);
-    return applied ? (*applied)["coupon"]["price"].value("krw_amount", 0L) : 0L;
+    return applied ? worldValue((*applied)["coupon"]["price"], "krw_amount", 0L) : 0L;
 }
 
 std::optional<WorldJson> travellerAppliedPoints(const FixtureWorld& world, const WorldJson& reservation) {
-    if (reservation.value("point", 0L) <= 0) return std::nullopt;
+    if (worldValue(reservation, "point", 0L) <= 0) return std::nullopt;
     for (const WorldJson& entry : pointEntries(world))
-        if (entry.value("point", 0L) < 0 && worldText(entry.value("reservation_id", WorldJson())) == worldText(reservation["id"]))
+        if (worldValue(entry, "point", 0L) < 0 &&
+            worldText(worldValue(entry, "reservation_id", WorldJson())) == worldText(reservation["id"]))
             return renderPointRow(world, entry);
     return std::nullopt;
 }

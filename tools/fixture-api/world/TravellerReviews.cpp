@@ -12,7 +12,7 @@ namespace {
 // The words a review may pick, by what was booked.
 WorldJson reviewKeywords(const WorldJson* offer) {
     WorldJson words = WorldJson::array({{{"offer_type", "guide"}, {"words", {"친절해요", "설명이 자세해요", "시간을 잘 지켜요"}}}});
-    const std::string category = offer ? offer->value("category", std::string()) : std::string();
+    const std::string category = offer ? worldValue(*offer, "category", std::string()) : std::string();
     if (category == "lodging") words.push_back({{"offer_type", "lodging"}, {"words", {"깨끗해요", "위치가 좋아요"}}});
     else if (category == "ticket") words.push_back({{"offer_type", "ticket"}, {"words", {"입장이 편해요", "가격이 좋아요"}}});
     else words.push_back({{"offer_type", "tour"}, {"words", {"코스가 알차요", "사진이 잘 나와요"}}});
@@ -55,8 +55,8 @@ std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& 
     WorldJson* written = nullptr;
     long next = 7701;
     for (auto& review : reviews) {
-        next = std::max(next, review.value("id", 0L) + 2);
-        if (worldText(review.value("reservation", WorldJson())) == worldText(id)) written = &review;
+        next = std::max(next, worldValue(review, "id", 0L) + 2);
+        if (worldText(worldValue(review, "reservation", WorldJson())) == worldText(id)) written = &review;
     }
     if (written && written->contains("reply")) return travellerRefusal(422, "가이드가 답변한 후기는 수정할 수 없습니다.");
     const std::string message = request.field("message").value_or("");
@@ -92,12 +92,12 @@ std::optional<WorldJson> deleteReview(const WorldRequest& request, FixtureWorld&
     const std::string id = worldText((*reservation)["id"]);
     // The coupon the review earned stays in the box, from the day the review gave it.
     for (auto& coupon : world.mutableCatalogue()["coupons"])
-        if (worldText(coupon.value("review_of", WorldJson())) == id && !coupon.contains("from"))
-            coupon["from"] = review->value("day", 0L);
+        if (worldText(worldValue(coupon, "review_of", WorldJson())) == id && !coupon.contains("from"))
+            coupon["from"] = worldValue(*review, "day", 0L);
     auto& reviews = world.mutableCatalogue()["travellerReviews"];
     WorldJson kept = WorldJson::array();
     for (auto& entry : reviews)
-        if (worldText(entry.value("reservation", WorldJson())) != id) kept.push_back(std::move(entry));
+        if (worldText(worldValue(entry, "reservation", WorldJson())) != id) kept.push_back(std::move(entry));
     reviews = std::move(kept);
     return worldEnvelope(WorldJson::object());
 }
@@ -107,10 +107,11 @@ std::optional<WorldJson> deleteReview(const WorldRequest& request, FixtureWorld&
 std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world, const std::optional<std::string>& offerID) {
     auto trips = world.select("reservations", [&](const WorldJson& trip) {
         return tripListOf(trip) == "finished" && !reservationReview(world, trip) &&
-               (!offerID || worldText(trip.value("offer", WorldJson())) == *offerID);
+               (!offerID || worldText(worldValue(trip, "offer", WorldJson())) == *offerID);
     });
-    std::stable_sort(trips.begin(), trips.end(),
-                     [](const WorldJson* a, const WorldJson* b) { return a->value("begin", 0L) > b->value("begin", 0L); });
+    std::stable_sort(trips.begin(), trips.end(), [](const WorldJson* a, const WorldJson* b) {
+        return worldValue(*a, "begin", 0L) > worldValue(*b, "begin", 0L);
+    });
     return trips;
 }
 

@@ -14,24 +14,26 @@ WorldJson* roomOf(FixtureWorld& world, const std::string& id) {
     auto& rooms = world.mutableCatalogue()["rooms"];
     if (!rooms.is_array()) return nullptr;
     for (auto& room : rooms)
-        if (room.value("id", std::string()) == id) return &room;
+        if (worldValue(room, "id", std::string()) == id) return &room;
     return nullptr;
 }
 
 // A room's traveller member is the account whose room it is, its id the account's.
 std::string memberOf(const FixtureWorld& world, const WorldJson& room, const WorldJson& message) {
-    return message.value("from", std::string()) == "traveller" ? world.viewedAccount()
-                                                                 : worldText(room.value("guide", WorldJson()));
+    return worldValue(message, "from", std::string()) == "traveller" ? world.viewedAccount()
+                                                                 : worldText(worldValue(room, "guide", WorldJson()));
 }
 
 // When a message was written; 0 for a moment the catalogue does not state.
-long writtenAt(const WorldJson& message, double anchor) { return travellerMoment(message.value("at", WorldJson()), anchor).value_or(0); }
+long writtenAt(const WorldJson& message, double anchor) {
+    return travellerMoment(worldValue(message, "at", WorldJson()), anchor).value_or(0);
+}
 
 // The latest message of `from` ("guide", "traveller"); 0 when it wrote none.
 long lastWrittenBy(const WorldJson& room, const std::string& from, double anchor) {
     long last = 0;
-    for (const auto& message : room.value("messages", WorldJson::array()))
-        if (message.value("from", std::string()) == from) last = std::max(last, writtenAt(message, anchor));
+    for (const auto& message : worldValue(room, "messages", WorldJson::array()))
+        if (worldValue(message, "from", std::string()) == from) last = std::max(last, writtenAt(message, anchor));
     return last;
 }
 
@@ -39,50 +41,52 @@ long lastWrittenBy(const WorldJson& room, const std::string& from, double anchor
 // to the guide's own last message. The traveller's messages since then are
 // unread until the guide's read mark comes.
 long guideReadAt(const WorldJson& room, double anchor) {
-    const long stated = travellerMoment(room.value("guideRead", WorldJson()), anchor).value_or(0);
+    const long stated = travellerMoment(worldValue(room, "guideRead", WorldJson()), anchor).value_or(0);
     return std::max(stated, lastWrittenBy(room, "guide", anchor));
 }
 
 // Up to when the traveller has read the room: opening it or writing in it
 // reads it whole.
 long travellerReadAt(const WorldJson& room, double anchor) {
-    const long stated = travellerMoment(room.value("read", WorldJson()), anchor).value_or(0);
+    const long stated = travellerMoment(worldValue(room, "read", WorldJson()), anchor).value_or(0);
     return std::max(stated, lastWrittenBy(room, "traveller", anchor));
 }
 
 WorldJson renderMessage(const FixtureWorld& world, const WorldJson& room, const WorldJson& message, double anchor) {
-    return {{"id", message.value("id", std::string())}, {"room_id", room.value("id", std::string())},
+    return {{"id", worldValue(message, "id", std::string())}, {"room_id", worldValue(room, "id", std::string())},
             {"member_id", memberOf(world, room, message)}, {"content_type", "talk"},
-            {"created_at", writtenAt(message, anchor)}, {"content", message.value("text", std::string())}};
+            {"created_at", writtenAt(message, anchor)}, {"content", worldValue(message, "text", std::string())}};
 }
 
 // A room as the list and the chat head it; `room` without messages is a
 // room not yet persisted (a guide asked about for the first time).
 WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double anchor) {
-    const WorldJson* guide = world.find("guides", "id", worldText(room.value("guide", WorldJson())));
-    const WorldJson messages = room.value("messages", WorldJson::array());
+    const WorldJson* guide = world.find("guides", "id", worldText(worldValue(room, "guide", WorldJson())));
+    const WorldJson messages = worldValue(room, "messages", WorldJson::array());
     const bool persisted = !messages.empty();
     WorldJson traveller = {{"id", persisted ? world.viewedAccount() : ""}, {"closed", false}, {"has_new_message", false},
                            {"user", {{"id", travellerAccountID(world)}, {"username", travellerName(world, world.viewedAccount())}}}};
-    WorldJson other = {{"id", persisted ? worldText(room.value("guide", WorldJson())) : ""}, {"closed", false},
+    WorldJson other = {{"id", persisted ? worldText(worldValue(room, "guide", WorldJson())) : ""}, {"closed", false},
                        {"has_new_message", false},
-                       {"user", {{"id", room.value("guide", WorldJson())},
-                                 {"username", guide ? guide->value("name", std::string()) : std::string()},
+                       {"user", {{"id", worldValue(room, "guide", WorldJson())},
+                                 {"username", guide ? worldValue(*guide, "name", std::string()) : std::string()},
                                  {"timezone_offset", worldGuideTimezoneOffset(world, guide)}}}};
-    WorldJson card = {{"id", room.value("id", std::string())}, {"persisted", persisted}, {"guide_id", room.value("guide", WorldJson())}};
+    WorldJson card = {{"id", worldValue(room, "id", std::string())},
+                      {"persisted", persisted},
+                      {"guide_id", worldValue(room, "guide", WorldJson())}};
     if (persisted) {
         const WorldJson& last = messages.back();
         card["current_chatted_at"] = writtenAt(last, anchor);
-        card["current_chatted_message"] = last.value("text", std::string());
+        card["current_chatted_message"] = worldValue(last, "text", std::string());
         const long read = travellerReadAt(room, anchor);
         traveller["checked_at"] = read;
         // What the guide wrote since the traveller last read the room.
         traveller["has_new_message"] = lastWrittenBy(room, "guide", anchor) > read;
         other["checked_at"] = guideReadAt(room, anchor);
     }
-    for (const auto& trip : room.value("trips", WorldJson::array()))
+    for (const auto& trip : worldValue(room, "trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip));
-            reservation && reservation->value("status", std::string()) == "confirm")
+            reservation && worldValue(*reservation, "status", std::string()) == "confirm")
             card["reservation_status"] = "confirmed";
     card["members"] = WorldJson::array({std::move(traveller), std::move(other)});
     return card;
@@ -91,9 +95,9 @@ WorldJson renderRoom(const FixtureWorld& world, const WorldJson& room, double an
 // The room, its messages newest first and the trips booked with its guide.
 WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, double anchor) {
     WorldJson messages = WorldJson::array(), trips = WorldJson::array();
-    for (const auto& message : room.value("messages", WorldJson::array()))
+    for (const auto& message : worldValue(room, "messages", WorldJson::array()))
         messages.insert(messages.begin(), renderMessage(world, room, message, anchor));
-    for (const auto& trip : room.value("trips", WorldJson::array()))
+    for (const auto& trip : worldValue(room, "trips", WorldJson::array()))
         if (const WorldJson* reservation = travellerReservation(world, worldText(trip))) {
             const WorldJson card = renderTripCard(world, *reservation);
             trips.push_back({{"id", card["id"]}, {"user_id", travellerAccountID(world)}, {"status", card["status"]},
@@ -103,7 +107,8 @@ WorldJson renderRoomDetail(const FixtureWorld& world, const WorldJson& room, dou
 }
 
 std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world) {
-    auto listed = world.select("rooms", [](const WorldJson& room) { return !room.value("messages", WorldJson::array()).empty(); });
+    auto listed = world.select(
+        "rooms", [](const WorldJson& room) { return !worldValue(room, "messages", WorldJson::array()).empty(); });
     WorldJson cards = WorldJson::array();
     // The catalogue lists the rooms as their chats last moved, latest first; a
     // room written in moves to the front.
@@ -113,7 +118,7 @@ std::optional<WorldJson> rooms(const WorldRequest& request, FixtureWorld& world)
 
 std::optional<WorldJson> room(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* found = roomOf(world, request.segments.at(0));
-    if (!found || found->value("messages", WorldJson::array()).empty()) return std::nullopt;
+    if (!found || worldValue(*found, "messages", WorldJson::array()).empty()) return std::nullopt;
     return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
 }
 
@@ -130,18 +135,19 @@ std::optional<WorldJson> inspectRoom(const WorldRequest& request, FixtureWorld& 
 WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string& text, double at,
                          const char* from = "traveller") {
     long serial = 91000;
-    for (const auto& other : world.catalogue().value("rooms", WorldJson::array()))
-        for (const auto& message : other.value("messages", WorldJson::array()))
-            serial = std::max(serial, std::strtol(message.value("id", std::string("0")).c_str(), nullptr, 10) + 1);
+    for (const auto& other : worldValue(world.catalogue(), "rooms", WorldJson::array()))
+        for (const auto& message : worldValue(other, "messages", WorldJson::array()))
+            serial =
+                std::max(serial, std::strtol(worldValue(message, "id", std::string("0")).c_str(), nullptr, 10) + 1);
     room["messages"].push_back({{"id", std::to_string(serial)}, {"from", from},
                                 {"at", static_cast<long>(std::floor(at))}, {"text", text}});
     // The room written in leads the list.
     auto& all = world.mutableCatalogue()["rooms"];
-    const std::string id = room.value("id", std::string());
+    const std::string id = worldValue(room, "id", std::string());
     WorldJson moved = room;
     WorldJson kept = WorldJson::array({moved});
     for (auto& other : all)
-        if (other.value("id", std::string()) != id) kept.push_back(std::move(other));
+        if (worldValue(other, "id", std::string()) != id) kept.push_back(std::move(other));
     all = std::move(kept);
     return all.front();
 }
@@ -154,11 +160,11 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
     WorldJson* found = nullptr;
     for (auto& entry : world.mutableCatalogue()["rooms"])
-        if (worldText(entry.value("guide", WorldJson())) == guide) found = &entry;
+        if (worldText(worldValue(entry, "guide", WorldJson())) == guide) found = &entry;
     if (!found) {
         long next = 700;
-        for (const auto& entry : world.catalogue().value("rooms", WorldJson::array()))
-            next = std::max(next, std::strtol(entry.value("id", std::string("0")).c_str(), nullptr, 10));
+        for (const auto& entry : worldValue(world.catalogue(), "rooms", WorldJson::array()))
+            next = std::max(next, std::strtol(worldValue(entry, "id", std::string("0")).c_str(), nullptr, 10));
         world.mutableCatalogue()["rooms"].push_back(
             {{"id", std::to_string(next + 1)}, {"guide", std::stol(guide)}, {"messages", WorldJson::array()}});
         found = &world.mutableCatalogue()["rooms"].back();
@@ -196,7 +202,7 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
     auto& all = world.mutableCatalogue()["rooms"];
     WorldJson kept = WorldJson::array();
     for (auto& other : all)
-        if (other.value("id", std::string()) != request.segments.at(0)) kept.push_back(std::move(other));
+        if (worldValue(other, "id", std::string()) != request.segments.at(0)) kept.push_back(std::move(other));
     all = std::move(kept);
     return rooms(request, world);
 }
@@ -210,15 +216,16 @@ bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, con
                                 ? payload["message"]
                                 : payload;
     WorldJson* room = roomOf(world, roomID);
-    if (!room || !data.is_object() || data.value("member_id", std::string()) != worldText(room->value("guide", WorldJson())))
+    if (!room || !data.is_object() ||
+        worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
         return false;
-    const WorldJson at = data.value(event == "check" ? "checked_at" : "created_at", WorldJson());
+    const WorldJson at = worldValue(data, event == "check" ? "checked_at" : "created_at", WorldJson());
     if (!at.is_number()) return false;
     if (event == "check") {
         (*room)["guideRead"] = static_cast<long>(std::floor(at.get<double>()));
         return true;
     }
-    if (event == "message" && data.value("content", WorldJson()).is_string()) {
+    if (event == "message" && worldValue(data, "content", WorldJson()).is_string()) {
         appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
         return true;
     }

@@ -53,16 +53,18 @@ bool awaitsConfirmation(const std::string& status) {
     return status == "wait_payment" || status == "wait_confirm" || status == "wait_invoice" || status == "temp";
 }
 
-long tripBegin(const WorldJson& reservation) { return reservation.value("begin", 0L); }
-long tripEnd(const WorldJson& reservation) { return tripBegin(reservation) + std::max(1L, reservation.value("days", 1L)) - 1; }
+long tripBegin(const WorldJson& reservation) { return worldValue(reservation, "begin", 0L); }
+long tripEnd(const WorldJson& reservation) {
+    return tripBegin(reservation) + std::max(1L, worldValue(reservation, "days", 1L)) - 1;
+}
 
 std::string reservationType(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
-    const std::string category = offer ? offer->value("category", std::string()) : std::string();
+    const std::string category = offer ? worldValue(*offer, "category", std::string()) : std::string();
     if (category == "ticket")
-        return reservation.value("delivery", false) ? "DeliveryTicketReservation" : "ETicketReservation";
+        return worldValue(reservation, "delivery", false) ? "DeliveryTicketReservation" : "ETicketReservation";
     if (category == "lodging") return "LodgingReservation";
     for (const WorldJson* deal : worldCategoriesOf(world, "hotdeal"))
-        if (deal->value("code", std::string()) == category) return "HotdealReservation";
+        if (worldValue(*deal, "code", std::string()) == category) return "HotdealReservation";
     return "TourReservation";
 }
 
@@ -90,7 +92,7 @@ struct TripOrder {
     long total = 0;
 };
 
-bool isStay(const WorldJson* offer) { return offer && offer->value("category", std::string()) == "lodging"; }
+bool isStay(const WorldJson* offer) { return offer && worldValue(*offer, "category", std::string()) == "lodging"; }
 
 // The options of its offer a trip names ("orders": option and quantity),
 // each at the option's own price or else the offer's; a trip naming none
@@ -99,24 +101,27 @@ bool isStay(const WorldJson* offer) { return offer && offer->value("category", s
 // and meals are no headcount; the total is what the lines add up to.
 TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
     TripOrder order;
-    const long price = offer ? offer->value("price", 0L) : 0L;
-    const WorldJson options = offer ? offer->value("options", WorldJson::array()) : WorldJson::array();
-    const WorldJson named = reservation.value("orders", WorldJson::array());
+    const long price = offer ? worldValue(*offer, "price", 0L) : 0L;
+    const WorldJson options = offer ? worldValue(*offer, "options", WorldJson::array()) : WorldJson::array();
+    const WorldJson named = worldValue(reservation, "orders", WorldJson::array());
     for (const auto& item : named.is_array() ? named : WorldJson::array()) {
-        const long quantity = item.is_object() ? item.value("quantity", 0L) : 0L;
+        const long quantity = item.is_object() ? worldValue(item, "quantity", 0L) : 0L;
         if (quantity <= 0 || !options.is_array()) continue;
         for (const auto& option : options) {
-            if (!option.is_object() || worldText(option.value("id", WorldJson())) != worldText(item.value("option", WorldJson())))
+            if (!option.is_object() ||
+                worldText(worldValue(option, "id", WorldJson())) != worldText(worldValue(item, "option", WorldJson())))
                 continue;
-            order.lines.push_back({option["id"], option.value("title", std::string()), option.value("group", std::string("room")),
-                                   option.value("price", price), quantity});
+            order.lines.push_back({option["id"], worldValue(option, "title", std::string()),
+                                   worldValue(option, "group", std::string("room")), worldValue(option, "price", price),
+                                   quantity});
             break;
         }
     }
-    order.people = std::max(1L, reservation.value("people", 1L));
+    order.people = std::max(1L, worldValue(reservation, "people", 1L));
     if (order.lines.empty()) {
-        order.lines.push_back({offer ? (*offer)["id"] : WorldJson(0), offer ? offer->value("title", std::string()) : std::string(),
-                               "room", price, order.people});
+        order.lines.push_back({offer ? (*offer)["id"] : WorldJson(0),
+                               offer ? worldValue(*offer, "title", std::string()) : std::string(), "room", price,
+                               order.people});
     } else if (!isStay(offer)) {
         order.people = 0;
         for (const TripLine& line : order.lines) order.people += line.quantity;
@@ -127,7 +132,8 @@ TripOrder tripOrder(const WorldJson& reservation, const WorldJson* offer) {
 
 // What was paid: the total less the coupon of the box it applied and the points spent on it.
 long tripPaid(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
-    return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) - reservation.value("point", 0L);
+    return tripOrder(reservation, offer).total - travellerCouponAmount(world, reservation) -
+           worldValue(reservation, "point", 0L);
 }
 
 // The lines of a priced trip as its page lists them: a stay's by price
@@ -148,11 +154,11 @@ WorldJson renderTripLines(const WorldJson& reservation, const WorldJson* offer) 
 }
 
 WorldJson statusHelper(const WorldJson& reservation) {
-    const std::string status = reservation.value("status", std::string());
+    const std::string status = worldValue(reservation, "status", std::string());
     for (const TripStatus& known : kTripStatuses) {
         if (status != known.status) continue;
         WorldJson helper = {{"status_name", known.name}, {"status_title", known.title},
-                            {"status_message", reservation.value("reason", std::string(known.message))}};
+                            {"status_message", worldValue(reservation, "reason", std::string(known.message))}};
         if (*known.warning) helper["status_warning"] = known.warning;
         return helper;
     }
@@ -163,8 +169,8 @@ WorldJson statusHelper(const WorldJson& reservation) {
 // full ("여행 3일 전까지 전액 환불" is 3); 0 for a policy that refunds up to
 // the day of use ("사용 전까지 전액 환불").
 long refundDaysOf(const FixtureWorld& world, const WorldJson* offer) {
-    const WorldJson* category = offer ? worldCategory(world, offer->value("category", std::string())) : nullptr;
-    const std::string policy = category ? category->value("cancel_policy", std::string()) : std::string();
+    const WorldJson* category = offer ? worldCategory(world, worldValue(*offer, "category", std::string())) : nullptr;
+    const std::string policy = category ? worldValue(*category, "cancel_policy", std::string()) : std::string();
     const auto days = policy.find("일 전");
     if (days == std::string::npos) return 0;
     auto digits = days;
@@ -178,9 +184,10 @@ long refundDaysOf(const FixtureWorld& world, const WorldJson* offer) {
 // under way, behind, or of a kind refused every cancellation allows
 // neither.
 WorldJson cancelInfo(const FixtureWorld& world, const WorldJson& reservation) {
-    const std::string status = reservation.value("status", std::string());
-    const bool requested = reservation.value("cancel_requested", false);
-    const bool open = reservation.value("cancel", std::string()) != "never" && !requested && tripBegin(reservation) > 0;
+    const std::string status = worldValue(reservation, "status", std::string());
+    const bool requested = worldValue(reservation, "cancel_requested", false);
+    const bool open =
+        worldValue(reservation, "cancel", std::string()) != "never" && !requested && tripBegin(reservation) > 0;
     const bool refunded = tripBegin(reservation) >= refundDaysOf(world, reservationOffer(world, reservation));
     return {{"canceled", status == "cancel"},
             {"cancel_requested", requested},
@@ -189,13 +196,14 @@ WorldJson cancelInfo(const FixtureWorld& world, const WorldJson& reservation) {
 }
 
 WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
-    const WorldJson* guide = offer ? world.find("guides", "id", worldText(offer->value("guide", WorldJson()))) : nullptr;
+    const WorldJson* guide =
+        offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
     if (!guide) return nullptr;
     const std::string id = worldText((*guide)["id"]);
     return {{"id", (*guide)["id"]},
-            {"user_id", guide->value("user_id", 0)},
-            {"name", guide->value("name", std::string())},
-            {"allow_message", guide->value("allow_message", false)},
+            {"user_id", worldValue(*guide, "user_id", 0)},
+            {"name", worldValue(*guide, "name", std::string())},
+            {"allow_message", worldValue(*guide, "allow_message", false)},
             {"profile_image", {{"urls", {{"thumb", worldAddressMark("/photos/offers/guide_" + id + "_t.png")},
                                          {"small", worldAddressMark("/photos/offers/guide_" + id + "_t.png")}}}}}};
 }
@@ -203,14 +211,14 @@ WorldJson tripGuide(const FixtureWorld& world, const WorldJson* offer) {
 // An offer's courses as one text, a line each: its title, how long it
 // takes and what it is; none for an offer of no courses.
 std::optional<std::string> courseDescription(const WorldJson& offer) {
-    const WorldJson courses = offer.value("courses", WorldJson::array());
+    const WorldJson courses = worldValue(offer, "courses", WorldJson::array());
     std::string text;
     for (const auto& course : courses.is_array() ? courses : WorldJson::array()) {
         if (!course.is_object()) continue;
         if (!text.empty()) text += "\n";
-        text += course.value("title", std::string());
+        text += worldValue(course, "title", std::string());
         if (course.contains("hours")) text += " (" + worldText(course["hours"]) + "시간)";
-        if (course.contains("description")) text += ": " + course.value("description", std::string());
+        if (course.contains("description")) text += ": " + worldValue(course, "description", std::string());
     }
     if (text.empty()) return std::nullopt;
     return text;
@@ -220,18 +228,20 @@ std::optional<std::string> courseDescription(const WorldJson& offer) {
 // KakaoTalk id and telephones, each telephone under the guide's city; none
 // for an offer of no guide, or a guide stating no contact.
 WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
-    const WorldJson* guide = offer ? world.find("guides", "id", worldText(offer->value("guide", WorldJson()))) : nullptr;
-    const WorldJson stated = guide ? guide->value("contact", WorldJson()) : WorldJson();
+    const WorldJson* guide =
+        offer ? world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson()))) : nullptr;
+    const WorldJson stated = guide ? worldValue(*guide, "contact", WorldJson()) : WorldJson();
     if (!stated.is_object()) return nullptr;
-    const WorldJson* city = worldCity(world, guide->value("city", std::string()));
+    const WorldJson* city = worldCity(world, worldValue(*guide, "city", std::string()));
     WorldJson contact = {{"exposed", true}};
     if (stated.contains("email")) contact["email"] = stated["email"];
     if (stated.contains("kakao_id")) contact["kakao_id"] = stated["kakao_id"];
     WorldJson infos = WorldJson::array();
-    for (const auto& phone : stated.value("phones", WorldJson::array())) {
+    for (const auto& phone : worldValue(stated, "phones", WorldJson::array())) {
         if (!phone.is_object()) continue;
-        WorldJson info = {{"phone_icc", phone.value("icc", 0L)}, {"phone_number", phone.value("number", std::string())}};
-        if (city) info["city_name"] = city->value("name", std::string());
+        WorldJson info = {{"phone_icc", worldValue(phone, "icc", 0L)},
+                          {"phone_number", worldValue(phone, "number", std::string())}};
+        if (city) info["city_name"] = worldValue(*city, "name", std::string());
         infos.push_back(std::move(info));
     }
     if (!infos.empty()) {
@@ -248,15 +258,15 @@ WorldJson guideContact(const FixtureWorld& world, const WorldJson* offer) {
 // cancelled unpaid.
 std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& reservation, const WorldJson* offer) {
     const bool paid = reservation.contains("payment");
-    if (!paid && reservation.value("status", std::string()) == "cancel") return std::nullopt;
+    if (!paid && worldValue(reservation, "status", std::string()) == "cancel") return std::nullopt;
     const long amount = tripPaid(world, reservation, offer);
     WorldJson price = tripPrice(amount);
     price["present_unit"] = worldGroupedNumber(amount) + "원";
-    WorldJson payment = {{"id", 90000 + reservation.value("id", 0L)}, {"price", std::move(price)}};
+    WorldJson payment = {{"id", 90000 + worldValue(reservation, "id", 0L)}, {"price", std::move(price)}};
     if (!paid) return payment;
     const WorldJson& way = reservation["payment"];
-    payment["payment_method"] = way.value("method", std::string("card"));
-    payment["payment_method_name"] = way.value("method_name", std::string("신용카드"));
+    payment["payment_method"] = worldValue(way, "method", std::string("card"));
+    payment["payment_method_name"] = worldValue(way, "method_name", std::string("신용카드"));
     payment["paid_at"] = travellerPaidAt(reservation);
     if (way.contains("card_name")) payment["card_name"] = way["card_name"];
     if (way.contains("status")) {
@@ -269,7 +279,7 @@ std::optional<WorldJson> paymentOf(const FixtureWorld& world, const WorldJson& r
 }  // namespace
 
 WorldJson travellerPaidAt(const WorldJson& reservation) {
-    return worldInstantMark(reservation.value("booked", 0L), "12:00");
+    return worldInstantMark(worldValue(reservation, "booked", 0L), "12:00");
 }
 
 namespace {
@@ -302,10 +312,12 @@ std::optional<WorldJson> ongoingTrips(const WorldRequest& request, FixtureWorld&
             const WorldJson* offer = reservationOffer(world, *trip);
             if (const WorldJson* country = offer ? worldCountry(world, worldCountryOf(world, *offer)) : nullptr) {
                 WorldJson info = renderCountryInfo(*country);
-                info["hello_message"] = country->value("hello_message", std::string());
-                info["landscape"] = {{"id", (*country)["id"]},
-                                     {"urls", {{"medium", worldAddressMark("/photos/offers/country_" +
-                                                              country->value("key_name", std::string()) + "_m.png")}}}};
+                info["hello_message"] = worldValue(*country, "hello_message", std::string());
+                info["landscape"] = {
+                    {"id", (*country)["id"]},
+                    {"urls",
+                     {{"medium", worldAddressMark("/photos/offers/country_" +
+                                                  worldValue(*country, "key_name", std::string()) + "_m.png")}}}};
                 travel["country_info"] = std::move(info);
             }
             travel["reservations"] = WorldJson::array({std::move(card)});
@@ -344,7 +356,7 @@ std::optional<WorldJson> cancelTrip(const WorldRequest& request, FixtureWorld& w
         // The cancel refunds it in full, as its category's policy says: the
         // points it was paid with and the coupon it applied come back today
         // (TravellerInbox.cpp's history and box).
-        if (reservation->value("point", 0L) > 0) (*reservation)["points_returned"] = 0;
+        if (worldValue(*reservation, "point", 0L) > 0) (*reservation)["points_returned"] = 0;
         if (reservation->contains("coupon")) (*reservation)["coupon_returned"] = 0;
         return worldEnvelope(renderTripDetail(world, *reservation));
     }
@@ -368,7 +380,7 @@ WorldJson* travellerReservation(FixtureWorld& world, const std::string& id) {
     auto& list = world.mutableCatalogue()["reservations"];
     if (!list.is_array()) return nullptr;
     for (auto& entry : list)
-        if (entry.is_object() && worldText(entry.value("id", WorldJson())) == id) return &entry;
+        if (entry.is_object() && worldText(worldValue(entry, "id", WorldJson())) == id) return &entry;
     return nullptr;
 }
 
@@ -377,7 +389,7 @@ const WorldJson* travellerReservation(const FixtureWorld& world, const std::stri
 }
 
 const WorldJson* reservationOffer(const FixtureWorld& world, const WorldJson& reservation) {
-    return world.find("offers", "id", worldText(reservation.value("offer", WorldJson())));
+    return world.find("offers", "id", worldText(worldValue(reservation, "offer", WorldJson())));
 }
 
 const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& reservation) {
@@ -385,7 +397,7 @@ const WorldJson* reservationReview(const FixtureWorld& world, const WorldJson& r
 }
 
 std::string tripListOf(const WorldJson& reservation) {
-    const std::string status = reservation.value("status", std::string());
+    const std::string status = worldValue(reservation, "status", std::string());
     if (status == "cancel") return "cancelled";
     // A confirmed trip is a travel ahead until its last day, under way included.
     if (status == "finish" || (status == "confirm" && tripEnd(reservation) < 0)) return "finished";
@@ -403,7 +415,7 @@ void settleTravellerTrips(FixtureWorld& world) {
         if (!trips.is_array()) continue;
         for (auto& trip : trips) {
             if (!trip.is_object()) continue;
-            const std::string status = trip.value("status", std::string());
+            const std::string status = worldValue(trip, "status", std::string());
             if (status == "confirm" && tripEnd(trip) < 0) {
                 trip["status"] = "finish";
                 continue;
@@ -417,7 +429,7 @@ void settleTravellerTrips(FixtureWorld& world) {
             // refunds what it was paid with in full, as a cancel does.
             trip["status"] = "cancel";
             trip["reason"] = lapse->reason;
-            if (trip.value("point", 0L) > 0) trip["points_returned"] = tripBegin(trip);
+            if (worldValue(trip, "point", 0L) > 0) trip["points_returned"] = tripBegin(trip);
             if (trip.contains("coupon")) trip["coupon_returned"] = tripBegin(trip);
         }
     }
@@ -431,16 +443,16 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
     const WorldJson* offer = reservationOffer(world, reservation);
     const std::string type = reservationType(world, reservation, offer);
     WorldJson card = {{"id", reservation["id"]},
-                      {"offer_id", reservation.value("offer", WorldJson())},
+                      {"offer_id", worldValue(reservation, "offer", WorldJson())},
                       {"type", type},
-                      {"status", reservation.value("status", std::string())},
-                      {"custom", reservation.value("custom", false)},
+                      {"status", worldValue(reservation, "status", std::string())},
+                      {"custom", worldValue(reservation, "custom", false)},
                       {"begin_at", worldDayMark(tripBegin(reservation))},
                       {"end_at", worldDayMark(tripEnd(reservation))},
                       {"number_of_people", tripOrder(reservation, offer).people}};
     if (offer) {
         WorldJson brief = renderOfferCard(world, *offer);
-        WorldJson shown = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
+        WorldJson shown = {{"id", (*offer)["id"]}, {"title", worldValue(*offer, "title", std::string())},
                            {"photos", brief["photos"]}};
         if (auto guide = tripGuide(world, offer); !guide.is_null()) {
             // Whom the trip's 문의하기 writes to.
@@ -453,20 +465,21 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
     card["total_price"] = tripPrice(tripOrder(reservation, offer).total);
     if (auto payment = paymentOf(world, reservation, offer)) card["payment"] = std::move(*payment);
     if (const WorldJson* review = reservationReview(world, reservation)) {
-        WorldJson written = {{"id", (*review)["id"]},
-                             {"score", review->value("score", 0.0)},
-                             {"message", review->value("message", std::string())},
-                             {"created_at", review->contains("at") ? (*review)["at"]
-                                                                   : worldInstantMark(review->value("day", 0L), "20:00")}};
-        if (review->value("photo", false)) {
+        WorldJson written = {
+            {"id", (*review)["id"]},
+            {"score", worldValue(*review, "score", 0.0)},
+            {"message", worldValue(*review, "message", std::string())},
+            {"created_at",
+             review->contains("at") ? (*review)["at"] : worldInstantMark(worldValue(*review, "day", 0L), "20:00")}};
+        if (worldValue(*review, "photo", false)) {
             const std::string id = worldText((*review)["id"]);
             written["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/reviews/own_" + id + "_m.png")},
                                           {"thumb", worldAddressMark("/photos/reviews/own_" + id + "_t.png")}}}};
         }
         if (review->contains("reply"))
-            written["reply"] = {{"id", review->value("id", 0L) + 1},
-                                {"message", (*review)["reply"].value("message", std::string())},
-                                {"created_at", worldInstantMark((*review)["reply"].value("day", 0L), "09:00")}};
+            written["reply"] = {{"id", worldValue(*review, "id", 0L) + 1},
+                                {"message", worldValue((*review)["reply"], "message", std::string())},
+                                {"created_at", worldInstantMark(worldValue((*review)["reply"], "day", 0L), "09:00")}};
         card["review"] = std::move(written);
     }
     return card;
@@ -475,7 +488,7 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
 WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservation) {
     const WorldJson* offer = reservationOffer(world, reservation);
     WorldJson page = renderTripCard(world, reservation);
-    page["code"] = reservation.value("code", std::string());
+    page["code"] = worldValue(reservation, "code", std::string());
     page["user_id"] = travellerAccountID(world);
     if (offer) {
         WorldJson& shown = page["offer"];
@@ -498,7 +511,7 @@ WorldJson renderTripDetail(const FixtureWorld& world, const WorldJson& reservati
     // The coupon and the points it applied are the box's entry and the history's use (TravellerInbox.cpp).
     if (auto coupon = travellerAppliedCoupon(world, reservation)) page["coupon_code"] = std::move(*coupon);
     if (auto points = travellerAppliedPoints(world, reservation)) page["user_point"] = std::move(*points);
-    page["cancel_requested"] = reservation.value("cancel_requested", false);
+    page["cancel_requested"] = worldValue(reservation, "cancel_requested", false);
     page["cancel_info"] = cancelInfo(world, reservation);
     return page;
 }

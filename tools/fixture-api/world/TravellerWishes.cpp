@@ -12,8 +12,8 @@
 namespace {
 
 std::string cityOfOffer(const FixtureWorld& world, const WorldJson& wish) {
-    const WorldJson* offer = world.find("offers", "id", worldText(wish.value("offer", WorldJson())));
-    return offer ? offer->value("city", std::string()) : std::string();
+    const WorldJson* offer = world.find("offers", "id", worldText(worldValue(wish, "offer", WorldJson())));
+    return offer ? worldValue(*offer, "city", std::string()) : std::string();
 }
 
 std::vector<const WorldJson*> wishesIn(const FixtureWorld& world, const std::string& city) {
@@ -23,7 +23,7 @@ std::vector<const WorldJson*> wishesIn(const FixtureWorld& world, const std::str
 // The wished city of a wish list's id (the city's own id).
 const WorldJson* wishedCity(const FixtureWorld& world, const std::string& id) {
     const WorldJson* city = world.find("cities", "id", id);
-    return city ? world.find("wishedCities", "city", city->value("key_name", std::string())) : nullptr;
+    return city ? world.find("wishedCities", "city", worldValue(*city, "key_name", std::string())) : nullptr;
 }
 
 std::vector<WorldJson> wishedCards(const FixtureWorld& world, const std::string& city) {
@@ -54,14 +54,16 @@ const WorldJson* planOf(const FixtureWorld& world, const std::string& city) {
 
 // A wished city as the wish list and its page head it.
 WorldJson renderWishedCity(const FixtureWorld& world, const WorldJson& wished) {
-    const WorldJson* city = worldCity(world, wished.value("city", std::string()));
-    WorldJson group = {{"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
-                       {"wishlists_count", static_cast<long>(wishesIn(world, wished.value("city", std::string())).size())}};
-    if (const WorldJson* plan = planOf(world, wished.value("city", std::string())))
+    const WorldJson* city = worldCity(world, worldValue(wished, "city", std::string()));
+    WorldJson group = {
+        {"city_info", city ? renderCityInfo(world, *city) : WorldJson::object()},
+        {"wishlists_count", static_cast<long>(wishesIn(world, worldValue(wished, "city", std::string())).size())}};
+    if (const WorldJson* plan = planOf(world, worldValue(wished, "city", std::string())))
         group["wished_travel_date"] = {{"travel_begin_at", plannedDay(*plan, "begin")},
                                        {"travel_end_at", plannedDay(*plan, "end")}};
-    group["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/offers/city_" + wished.value("city", std::string()) +
-                                               "_m.png")}}}};
+    group["photo"] = {{"urls",
+                       {{"medium", worldAddressMark("/photos/offers/city_" + worldValue(wished, "city", std::string()) +
+                                                    "_m.png")}}}};
     return group;
 }
 
@@ -70,7 +72,7 @@ std::optional<WorldJson> wishedCities(const WorldRequest& request, FixtureWorld&
     for (const WorldJson* wished : world.select("wishedCities", [](const WorldJson&) { return true; }))
         groups.push_back(renderWishedCity(world, *wished));
     long offers = 0;
-    for (const WorldJson& group : groups) offers += group.value("wishlists_count", 0L);
+    for (const WorldJson& group : groups) offers += worldValue(group, "wishlists_count", 0L);
     WorldPage page = worldPageOf(groups, request, 10);
     return worldEnvelope({{"pagination", std::move(page.pagination)},
                           {"total_groups_count", static_cast<long>(groups.size())},
@@ -82,12 +84,12 @@ std::optional<WorldJson> wishedCityPage(const WorldRequest& request, FixtureWorl
     const WorldJson* wished = wishedCity(world, request.segments.at(0));
     if (!wished) return std::nullopt;
     WorldJson data = renderWishedCity(world, *wished);
-    WorldPage page = worldPageOf(wishedCards(world, wished->value("city", std::string())), request, 2);
+    WorldPage page = worldPageOf(wishedCards(world, worldValue(*wished, "city", std::string())), request, 2);
     data["offers"] = std::move(page.items);
     data["pagination"] = std::move(page.pagination);
     // What travellers of the city viewed with these: its other offers, the most reviewed first.
     OfferFilter city;
-    city.city = wished->value("city", std::string());
+    city.city = worldValue(*wished, "city", std::string());
     WorldJson viewed = WorldJson::array();
     const WorldJson ids = wishedIDs(world);
     for (const WorldJson* offer : worldOffers(world, city, std::string("popular")))
@@ -119,7 +121,7 @@ std::optional<WorldJson> changeWishes(const WorldRequest& request, FixtureWorld&
         }
         if (at != wishes.end() || !offer) continue;
         wishes.insert(wishes.begin(), WorldJson{{"offer", (*offer)["id"]}});
-        const std::string city = offer->value("city", std::string());
+        const std::string city = worldValue(*offer, "city", std::string());
         if (!world.find("wishedCities", "city", city)) catalogue["wishedCities"].push_back({{"city", city}});
     }
     return worldEnvelope({{"offers", WorldJson::array()}, {"wished_offer_ids", wishedIDs(world)},
@@ -130,8 +132,8 @@ std::optional<WorldJson> changeWishes(const WorldRequest& request, FixtureWorld&
 void setPlan(FixtureWorld& world, const std::string& city, std::optional<std::string> begin, std::optional<std::string> end) {
     auto& catalogue = world.mutableCatalogue();
     WorldJson plans = WorldJson::array();
-    for (auto& plan : catalogue.value("plans", WorldJson::array()))
-        if (plan.value("city", std::string()) != city) plans.push_back(std::move(plan));
+    for (auto& plan : worldValue(catalogue, "plans", WorldJson::array()))
+        if (worldValue(plan, "city", std::string()) != city) plans.push_back(std::move(plan));
     if (begin && end) plans.push_back({{"city", city}, {"begin", *begin}, {"end", *end}});
     catalogue["plans"] = std::move(plans);
 }
@@ -140,13 +142,13 @@ void setPlan(FixtureWorld& world, const std::string& city, std::optional<std::st
 std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* wished = wishedCity(world, request.segments.at(0));
     if (!wished) return std::nullopt;
-    const std::string city = wished->value("city", std::string());
+    const std::string city = worldValue(*wished, "city", std::string());
     auto& catalogue = world.mutableCatalogue();
     WorldJson wishes = WorldJson::array(), cities = WorldJson::array();
     for (auto& wish : catalogue["wishes"])
         if (cityOfOffer(world, wish) != city) wishes.push_back(std::move(wish));
     for (auto& entry : catalogue["wishedCities"])
-        if (entry.value("city", std::string()) != city) cities.push_back(std::move(entry));
+        if (worldValue(entry, "city", std::string()) != city) cities.push_back(std::move(entry));
     catalogue["wishes"] = std::move(wishes);
     catalogue["wishedCities"] = std::move(cities);
     // The city's travel dates were the wish list's to show; they go with it.
@@ -176,7 +178,7 @@ std::optional<WorldJson> savePlan(FixtureWorld& world, const std::string& city, 
 std::optional<WorldJson> wishedDates(const WorldRequest& request, FixtureWorld& world, bool set) {
     const WorldJson* wished = wishedCity(world, request.segments.at(0));
     if (!wished) return std::nullopt;
-    return savePlan(world, wished->value("city", std::string()), wished->value("id", WorldJson(0)), set,
+    return savePlan(world, worldValue(*wished, "city", std::string()), worldValue(*wished, "id", WorldJson(0)), set,
                     request.field("travel_begin_at"), request.field("travel_end_at"));
 }
 
@@ -186,7 +188,7 @@ std::optional<WorldJson> cityPlan(const WorldRequest& request, FixtureWorld& wor
     const WorldJson* city = world.find("cities", "id", request.segments.at(0));
     if (!city) return std::nullopt;
     const auto begin = request.field("start_date");
-    return savePlan(world, city->value("key_name", std::string()), (*city)["id"], set, begin,
+    return savePlan(world, worldValue(*city, "key_name", std::string()), (*city)["id"], set, begin,
                     request.field("end_date").has_value() ? request.field("end_date") : begin);
 }
 

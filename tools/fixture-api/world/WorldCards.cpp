@@ -30,9 +30,9 @@ WorldJson photoURLs(const std::string& name) {
 WorldJson landscapeOf(const std::string& name) { return {{"urls", {{"medium", worldAddressMark("/photos/offers/" + name + "_m.png")}}}}; }
 
 WorldJson categoryInfo(const FixtureWorld& world, const WorldJson& offer) {
-    const std::string code = offer.value("category", std::string());
+    const std::string code = worldValue(offer, "category", std::string());
     const WorldJson* category = worldCategory(world, code);
-    return {{"name", category ? category->value("name", std::string()) : code}, {"code", code}};
+    return {{"name", category ? worldValue(*category, "name", std::string()) : code}, {"code", code}};
 }
 
 // The score and count every card and page of an offer shows: its reviews'.
@@ -40,11 +40,11 @@ std::pair<double, long> reviewStats(const FixtureWorld& world, const WorldJson& 
     const auto reviews = worldReviewsOf(world, worldText(offer["id"]));
     if (reviews.empty()) return {0.0, 0};
     double sum = 0;
-    for (const WorldJson* review : reviews) sum += review->value("score", 0.0);
+    for (const WorldJson* review : reviews) sum += worldValue(*review, "score", 0.0);
     return {std::round(sum / static_cast<double>(reviews.size()) * 10) / 10, static_cast<long>(reviews.size())};
 }
 
-long priceOf(const WorldJson& offer) { return offer.value("price", 0L); }
+long priceOf(const WorldJson& offer) { return worldValue(offer, "price", 0L); }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ WorldPage worldPageOf(const std::vector<WorldJson>& items, const WorldRequest& r
 
 std::vector<const WorldJson*> worldCategoriesOf(const FixtureWorld& world, const std::string& group) {
     return world.select("categories", [&](const WorldJson& category) {
-        for (const auto& member : category.value("groups", WorldJson::array()))
+        for (const auto& member : worldValue(category, "groups", WorldJson::array()))
             if (member == group) return true;
         return false;
     });
@@ -103,7 +103,7 @@ OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& requ
     if (filter.categories.empty())
         if (auto group = request.field("group_category"))
             for (const WorldJson* category : worldCategoriesOf(world, *group))
-                filter.categories.push_back(category->value("code", std::string()));
+                filter.categories.push_back(worldValue(*category, "code", std::string()));
     filter.theme = request.field("theme_id");
     filter.landmark = request.field("landmarks[]");
     if (!filter.landmark) filter.landmark = request.field("landmark_id");
@@ -127,7 +127,7 @@ OfferFilter worldOfferFilter(const FixtureWorld& world, const WorldRequest& requ
 
 std::vector<long> worldOccupiedOffsets(const WorldJson& offer) {
     std::vector<long> offsets;
-    for (const auto& offset : offer.value("occupied", WorldJson::array()))
+    for (const auto& offset : worldValue(offer, "occupied", WorldJson::array()))
         if (offset.is_number_integer()) offsets.push_back(offset.get<long>());
     return offsets;
 }
@@ -143,8 +143,8 @@ bool worldTextHolds(const std::string& text, const std::string& words) {
 }
 
 bool worldPlaceNamed(const WorldJson& place, const std::string& words) {
-    return worldTextHolds(place.value("name", std::string()), words) ||
-           worldTextHolds(place.value("name_en", std::string()), words);
+    return worldTextHolds(worldValue(place, "name", std::string()), words) ||
+           worldTextHolds(worldValue(place, "name_en", std::string()), words);
 }
 
 bool worldKnowsPlaces(const FixtureWorld& world, const OfferFilter& filter) {
@@ -163,20 +163,20 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
     }
     auto offers = world.select("offers", [&](const WorldJson& offer) {
         const auto contains = [&](const char* list, const std::string& value) {
-            for (const auto& item : offer.value(list, WorldJson::array()))
+            for (const auto& item : worldValue(offer, list, WorldJson::array()))
                 if (worldTextIs(item, value)) return true;
             return false;
         };
-        if (filter.city && offer.value("city", std::string()) != *filter.city) return false;
+        if (filter.city && worldValue(offer, "city", std::string()) != *filter.city) return false;
         if (filter.country && worldCountryOf(world, offer) != *filter.country) return false;
         if (!filter.categories.empty() &&
-            std::find(filter.categories.begin(), filter.categories.end(), offer.value("category", std::string())) ==
-                filter.categories.end())
+            std::find(filter.categories.begin(), filter.categories.end(),
+                      worldValue(offer, "category", std::string())) == filter.categories.end())
             return false;
         if (filter.theme && !contains("themes", *filter.theme)) return false;
         for (const auto& tag : filter.tags)
             if (!contains("tags", tag)) return false;
-        if (filter.instantOnly && !offer.value("instant_booking", true)) return false;
+        if (filter.instantOnly && !worldValue(offer, "instant_booking", true)) return false;
         if (filter.days) {
             const auto occupied = worldOccupiedOffsets(offer);
             if (std::all_of(filter.days->begin(), filter.days->end(), [&](long day) {
@@ -184,9 +184,9 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
                 }))
                 return false;
         }
-        if (filter.landmark && (!landmark || !contains("landmarks", landmark->value("key_name", std::string()))))
+        if (filter.landmark && (!landmark || !contains("landmarks", worldValue(*landmark, "key_name", std::string()))))
             return false;
-        return !filter.guide || worldTextIs(offer.value("guide", WorldJson()), *filter.guide);
+        return !filter.guide || worldTextIs(worldValue(offer, "guide", WorldJson()), *filter.guide);
     });
     if (order == "price") {
         std::stable_sort(offers.begin(), offers.end(),
@@ -201,7 +201,7 @@ std::vector<const WorldJson*> worldOffers(const FixtureWorld& world, const Offer
         });
     } else if (order == "recent") {
         std::stable_sort(offers.begin(), offers.end(), [](const WorldJson* a, const WorldJson* b) {
-            return a->value("id", 0L) > b->value("id", 0L);
+            return worldValue(*a, "id", 0L) > worldValue(*b, "id", 0L);
         });
     }
     return offers;
@@ -213,13 +213,15 @@ namespace {
 bool inPlace(const FixtureWorld& world, const OfferFilter& filter, const std::string& cityKey) {
     const WorldJson* city = worldCity(world, cityKey);
     return city && (!filter.city || *filter.city == cityKey) &&
-           (!filter.country || *filter.country == city->value("country", std::string()));
+           (!filter.country || *filter.country == worldValue(*city, "country", std::string()));
 }
 
 }  // namespace
 
 std::vector<const WorldJson*> worldHotels(const FixtureWorld& world, const OfferFilter& filter) {
-    return world.select("hotels", [&](const WorldJson& hotel) { return inPlace(world, filter, hotel.value("city", std::string())); });
+    return world.select("hotels", [&](const WorldJson& hotel) {
+        return inPlace(world, filter, worldValue(hotel, "city", std::string()));
+    });
 }
 
 WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
@@ -227,7 +229,7 @@ WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
         OfferFilter inGroup = filter;
         inGroup.categories.clear();
         for (const WorldJson* category : worldCategoriesOf(world, group))
-            inGroup.categories.push_back(category->value("code", std::string()));
+            inGroup.categories.push_back(worldValue(*category, "code", std::string()));
         return !worldOffers(world, inGroup).empty();
     };
     return {{"experience_tab_exposure", has("experience")}, {"hot_deal_tab_exposure", has("hot_deal")},
@@ -236,8 +238,9 @@ WorldJson worldTabs(const FixtureWorld& world, const OfferFilter& filter) {
 
 WorldJson renderLandmarks(const FixtureWorld& world, const OfferFilter& filter) {
     WorldJson landmarks = WorldJson::array();
-    for (const WorldJson* landmark :
-         world.select("landmarks", [&](const WorldJson& entry) { return inPlace(world, filter, entry.value("city", std::string())); }))
+    for (const WorldJson* landmark : world.select("landmarks", [&](const WorldJson& entry) {
+             return inPlace(world, filter, worldValue(entry, "city", std::string()));
+         }))
         landmarks.push_back(renderLandmark(world, *landmark));
     return landmarks;
 }
@@ -251,8 +254,8 @@ const WorldJson* worldCategory(const FixtureWorld& world, const std::string& cod
 }
 
 std::string worldCountryOf(const FixtureWorld& world, const WorldJson& offer) {
-    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
-    return city ? city->value("country", std::string()) : std::string();
+    const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()));
+    return city ? worldValue(*city, "country", std::string()) : std::string();
 }
 
 namespace {
@@ -271,9 +274,9 @@ const WorldJson* reviewedOffer(const FixtureWorld& world, const WorldJson& revie
     if (review.contains("reservation")) {
         const WorldJson* trip =
             world.accountFind(reviewAuthor(world, review), "reservations", "id", worldText(review["reservation"]));
-        return trip ? world.find("offers", "id", worldText(trip->value("offer", WorldJson()))) : nullptr;
+        return trip ? world.find("offers", "id", worldText(worldValue(*trip, "offer", WorldJson()))) : nullptr;
     }
-    return world.find("offers", "id", worldText(review.value("offer", WorldJson())));
+    return world.find("offers", "id", worldText(worldValue(review, "offer", WorldJson())));
 }
 
 // When a review was written, in days from today (later is larger): a
@@ -282,8 +285,8 @@ const WorldJson* reviewedOffer(const FixtureWorld& world, const WorldJson& revie
 // catalogue does not write as an offset counts as the oldest.
 double reviewDay(const WorldJson& review) {
     if (review.contains("at")) return 1e9;
-    if (review.contains("day")) return static_cast<double>(review.value("day", 0L)) + 20.0 / 24;
-    return worldMarkDays(review.value("created", WorldJson())).value_or(-1e9);
+    if (review.contains("day")) return static_cast<double>(worldValue(review, "day", 0L)) + 20.0 / 24;
+    return worldMarkDays(worldValue(review, "created", WorldJson())).value_or(-1e9);
 }
 
 // Every review `keep` holds for: the marketplace's in catalogue order, with
@@ -316,36 +319,36 @@ std::vector<const WorldJson*> worldReviewsOf(const FixtureWorld& world, const st
 
 WorldJson renderOfferCard(const FixtureWorld& world, const WorldJson& offer) {
     const std::string id = worldText(offer["id"]);
-    const WorldJson* city = worldCity(world, offer.value("city", std::string()));
-    const WorldJson* country = city ? worldCountry(world, city->value("country", std::string())) : nullptr;
-    const WorldJson* category = worldCategory(world, offer.value("category", std::string()));
+    const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()));
+    const WorldJson* country = city ? worldCountry(world, worldValue(*city, "country", std::string())) : nullptr;
+    const WorldJson* category = worldCategory(world, worldValue(offer, "category", std::string()));
     const auto [score, reviews] = reviewStats(world, offer);
     WorldJson card = {{"id", offer["id"]},
-                      {"title", offer.value("title", std::string())},
-                      {"type", category ? category->value("type", std::string("tour")) : std::string("tour")},
-                      {"city", offer.value("city", std::string())},
-                      {"city_name", city ? city->value("name", std::string()) : std::string()},
-                      {"country", country ? country->value("key_name", std::string()) : std::string()},
-                      {"country_name", country ? country->value("name", std::string()) : std::string()},
+                      {"title", worldValue(offer, "title", std::string())},
+                      {"type", category ? worldValue(*category, "type", std::string("tour")) : std::string("tour")},
+                      {"city", worldValue(offer, "city", std::string())},
+                      {"city_name", city ? worldValue(*city, "name", std::string()) : std::string()},
+                      {"country", country ? worldValue(*country, "key_name", std::string()) : std::string()},
+                      {"country_name", country ? worldValue(*country, "name", std::string()) : std::string()},
                       {"score", score},
                       {"reviews_count", reviews},
-                      {"ignore_wait_confirm", offer.value("instant_booking", true)},
-                      {"instant_booking", offer.value("instant_booking", true)},
-                      {"duration", offer.value("duration", std::string())},
+                      {"ignore_wait_confirm", worldValue(offer, "instant_booking", true)},
+                      {"instant_booking", worldValue(offer, "instant_booking", true)},
+                      {"duration", worldValue(offer, "duration", std::string())},
                       {"main_price", worldPrice(priceOf(offer))}};
-    if (offer.contains("original_price")) card["original_price"] = worldPrice(offer.value("original_price", 0L));
+    if (offer.contains("original_price")) card["original_price"] = worldPrice(worldValue(offer, "original_price", 0L));
     WorldJson photos = WorldJson::array();
-    for (long n = 1; n <= offer.value("photos", 1L); ++n)
+    for (long n = 1; n <= worldValue(offer, "photos", 1L); ++n)
         photos.push_back({{"urls", photoURLs(n == 1 ? id : id + "-" + std::to_string(n))}, {"offer_id", offer["id"]}});
     card["photos"] = std::move(photos);
     card["category_info"] = categoryInfo(world, offer);
     // Every card names the city it is of, as its page does.
-    if (const WorldJson* city = worldCity(world, offer.value("city", std::string())))
+    if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string())))
         card["city_infos"] = WorldJson::array({renderCityInfo(world, *city)});
     // A ticket's kind of paper: a voucher exchanged on the day (an activity's).
-    if (category && category->value("voucher", false)) card["voucher"] = true;
-    if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson()))))
-        card["guide"] = {{"id", (*guide)["id"]}, {"name", guide->value("name", std::string())}};
+    if (category && worldValue(*category, "voucher", false)) card["voucher"] = true;
+    if (const WorldJson* guide = world.find("guides", "id", worldText(worldValue(offer, "guide", WorldJson()))))
+        card["guide"] = {{"id", (*guide)["id"]}, {"name", worldValue(*guide, "name", std::string())}};
     return card;
 }
 
@@ -361,7 +364,7 @@ WorldJson renderOfferTerms(const WorldJson& offer) {
                                    {"attention", "attention"}})
         if (offer.contains(from)) terms[to] = offer[from];
     // Only what meets at a time and a place says so: a tour's meeting.
-    const WorldJson meeting = offer.value("meeting", WorldJson::object());
+    const WorldJson meeting = worldValue(offer, "meeting", WorldJson::object());
     if (meeting.is_object())
         for (const auto& [from, to] : {std::pair{"time", "meeting_time"}, {"point", "meeting_point"}, {"extra", "meeting_time_extra"}})
             if (meeting.contains(from)) terms[to] = meeting[from];
@@ -370,7 +373,7 @@ WorldJson renderOfferTerms(const WorldJson& offer) {
 
 WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     WorldJson page = renderOfferCard(world, offer);
-    const WorldJson* category = worldCategory(world, offer.value("category", std::string()));
+    const WorldJson* category = worldCategory(world, worldValue(offer, "category", std::string()));
     const auto text = [&](const char* from, const char* to) {
         if (offer.contains(from)) page[to] = offer[from];
     };
@@ -379,43 +382,49 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
     page.update(renderOfferTerms(offer));
     if (offer.contains("video")) page["video"] = {{"embed_url", offer["video"]}};
     if (category) {
-        page["cancel_policy"] = category->value("cancel_policy", std::string());
-        page["price_description"] = category->value("price_description", std::string());
+        page["cancel_policy"] = worldValue(*category, "cancel_policy", std::string());
+        page["price_description"] = worldValue(*category, "price_description", std::string());
     }
     page["refundable"] = true;
     page["categories"] = WorldJson::array({categoryInfo(world, offer)});
     page["languages"] = WorldJson::array({{{"name", "한국어"}, {"code", "ko"}}});
     page["prices"] = WorldJson::array({worldPrice(priceOf(offer))});
-    page["prices"][0]["id"] = offer.value("id", 0L) * 10 + 1;
+    page["prices"][0]["id"] = worldValue(offer, "id", 0L) * 10 + 1;
     page["prices"][0]["type"] = "adult";
     page["prices"][0]["min_travelers"] = 1;
     page["prices"][0]["max_travelers"] = 10;
-    page["allow_quick_reservation"] = offer.value("instant_booking", true);
+    page["allow_quick_reservation"] = worldValue(offer, "instant_booking", true);
     page["price_guarantee"] = true;
-    if (const WorldJson* city = worldCity(world, offer.value("city", std::string()))) {
+    if (const WorldJson* city = worldCity(world, worldValue(offer, "city", std::string()))) {
         // The page names its place with the city's country, which a tap on it opens.
-        if (const WorldJson* country = worldCountry(world, city->value("country", std::string())))
-            page["country_info"] = {{"key_name", country->value("key_name", std::string())}, {"name", country->value("name", std::string())}};
+        if (const WorldJson* country = worldCountry(world, worldValue(*city, "country", std::string())))
+            page["country_info"] = {{"key_name", worldValue(*country, "key_name", std::string())},
+                                    {"name", worldValue(*country, "name", std::string())}};
     }
-    if (const WorldJson* guide = world.find("guides", "id", worldText(offer.value("guide", WorldJson())))) {
+    if (const WorldJson* guide = world.find("guides", "id", worldText(worldValue(offer, "guide", WorldJson())))) {
         page["guide_id"] = (*guide)["id"];
         page["guide"] = renderGuide(*guide);
     }
     if (offer.contains("meeting")) {
         const WorldJson& meeting = offer["meeting"];
         if (meeting.contains("lat"))
-            page["location"] = {{"lat", meeting["lat"]}, {"lng", meeting.value("lng", 0.0)},
-                                {"name", meeting.value("point", std::string())},
-                                {"meeting_point", meeting.value("place", meeting.value("point", std::string()))}};
+            page["location"] = {
+                {"lat", meeting["lat"]},
+                {"lng", worldValue(meeting, "lng", 0.0)},
+                {"name", worldValue(meeting, "point", std::string())},
+                {"meeting_point", worldValue(meeting, "place", worldValue(meeting, "point", std::string()))}};
     }
     if (offer.contains("courses")) {
         WorldJson courses = WorldJson::array();
         long position = 0;
         for (const auto& course : offer["courses"]) {
             ++position;
-            courses.push_back({{"id", offer.value("id", 0L) * 10 + position}, {"offer_id", offer["id"]}, {"position", position},
-                               {"title", course.value("title", std::string())}, {"description", course.value("description", std::string())},
-                               {"duration_hour", course.value("hours", std::string())}});
+            courses.push_back({{"id", worldValue(offer, "id", 0L) * 10 + position},
+                               {"offer_id", offer["id"]},
+                               {"position", position},
+                               {"title", worldValue(course, "title", std::string())},
+                               {"description", worldValue(course, "description", std::string())},
+                               {"duration_hour", worldValue(course, "hours", std::string())}});
         }
         page["courses"] = std::move(courses);
     }
@@ -424,7 +433,7 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
         if (reviews.size() < 3) reviews.push_back(renderReview(world, *review));
     // The page recommends the other offers of its city.
     OfferFilter sameCity;
-    sameCity.city = offer.value("city", std::string());
+    sameCity.city = worldValue(offer, "city", std::string());
     WorldJson recommended = WorldJson::array();
     for (const WorldJson* other : worldOffers(world, sameCity))
         if ((*other)["id"] != offer["id"] && recommended.size() < 4) recommended.push_back(renderOfferCard(world, *other));
@@ -432,12 +441,12 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
                         {"banners", WorldJson::array()}, {"recommend_offers", std::move(recommended)},
                         {"hotels", WorldJson::array()}};
     // An offer the partner also sells shows its partner's reviews on a tab of their own.
-    if (offer.value("partner_reviews", false)) {
+    if (worldValue(offer, "partner_reviews", false)) {
         const auto partner = world.select("partner_reviews", [&](const WorldJson& review) {
-            return worldText(review.value("offer", WorldJson())) == worldText(offer["id"]);
+            return worldText(worldValue(review, "offer", WorldJson())) == worldText(offer["id"]);
         });
         double sum = 0;
-        for (const WorldJson* review : partner) sum += review->value("score", 0.0);
+        for (const WorldJson* review : partner) sum += worldValue(*review, "score", 0.0);
         if (!partner.empty())
             detail["istanbul_review_average_score"] = std::round(sum / static_cast<double>(partner.size()) * 10) / 10;
     }
@@ -445,32 +454,34 @@ WorldJson renderOfferDetail(const FixtureWorld& world, const WorldJson& offer) {
 }
 
 WorldJson renderCountryInfo(const WorldJson& country) {
-    WorldJson info = {{"id", country["id"]}, {"key_name", country.value("key_name", std::string())},
-                      {"name", country.value("name", std::string())}, {"name_en", country.value("name_en", std::string())}};
-    if (country.value("featured", false)) info["featured"] = true;
+    WorldJson info = {{"id", country["id"]},
+                      {"key_name", worldValue(country, "key_name", std::string())},
+                      {"name", worldValue(country, "name", std::string())},
+                      {"name_en", worldValue(country, "name_en", std::string())}};
+    if (worldValue(country, "featured", false)) info["featured"] = true;
     return info;
 }
 
 WorldJson renderCityInfo(const FixtureWorld& world, const WorldJson& city) {
-    const std::string key = city.value("key_name", std::string());
-    WorldJson info = {{"id", city["id"]}, {"key_name", key}, {"name", city.value("name", std::string())},
-                      {"name_en", city.value("name_en", std::string())}};
-    if (const WorldJson* country = worldCountry(world, city.value("country", std::string()))) {
-        info["country_key_name"] = country->value("key_name", std::string());
-        info["country_name"] = country->value("name", std::string());
+    const std::string key = worldValue(city, "key_name", std::string());
+    WorldJson info = {{"id", city["id"]}, {"key_name", key}, {"name", worldValue(city, "name", std::string())},
+                      {"name_en", worldValue(city, "name_en", std::string())}};
+    if (const WorldJson* country = worldCountry(world, worldValue(city, "country", std::string()))) {
+        info["country_key_name"] = worldValue(*country, "key_name", std::string());
+        info["country_name"] = worldValue(*country, "name", std::string());
         info["country_info"] = renderCountryInfo(*country);
     }
     if (city.contains("ufi")) info["ufi"] = city["ufi"];
-    if (city.value("featured", false)) info["featured"] = true;
+    if (worldValue(city, "featured", false)) info["featured"] = true;
     info["landscape"] = landscapeOf("city_" + key);
     return info;
 }
 
 WorldJson renderLandmark(const FixtureWorld& world, const WorldJson& landmark) {
     OfferFilter filter;
-    filter.landmark = landmark.value("key_name", std::string());
-    return {{"id", landmark["id"]}, {"key_name", landmark.value("key_name", std::string())},
-            {"name", landmark.value("name", std::string())},
+    filter.landmark = worldValue(landmark, "key_name", std::string());
+    return {{"id", landmark["id"]}, {"key_name", worldValue(landmark, "key_name", std::string())},
+            {"name", worldValue(landmark, "name", std::string())},
             {"offers_count", static_cast<long>(worldOffers(world, filter).size())},
             {"landscape", landscapeOf("landmark_" + worldText(landmark["id"]))}};
 }
@@ -487,21 +498,25 @@ WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
     char* end = nullptr;
     const long authorID = std::strtol(author.c_str(), &end, 10);
     const WorldJson* offer = reviewedOffer(world, own);
-    WorldJson review = {{"id", own["id"]}, {"offer", offer ? (*offer)["id"] : WorldJson()},
-                        {"score", own.value("score", 0.0)}, {"message", own.value("message", std::string())},
-                        {"created", own.contains("at") ? own["at"]
-                                                       : worldInstantMark(own.value("day", 0L), "20:00")},
-                        {"user", {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
-                                  {"username", own.value("author", travellerName(world, author))}}},
-                        {"photo_name", "own_" + worldText(own["id"])}};
+    WorldJson review = {
+        {"id", own["id"]},
+        {"offer", offer ? (*offer)["id"] : WorldJson()},
+        {"score", worldValue(own, "score", 0.0)},
+        {"message", worldValue(own, "message", std::string())},
+        {"created", own.contains("at") ? own["at"] : worldInstantMark(worldValue(own, "day", 0L), "20:00")},
+        {"user",
+         {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
+          {"username", worldValue(own, "author", travellerName(world, author))}}},
+        {"photo_name", "own_" + worldText(own["id"])}};
     // A trip booked without them states no age group or purpose.
     const WorldJson* concept_ = own.contains("age") ? &own : trip;
-    if (concept_ && concept_->contains("age")) review["age_group"] = std::atoi(concept_->value("age", std::string()).c_str());
+    if (concept_ && concept_->contains("age"))
+        review["age_group"] = std::atoi(worldValue(*concept_, "age", std::string()).c_str());
     if (concept_ && concept_->contains("purpose")) review["purpose"] = (*concept_)["purpose"];
-    if (own.value("photo", false)) review["photo"] = true;
+    if (worldValue(own, "photo", false)) review["photo"] = true;
     if (own.contains("reply") && own["reply"].is_object()) {
-        review["reply"] = own["reply"].value("message", std::string());
-        review["reply_id"] = own.value("id", 0L) + 1;
+        review["reply"] = worldValue(own["reply"], "message", std::string());
+        review["reply_id"] = worldValue(own, "id", 0L) + 1;
     }
     return review;
 }
@@ -512,27 +527,32 @@ WorldJson renderReview(const FixtureWorld& world, const WorldJson& entry) {
     if (entry.contains("reservation")) return renderReview(world, asListedReview(world, entry));
     const WorldJson& review = entry;
     const std::string id = worldText(review["id"]);
-    const std::string photo = review.value("photo_name", id);
-    WorldJson card = {{"id", review["id"]}, {"offer_id", review["offer"]}, {"score", review.value("score", 0)},
-                      {"message", review.value("message", std::string())}, {"created_at", review.value("created", WorldJson())},
-                      {"user", review.value("user", WorldJson::object())}};
+    const std::string photo = worldValue(review, "photo_name", id);
+    WorldJson card = {{"id", review["id"]},
+                      {"offer_id", review["offer"]},
+                      {"score", worldValue(review, "score", 0)},
+                      {"message", worldValue(review, "message", std::string())},
+                      {"created_at", worldValue(review, "created", WorldJson())},
+                      {"user", worldValue(review, "user", WorldJson::object())}};
     WorldJson travel = WorldJson::object();
     for (const char* stated : {"age_group", "purpose"})
         if (review.contains(stated)) card[stated] = travel[stated] = review[stated];
     const WorldJson* offer = world.find("offers", "id", worldText(review["offer"]));
     if (offer)
-        card["offer"] = {{"id", (*offer)["id"]}, {"title", offer->value("title", std::string())},
+        card["offer"] = {{"id", (*offer)["id"]}, {"title", worldValue(*offer, "title", std::string())},
                          {"preferred_travel_concept", std::move(travel)}};
-    if (review.value("photo", false))
+    if (worldValue(review, "photo", false))
         card["photo"] = {{"urls", {{"thumb", worldAddressMark("/photos/reviews/" + photo + "_t.png")},
                                    {"small", worldAddressMark("/photos/reviews/" + photo + "_t.png")},
                                    {"medium", worldAddressMark("/photos/reviews/" + photo + "_m.png")},
                                    {"large", worldAddressMark("/photos/reviews/" + photo + "_l.png")}}}};
     if (review.contains("reply") && offer) {
-        const WorldJson* guide = world.find("guides", "id", worldText(offer->value("guide", WorldJson())));
-        card["reply"] = {{"id", review.value("reply_id", review.value("id", 0L) + 4000)}, {"message", review["reply"]},
-                         {"user", {{"id", guide ? guide->value("user_id", 0) : 0},
-                                   {"username", guide ? guide->value("name", std::string()) : std::string()}}}};
+        const WorldJson* guide = world.find("guides", "id", worldText(worldValue(*offer, "guide", WorldJson())));
+        card["reply"] = {{"id", worldValue(review, "reply_id", worldValue(review, "id", 0L) + 4000)},
+                         {"message", review["reply"]},
+                         {"user",
+                          {{"id", guide ? worldValue(*guide, "user_id", 0) : 0},
+                           {"username", guide ? worldValue(*guide, "name", std::string()) : std::string()}}}};
     }
     return card;
 }
@@ -545,7 +565,7 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
     long counts[6] = {};
     for (const WorldJson* review : reviews) {
         WorldJson card = renderReview(world, *review);
-        const int score = review->value("score", 0);
+        const int score = worldValue(*review, "score", 0);
         if (score >= 1 && score <= 5) ++counts[score];
         if (card.contains("photo")) photos.push_back(card);
         if (!photosOnly || card.contains("photo")) listed.push_back(std::move(card));
@@ -558,8 +578,8 @@ WorldJson renderReviewPage(const FixtureWorld& world, const WorldRequest& reques
 }
 
 std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const std::string& guideID) {
-    auto reviews =
-        reviewsWhere(world, [&](const WorldJson& offer) { return worldTextIs(offer.value("guide", WorldJson()), guideID); });
+    auto reviews = reviewsWhere(
+        world, [&](const WorldJson& offer) { return worldTextIs(worldValue(offer, "guide", WorldJson()), guideID); });
     // Of all its offers together, newest first.
     std::stable_sort(reviews.begin(), reviews.end(),
                      [](const WorldJson* a, const WorldJson* b) { return reviewDay(*a) > reviewDay(*b); });
@@ -571,20 +591,23 @@ WorldJson renderHotel(const WorldJson& hotel) {
     WorldJson card = hotel;
     card.erase("city");
     card["image_url"] = worldAddressMark("/photos/offers/hotel_" + id + ".png");
-    card["link_url"] = worldAddressMark("/partner/hotels/" + hotel.value("city", std::string()) + "/" + id);
+    card["link_url"] = worldAddressMark("/partner/hotels/" + worldValue(hotel, "city", std::string()) + "/" + id);
     return card;
 }
 
 WorldJson renderGuide(const WorldJson& guide) {
-    return {{"id", guide["id"]}, {"user_id", guide.value("user_id", 0)}, {"name", guide.value("name", std::string())},
-            {"username", guide.value("username", std::string())}, {"introduction", guide.value("introduction", std::string())},
-            {"allow_message", guide.value("allow_message", false)}};
+    return {{"id", guide["id"]},
+            {"user_id", worldValue(guide, "user_id", 0)},
+            {"name", worldValue(guide, "name", std::string())},
+            {"username", worldValue(guide, "username", std::string())},
+            {"introduction", worldValue(guide, "introduction", std::string())},
+            {"allow_message", worldValue(guide, "allow_message", false)}};
 }
 
 WorldJson renderOffersParent(const FixtureWorld& world, const OfferFilter& filter) {
     WorldJson parent = WorldJson::object();
     const WorldJson* city = filter.city ? worldCity(world, *filter.city) : nullptr;
-    std::string country = filter.country.value_or(city ? city->value("country", std::string()) : std::string());
+    std::string country = filter.country.value_or(city ? worldValue(*city, "country", std::string()) : std::string());
     if (const WorldJson* found = worldCountry(world, country)) parent["country_info"] = renderCountryInfo(*found);
     if (city) parent["city_info"] = renderCityInfo(world, *city);
     return parent;

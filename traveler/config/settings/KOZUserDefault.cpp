@@ -57,8 +57,9 @@ std::optional<KeychainItem> credentialItem(const std::string& name) {
     Variant legacy = store.object(name);
     if (legacy.isNull()) return item;
     if (item) {
-        // The keychain copy was written after the store copy: the store's is stale.
-        (void)store.remove(name);
+        // The keychain copy was written after the store copy: the store's is
+        // stale, once the keychain's is on disk.
+        if (Keychain::standard().isKept()) (void)store.remove(name);
         return item;
     }
     if (!legacy.isText() && !legacy.data()) {
@@ -232,10 +233,14 @@ std::optional<Variant> KOZUserDefault::value<Variant>(const StringRepresentable&
 void KOZUserDefault::setValue(const StringRepresentable& key, const Variant& value) {
     std::string name = key.stringValue();
     if (!isCredential(name)) {
+        // A write of any kind tries again what the keychain holds unwritten;
+        // the store's own write tries its own.
+        (void)Keychain::standard().keepHeld();
         // A failed disk write still serves the value from memory for this run.
         (void)UserDefaults::standard().set(name, value);
         return;
     }
+    (void)UserDefaults::standard().keepHeld();
     if (value.isNull()) {
         removeValue(key);
         return;
@@ -266,6 +271,8 @@ void KOZUserDefault::setValueClear(const StringRepresentable& key) {
 
 void KOZUserDefault::removeValue(const StringRepresentable& key) {
     std::string name = key.stringValue();
+    // The store's removal below tries again what the store holds unwritten.
+    (void)Keychain::standard().keepHeld();
     if (isCredential(name)) {
         if (const auto status = Keychain::standard().removeValue(name);
             status != KeychainStatus::success && status != KeychainStatus::ioError) {
@@ -273,6 +280,16 @@ void KOZUserDefault::removeValue(const StringRepresentable& key) {
         }
     }
     (void)UserDefaults::standard().remove(name);
+}
+
+bool KOZUserDefault::changesKept() { return UserDefaults::standard().isKept() && credentialsKept(); }
+
+bool KOZUserDefault::credentialsKept() { return Keychain::standard().isKept(); }
+
+bool KOZUserDefault::keepHeldChanges(bool last) {
+    const bool store = UserDefaults::standard().keepHeld(last);
+    const bool keychain = Keychain::standard().keepHeld(last);
+    return store && keychain;
 }
 
 bool KOZUserDefault::hasKey(const StringRepresentable& key) {

@@ -46,6 +46,10 @@ concept KOZStoredType =
 // there, so a login is never lost. A credential value that is neither text nor
 // data is refused with a line on stderr that never carries the value.
 //
+// A write that fails holds the change for the run (UserDefaults.h,
+// Keychain.h), so every read sees it; every later write, of either, tries
+// again what either holds, so a disk freed is found at the next change.
+//
 // Reads give nothing when the key holds nothing or a value of another type
 // (a text never reads as a number, a list of numbers never as a list of texts);
 // nothing supplies a default, each caller picks its own. Numbers and flags
@@ -89,6 +93,19 @@ public:
     static std::optional<float> floatValue(const StringRepresentable& key);
     static std::optional<Date> date(const StringRepresentable& key);
     static std::optional<Data> data(const StringRepresentable& key);
+
+    // Whether every change of the store and the keychain is on disk: false
+    // while one whose write failed (a full disk) is held for the run. A
+    // screen confirming a change it wrote asks it before it says done.
+    static bool changesKept();
+    // The same of the credentials alone (the keychain): whether the token a
+    // sign-out removed is gone from the disk.
+    static bool credentialsKept();
+    // Writes again what a failed write of either left held; every write of
+    // either tries it too. The application calls it as it goes to the
+    // background and, `last`, as it ends, when what is still not kept is
+    // said lost. True when everything is kept.
+    static bool keepHeldChanges(bool last = false);
 };
 
 template <> std::optional<std::string> KOZUserDefault::value<std::string>(const StringRepresentable&);

@@ -156,7 +156,11 @@ void KOZProfileSettingNotificationViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     // The scene: the table, its heading row, and the consent banner at the bottom.
     const CGRect bounds = view()->bounds();
+    // Made at the screen's size before the screen is placed under the
+    // navigation bar: the table keeps the screen's size and the banner its
+    // bottom edge from then on.
     auto table = std::make_shared<UITableView>(bounds);
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setAccessibilityIdentifier("notificationSettings.table");
     table->registerNib(ext::nibName<KOZNotificationSettingSectionTableViewCell>(),
                        std::string(kKOZNotificationSettingSectionTableViewCell));
@@ -164,6 +168,7 @@ void KOZProfileSettingNotificationViewController::viewDidLoad() {
     tableView = table;
     auto banner = std::make_shared<UIView>(
         CGRect{0, bounds.size.height - kBannerHeight, bounds.size.width, kBannerHeight});
+    banner->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleTopMargin);
     banner->setBackgroundColor(ColorName::gray60.color());
     auto text = std::make_shared<UILabel>(CGRect{20, 16, bounds.size.width - 40, 40});
     text->setNumberOfLines(0);

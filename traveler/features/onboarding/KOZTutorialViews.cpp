@@ -27,8 +27,18 @@ std::shared_ptr<UIView> KOZTutorialPageView::instanceFromNib() {
     page->imageViewConstraintWidth = image->widthAnchor().constraintEqualToConstant(240);
     page->imageViewHeightConstraint = image->heightAnchor().constraintEqualToConstant(300);
     page->imageViewBottomConstraint = title->topAnchor().constraintEqualTo(image->bottomAnchor(), 20);
+    // The picture centred 120 points down, the title and the subtitle under
+    // it within the page's margins of 20, each as tall as its text: a
+    // longer subtitle on a narrow screen takes the lines it needs.
     NSLayoutConstraint::activate(
-        {page->imageViewConstraintWidth, page->imageViewHeightConstraint, page->imageViewBottomConstraint});
+        {page->imageViewConstraintWidth, page->imageViewHeightConstraint, page->imageViewBottomConstraint,
+         image->topAnchor().constraintEqualTo(page->topAnchor(), 120),
+         image->centerXAnchor().constraintEqualTo(page->centerXAnchor()),
+         title->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 20),
+         title->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -20),
+         subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 6),
+         subtitle->leadingAnchor().constraintEqualTo(page->leadingAnchor(), 20),
+         subtitle->trailingAnchor().constraintEqualTo(page->trailingAnchor(), -20)});
     return page;
 }
 

@@ -82,9 +82,13 @@ void KOZDebugChangeHostViewController::applyAction() {
         }
     }
     KOZAuthManager::logout();
-    std::make_shared<KOZToast>(std::string("HOST URL이 변경되었습니다"))->show();
     KOZUserDefault::setValue(KOZKeys::debugHost, Variant(apiHost));
     KOZUserDefault::setValue(KOZKeys::debugWebHost, Variant(webHost));
+    // Said done only once it is on disk: a host the disk refused holds for this run alone.
+    std::make_shared<KOZToast>(std::string(KOZUserDefault::changesKept()
+                                               ? "HOST URL이 변경되었습니다"
+                                               : "HOST URL을 기기에 저장하지 못해 이번 실행에만 변경되었습니다"))
+        ->show();
     showHostsInEffect();
 }
 

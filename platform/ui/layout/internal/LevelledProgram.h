@@ -35,7 +35,11 @@ struct glp_prob;
 // cannot get) is taken by its error hook, which gives GLPK's environment on
 // this thread back, every programme's problem with it. That solve cannot
 // answer (failed: the tableau's again); each programme whose problem went
-// builds it afresh at its next solve, and until then follows no target.
+// builds it afresh at its next solve, and until then follows no target and
+// finds nothing open. So every call of GLPK is made in LevelledProgram.cpp
+// (scripts/check-glpk refuses one anywhere else), by an entry that holds the
+// hook (solve, followsTarget, findOpen, the destructor), and each reads or
+// frees its problem only while it lives: none went since it was made.
 class LevelledProgram {
 public:
     // `failed`: a call failed inside GLPK (see above); it cannot answer.
@@ -62,7 +66,8 @@ public:
     // that its bounds let move (what a level's cost fixed does not) moves
     // the basic ones of its column of the tableau, unless one at its bound
     // stops it; an unknown only a stopped move reaches is pulled each way
-    // from that basis at no cost to any level, within `allowance` units.
+    // from that basis at no cost to any level, within `allowance` units. A
+    // call that fails inside GLPK leaves what was found by then.
     void findOpen(std::vector<char>& open, std::uint64_t allowance);
     std::size_t bytesHeld() const;
 
@@ -75,6 +80,7 @@ private:
     static Outcome outcomeOf(Step step);
     bool holds(const LinearSolver& system) const;
     void markFollowers(int marker, int other) const;
+    void findOpenInGlpk(std::vector<char>& open, std::uint64_t allowance);
     // Whether the problem is still GLPK's (none went since it was made).
     bool alive() const;
 
@@ -100,10 +106,11 @@ private:
     mutable std::vector<char> follows_;
     // What lives across a call of GLPK (no frame between the hook's setjmp
     // and GLPK holds an object to destroy): the matrix as loaded, a level's
-    // objective, a column of the tableau.
-    std::vector<int> matrixRows_, matrixColumns_, used_, objective_;
-    std::vector<double> matrixEntries_, dense_;
-    std::vector<char> seen_;
+    // objective, a column of the tableau, what findOpen found stopped, moved
+    // and where the unknowns stood before a pull.
+    std::vector<int> matrixRows_, matrixColumns_, used_, objective_, openMoved_;
+    std::vector<double> matrixEntries_, dense_, openBefore_;
+    std::vector<char> seen_, openStopped_;
     mutable std::vector<int> tabIndex_;
     mutable std::vector<double> tabEntries_;
 };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -315,6 +316,20 @@ std::string bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
+// A store's bytes after `sql` has changed them through SQLite itself: a
+// file another program wrote into.
+std::string rewritten(const std::string& written, const char* sql) {
+    const std::string copy = std::filesystem::temp_directory_path() / ("rewritten-" + std::to_string(getpid()) + ".sqlite");
+    std::ofstream(copy, std::ios::binary | std::ios::trunc) << written;
+    sqlite3* db = nullptr;
+    sqlite3_open(copy.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    const std::string text = readFile(copy);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(copy + suffix);
+    return text;
+}
+
 const BadFileCase kBadFileCases[] = {
     {"Garbage",
      [](const std::string&) { return bytes("this is not a database, just some text that is long enough to look like a page\n"); }},
@@ -336,6 +351,33 @@ const BadFileCase kBadFileCases[] = {
          return text;
      }},
 };
+
+// A row of another kind than the store writes, whichever kind it is: the
+// whole file is damaged, never served in part.
+const BadFileCase kRowKindCases[] = {
+    {"ValueAnInteger", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 42 WHERE key = 'recent7'");
+     }},
+    {"ValueAReal", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 4.5 WHERE key = 'recent7'");
+     }},
+    {"ValueAText", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = 'x' WHERE key = 'recent7'");
+     }},
+    {"ValueBytesOfNoValue", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET value = x'ff00' WHERE key = 'recent7'");
+     }},
+    {"ValueNull", [](const std::string& written) {
+         return rewritten(written, "DROP TABLE defaults; CREATE TABLE defaults (key TEXT PRIMARY KEY, value BLOB);"
+                                   "INSERT INTO defaults VALUES ('recent7', NULL)");
+     }},
+    {"KeyBytes", [](const std::string& written) {
+         return rewritten(written, "UPDATE defaults SET key = x'6b' WHERE key = 'recent7'");
+     }},
+};
+
+INSTANTIATE_CASES(RowKinds, UserDefaultsBadFile, kRowKindCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_CASES(Cases, UserDefaultsBadFile, kBadFileCases,
                   [](const auto& info) { return std::string(info.param.name); });
@@ -571,6 +613,100 @@ const UnwritableStoreCase kUnwritableStoreCases[] = {{"TheFile", false}, {"TheFo
 
 INSTANTIATE_CASES(Cases, UserDefaultsUnwritable, kUnwritableStoreCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A write that fails (here another writer holding the store's lock past
+// the store's wait, as a full disk refuses a write) holds the change in
+// memory, said once, and keeps it once a later write, the background or
+// the quit finds the store writable again.
+
+// Another program writing the store: no write of the store's can go through
+// until it ends.
+class StoreWriter {
+public:
+    explicit StoreWriter(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        holds_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~StoreWriter() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+    bool holds() const { return holds_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool holds_ = false;
+};
+
+struct HeldWriteCase {
+    const char* name;
+    // The change the disk refuses, on a store holding "LaunchCount" 7.
+    std::function<bool(UserDefaults&)> change;
+    std::function<bool(UserDefaults&)> tryAgain;
+    Variant launchCount;  // what the store reads once kept
+    Variant region;
+};
+
+class UserDefaultsHeldWrite : public UserDefaultsTest, public WithCase<HeldWriteCase> {};
+
+CASE_TEST(UserDefaultsHeldWrite, IsServedForTheRunSaidOnceAndKeptOnceAWriteGoesThrough) {
+    const auto& c = GetParam();
+    {
+        UserDefaults store(storePath());
+        ASSERT_TRUE(store.set("LaunchCount", 7));
+        {
+            StoreWriter other(storePath());
+            ASSERT_TRUE(other.holds());
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(c.change(store));
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(store.isKept());
+            EXPECT_EQ(store.object("LaunchCount"), c.launchCount) << "the change is served from memory";
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+            EXPECT_TRUE(log.starts_with("UserDefaults: cannot write " + storePath() + " (database is locked)")) << log;
+            EXPECT_TRUE(log.ends_with("; changes are kept in memory and tried again at the next write, in the "
+                                      "background and at quit\n"))
+                << log;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(c.tryAgain(store));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "UserDefaults: the changes are kept in " + storePath() + " again\n");
+        EXPECT_TRUE(store.isKept());
+    }
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.object("LaunchCount"), c.launchCount);
+    EXPECT_EQ(reopened.object("Region"), c.region);
+}
+
+const HeldWriteCase kHeldWriteCases[] = {
+    {"ASetKeptAtTheNextWrite", [](UserDefaults& store) { return store.set("LaunchCount", 8); },
+     [](UserDefaults& store) { return store.set("Region", "seoul"); }, Variant(8), Variant("seoul")},
+    {"ARemovalKeptAtTheNextRemovalOfNothing", [](UserDefaults& store) { return store.remove("LaunchCount"); },
+     [](UserDefaults& store) { return store.remove("Region"); }, Variant(), Variant()},
+    {"ASetKeptInTheBackground", [](UserDefaults& store) { return store.set("Region", "busan"); },
+     [](UserDefaults& store) { return store.keepHeld(); }, Variant(7), Variant("busan")},
+    {"ARemovalKeptAtQuit", [](UserDefaults& store) { return store.remove("LaunchCount"); },
+     [](UserDefaults& store) { return store.keepHeld(true); }, Variant(), Variant()},
+};
+
+INSTANTIATE_CASES(Cases, UserDefaultsHeldWrite, kHeldWriteCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDefaultsTest, AWriteStillRefusedAtQuitSaysTheChangesAreKeptInMemoryOnly) {
+    UserDefaults store(storePath());
+    ASSERT_TRUE(store.set("LaunchCount", 7));
+    StoreWriter other(storePath());
+    ASSERT_TRUE(other.holds());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.set("LaunchCount", 8));
+    testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.keepHeld(true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "UserDefaults: cannot write " + storePath() + " (database is locked); changes are kept in memory only\n");
+}
 
 // ---- The process-wide store.
 

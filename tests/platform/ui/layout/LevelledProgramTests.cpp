@@ -52,6 +52,13 @@ void record(LinearSolver& solver, int variables, const std::vector<Recorded>& ro
         solver.add(row.terms.data(), row.terms.size(), row.constant, row.relation, row.level, row.weight);
 }
 
+// `program` solving what `system` recorded afresh (not an edit), within the
+// default budget.
+LevelledProgram::Outcome solveAfresh(LevelledProgram& program, const LinearSolver& system) {
+    std::uint64_t work = 0;
+    return program.solve(system, false, LinearSolver::kDefaultWorkBudget, work);
+}
+
 // Each required constraint the solver says held reads true at its answer.
 void expectHeldTrue(const LinearSolver& solver, const std::vector<Recorded>& rows) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -330,9 +337,7 @@ CASE_TEST(WideProgram, NeverSaysSolvedWhereARequiredConstraintReadsFalse) {
     LinearSolver system;
     record(system, unknowns, rows);
     LevelledProgram program;
-    std::uint64_t work = 0;
-    if (program.solve(system, false, LinearSolver::kDefaultWorkBudget, work) != LevelledProgram::Outcome::solved)
-        return;
+    if (solveAfresh(program, system) != LevelledProgram::Outcome::solved) return;
     std::vector<char> leftOut(rows.size());
     for (std::size_t k = 0; k < rows.size(); ++k) leftOut[k] = program.broken(static_cast<int>(k));
     expectRequiredTrue(rows, [&](int u) { return program.value(u); }, leftOut);
@@ -366,9 +371,8 @@ CASE_TEST(WideSystem, IsTheTableausWhereGlpkFailsInside) {
     LinearSolver solver;
     record(solver, unknowns, rows);
     LevelledProgram program;
-    std::uint64_t work = 0;
     ::testing::internal::CaptureStdout();
-    const auto outcome = program.solve(solver, false, LinearSolver::kDefaultWorkBudget, work);
+    const auto outcome = solveAfresh(program, solver);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(outcome, LevelledProgram::Outcome::failed);
     EXPECT_EQ(program.value(0), 0);
@@ -413,8 +417,7 @@ TEST(LevelledProgram, AnswersAnEditAfterAnotherProgrammeFailedInside) {
     LinearSolver wide;
     record(wide, kWideUnknowns, wideSystem(kWideUnknowns, 17, kWideSpan));
     LevelledProgram failing;
-    std::uint64_t work = 0;
-    ASSERT_EQ(failing.solve(wide, false, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::failed);
+    ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::failed);
 
     const auto rows = rowSystem(n, 12007);
     record(kept, 2 * n, rows);
@@ -426,5 +429,124 @@ TEST(LevelledProgram, AnswersAnEditAfterAnotherProgrammeFailedInside) {
     ASSERT_TRUE(fresh.solve());
     for (int u = 0; u < 2 * n; ++u) ASSERT_NEAR(kept.value(u), fresh.value(u), 1e-6) << "unknown " << u;
 }
+
+// Systems of multipliers and constants from 1e-300 to 1e300 that GLPK's
+// simplex solves, each to an answer every required constraint holds, and
+// then fails on inside as it pulls an unknown from that basis (what the
+// ambiguity check asks, LinearSolver::unknownsLeftOpen): where GLPK would
+// end the process, the programme answers what it found by then, prints
+// nothing, and has lost its problem: it follows no target and finds
+// nothing open again, and its next solve builds it afresh.
+class WideOpenSystem : public CaseTest<WideCase> {};
+
+CASE_TEST(WideOpenSystem, AnswersWhatItLeavesOpenWhereGlpkFailsInside) {
+    const auto [name, unknowns, seed, span] = GetParam();
+    const auto rows = wideSystem(unknowns, seed, span);
+    LinearSolver system;
+    record(system, unknowns, rows);
+    LevelledProgram program;
+    ASSERT_EQ(solveAfresh(program, system), LevelledProgram::Outcome::solved);
+    const std::size_t held = program.bytesHeld();
+    std::vector<char> open(static_cast<std::size_t>(unknowns), 0);
+    ::testing::internal::CaptureStdout();
+    program.findOpen(open, LinearSolver::kDefaultWorkBudget);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_LT(program.bytesHeld(), held) << "the problem went with GLPK's environment";
+
+    std::vector<char> again(static_cast<std::size_t>(unknowns), 0);
+    program.findOpen(again, LinearSolver::kDefaultWorkBudget);
+    EXPECT_EQ(again, std::vector<char>(static_cast<std::size_t>(unknowns), 0));
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) EXPECT_FALSE(program.followsTarget(0, k));
+    std::uint64_t work = 0;
+    EXPECT_EQ(program.solve(system, true, LinearSolver::kDefaultWorkBudget, work), LevelledProgram::Outcome::solved);
+}
+
+INSTANTIATE_CASES(Systems, WideOpenSystem,
+                  {
+                      WideCase{"ten_unknowns", 10, 89, 300},
+                      WideCase{"twenty_unknowns", 20, 20, 300},
+                      WideCase{"thirty_unknowns", 30, 75, 300},
+                      WideCase{"thirty_unknowns_again", 30, 104, 300},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A programme's kept problem (a row of views, its answer read) went with
+// GLPK's environment when another programme's call failed inside, in a
+// solve or in what it leaves open: each entry of the first reads nothing of
+// the freed problem (the sanitizer build and valgrind see a read of it);
+// its answer stays, it follows no target, finds nothing open and holds no
+// GLPK memory, its next edit builds the problem afresh to a fresh solve's
+// answer, and its end frees nothing twice.
+struct PlantedFailure {
+    const char* name;
+    // Makes `failing` fail inside GLPK.
+    void (*plant)(LevelledProgram& failing);
+};
+
+class FailedElsewhere : public CaseTest<PlantedFailure> {};
+
+CASE_TEST(FailedElsewhere, EveryEntryReadsNothingOfTheProblemThatWent) {
+    const auto [name, plant] = GetParam();
+    constexpr int n = 300;
+    auto rows = rowSystem(n, 20.0 * n);
+    const int height = 2 * n;
+    const auto target = static_cast<int>(rows.size());
+    rows.push_back({{{height, 1}}, -40, R::equal, 0});
+    LinearSolver system;
+    record(system, 2 * n + 1, rows);
+    {
+        LevelledProgram kept;
+        ASSERT_EQ(solveAfresh(kept, system), LevelledProgram::Outcome::solved);
+        ASSERT_TRUE(kept.followsTarget(height, target));
+        const double width = kept.value(1);
+        const std::size_t held = kept.bytesHeld();
+
+        LevelledProgram failing;
+        plant(failing);
+
+        EXPECT_EQ(kept.value(1), width);
+        EXPECT_FALSE(kept.broken(0));
+        EXPECT_LT(kept.bytesHeld(), held);
+        EXPECT_FALSE(kept.followsTarget(height, target));
+        std::vector<char> open(static_cast<std::size_t>(2 * n + 1), 0);
+        kept.findOpen(open, LinearSolver::kDefaultWorkBudget);
+        EXPECT_EQ(open, std::vector<char>(open.size(), 0));
+
+        const auto edited = rowSystem(n, 20.0 * n + 7);
+        LinearSolver editedSystem;
+        record(editedSystem, 2 * n, edited);
+        std::uint64_t work = 0;
+        ASSERT_EQ(kept.solve(editedSystem, true, LinearSolver::kDefaultWorkBudget, work),
+                  LevelledProgram::Outcome::solved);
+        LinearSolver fresh;
+        record(fresh, 2 * n, edited);
+        ASSERT_TRUE(fresh.solve());
+        for (int u = 0; u < 2 * n; ++u) ASSERT_NEAR(kept.value(u), fresh.value(u), 1e-6) << "unknown " << u;
+    }
+    // And one whose problem went is ended with nothing of it read.
+    LevelledProgram ended;
+    ASSERT_EQ(solveAfresh(ended, system), LevelledProgram::Outcome::solved);
+    LevelledProgram failing;
+    plant(failing);
+}
+
+INSTANTIATE_CASES(Plants, FailedElsewhere,
+                  {
+                      PlantedFailure{"in_a_solve",
+                                     [](LevelledProgram& failing) {
+                                         LinearSolver wide;
+                                         record(wide, kWideUnknowns, wideSystem(kWideUnknowns, 17, kWideSpan));
+                                         ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::failed);
+                                     }},
+                      PlantedFailure{"in_what_it_leaves_open",
+                                     [](LevelledProgram& failing) {
+                                         LinearSolver wide;
+                                         record(wide, 20, wideSystem(20, 20, 300));
+                                         ASSERT_EQ(solveAfresh(failing, wide), LevelledProgram::Outcome::solved);
+                                         std::vector<char> open(20, 0);
+                                         failing.findOpen(open, LinearSolver::kDefaultWorkBudget);
+                                     }},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_levelled_program_tests

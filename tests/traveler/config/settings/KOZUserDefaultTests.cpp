@@ -6,6 +6,7 @@
 #include "platform/security/Keychain.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Unwritable.h"
 #include "traveler/config/settings/KOZKeys.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,32 @@ TEST_F(KOZUserDefaultCredentialTest, RemovingClearsKeychainAndStore) {
     EXPECT_FALSE(item("AuthJSON").has_value());
     EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::token));
     EXPECT_FALSE(KOZUserDefault::hasKey(KOZKeys::authJSON));
+}
+
+// A credential the disk refused holds for the run, and the next write of any
+// key (a plain setting here) keeps it; a stale copy in the plain store stays
+// until then, so the credential is never only in memory.
+TEST_F(KOZUserDefaultCredentialTest, AHeldCredentialIsKeptByTheNextWriteOfAnyKeyAndAStaleCopyWaitsForIt) {
+    KOZUserDefault::setValue(KOZKeys::token, Variant("current"));
+    {
+        ScopedUnwritable unwritable(home_.path());
+        if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        testing::internal::CaptureStderr();
+        KOZUserDefault::setValue(KOZKeys::token, Variant("renewed"));
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(UserDefaults::standard().set("Token", Variant("stale")));
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "renewed") << "the run reads its own change";
+        EXPECT_TRUE(UserDefaults::standard().hasKey("Token")) << "the stale copy waits for the keychain";
+        EXPECT_FALSE(KOZUserDefault::changesKept());
+        EXPECT_FALSE(KOZUserDefault::credentialsKept());
+    }
+    testing::internal::CaptureStderr();
+    KOZUserDefault::setValue(KOZKeys::wishlistOrderType, Variant("offers"));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(KOZUserDefault::changesKept());
+    EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string("Token"), "renewed") << "nothing held: read from the file";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "renewed");
+    EXPECT_FALSE(UserDefaults::standard().hasKey("Token")) << "the stale copy goes once the keychain keeps its own";
 }
 
 // The device's push token and the Facebook token are credentials too: an

@@ -395,6 +395,8 @@ INSTANTIATE_CASES(Widths, AccommodationHeaderWidthTest, kHeaderWidths,
 
 TEST(AccommodationHeaderDeathTest, AnInterfaceFileWithoutARequiredOutletStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child dies before it removes the data folder it makes.
+    const ScopedChildTemporaryFolder childFolders;
     EXPECT_DEATH(
         {
             ScopedTempHome home;

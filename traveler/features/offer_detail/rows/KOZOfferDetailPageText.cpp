@@ -15,6 +15,9 @@ TextStyle offerDetailPageBodyStyle() { return offerDetailPageTextStyle(ext::font
 
 std::shared_ptr<UITextView> addOfferDetailPageTextView(UIView& root) {
     auto textView = std::make_shared<UITextView>(root.bounds());
+    // Made at the page's size before the page is placed under its bars:
+    // it follows the page's size from then on.
+    textView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     textView->isEditable = false;
     root.addSubview(textView);
     return textView;

@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 
@@ -118,6 +119,9 @@ TEST_F(AccommodationSmallTileTest, TheBadgeMaskKeepsTheSizeTheLabelWokeWith) {
 
 TEST_F(AccommodationSmallTileTest, WakingWithoutTheBadgeStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child sets up the tile's data folder and test server again, and
+    // dies before it removes them.
+    const ScopedChildTemporaryFolder childFolders;
     EXPECT_DEATH(
         {
             auto tile = std::make_shared<KOZAccommodationSmallCollectionViewCell>();

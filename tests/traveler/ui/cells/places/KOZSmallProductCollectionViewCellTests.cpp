@@ -7,6 +7,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/ui/ColorName.h"
 
@@ -507,6 +508,9 @@ using SmallProductTileDeathTest = SmallProductTileTest;
 
 TEST_F(SmallProductTileDeathTest, BindingATileWithoutItsHeartStopsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child sets up the tile's data folder and test server again, and
+    // dies before it removes them.
+    const ScopedChildTemporaryFolder childFolders;
     EXPECT_DEATH(
         {
             auto tile = std::make_shared<KOZSmallProductCollectionViewCell>();

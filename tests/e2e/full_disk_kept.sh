@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# End to end: what a traveller does while the data folder's disk is full is
+# kept once the disk has room before the run ends. Through scripts/run on a
+# small tmpfs of a mount namespace of this script's own, signed in: the disk
+# filled, then a chat message, a review, a wish and a log-out, each answered;
+# the kept world's, the keychain's and the store's failed writes each said in
+# one line that says they are tried again, the log-out said not kept instead
+# of done; the disk freed: the application's said kept again as it goes to
+# the background, the world's as the fixture API stops after quit, nothing
+# said lost, and the next run starts signed out and shows the message, the
+# review and the wish. Quit with the disk still full, the last tries say what
+# is lost, and the next run starts signed in, as the log-out's toast told.
+#   full_disk_kept.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# A mount namespace of its own: root's, else an unprivileged user's mapped to
+# root in a user namespace. The script runs again inside it, told so by a
+# third argument.
+if [[ "${3:-}" != --in-namespace ]]; then
+  probe() {
+    local folder status=0
+    folder="$(mktemp -d)"
+    unshare "$1" sh -c 'mount -t tmpfs -o size=64k koz-probe "$1"' _ "$folder" 2>/dev/null || status=$?
+    rmdir "$folder"
+    return "$status"
+  }
+  for flags in -m -rm; do
+    probe "$flags" && exec unshare "$flags" "$0" "$1" "$2" --in-namespace
+  done
+  echo "skipped: a full disk needs a mount namespace of its own (unshare -m as root, unshare -rm as a user), and neither can mount a tmpfs here"
+  exit 0
+fi
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+fail() { echo "$1"; exit 1; }
+disk="$work/disk"
+mkdir "$disk"
+mount -t tmpfs -o size=8m,mode=0700 koz-kept-disk "$disk"
+runner=""
+# A run cut short by a failure ends before its disk goes.
+trap '[[ -z "$runner" ]] || { kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null; }; umount "$disk"; rm -rf "$work"' EXIT
+full="No space left on device"
+home="$disk/home"
+world="$home/fixture-world.json"
+keychain="$home/keychain.json"
+store="$home/UserDefaults.sqlite"
+
+# The disk filled to its last page, and emptied of its filler again.
+fill() { dd if=/dev/zero of="$disk/filler" bs="$(getconf PAGESIZE)" 2>/dev/null || true; }
+free() { rm -f "$disk/filler"; }
+
+# start NAME: a signed-in scripts/run on the folder reading commands from
+# the fd 3, what it prints in $work/NAME.out; the log outside the disk.
+start() {
+  out="$work/$1.out"
+  rm -f "$work/commands"
+  mkfifo "$work/commands"
+  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
+    KOZ_HOME="$home" KOZ_LOG_FILE="$work/$1.log" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+  runner=$!
+  exec 3>"$work/commands"
+}
+# send COMMAND...: the commands, then a screen; waits until the run has
+# printed that screen. A run settles every command before it reads the next,
+# so the screen says the commands before it are done.
+screens=0
+send() {
+  printf '%s\n' "$@" screen >&3
+  screens=$((screens + 1))
+  for _ in $(seq 1 600); do
+    [[ "$(grep -cxF -- '> screen' "$out")" -ge "$screens" ]] && return 0
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$out"
+  fail "the run did not settle: $*"
+}
+# finish: quit, and the run's status.
+finish() {
+  printf '%s\n' quit >&3
+  exec 3>&-
+  screens=0
+  local status=0
+  wait "$runner" || status=$?
+  runner=""
+  ((status == 0)) || { cat "$out"; fail "the run ended with status $status"; }
+}
+holds() { grep -qxF -- "$1" "$out" || { cat "$out"; fail "the run did not print: $1"; }; }
+# shown TOAST: the toast, queued behind those shown before it, has shown by
+# the time those have gone (a second at a time, on the run's own clock).
+shown() {
+  for _ in $(seq 1 20); do
+    grep -qxF -- "$1" "$out" && return 0
+    send 'wait 1'
+  done
+  holds "$1"
+}
+lacks() { if grep -qF -- "$1" "$out"; then cat "$out"; fail "the run printed: $1"; fi; }
+# once PATTERN: the run printed one line matching the extended pattern PATTERN.
+once() { [[ "$(grep -cE -- "$1" "$out")" == 1 ]] || { cat "$out"; fail "the run did not print once: $1"; }; }
+
+message='가득 찬 디스크에서 보낸 메시지'
+review='디스크가 가득 차도 남는 후기'
+signed_out_toast='toast "로그아웃을 기기에 저장하지 못했습니다. 저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다."'
+logout=('open koz://user' 'tap profile.settings' 'tap 로그아웃')
+
+# ---- The disk full around a message, a review, a wish and a log-out, then freed before quit.
+mkdir -p "$home"
+start full
+send
+fill
+send 'tap 메시지' 'tap 김가이드' "type chat.composer $message" 'tap chat.send'
+holds "fixture-api: cannot write the kept world $world ($full); it is tried again at the next change and as the server stops"
+send back 'open koz://reservations/9101/reviews/create' 'tap review.star.5' 'tap 친절해요' 'tap 다음' \
+  "type review.text $review" scroll 'tap 등록'
+send 'open koz://offers/106' 'tap offerDetail.wish' back
+send "${logout[@]}"
+holds "Keychain: cannot write $keychain ($full); the change holds for this run and is tried again at the next write, in the background and at quit"
+shown "$signed_out_toast"
+lacks 'toast "로그아웃 되었습니다."'
+free
+# The application's own writes are kept as it goes to the background; the
+# fixture API, which has none, keeps the world as it stops after quit.
+send background foreground
+holds "Keychain: the keychain is kept in $keychain again"
+lacks "fixture-api: the world is kept in"
+finish
+holds "fixture-api: the world is kept in $world again"
+once "^fixture-api: cannot write the kept world "
+once "^Keychain: cannot write "
+# The store's writes of the log-out were refused too: said once, and kept again.
+if grep -q "^UserDefaults: cannot write " "$out"; then
+  once "^UserDefaults: cannot write $store \(.*\); changes are kept in memory and tried again at the next write, in the background and at quit$"
+  holds "UserDefaults: the changes are kept in $store again"
+fi
+lacks 'lost when it ends'
+lacks 'the change is not kept'
+lacks 'kept in memory only'
+
+# ---- The next run: signed out, and the message, the review and the wish are the world's.
+out="$work/next.out"
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+  KOZ_LOG_FILE="$work/next.log" "$root/scripts/run" 'open koz://user' screen quit >"$out" 2>&1 </dev/null ||
+  { cat "$out"; fail "the next run failed"; }
+grep -qF '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · ' "$out" || { cat "$out"; fail "the next run is signed in"; }
+start after
+send 'tap 메시지' 'tap 김가이드'
+grep -qF "\"$message · " "$out" || { cat "$out"; fail "the next run lost the message sent on the full disk"; }
+send back 'tap 위시리스트'
+grep -qF ' · 오사카성 기모노 체험 · ' "$out" || { cat "$out"; fail "the next run lost the wish made on the full disk"; }
+send 'open koz://user' 'tap 지난 여행 · 후기 · 후기쓰기' scroll screen scroll scroll
+grep -qF '"작성된 후기(2)"' "$out" || { cat "$out"; fail "the next run lost the review written on the full disk"; }
+finish
+lacks 'cannot write'
+
+# ---- The disk still full at quit: the last tries say what is lost, and the
+# next run is signed in, as the log-out's toast told. The application's end
+# gives back the pages its store's journal held, so a folder takes the kept
+# world's name for the fixture API's stop, which comes after it.
+start still_full
+send
+fill
+send 'open koz://offers/2101' 'tap offerDetail.wish' back
+send "${logout[@]}"
+shown "$signed_out_toast"
+rm "$world"
+mkdir "$world"
+finish
+holds "Keychain: cannot write $keychain ($full); what was kept before stays, the change is not kept"
+holds "fixture-api: cannot write the kept world $world (Is a directory); what this run changes is lost when it ends, unless keeping works again"
+lacks "the keychain is kept in"
+lacks "the world is kept in"
+rmdir "$world"
+free
+out="$work/told.out"
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+  KOZ_LOG_FILE="$work/told.log" "$root/scripts/run" 'open koz://user' screen quit >"$out" 2>&1 </dev/null ||
+  { cat "$out"; fail "the run after the lost log-out failed"; }
+holds '  row 0.0 "김여행 · traveller@example.com"'
+echo "end-to-end: ok"
