@@ -286,6 +286,10 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the choice sheet's area above its list is clear, showing the screen beneath, and closes the sheet where a finger meets it"},
         {"KOZAccommodationHomeViewController: a row (KOZAccommodationHomeBannerTableViewCell) lies under a bar at rest",
          "the accommodation home's own bar, as tall as the status bar and a navigation bar, fades in over the list once it has moved from its rest, while the list still shows the start of its content under its cover; the rows a drag carries up pass under it as under any bar"},
+        {"KOZSelectAccommodationPeopleRoomCountViewController: UIView in UIView stands under the status bar",
+         "the guests and rooms sheet's area above its panel runs from the screen's top, the status bar's strip with it, and closes the sheet where a finger meets it"},
+        {"KOZSelectAccommodationPeopleRoomCountViewController: UIView in UIView shows nothing",
+         "the guests and rooms sheet's area above its panel is clear, showing the screen beneath, and closes the sheet where a finger meets it"},
         {"KOZPartnerDetailViewController: UIImageView in UIView holds a picture at no size",
          "the guide page's cover photo collapses with its header as the list scrolls up, and grows again as it scrolls back"},
     };
