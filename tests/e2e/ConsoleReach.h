@@ -303,8 +303,20 @@ inline std::optional<std::string> labelOrTitle(const UIView& view) {
     return text;
 }
 
+// Whether a label shows its text to a person (a button's title is the
+// button's): it has a size, and outside a list's rows, which show all they
+// hold while any of them shows, what shows of it is not wholly under the
+// bars in front of it (screen_reading::textShows).
+inline bool labelShows(const UIView& view) {
+    if (!dynamic_cast<const UILabel*>(&view)) return true;
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (std::dynamic_pointer_cast<UITableViewCell>(parent) || std::dynamic_pointer_cast<UICollectionViewCell>(parent))
+            return screen_reading::hasSize(view);
+    return screen_reading::textShows(view);
+}
+
 // The texts shown inside `view` (visitShown), each with the view that
-// shows it: of labels, button titles, fields (their text, a secure one as
+// shows it: of labels that show (labelShows), button titles, fields (their text, a secure one as
 // dots, else their placeholder) and text views (their text, else what they
 // show over it).
 inline void collectTexts(const std::shared_ptr<UIView>& view,
@@ -313,7 +325,7 @@ inline void collectTexts(const std::shared_ptr<UIView>& view,
         view,
         [&](const std::shared_ptr<UIView>& shown) {
             if (dynamic_cast<const UILabel*>(shown.get()) || dynamic_cast<const UIButton*>(shown.get())) {
-                if (auto text = labelOrTitle(*shown)) found.emplace_back(*text, shown);
+                if (auto text = labelOrTitle(*shown); text && labelShows(*shown)) found.emplace_back(*text, shown);
                 return false;
             }
             if (auto field = std::dynamic_pointer_cast<UITextField>(shown)) {

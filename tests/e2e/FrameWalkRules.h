@@ -3,18 +3,25 @@
 // each a function of the views shown under a root, so a test can ask it of
 // a small tree: a text or control past the screen's side, a view outside a
 // holder that neither clips nor scrolls it, a control no finger reaches, a
-// layout its constraints leave open. Each adds one line per fault to
+// layout its constraints leave open, a text or picture of no size, a text
+// or control under a bar no scroll carries it clear of, a control that
+// shows nothing. Each adds one line per fault to
 // `lines`, headed by `screen`; the numbers of a line follow " at (".
 // Header only: each program is one source.
 #include "platform/ui/layout/LayoutAmbiguity.h"
 #include "platform/ui/lists/UICollectionView.h"
+#include "platform/ui/maps/MKMapView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/controls/UITextView.h"
+#include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/images/UIImage.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "platform/ui/web/WKWebView.h"
 #include "tests/e2e/ConsoleReach.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
@@ -247,6 +254,189 @@ inline void openLayouts(const std::shared_ptr<UIView>& root, const std::string& 
         }
         return true;
     });
+}
+
+// The texts and pictures shown that hold what they show at no size, 0
+// points wide or high, where they and every view holding them otherwise
+// show: a label with a text, a button with a title, an image view with a
+// picture. It draws nothing, so a user never sees what it holds, while
+// the views around it stand as if it did.
+inline void contentOfNoSize(const std::shared_ptr<UIView>& root, const std::string& screen,
+                            std::vector<std::string>& lines) {
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
+        const auto picture = std::dynamic_pointer_cast<UIImageView>(shown);
+        const bool text = console_reach::labelOrTitle(*shown).has_value();
+        if (!text && !(picture && picture->image())) return !leaf;
+        const CGSize size = shown->bounds().size;
+        if (size.width > 0 && size.height > 0) return !leaf;
+        lines.push_back(screen + ": " + named(*shown) + " at " + frameText(onScreen(*shown)) +
+                        (text ? " has no size" : " holds a picture at no size"));
+        return false;
+    });
+}
+
+// Whether a view holds a text or a control shown.
+inline bool holdsTextsOrControls(const UIView& view) {
+    bool found = false;
+    for (const auto& sub : view.subviews())
+        console_reach::visitShown(sub, [&](const std::shared_ptr<UIView>& held) {
+            found = found || console_reach::labelOrTitle(*held) || isControl(*held);
+            return !found;
+        });
+    return found;
+}
+
+// How far the scroll views holding a view that a drag moves up and down
+// can still carry it: down, until their content's top rests below every
+// inset, and up, until its end does; what their insets allow.
+struct ScrollRoom {
+    CGFloat down = 0;
+    CGFloat up = 0;
+};
+
+inline ScrollRoom scrollRoom(const UIView& view) {
+    ScrollRoom room;
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        auto scroll = std::dynamic_pointer_cast<UIScrollView>(parent);
+        if (!scroll || std::dynamic_pointer_cast<UITextView>(parent) || !scroll->isScrollEnabled) continue;
+        const UIEdgeInsets insets = scroll->adjustedContentInset();
+        const CGFloat at = scroll->contentOffset().y;
+        const CGFloat top = -insets.top;
+        const CGFloat end = std::max(top, scroll->contentSize().height + insets.bottom - scroll->bounds().size.height);
+        room.down += std::max<CGFloat>(0, at - top);
+        room.up += std::max<CGFloat>(0, end - at);
+    }
+    return room;
+}
+
+// The texts and the controls a finger can use that stand under a bar in
+// front of them (the status bar, a navigation bar, the bar of tabs: a user
+// sees what lies there through the bar's colour at most, and a finger
+// there lands on the bar), as much of them as shows (shownPart), unless a
+// list or scroll view holding them can still carry them clear of it: at
+// rest at a list's top, what lies under the top bar stays there, and at its
+// end, what lies under the bar of tabs. A list whose insets let it scroll
+// its first rows below the bar, or its last above the tabs, saves them.
+inline void underTheBars(const std::shared_ptr<UIView>& root, const std::string& screen,
+                         std::vector<std::string>& lines) {
+    const CGRect bounds = UIWindow::screenBounds();
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        const bool leaf = std::dynamic_pointer_cast<UILabel>(shown) || std::dynamic_pointer_cast<UIButton>(shown);
+        if (std::dynamic_pointer_cast<UITableViewCell>(shown) || std::dynamic_pointer_cast<UICollectionViewCell>(shown) ||
+            (std::dynamic_pointer_cast<UIScrollView>(shown) && !std::dynamic_pointer_cast<UITextView>(shown)))
+            return true;
+        if (!console_reach::labelOrTitle(*shown) && !isControl(*shown)) return !leaf;
+        // A view taking taps that holds texts or controls (a form closing
+        // the keyboard where its background is touched) is judged by them.
+        if (!leaf && holdsTextsOrControls(*shown)) return true;
+        const CGRect seen = shownPart(*shown);
+        const CGFloat x = std::max(seen.minX(), bounds.minX()), y = std::max(seen.minY(), bounds.minY());
+        const CGRect part{x, y, std::min(seen.maxX(), bounds.maxX()) - x, std::min(seen.maxY(), bounds.maxY()) - y};
+        if (part.size.width <= 0.5 || part.size.height <= 0.5) return !leaf;
+        const ScrollRoom room = scrollRoom(*shown);
+        for (const auto& bar : screen_reading::barsInFront(*shown)) {
+            const CGFloat wide = std::min(part.maxX(), bar.frame.maxX()) - std::max(part.minX(), bar.frame.minX());
+            const CGFloat high = std::min(part.maxY(), bar.frame.maxY()) - std::max(part.minY(), bar.frame.minY());
+            if (wide <= 0.5 || high <= 0.5) continue;
+            // The way a drag carries it clear: down from a bar along the
+            // screen's top, up from one along its bottom.
+            const bool above = bar.frame.midY() < bounds.midY();
+            const CGFloat needed = above ? bar.frame.maxY() - part.minY() : part.maxY() - bar.frame.minY();
+            if ((above ? room.down : room.up) >= needed - 0.5) continue;
+            lines.push_back(screen + ": " + named(*shown) + " at " + frameText(part) + " stands under " +
+                            (bar.view ? console_reach::describe(*bar.view) : std::string("the status bar")) + " at " +
+                            frameText(bar.frame));
+            return false;
+        }
+        return !leaf;
+    });
+}
+
+// Whether a layer draws anything of its own: a colour, a border, a shadow,
+// contents, or a layer of its own beneath it that is no view's (a gradient,
+// a shape).
+inline bool layerDraws(const CALayer& layer) {
+    const auto seen = [](const std::optional<UIColor>& colour) {
+        const auto rgba = colour ? colour->rgba() : std::nullopt;
+        return rgba && rgba->alpha > 0;
+    };
+    if (layer.isHidden() || layer.opacity() <= 0) return false;
+    if (seen(layer.backgroundColor()) || (layer.borderWidth > 0 && seen(layer.borderColor)) ||
+        (layer.shadowOpacity > 0 && seen(layer.shadowColor)) || layer.contents != nullptr)
+        return true;
+    return std::ranges::any_of(layer.sublayers(), [&](const auto& sub) { return sub && !sub->delegate() && layerDraws(*sub); });
+}
+
+// Whether a view draws itself, as a kind: a control other than a button
+// (a switch, a field, a page control's dots, a rating's stars), a map, a
+// web page.
+inline bool drawsItself(const UIView& view) {
+    if (dynamic_cast<const MKMapView*>(&view) || dynamic_cast<const WKWebView*>(&view)) return true;
+    return !dynamic_cast<const UIButton*>(&view) && dynamic_cast<const UIControl*>(&view) &&
+           typeid(view) != typeid(UIControl);
+}
+
+// Whether a view draws a text or a picture (a button's or its background
+// picture among them), or draws itself.
+inline bool drawsContent(const UIView& view) {
+    const auto* button = dynamic_cast<const UIButton*>(&view);
+    const auto* picture = dynamic_cast<const UIImageView*>(&view);
+    return console_reach::labelOrTitle(view) || (picture && picture->image()) ||
+           (button && (button->currentImage() || button->currentBackgroundImage())) || drawsItself(view);
+}
+
+// Whether a view shown, or one it holds, draws something: content, or its
+// layer's own drawing (a colour, a border). What it holds past the
+// screen's edge counts, as a card's texts below it do.
+inline bool drawsSomething(const std::shared_ptr<UIView>& view) {
+    bool found = false;
+    console_reach::visitShown(
+        view,
+        [&](const std::shared_ptr<UIView>& shown) {
+            const CGSize size = shown->bounds().size;
+            if (!found && size.width > 0 && size.height > 0)
+                found = drawsContent(*shown) || layerDraws(shown->layer());
+            return !found;
+        },
+        true, true);
+    return found;
+}
+
+// The controls a finger can tap that show nothing: no title, no picture,
+// nothing drawn by them or by what they hold (no colour, border or
+// background picture), and nothing of another view shown where they stand:
+// a text, a picture, a view that draws itself, or a colour no more than
+// twice their size each way (a clear button laid over its text, its
+// picture or its dot shows that; a card's or a screen's background does
+// not). A user sees no control there to tap.
+inline void controlsShowingNothing(const std::shared_ptr<UIView>& root, const std::string& screen,
+                                   std::vector<std::string>& lines) {
+    std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> drawn;
+    std::vector<std::shared_ptr<UIView>> controls;
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        if (drawsContent(*shown) || layerDraws(shown->layer())) drawn.emplace_back(shown, shownPart(*shown));
+        if (!std::dynamic_pointer_cast<UITableViewCell>(shown) && !std::dynamic_pointer_cast<UICollectionViewCell>(shown) &&
+            !std::dynamic_pointer_cast<UIScrollView>(shown) && isControl(*shown))
+            controls.push_back(shown);
+        return true;
+    });
+    for (const auto& control : controls) {
+        const CGRect part = shownPart(*control);
+        if (part.size.width <= 0 || part.size.height <= 0 || drawsSomething(control)) continue;
+        const bool overOther = std::ranges::any_of(drawn, [&](const auto& other) {
+            const CGRect& at = other.second;
+            const CGFloat wide = std::min(part.maxX(), at.maxX()) - std::max(part.minX(), at.minX());
+            const CGFloat high = std::min(part.maxY(), at.maxY()) - std::max(part.minY(), at.minY());
+            const CGSize own = onScreen(*control).size;
+            const bool small = at.size.width <= own.width * 2 + 0.5 && at.size.height <= own.height * 2 + 0.5;
+            return wide > 0.5 && high > 0.5 && !holds(*other.first, *control) &&
+                   (drawsContent(*other.first) || small);
+        });
+        if (overOther) continue;
+        lines.push_back(screen + ": " + console_reach::describe(*control) + " at " + frameText(onScreen(*control)) +
+                        " shows nothing");
+    }
 }
 
 }  // namespace frame_walk

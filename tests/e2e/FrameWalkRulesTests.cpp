@@ -3,8 +3,12 @@
 // mended or saved by design (a strip that scrolls, a holder that clips).
 #include "tests/e2e/FrameWalkRules.h"
 
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/drawing/UIColor.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
@@ -63,6 +67,44 @@ const Rule kUnreached = [](const auto& root, const auto& screen, auto& lines) {
     frame_walk::unreachedControls(root, screen, lines);
 };
 const Rule kOpen = frame_walk::openLayouts;
+const Rule kNoSize = frame_walk::contentOfNoSize;
+const Rule kUnderBars = frame_walk::underTheBars;
+const Rule kShowsNothing = frame_walk::controlsShowingNothing;
+
+std::shared_ptr<UIImageView> picture(const CGRect& frame) {
+    auto made = std::make_shared<UIImageView>(frame);
+    made->setImage(std::make_shared<UIImage>("cover", CGSize{200, 100}));
+    return made;
+}
+
+// A navigation bar over the screen's top, below the status bar, drawn in
+// front of what `root` holds so far.
+void navigationBar(UIView& root) {
+    root.addSubview(std::make_shared<UINavigationBar>(CGRect{0, 20, UIWindow::screenBounds().size.width, 44}));
+}
+
+// A list as tall as the screen, 1000 points of content with `view` at its
+// top (or, `atItsEnd`, at its end and the list scrolled there), `inset`
+// points of content inset at that end, and the bar of tabs over the
+// screen's bottom or the navigation bar over its top in front of it.
+void listUnderABar(UIView& root, const std::shared_ptr<UIView>& view, bool atItsEnd, CGFloat inset) {
+    const CGRect screen = UIWindow::screenBounds();
+    auto list = std::make_shared<UIScrollView>(screen);
+    list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    list->setContentSize({screen.size.width, 1000});
+    list->setContentInset(atItsEnd ? UIEdgeInsets{0, 0, inset, 0} : UIEdgeInsets{inset, 0, 0, 0});
+    CGRect frame = view->frame();
+    frame.origin.y = atItsEnd ? 1000 - frame.size.height : 0;
+    view->setFrame(frame);
+    list->addSubview(view);
+    root.addSubview(list);
+    list->setContentOffset({0, atItsEnd ? 1000 + inset - screen.size.height : 0});
+    if (atItsEnd) {
+        root.addSubview(std::make_shared<UITabBar>(CGRect{0, screen.size.height - 49, screen.size.width, 49}));
+    } else {
+        navigationBar(root);
+    }
+}
 
 // A 120-point holder 0 points high that neither clips nor scrolls, with a
 // 40-point button at its top: the share sheet's areas.
@@ -188,6 +230,103 @@ INSTANTIATE_CASES(
                                                    area->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
                                                    area->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
                                                    area->heightAnchor().constraintEqualToConstant(44)});
+                 },
+                 ""},
+        RuleCase{"ATextOfNoSize", kNoSize,
+                 [](UIView& root) { root.addSubview(label("오사카 : +81-90-1234-5678", {0, 452, 0, 0})); },
+                 "Screen: \"오사카 : +81-90-1234-5678\" (UILabel) has no size"},
+        RuleCase{"APictureOfNoHeight", kNoSize, [](UIView& root) { root.addSubview(picture({0, 100, 200, 0})); },
+                 "Screen: UIImageView in UIView holds a picture at no size"},
+        // Nothing to see at no size, or hidden with what holds it.
+        RuleCase{"AnEmptyLabelOrAHiddenTextOfNoSize", kNoSize,
+                 [](UIView& root) {
+                     root.addSubview(label("", {0, 100, 0, 0}));
+                     auto holder = std::make_shared<UIView>(CGRect{0, 200, 100, 40});
+                     holder->setHidden(true);
+                     holder->addSubview(label("숨김", {0, 0, 0, 0}));
+                     root.addSubview(holder);
+                     root.addSubview(picture({0, 300, 200, 100}));
+                 },
+                 ""},
+        RuleCase{"ATextUnderTheNavigationBar", kUnderBars,
+                 [](UIView& root) {
+                     root.addSubview(label("새 휴대폰 번호를 입력하고 인증해주세요.", {20, 24, 300, 40}));
+                     navigationBar(root);
+                 },
+                 "Screen: \"새 휴대폰 번호를 입력하고 인증해주세요.\" (UILabel) stands under UINavigationBar in UIView"},
+        RuleCase{"AControlUnderTheStatusBar", kUnderBars,
+                 [](UIView& root) { root.addSubview(button("닫기", {300, 0, 56, 56})); },
+                 "Screen: \"닫기\" (UIButton) stands under the status bar"},
+        // A text drawn in front of the bar, and one clear of it below.
+        RuleCase{"TextsInFrontOfTheBarOrBelowIt", kUnderBars,
+                 [](UIView& root) {
+                     navigationBar(root);
+                     root.addSubview(label("제목", {60, 30, 200, 24}));
+                     root.addSubview(label("본문", {20, 64, 300, 40}));
+                 },
+                 ""},
+        RuleCase{"AListsFirstTextUnderTheBarAtRest", kUnderBars,
+                 [](UIView& root) { listUnderABar(root, label("예약 확정", {20, 0, 200, 30}), false, 0); },
+                 "Screen: \"예약 확정\" (UILabel) stands under UINavigationBar in UIView"},
+        // Its inset lets the list carry its first rows below the bar.
+        RuleCase{"AListsFirstTextItsInsetScrollsClear", kUnderBars,
+                 [](UIView& root) { listUnderABar(root, label("예약 확정", {20, 0, 200, 30}), false, 64); }, ""},
+        RuleCase{"AListsLastButtonUnderTheTabsAtItsEnd", kUnderBars,
+                 [](UIView& root) { listUnderABar(root, button("더보기", {20, 0, 280, 40}), true, 0); },
+                 "Screen: \"더보기\" (UIButton) stands under UITabBar in UIView"},
+        RuleCase{"AListsLastButtonItsInsetScrollsClear", kUnderBars,
+                 [](UIView& root) { listUnderABar(root, button("더보기", {20, 0, 280, 40}), true, 49); }, ""},
+        // At rest at its top, a list carries what lies under the tabs clear.
+        RuleCase{"AButtonUnderTheTabsOfAListAtItsTop", kUnderBars,
+                 [](UIView& root) {
+                     const CGRect screen = UIWindow::screenBounds();
+                     auto list = std::make_shared<UIScrollView>(screen);
+                     list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+                     list->setContentSize({screen.size.width, 1000});
+                     list->addSubview(button("더보기", {20, screen.size.height - 30, 280, 40}));
+                     root.addSubview(list);
+                     root.addSubview(std::make_shared<UITabBar>(CGRect{0, screen.size.height - 49, screen.size.width, 49}));
+                 },
+                 ""},
+        // A form that closes the keyboard where its background is touched
+        // is judged by what it holds.
+        RuleCase{"ATextUnderTheBarInAFormTakingTaps", kUnderBars,
+                 [](UIView& root) {
+                     auto form = std::make_shared<UIView>(UIWindow::screenBounds());
+                     form->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>());
+                     form->addSubview(label("인증번호", {20, 24, 300, 48}));
+                     root.addSubview(form);
+                     navigationBar(root);
+                 },
+                 "Screen: \"인증번호\" (UILabel) stands under UINavigationBar in UIView"},
+        RuleCase{"AButtonShowingNothing", kShowsNothing,
+                 [](UIView& root) {
+                     // On a card whose colour is no part of it.
+                     auto card = std::make_shared<UIView>(CGRect{0, 200, 320, 200});
+                     card->setBackgroundColor(UIColor::white());
+                     card->addSubview(std::make_shared<UIButton>(CGRect{276, 0, 44, 44}));
+                     root.addSubview(card);
+                 },
+                 "Screen: UIButton \"\" in UIView shows nothing"},
+        // Clear buttons over their text, their picture, their dot; a button
+        // with a picture of its own, a view of its own colour taking taps.
+        RuleCase{"ControlsShowingWhatTheyStandOn", kShowsNothing,
+                 [](UIView& root) {
+                     root.addSubview(label("인기순", {20, 100, 60, 20}));
+                     root.addSubview(std::make_shared<UIButton>(CGRect{16, 95, 80, 30}));
+                     root.addSubview(picture({20, 150, 40, 40}));
+                     root.addSubview(std::make_shared<UIButton>(CGRect{20, 150, 40, 40}));
+                     auto dot = std::make_shared<UIView>(CGRect{100, 220, 10, 10});
+                     dot->setBackgroundColor(UIColor::black());
+                     root.addSubview(dot);
+                     root.addSubview(std::make_shared<UIButton>(CGRect{100, 220, 10, 10}));
+                     auto close = std::make_shared<UIButton>(CGRect{200, 220, 44, 44});
+                     close->setImage(std::make_shared<UIImage>("ic_close", CGSize{24, 24}), UIControlState::normal);
+                     root.addSubview(close);
+                     auto chip = std::make_shared<UIView>(CGRect{20, 300, 80, 30});
+                     chip->setBackgroundColor(UIColor::black());
+                     chip->addGestureRecognizer(std::make_shared<UITapGestureRecognizer>());
+                     root.addSubview(chip);
                  },
                  ""},
     },

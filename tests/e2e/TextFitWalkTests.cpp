@@ -9,8 +9,9 @@
 // link's screen then has its first list scrolled down once and back, then
 // from top to bottom and back to the top, where it must rest. After the link, every command and every scroll, the screen on top
 // must show:
-//   - each label and button with a text that the console's own rule of what
-//     shows counts as shown with a size; a label that may take more than one
+//   - each label and button with a text, and each image view with a
+//     picture, that the console's own rule of what shows counts as shown
+//     with a size; a label that may take more than one
 //     line as tall as its text at its frame's width, a one-line label as wide
 //     as its text, a button as wide as its title (but those the phone ends
 //     with an ellipsis by design);
@@ -24,6 +25,10 @@
 //     its place or size open (LayoutAmbiguity.h);
 //   - its first list, while it shows the start of its content, with no row
 //     under a bar over it (the console's rule of what covers a list);
+//   - at rest, no text or control under a bar in front of it (the status
+//     bar, a navigation bar, the bar of tabs) that no list holding it can
+//     still scroll clear of the bar;
+//   - no control a finger can tap that shows nothing where it stands;
 //   - every bar of tabs with a frame;
 //   - no two controls a finger can use standing on one another (in one row,
 //     or both outside every list), and each such control reached by a finger
@@ -154,11 +159,12 @@ void collectTexts(const std::shared_ptr<UIView>& view, std::vector<std::shared_p
     });
 }
 
-// What is wrong with a shown text's view, if anything: "has no size", or
-// "is cut" and how.
+// What is wrong with a shown text's view of a size, if anything: "is cut"
+// and how.
 std::pair<std::string, std::string> cut(const UIView& view) {
+    // One of no size is frame_walk::contentOfNoSize's.
     const CGSize size = view.bounds().size;
-    if (size.width <= 0 || size.height <= 0) return {"has no size", ""};
+    if (size.width <= 0 || size.height <= 0) return {};
     constexpr CGFloat kAny = std::numeric_limits<CGFloat>::max();
     std::ostringstream how;
     if (auto* button = dynamic_cast<const UIButton*>(&view)) {
@@ -270,6 +276,22 @@ const std::vector<ByDesign>& byDesignFaults() {
          "the home's developer buttons float in front of its list at a fixed place, so a card's heart scrolled under one is not reached"},
         {"KOZMainV2ViewController: UIButton \"\" [img: ic_wish_on] in UIView is not reached by a finger on its centre, which reaches UIButton #home.developer.location \"위치\" in UIView",
          "the home's developer buttons float in front of its list at a fixed place, so a card's heart scrolled under one is not reached"},
+        {"KOZOffersListCalendarViewController: UIView in UIView stands under the status bar",
+         "the date sheet's dimmed backdrop fills the whole screen, the status bar's strip with it, and closes the sheet where a finger meets it outside the sheet"},
+        {"KOZOffersListOrderingViewController: UIView in UIView stands under the status bar",
+         "the sort sheet's dimmed backdrop fills the whole screen, the status bar's strip with it, and closes the sheet where a finger meets it outside the sheet"},
+        {"KOZChooseItemListViewController: UIView in UIView stands under the status bar",
+         "the choice sheet's area above its list runs from the screen's top, the status bar's strip with it, and closes the sheet where a finger meets it"},
+        {"KOZChooseItemListViewController: UIView in UIView shows nothing",
+         "the choice sheet's area above its list is clear, showing the screen beneath, and closes the sheet where a finger meets it"},
+        {"KOZAccommodationHomeViewController: a row (KOZAccommodationHomeBannerTableViewCell) lies under a bar at rest",
+         "the accommodation home's own bar, as tall as the status bar and a navigation bar, fades in over the list once it has moved from its rest, while the list still shows the start of its content under its cover; the rows a drag carries up pass under it as under any bar"},
+        {"KOZSelectAccommodationPeopleRoomCountViewController: UIView in UIView stands under the status bar",
+         "the guests and rooms sheet's area above its panel runs from the screen's top, the status bar's strip with it, and closes the sheet where a finger meets it"},
+        {"KOZSelectAccommodationPeopleRoomCountViewController: UIView in UIView shows nothing",
+         "the guests and rooms sheet's area above its panel is clear, showing the screen beneath, and closes the sheet where a finger meets it"},
+        {"KOZPartnerDetailViewController: UIImageView in UIView holds a picture at no size",
+         "the guide page's cover photo collapses with its header as the list scrolls up, and grows again as it scrolls back"},
     };
     return faults;
 }
@@ -574,6 +596,9 @@ std::vector<std::string> faults(bool midway = false) {
     frame_walk::pastTheEdge(root, screen, lines);
     frame_walk::outsideTheirHolders(root, screen, lines);
     frame_walk::unreachedControls(root, screen, lines, !midway);
+    frame_walk::contentOfNoSize(root, screen, lines);
+    if (!midway) frame_walk::underTheBars(root, screen, lines);
+    frame_walk::controlsShowingNothing(root, screen, lines);
     // Asked of the whole window: the bars place their views by constraints too.
     const auto window = root ? root->window() : nullptr;
     frame_walk::openLayouts(window ? window : root, screen, lines);

@@ -5,6 +5,7 @@
 // front-most window's hit test gives. The part of a list clear of its bars.
 #include "traveler/app/console/ScreenReading.h"
 
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controls/UIControl.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace screen_reading {
 
@@ -197,6 +199,60 @@ bool coveredWhole(const UIView& view) {
 }
 
 bool isShown(const UIView& view) { return showsWithHolders(view) && !clippedAway(view) && !coveredWhole(view); }
+
+std::vector<BarInFront> barsInFront(const UIView& view) {
+    std::vector<BarInFront> bars;
+    const auto window = view.window();
+    if (!window) return bars;
+    // A bar's frame on the view's window, through the screen the windows share.
+    const auto place = [&](const UIView& bar) {
+        const CGRect own = onWindow(bar);
+        const CGPoint from = window->convertFromScreen(toScreen(bar, own.origin));
+        const CGPoint to = window->convertFromScreen(toScreen(bar, {own.maxX(), own.maxY()}));
+        return CGRect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    std::function<void(const UIView&)> find = [&](const UIView& front) {
+        if (!showsWithHolders(front)) return;
+        if (dynamic_cast<const UINavigationBar*>(&front) || dynamic_cast<const UITabBar*>(&front)) {
+            if (sizedRect(front.bounds()) && !clippedAway(front))
+                bars.push_back({place(front), const_cast<UIView&>(front).sharedView()});
+            return;
+        }
+        for (const auto& child : front.subviews())
+            if (child) find(*child);
+    };
+    anyInFront(view, true, [&](const UIView& front) {
+        find(front);
+        return false;
+    });
+    if (const CGRect status = UIApplication::shared().statusBarFrame(); sizedRect(status)) {
+        const CGPoint from = window->convertFromScreen(status.origin);
+        bars.push_back({{from.x, from.y, status.size.width, status.size.height}, nullptr});
+    }
+    return bars;
+}
+
+bool underBars(const CGRect& part, const std::vector<BarInFront>& bars) {
+    if (!sizedRect(part)) return false;
+    // The stretches down the screen that bars spanning the part's width
+    // cover, joined where they meet (the status bar over a navigation bar).
+    std::vector<std::pair<CGFloat, CGFloat>> spans;
+    for (const auto& [bar, view] : bars)
+        if (bar.minX() <= part.minX() + 0.5 && bar.maxX() >= part.maxX() - 0.5) spans.emplace_back(bar.minY(), bar.maxY());
+    std::sort(spans.begin(), spans.end());
+    CGFloat reached = part.minY();
+    for (const auto& [top, bottom] : spans)
+        if (top <= reached + 0.5) reached = std::max(reached, bottom);
+    return reached >= part.maxY() - 0.5;
+}
+
+bool hasSize(const UIView& view) { return sizedRect(view.bounds()); }
+
+bool textShows(const UIView& text) {
+    if (!sizedRect(text.bounds())) return false;
+    const CGRect part = visiblePart(text);
+    return !underBars(part, barsInFront(text));
+}
 
 std::shared_ptr<UIView> touchTaker(const std::shared_ptr<UIView>& hit) {
     for (auto at = hit; at; at = at->superview()) {

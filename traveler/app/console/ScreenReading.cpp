@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace screen_reading {
@@ -109,7 +110,8 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         CellContent inner;
         inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
         for (const auto& child : view->subviews()) inner.collect(child);
-        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text()) inner.texts.push_back(*label->text());
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && hasSize(*label))
+            inner.texts.push_back(*label->text());
         // An empty slot of a card's list shows nothing to tap.
         if (!inner.texts.empty() || inner.image) tapViews.push_back({view, inner.texts, inner.image});
     }
@@ -137,7 +139,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         return;
     }
     if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-        if (label->text() && !label->text()->empty()) {
+        if (label->text() && !label->text()->empty() && hasSize(*label)) {
             texts.push_back(*label->text());
             lastLabel_ = label.get();
         }
@@ -368,6 +370,21 @@ std::optional<std::pair<int, int>> endlessPage(UIScrollView& pager) {
     for (int item = 0; item < endless->numberOfItems(0); ++item) rows = std::max(rows, endless->usableItem(item) + 1);
     if (rows == 0) return std::nullopt;
     return std::pair{endless->currentIndex() + 1, rows};
+}
+
+int ownCards(UICollectionView& strip) {
+    if (const auto endless = endlessPage(strip)) return endless->second;
+    int count = 0;
+    for (int section = 0; section < strip.numberOfSections(); ++section) count += strip.numberOfItems(section);
+    return count;
+}
+
+int ownCards(UICollectionView& strip, const std::vector<IndexPath>& items) {
+    auto* endless = dynamic_cast<InfiniteCollectionView*>(&strip);
+    if (!endless) return static_cast<int>(items.size());
+    std::set<int> own;
+    for (const auto& item : items) own.insert(endless->usableItem(item.item()));
+    return static_cast<int>(own.size());
 }
 
 double turnsEvery(const UICollectionView& strip) {

@@ -55,6 +55,28 @@ bool clippedAway(const UIView& view);
 // over a list, a sheet over its screen, an opaque label; a translucent bar
 // shows what lies under it through its colour). One partly covered shows.
 bool coveredWhole(const UIView& view);
+// The bars drawn in front of a view, each where it stands on the view's
+// window: every navigation bar and bar of tabs shown in front of it (after
+// it or a view holding it, in its window or a window in front), translucent
+// or not, and the status bar while it shows. A person sees what lies under
+// one through its colour at most, and a finger there lands on the bar.
+struct BarInFront {
+    CGRect frame;
+    // None for the status bar.
+    std::shared_ptr<UIView> view;
+};
+std::vector<BarInFront> barsInFront(const UIView& view);
+// Whether a part of a window lies wholly under those bars, where they meet
+// (the status bar above a navigation bar) taken as one.
+bool underBars(const CGRect& part, const std::vector<BarInFront>& bars);
+// Whether a view has a size: one of none draws nothing, so a text of none
+// shows nothing, in a row or out of one.
+bool hasSize(const UIView& view);
+// Whether a text outside a list's rows shows to a person: it has a size
+// and what shows of it does not lie wholly under the bars in front of it.
+// A row's texts print with the row while any of it shows clear of the
+// bars (liesUnderBars). What holds it is the caller's to have read as shown.
+bool textShows(const UIView& text);
 // What takes a touch the hit test gives to `hit`: the nearest of it and
 // the views holding it that answers a finger (a control, enabled or not, a
 // list's row or item, a view with an enabled tap recogniser, a text view
@@ -230,6 +252,11 @@ std::vector<ListExtra> listExtras(UICollectionView& collection);
 // counter reads them (the copies it lays beside its pages aside); none for
 // any other list.
 std::optional<std::pair<int, int>> endlessPage(UIScrollView& pager);
+// The cards a strip holds of its own: an endless pager lays copies of its
+// first and last cards beside them, which are none of its own. Of `items`,
+// how many cards of its own they show (a copy shows the card it copies).
+int ownCards(UICollectionView& strip);
+int ownCards(UICollectionView& strip, const std::vector<IndexPath>& items);
 // How often a pager turns to its next page by itself, on a timer, in
 // seconds; 0 for one that stays where a finger left it.
 double turnsEvery(const UICollectionView& strip);

@@ -51,12 +51,6 @@ std::string pathText(const IndexPath& path) {
     return std::to_string(path.section) + "." + std::to_string(path.row);
 }
 
-int cardCount(UICollectionView& collection) {
-    int count = 0;
-    for (int section = 0; section < collection.numberOfSections(); ++section) count += collection.numberOfItems(section);
-    return count;
-}
-
 // The picture a button shows in place of a title, by its catalogue name.
 std::string buttonPicture(const UIButton& button) {
     if (auto title = button.currentTitle(); title && !title->empty()) return "";
@@ -182,7 +176,8 @@ struct Walker {
             return outsideList(collection, itemIndexes, depth, inside);
         const std::string& id = view->accessibilityIdentifier();
         if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
-            if (!label->text() || label->text()->empty()) return;
+            // A text of no size, or wholly under a bar, is not what a person sees.
+            if (!label->text() || label->text()->empty() || !textShows(*label)) return;
             if (touchable && tapRecognizer(*label)) {
                 tapView(label, label->text(), false, *label->text(), ":" + std::to_string(++unnamedButtons), depth);
             } else {
@@ -536,10 +531,11 @@ struct Walker {
         // and counts its own pages. A row's index holds a dot; a list's number ("2/") none.
         const bool inRow = prefix.find('.') != std::string::npos;
         if (!ScreenWalk::isStrip(collection) || (!inRow && collection.isPagingEnabled)) return;
-        const int cards = cardCount(collection);
+        const int cards = ownCards(collection);
         std::vector<IndexPath> shown;
         for (const auto& item : shownItems(collection)) shown.push_back(item.first);
-        if (cards <= static_cast<int>(shown.size())) return;
+        const int shownCards = ownCards(collection, shown);
+        if (cards <= shownCards) return;
         const auto range = ScreenWalk::sidewaysRange(collection);
         const CGFloat at = collection.contentOffset().x;
         // The cards before the first shown and after the last shown.
@@ -557,7 +553,7 @@ struct Walker {
         if (!left && !right) return;
         auto& line = node(depth, "strip");
         line.index = inRow ? prefix.substr(0, prefix.size() - 1) : "";
-        line.shownCards = static_cast<int>(shown.size());
+        line.shownCards = shownCards;
         line.cards = cards;
         line.moreLeft = left;
         line.moreRight = right;

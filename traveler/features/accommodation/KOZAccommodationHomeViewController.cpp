@@ -1,6 +1,7 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
 
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
@@ -86,9 +87,19 @@ void KOZAccommodationHomeViewController::loadView() {
     strip->setBackgroundColor(ColorName::white.color());
     strip->setAlpha(0);
     root->addSubview(strip);
+    // Placed by constraints, so its height grows by the status bar's as the
+    // screen loads (its frame would hold it at the base height).
+    pinConstraint(strip, NSLayoutAttribute::top, root, NSLayoutAttribute::top);
+    pinConstraint(strip, NSLayoutAttribute::left, root, NSLayoutAttribute::left);
+    pinConstraint(root, NSLayoutAttribute::right, strip, NSLayoutAttribute::right);
     navigationViewHeightConstraint = sizeConstraint(strip, NSLayoutAttribute::height, kStripBaseHeight);
+    // The strip grows by the status bar above its buttons: they keep to its
+    // bottom. The back button shows its picture, as the place page's does;
+    // the right one has nothing to do here and takes no finger.
     auto left = std::make_shared<UIButton>(CGRect{0, 0, 44, 44});
     left->setAccessibilityIdentifier("accommodation.strip.left");
+    left->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
+    left->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin);
     auto weak = weakSelf();
     left->addTarget(
         [weak](UIControl& sender) {
@@ -100,6 +111,8 @@ void KOZAccommodationHomeViewController::loadView() {
     strip->addSubview(left);
     auto right = std::make_shared<UIButton>(CGRect{width - 44, 0, 44, 44});
     right->setAccessibilityIdentifier("accommodation.strip.right");
+    right->setAutoresizingMask(UIViewAutoresizingMask::flexibleTopMargin | UIViewAutoresizingMask::flexibleLeftMargin);
+    right->setEnabled(false);
     strip->addSubview(right);
     setView(root);
     navigationView = strip;

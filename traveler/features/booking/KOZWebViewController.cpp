@@ -2,6 +2,7 @@
 
 #include "platform/foundation/system/Bundle.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -110,6 +111,7 @@ void KOZWebViewController::loadView() {
     refreshButton = webToolbarButton("web.refresh", bounds.size.width - kWebToolbarHeight);
     refreshButton->addTarget(act(&KOZWebViewController::refreshButtonAction), UIControlEvents::touchUpInside);
     refreshButton->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
+    refreshButton->setImage(UIImage::named("ic_refresh"), UIControlState::normal);
     prevButton->setEnabled(false);
     nextButton->setEnabled(false);
     for (const auto& button : {prevButton, nextButton, refreshButton}) toolBar->addSubview(button);

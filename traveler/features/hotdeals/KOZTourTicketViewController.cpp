@@ -2,6 +2,7 @@
 
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/layout/UILayoutSupport.h"
@@ -86,6 +87,8 @@ void KOZTourTicketViewController::buildInterface() {
     navigationViewHeightConstraint = sizeConstraint(navigationView, A::height, kTourTicketNavigationBaseHeight);
     std::weak_ptr<KOZTourTicketViewController> weak =
         std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    // The strip grows by the status bar above its buttons: they keep to its
+    // bottom, each with its picture, as the place page's strip shows them.
     auto makeButton = [&](const CGRect& frame, std::string id, void (KOZTourTicketViewController::*action)(UIButton&)) {
         auto button = std::make_shared<UIButton>(frame);
         button->setAccessibilityIdentifier(std::move(id));
@@ -106,6 +109,9 @@ void KOZTourTicketViewController::buildInterface() {
     navigationViewRightButton = makeButton(CGRect{root->bounds().size.width - 44, 0, 44, 44},
                                            "tourTicket.navigation.right",
                                            &KOZTourTicketViewController::navigationViewRightButtonAction);
+    if (auto left = navigationViewLeftButton.lock()) left->setImage(UIImage::named("ic_back_black"), UIControlState::normal);
+    if (auto right = navigationViewRightButton.lock())
+        right->setImage(UIImage::named("ic_search_black"), UIControlState::normal);
 }
 
 void KOZTourTicketViewController::registerCells() {

@@ -18,6 +18,7 @@
 #include "platform/sdk/KLKTalkLinkCenter.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextField.h"
@@ -283,8 +284,8 @@ public:
 
     void viewDidLoad() override {
         UIViewController::viewDidLoad();
-        view()->addSubview(touchLabel("마케팅 정보 수신 동의", {0, 0, 300, 20}));
-        auto message = touchLabel("", {0, 30, 300, 20});
+        view()->addSubview(touchLabel("마케팅 정보 수신 동의", {0, 20, 300, 20}));
+        auto message = touchLabel("", {0, 40, 300, 20});
         view()->addSubview(message);
         DispatchQueue::main().asyncAfter(
             0.1, [message] { message->setText(std::string("여행 소식과 할인 혜택을 받아보시겠어요?")); });
@@ -326,7 +327,7 @@ class ConsentResult : public UIViewController {
 public:
     void viewDidLoad() override {
         UIViewController::viewDidLoad();
-        view()->addSubview(touchLabel("수신 동의가 완료되었습니다.", {0, 0, 300, 20}));
+        view()->addSubview(touchLabel("수신 동의가 완료되었습니다.", {0, 20, 300, 20}));
         view()->addSubview(touchButton("확인", [this] { dismiss(false); }, {0, 40, 300, 40}));
     }
 };
@@ -623,9 +624,10 @@ const TouchCase kTouchCases[] = {
      [](TouchScene& scene) { touchTable(scene, {bannerRow(scene, 7), bannerRow(scene, 0)}); },
      // What it shows is the clock's; one that stays where a finger left it says nothing of the kind.
      {"screen"},
+     // It counts its own three cards, not the copies beside them.
      {"    item 0.0/0.1 \"배너 0\"",
-      "    strip: 1 of 5 cards shown; scroll left 0.0 or scroll right 0.0 for the rest; turns by itself every 7 s",
-      "    item 0.1/0.1 \"배너 0\"", "    strip: 1 of 5 cards shown; scroll left 0.1 or scroll right 0.1 for the rest"},
+      "    strip: 1 of 3 cards shown; scroll left 0.0 or scroll right 0.0 for the rest; turns by itself every 7 s",
+      "    item 0.1/0.1 \"배너 0\"", "    strip: 1 of 3 cards shown; scroll left 0.1 or scroll right 0.1 for the rest"},
      {"0.1 for the rest; turns"}},
     {"ControlsOneIdentifierOrTextNamesAreToldApartByTheirIndexes",
      [](TouchScene& scene) {
@@ -698,6 +700,25 @@ const TouchCase kTouchCases[] = {
          return reachTaps == std::vector<std::string>{"취소"} &&
                 std::dynamic_pointer_cast<UIAlertController>(UIApplication::topMostViewController());
      }},
+    // A text a person does not see is not printed: one of no size, in a row
+    // or out of one, and one wholly under the bars in front of it (the
+    // status bar and a navigation bar taken as one); one partly under a
+    // bar shows.
+    {"ATextOfNoSizeOrWhollyUnderTheBarsIsNotPrinted",
+     [](TouchScene& scene) {
+         touchTable(scene, {[](UITableViewCell& cell) {
+             cell.contentView()->addSubview(touchLabel("현지 연락처", {0, 0, 100, 20}));
+             cell.contentView()->addSubview(touchLabel("오사카 : +81-90-1234-5678", {0, 0, 0, 0}));
+         }});
+         scene.root->addSubview(touchLabel("크기 없는 안내", {20, 300, 0, 0}));
+         scene.root->addSubview(touchLabel("상태 표시줄 아래", {20, 0, 300, 20}));
+         scene.root->addSubview(touchLabel("새 휴대폰 번호를 입력하고 인증해주세요.", {20, 24, 300, 40}));
+         scene.root->addSubview(touchLabel("반쯤 가린 안내", {20, 50, 300, 30}));
+         scene.root->addSubview(std::make_shared<UINavigationBar>(CGRect{0, 20, 375, 44}));
+     },
+     {"screen"},
+     {"  label \"반쯤 가린 안내\"", "  row 0.0 \"현지 연락처\""},
+     {"오사카 : +81", "크기 없는 안내", "상태 표시줄 아래", "새 휴대폰 번호"}},
     {"APromptATapPresentsIsAnnouncedWithItsTextsOnceItShows",
      [](TouchScene& scene) {
          reachTaps.clear();

@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -25,6 +26,7 @@ void KOZSelectRegionViewController::loadView() {
     const CGFloat height = root->bounds().size.height;
     using namespace UIViewAutoresizingMask;
     auto close = std::make_shared<UIButton>(CGRect{width - 56, 0, 56, 56});
+    close->setImage(UIImage::named("ic_close"), UIControlState::normal);
     close->setAccessibilityIdentifier("region.close");
     close->setAutoresizingMask(flexibleLeftMargin);
     auto countries = std::make_shared<UITableView>(CGRect{0, 56, 140, height - 56});

@@ -1,5 +1,7 @@
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/images/UIImage.h"
@@ -10,6 +12,10 @@
 const std::string kKOZEmptyBackgroundView = "KOZEmptyBackgroundView";
 
 namespace {
+
+constexpr CGFloat kIconAboveMiddle = 40;
+constexpr CGFloat kSentenceBelowIcon = 16;
+constexpr CGFloat kSentenceMargin = 20;
 
 std::shared_ptr<UIView> buildEmptyBackgroundContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
@@ -23,6 +29,18 @@ std::shared_ptr<UIView> buildEmptyBackgroundContent(const AnyObject& owner) {
     ext::setAttributedString(*label, std::string("목록이 비어있습니다."), 3.5f, 0);
     container->addSubview(icon);
     container->addSubview(label);
+    // The icon at the middle, a little above it, the sentence below it as
+    // wide as the view leaves between its margins, as many lines tall as it
+    // takes: placed, or the sentence stands at no size and shows nothing.
+    for (const auto& view : {std::static_pointer_cast<UIView>(icon), std::static_pointer_cast<UIView>(label)})
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({
+        icon->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        icon->centerYAnchor().constraintEqualTo(container->centerYAnchor(), -kIconAboveMiddle),
+        label->topAnchor().constraintEqualTo(icon->bottomAnchor(), kSentenceBelowIcon),
+        label->leadingAnchor().constraintEqualTo(container->leadingAnchor(), kSentenceMargin),
+        container->trailingAnchor().constraintEqualTo(label->trailingAnchor(), kSentenceMargin),
+    });
     if (auto view = std::dynamic_pointer_cast<KOZEmptyBackgroundView>(owner)) {
         view->emptyLabel = label;
         view->iconImageView = icon;

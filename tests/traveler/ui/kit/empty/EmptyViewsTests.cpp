@@ -174,6 +174,24 @@ class EmptyBackgroundTest : public CaseTest<BackgroundCase> {
     ScopedBundledImages images_;
 };
 
+// Laid out at a list's size, the sentence stands below its icon, inside
+// the view, with a size that holds all its lines: one left unplaced stands
+// at no size and shows nothing.
+CASE_TEST(EmptyBackgroundTest, SentenceStandsWholeBelowItsIcon) {
+    auto view = KOZEmptyBackgroundView::make(CGRect{0, 0, 320, 480});
+    view->setType(GetParam().type);
+    view->layoutIfNeeded();
+    const auto label = view->emptyLabel.lock();
+    const auto icon = view->iconImageView.lock();
+    const CGRect sentence = label->convert(label->bounds(), view.get());
+    const CGRect picture = icon->convert(icon->bounds(), view.get());
+    EXPECT_GE(sentence.minY(), picture.maxY());
+    EXPECT_TRUE(sentence.minX() >= 0 && sentence.maxX() <= 320 && sentence.maxY() <= 480)
+        << sentence.origin.x << ", " << sentence.origin.y << ", " << sentence.size.width << "x" << sentence.size.height;
+    EXPECT_GE(sentence.size.height + 0.5, label->sizeThatFits({sentence.size.width, 10000}).height);
+    EXPECT_GT(sentence.size.width, 0);
+}
+
 CASE_TEST(EmptyBackgroundTest, SentenceKeepsTheDesignedLookOfTheLabel) {
     auto view = KOZEmptyBackgroundView::make();
     auto label = view->emptyLabel.lock();
