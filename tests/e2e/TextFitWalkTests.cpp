@@ -317,8 +317,6 @@ const std::vector<ByDesign>& foundNotMendedYet() {
          "the code screen lays its field out below the navigation bar"},
         {"KOZVerifyMultiViewController: \"…\" (UILabel) is cut",
          "the sign-up verification's texts take the lines they need on a narrow screen, with its scroll view's mend"},
-        {"KOZNewOfferDetailItemsViewController: UIButton #offerDetailItems.back \"\" [img: btn_back_black] in UIView is not reached by a finger on its centre, which reaches UIView in UIView",
-         "the item pages' cover scroll view rests at its top again once the meeting place's map is closed (it stays 44 points past it, its bar carried down)"},
         {"KOZOfferListContainerViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",
          "the offer list keeps its rows clear of the filter bar once chosen dates widen the bar"},
         {"KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",

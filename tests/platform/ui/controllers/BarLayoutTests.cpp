@@ -207,4 +207,36 @@ TEST(StatusBarSafeAreaChangeTest, AListAtRestFollowsTheStatusBarAndAScrolledOneS
     UIApplication::shared().resetForTesting();
 }
 
+// A screen that shows the navigation bar while it is on top and hides it
+// again as it goes, as a map pushed over a screen without a bar does.
+struct BarShowingScreen : ListScreen {
+    void viewWillAppear(bool animated) override {
+        if (auto nav = navigationController()) nav->setNavigationBarHidden(false, animated);
+    }
+    void viewWillDisappear(bool animated) override {
+        if (auto nav = navigationController()) nav->setNavigationBarHidden(true, animated);
+    }
+};
+
+// The screen below is off the screen while the pushed one holds the bar:
+// its list at rest under the status bar rests there again once it is back.
+TEST(BarRoundTripTest, AListAtRestBelowAScreenThatShowsTheBarRestsAtItsTopOnceItIsBack) {
+    UIApplication::shared().resetForTesting();
+    auto window = std::make_shared<UIWindow>();
+    auto below = std::make_shared<ListScreen>();
+    auto nav = std::make_shared<UINavigationController>(below);
+    nav->setNavigationBarHidden(true);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    ASSERT_EQ(below->list->contentOffset().y, -20);
+    nav->pushViewController(std::make_shared<BarShowingScreen>(), false);
+    ASSERT_FALSE(nav->isNavigationBarHidden());
+    nav->popViewController(false);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(below->list->adjustedContentInset().top, 20);
+    EXPECT_EQ(below->list->contentOffset().y, -20);
+    window->setHidden(true);
+    UIApplication::shared().resetForTesting();
+}
+
 }  // namespace bar_layout_tests
