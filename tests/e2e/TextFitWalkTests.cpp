@@ -829,12 +829,14 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         // launch reads many.
         {"FirstStart", false, {"tap 다음", "tap 다음", "tap 시작하기", "tap pushConsent.agree", "tap 확인"}, {}, true},
         {"SettingsPages", true,
-         {"open koz://user", "tap profile.bell", kToItsEnd, "back", "tap 지난 여행 · 후기", kToItsEnd, "back",
+         {"open koz://user", "tap profile.bell", kToItsEnd, "back", "tap 지난 여행 · 후기", kToItsEnd,
+          "scroll to finishedTrip.showReview", "tap finishedTrip.showReview", kToItsEnd, "back", "back",
           "tap profile.settings", kToItsEnd, "tap 비밀번호 변경", "back", "tap 알림 설정", kToItsEnd, "back",
           "open koz://points", kToItsEnd, "tap points.attention"}},
         {"OfferLayers", false,
          {"open koz://offers/101", "tap offerDetail.instantBooking", "back", "scroll to 코스 소개 ・ 만나는 시간 ・ 장소",
-          "tap 코스 소개 ・ 만나는 시간 ・ 장소", kToItsEnd, "back", "scroll to 필수 안내", "tap 필수 안내", kToItsEnd, "back",
+          "tap 코스 소개 ・ 만나는 시간 ・ 장소", kToItsEnd, "tap 1.1:1", "tap 구글 맵으로 보기",
+          kToItsEnd, "back", "back", "scroll to 필수 안내", "tap 필수 안내", kToItsEnd, "back",
           "open koz://themes", "tap 야경 투어", kToItsEnd}},
         {"TripCancel", true,
          {"open koz://reservations/510", "scroll to 취소하기", "tap 취소하기", "tap 적용", "tap 확인",
@@ -1141,6 +1143,8 @@ const std::map<std::string, std::string>& unreachable() {
         {"KOZYoutubePlayViewController", unmade},
         {"Lumora", unmade},
         {"KOZWriteReviewTextViewController", "the review form's text page, which nothing opens: the form takes its texts in place"},
+        {"KOZReservationCancelViewController",
+         "the older free-text cancel screen, a scene nothing asks for: a trip is cancelled through its cancel form"},
     };
     return classes;
 }
@@ -1150,11 +1154,11 @@ const std::map<std::string, std::string>& unreachable() {
 // test says to take it off.
 const std::map<std::string, std::string>& notWalkedYet() {
     static const std::map<std::string, std::string> classes = {
-        {"KOZGoogleMapViewController", "the meeting place's map an offer's course page opens"},
-        {"KOZRegistScorePopupViewController", "the home's score prompt for a trip just ended"},
-        {"KOZReservationCancelViewController", "the cancelling of a confirmed trip"},
-        {"KOZReservationRequestWaitInvoice", "a trip waiting for its invoice"},
-        {"KOZReviewDetailViewController", "a past trip's written review"},
+        {"KOZRegistScorePopupViewController",
+         "the home's score prompt for a trip just ended, which the fixture world's home feed names none of"},
+        {"KOZReservationRequestWaitInvoice",
+         "the quote's revision, from the document of a made-to-order trip awaiting its payment, which the fixture "
+         "world's traveller holds none of"},
     };
     return classes;
 }

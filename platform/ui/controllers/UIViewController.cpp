@@ -148,9 +148,16 @@ void UIViewController::layoutChildBesideBar(UIView& container, UIViewController*
             if (top) frame.origin.y += room;
         }
     }
-    UIScrollView::keepingListsAtTop(container, [&] {
+    // Only the child's lists follow their top: a screen going off while the
+    // next one shows or hides the bar keeps its own offsets, so it rests at
+    // its top again once it is back.
+    if (!view) {
         container.setBarInsets(bars);
-        if (view) view->setFrame(frame);
+        return;
+    }
+    UIScrollView::keepingListsAtTop(*view, [&] {
+        container.setBarInsets(bars);
+        view->setFrame(frame);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/lists/UICollectionViewLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/maps/MKMapView.h"
 #include "platform/ui/text/UIFont.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "platform/ui/views/ParallaxHeader.h"
@@ -93,6 +94,12 @@ bool isDot(const UIView& view) {
     return colour && colour->alpha() > 0 && view.layer().cornerRadius >= std::min(size.width, size.height) / 2 - 0.5;
 }
 
+// A picture, or a map, which a person sees as one: a row holding only a
+// map shows something a finger can tap.
+bool showsPicture(const UIView& view) {
+    return dynamic_cast<const UIImageView*>(&view) || dynamic_cast<const MKMapView*>(&view);
+}
+
 }  // namespace
 
 std::string CellContent::TapView::joined() const {
@@ -108,7 +115,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
     const bool listed = !view->accessibilityIdentifier().empty() || (touchable && takesTouches(*view));
     if (touchable && tapRecognizer(*view)) {
         CellContent inner;
-        inner.image = std::dynamic_pointer_cast<UIImageView>(view) != nullptr;
+        inner.image = showsPicture(*view);
         for (const auto& child : view->subviews()) inner.collect(child);
         if (auto label = std::dynamic_pointer_cast<UILabel>(view); label && label->text() && hasSize(*label))
             inner.texts.push_back(*label->text());
@@ -161,7 +168,7 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         // the network is named by its address, which changes run by run.
         this->picture = picture->image()->name();
     }
-    if (std::dynamic_pointer_cast<UIImageView>(view)) image = true;
+    if (showsPicture(*view)) image = true;
     const bool inside = touchable && view->isUserInteractionEnabled();
     for (const auto& child : view->subviews()) collect(child, inside);
 }

@@ -33,7 +33,10 @@ void KOZReviewDetailViewController::setState(RequestState state) {
 void KOZReviewDetailViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     // What the nib held: the table over the whole view.
+    // Made at the screen's size before the screen is placed under the
+    // navigation bar: it follows the screen's size from then on.
     auto table = std::make_shared<UITableView>(view()->bounds());
+    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     table->setAccessibilityIdentifier("reviewDetail.table");
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     view()->addSubview(table);

@@ -180,16 +180,29 @@ CASE_TEST(StatusBarSafeArea, TheScreensSafeAreaHoldsTheStatusBarUnlessABarCovers
 INSTANTIATE_CASES(StatusBars, StatusBarSafeArea, kStatusBarCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A list screen under a hidden navigation bar in a key window, as a
+// screen without a bar of its own stands; the window is hidden again after.
+class HiddenBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UIApplication::shared().resetForTesting();
+        nav = std::make_shared<UINavigationController>(resting);
+        nav->setNavigationBarHidden(true);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        window->setHidden(true);
+        UIApplication::shared().resetForTesting();
+    }
+    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+    std::shared_ptr<ListScreen> resting = std::make_shared<ListScreen>();
+    std::shared_ptr<UINavigationController> nav;
+};
+
 // The status bar hiding and showing again moves the room: under a hidden
 // navigation bar a list at rest follows it, a scrolled one stays.
-TEST(StatusBarSafeAreaChangeTest, AListAtRestFollowsTheStatusBarAndAScrolledOneStays) {
-    UIApplication::shared().resetForTesting();
-    auto window = std::make_shared<UIWindow>();
-    auto resting = std::make_shared<ListScreen>();
-    auto nav = std::make_shared<UINavigationController>(resting);
-    nav->setNavigationBarHidden(true);
-    window->setRootViewController(nav);
-    window->makeKeyAndVisible();
+TEST_F(HiddenBarTest, AListAtRestFollowsTheStatusBarAndAScrolledOneStays) {
     auto scrolled = std::make_shared<UIScrollView>(CGRect{0, 0, 375, 300});
     scrolled->setContentSize({375, 3000});
     resting->view()->addSubview(scrolled);
@@ -203,8 +216,29 @@ TEST(StatusBarSafeAreaChangeTest, AListAtRestFollowsTheStatusBarAndAScrolledOneS
     EXPECT_EQ(resting->list->adjustedContentInset().top, 20);
     EXPECT_EQ(resting->list->contentOffset().y, -20);
     EXPECT_EQ(scrolled->contentOffset().y, 120);
-    window->setHidden(true);
-    UIApplication::shared().resetForTesting();
+}
+
+// A screen that shows the navigation bar while it is on top and hides it
+// again as it goes, as a map pushed over a screen without a bar does.
+struct BarShowingScreen : ListScreen {
+    void viewWillAppear(bool animated) override {
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    }
+    void viewWillDisappear(bool animated) override {
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    }
+};
+
+// The screen below is off the screen while the pushed one holds the bar:
+// its list at rest under the status bar rests there again once it is back.
+TEST_F(HiddenBarTest, AListAtRestBelowAScreenThatShowsTheBarRestsAtItsTopOnceItIsBack) {
+    ASSERT_EQ(resting->list->contentOffset().y, -20);
+    nav->pushViewController(std::make_shared<BarShowingScreen>(), false);
+    ASSERT_FALSE(nav->isNavigationBarHidden());
+    nav->popViewController(false);
+    EXPECT_TRUE(nav->isNavigationBarHidden());
+    EXPECT_EQ(resting->list->adjustedContentInset().top, 20);
+    EXPECT_EQ(resting->list->contentOffset().y, -20);
 }
 
 }  // namespace bar_layout_tests

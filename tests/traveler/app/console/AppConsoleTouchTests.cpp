@@ -29,6 +29,7 @@
 #include "platform/ui/lists/InfiniteCollectionView.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
+#include "platform/ui/maps/MKMapView.h"
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
@@ -432,6 +433,18 @@ const TouchCase kTouchCases[] = {
      {"  row 0.0 \"이메일 · cs@example.com\"", "    label \"cs@example.com\" 0.0:1",
       "opened outside: mailto:cs@example.com", "opened outside: mailto:cs@example.com"},
      {"did not react"}},
+    // A map shows as a picture does: its row is printed, and so is the map
+    // that takes taps beneath it, which a finger reaches by its index.
+    {"ARowHoldingOnlyAMapIsAPictureAFingerTaps",
+     [](TouchScene& scene) {
+         touchTable(scene, {[](UITableViewCell& cell) {
+             cell.contentView()->addSubview(tapping(std::make_shared<MKMapView>(CGRect{52, 4, 300, 36}),
+                                                    [] { touchOpen("mailto:map@example.com"); }));
+         }});
+     },
+     {"screen", "tap 0.0:1"},
+     {"  row 0.0 (image)", "    view (image) 0.0:1", "opened outside: mailto:map@example.com"},
+     {"nothing on screen matches", "did not react"}},
     {"TheEntriesOfAListInsideACardAreTappedByTextOrIndex",
      [](TouchScene& scene) {
          touchTable(scene, {[heard = scene.heard](UITableViewCell& cell) {

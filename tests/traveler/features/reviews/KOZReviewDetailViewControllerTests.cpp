@@ -241,6 +241,19 @@ TEST_F(ReviewDetailScreenTest, IsTitledAndShowsTheRowsOfTheTrip) {
     EXPECT_FALSE(bar->isTranslucent);
 }
 
+// The list is made before the screen stands under its opaque bar, which
+// then makes the screen shorter: the list fills what the screen shows,
+// its end above the screen's bottom edge.
+TEST_F(ReviewDetailScreenTest, TheListFillsTheScreenBelowItsBar) {
+    open();
+    screen->view()->layoutIfNeeded();
+    auto table = screen->tableView.lock();
+    ASSERT_TRUE(table);
+    const CGRect shown = screen->view()->bounds();
+    EXPECT_LT(shown.size.height, window->bounds().size.height);
+    EXPECT_EQ(table->frame(), shown);
+}
+
 TEST_F(ReviewDetailScreenTest, DeleteAsksFirstAndCancelDoesNothing) {
     open();
     ownRow()->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
