@@ -12,23 +12,8 @@
 # is lost, and the next run starts signed in, as the log-out's toast told.
 #   full_disk_kept.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
-# A mount namespace of its own: root's, else an unprivileged user's mapped to
-# root in a user namespace. The script runs again inside it, told so by a
-# third argument.
-if [[ "${3:-}" != --in-namespace ]]; then
-  probe() {
-    local folder status=0
-    folder="$(mktemp -d)"
-    unshare "$1" sh -c 'mount -t tmpfs -o size=64k koz-probe "$1"' _ "$folder" 2>/dev/null || status=$?
-    rmdir "$folder"
-    return "$status"
-  }
-  for flags in -m -rm; do
-    probe "$flags" && exec unshare "$flags" "$0" "$1" "$2" --in-namespace
-  done
-  echo "skipped: a full disk needs a mount namespace of its own (unshare -m as root, unshare -rm as a user), and neither can mount a tmpfs here"
-  exit 0
-fi
+# shellcheck source=tests/e2e/mount_namespace.sh
+source "$(dirname "$0")/mount_namespace.sh" "$@"
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 fail() { echo "$1"; exit 1; }
