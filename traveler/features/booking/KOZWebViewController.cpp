@@ -2,6 +2,7 @@
 
 #include "platform/foundation/system/Bundle.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -103,13 +104,18 @@ void KOZWebViewController::loadView() {
             if (auto self = std::dynamic_pointer_cast<KOZWebViewController>(weak.lock())) ((*self).*action)();
         };
     };
+    // Back and forward show their arrows in every state: dimmed while the
+    // page has nowhere to go, there to tap once it has.
     prevButton = webToolbarButton("web.prev", 0);
+    prevButton->setImage(UIImage::named("ic_web_back_md_gray_800"), UIControlState::normal);
     prevButton->addTarget(act(&KOZWebViewController::prevButtonAction), UIControlEvents::touchUpInside);
     nextButton = webToolbarButton("web.next", kWebToolbarHeight);
+    nextButton->setImage(UIImage::named("ic_web_forward_md_gray_800"), UIControlState::normal);
     nextButton->addTarget(act(&KOZWebViewController::nextButtonAction), UIControlEvents::touchUpInside);
     refreshButton = webToolbarButton("web.refresh", bounds.size.width - kWebToolbarHeight);
     refreshButton->addTarget(act(&KOZWebViewController::refreshButtonAction), UIControlEvents::touchUpInside);
     refreshButton->setAutoresizingMask(UIViewAutoresizingMask::flexibleLeftMargin);
+    refreshButton->setImage(UIImage::named("ic_refresh"), UIControlState::normal);
     prevButton->setEnabled(false);
     nextButton->setEnabled(false);
     for (const auto& button : {prevButton, nextButton, refreshButton}) toolBar->addSubview(button);
