@@ -104,9 +104,13 @@ void KOZWebViewController::loadView() {
             if (auto self = std::dynamic_pointer_cast<KOZWebViewController>(weak.lock())) ((*self).*action)();
         };
     };
+    // Back and forward show their arrows in every state: dimmed while the
+    // page has nowhere to go, there to tap once it has.
     prevButton = webToolbarButton("web.prev", 0);
+    prevButton->setImage(UIImage::named("ic_web_back_md_gray_800"), UIControlState::normal);
     prevButton->addTarget(act(&KOZWebViewController::prevButtonAction), UIControlEvents::touchUpInside);
     nextButton = webToolbarButton("web.next", kWebToolbarHeight);
+    nextButton->setImage(UIImage::named("ic_web_forward_md_gray_800"), UIControlState::normal);
     nextButton->addTarget(act(&KOZWebViewController::nextButtonAction), UIControlEvents::touchUpInside);
     refreshButton = webToolbarButton("web.refresh", bounds.size.width - kWebToolbarHeight);
     refreshButton->addTarget(act(&KOZWebViewController::refreshButtonAction), UIControlEvents::touchUpInside);

@@ -1,6 +1,7 @@
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -38,9 +39,14 @@ void KOZAgreeMarketingTableViewCell::buildInterface() {
     body->setTextColor(ColorName::gray600.color());
     body->setText(std::string("할인 쿠폰과 이벤트 소식을 가장 먼저 알려드릴게요."));
     auto accept = std::make_shared<UIButton>(CGRect{20, 171, width - 40, 48});
+    // White on the brand's blue, as the other prompts' buttons are: the
+    // title alone would be white on the white row.
     accept->setTitle(std::string("알림 받기"), UIControlState::normal);
+    accept->setTitleColor(ColorName::white.color(), UIControlState::normal);
+    accept->setBackgroundColor(ColorName::blue500.color());
     accept->setAccessibilityIdentifier("marketing.accept");
     auto close = std::make_shared<UIButton>(CGRect{width - 44, 12, 32, 32});
+    close->setImage(UIImage::named("ic_close"), UIControlState::normal);
     close->setAccessibilityIdentifier("marketing.close");
     std::weak_ptr<KOZAgreeMarketingTableViewCell> weak =
         std::dynamic_pointer_cast<KOZAgreeMarketingTableViewCell>(shared_from_this());

@@ -5,12 +5,14 @@
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/navigator/Host.h"
 #include "traveler/services/KOZBadges.h"
@@ -71,7 +73,9 @@ void KOZRemoteNotificationNoticeViewController::viewDidLoad() {
     root->setFrame(CGRect{0, 0, SCREEN_WIDTH(), frame_.size.height});
 
     // The panel starts above the top edge, so the first push slides it in.
+    // White, so its texts stand on it and not over the screen's below.
     auto panel = std::make_shared<UIView>(CGRect{0, -bannerHeight, SCREEN_WIDTH(), bannerHeight});
+    panel->setBackgroundColor(ColorName::white.color());
     panel->setAccessibilityIdentifier("pushBanner");
     root->addSubview(panel);
     top_ = pinned(panel, NSLayoutAttribute::top, root, -bannerHeight);
@@ -84,6 +88,7 @@ void KOZRemoteNotificationNoticeViewController::viewDidLoad() {
     notice->setNumberOfLines(2);
     message->setNumberOfLines(2);
     auto button = std::make_shared<UIButton>(CGRect{SCREEN_WIDTH() - 44, 20, 44, 45});
+    button->setImage(UIImage::named("ic_close"), UIControlState::normal);
     button->setAccessibilityIdentifier("pushBanner.close");
     for (const auto& part : std::initializer_list<std::shared_ptr<UIView>>{sender, message, notice, button}) {
         panel->addSubview(part);

@@ -1,6 +1,7 @@
 #include "traveler/features/wishlist/KOZWishlistTopInfoCell.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -76,7 +77,9 @@ void KOZWishlistTopInfoCell::buildInterface() {
     date->setAccessibilityIdentifier("wishCity.calendar");
     date->layer().borderWidth = 1;
     date->layer().cornerRadius = 16;
+    // The menu of the city's wishes (delete them all), shown by its dots.
     auto more = std::make_shared<UIButton>(CGRect{width - 48, 24, 32, 32});
+    more->setImage(UIImage::named("ic_more"), UIControlState::normal);
     more->setAccessibilityIdentifier("wishCity.deleteAll");
     std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(shared_from_this());
     auto on = [weak](void (KOZWishlistTopInfoCell::*action)()) {

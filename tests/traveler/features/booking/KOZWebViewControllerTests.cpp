@@ -1,4 +1,6 @@
 #include "tests/support/ScreenTest.h"
+#include "tests/support/BundledImages.h"
+#include "tests/support/FrameReading.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WebPageHarness.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/web/WKWebView.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -289,6 +292,35 @@ TEST_F(WebScreenTest, FinishedPagesEnableTheToolbarByHistory) {
     EXPECT_TRUE(screen->refreshButton->simulateTap());
     EXPECT_EQ(page->requestedURLs().back(), "https://web.example/instants/faqs/2");
     EXPECT_EQ(screen->wkWebView->loads().back().kind, WKWebView::LoadKind::reload);
+}
+
+// The toolbar's items along the screen's bottom edge, each with its picture
+// (the shipped catalogue's) whether it can be tapped or not: back and forward
+// start disabled and are tapped once the page has a history, so a blank one
+// would leave nothing there to tap.
+TEST_F(WebScreenTest, TheToolbarsItemsShowTheirPicturesAlongTheBottomEdgeAtScreenWidth) {
+    const ScopedBundledImages images;
+    auto screen = show(WebViewType::faq{});
+    page->finishPending();
+    page->tapLink("https://web.example/instants/faqs/2");
+    page->finishPending();
+    ASSERT_TRUE(screen->prevButton->simulateTap());
+    page->finishPending();
+    ASSERT_FALSE(screen->prevButton->isEnabled());
+    ASSERT_TRUE(screen->nextButton->isEnabled());
+    screen->view()->window()->layoutIfNeeded();
+    const CGSize size = UIWindow::screenBounds().size;
+    const struct {
+        std::shared_ptr<UIButton> button;
+        CGFloat x;
+    } items[] = {{screen->prevButton, 0}, {screen->nextButton, 44}, {screen->refreshButton, size.width - 44}};
+    for (const auto& [button, x] : items) {
+        SCOPED_TRACE(button->accessibilityIdentifier());
+        EXPECT_EQ(frame_reading::frameText(frame_reading::onScreen(*button)),
+                  frame_reading::frameText({x, size.height - 44, 44, 44}));
+        const auto picture = button->currentImage();
+        EXPECT_GT(picture ? picture->size().width : 0, 0) << "no picture";
+    }
 }
 
 TEST_F(WebScreenTest, AfterASignInEveryAppearanceReloadsWithTheToken) {

@@ -2,7 +2,9 @@
 
 #include "tests/traveler/features/notifications/NotificationsTestSupport.h"
 
+#include "tests/support/BundledImages.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,6 +20,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -460,6 +463,34 @@ TEST_F(NotificationCentreTest, TheConsentRowShowsOnceWhileConsentIsOffAndLeavesW
     signIn(true);
     screen->viewWillAppear(false);
     EXPECT_EQ(rows(Section::agreeMarketing), 0);
+}
+
+// The prompt's two buttons inside its row, each showing itself on the row:
+// the close button its picture (the shipped catalogue's), the accept button
+// its title in a colour unlike the background it draws.
+TEST_F(NotificationCentreTest, TheConsentRowsButtonsShowThemselvesInsideTheRowAtScreenWidth) {
+    const ScopedBundledImages images;
+    signIn(false);
+    open();
+    screen->view()->window()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<KOZAgreeMarketingTableViewCell>(table()->cellForRow(IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    const CGRect row = frame_reading::onScreen(*cell);
+    EXPECT_EQ(row.size.width, UIWindow::screenBounds().size.width);
+    auto close = cell->closeButton.lock();
+    auto accept = cell->acceptButton.lock();
+    for (const auto& button : {close, accept}) {
+        SCOPED_TRACE(button->accessibilityIdentifier());
+        EXPECT_TRUE(frame_reading::within(frame_reading::onScreen(*button), row))
+            << frame_reading::frameText(frame_reading::onScreen(*button)) << " in " << frame_reading::frameText(row);
+    }
+    const auto picture = close->currentImage();
+    EXPECT_GT(picture ? picture->size().width : 0, 0) << "the close button shows no picture";
+    const auto background = accept->backgroundColor();
+    const auto drawn = background ? background->rgba() : std::nullopt;
+    ASSERT_TRUE(drawn && drawn->alpha > 0) << "the accept button draws no background";
+    EXPECT_NE(accept->currentTitleColor().rgba(), drawn) << "its title is drawn in its background's colour";
+    EXPECT_EQ(accept->currentTitle(), std::optional<std::string>("알림 받기"));
 }
 
 TEST_F(NotificationCentreTest, AcceptingSendsTheConsentThenRemovesTheRowAndPresentsTheDialog) {

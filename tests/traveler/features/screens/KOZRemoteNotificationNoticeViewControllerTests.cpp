@@ -13,7 +13,9 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/BundledImages.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -262,6 +264,33 @@ CASE_TEST(PushBannerInsetTest, ThePanelCoversTheTopInset) {
 INSTANTIATE_CASES(Cases, PushBannerInsetTest,
                   {InsetCase{"StatusBar", 20, 85}, InsetCase{"Notch", 44, 109}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// Slid in, the banner is a panel of its own across the screen's top, its
+// texts and its close button below the status bar on it: the panel draws a
+// colour the texts are not in, so they never stand over the screen's own,
+// and the close button shows its picture (the shipped catalogue's).
+TEST_F(PushBannerTest, ItsTextsAndCloseButtonShowOnItsOwnPanelBelowTheStatusBarAtScreenWidth) {
+    const ScopedBundledImages images;
+    banner->updateView(aps(Variant("koz://offers/1")));
+    RunLoop::main().advance(0.3);
+    banner->view()->layoutIfNeeded();
+    using frame_reading::frameText;
+    using frame_reading::onScreen;
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    auto panel = banner->notificationView();
+    EXPECT_EQ(frameText(onScreen(*panel)), frameText({0, 0, width, 85}));
+    const auto drawn = panel->backgroundColor() ? panel->backgroundColor()->rgba() : std::nullopt;
+    EXPECT_TRUE(drawn && drawn->alpha > 0) << "the panel draws nothing: its texts stand over the screen's";
+    for (const auto& label : {banner->senderLabel(), banner->messageLabel()}) {
+        SCOPED_TRACE(label->text().value_or("(nil)"));
+        EXPECT_NE(label->textColor().rgba(), drawn);
+        EXPECT_TRUE(frame_reading::within(onScreen(*label), {0, 20, width, 65})) << frameText(onScreen(*label));
+    }
+    auto close = banner->closeButton();
+    EXPECT_TRUE(frame_reading::within(onScreen(*close), {0, 20, width, 65})) << frameText(onScreen(*close));
+    const auto picture = close->currentImage();
+    EXPECT_GT(picture ? picture->size().width : 0, 0) << "the close button shows no picture";
+}
 
 TEST_F(PushBannerTest, WithoutAKeyWindowNothingShows) {
     UIApplication::shared().resetForTesting();

@@ -4,7 +4,11 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/BundledImages.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/wishlist/KOZWishlistNibs.h"
@@ -88,6 +92,29 @@ TEST_F(TravelDateRowTest, ARowOfSeveralCitiesKeepsItsDateButtonOffWhateverTheDat
     cell->moreButton.lock()->simulateTap();
     EXPECT_EQ(dateTaps, 0) << "a disabled button sends nothing";
     EXPECT_EQ(moreTaps, 1);
+}
+
+// The title, the date button and the menu button stand inside the row at
+// the screen's width, and the menu button, which has no title, shows its
+// picture (the shipped catalogue's): without one nothing there reads as a
+// button to tap.
+TEST_F(TravelDateRowTest, ItsViewsStandInsideTheRowAndTheMenuButtonShowsItsPictureAtScreenWidth) {
+    const ScopedBundledImages images;
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    table->setFrame(CGRect{0, 0, width, 600});
+    auto cell = show(std::make_shared<KOZWishlistTopInfoCellModel>("오사카", "2019-03-01", "2019-03-05"));
+    ASSERT_TRUE(cell);
+    cell->setFrame(CGRect{0, 0, width, 110});
+    cell->layoutIfNeeded();
+    const CGRect row = cell->bounds();
+    for (const auto& view : {std::static_pointer_cast<UIView>(cell->titleLabel.lock()),
+                             std::static_pointer_cast<UIView>(cell->dateButton.lock()),
+                             std::static_pointer_cast<UIView>(cell->moreButton.lock())}) {
+        const CGRect frame = view->convert(view->bounds(), cell.get());
+        EXPECT_TRUE(frame_reading::within(frame, row)) << frame_reading::frameText(frame);
+    }
+    const auto picture = cell->moreButton.lock()->currentImage();
+    EXPECT_GT(picture ? picture->size().width : 0, 0) << "the menu button shows no picture";
 }
 
 TEST_F(TravelDateRowTest, SetKeepsTheNameAndHandlersItIsNotGivenAndAlwaysReplacesTheDates) {

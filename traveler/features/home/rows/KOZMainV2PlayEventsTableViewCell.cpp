@@ -2,6 +2,7 @@
 
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
@@ -42,7 +43,10 @@ void KOZMainV2PlayEventsTableViewCell::buildInterface() {
         make.edges.equalToSuperview().inset(UIEdgeInsets{16, 16, 16, 16});
         make.height.equalTo(168);
     });
+    // The play mark in the banner's middle, as the offer page's video
+    // button shows it: the banner is a video to play.
     auto play = std::make_shared<UIButton>(CGRect{(width - 48) / 2, 76, 48, 48});
+    play->setImage(UIImage::named("btn_video"), UIControlState::normal);
     contentView()->addSubview(play);
     bannerImageView = image;
     playButton = play;

@@ -1,4 +1,5 @@
 #include "tests/traveler/features/home/rows/HomeRowsTestSupport.h"
+#include "tests/support/BundledImages.h"
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
@@ -156,6 +157,27 @@ TEST_F(HomePlayEventsRowTest, TapReachesOnlyTheLastConfiguredHandler) {
     cell->configureWithModel(KOZMainV2PlayEventsTableViewCellModel(banner(3)));
     cell->playButton.lock()->simulateTap();
     EXPECT_EQ(tapped, std::vector<std::int64_t>{2});
+}
+
+// The play button stands in the banner picture's middle at the screen's
+// width and shows its picture (the shipped catalogue's): without it nothing
+// on the banner says it plays, nor where to tap.
+TEST_F(HomePlayEventsRowTest, ThePlayButtonShowsItsPictureInTheBannersMiddleAtScreenWidth) {
+    const ScopedBundledImages images;
+    table->rowHeight = UITableViewAutomaticDimension;  // as the home's list sizes its rows
+    auto cell = showRow<KOZMainV2PlayEventsTableViewCell>(
+        std::make_shared<KOZMainV2PlayEventsTableViewCellModel>(banner(1, "https://p/1.jpg")));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    auto play = cell->playButton.lock();
+    auto picture = cell->bannerImageView.lock();
+    const CGRect button = play->convert(play->bounds(), cell.get());
+    const CGRect banner = picture->convert(picture->bounds(), cell.get());
+    EXPECT_EQ(banner.size.width, SCREEN_WIDTH() - 32);
+    EXPECT_EQ(button.midX(), banner.midX());
+    EXPECT_EQ(button.midY(), banner.midY());
+    const auto image = play->currentImage();
+    EXPECT_GT(image ? image->size().width : 0, 0) << "the play button shows no picture";
 }
 
 }  // namespace
