@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controls/UIControl.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIImageView.h"
@@ -108,6 +109,8 @@ void KOZReservationCancelRequestViewController::loadView() {
             auto cell = std::make_shared<UITableViewCell>(UITableViewCellStyle::default_, std::string(kBasicCell));
             cell->textLabel()->setFont(ext::font::regular(15));
             cell->textLabel()->setTextColor(ColorName::gray800.color());
+            // A reason longer than a narrow screen's row takes a second line.
+            cell->textLabel()->setNumberOfLines(0);
             return cell;
         },
         std::string(kBasicCell));
@@ -123,6 +126,14 @@ void KOZReservationCancelRequestViewController::loadView() {
             field->setTag(kCancelAccountFieldTag);
             field->font = ext::font::regular(15);
             cell->contentView()->addSubview(field);
+            // From the label's column to the row's margin, whatever the
+            // screen's width.
+            field->setTranslatesAutoresizingMaskIntoConstraints(false);
+            const auto content = cell->contentView();
+            NSLayoutConstraint::activate({field->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 124),
+                                          field->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+                                          field->topAnchor().constraintEqualTo(content->topAnchor(), 8),
+                                          field->heightAnchor().constraintEqualToConstant(28)});
             return cell;
         },
         std::string(kAccountCell));
