@@ -148,10 +148,15 @@ void UIViewController::layoutChildBesideBar(UIView& container, UIViewController*
             if (top) frame.origin.y += room;
         }
     }
-    UIScrollView::keepingListsAtTop(container, [&] {
+    // Only the child's own lists are kept at their top: a view still in the
+    // container as it leaves (a pushed screen showing the bar in its
+    // will-appear) keeps its offsets, so it comes back resting where it left.
+    const auto change = [&] {
         container.setBarInsets(bars);
         if (view) view->setFrame(frame);
-    });
+    };
+    if (view) UIScrollView::keepingListsAtTop(*view, change);
+    else change();
 }
 
 void UIViewController::layoutView() {
