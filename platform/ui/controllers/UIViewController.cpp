@@ -148,15 +148,17 @@ void UIViewController::layoutChildBesideBar(UIView& container, UIViewController*
             if (top) frame.origin.y += room;
         }
     }
-    // Only the child's own lists are kept at their top: a view still in the
-    // container as it leaves (a pushed screen showing the bar in its
-    // will-appear) keeps its offsets, so it comes back resting where it left.
-    const auto change = [&] {
+    // Only the child's lists follow their top: a screen going off while the
+    // next one shows or hides the bar keeps its own offsets, so it rests at
+    // its top again once it is back.
+    if (!view) {
         container.setBarInsets(bars);
-        if (view) view->setFrame(frame);
-    };
-    if (view) UIScrollView::keepingListsAtTop(*view, change);
-    else change();
+        return;
+    }
+    UIScrollView::keepingListsAtTop(*view, [&] {
+        container.setBarInsets(bars);
+        view->setFrame(frame);
+    });
 }
 
 void UIViewController::layoutView() {
