@@ -2,6 +2,7 @@
 
 #include "platform/rx/DisposeBag.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -43,6 +44,9 @@ KOZFloatingFilterView::KOZFloatingFilterView(const CGRect& frame)
 KOZFloatingFilterView::~KOZFloatingFilterView() = default;
 
 void KOZFloatingFilterView::xibSetup() {
+    // A white capsule (its ends rounded as it lays out): the rows it floats
+    // over pass behind it, not through its texts.
+    setBackgroundColor(ColorName::white.color());
     contentView = loadViewFromNib();
     if (!contentView) return;
     // The content fills the bar, and the bar is as wide as its segments
@@ -140,6 +144,7 @@ std::shared_ptr<UIView> KOZFloatingFilterView::loadViewFromNib() {
 
 void KOZFloatingFilterView::layoutSubviews() {
     UIView::layoutSubviews();
+    layer().cornerRadius = bounds().size.height / 2;
     // The content fills the bar (its mask would stretch it on the phone),
     // and its segments stand side by side where their pins put them.
     if (!contentView) return;

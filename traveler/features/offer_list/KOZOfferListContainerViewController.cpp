@@ -222,9 +222,11 @@ void KOZOfferListContainerViewController::initializeFloatingFilterView() {
     using A = NSLayoutAttribute;
     using R = NSLayoutRelation;
     floatingFilterViewConstraintBottom =
-        std::make_shared<NSLayoutConstraint>(floatingFilterView, A::bottom, R::equal, root, A::bottom, 1, -24);
+        std::make_shared<NSLayoutConstraint>(floatingFilterView, A::bottom, R::equal, root, A::bottom, 1,
+                                             -floatingFilterViewBottomSpace);
     NSLayoutConstraint::activate(
-        {std::make_shared<NSLayoutConstraint>(floatingFilterView, A::height, R::equal, nullptr, A::notAnAttribute, 1, 40),
+        {std::make_shared<NSLayoutConstraint>(floatingFilterView, A::height, R::equal, nullptr, A::notAnAttribute, 1,
+                                              floatingFilterViewHeight),
          std::make_shared<NSLayoutConstraint>(floatingFilterView, A::width, R::greaterThanOrEqual, nullptr,
                                               A::notAnAttribute, 1, 250),
          floatingFilterViewConstraintBottom,
@@ -669,6 +671,7 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
 
     auto page = std::make_shared<KOZOfferListV3ViewController>();
     page->screenName = std::string(model.verticalIndex.screenName());
+    page->bottomInset = floatingFilterViewHeight + floatingFilterViewBottomSpace;
     page->updateNavigationTitleHandler = titleHandler;
     page->viewParam.emplace(KOZOfferListV3ViewParam{*type});
     page->dataUpdatedHandler = [weak](const std::optional<Variant::Map>& dictionary) {
@@ -716,7 +719,7 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
 }
 
 void KOZOfferListContainerViewController::navigationBarHidden(bool hidden) {
-    if (floatingFilterViewConstraintBottom) floatingFilterViewConstraintBottom->setConstant(hidden ? 40 : -24);
+    if (floatingFilterViewConstraintBottom) floatingFilterViewConstraintBottom->setConstant(hidden ? floatingFilterViewHeight : -floatingFilterViewBottomSpace);
     placeFloatingFilterView();
     auto weak = weakSelf();
     UIView::animate(0.3, [weak, hidden] {

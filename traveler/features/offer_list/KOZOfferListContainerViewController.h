@@ -48,6 +48,11 @@ public:
     std::shared_ptr<KOZOfferListContainerViewModel> viewModel;
     const std::shared_ptr<KOZDialogTableView> dialogTableView;
     const std::shared_ptr<KOZFloatingFilterView> floatingFilterView;
+    // The floating bar's height and its distance from the screen's bottom:
+    // the room its pages keep below their last row, so a drag to the end
+    // brings every row clear of the bar.
+    static constexpr CGFloat floatingFilterViewHeight = 40;
+    static constexpr CGFloat floatingFilterViewBottomSpace = 24;
     std::shared_ptr<NSLayoutConstraint> floatingFilterViewConstraintBottom;
     std::shared_ptr<NSLayoutConstraint> pagingViewConstraintTop;
     const bool isShowIcon;

@@ -125,6 +125,7 @@ void KOZOfferListV3ViewController::loadView() {
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     auto table = std::make_shared<UITableView>(root->bounds());
     table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
+    table->setContentInset(UIEdgeInsets{0, 0, bottomInset, 0});
     root->addSubview(table);
     auto empty = KOZNoDataEmptyView::make(root->bounds());
     empty->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -81,6 +81,9 @@ public:
     // An answer the container already holds: shown instead of a first request.
     std::shared_ptr<KOZOffers> offers;
     std::string screenName = "offerlist_tourticket";
+    // The room kept below the last row (the container's floating bar over
+    // the page's bottom).
+    CGFloat bottomInset = 0;
 
     // --- the container's hooks (each skipped when unset)
     // Told the list's country and city instead of a title (tab lists only).

@@ -9,6 +9,7 @@
 #include "platform/ui/views/ParallaxHeader.h"
 #include "platform/ui/views/SegmentedControl.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/features/offer_detail/KOZOfferDetailLayout.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -220,6 +221,42 @@ TEST_F(ItemPagesContainerTest, ASingleTicketTabHidesTheControlAndTheBackButtonPo
     EXPECT_EQ(back->accessibilityIdentifier(), KOZNewOfferDetailItemsViewController::backButtonIdentifier);
     back->sendActions(UIControlEvents::touchUpInside);
     EXPECT_NE(navigation->topViewController(), container);
+}
+
+// A screen pushed over the pages that shows the navigation bar while it is
+// on top and hides it again, animated, as it leaves (the course's map).
+class BarShowingScreen : public UIViewController {
+public:
+    void viewWillAppear(bool animated) override {
+        UIViewController::viewWillAppear(animated);
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    }
+    void viewWillDisappear(bool animated) override {
+        UIViewController::viewWillDisappear(animated);
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+    }
+};
+
+// Back from such a screen, the pages' cover rests at its top again, its own
+// bar where it stood before, not lowered by the room the navigation bar
+// took while it showed.
+TEST_F(ItemPagesContainerTest, ComingBackFromAScreenThatShowedTheBarRestsAtTheTop) {
+    show(kTourWithEverything, 0);
+    auto cover = container->contentView();
+    const auto top = [&] { return cover->contentOffset().y + cover->adjustedContentInset().top; };
+    ASSERT_EQ(top(), 0);
+    const auto backFrame = [&] {
+        auto back = container->navigationView->subviews().front();
+        return back->convert(back->bounds(), window.window().get());
+    };
+    const CGRect before = backFrame();
+    navigation->pushViewController(std::make_shared<BarShowingScreen>(), true);
+    RunLoop::main().drain();
+    navigation->popViewController(true);
+    RunLoop::main().drain();
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_EQ(top(), 0) << "offset " << cover->contentOffset().y << ", inset " << cover->adjustedContentInset().top;
+    EXPECT_EQ(backFrame().origin.y, before.origin.y);
 }
 
 TEST_F(ItemPagesContainerTest, AnIndexOutsideThePagesOrNoPagesShowNothing) {

@@ -2,6 +2,7 @@
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TouchInjection.h"
+#include "tests/support/CaseTable.h"
 
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -737,6 +738,75 @@ TEST_F(ContainerScreenTest, TheSortSheetIsDraggedAwayByAQuickFlickAndSpringsBack
     EXPECT_FALSE(navigation->presentedViewController()) << "a flick takes it away";
     EXPECT_EQ(query()->ordering(), order) << "dragged away, nothing was chosen";
 }
+
+
+// ---- the floating bar over the rows, at the screen's width
+
+// Eight offers, more than any screen shows, and a place's landmark strip.
+std::string eightOffersAnswer() {
+    std::string offers;
+    for (int id = 1; id <= 8; ++id)
+        offers += (offers.empty() ? "" : ",") + std::string(R"({"id": )") + std::to_string(id) +
+                  R"(, "title": "오사카 투어 )" + std::to_string(id) + R"(", "type": "tour", "category_info": {"code": "ticket"}})";
+    return R"({"offers": [)" + offers + R"(], "pagination": {"current_page": 1, "total_pages": 1},
+        "categories": [{"name": "티켓", "code": "ticket"}],
+        "offers_parent": {"country_info": {"key_name": "japan", "name": "일본"},
+                          "city_info": {"key_name": "osaka", "name": "오사카"}}})";
+}
+
+struct FloatingBarCase {
+    const char* name;
+    // The travel dates chosen: the pages are made again for them, and the
+    // bar's first segment widens.
+    std::optional<Parameters::OfferList::DateRange> dates;
+};
+
+class FloatingBarOverRowsTest : public ContainerScreenTest, public WithCase<FloatingBarCase> {};
+
+// The bar floats over the rows, so what passes behind it is hidden by it,
+// not seen through its texts, and a drag to the list's end brings the last
+// row, its buttons included, clear above it, on the pages made for the
+// dates too.
+CASE_TEST(FloatingBarOverRowsTest, KeepsEveryRowReachableAboveItAtScreenWidth) {
+    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", eightOffersAnswer()));
+    open(ListType::offerListTab{japan(), osaka(), std::nullopt}, std::nullopt, true, 2);
+    if (GetParam().dates) {
+        // Applied from the date sheet, as its button hands them back.
+        screen->showCalendarView();
+        RunLoop::main().advance(0.5);
+        auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        sheet->completeDateHandler(*GetParam().dates);
+        sheet->dismiss(false);
+        settle(3);
+        RunLoop::main().advance(1);
+    }
+    RunLoop::main().drain();
+    const auto shown =
+        std::dynamic_pointer_cast<KOZOfferListV3ViewController>(screen->pagingViewController->pageViewController()->selectedViewController());
+    ASSERT_TRUE(shown);
+    const auto table = shown->tableView();
+    ASSERT_TRUE(table);
+    const auto& bar = screen->floatingFilterView;
+    window->layoutIfNeeded();
+    const CGRect barFrame = bar->convert(bar->bounds(), window.window().get());
+    ASSERT_GT(barFrame.size.width, 0);
+    const auto backdrop = bar->backgroundColor();
+    EXPECT_TRUE(backdrop && backdrop->rgba()->alpha == 1) << "the rows behind the bar show through it";
+
+    // Scrolled to its end, the list's content stops its bottom inset above
+    // the list's bottom edge.
+    const CGRect list = table->convert(table->bounds(), window.window().get());
+    const CGFloat contentEnd = list.maxY() - table->adjustedContentInset().bottom;
+    EXPECT_LE(contentEnd, barFrame.minY() + 0.5)
+        << "at its end the list's last row reaches " << contentEnd << ", under the bar from " << barFrame.minY();
+}
+
+INSTANTIATE_CASES(
+    Cases, FloatingBarOverRowsTest,
+    {FloatingBarCase{"NoDates", std::nullopt},
+     FloatingBarCase{"TwoDays", Parameters::OfferList::DateRange::date("2026-05-20", "2026-05-22")}},
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "platform/ui/text/TextMeasurer.h"
+#include "platform/ui/lists/UITableViewCell.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
@@ -423,6 +427,41 @@ TEST_F(CancelRequestScreenTest, TheTableEndsAboveTheKeyboardAndComesBackWhenItHi
     post(UIKeyboardWillHideNotification, {{std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(0.25)}});
     settle();
     EXPECT_EQ(bottom->constant(), 0);
+}
+
+
+// Every reason shows whole, on as many lines as it takes, and each refund
+// field runs from its title's column to the row's margin, inside the row
+// and the screen, at the screen's width.
+TEST_F(CancelRequestScreenTest, EveryRowHoldsItsTextAndFieldInsideTheScreenAtScreenWidth) {
+    open(cancelReservation("wait_confirm", kPaidByVirtualAccount));
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    const auto window = screen->view()->window();
+    ASSERT_TRUE(window);
+    for (int row = 0; row < table()->numberOfRows(0); ++row) {
+        const auto reason = cell(0, row);
+        ASSERT_TRUE(reason);
+        const auto label = reason->textLabel();
+        SCOPED_TRACE(label->text().value_or(""));
+        const CGRect frame = label->convert(label->bounds(), window.get());
+        // The whole text laid out at the label's width, on every line it needs.
+        const NSAttributes font{{std::string(NSAttributedStringKey::font), label->font()}};
+        const CGRect whole = TextMeasurer::boundingRect(label->text().value_or(""), CGSize{frame.size.width, 0}, font);
+        EXPECT_GE(frame.size.height + 0.5, whole.size.height) << "the reason is cut";
+        EXPECT_LE(frame.maxX(), width + 0.5);
+        EXPECT_LE(label->frame().maxY(), reason->contentView()->bounds().size.height + 0.5) << "past its row";
+    }
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE("refund field " + std::to_string(row));
+        const auto input = field(row);
+        ASSERT_TRUE(input);
+        const auto title = std::dynamic_pointer_cast<UILabel>(cell(1, row)->viewWithTag(100));
+        ASSERT_TRUE(title);
+        const CGRect frame = input->convert(input->bounds(), window.get());
+        EXPECT_GE(frame.minX(), title->convert(title->bounds(), window.get()).maxX()) << "over its title";
+        EXPECT_LE(frame.maxX(), width - 16 + 0.5) << "past the row's margin";
+        EXPECT_GT(frame.size.width, 0);
+    }
 }
 
 }  // namespace
