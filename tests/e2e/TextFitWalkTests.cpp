@@ -52,9 +52,8 @@
 // screen on top, its first list read to its end (the runs' walk-only step
 // kToItsEnd does so on a screen a run reaches); those no user reaches are
 // listed with why (unreachable), as are the faults found and not mended
-// yet (foundNotMendedYet) and the screens no case reaches yet
-// (notWalkedYet), each of which must leave its list once it no longer
-// holds.
+// yet (foundNotMendedYet), each of which must leave its list once it no
+// longer holds.
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -859,6 +858,14 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
           "tap signUp.confirm", "tap alert.confirm", "wait 2", "open koz://user", "tap profile.settings", "tap 0.2"}},
         {"FindPassword", false, {"open koz://signin", "tap login.email", "tap loginEmail.findPassword"}},
         {"PeopleAndRooms", false, {"open koz://accommodations/hotel", "tap accommodation.people", kToItsEnd}},
+        // The reviewer's account, logged in as the walkthrough logs in: the
+        // home's score prompt for the trip it came back from, closed, then
+        // its made-to-order quote from the trip list, and the quote's
+        // revision.
+        {"Reviewer", false,
+         {"open koz://signin", "tap login.email", "type loginEmail.email reviewer@example.com",
+          "type loginEmail.password review22", "tap loginEmail.login", "tap scorePopup.close",
+          "tap 예약내역", "tap trips.preview", "scroll to document.revise", "tap document.revise", kToItsEnd}},
         {"HotDealHowToUse", false,
          {"open koz://hotdeals", "scroll to 오사카 에어텔 3일", "tap 오사카 에어텔 3일", "scroll to 사용방법 ・ 포함/불포함 사항",
           "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd}},
@@ -1149,20 +1156,6 @@ const std::map<std::string, std::string>& unreachable() {
     return classes;
 }
 
-// The controllers a user reaches that no case walks yet, each with the way
-// in that a case still has to take: once every screen size walks one, the
-// test says to take it off.
-const std::map<std::string, std::string>& notWalkedYet() {
-    static const std::map<std::string, std::string> classes = {
-        {"KOZRegistScorePopupViewController",
-         "the home's score prompt for a trip just ended, which the fixture world's home feed names none of"},
-        {"KOZReservationRequestWaitInvoice",
-         "the quote's revision, from the document of a made-to-order trip awaiting its payment, which the fixture "
-         "world's traveller holds none of"},
-    };
-    return classes;
-}
-
 // Every controller the application can show is walked, by some case, at
 // each of the walk's screen sizes: its view shown on the screen, and, where
 // it is ever the screen on top, its first list at its end at rest.
@@ -1182,22 +1175,18 @@ TEST(TextFitWalkCoverage, EveryControllerTheApplicationCanShowIsWalkedAtEachScre
     EXPECT_TRUE(controllers.contains("KOZNewOfferDetailViewController"));
     EXPECT_TRUE(controllers.contains("KOZAlertViewController"));
     std::ostringstream missed;
-    std::set<std::string> walkedEverywhere(controllers.begin(), controllers.end());
     for (const auto& [width, height] : kScreenSizes) {
         auto& walked = byWidth[width];
         for (const auto& name : controllers) {
             const bool opened = walked["seen"].contains(name);
             const bool ended = !everOnTop.contains(name) || walked["ended"].contains(name);
-            if (!opened || !ended) walkedEverywhere.erase(name);
-            if (unreachable().contains(name) || notWalkedYet().contains(name)) continue;
+            if (unreachable().contains(name)) continue;
             if (!opened) missed << name << " is opened by no case at " << width << "\n";
             else if (!ended) missed << name << " is scrolled to its end by no case at " << width << "\n";
         }
     }
     for (const auto& [name, why] : unreachable())
         if (!controllers.contains(name)) missed << name << " is no controller of the application's sources\n";
-    for (const auto& [name, way] : notWalkedYet())
-        if (walkedEverywhere.contains(name)) missed << name << " is walked now: take it off the list\n";
     std::istringstream lines(faults);
     std::set<std::string> shown;
     for (std::string line; std::getline(lines, line);) shown.insert(line.substr(0, line.find(", after ")));

@@ -39,7 +39,7 @@ constexpr std::array kParts = {
                 R"({"*": [{"!id": "number", "offer": "id", "status": "text", "begin": "day", "days": "number",
                           "people": "number", "age": "text", "purpose": "text", "code": "text", "booked": "day",
                           "points_returned": "day", "coupon_returned": "day", "point": "number", "coupon": "id", "cancel": "text",
-                          "reason": "text", "custom": "flag", "delivery": "flag", "cancel_requested": "flag",
+                          "reason": "text", "custom": "flag", "delivery": "flag", "cancel_requested": "flag", "review_reminder": "flag",
                           "payment": {"method": "text", "method_name": "text", "card_name": "text", "status": "text"},
                           "orders": [{"option": "number", "quantity": "number"}], "invoice_urls": ["text"],
                           "extra_reservation_infos": [{"subject": "text", "content": "text"}]}]})"},

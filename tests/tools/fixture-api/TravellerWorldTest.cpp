@@ -1,8 +1,8 @@
 // The traveller's part of the world on small catalogues: what a trip's
 // status, days and cancel policy allow and what each way of cancelling
-// leaves; the chat's read marks; the travel dates a city's page and its
-// wish-list group share; the points balance a history leaves; and the
-// moments counted back from the phone's now.
+// leaves; the home's review reminder; the chat's read marks; the travel
+// dates a city's page and its wish-list group share; the points balance a
+// history leaves; and the moments counted back from the phone's now.
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/Traveller.h"
 
@@ -269,6 +269,63 @@ CASE_TEST(TripOrderTest, ATripsCardAndPageStateOneOrderAndTheAmountItsLinesAddUp
 
 INSTANTIATE_CASES(Trips, TripOrderTest, kTripOrderCases,
                   [](const ::testing::TestParamInfo<TripOrderCase>& info) { return std::string(info.param.name); });
+
+struct ReviewReminderCase {
+    const char* name;
+    const char* trips;  // the traveller's reservations and reviews
+    const char* token;
+    // Each reminder of the home feed as "id offer · guide", in order; ""
+    // for a feed that states no reminder at all.
+    const char* reminders;
+};
+
+const ReviewReminderCase kReviewReminderCases[] = {
+    {"AFinishedTripMarkedForOne",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "finish", "begin": -2, "days": 1, "review_reminder": true}]})",
+     kToken, "1 야경 투어 · 김가이드; "},
+    {"AConfirmedTripPastItsLastDay",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "confirm", "begin": -3, "days": 1, "review_reminder": true}]})",
+     kToken, "1 야경 투어 · 김가이드; "},
+    {"TheLatestFirst",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "finish", "begin": -9, "days": 1, "review_reminder": true},
+                          {"id": 2, "offer": 102, "status": "finish", "begin": -2, "days": 1, "review_reminder": true}]})",
+     kToken, "2 입장권 · 김가이드; 1 야경 투어 · 김가이드; "},
+    {"AFinishedTripNotMarked", R"({"reservations": [{"id": 1, "offer": 101, "status": "finish", "begin": -2, "days": 1}]})",
+     kToken, ""},
+    {"AMarkedTripReviewedAlready",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "finish", "begin": -2, "days": 1, "review_reminder": true}],
+         "travellerReviews": [{"id": 9, "reservation": 1, "score": 5, "message": "좋았어요", "day": -1}]})",
+     kToken, ""},
+    {"AMarkedTripAhead",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "confirm", "begin": 5, "days": 1, "review_reminder": true}]})",
+     kToken, ""},
+    {"AVisitorAsking",
+     R"({"reservations": [{"id": 1, "offer": 101, "status": "finish", "begin": -2, "days": 1, "review_reminder": true}]})",
+     "", ""},
+};
+
+class ReviewReminderTest : public CaseTest<ReviewReminderCase> {};
+
+CASE_TEST(ReviewReminderTest, TheHomeFeedRemindsOfTheAskingAccountsMarkedTripsAwaitingTheirReview) {
+    const ReviewReminderCase& row = GetParam();
+    TravellerWorld world(travellerWorld(row.trips));
+    const FixtureReply reply = world.ask("GET", "/v2/main/content", {}, kNow, row.token);
+    ASSERT_EQ(reply.status, 200);
+    const Json feed = reply.body.value("data", Json::object());
+    std::string reminders;
+    for (const auto& reminder : feed.value("reservations_for_review_reminder", Json::array())) {
+        EXPECT_TRUE(reminder.value("begin_at", Json()).is_string()) << reminder.dump();
+        reminders += std::to_string(reminder.value("reservation_id", 0L)) + " " +
+                     reminder["offer"].value("title", std::string()) + " · " +
+                     reminder["guide"].value("name", std::string()) + "; ";
+    }
+    EXPECT_EQ(reminders, row.reminders);
+    // A feed with none leaves the member out, as a feed read before any reminder.
+    if (std::string(row.reminders).empty()) EXPECT_FALSE(feed.contains("reservations_for_review_reminder"));
+}
+
+INSTANTIATE_CASES(Trips, ReviewReminderTest, kReviewReminderCases,
+                  [](const ::testing::TestParamInfo<ReviewReminderCase>& info) { return std::string(info.param.name); });
 
 TEST(TravellerWorldTest, ATripsOfferNamesTheGuideItsInquiryWritesTo) {
     TravellerWorld world(travellerWorld(kCancelWayTrips));

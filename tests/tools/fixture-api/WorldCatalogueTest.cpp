@@ -1227,6 +1227,32 @@ TEST(WorldCatalogueTravellerTest, EveryTripsDocumentFieldsAreItsOffersAndItsGuid
 // invitation earns the traveller the promised points once, dated the day it
 // was earned, and the balance follows; the friend asking again earns nothing
 // more, and the traveller's own code is refused with a reason of its own.
+// The reviewer's home reminds of the trip it came back from until the
+// review is written, which its own data, holding no review before, keeps;
+// the traveller's home, whose unreviewed trips ask for no reminder, and a
+// visitor's name none.
+TEST(WorldCatalogueTravellerTest, TheReviewersHomeRemindsOfItsTripUntilItIsReviewed) {
+    constexpr const char* kReviewer = "fixture-reviewer-token";
+    TravellerCatalogue world(kNow);
+    const auto reminded = [&](const std::string& token) {
+        std::vector<long> ids;
+        for (const auto& entry :
+             world.data("/v2/main/content", {}, token).value("reservations_for_review_reminder", Json::array()))
+            ids.push_back(entry.value("reservation_id", 0L));
+        return ids;
+    };
+    EXPECT_EQ(reminded(kReviewer), std::vector<long>{3101});
+    EXPECT_EQ(reminded("fixture-traveller-token"), std::vector<long>{});
+    EXPECT_EQ(reminded(""), std::vector<long>{});
+    EXPECT_EQ(world.ask("POST", "/v2/traveler/reservations/3101/review", {{"score", "5"}, {"message", "야경이 멋졌어요"}},
+                        kReviewer)
+                  .status,
+              200);
+    EXPECT_EQ(reminded(kReviewer), std::vector<long>{});
+    EXPECT_EQ(world.data("/v2/traveler/reservations/3101/review", {}, kReviewer).value("message", std::string()),
+              "야경이 멋졌어요");
+}
+
 TEST(WorldCatalogueTravellerTest, AnInvitationGrantsTheInviterOnce) {
     TravellerCatalogue world(kNow);
     const auto invitations = [&] {

@@ -270,19 +270,23 @@ std::optional<WorldJson> mainContent(const WorldRequest& request, FixtureWorld& 
     }
     // The traveller's past trips still waiting for a review; a visitor has none.
     const long waiting = request.signedIn ? static_cast<long>(worldTripsAwaitingReview(world).size()) : 0L;
-    return worldEnvelope({{"waiting_reviews_count", waiting},
-                          {"is_traveling_abroad", worldValue(home, "is_traveling_abroad", false)},
-                          {"banners", renderBanners(world, "home_main")},
-                          {"small_banners", renderBanners(world, "home_small")},
-                          {"popup_banners", WorldJson::array()},
-                          {"cf_vod", renderBanners(world, "home_video")},
-                          {"theme_boxes", renderBanners(world, "home_theme_box")},
-                          {"events", renderBanners(world, "home_event")},
-                          {"popular_cities", std::move(cities)},
-                          {"recent_locations", std::move(locations)},
-                          {"recent_flights_logs", worldValue(home, "recent_flights", WorldJson::array())},
-                          {"recent_offers", cardsOfIDs(world, worldValue(home, "recent_offers", WorldJson::array()))},
-                          {"nearby_offers", nearbyCards(request, world)}});
+    WorldJson feed = {{"waiting_reviews_count", waiting},
+                      {"is_traveling_abroad", worldValue(home, "is_traveling_abroad", false)},
+                      {"banners", renderBanners(world, "home_main")},
+                      {"small_banners", renderBanners(world, "home_small")},
+                      {"popup_banners", WorldJson::array()},
+                      {"cf_vod", renderBanners(world, "home_video")},
+                      {"theme_boxes", renderBanners(world, "home_theme_box")},
+                      {"events", renderBanners(world, "home_event")},
+                      {"popular_cities", std::move(cities)},
+                      {"recent_locations", std::move(locations)},
+                      {"recent_flights_logs", worldValue(home, "recent_flights", WorldJson::array())},
+                      {"recent_offers", cardsOfIDs(world, worldValue(home, "recent_offers", WorldJson::array()))},
+                      {"nearby_offers", nearbyCards(request, world)}};
+    // The review reminder, only for an account whose trips ask for one.
+    if (WorldJson reminders = request.signedIn ? renderReviewReminders(world) : WorldJson::array(); !reminders.empty())
+        feed["reservations_for_review_reminder"] = std::move(reminders);
+    return worldEnvelope(std::move(feed));
 }
 
 std::optional<WorldJson> nearbyOffers(const WorldRequest& request, FixtureWorld& world) {

@@ -115,6 +115,21 @@ std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world
     return trips;
 }
 
+WorldJson renderReviewReminders(const FixtureWorld& world) {
+    WorldJson reminders = WorldJson::array();
+    for (const WorldJson* trip : worldTripsAwaitingReview(world)) {
+        if (!worldValue(*trip, "review_reminder", false)) continue;
+        const WorldJson card = renderTripCard(world, *trip);
+        WorldJson reminder = {{"reservation_id", card["id"]}, {"begin_at", card["begin_at"]}};
+        if (card.contains("offer")) {
+            reminder["offer"] = card["offer"];
+            if (card["offer"].contains("guide")) reminder["guide"] = card["offer"]["guide"];
+        }
+        reminders.push_back(std::move(reminder));
+    }
+    return reminders;
+}
+
 void registerReviewWritingRoutes(WorldRoutes& routes) {
     const WorldRouteTerms traveller{.guard = WorldGuard::traveller};
     routes.add("GET /v2/traveler/reservations/*/review/new", reviewForm, traveller);

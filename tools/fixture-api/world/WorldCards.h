@@ -111,6 +111,10 @@ std::vector<const WorldJson*> worldGuideReviews(const FixtureWorld& world, const
 // each its reservation; those of one offer when `offerID` is given.
 std::vector<const WorldJson*> worldTripsAwaitingReview(const FixtureWorld& world,
                                                        const std::optional<std::string>& offerID = std::nullopt);
+// The home's review reminder: those of the traveller's trips awaiting their
+// review that the trip marks for one ("review_reminder"), latest first, each
+// as the reminder names it (its reservation's id, first day, offer and guide).
+WorldJson renderReviewReminders(const FixtureWorld& world);
 WorldJson renderHotel(const WorldJson& hotel);
 WorldJson renderGuide(const WorldJson& guide);
 // A guide's offset from UTC in hours: its city's (0 for no guide or city).

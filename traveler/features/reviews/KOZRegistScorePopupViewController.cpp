@@ -6,6 +6,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZImageUrls.h"
@@ -54,10 +55,16 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     photo->setImage(PLACEHOLDER_PROFILE_BIG());
     view()->addSubview(photo);
     profileImageView_ = photo;
+    // Beside the photo: the guide and the day on one small line, and under
+    // it the trip's title, which takes the second of its two lines where it
+    // is longer than the narrow screens' room.
     auto info = std::make_shared<UILabel>(CGRect{76, sheetTop + 10, bounds.size.width - 150, 20});
+    info->setFont(ext::font::regular(13));
     view()->addSubview(info);
     offerInfoLabel_ = info;
     auto title = std::make_shared<UILabel>(CGRect{76, sheetTop + 34, bounds.size.width - 150, 40});
+    title->setFont(ext::font::bold(15));
+    title->setNumberOfLines(2);
     view()->addSubview(title);
     reservationTitleLabel_ = title;
     closeButton_ = makeButton("닫기", "scorePopup.close", CGRect{bounds.size.width - 64, sheetTop, 44, 44},

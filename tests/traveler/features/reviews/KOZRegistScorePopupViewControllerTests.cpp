@@ -228,4 +228,29 @@ INSTANTIATE_CASES(
         InfoLineCase{"NoGuideNoDateNoOffer", R"({"reservation_id": 9})", " \u00B7 ", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
+// A trip's title longer than the line beside the photo breaks onto the
+// title's second line, whole, and the line above it, a guide's name and a
+// date, stays on its one line, at every screen width.
+TEST_F(ScorePopupTest, ALongTitleWrapsWholeOntoItsSecondLineAtScreenWidth) {
+    auto shown = std::make_shared<KOZRegistScorePopupViewController>();
+    shown->reservationForReview = makeModel<KOZReviewPopupReservation>(*JSON::parse(
+        R"({"reservation_id": 9, "begin_at": "2026-12-15", "guide": {"name": "김가이드"},
+            "offer": {"title": "오사카 도톤보리 야경 워킹 투어와 야식"}})"));
+    popup->dismiss(false);
+    RunLoop::main().advance(1);
+    parent->present(shown, false);
+    RunLoop::main().advance(1);
+    auto info = shown->offerInfoLabel();
+    auto title = shown->reservationTitleLabel();
+    ASSERT_TRUE(info && title);
+    EXPECT_EQ(info->numberOfLines(), 1);
+    EXPECT_LE(info->intrinsicContentSize().width, info->frame().size.width);
+    EXPECT_LE(info->font().lineHeight(), info->frame().size.height);
+    const CGSize room = title->frame().size;
+    const CGFloat needs = title->textRect({{0, 0}, {room.width, 10000}}, title->numberOfLines()).size.height;
+    EXPECT_GT(needs, title->font().lineHeight()) << "the title stays on one line";
+    EXPECT_EQ(needs, title->textRect({{0, 0}, {room.width, 10000}}, 0).size.height) << "the title is cut short";
+    EXPECT_LE(needs, room.height);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "traveler/features/trips/detail/KOZReservationRequestWaitInvoice.h"
 
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -24,7 +26,7 @@ KOZReservationRequestWaitInvoice::~KOZReservationRequestWaitInvoice() {
 
 void KOZReservationRequestWaitInvoice::loadView() {
     // What the interface file held: a white screen whose outer view holds the
-    // text view and ends above the keyboard.
+    // text view, starts below the navigation bar and ends above the keyboard.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     root->setBackgroundColor(ColorName::white.color());
     auto outer = std::make_shared<UIView>(root->bounds());
@@ -44,7 +46,7 @@ void KOZReservationRequestWaitInvoice::loadView() {
     };
     auto bottom = pin(root, A::bottom, outer, A::bottom, 0);
     NSLayoutConstraint::activate({
-        pin(outer, A::top, root, A::top, 0),
+        outer->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
         pin(outer, A::leading, root, A::leading, 0),
         pin(root, A::trailing, outer, A::trailing, 0),
         bottom,

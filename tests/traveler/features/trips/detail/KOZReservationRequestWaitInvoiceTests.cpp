@@ -9,7 +9,10 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UIWindow.h"
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
@@ -279,6 +282,25 @@ TEST_F(WaitInvoiceTest, ADocumentWithoutAReservationOpensTheScreenButSendsNothin
     tapApply();
     settleRequestsForTesting();
     EXPECT_TRUE(requestLines().empty());
+}
+
+// The text stands below the navigation bar over the screen, 20 points in
+// from each side, down to 20 above the screen's bottom or the keyboard's top.
+TEST_F(WaitInvoiceTest, TheTextStandsBelowTheBarDownToTheKeyboardAtScreenWidth) {
+    open();
+    auto window = screen->view()->window();
+    ASSERT_TRUE(window);
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
+    using frame_reading::frameText;
+    using frame_reading::onScreen;
+    const CGSize size = UIWindow::screenBounds().size;
+    const CGFloat below = onScreen(*screen->view()).minY() + screen->view()->safeAreaInsets().top;
+    EXPECT_EQ(frameText(onScreen(*textView())), frameText({20, below + 20, size.width - 40, size.height - below - 40}));
+    UIApplication::shared().simulateKeyboardShow({0, size.height - 260, size.width, 260}, 0);
+    window->layoutIfNeeded();
+    EXPECT_EQ(frameText(onScreen(*textView())),
+              frameText({20, below + 20, size.width - 40, size.height - 260 - below - 40}));
 }
 
 TEST_F(WaitInvoiceTest, EachKeyboardFrameMovesTheBottomSpaceWithTheKeyboardsDuration) {
