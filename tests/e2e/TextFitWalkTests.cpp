@@ -51,9 +51,7 @@
 // is walked by some case at each screen size: shown, and, where it is a
 // screen on top, its first list read to its end (the runs' walk-only step
 // kToItsEnd does so on a screen a run reaches); those no user reaches are
-// listed with why (unreachable), as are the faults found and not mended
-// yet (foundNotMendedYet), each of which must leave its list once it no
-// longer holds.
+// listed with why (unreachable).
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -323,30 +321,6 @@ bool isOneOf(const std::string& line, const std::set<std::string>& faults) {
 }
 
 bool isByDesign(const std::string& line) { return isOneOf(line, byDesign()); }
-
-// Faults the walk found that are not mended yet, each with its mend (some
-// under way on other branches): a case that shows only these passes, and
-// once no case shows one any more the test of what every case walked says
-// to take it off.
-const std::vector<ByDesign>& foundNotMendedYet() {
-    static const std::vector<ByDesign> faults = {
-        {"KOZOfferListContainerViewController: UIButton \"\" [img: ic_wish_off] in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",
-         "the offer list keeps its rows clear of the filter bar once chosen dates widen the bar"},
-        {"KOZOfferListContainerViewController: UIButton #landmarks.more \"전체보기\" in UIView is not reached by a finger on its centre, which reaches UIButton #filterBar.sort \"\" in UIView",
-         "the offer list keeps its rows clear of the filter bar once chosen dates widen the bar"},
-    };
-    return faults;
-}
-
-// A child's faults without those foundNotMendedYet.
-std::string withoutThoseNotMendedYet(const std::string& faults) {
-    static const std::set<std::string> keys = linesOf(foundNotMendedYet());
-    std::istringstream lines(faults);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);)
-        if (!isOneOf(line.substr(0, line.find(", after ")), keys)) kept += line + "\n";
-    return kept;
-}
 
 void cutTexts(const std::shared_ptr<UIViewController>& top, std::vector<std::string>& lines) {
     std::vector<std::shared_ptr<UIView>> texts;
@@ -1039,7 +1013,7 @@ ChildPrintout parted(const std::string& printed) {
 class TextFitWalk : public CaseTest<WalkCase> {};
 
 CASE_TEST(TextFitWalk, NoScreenCutsATextOrStandsInItsOwnWay) {
-    EXPECT_EQ(withoutThoseNotMendedYet(parted(sideBySide().output(childCommand(GetParam()))).faults), "done\n");
+    EXPECT_EQ(parted(sideBySide().output(childCommand(GetParam()))).faults, "done\n");
 }
 
 INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) { return rowName(info.param); });
@@ -1162,13 +1136,11 @@ const std::map<std::string, std::string>& unreachable() {
 TEST(TextFitWalkCoverage, EveryControllerTheApplicationCanShowIsWalkedAtEachScreenSize) {
     std::map<int, std::map<std::string, std::set<std::string>>> byWidth;
     std::set<std::string> everOnTop;
-    std::string faults;
     for (const auto& c : walkCases()) {
         const auto parts = parted(sideBySide().printed(childCommand(c)));
         for (const auto& [kind, names] : parts.screens) byWidth[c.width][kind].insert(names.begin(), names.end());
         if (const auto tops = parts.screens.find("top"); tops != parts.screens.end())
             everOnTop.insert(tops->second.begin(), tops->second.end());
-        faults += parts.faults;
     }
     const auto controllers = controllersOfTheApplication();
     // The reading of the sources finds the screens every case opens.
@@ -1187,13 +1159,6 @@ TEST(TextFitWalkCoverage, EveryControllerTheApplicationCanShowIsWalkedAtEachScre
     }
     for (const auto& [name, why] : unreachable())
         if (!controllers.contains(name)) missed << name << " is no controller of the application's sources\n";
-    std::istringstream lines(faults);
-    std::set<std::string> shown;
-    for (std::string line; std::getline(lines, line);) shown.insert(line.substr(0, line.find(", after ")));
-    for (const auto& entry : foundNotMendedYet())
-        if (std::none_of(shown.begin(), shown.end(),
-                         [&](const std::string& line) { return isOneOf(line, {entry.fault}); }))
-            missed << "no case shows \"" << entry.fault << "\" any more: take it off the list\n";
     EXPECT_EQ(missed.str(), "");
 }
 
