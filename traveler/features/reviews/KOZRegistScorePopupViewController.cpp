@@ -1,6 +1,7 @@
 #include "traveler/features/reviews/KOZRegistScorePopupViewController.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
@@ -51,6 +52,14 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
         return button;
     };
     const CGFloat sheetTop = bounds.size.height - 300;
+    // The panel the sheet's texts and controls stand on: the popup's own
+    // view is clear over the dimmed screen beneath, where the dark texts and
+    // the white titles would not show.
+    auto panel = std::make_shared<UIView>(CGRect{0, sheetTop - 10, bounds.size.width, bounds.size.height - sheetTop + 10});
+    panel->setBackgroundColor(ColorName::white.color());
+    panel->layer().cornerRadius = 12;
+    panel->setAccessibilityIdentifier("scorePopup.panel");
+    view()->addSubview(panel);
     auto photo = std::make_shared<UIImageView>(CGRect{20, sheetTop + 10, 48, 48});
     photo->setImage(PLACEHOLDER_PROFILE_BIG());
     view()->addSubview(photo);
@@ -69,6 +78,7 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     reservationTitleLabel_ = title;
     closeButton_ = makeButton("닫기", "scorePopup.close", CGRect{bounds.size.width - 64, sheetTop, 44, 44},
                               [](auto& screen) { screen.closeButtonAction(); });
+    if (auto close = closeButton_.lock()) close->setTitleColor(ColorName::gray800.color(), UIControlState::normal);
     const CGFloat starsWidth = kScorePopupStarSize * 5;
     auto stars = StarRatingView::make(
         CGRect{(bounds.size.width - starsWidth) / 2, sheetTop + 90, starsWidth, kScorePopupStarSize});
@@ -83,6 +93,10 @@ void KOZRegistScorePopupViewController::viewDidLoad() {
     ratingSubLabel_ = word;
     saveButton_ = makeButton("저장", "scorePopup.save", CGRect{20, bounds.size.height - 80, bounds.size.width - 40, 52},
                              [](auto& screen) { screen.saveButtonAction(); });
+    if (auto save = saveButton_.lock()) {
+        save->setBackgroundColor(ColorName::blue500.color());
+        save->layer().cornerRadius = 4;
+    }
 }
 
 void KOZRegistScorePopupViewController::viewWillAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -251,6 +253,51 @@ TEST_F(ScorePopupTest, ALongTitleWrapsWholeOntoItsSecondLineAtScreenWidth) {
     EXPECT_GT(needs, title->font().lineHeight()) << "the title stays on one line";
     EXPECT_EQ(needs, title->textRect({{0, 0}, {room.width, 10000}}, 0).size.height) << "the title is cut short";
     EXPECT_LE(needs, room.height);
+}
+
+// The sheet stands on a panel of its own over the dimmed screen: every text
+// and control of it lies on the panel, which draws an opaque colour, and
+// each text or title is in a colour unlike the panel's (the popup's own view
+// is clear, so dark texts and white titles would show on nothing).
+TEST_F(ScorePopupTest, TheSheetsTextsAndControlsStandOnItsPanelInAColourUnlikeItAtScreenWidth) {
+    RunLoop::main().advance(1);
+    const auto& views = popup->view()->subviews();
+    const auto found = std::find_if(views.begin(), views.end(),
+                                    [](const auto& view) { return view->accessibilityIdentifier() == "scorePopup.panel"; });
+    ASSERT_NE(found, views.end()) << "the sheet has no panel";
+    const auto panel = *found;
+    const auto panelColour = panel->backgroundColor() ? panel->backgroundColor()->rgba() : std::nullopt;
+    ASSERT_TRUE(panelColour && panelColour->alpha == 1) << "the panel draws no opaque colour";
+    const CGRect room = panel->frame();
+    for (auto at = views.begin(); at != views.end(); ++at) {
+        const auto& view = *at;
+        const bool holdsContent = std::dynamic_pointer_cast<UILabel>(view) || std::dynamic_pointer_cast<UIButton>(view) ||
+                                  std::dynamic_pointer_cast<UIImageView>(view) ||
+                                  view->accessibilityIdentifier() == "scorePopup.stars";
+        if (!holdsContent) continue;
+        EXPECT_GT(at, found) << view->accessibilityIdentifier() << " stands behind the panel";
+        const CGRect frame = view->frame();
+        EXPECT_TRUE(frame.minX() >= room.minX() && frame.maxX() <= room.maxX() && frame.minY() >= room.minY() &&
+                    frame.maxY() <= room.maxY())
+            << view->accessibilityIdentifier() << " stands off the panel";
+        std::optional<UIColor::RGBA> ink;
+        if (auto label = std::dynamic_pointer_cast<UILabel>(view)) ink = label->textColor().rgba();
+        if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
+            // A button on a colour of its own is read against that colour.
+            const auto own = button->backgroundColor() ? button->backgroundColor()->rgba() : std::nullopt;
+            if (own && own->alpha == 1) continue;
+            ink = button->currentTitleColor().rgba();
+        }
+        if (ink) {
+            EXPECT_FALSE(*ink == *panelColour) << view->accessibilityIdentifier() << " is in the panel's colour";
+        }
+    }
+    auto save = popup->saveButton();
+    ASSERT_TRUE(save);
+    const auto saveColour = save->backgroundColor() ? save->backgroundColor()->rgba() : std::nullopt;
+    ASSERT_TRUE(saveColour && saveColour->alpha == 1) << "the save button draws no colour of its own";
+    EXPECT_FALSE(*saveColour == *panelColour);
+    EXPECT_FALSE(save->currentTitleColor().rgba() == saveColour) << "the save button's title is in its own colour";
 }
 
 }  // namespace
