@@ -321,7 +321,9 @@ CASE_TEST(ReviewReminderTest, TheHomeFeedRemindsOfTheAskingAccountsMarkedTripsAw
     }
     EXPECT_EQ(reminders, row.reminders);
     // A feed with none leaves the member out, as a feed read before any reminder.
-    if (std::string(row.reminders).empty()) EXPECT_FALSE(feed.contains("reservations_for_review_reminder"));
+    if (std::string(row.reminders).empty()) {
+        EXPECT_FALSE(feed.contains("reservations_for_review_reminder"));
+    }
 }
 
 INSTANTIATE_CASES(Trips, ReviewReminderTest, kReviewReminderCases,
