@@ -4,8 +4,8 @@
 # that month's title; there an occupied day of the offer (the world's offsets
 # from today) refuses its tap, a free day (the 20th, or the next one free) is
 # tapped and applied, and the booking screen shows the chosen day with its
-# next step enabled. The months follow the device's zone (Seoul) on the day
-# the test runs.
+# next step enabled. The months follow the device's zone (Seoul) on the
+# phone's day (phone_clock.sh).
 #   booking_next_month.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -14,33 +14,30 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 # Offer 101's occupied days, from the world's offsets of the phone's today.
 occupied=" "
 while read -r offset; do
-  occupied+="$(TZ=Asia/Seoul date -d "$(TZ=Asia/Seoul date +%Y-%m-%d) $offset days" +%Y-%m-%d) "
+  occupied+="$(phone_date "$offset") "
 done < <(jq -r '.offers[] | select(.id == 101) | .occupied // [] | .[]' "$root/traveler/resources/fixtures/world/offers.json")
 [[ "$occupied" != " " ]] || { echo "offer 101 states no occupied days"; exit 1; }
 
-# The month after the current one in Seoul: its title, the free day chosen
-# there (the 20th, or the next day the offer is free), as the calendar's label
-# ("MM/dd(요일)") and the booking row ("yyyy년 MM월 dd일 요일") write it, and
-# the first occupied day of the month (none when it has none).
-next_month() {
-  local first weekday day busy=""
-  first="$(TZ=Asia/Seoul date -d "$(TZ=Asia/Seoul date +%Y-%m-01) +1 month" +%Y-%m-%d)"
-  for n in $(seq 20 28) $(seq 1 19); do
-    day="${first%-01}-$(printf '%02d' "$n")"
-    [[ "$occupied" == *" $day "* ]] || break
-  done
-  for n in $(seq 1 28); do
-    [[ "$occupied" == *" ${first%-01}-$(printf '%02d' "$n") "* ]] && { busy="$n"; break; }
-  done
-  weekday="$(date -d "$day" +%w)"
-  local days=(일 월 화 수 목 금 토)
-  printf '%s\n' "$(date -d "$first" +'%Y년 %-m월')" "$(date -d "$day" +%-d)" \
-    "$(date -d "$day" +'%m/%d')(${days[$weekday]})" \
-    "$(date -d "$day" +'%Y년 %m월 %d일') ${days[$weekday]}요일" "$busy"
-}
-before="$(next_month)"
-
-{ read -r title; read -r free; read -r label; read -r row; read -r busy; } <<<"$before"
+# The month after the phone's current one in Seoul: its title, the free day
+# chosen there (the 20th, or the next day the offer is free), as the
+# calendar's label ("MM/dd(요일)") and the booking row ("yyyy년 MM월 dd일
+# 요일") write it, and the first occupied day of the month (none when the
+# month holds none of the offer's days).
+first="$(TZ=Asia/Seoul date -d "$(phone_date 0 %Y-%m-01) +1 month" +%Y-%m-%d)"
+for n in $(seq 20 28) $(seq 1 19); do
+  day="${first%-01}-$(printf '%02d' "$n")"
+  [[ "$occupied" == *" $day "* ]] || break
+done
+busy=""
+for n in $(seq 1 28); do
+  [[ "$occupied" == *" ${first%-01}-$(printf '%02d' "$n") "* ]] && { busy="$n"; break; }
+done
+days=(일 월 화 수 목 금 토)
+weekday="${days[$(date -d "$day" +%w)]}"
+title="$(date -d "$first" +'%Y년 %-m월')"
+free="$(date -d "$day" +%-d)"
+label="$(date -d "$day" +'%m/%d')($weekday)"
+row="$(date -d "$day" +'%Y년 %m월 %d일') ${weekday}요일"
 refused=()
 [[ -n "$busy" ]] && refused=("tap $busy" screen)
 
@@ -49,10 +46,6 @@ KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/ho
   "tap $free" screen 'tap 적용' screen quit >"$work/out" 2>&1
 cat "$work/out"
 
-if [[ "$(next_month)" != "$before" ]]; then
-  echo "the month turned in Seoul while the run went on: nothing to compare"
-  exit 0
-fi
 after() { awk -v command="> $1" 'found && /^> / { exit } found { print } $0 == command { found = 1 }' "$work/out"; }
 nth() { awk -v want="$1" '/^> screen$/ { n++; next } /^> / { if (n == want) exit } n == want' "$work/out"; }
 expect() { grep -qxF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }

@@ -4,6 +4,8 @@
 # the checks the scripts share.
 # shellcheck source=scripts/start-fixture-api
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/start-fixture-api"
+# shellcheck source=tests/e2e/phone_clock.sh
+source "$(dirname "${BASH_SOURCE[0]}")/phone_clock.sh"
 work="$(mktemp -d)"
 cleanup() {
   stop_fixture_api

@@ -8,5 +8,7 @@ build="$(cd "$(dirname "$app")/.." && pwd)"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 [[ -x "$build/tools/fixture-api" && "$build/tools/fixture-api" -ef "$api" ]] ||
   { echo "the fixture API is not beside the application in $build"; exit 1; }
+# shellcheck source=tests/e2e/phone_clock.sh
+source "$(dirname "${BASH_SOURCE[0]}")/phone_clock.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
