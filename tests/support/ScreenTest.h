@@ -30,7 +30,8 @@
 // is scheduled. A wait on the API stand-in's answers (waitFor,
 // waitForRequests, runMainUntil) needs no time to pass. A fixture made
 // with ManualTime holds no ScopedManualClock of its own. One made without
-// runs on the system clock, for screens whose tests wait on real timers; a
+// runs on the test programs' pinned clock (installPinnedTestClock: real time
+// from one instant), for screens whose tests wait on real timers; a
 // test of it that needs the manual clock for a while holds a
 // ScopedManualClock in its body.
 //

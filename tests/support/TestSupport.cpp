@@ -13,7 +13,9 @@ ScopedManualClock::ScopedManualClock(double start) : clock_(std::make_shared<Man
     Clock::install(clock_);
 }
 
-ScopedManualClock::~ScopedManualClock() { Clock::install(nullptr); }
+void installPinnedTestClock() { Clock::install(std::make_shared<ShiftedSystemClock>(kPinnedTestInstant)); }
+
+ScopedManualClock::~ScopedManualClock() { installPinnedTestClock(); }
 
 namespace {
 

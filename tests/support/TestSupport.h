@@ -9,6 +9,15 @@ class ManualClock;
 
 // Installs a ManualClock for the life of the object and puts the system clock
 // back afterwards. Move time with RunLoop::main().advance(seconds).
+// The clock every test program runs on where a test installs none: the
+// system clock's pace from one pinned instant, 2026-12-17 13:50 in Seoul, so
+// a date a screen shows or a test reads never follows the day or the hour the
+// test runs, while real timers and time-outs still take real time. The test
+// programs' main installs it; a test that installs a clock of its own puts
+// this one back when it ends (ScopedManualClock does).
+inline constexpr double kPinnedTestInstant = 1'797'483'000.0;
+void installPinnedTestClock();
+
 class ScopedManualClock {
 public:
     explicit ScopedManualClock(double start = 1'700'000'000.0);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/dates/Date.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ const ShiftedStartCase kShiftedStartCases[] = {
 
 class ShiftedSystemClockTest : public CaseTest<ShiftedStartCase> {
 protected:
-    void TearDown() override { Clock::install(nullptr); }
+    void TearDown() override { installPinnedTestClock(); }
 };
 
 CASE_TEST(ShiftedSystemClockTest, StartsAtItsInstantAndRunsOn) {
