@@ -3,6 +3,7 @@
 #include "platform/foundation/system/DataDirectory.h"
 #include "platform/foundation/system/KeptFile.h"
 #include "platform/foundation/system/SQLiteFolderVFS.h"
+#include "platform/foundation/system/StoredValue.h"
 
 #include <sqlite3.h>
 
@@ -22,185 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Stored form of a value: one tag byte, then the payload. Numbers are 8 bytes
-// little-endian (reals and dates by their IEEE bits); texts, data and keys are
-// a 4-byte length and the bytes; lists and maps a 4-byte count and their
-// elements (a map's as key then value). A decoder that finds anything else
-// refuses the whole value.
-enum Tag : std::uint8_t {
-    kFlag = 'b',
-    kInteger = 'i',
-    kReal = 'r',
-    kText = 's',
-    kData = 'x',
-    kDate = 't',
-    kList = 'l',
-    kMap = 'm',
-};
-
-// Deep enough for any settings value, shallow enough that a hostile file
-// cannot exhaust the stack while decoding.
-constexpr int kMaxDepth = 64;
-
-void putU64(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-bool putLength(std::string& out, std::size_t n) {
-    if (n > std::numeric_limits<std::uint32_t>::max()) return false;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
-    return true;
-}
-
-bool putBytes(std::string& out, const void* bytes, std::size_t n) {
-    if (!putLength(out, n)) return false;
-    out.append(static_cast<const char*>(bytes), n);
-    return true;
-}
-
-bool encode(const Variant& v, std::string& out, int depth) {
-    if (depth > kMaxDepth) return false;
-    switch (v.kind()) {
-    case Variant::Kind::boolean:
-        out.push_back(kFlag);
-        out.push_back(*v.optBool() ? 1 : 0);
-        return true;
-    case Variant::Kind::integer:
-        out.push_back(kInteger);
-        putU64(out, static_cast<std::uint64_t>(*v.optInt()));
-        return true;
-    case Variant::Kind::real:
-        out.push_back(kReal);
-        putU64(out, std::bit_cast<std::uint64_t>(*v.optDouble()));
-        return true;
-    case Variant::Kind::date:
-        out.push_back(kDate);
-        putU64(out, std::bit_cast<std::uint64_t>(v.date()->timeIntervalSince1970()));
-        return true;
-    case Variant::Kind::text:
-        out.push_back(kText);
-        return putBytes(out, v.text()->data(), v.text()->size());
-    case Variant::Kind::data:
-        out.push_back(kData);
-        return putBytes(out, v.data()->data(), v.data()->size());
-    case Variant::Kind::list:
-        out.push_back(kList);
-        if (!putLength(out, v.list()->size())) return false;
-        for (const auto& element : *v.list()) {
-            if (!encode(element, out, depth + 1)) return false;
-        }
-        return true;
-    case Variant::Kind::map:
-        out.push_back(kMap);
-        if (!putLength(out, v.map()->size())) return false;
-        for (const auto& [key, element] : *v.map()) {
-            if (!putBytes(out, key.data(), key.size()) || !encode(element, out, depth + 1)) return false;
-        }
-        return true;
-    case Variant::Kind::null:
-    case Variant::Kind::object:
-    case Variant::Kind::rect:
-        return false;
-    }
-    return false;
-}
-
-class Reader {
-public:
-    Reader(const std::uint8_t* bytes, std::size_t size) : at_(bytes), end_(bytes + size) {}
-
-    bool atEnd() const { return at_ == end_; }
-
-    std::optional<Variant> value(int depth) {
-        if (depth > kMaxDepth || at_ == end_) return std::nullopt;
-        switch (*at_++) {
-        case kFlag: {
-            if (at_ == end_ || *at_ > 1) return std::nullopt;
-            return Variant(*at_++ == 1);
-        }
-        case kInteger:
-            if (auto v = u64()) return Variant(static_cast<std::int64_t>(*v));
-            return std::nullopt;
-        case kReal:
-            if (auto v = u64()) return Variant(std::bit_cast<double>(*v));
-            return std::nullopt;
-        case kDate:
-            if (auto v = u64()) return Variant(Date(std::bit_cast<double>(*v)));
-            return std::nullopt;
-        case kText:
-            if (auto v = bytes()) return Variant(std::string(v->begin(), v->end()));
-            return std::nullopt;
-        case kData:
-            if (auto v = bytes()) return Variant(Data(v->begin(), v->end()));
-            return std::nullopt;
-        case kList: {
-            auto count = length();
-            if (!count) return std::nullopt;
-            Variant::List list;
-            for (std::uint32_t i = 0; i < *count; ++i) {
-                auto element = value(depth + 1);
-                if (!element) return std::nullopt;
-                list.push_back(std::move(*element));
-            }
-            return Variant(std::move(list));
-        }
-        case kMap: {
-            auto count = length();
-            if (!count) return std::nullopt;
-            Variant::Map map;
-            for (std::uint32_t i = 0; i < *count; ++i) {
-                auto key = bytes();
-                if (!key) return std::nullopt;
-                auto element = value(depth + 1);
-                if (!element) return std::nullopt;
-                map.insert_or_assign(std::string(key->begin(), key->end()), std::move(*element));
-            }
-            return Variant(std::move(map));
-        }
-        default:
-            return std::nullopt;
-        }
-    }
-
-private:
-    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
-
-    std::optional<std::uint64_t> u64() {
-        if (left() < 8) return std::nullopt;
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(at_[i]) << (8 * i);
-        at_ += 8;
-        return v;
-    }
-
-    std::optional<std::uint32_t> length() {
-        if (left() < 4) return std::nullopt;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at_[i]) << (8 * i);
-        at_ += 4;
-        return v;
-    }
-
-    std::optional<std::basic_string_view<std::uint8_t>> bytes() {
-        auto n = length();
-        if (!n || left() < *n) return std::nullopt;
-        std::basic_string_view<std::uint8_t> out(at_, *n);
-        at_ += *n;
-        return out;
-    }
-
-    const std::uint8_t* at_;
-    const std::uint8_t* end_;
-};
-
-std::optional<Variant> decode(const void* bytes, int size) {
-    if (!bytes || size <= 0) return std::nullopt;
-    Reader reader(static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size));
-    auto value = reader.value(0);
-    if (!value || !reader.atEnd()) return std::nullopt;
-    return value;
-}
 
 // The number bridging described in the header.
 std::optional<std::int64_t> integerOf(const Variant& v) {
@@ -480,7 +302,7 @@ struct UserDefaults::Impl {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
             const void* blob = sqlite3_column_blob(select, 1);
-            auto value = ours ? decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
+            auto value = ours ? stored_value::decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
             if (!key || !value) {
                 sqlite3_finalize(select);
                 damage = "is not a store of this application (it holds a value of another kind than its values)";
@@ -560,7 +382,7 @@ struct UserDefaults::Impl {
     bool writeKey(std::string_view key) {
         const Variant* value = find(key);
         std::string blob;
-        if (value && !encode(*value, blob, 0)) return false;
+        if (value && !stored_value::encode(*value, blob)) return false;
         sqlite3_stmt* statement = value ? upsert : erase;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value) sqlite3_bind_blob(statement, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
@@ -649,7 +471,7 @@ struct UserDefaults::Impl {
             return why;
         }
         for (auto& [name, blob] : newer) {
-            std::optional<Variant> value = blob ? decode(blob->data(), static_cast<int>(blob->size())) : std::nullopt;
+            std::optional<Variant> value = blob ? stored_value::decode(blob->data(), static_cast<int>(blob->size())) : std::nullopt;
             if (value) values.insert_or_assign(name, std::move(*value));
             else if (!blob) values.erase(name);
         }
@@ -675,7 +497,7 @@ struct UserDefaults::Impl {
     std::optional<std::string> blobOf(std::string_view key) const {
         const Variant* value = find(key);
         std::string blob;
-        if (!value || !encode(*value, blob, 0)) return std::nullopt;
+        if (!value || !stored_value::encode(*value, blob)) return std::nullopt;
         return blob;
     }
 
@@ -806,7 +628,7 @@ Variant::Map UserDefaults::dictionaryRepresentation() const {
 bool UserDefaults::set(std::string_view key, const Variant& value) {
     if (value.isNull()) return remove(key);
     std::string blob;
-    if (!encode(value, blob, 0)) {
+    if (!stored_value::encode(value, blob)) {
         std::fprintf(stderr, "UserDefaults: refused a value for \"%.*s\" that is not a property-list value\n",
                      static_cast<int>(key.size()), key.data());
         return false;
