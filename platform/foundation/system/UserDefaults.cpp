@@ -213,8 +213,15 @@ struct UserDefaults::Impl {
         }
         close();
         values.clear();
-        std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
-                     path.c_str(), error.empty() ? damage.c_str() : error.c_str());
+        // A sound file this process could not open (no permission, a disk
+        // failing or full) may open later: each try again opens it anew,
+        // and a change held then is kept over what the file holds.
+        reopenable = damage.empty();
+        std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, %s\n", path.c_str(),
+                     error.empty() ? damage.c_str() : error.c_str(),
+                     reopenable ? "changes are kept in memory and tried again at the next write, in the background "
+                                  "and at quit"
+                                : "values are kept in memory only");
     }
 
     static bool exists(const std::string& name) {
@@ -421,7 +428,7 @@ struct UserDefaults::Impl {
         std::string error, damage;
         int fd = -1;
         std::string why;
-        if (DataDirectory::openFile(path, O_RDWR, fd, why) != DataDirectory::Open::file) {
+        if (DataDirectory::openFile(path, O_RDWR | O_CREAT, fd, why) != DataDirectory::Open::file) {
             error = why.empty() ? std::strerror(errno) : why;
         } else {
             ::close(fd);

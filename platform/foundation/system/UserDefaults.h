@@ -47,10 +47,11 @@
 // opened immutable so that no journal file is made beside it, with one line
 // naming it and why: its values are served, set() holds a change in memory
 // and answers false, and every later write and keepHeld() open it for
-// writing anew, keeping what is held once that works. One that cannot be
-// renamed, or a store that cannot be opened at all (no permission, a failing
-// disk), gives one line and an empty store kept only in memory for the life
-// of the object, its changes never kept. A write that fails later (a full
+// writing anew, keeping what is held once that works. A store that cannot
+// be opened at all (no permission, a failing disk) gives one line and starts
+// empty, and each try again opens it so too. One that cannot be renamed
+// gives one line and an empty store kept only in memory for the life of the
+// object, its changes never kept. A write that fails later (a full
 // disk) is said once, keeps the change in memory, and is tried again, in one
 // transaction with it, by every later set() or remove() and by keepHeld()
 // (the application's background and quit, KeptFile::keepEveryHeld()); the

@@ -1,6 +1,7 @@
 #include "traveler/services/KOZDebugHost.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/system/UserDefaults.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -95,6 +96,34 @@ TEST_F(DebugHostTest, ASwitchTheDiskRefusedIsSaidNotKeptAndTriedAgainAsTheRunEnd
     EXPECT_TRUE(KOZUserDefault::changesKept());
     EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
         << "the next start is signed out";
+}
+
+// A store that opened read-only holds the switch unkept: the switch says so,
+// and the "종료" that ends the run keeps it once the file can be written.
+TEST_F(DebugHostTest, ASwitchOnAStoreOpenedReadOnlyIsSaidNotKeptAndKeptAsTheRunEnds) {
+    ASSERT_TRUE(UserDefaults::standard().set("LaunchCount", 1));
+    UserDefaults::reopenStandardForTesting();  // closed whole, as a run ends
+    std::optional<ScopedUnwritable> unwritable;
+    if (!unwritable.emplace(home_.path() + "/UserDefaults.sqlite").holds())
+        GTEST_SKIP() << "no way to make a file unwritable here";
+    testing::internal::CaptureStderr();
+    UserDefaults::reopenStandardForTesting();
+    setenv("KOZ_STAGING_API_HOST", "api.staging.test", 1);
+    changeHostForDebug(true);
+    RunLoop::main().advance(0.1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(KOZUserDefault::changesKept());
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "변경 사항을 기기에 저장하지 못했습니다. 저장 공간을 확보한 후 다시 시도해주세요.");
+    unwritable.reset();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(alert->tapAction("종료"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(KOZUserDefault::changesKept());
+    UserDefaults::reopenStandardForTesting();
+    EXPECT_EQ(UserDefaults::standard().string(KOZKeys::debugHost.stringValue()), "api.staging.test")
+        << "the next start reads the new host";
 }
 
 TEST_F(DebugHostTest, BackToProductionStoresTheBuiltInHosts) {
