@@ -8,6 +8,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Unwritable.h"
@@ -76,38 +77,26 @@ TEST_F(DebugHostTest, TheSwitchStoresTheHostsThenSignsOutAndAsksForARestart) {
     EXPECT_EQ(exitStatus, 0);
 }
 
-// The sign-out the switch makes is a change the restart depends on: one the
-// disk refused is said so, and the "종료" that ends the run tries it a last time.
-TEST_F(DebugHostTest, ASwitchTheDiskRefusedIsSaidNotKeptAndTriedAgainAsTheRunEnds) {
-    std::optional<ScopedUnwritable> unwritable;
-    if (!unwritable.emplace(home_.path()).holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
-    changeHostForDebug(true);
-    testing::internal::CaptureStderr();
-    RunLoop::main().advance(0.1);
-    testing::internal::GetCapturedStderr();
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController());
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message(), "변경 사항을 기기에 저장하지 못했습니다. 저장 공간을 확보한 후 다시 시도해주세요.");
-    unwritable.reset();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(alert->tapAction("종료"));
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(KOZUserDefault::changesKept());
-    EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
-        << "the next start is signed out";
-}
+// The sign-out and the hosts the switch stores are changes the restart
+// depends on: one the disk refused (a folder that cannot be written, a store
+// that opened read-only) is said so, and the "종료" that ends the run tries
+// it a last time, once the disk takes it.
+struct RefusedSwitchCase {
+    const char* name;
+    const char* unwritable;  // in the data folder; "" for the folder itself
+    friend void PrintTo(const RefusedSwitchCase& c, std::ostream* os) { *os << c.name; }
+};
 
-// A store that opened read-only holds the switch unkept: the switch says so,
-// and the "종료" that ends the run keeps it once the file can be written.
-TEST_F(DebugHostTest, ASwitchOnAStoreOpenedReadOnlyIsSaidNotKeptAndKeptAsTheRunEnds) {
+class DebugHostRefused : public DebugHostTest, public WithCase<RefusedSwitchCase> {};
+
+CASE_TEST(DebugHostRefused, IsSaidNotKeptAndTriedAgainAsTheRunEnds) {
+    const std::string path = home_.path() + (*GetParam().unwritable ? "/" : "") + GetParam().unwritable;
     ASSERT_TRUE(UserDefaults::standard().set("LaunchCount", 1));
     UserDefaults::reopenStandardForTesting();  // closed whole, as a run ends
     std::optional<ScopedUnwritable> unwritable;
-    if (!unwritable.emplace(home_.path() + "/UserDefaults.sqlite").holds())
-        GTEST_SKIP() << "no way to make a file unwritable here";
+    if (!unwritable.emplace(path).holds()) GTEST_SKIP() << "no way to make " << path << " unwritable here";
     testing::internal::CaptureStderr();
-    UserDefaults::reopenStandardForTesting();
+    (void)UserDefaults::standard();
     setenv("KOZ_STAGING_API_HOST", "api.staging.test", 1);
     changeHostForDebug(true);
     RunLoop::main().advance(0.1);
@@ -120,11 +109,20 @@ TEST_F(DebugHostTest, ASwitchOnAStoreOpenedReadOnlyIsSaidNotKeptAndKeptAsTheRunE
     testing::internal::CaptureStderr();
     EXPECT_TRUE(alert->tapAction("종료"));
     testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitStatus, 0);
     EXPECT_TRUE(KOZUserDefault::changesKept());
-    UserDefaults::reopenStandardForTesting();
-    EXPECT_EQ(UserDefaults::standard().string(KOZKeys::debugHost.stringValue()), "api.staging.test")
+    EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
+        << "the next start is signed out";
+    EXPECT_EQ(UserDefaults(home_.path() + "/UserDefaults.sqlite").string(KOZKeys::debugHost.stringValue()),
+              "api.staging.test")
         << "the next start reads the new host";
 }
+
+const RefusedSwitchCase kRefusedSwitchCases[] = {{"AFolderThatCannotBeWritten", ""},
+                                                 {"AStoreOpenedReadOnly", "UserDefaults.sqlite"}};
+
+INSTANTIATE_CASES(Cases, DebugHostRefused, kRefusedSwitchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugHostTest, BackToProductionStoresTheBuiltInHosts) {
     changeHostForDebug(false);
