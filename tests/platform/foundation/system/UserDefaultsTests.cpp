@@ -664,7 +664,10 @@ CASE_TEST(UserDefaultsReadOnlyRetry, HoldsTheChangeUnkeptAndKeepsItOnceTheFileCa
 }
 
 const ReadOnlyRetryCase kReadOnlyRetryCases[] = {
-    {"TheFileInTheBackground", false, [](UserDefaults&) { return KeptFile::keepEveryHeld(false); }, Variant()},
+    {"TheFileInTheBackground", false, [](UserDefaults& store) {
+         (void)KeptFile::keepEveryHeld(false);
+         return store.isKept();
+     }, Variant()},
     {"TheFolderAtTheNextWrite", true, [](UserDefaults& store) { return store.set("Region", "seoul"); },
      Variant("seoul")},
     {"TheFileAtQuit", false, [](UserDefaults& store) { return store.keepHeld(true); }, Variant()},
