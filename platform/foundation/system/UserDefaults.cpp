@@ -437,7 +437,8 @@ struct UserDefaults::Impl {
                 // Every key but those held and the one changed now reads as
                 // the file holds it now.
                 auto putBack = [&](std::string_view name) {
-                    if (auto it = mine.find(name); it != mine.end()) values.insert_or_assign(std::string(name), it->second);
+                    if (auto it = mine.find(name); it != mine.end())
+                        values.insert_or_assign(std::string(name), it->second);
                     else if (auto there = values.find(name); there != values.end()) values.erase(there);
                 };
                 for (const auto& held : unkept) putBack(held.first);
@@ -478,7 +479,8 @@ struct UserDefaults::Impl {
             return why;
         }
         for (auto& [name, blob] : newer) {
-            std::optional<Variant> value = blob ? stored_value::decode(blob->data(), static_cast<int>(blob->size())) : std::nullopt;
+            std::optional<Variant> value =
+                blob ? stored_value::decode(blob->data(), static_cast<int>(blob->size())) : std::nullopt;
             if (value) values.insert_or_assign(name, std::move(*value));
             else if (!blob) values.erase(name);
         }
