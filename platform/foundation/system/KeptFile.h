@@ -58,8 +58,9 @@ public:
     const std::string& name() const { return lines_.file; }
 
     // The holder's try again, run by keepEveryHeld(): true when nothing of its
-    // is left unkept. Runs until this object ends; it takes the holder's own
-    // lock.
+    // is left unkept. Runs until this object ends or it is set to nothing; it
+    // takes the holder's own lock, so once set it is changed never under that
+    // lock (a try under way waits there while holding this one's).
     void setRetry(std::function<bool(bool last)> retry);
     // Every held change of the process tried again (the application's
     // background and quit; `last` at quit): true when nothing is left unkept.
