@@ -1,9 +1,11 @@
 #include "platform/security/Keychain.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/system/KeptFile.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -190,6 +192,21 @@ std::optional<std::vector<KeychainItem>> itemsOf(const std::string& text) {
     return out;
 }
 
+// Two items never share a service and account; a file that lists one twice
+// (edited by hand, restored over) is read as the first of them, which is
+// what every call found, and the next write keeps it once. Said once.
+void keepFirstOfEach(const std::string& path, std::vector<KeychainItem>& items) {
+    std::set<std::pair<std::string, std::string>> names;
+    std::string twice;
+    std::erase_if(items, [&](const KeychainItem& item) {
+        if (names.emplace(item.service, item.account).second) return false;
+        if (twice.empty()) twice = item.service + "/" + item.account;
+        return true;
+    });
+    if (!twice.empty())
+        sayOnce(path, path + " lists an item twice (" + twice + "); the first is used, and kept once at the next write");
+}
+
 // What writes of the file a kill stopped left (a copy that may keep a token
 // signed out since), removed as the file is first used in the process.
 void removeLeftovers(const std::string& path) {
@@ -197,18 +214,50 @@ void removeLeftovers(const std::string& path) {
     if (cleaned.insert(path).second) DataDirectory::removeLeftovers(path);
 }
 
-// The items of a file whose write failed (a full disk), by the file: the
-// run goes on with them, every call reading them instead of the file, and
-// every later write (which writes them whole) and keepHeld() try again.
-std::map<std::string, std::vector<KeychainItem>>& heldItems() {
-    static std::map<std::string, std::vector<KeychainItem>> held;
-    return held;
+// What a keychain file holds unwritten for the run, by the file: the items
+// as the run goes on with them, and, by each item's name (service and
+// account) this run changed while a write was refused, the item as the file
+// held it then (none: no item). A try again writes only those names, and a
+// name the file changed since keeps its newer item.
+struct Held {
+    std::optional<std::vector<KeychainItem>> items;
+    std::map<std::pair<std::string, std::string>, std::optional<KeychainItem>> before;
+    std::unique_ptr<KeptFile> kept;
+};
+
+bool keepHeldFile(const std::string& path, bool last);
+
+Held& heldFor(const std::string& path) {
+    static std::map<std::string, Held> held;
+    auto& entry = held[path];
+    if (!entry.kept) {
+        entry.kept = std::make_unique<KeptFile>(KeptFile::Lines{
+            .owner = "Keychain",
+            .file = path,
+            .held = "the change holds for this run and is tried again at the next write, in the background and at quit",
+            .lost = "what was kept before stays, the change is not kept",
+            .again = "Keychain: the keychain is kept in " + path + " again"});
+        entry.kept->setRetry([path](bool last) {
+            std::lock_guard guard(fileLock());
+            return keepHeldFile(path, last);
+        });
+    }
+    return entry;
+}
+
+// Whether any keychain file holds a change unwritten: nothing held costs
+// no look at the folder.
+bool& anyHeld() {
+    static bool any = false;
+    return any;
 }
 
 // The file's items; a file that does not exist yet is an empty keychain.
 std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     removeLeftovers(path);
-    if (auto held = heldItems().find(path); held != heldItems().end()) return held->second;
+    if (anyHeld()) {
+        if (auto& held = heldFor(path); held.items) return held.items;
+    }
     std::string text, reason;
     switch (DataDirectory::readFile(path, text, reason)) {
     case DataDirectory::Open::absent:
@@ -223,6 +272,7 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     }
     auto items = itemsOf(text);
     if (!items) return setAside(path, "is not a keychain file");
+    keepFirstOfEach(path, *items);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         sayOnce(path, "cannot read " + path + " (" + std::strerror(errno) + ")");
@@ -241,11 +291,8 @@ std::optional<std::vector<KeychainItem>> load(const std::string& path) {
     return items;
 }
 
-// Writes the items whole; one that cannot be written holds them for the run
-// (heldItems()). Said as keeping first fails, and again where `last` (the run
-// ends), as the change is then lost; the first write that works again is
-// said too.
-KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& items, bool last = false) {
+// The file's text for `items`.
+std::string textOf(const std::vector<KeychainItem>& items) {
     Tree list = Tree::array();
     for (const auto& item : items) {
         list.push_back({{"service", item.service},
@@ -258,24 +305,112 @@ KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& it
     const Tree file = {{"format", kFormat}, {"version", kVersion}, {"items", std::move(list)}};
     // Texts were checked as UTF-8 on the way in, so the strict dump cannot
     // fail; the replacing handler only keeps it from ever throwing.
-    const std::string text = file.dump(1, '\t', false, Tree::error_handler_t::replace);
-    auto& held = heldItems();
-    const bool holding = held.contains(path);
-    if (std::string error; !DataDirectory::writeFileAtomically(path, text, kFileMode, error)) {
-        const std::string head = "Keychain: cannot write " + path + " (" + error + "); ";
-        if (last)
-            std::fprintf(stderr, "%swhat was kept before stays, the change is not kept\n", head.c_str());
-        else if (!holding)
-            std::fprintf(stderr, "%sthe change holds for this run and is tried again at the next write, in the "
-                                 "background and at quit\n", head.c_str());
-        held.insert_or_assign(path, items);
-        return KeychainStatus::ioError;
+    return file.dump(1, '\t', false, Tree::error_handler_t::replace);
+}
+
+using Name = std::pair<std::string, std::string>;
+
+const KeychainItem* named(const std::vector<KeychainItem>& items, const Name& name) {
+    for (const auto& item : items)
+        if (item.service == name.first && item.account == name.second) return &item;
+    return nullptr;
+}
+
+bool same(const KeychainItem* a, const std::optional<KeychainItem>& b) {
+    if (!a || !b) return !a && !b;
+    return a->service == b->service && a->account == b->account && a->generic == b->generic && a->label == b->label &&
+           a->description == b->description && a->data == b->data;
+}
+
+// What the file holds now, read past what is held for it; nothing when it
+// cannot be read or used.
+std::optional<std::vector<KeychainItem>> fileItems(const std::string& path) {
+    std::string text, reason;
+    switch (DataDirectory::readFile(path, text, reason)) {
+    case DataDirectory::Open::absent:
+        return std::vector<KeychainItem>{};
+    case DataDirectory::Open::file:
+        if (auto items = itemsOf(text)) {
+            keepFirstOfEach(path, *items);
+            return items;
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
     }
-    if (holding) {
-        held.erase(path);
-        std::fprintf(stderr, "Keychain: the keychain is kept in %s again\n", path.c_str());
+}
+
+// The held items put over what the file holds now: each name this run
+// changed takes this run's item where the file still holds what it held as
+// the change was first held; one the file changed since keeps the file's.
+std::vector<KeychainItem> merged(const std::vector<KeychainItem>& now, const Held& held) {
+    std::vector<KeychainItem> out = now;
+    for (const auto& [name, before] : held.before) {
+        if (!same(named(now, name), before)) continue;  // written since by another holder
+        const KeychainItem* mine = named(*held.items, name);
+        auto at = std::find_if(out.begin(), out.end(), [&](const KeychainItem& item) {
+            return item.service == name.first && item.account == name.second;
+        });
+        if (at != out.end() && mine) *at = *mine;
+        else if (at != out.end()) out.erase(at);
+        else if (mine) out.push_back(*mine);
     }
-    return KeychainStatus::success;
+    return out;
+}
+
+// Notes, for each name whose item `items` changes from `before`, the item
+// the file held under it as this run first changed it while held.
+void noteChanged(Held& held, const std::vector<KeychainItem>& before, const std::vector<KeychainItem>& items) {
+    for (const auto* side : {&before, &items})
+        for (const auto& item : *side) {
+            const Name name{item.service, item.account};
+            const KeychainItem* was = named(before, name);
+            if (same(named(items, name), was ? std::optional<KeychainItem>(*was) : std::nullopt)) continue;
+            held.before.try_emplace(name, was ? std::optional<KeychainItem>(*was) : std::nullopt);
+        }
+}
+
+// Writes the items whole, atomically; one that cannot be written holds them
+// for the run (Held) with the names it changed from `before`, and is tried
+// again with every later write. Said by the kept file's lines.
+KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& before,
+                    const std::vector<KeychainItem>& items) {
+    auto& held = heldFor(path);
+    noteChanged(held, before, items);
+    held.items = items;
+    anyHeld() = true;
+    return keepHeldFile(path, false) ? KeychainStatus::success : KeychainStatus::ioError;
+}
+
+// Tries again what the file holds unwritten, merged onto what it holds now.
+bool keepHeldFile(const std::string& path, bool last) {
+    auto& held = heldFor(path);
+    if (!held.items) return held.kept->kept();
+    std::vector<KeychainItem> items;
+    // A file never held before is written as it is changed: nothing of
+    // another holder's can have come between.
+    const bool written = held.kept->keep(
+        [&] {
+            auto now = fileItems(path);
+            items = now ? merged(*now, held) : *held.items;
+            std::string error;
+            if (DataDirectory::writeFileAtomically(path, textOf(items), kFileMode, error)) return std::string();
+            return error.empty() ? std::string("unknown error") : error;
+        },
+        last);
+    if (!written) return false;
+    held.items.reset();
+    held.before.clear();
+    return true;
+}
+
+// A change refused as the file cannot be read or used (said by the read):
+// nothing of it is kept, and the keychain says so until a write of the
+// file works.
+KeychainStatus refused(const std::string& path) {
+    heldFor(path).kept->refuse();
+    anyHeld() = true;
+    return KeychainStatus::ioError;
 }
 
 }  // namespace
@@ -310,12 +445,13 @@ KeychainStatus Keychain::add(const KeychainItem& item) {
     auto path = filePath();
     if (!path) return KeychainStatus::ioError;
     auto items = load(*path);
-    if (!items) return KeychainStatus::ioError;
+    if (!items) return refused(*path);
     for (const auto& existing : *items) {
         if (sameName(existing, item)) return KeychainStatus::duplicateItem;
     }
+    const auto before = *items;
     items->push_back(item);
-    return save(*path, *items);
+    return save(*path, before, *items);
 }
 
 KeychainStatus Keychain::update(const KeychainQuery& query, const KeychainChanges& changes) {
@@ -327,7 +463,8 @@ KeychainStatus Keychain::update(const KeychainQuery& query, const KeychainChange
     auto path = filePath();
     if (!path) return KeychainStatus::ioError;
     auto items = load(*path);
-    if (!items) return KeychainStatus::ioError;
+    if (!items) return refused(*path);
+    const auto before = *items;
     bool found = false;
     for (auto& item : *items) {
         if (!matches(item, query)) continue;
@@ -345,7 +482,7 @@ KeychainStatus Keychain::update(const KeychainQuery& query, const KeychainChange
             if (sameName((*items)[i], (*items)[k])) return KeychainStatus::duplicateItem;
         }
     }
-    return save(*path, *items);
+    return save(*path, before, *items);
 }
 
 KeychainStatus Keychain::remove(const KeychainQuery& query) {
@@ -353,29 +490,26 @@ KeychainStatus Keychain::remove(const KeychainQuery& query) {
     auto path = filePath();
     if (!path) return KeychainStatus::ioError;
     auto items = load(*path);
-    if (!items) return KeychainStatus::ioError;
+    if (!items) return refused(*path);
+    const auto before = *items;
     const auto removed = std::erase_if(*items, [&](const KeychainItem& item) { return matches(item, query); });
     if (removed == 0) return KeychainStatus::itemNotFound;
-    return save(*path, *items);
+    return save(*path, before, *items);
 }
 
 bool Keychain::isKept() const {
     std::lock_guard guard(fileLock());
-    if (heldItems().empty()) return true;
+    if (!anyHeld()) return true;
     auto path = filePath();
-    return !path || !heldItems().contains(*path);
+    return !path || heldFor(*path).kept->kept();
 }
 
 bool Keychain::keepHeld(bool last) {
     std::lock_guard guard(fileLock());
     // Asked at every write of the store: nothing held costs no look at the folder.
-    if (heldItems().empty()) return true;
+    if (!anyHeld()) return true;
     auto path = filePath();
-    if (!path) return true;
-    auto held = heldItems().find(*path);
-    if (held == heldItems().end()) return true;
-    const std::vector<KeychainItem> items = held->second;
-    return save(*path, items, last) == KeychainStatus::success;
+    return !path || keepHeldFile(*path, last);
 }
 
 namespace {

@@ -58,12 +58,19 @@ enum class KeychainStatus {
 // empty, as on a new phone; one that cannot be renamed is left as it is, said
 // once, and every call then finds nothing and changes nothing (ioError). A
 // keychain that cannot be read is said once for the process, naming the file
-// and why; what it held is still found while it can be read. A change whose
-// write fails (a full disk) answers ioError but holds for the run: every call
-// finds the items as changed, and every later change (which writes them
-// whole) and keepHeld() (the application's background and quit) write them
-// again; the first failure, the write that works again and a last try that
-// fails each say one line naming the file. Item contents are never logged.
+// and why; what it held is still found while it can be read. A change the
+// file refuses so (it cannot be read or used) is not kept: isKept() is false
+// until a write of the file works. A file listing an item twice (a service
+// and account shared) is read as the first of them, said once, and the next
+// write keeps it once. A change whose write fails (a full disk) answers
+// ioError but holds for the run: every call finds the items as changed, and
+// every later change and keepHeld() (the application's background and quit,
+// KeptFile::keepEveryHeld()) write them again, each item this run changed
+// only while the file still holds it as it was when the change was first
+// held, so an item another holder of the file wrote since keeps its newer
+// value; the first failure, the write that works again and a last try that
+// fails each say one line naming the file (KeptFile.h). Item contents are
+// never logged.
 //
 // Owned by whoever made it; standard() is the process-wide keychain. Calls may
 // come from any thread (one lock inside); the application uses the main
@@ -99,7 +106,8 @@ public:
     // success also when nothing was kept under the key.
     [[nodiscard]] KeychainStatus removeValue(std::string_view key);
 
-    // False while a change whose write failed holds for the run unwritten.
+    // False while a change not written holds for the run (a write that
+    // failed, or a change the file refused).
     bool isKept() const;
     // Writes again what a failed write left held. True when nothing is left
     // unkept; `last` (the run ends): a try that fails says the change is not

@@ -5,9 +5,9 @@
 # or an earlier set-aside under the name the next would take is set aside
 # with one line naming both names, nothing earlier is replaced, and the run
 # that follows keeps every change the run made; one that cannot be written
-# (immutable, which needs root) says so in one line (the keychain and the
-# kept world, whose writes are tried again to the run's end, in one more as
-# the last try fails too), is left as it was and gets no journal files
+# (immutable, which needs root) says so in one line, and in one more as the
+# last try at the run's end fails too (every store's change is held and
+# tried again to the run's end), is left as it was and gets no journal files
 # beside it. Each lock (the application's, the fixture
 # API's) with a folder in its place or a file that cannot be opened for
 # writing stops the run with one line naming the lock file and why: through
@@ -80,11 +80,12 @@ store_case() {
   # One line names the file, and nothing else of the folder's stores is
   # said; a write tried again to the run's end, one more as its last try fails.
   local lines=1
-  [[ "$kind" == unwritable && "$file" != UserDefaults.sqlite ]] && lines=2
+  [[ "$kind" == unwritable ]] && lines=2
   [[ "$(grep -cF "$folder/$file" "$folder.a")" == "$lines" && "$(grep -cE '^(UserDefaults|Keychain|KOZUserDefault|fixture-api): ' "$folder.a")" == "$lines" ]] ||
     { cat "$folder.a"; fail "$file $kind: not said in $lines line(s)"; }
   if ((lines == 2)); then
-    [[ "$said" == *", the change is not kept" || "$said" == *"; what this run changes is lost when it ends, unless keeping works again" ]] ||
+    [[ "$said" == *", the change is not kept" || "$said" == *"; changes are kept in memory only" ||
+       "$said" == *"; what this run changes is lost when it ends, unless keeping works again" ]] ||
       fail "$file $kind: the last try was said as: $said"
   fi
   case "$kind" in

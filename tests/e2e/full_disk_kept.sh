@@ -9,7 +9,8 @@
 # the background, the world's as the fixture API stops after quit, nothing
 # said lost, and the next run starts signed out and shows the message, the
 # review and the wish. Quit with the disk still full, the last tries say what
-# is lost, and the next run starts signed in, as the log-out's toast told.
+# is lost, and the next run starts signed in, as the log-out's toast told. A
+# log on the full disk holds its lines and goes on once the disk has room.
 #   full_disk_kept.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/mount_namespace.sh
@@ -33,14 +34,15 @@ store="$home/UserDefaults.sqlite"
 fill() { dd if=/dev/zero of="$disk/filler" bs="$(getconf PAGESIZE)" 2>/dev/null || true; }
 free() { rm -f "$disk/filler"; }
 
-# start NAME: a signed-in scripts/run on the folder reading commands from
-# the fd 3, what it prints in $work/NAME.out; the log outside the disk.
+# start NAME [LOG]: a signed-in scripts/run on the folder reading commands
+# from the fd 3, what it prints in $work/NAME.out; the log LOG, else outside
+# the disk.
 start() {
   out="$work/$1.out"
   rm -f "$work/commands"
   mkfifo "$work/commands"
   KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-    KOZ_HOME="$home" KOZ_LOG_FILE="$work/$1.log" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+    KOZ_HOME="$home" KOZ_LOG_FILE="${2:-$work/$1.log}" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
   runner=$!
   exec 3>"$work/commands"
 }
@@ -163,4 +165,25 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$buil
   KOZ_LOG_FILE="$work/told.log" "$root/scripts/run" 'open koz://user' screen quit >"$out" 2>&1 </dev/null ||
   { cat "$out"; fail "the run after the lost log-out failed"; }
 holds '  row 0.0 "김여행 · traveller@example.com"'
+
+# ---- A log on the disk: what it could not write while the disk was full is
+# held, said once, and written first once the disk has room; the log goes on.
+log="$disk/debug.log"
+start log "$log"
+send
+fill
+# The log's last page may take a few lines more before a write is refused.
+refused_log="KOZLog: cannot write the log $log ($full); its lines are held and tried again at the next line, in the background and at quit"
+for _ in $(seq 1 20); do
+  send 'tap 메시지' back 'tap 위시리스트' back
+  grep -qxF -- "$refused_log" "$out" && break
+done
+holds "$refused_log"
+held_at="$(wc -c <"$log")"
+free
+send 'tap 프로필' 'tap 메시지'
+holds "KOZLog: the log is kept in $log again"
+finish
+once "^KOZLog: cannot write the log "
+(($(wc -c <"$log") > held_at)) || fail "the log did not go on once the disk had room"
 echo "end-to-end: ok"

@@ -11,7 +11,8 @@
 # member signed up and a wish are signed in and shown in the next run, with
 # no alert), and a phone whose files went to a new folder without the world
 # is signed out by its launch's answer, meets the refused requests' alerts,
-# and the next run starts signed out with no alert.
+# and the next run starts signed out with no alert. A keychain listing its
+# items twice logs out all the same, and the next run starts signed out.
 #   kept_login.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -106,5 +107,24 @@ expect "$alert_line"
 shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 own_run moved 'tap 프로필' screen
 refuse "$alert_line"
+shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
+
+# A keychain file that lists each item twice (as an earlier run could leave
+# it) is read as its first: the log-out is kept, said done, and the next
+# run starts signed out.
+cp -r "$work/kept" "$work/twice"
+python3 - "$work/twice/keychain.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+kept = json.load(open(path))
+kept["items"] += kept["items"]
+json.dump(kept, open(path, "w"))
+PY
+own_run twice 'open koz://user' 'tap profile.settings' 'tap 로그아웃'
+expect 'toast "로그아웃 되었습니다."'
+expect "lists an item twice"
+refuse "the keychain refused"
+own_run twice 'tap 프로필' screen
+refuse "lists an item twice"
 shows 1 '  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 echo "end-to-end: ok"

@@ -33,7 +33,17 @@ long seoulDayNumber(double instant) { return static_cast<long>(std::floor((insta
 }  // namespace
 
 FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogue)
-    : file_(std::move(file)), loaded_(catalogue), fingerprint_(fingerprintOf(catalogue)) {}
+    : file_(std::move(file)),
+      loaded_(catalogue),
+      fingerprint_(fingerprintOf(catalogue)),
+      kept_({.owner = "fixture-api",
+             .file = "the kept world " + file_.string(),
+             .held = "it is tried again at the next change and as the server stops",
+             .lost = "what this run changes is lost when it ends, unless keeping works again",
+             .again = "fixture-api: the world is kept in " + file_.string() + " again"},
+            [this](const std::string& line) {
+                if (said_) *said_ = line;
+            }) {}
 
 // A write a kill stopped leaves its file of its own beside the state; the
 // folder is this server's alone (main.cpp holds it), so none is being written.
@@ -154,47 +164,38 @@ bool FixtureStore::keepAtStop(const WorldJson& catalogue, std::string& notice) {
 
 bool FixtureStore::write(const WorldJson& catalogue, std::string& notice, bool last) {
     if (!enabled_) return true;
-    // Said once as keeping first fails, and once more if the try as the server
-    // stops fails too: only then is what the run changed lost.
-    const auto failed = [&](const std::string& why) {
-        const std::string head = "fixture-api: cannot write the kept world " + file_.string() + " (" + why + "); ";
-        if (last) notice = head + "what this run changes is lost when it ends, unless keeping works again";
-        else if (!failed_) notice = head + "it is tried again at the next change and as the server stops";
-        return false;
-    };
+    // The kept file's lines are this call's notice: said once as keeping first
+    // fails, once more if the try as the server stops fails too (only then is
+    // what the run changed lost), and once as a write works again.
+    said_ = &notice;
     auto sealed = changedDomains(catalogue);
-    if (!sealed) {
-        failed("a password cannot be sealed: no random salt can be drawn");
-        failed_ = WorldJson();
-        return false;
-    }
-    WorldJson changed = std::move(*sealed);
-    if (changed == written_ && !fresh_) {
-        // Changed back to what the file holds: nothing is left to keep.
-        if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
-        failed_.reset();
-        return true;
-    }
+    WorldJson changed = sealed ? std::move(*sealed) : WorldJson();
     // A write that failed fails again for the same world; the next change
     // and the stop try anew.
-    if (!last && failed_ && changed == *failed_) return false;
-    const WorldJson document = {{"kept", kKept},
-                                {"version", kVersion},
-                                {"catalogue", fingerprint_},
-                                {"created", static_cast<std::int64_t>(created_)},
-                                {"domains", changed}};
-    const std::string text = document.dump(1) + "\n";
-    std::string error;
-    DataDirectory::Writer writer;
-    if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
-    if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer)) {
-        failed(error);
-        failed_ = std::move(changed);
-        return false;
-    }
-    if (failed_) notice = "fixture-api: the world is kept in " + file_.string() + " again";
-    failed_.reset();
-    fresh_ = false;
-    written_ = std::move(changed);
-    return true;
+    if (sealed && !last && failed_ && changed == *failed_ && !(changed == written_ && !fresh_)) return false;
+    const bool written = kept_.keep(
+        [&]() -> std::string {
+            if (!sealed) return "a password cannot be sealed: no random salt can be drawn";
+            // Changed back to what the file holds: nothing is left to keep.
+            if (changed == written_ && !fresh_) return "";
+            const WorldJson document = {{"kept", kKept},
+                                        {"version", kVersion},
+                                        {"catalogue", fingerprint_},
+                                        {"created", static_cast<std::int64_t>(created_)},
+                                        {"domains", changed}};
+            const std::string text = document.dump(1) + "\n";
+            std::string error;
+            DataDirectory::Writer writer;
+            if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
+            if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer))
+                return error.empty() ? std::string("unknown error") : error;
+            fresh_ = false;
+            written_ = changed;
+            return "";
+        },
+        last);
+    said_ = nullptr;
+    if (written) failed_.reset();
+    else failed_ = std::move(changed);
+    return written;
 }

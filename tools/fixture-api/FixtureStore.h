@@ -2,6 +2,8 @@
 
 #include "tools/fixture-api/world/FixtureWorld.h"
 
+#include "platform/foundation/system/KeptFile.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -65,8 +67,9 @@ public:
     // first day yet. False when it cannot be written (what was kept before stays
     // as it was); `notice` is one line the first time a write fails (the
     // file and why, and that it is tried again) and one when a write works
-    // again. What failed is tried again at the world's next change and by
-    // keepAtStop(), not for the same world before.
+    // again (the kept file's lines, KeptFile.h). What failed is tried again
+    // at the world's next change and by keepAtStop(), not for the same world
+    // before.
     bool keep(const WorldJson& catalogue, std::string& notice);
 
     // The server stops: a write that failed is tried once more. True when
@@ -109,4 +112,8 @@ private:
     long shift_ = 0;
     bool enabled_ = true;
     Writer writer_;
+    // Where the kept file's line of the call under way goes.
+    std::string* said_ = nullptr;
+    // Declared last: its lines name file_.
+    KeptFile kept_;
 };

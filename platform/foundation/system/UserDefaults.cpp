@@ -1,7 +1,9 @@
 #include "platform/foundation/system/UserDefaults.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/system/KeptFile.h"
 #include "platform/foundation/system/SQLiteFolderVFS.h"
+#include "platform/foundation/system/StoredValue.h"
 
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,185 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Stored form of a value: one tag byte, then the payload. Numbers are 8 bytes
-// little-endian (reals and dates by their IEEE bits); texts, data and keys are
-// a 4-byte length and the bytes; lists and maps a 4-byte count and their
-// elements (a map's as key then value). A decoder that finds anything else
-// refuses the whole value.
-enum Tag : std::uint8_t {
-    kFlag = 'b',
-    kInteger = 'i',
-    kReal = 'r',
-    kText = 's',
-    kData = 'x',
-    kDate = 't',
-    kList = 'l',
-    kMap = 'm',
-};
-
-// Deep enough for any settings value, shallow enough that a hostile file
-// cannot exhaust the stack while decoding.
-constexpr int kMaxDepth = 64;
-
-void putU64(std::string& out, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-bool putLength(std::string& out, std::size_t n) {
-    if (n > std::numeric_limits<std::uint32_t>::max()) return false;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xff));
-    return true;
-}
-
-bool putBytes(std::string& out, const void* bytes, std::size_t n) {
-    if (!putLength(out, n)) return false;
-    out.append(static_cast<const char*>(bytes), n);
-    return true;
-}
-
-bool encode(const Variant& v, std::string& out, int depth) {
-    if (depth > kMaxDepth) return false;
-    switch (v.kind()) {
-    case Variant::Kind::boolean:
-        out.push_back(kFlag);
-        out.push_back(*v.optBool() ? 1 : 0);
-        return true;
-    case Variant::Kind::integer:
-        out.push_back(kInteger);
-        putU64(out, static_cast<std::uint64_t>(*v.optInt()));
-        return true;
-    case Variant::Kind::real:
-        out.push_back(kReal);
-        putU64(out, std::bit_cast<std::uint64_t>(*v.optDouble()));
-        return true;
-    case Variant::Kind::date:
-        out.push_back(kDate);
-        putU64(out, std::bit_cast<std::uint64_t>(v.date()->timeIntervalSince1970()));
-        return true;
-    case Variant::Kind::text:
-        out.push_back(kText);
-        return putBytes(out, v.text()->data(), v.text()->size());
-    case Variant::Kind::data:
-        out.push_back(kData);
-        return putBytes(out, v.data()->data(), v.data()->size());
-    case Variant::Kind::list:
-        out.push_back(kList);
-        if (!putLength(out, v.list()->size())) return false;
-        for (const auto& element : *v.list()) {
-            if (!encode(element, out, depth + 1)) return false;
-        }
-        return true;
-    case Variant::Kind::map:
-        out.push_back(kMap);
-        if (!putLength(out, v.map()->size())) return false;
-        for (const auto& [key, element] : *v.map()) {
-            if (!putBytes(out, key.data(), key.size()) || !encode(element, out, depth + 1)) return false;
-        }
-        return true;
-    case Variant::Kind::null:
-    case Variant::Kind::object:
-    case Variant::Kind::rect:
-        return false;
-    }
-    return false;
-}
-
-class Reader {
-public:
-    Reader(const std::uint8_t* bytes, std::size_t size) : at_(bytes), end_(bytes + size) {}
-
-    bool atEnd() const { return at_ == end_; }
-
-    std::optional<Variant> value(int depth) {
-        if (depth > kMaxDepth || at_ == end_) return std::nullopt;
-        switch (*at_++) {
-        case kFlag: {
-            if (at_ == end_ || *at_ > 1) return std::nullopt;
-            return Variant(*at_++ == 1);
-        }
-        case kInteger:
-            if (auto v = u64()) return Variant(static_cast<std::int64_t>(*v));
-            return std::nullopt;
-        case kReal:
-            if (auto v = u64()) return Variant(std::bit_cast<double>(*v));
-            return std::nullopt;
-        case kDate:
-            if (auto v = u64()) return Variant(Date(std::bit_cast<double>(*v)));
-            return std::nullopt;
-        case kText:
-            if (auto v = bytes()) return Variant(std::string(v->begin(), v->end()));
-            return std::nullopt;
-        case kData:
-            if (auto v = bytes()) return Variant(Data(v->begin(), v->end()));
-            return std::nullopt;
-        case kList: {
-            auto count = length();
-            if (!count) return std::nullopt;
-            Variant::List list;
-            for (std::uint32_t i = 0; i < *count; ++i) {
-                auto element = value(depth + 1);
-                if (!element) return std::nullopt;
-                list.push_back(std::move(*element));
-            }
-            return Variant(std::move(list));
-        }
-        case kMap: {
-            auto count = length();
-            if (!count) return std::nullopt;
-            Variant::Map map;
-            for (std::uint32_t i = 0; i < *count; ++i) {
-                auto key = bytes();
-                if (!key) return std::nullopt;
-                auto element = value(depth + 1);
-                if (!element) return std::nullopt;
-                map.insert_or_assign(std::string(key->begin(), key->end()), std::move(*element));
-            }
-            return Variant(std::move(map));
-        }
-        default:
-            return std::nullopt;
-        }
-    }
-
-private:
-    std::size_t left() const { return static_cast<std::size_t>(end_ - at_); }
-
-    std::optional<std::uint64_t> u64() {
-        if (left() < 8) return std::nullopt;
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(at_[i]) << (8 * i);
-        at_ += 8;
-        return v;
-    }
-
-    std::optional<std::uint32_t> length() {
-        if (left() < 4) return std::nullopt;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(at_[i]) << (8 * i);
-        at_ += 4;
-        return v;
-    }
-
-    std::optional<std::basic_string_view<std::uint8_t>> bytes() {
-        auto n = length();
-        if (!n || left() < *n) return std::nullopt;
-        std::basic_string_view<std::uint8_t> out(at_, *n);
-        at_ += *n;
-        return out;
-    }
-
-    const std::uint8_t* at_;
-    const std::uint8_t* end_;
-};
-
-std::optional<Variant> decode(const void* bytes, int size) {
-    if (!bytes || size <= 0) return std::nullopt;
-    Reader reader(static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(size));
-    auto value = reader.value(0);
-    if (!value || !reader.atEnd()) return std::nullopt;
-    return value;
-}
 
 // The number bridging described in the header.
 std::optional<std::int64_t> integerOf(const Variant& v) {
@@ -254,14 +78,33 @@ struct UserDefaults::Impl {
     sqlite3_stmt* erase = nullptr;
     Variant::Map values;
     // The file is a sound store this process cannot write: its values are
-    // served, changes live in memory.
+    // served, changes are held in memory and each try again opens it for
+    // writing anew.
     bool readOnly = false;
-    // The keys whose last write did not reach the file (a full disk, a
-    // locked store): `values` holds what they are, and every later write and
-    // keepHeld() writes them again, until one works.
-    std::set<std::string, std::less<>> unkept;
+    // The file could not be opened for writing as the store opened (read
+    // only, or not at all while nothing in its place is damage): a try again
+    // opens it anew.
+    bool reopenable = false;
+    // The keys whose last change did not reach the file (a full disk, a
+    // locked store, a store opened read-only): `values` holds what they are,
+    // and every later write and keepHeld() writes them again, until one
+    // works. With each, the row the file held as the change was first held
+    // (none: no row), so a try again never writes over what another holder
+    // of the file wrote since.
+    std::map<std::string, std::optional<std::string>, std::less<>> unkept;
+    KeptFile kept{{.owner = "UserDefaults",
+                   .file = path,
+                   .held = "changes are kept in memory and tried again at the next write, in the background and at quit",
+                   .lost = "changes are kept in memory only",
+                   .again = "UserDefaults: the changes are kept in " + path + " again"}};
 
-    ~Impl() { close(); }
+    explicit Impl(std::string filePath) : path(std::move(filePath)) {}
+
+    // No try again of the application's runs on a store that has gone.
+    ~Impl() {
+        kept.setRetry(nullptr);
+        close();
+    }
 
     void close() {
         sqlite3_finalize(upsert);
@@ -271,7 +114,14 @@ struct UserDefaults::Impl {
         db = nullptr;
     }
 
+    // A store that could not be opened for writing said so as it opened: a
+    // change then refused says nothing more.
     void open() {
+        openFile();
+        if (!db) kept.saidUnwritable();
+    }
+
+    void openFile() {
         if (path.empty()) {
             std::fprintf(stderr, "UserDefaults: no data folder; values are kept in memory only\n");
             return;
@@ -353,15 +203,25 @@ struct UserDefaults::Impl {
         std::string readDamage;
         if (damage.empty() && existed && openDatabase(readDamage, readDamage, true)) {
             close();
-            readOnly = true;
-            std::fprintf(stderr, "UserDefaults: cannot write %s (%s); its values are read, changes are kept in memory only\n",
+            readOnly = reopenable = true;
+            kept.saidUnwritable();
+            std::fprintf(stderr,
+                         "UserDefaults: cannot write %s (%s); its values are read, changes are kept in memory and "
+                         "tried again at the next write, in the background and at quit\n",
                          path.c_str(), error.c_str());
             return;
         }
         close();
         values.clear();
-        std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, values are kept in memory only\n",
-                     path.c_str(), error.empty() ? damage.c_str() : error.c_str());
+        // A sound file this process could not open (no permission, a disk
+        // failing or full) may open later: each try again opens it anew,
+        // and a change held then is kept over what the file holds.
+        reopenable = damage.empty();
+        std::fprintf(stderr, "UserDefaults: cannot use %s (%s); starting empty, %s\n", path.c_str(),
+                     error.empty() ? damage.c_str() : error.c_str(),
+                     reopenable ? "changes are kept in memory and tried again at the next write, in the background "
+                                  "and at quit"
+                                : "values are kept in memory only");
     }
 
     static bool exists(const std::string& name) {
@@ -449,7 +309,7 @@ struct UserDefaults::Impl {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
             int keySize = sqlite3_column_bytes(select, 0);
             const void* blob = sqlite3_column_blob(select, 1);
-            auto value = ours ? decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
+            auto value = ours ? stored_value::decode(blob, sqlite3_column_bytes(select, 1)) : std::nullopt;
             if (!key || !value) {
                 sqlite3_finalize(select);
                 damage = "is not a store of this application (it holds a value of another kind than its values)";
@@ -529,7 +389,7 @@ struct UserDefaults::Impl {
     bool writeKey(std::string_view key) {
         const Variant* value = find(key);
         std::string blob;
-        if (value && !encode(*value, blob, 0)) return false;
+        if (value && !stored_value::encode(*value, blob)) return false;
         sqlite3_stmt* statement = value ? upsert : erase;
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value) sqlite3_bind_blob(statement, 2, blob.data(), static_cast<int>(blob.size()), SQLITE_STATIC);
@@ -539,42 +399,115 @@ struct UserDefaults::Impl {
         return rc == SQLITE_DONE;
     }
 
-    // Writes `key` (none: only what is unkept) and, in the same
-    // transaction, every key a write that failed left unkept. A failure is
-    // said as keeping first fails, and again where `last` (the run ends), as
-    // what was not kept is then lost; the first write that works again is
-    // said too.
-    bool keep(std::optional<std::string_view> key, bool last) {
-        // A store that cannot be written keeps its changes in memory by
-        // design, said as it opened: there is nothing to try again.
-        if (!db) return key ? !readOnly : true;
-        if (unkept.empty() && !key) return true;
-        bool written;
-        if (unkept.empty()) {
-            written = writeKey(*key);
-        } else {
-            written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-            for (auto it = unkept.begin(); written && it != unkept.end(); ++it) written = writeKey(*it);
-            if (written && key) written = writeKey(*key);
-            if (written) written = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // The row the file holds under `key` now (none: no row); nothing when it
+    // cannot be read.
+    std::optional<std::optional<std::string>> row(std::string_view key) const {
+        if (!db) return std::nullopt;
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM defaults WHERE key = ?1", -1, &select, nullptr) != SQLITE_OK)
+            return std::nullopt;
+        sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        std::optional<std::optional<std::string>> out;
+        const int rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 0));
+            out.emplace(std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0))));
+        } else if (rc == SQLITE_DONE) {
+            out.emplace(std::nullopt);
         }
+        sqlite3_finalize(select);
+        return out;
+    }
+
+    // A store opened read-only opens for writing anew: the values it reads
+    // now are the file's, with this store's held changes put back over them.
+    std::string reopen(std::optional<std::string_view> key) {
+        if (!reopenable) return readOnly ? "it opened read-only" : "it is kept in memory only";
+        Variant::Map mine = std::move(values);
+        values.clear();
+        std::string error, damage;
+        int fd = -1;
+        std::string why;
+        if (DataDirectory::openFile(path, O_RDWR | O_CREAT, fd, why) != DataDirectory::Open::file) {
+            error = why.empty() ? std::strerror(errno) : why;
+        } else {
+            ::close(fd);
+            if (openDatabase(error, damage, false)) {
+                readOnly = reopenable = false;
+                // Every key but those held and the one changed now reads as
+                // the file holds it now.
+                auto putBack = [&](std::string_view name) {
+                    if (auto it = mine.find(name); it != mine.end())
+                        values.insert_or_assign(std::string(name), it->second);
+                    else if (auto there = values.find(name); there != values.end()) values.erase(there);
+                };
+                for (const auto& held : unkept) putBack(held.first);
+                if (key) putBack(*key);
+                return "";
+            }
+            if (error.empty()) error = damage;
+        }
+        close();
+        values = std::move(mine);
+        return error;
+    }
+
+    // Writes `key` (none: only what is held) and, in the same transaction,
+    // every key this store changed while a write was refused, each only while
+    // the file still holds what it held as the change was first held: a key
+    // another holder of the file wrote since keeps that newer value, read
+    // into this store too. Said by the kept file's lines.
+    std::string write(std::optional<std::string_view> key) {
+        if (!db) {
+            if (std::string why = reopen(key); !why.empty()) return why;
+        }
+        if (unkept.empty()) return writeKey(*key) ? "" : sqlite3_errmsg(db);
+        bool written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        std::map<std::string, std::optional<std::string>, std::less<>> newer;
+        for (auto it = unkept.begin(); written && it != unkept.end(); ++it) {
+            if (key && it->first == *key) continue;
+            auto now = row(it->first);
+            if (!now) written = false;
+            else if (*now != it->second) newer.emplace(it->first, std::move(*now));
+            else written = writeKey(it->first);
+        }
+        if (written && key) written = writeKey(*key);
+        if (written) written = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!written) {
             const std::string why = sqlite3_errmsg(db);
             if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (last)
-                std::fprintf(stderr, "UserDefaults: cannot write %s (%s); changes are kept in memory only\n",
-                             path.c_str(), why.c_str());
-            else if (unkept.empty())
-                std::fprintf(stderr,
-                             "UserDefaults: cannot write %s (%s); changes are kept in memory and tried again at "
-                             "the next write, in the background and at quit\n",
-                             path.c_str(), why.c_str());
-            if (key) unkept.emplace(*key);
-            return false;
+            return why;
         }
-        if (!unkept.empty()) std::fprintf(stderr, "UserDefaults: the changes are kept in %s again\n", path.c_str());
-        unkept.clear();
-        return true;
+        for (auto& [name, blob] : newer) {
+            std::optional<Variant> value =
+                blob ? stored_value::decode(blob->data(), static_cast<int>(blob->size())) : std::nullopt;
+            if (value) values.insert_or_assign(name, std::move(*value));
+            else if (!blob) values.erase(name);
+        }
+        return "";
+    }
+
+    // Keeps `key`, changed from `before` (what this store held under it),
+    // with every change held.
+    bool keep(std::optional<std::string_view> key, std::optional<std::string> before, bool last) {
+        if (!key && unkept.empty()) return true;
+        const bool done = kept.keep([&] { return write(key); }, last);
+        if (done) {
+            unkept.clear();
+        } else if (key && !unkept.contains(*key)) {
+            // What the file holds under it, as far as can be told now.
+            auto now = row(*key);
+            unkept.emplace(std::string(*key), now ? std::move(*now) : std::move(before));
+        }
+        return done;
+    }
+
+    // The stored form of what `key` holds; none when it holds nothing.
+    std::optional<std::string> blobOf(std::string_view key) const {
+        const Variant* value = find(key);
+        std::string blob;
+        if (!value || !stored_value::encode(*value, blob)) return std::nullopt;
+        return blob;
     }
 
     const Variant* find(std::string_view key) const {
@@ -610,9 +543,13 @@ void UserDefaults::reopenStandardForTesting() {
     slot.store.reset();
 }
 
-UserDefaults::UserDefaults(const std::string& filePath) : impl_(std::make_unique<Impl>()) {
-    impl_->path = filePath;
+UserDefaults::UserDefaults(const std::string& filePath) : impl_(std::make_unique<Impl>(filePath)) {
     impl_->open();
+    // The application's background and quit try again every held change.
+    impl_->kept.setRetry([impl = impl_.get()](bool last) {
+        std::lock_guard guard(impl->lock);
+        return impl->keep(std::nullopt, std::nullopt, last);
+    });
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -700,23 +637,25 @@ Variant::Map UserDefaults::dictionaryRepresentation() const {
 bool UserDefaults::set(std::string_view key, const Variant& value) {
     if (value.isNull()) return remove(key);
     std::string blob;
-    if (!encode(value, blob, 0)) {
+    if (!stored_value::encode(value, blob)) {
         std::fprintf(stderr, "UserDefaults: refused a value for \"%.*s\" that is not a property-list value\n",
                      static_cast<int>(key.size()), key.data());
         return false;
     }
     std::lock_guard guard(impl_->lock);
+    std::optional<std::string> before = impl_->blobOf(key);
     impl_->values.insert_or_assign(std::string(key), value);
-    return impl_->keep(key, false);
+    return impl_->keep(key, std::move(before), false);
 }
 
 bool UserDefaults::remove(std::string_view key) {
     std::lock_guard guard(impl_->lock);
     auto it = impl_->values.find(key);
     // Nothing to remove is still a write: what failed before is tried again.
-    if (it == impl_->values.end()) return impl_->keep(std::nullopt, false);
+    if (it == impl_->values.end()) return impl_->keep(std::nullopt, std::nullopt, false);
+    std::optional<std::string> before = impl_->blobOf(key);
     impl_->values.erase(it);
-    return impl_->keep(key, false);
+    return impl_->keep(key, std::move(before), false);
 }
 
 bool UserDefaults::isPersistent() const {
@@ -726,10 +665,10 @@ bool UserDefaults::isPersistent() const {
 
 bool UserDefaults::isKept() const {
     std::lock_guard guard(impl_->lock);
-    return impl_->unkept.empty();
+    return impl_->kept.kept();
 }
 
 bool UserDefaults::keepHeld(bool last) {
     std::lock_guard guard(impl_->lock);
-    return impl_->keep(std::nullopt, last);
+    return impl_->keep(std::nullopt, std::nullopt, last);
 }

@@ -45,15 +45,22 @@
 // starts empty in a new file, as on a new phone. A sound store this process
 // cannot write (a read-only or immutable file, a read-only folder) is read,
 // opened immutable so that no journal file is made beside it, with one line
-// naming it and why: its values are served, set() keeps a change in memory
-// and answers false. One that cannot be renamed, or a store that cannot be
-// opened at all (no permission, a failing disk), gives one line and an empty
-// store kept only in memory for the life of the object. A write that fails
-// later (a full disk) is said once, keeps the change in memory, and is tried
-// again, in one transaction with it, by every later set() or remove() and by
-// keepHeld() (the application's background and quit); the first that works
-// is said too, and a last try that fails says the changes are kept in memory
-// only; nothing crashes. A value that is not a property-list value (an object, a rectangle,
+// naming it and why: its values are served, set() holds a change in memory
+// and answers false, and every later write and keepHeld() open it for
+// writing anew, keeping what is held once that works. A store that cannot
+// be opened at all (no permission, a failing disk) gives one line and starts
+// empty, and each try again opens it so too. One that cannot be renamed
+// gives one line and an empty store kept only in memory for the life of the
+// object, its changes never kept. A write that fails later (a full
+// disk) is said once, keeps the change in memory, and is tried again, in one
+// transaction with it, by every later set() or remove() and by keepHeld()
+// (the application's background and quit, KeptFile::keepEveryHeld()); the
+// first that works is said too, and a last try that fails says the changes
+// are kept in memory only; nothing crashes. A try again writes a held key
+// only while the file still holds what it held as the change was first
+// held: a key another store of the same file wrote since keeps that newer
+// value, which this store then reads too. The lines and the state of
+// keeping are the kept file's (KeptFile.h). A value that is not a property-list value (an object, a rectangle,
 // a null inside a list or map) is refused with a line on stderr and stores
 // nothing. A row of another kind than the store writes (a number or a text
 // where a value goes, bytes that are no value of it) is damage like any
@@ -111,7 +118,8 @@ public:
     // False when the file could not be opened and values live only in memory.
     bool isPersistent() const;
 
-    // False while a change whose write failed is held in memory, to be tried
+    // False while a change not written is held in memory (a write that
+    // failed, a store opened read-only or kept in memory only), to be tried
     // again.
     bool isKept() const;
     // Tries again the writes that failed. True when nothing is left unkept;

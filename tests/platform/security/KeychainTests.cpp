@@ -376,6 +376,108 @@ const HeldWriteCase kHeldWriteCases[] = {
 
 INSTANTIATE_CASES(Cases, KeychainHeldWrite, kHeldWriteCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A keychain file as another program (or an older run) wrote it: each item
+// under the default service by its account, with its data in base64.
+void writeKeychain(const std::string& path, const std::vector<std::pair<std::string, std::string>>& items) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [account, data] : items)
+        list.push_back({{"service", std::string(Keychain::kDefaultService)},
+                        {"account", account},
+                        {"generic", ""},
+                        {"label", ""},
+                        {"description", ""},
+                        {"data", data}});
+    std::ofstream(path) << nlohmann::json{{"format", "KOZKeychain"}, {"version", 1}, {"items", list}}.dump();
+    ::chmod(path.c_str(), 0600);
+}
+
+// ---- A file that lists an item twice is read as its first, said once, and
+// every change of it is kept (a log-out included), the item then once.
+struct DuplicatedItemCase {
+    const char* name;
+    std::function<KeychainStatus(Keychain&)> change;
+    std::optional<std::string> token;  // what the next run reads
+};
+
+class KeychainDuplicatedItem : public KeychainTest, public WithCase<DuplicatedItemCase> {};
+
+CASE_TEST(KeychainDuplicatedItem, IsReadAsItsFirstAndEveryChangeOfItIsKept) {
+    const auto& c = GetParam();
+    // "first", "second", "auth"
+    writeKeychain(file(), {{"Token", "Zmlyc3Q="}, {"AuthJSON", "YXV0aA=="}, {"Token", "c2Vjb25k"}});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keychain_.string("Token"), "first");
+    EXPECT_EQ(c.change(keychain_), KeychainStatus::success);
+    EXPECT_EQ(keychain_.string("Token"), c.token);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Keychain: " + file() +
+                  " lists an item twice (kozuna-traveler/Token); the first is used, and kept once at the next write\n");
+    EXPECT_TRUE(keychain_.isKept());
+    const std::string kept = readFile(file());
+    EXPECT_EQ(kept.find("c2Vjb25k"), std::string::npos) << "the second copy is gone: " << kept;
+    Keychain nextRun(file());
+    EXPECT_EQ(nextRun.string("Token"), c.token);
+    EXPECT_EQ(nextRun.string("AuthJSON"), std::nullopt);
+}
+
+const DuplicatedItemCase kDuplicatedItemCases[] = {
+    {"ALogOut",
+     [](Keychain& keychain) {
+         const auto token = keychain.removeValue("Token");
+         const auto auth = keychain.removeValue("AuthJSON");
+         return token == KeychainStatus::success ? auth : token;
+     },
+     std::nullopt},
+    {"ANewToken",
+     [](Keychain& keychain) {
+         const auto token = keychain.setString("Token", "renewed");
+         const auto auth = keychain.removeValue("AuthJSON");
+         return token == KeychainStatus::success ? auth : token;
+     },
+     "renewed"},
+};
+
+INSTANTIATE_CASES(Cases, KeychainDuplicatedItem, kDuplicatedItemCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A change refused because the file cannot be used at all is not kept, so
+// no screen says it is done.
+TEST_F(KeychainTest, AChangeTheFileRefusesIsNotKept) {
+    std::ofstream(file()) << "torn {";
+    ScopedUnwritable unwritable(home_.path());
+    if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keychain_.removeValue("Token"), KeychainStatus::ioError);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(keychain_.isKept());
+    EXPECT_FALSE(keychain_.keepHeld());
+}
+
+// A change held while the disk refused it is tried again only over what the
+// file held as it was first held: an item another program wrote since keeps
+// its newer value.
+TEST_F(KeychainTest, ATryAgainNeverWritesOverWhatAnotherHolderWroteSince) {
+    ASSERT_EQ(keychain_.setString("Token", "a1"), KeychainStatus::success);
+    ASSERT_EQ(keychain_.setString("Push", "p1"), KeychainStatus::success);
+    {
+        ScopedUnwritable unwritable(home_.path());
+        if (!unwritable.holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(keychain_.setString("Token", "a2"), KeychainStatus::ioError);
+        EXPECT_EQ(keychain_.setString("Push", "p2"), KeychainStatus::ioError);
+        testing::internal::GetCapturedStderr();
+    }
+    writeKeychain(file(), {{"Token", "YjM="}, {"Push", "cDE="}});  // "b3", "p1"
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(keychain_.setString("Locale", "ko"), KeychainStatus::success);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Keychain: the keychain is kept in " + file() + " again\n");
+    EXPECT_TRUE(keychain_.isKept());
+    Keychain nextRun(file());
+    EXPECT_EQ(nextRun.string("Token"), "b3") << "the other holder's newer value stays";
+    EXPECT_EQ(nextRun.string("Push"), "p2") << "what only this run changed is kept";
+    EXPECT_EQ(nextRun.string("Locale"), "ko");
+}
+
 TEST(StandardKeychain, LivesInTheDataFolderOfTheMoment) {
     ScopedTempHome first;
     ASSERT_EQ(Keychain::standard().setString("Token", "one"), KeychainStatus::success);

@@ -1,12 +1,14 @@
 #include "traveler/services/KOZDebugHost.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/system/UserDefaults.h"
 #include "platform/json/JSON.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Unwritable.h"
@@ -75,15 +77,31 @@ TEST_F(DebugHostTest, TheSwitchStoresTheHostsThenSignsOutAndAsksForARestart) {
     EXPECT_EQ(exitStatus, 0);
 }
 
-// The sign-out the switch makes is a change the restart depends on: one the
-// disk refused is said so, and the "종료" that ends the run tries it a last time.
-TEST_F(DebugHostTest, ASwitchTheDiskRefusedIsSaidNotKeptAndTriedAgainAsTheRunEnds) {
+// The sign-out and the hosts the switch stores are changes the restart
+// depends on: one the disk refused (a folder that cannot be written, a store
+// that opened read-only) is said so, and the "종료" that ends the run tries
+// it a last time, once the disk takes it.
+struct RefusedSwitchCase {
+    const char* name;
+    const char* unwritable;  // in the data folder; "" for the folder itself
+    friend void PrintTo(const RefusedSwitchCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DebugHostRefused : public DebugHostTest, public WithCase<RefusedSwitchCase> {};
+
+CASE_TEST(DebugHostRefused, IsSaidNotKeptAndTriedAgainAsTheRunEnds) {
+    const std::string path = home_.path() + (*GetParam().unwritable ? "/" : "") + GetParam().unwritable;
+    ASSERT_TRUE(UserDefaults::standard().set("LaunchCount", 1));
+    UserDefaults::reopenStandardForTesting();  // closed whole, as a run ends
     std::optional<ScopedUnwritable> unwritable;
-    if (!unwritable.emplace(home_.path()).holds()) GTEST_SKIP() << "no way to make a folder unwritable here";
-    changeHostForDebug(true);
+    if (!unwritable.emplace(path).holds()) GTEST_SKIP() << "no way to make " << path << " unwritable here";
     testing::internal::CaptureStderr();
+    (void)UserDefaults::standard();
+    setenv("KOZ_STAGING_API_HOST", "api.staging.test", 1);
+    changeHostForDebug(true);
     RunLoop::main().advance(0.1);
     testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(KOZUserDefault::changesKept());
     auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "변경 사항을 기기에 저장하지 못했습니다. 저장 공간을 확보한 후 다시 시도해주세요.");
@@ -95,7 +113,16 @@ TEST_F(DebugHostTest, ASwitchTheDiskRefusedIsSaidNotKeptAndTriedAgainAsTheRunEnd
     EXPECT_TRUE(KOZUserDefault::changesKept());
     EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string(KOZKeys::token.stringValue()), std::nullopt)
         << "the next start is signed out";
+    EXPECT_EQ(UserDefaults(home_.path() + "/UserDefaults.sqlite").string(KOZKeys::debugHost.stringValue()),
+              "api.staging.test")
+        << "the next start reads the new host";
 }
+
+const RefusedSwitchCase kRefusedSwitchCases[] = {{"AFolderThatCannotBeWritten", ""},
+                                                 {"AStoreOpenedReadOnly", "UserDefaults.sqlite"}};
+
+INSTANTIATE_CASES(Cases, DebugHostRefused, kRefusedSwitchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugHostTest, BackToProductionStoresTheBuiltInHosts) {
     changeHostForDebug(false);

@@ -1,5 +1,6 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 
+#include "platform/foundation/system/KeptFile.h"
 #include "platform/foundation/system/UserDefaults.h"
 #include "platform/security/Keychain.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -287,9 +288,10 @@ bool KOZUserDefault::changesKept() { return UserDefaults::standard().isKept() &&
 bool KOZUserDefault::credentialsKept() { return Keychain::standard().isKept(); }
 
 bool KOZUserDefault::keepHeldChanges(bool last) {
-    const bool store = UserDefaults::standard().keepHeld(last);
-    const bool keychain = Keychain::standard().keepHeld(last);
-    return store && keychain;
+    // The store is opened first, so a change it holds is among those tried;
+    // the keychain, the log and every other kept file of the run are tried too.
+    (void)UserDefaults::standard();
+    return KeptFile::keepEveryHeld(last);
 }
 
 bool KOZUserDefault::hasKey(const StringRepresentable& key) {

@@ -95,15 +95,17 @@ public:
     static std::optional<Data> data(const StringRepresentable& key);
 
     // Whether every change of the store and the keychain is on disk: false
-    // while one whose write failed (a full disk) is held for the run. A
-    // screen confirming a change it wrote asks it before it says done.
+    // while one not written is held for the run, whatever refused it (a
+    // full disk, a store opened read-only, a keychain file that cannot be
+    // used). A screen confirming a change it wrote asks it before it says done.
     static bool changesKept();
     // The same of the credentials alone (the keychain): whether the token a
     // sign-out removed is gone from the disk.
     static bool credentialsKept();
-    // Writes again what a failed write of either left held; every write of
-    // either tries it too. The application calls it as it goes to the
-    // background and, `last`, as it ends, when what is still not kept is
+    // Writes again what a refused write of any kept file of the run left
+    // held (the store, the keychain, the log); every write of the store or
+    // the keychain tries theirs too. The application calls it as it goes to
+    // the background and, `last`, as it ends, when what is still not kept is
     // said lost. True when everything is kept.
     static bool keepHeldChanges(bool last = false);
 };

@@ -284,8 +284,12 @@ namespace koz_log {
 // (DataDirectory::folderFileOpened: a hard link to one, a link pointed at one
 // since the settings were checked), one line on stderr names it and why, and
 // the sink drops every line. The file opened and judged is the one written to.
-// Once a write fails (a pipe whose reader has gone, a full device, a disk
-// error), one line on stderr says so, and every later line is dropped.
+// Once a pipe's reader has gone, one line on stderr says so, and every later
+// line is dropped. A file whose write fails (a full device, a disk error)
+// holds its lines (up to a megabyte; the lines past it are dropped), says so
+// in one line, and writes them first, in their order, at the next line, in
+// the application's background and at quit (KeptFile::keepEveryHeld()); the
+// first write that works again is said, and the log goes on.
 KOZLogSink fileSink(const std::string& path);
 }  // namespace koz_log
 

@@ -1,6 +1,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/system/KeptFile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -86,43 +87,81 @@ int writeToPipe(int fd, const std::string& text) {
     return failure;
 }
 
-// Writes the whole of `text`: 0, or the errno of the write that failed (a
-// full device's ENOSPC).
-int writeAll(int fd, const std::string& text) {
+// Writes what it can of `text` from its start, taking what was written
+// off it: 0 once all of it is, or the errno of the write that failed (a full
+// device's ENOSPC).
+int writeAll(int fd, std::string& text) {
     std::size_t written = 0;
+    int failure = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
+        if (n <= 0) {
+            failure = n < 0 ? errno : EIO;
+            break;
+        }
         written += static_cast<std::size_t>(n);
     }
-    return 0;
+    text.erase(0, written);
+    return failure;
 }
 
-// The open log: once a write fails (its reader gone, the device full, a disk
-// error), that is said in one line and every later line is dropped, so a
-// failing log neither goes unsaid nor says it again for every line.
+// What a log that cannot be written holds for the run, to be written first
+// once it can: a bound, so a disk full for long costs no memory; the lines
+// past it are dropped.
+constexpr std::size_t kHeldBytes = 1 << 20;
+
+// The open log. A pipe whose reader has gone is said in one line and every
+// later line is dropped. A file whose write fails (the device full, a disk
+// error) holds its lines, said once, and writes them first at the next line,
+// in the background and at quit, going on where it stopped once it can.
 struct OpenLog {
     int fd = -1;
     bool pipe = false;
     std::string path;
     std::mutex mutex;
-    bool failed = false;
+    bool gone = false;
+    std::string held;
+    KeptFile kept;
 
-    ~OpenLog() { ::close(fd); }
+    explicit OpenLog(const std::string& name)
+        : path(name),
+          kept({.owner = "KOZLog",
+                .file = "the log " + name,
+                .held = "its lines are held and tried again at the next line, in the background and at quit",
+                .lost = "its held lines are lost",
+                .again = "KOZLog: the log is kept in " + name + " again"}) {
+        kept.setRetry([this](bool last) {
+            const std::lock_guard lock(mutex);
+            return held.empty() || keep(last);
+        });
+    }
+
+    ~OpenLog() {
+        kept.setRetry(nullptr);
+        ::close(fd);
+    }
+
+    bool keep(bool last) {
+        return kept.keep(
+            [&] {
+                const int failure = writeAll(fd, held);
+                return failure == 0 ? std::string() : std::string(std::strerror(failure));
+            },
+            last);
+    }
 
     void write(const std::string& text) {
         const std::lock_guard lock(mutex);
-        if (failed) return;
-        const int failure = pipe ? writeToPipe(fd, text) : writeAll(fd, text);
-        if (failure == 0) return;
-        failed = true;
-        if (failure == EPIPE)
-            std::fprintf(stderr, "KOZLog: nobody reads the log %s any more; its lines are dropped\n", path.c_str());
-        else
-            std::fprintf(stderr, "KOZLog: cannot write the log %s (%s); its lines are dropped\n", path.c_str(),
-                         std::strerror(failure));
+        if (gone) return;
+        if (!pipe) {
+            if (held.size() + text.size() <= kHeldBytes) held += text;
+            (void)keep(false);
+            return;
+        }
+        if (writeToPipe(fd, text) != EPIPE) return;
+        gone = true;
+        std::fprintf(stderr, "KOZLog: nobody reads the log %s any more; its lines are dropped\n", path.c_str());
     }
 };
 
@@ -154,10 +193,9 @@ KOZLogSink fileSink(const std::string& path) {
     }
     struct stat st {};
     // Closed with the last copy of the sink.
-    auto log = std::make_shared<OpenLog>();
+    auto log = std::make_shared<OpenLog>(path);
     log->fd = fd;
     log->pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
-    log->path = path;
     return [log](const std::string& line) { log->write(line + "\n"); };
 }
 

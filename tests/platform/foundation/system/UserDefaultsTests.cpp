@@ -1,5 +1,6 @@
 #include "platform/foundation/system/UserDefaults.h"
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/system/KeptFile.h"
 
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -530,7 +532,8 @@ CASE_TEST(UserDefaultsUnfinishedSetAside, IsSaidOnTheStoresLineAndNoNewStoreIsMa
               "UserDefaults: " + storePath() + " is not a store (it is no SQLite file); set aside as " + home_.path() +
                   "/store.set-aside-1.sqlite, but " + but + "; values are kept in memory only\n");
     EXPECT_FALSE(store.isPersistent());
-    EXPECT_TRUE(store.set("key", "in memory"));
+    EXPECT_FALSE(store.set("key", "in memory")) << "a change never written is not kept";
+    EXPECT_FALSE(store.isKept());
     EXPECT_EQ(store.string("key"), "in memory");
     EXPECT_FALSE(std::filesystem::exists(storePath())) << "no store is made where its journal may be played";
 }
@@ -552,7 +555,8 @@ TEST_F(UserDefaultsTest, AStoreThatCannotBeSetAsideStaysWhereItIsAndTheRunGoesOn
                   " (is not a store (it is no SQLite file) and cannot be set aside: File name too long); starting "
                   "empty, values are kept in memory only\n");
     EXPECT_FALSE(defaults.isPersistent());
-    EXPECT_TRUE(defaults.set("key", "in memory"));
+    EXPECT_FALSE(defaults.set("key", "in memory")) << "a change never written is not kept";
+    EXPECT_FALSE(defaults.isKept());
     EXPECT_EQ(defaults.string("key"), "in memory");
     EXPECT_EQ(readFile(store), damaged) << "left where it is, as it was";
 }
@@ -593,11 +597,14 @@ CASE_TEST(UserDefaultsUnwritable, IsReadSaysSoOnceLeavesNoJournalsAndTheNextStor
             EXPECT_FALSE(store.isPersistent());
             for (int i = 0; i < 3; ++i) EXPECT_FALSE(store.set("LaunchCount", 8 + i));
             EXPECT_EQ(store.integer("LaunchCount"), 10) << "the change is served from memory";
+            EXPECT_FALSE(store.isKept()) << "no screen may say it is done";
         }
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_TRUE(log.starts_with("UserDefaults: cannot write " + storePath() + " (")) << log;
-        EXPECT_TRUE(log.ends_with("); its values are read, changes are kept in memory only\n")) << log;
+        EXPECT_TRUE(log.ends_with("); its values are read, changes are kept in memory and tried again at the next "
+                                  "write, in the background and at quit\n"))
+            << log;
         EXPECT_FALSE(std::filesystem::exists(storePath() + "-wal"));
         EXPECT_FALSE(std::filesystem::exists(storePath() + "-shm"));
         EXPECT_EQ(readFile(storePath()), before) << "the file is as it was";
@@ -612,6 +619,61 @@ CASE_TEST(UserDefaultsUnwritable, IsReadSaysSoOnceLeavesNoJournalsAndTheNextStor
 const UnwritableStoreCase kUnwritableStoreCases[] = {{"TheFile", false}, {"TheFolder", true}};
 
 INSTANTIATE_CASES(Cases, UserDefaultsUnwritable, kUnwritableStoreCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A store opened read-only holds its change unkept, and each try again opens
+// it for writing anew: once the file can be written, the change is kept.
+struct ReadOnlyRetryCase {
+    const char* name;
+    bool folder;
+    std::function<bool(UserDefaults&)> tryAgain;
+    Variant region;  // what the store reads once kept
+    friend void PrintTo(const ReadOnlyRetryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserDefaultsReadOnlyRetry : public UserDefaultsTest, public WithCase<ReadOnlyRetryCase> {};
+
+CASE_TEST(UserDefaultsReadOnlyRetry, HoldsTheChangeUnkeptAndKeepsItOnceTheFileCanBeWritten) {
+    const auto& c = GetParam();
+    {
+        UserDefaults first(storePath());
+        ASSERT_TRUE(first.set("LaunchCount", 7));
+    }
+    std::optional<UserDefaults> store;
+    {
+        ScopedUnwritable unwritable(c.folder ? home_.path() : storePath());
+        if (!unwritable.holds()) GTEST_SKIP() << "no way to make a file unwritable here";
+        testing::internal::CaptureStderr();
+        store.emplace(storePath());
+        EXPECT_FALSE(store->set("debugHost", "dev.example.com"));
+        EXPECT_FALSE(store->keepHeld()) << "still read-only";
+        EXPECT_FALSE(store->isKept());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(c.tryAgain(*store));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "UserDefaults: the changes are kept in " + storePath() + " again\n");
+    EXPECT_TRUE(store->isKept());
+    EXPECT_TRUE(store->isPersistent());
+    store.reset();
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.string("debugHost"), "dev.example.com");
+    EXPECT_EQ(reopened.integer("LaunchCount"), 7) << "what the file held stays";
+    EXPECT_EQ(reopened.object("Region"), c.region);
+}
+
+const ReadOnlyRetryCase kReadOnlyRetryCases[] = {
+    {"TheFileInTheBackground", false, [](UserDefaults& store) {
+         (void)KeptFile::keepEveryHeld(false);
+         return store.isKept();
+     }, Variant()},
+    {"TheFolderAtTheNextWrite", true, [](UserDefaults& store) { return store.set("Region", "seoul"); },
+     Variant("seoul")},
+    {"TheFileAtQuit", false, [](UserDefaults& store) { return store.keepHeld(true); }, Variant()},
+};
+
+INSTANTIATE_CASES(Cases, UserDefaultsReadOnlyRetry, kReadOnlyRetryCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A write that fails (here another writer holding the store's lock past
@@ -706,6 +768,36 @@ TEST_F(UserDefaultsTest, AWriteStillRefusedAtQuitSaysTheChangesAreKeptInMemoryOn
     EXPECT_FALSE(store.keepHeld(true));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "UserDefaults: cannot write " + storePath() + " (database is locked); changes are kept in memory only\n");
+}
+
+// ---- Two stores on one file: a change one holds is tried again only over
+// what the file held as it was first held, never over what the other wrote
+// since, which the first then reads too.
+
+TEST_F(UserDefaultsTest, ATryAgainNeverWritesOverWhatAnotherStoreOfTheFileWroteSince) {
+    UserDefaults first(storePath());
+    ASSERT_TRUE(first.set("k", "a1"));
+    ASSERT_TRUE(first.set("mine", "m1"));
+    {
+        StoreWriter other(storePath());
+        ASSERT_TRUE(other.holds());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(first.set("k", "a2"));
+        EXPECT_FALSE(first.set("mine", "m2"));
+        testing::internal::GetCapturedStderr();
+    }
+    UserDefaults second(storePath());
+    EXPECT_EQ(second.string("k"), "a1");
+    ASSERT_TRUE(second.set("k", "b3"));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(first.set("j", "x"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(first.isKept());
+    EXPECT_EQ(first.string("k"), "b3") << "the newer value is read";
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.string("k"), "b3");
+    EXPECT_EQ(reopened.string("mine"), "m2") << "what only the first changed is kept";
+    EXPECT_EQ(reopened.string("j"), "x");
 }
 
 // ---- The process-wide store.

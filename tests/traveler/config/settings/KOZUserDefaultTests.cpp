@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -238,6 +240,35 @@ TEST_F(KOZUserDefaultCredentialTest, AHeldCredentialIsKeptByTheNextWriteOfAnyKey
     EXPECT_EQ(Keychain(home_.path() + "/keychain.json").string("Token"), "renewed") << "nothing held: read from the file";
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "renewed");
     EXPECT_FALSE(UserDefaults::standard().hasKey("Token")) << "the stale copy goes once the keychain keeps its own";
+}
+
+// A keychain file that lists the token twice (as a run before this fix
+// could leave it) is read as its first; a log-out then removes every copy,
+// is kept, and the next start is signed out.
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(KOZUserDefaultCredentialTest, ALogOutOfAKeychainListingTheTokenTwiceIsKept) {
+    KOZUserDefault::setValue(KOZKeys::token, Variant("signed in"));
+    const std::string file = home_.path() + "/keychain.json";
+    std::string text = readText(file);
+    const auto items = text.find("[");
+    const auto end = text.rfind("]");
+    ASSERT_NE(items, std::string::npos);
+    const std::string item = text.substr(items + 1, end - items - 1);
+    text.replace(items + 1, end - items - 1, item + "," + item);
+    std::ofstream(file) << text;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), "signed in");
+    KOZUserDefault::setValue(KOZKeys::authJSON, Variant(Data{1, 2, 3}));
+    KOZUserDefault::removeValue(KOZKeys::token);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+    EXPECT_TRUE(KOZUserDefault::credentialsKept());
+    EXPECT_EQ(Keychain(file).string("Token"), std::nullopt) << "the next start is signed out";
+    EXPECT_EQ(Keychain(file).data("AuthJSON"), (Data{1, 2, 3}));
 }
 
 // The device's push token and the Facebook token are credentials too: an

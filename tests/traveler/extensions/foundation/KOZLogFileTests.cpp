@@ -3,6 +3,8 @@
 // the data folder's files by a link.
 #include "traveler/extensions/foundation/KOZLog.h"
 
+#include "platform/foundation/system/KeptFile.h"
+
 #include "tests/support/CaseTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -259,7 +262,8 @@ const FailingLogCase kFailingLogCases[] = {
      },
      "KOZLog: nobody reads the log <path> any more; its lines are dropped\n"},
     {"AFullDevice", [](const std::string&, int&) { return std::string("/dev/full"); },
-     "KOZLog: cannot write the log <path> (No space left on device); its lines are dropped\n"},
+     "KOZLog: cannot write the log <path> (No space left on device); its lines are held and tried again at the next "
+     "line, in the background and at quit\n"},
 };
 
 class KOZLogFailingWrites : public CaseTest<FailingLogCase> {
@@ -293,6 +297,52 @@ CASE_TEST(KOZLogFailingWrites, AreSaidInOneLineOnceAndTheRunGoesOn) {
 
 INSTANTIATE_CASES(Cases, KOZLogFailingWrites, kFailingLogCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A file that refuses a write for a while (here the process's file size
+// limit, as a full disk refuses it) holds its lines; once it takes them
+// again, they are written first, in their order, and the log goes on.
+struct ResumeCase {
+    const char* name;
+    bool byTheNextLine;  // else by the background's try of every kept file
+    friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KOZLogResumes : public CaseTest<ResumeCase> {
+protected:
+    ScopedTempHome home_;
+    ScopedFolder folder_;
+};
+
+CASE_TEST(KOZLogResumes, AfterAFailedWriteWithEveryLineHeldInOrder) {
+    const std::string path = folder_.path + "/traveler-debug.log";
+    const std::string filler(4095, 'x');  // a first line of 4096 bytes with its end
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    KOZLogSink sink = koz_log::fileSink(path);
+    sink(filler);
+    testing::internal::CaptureStderr();
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    sink("held one");
+    sink("held two");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    if (GetParam().byTheNextLine) sink("after");
+    else (void)KeptFile::keepEveryHeld(false);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "KOZLog: cannot write the log " + path + " (File too large); its lines are held and tried again at the "
+              "next line, in the background and at quit\nKOZLog: the log is kept in " + path + " again\n");
+    EXPECT_EQ(contentsOf(path), filler + "\nheld one\nheld two\n" + (GetParam().byTheNextLine ? "after\n" : ""));
+    sink("later");
+    EXPECT_TRUE(contentsOf(path).ends_with("held two\n" + std::string(GetParam().byTheNextLine ? "after\n" : "") +
+                                           "later\n"));
+}
+
+const ResumeCase kResumeCases[] = {{"AtTheNextLine", true}, {"InTheBackground", false}};
+
+INSTANTIATE_CASES(Cases, KOZLogResumes, kResumeCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
