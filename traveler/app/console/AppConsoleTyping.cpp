@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenWalk.h"

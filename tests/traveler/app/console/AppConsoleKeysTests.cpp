@@ -183,11 +183,7 @@ TEST_F(AppConsoleReturnKeyTest, ALineBreakInAOneLineFieldIsItsReturnKey) {
 // it did not react.
 TEST_F(AppConsoleTest, ATapWhoseRequestIsUnderWayIsSaidSoNotThatItDidNotReact) {
     auto released = std::make_shared<std::atomic<bool>>(false);
-    apiServer().setResponder([released](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-        if (!request.path.ends_with("/held")) return std::nullopt;
-        for (int i = 0; i < 1000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return ApiTestServer::Reply{};
-    });
+    app_console_test::holdAnswers("/held", released);
     bool answered = false;
     auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
     button->setTitle(std::string("적용"), UIControlState::normal);
