@@ -17,7 +17,8 @@ struct ScreenNode;
 //   button "확인" #id :2 (disabled)     button [img: ic_close] 0.0:2    button #가족여행 (selected)
 //   field (placeholder "홍길동") #refund.name      field "홍" #refund.name (editing)
 //   text view (placeholder "메시지를 입력하세요.") #chat.composer
-//   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]    stars #id 3 of 5
+//   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]
+//   stars #id 3 of 5    stars :1 0 of 5    control #id    control :2
 //   strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest
 //   background [img: ic_reservation_empty] "메시지 내용이 없습니다. …"    header "확정 전 여행"
 //

@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
+#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
@@ -229,6 +230,27 @@ struct Walker {
         }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
         if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) return textArea(textView, "", depth);
+        if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && touchable && takesTouches(*toggle)) {
+            auto& line = node(depth, "switch", toggle.get());
+            line.identifier = id;
+            if (id.empty()) line.index = ":" + std::to_string(++unnamedButtons);
+            line.value = toggle->isOn() ? "on" : "off";
+            return tappable(screen_touches::switchToggle(line.index, toggle));
+        }
+        // Any other control a finger uses that draws itself, holding no
+        // views a finger lands on instead: by its identifier, else its place.
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view);
+            control && view->subviews().empty() && touchable && takesTouches(*control) &&
+            !std::dynamic_pointer_cast<UIRefreshControl>(view)) {
+            auto& line = node(depth, "control", control.get());
+            line.identifier = id;
+            if (id.empty()) line.index = ":" + std::to_string(++unnamedButtons);
+            controlStates(line, *control);
+            Tappable tap{"control", id, id, line.index, screen_touches::fingerTap(control), nullptr};
+            tap.view = control;
+            tap.byFinger = true;
+            return tappable(std::move(tap));
+        }
         // A view that takes taps outside rows (a sheet's dimmed backdrop, a
         // picture that opens) reads what it holds on its own line, so its
         // labels print there only. One that holds lists or controls (a form

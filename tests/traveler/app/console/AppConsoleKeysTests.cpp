@@ -1,6 +1,7 @@
 #include "traveler/app/console/AppConsole.h"
 
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/controls/UIControl.h"
 #include "platform/ui/controls/UITextField.h"
 #include "tests/support/CaseTable.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
@@ -96,6 +97,30 @@ TEST_F(AppConsoleTest, AStarRatingTakesAStarItDrawsAndOneThatOnlyShowsIsNotTappe
     EXPECT_EQ(stars->value(), 3);
     EXPECT_EQ(run("tap offer.score 2"), "tap: nothing on screen matches \"offer.score 2\"\n");
     EXPECT_EQ(shown->value(), 3.5);
+}
+
+// A control of no kind the console knows, drawing itself, is printed and
+// tapped by its identifier or its place; one that takes no touches is not.
+TEST_F(AppConsoleTest, AControlThatDrawsItselfIsPrintedAndTappedByItsNameOrPlace) {
+    std::vector<std::string> touched;
+    const auto add = [&](const std::string& id, CGFloat top, bool touches) {
+        auto control = std::make_shared<UIControl>(CGRect{20, top, 40, 40});
+        control->setAccessibilityIdentifier(id);
+        control->setUserInteractionEnabled(touches);
+        (void)control->addTarget([&touched, id](UIControl&) { touched.push_back(id.empty() ? "unnamed" : id); },
+                                 UIControlEvents::touchUpInside);
+        screen->view()->addSubview(control);
+    };
+    add("photo.more", 300, true);
+    add("", 350, true);
+    add("idle", 400, false);
+    const std::string printed = run("screen");
+    EXPECT_NE(printed.find("  control #photo.more\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("  control :1\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("#idle"), std::string::npos) << printed;
+    run("tap photo.more");
+    run("tap :1");
+    EXPECT_EQ(touched, (std::vector<std::string>{"photo.more", "unnamed"}));
 }
 
 namespace {
