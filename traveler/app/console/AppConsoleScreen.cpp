@@ -365,7 +365,7 @@ void AppConsole::tap(const std::string& typed) {
     const std::size_t reported = feedback_.reportedCount();
     const std::size_t posted = ScreenFeedback::eventsPosted();
     const auto queued = ScreenFeedback::queuedToasts();
-    const bool requestsRested = networkHasSettled();
+    const bool requestsRested = !apiRequestsUnderWay();
     if (!(place ? target.tapPlace(*place) : target.tap())) {
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
         settle();
@@ -386,7 +386,7 @@ void AppConsole::tap(const std::string& typed) {
         toasted)
         return;
     // A request the tap sent, still unanswered, is its reaction to come.
-    if (!networkHasSettled()) {
+    if (apiRequestsUnderWay()) {
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" "
              << (requestsRested ? "sent a request, still under way" : "changed nothing yet; requests are under way")
              << "\n";
