@@ -318,9 +318,10 @@ void AppConsole::tap(const std::string& typed) {
     if (const auto blank = argument.find_last_of(' '); matches.empty() && blank != std::string::npos) {
         const std::string number = argument.substr(blank + 1);
         const auto [name, nameQuoted] = unquoted(trimmed(argument.substr(0, blank)));
-        auto placed = number.size() <= 3 && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })
-                          ? reached(name, nameQuoted)
-                          : std::vector<const Tappable*>();
+        const bool digits = number.size() <= 3 && std::all_of(number.begin(), number.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        auto placed = digits ? reached(name, nameQuoted) : std::vector<const Tappable*>();
         std::erase_if(placed, [](const Tappable* t) { return t->places == 0; });
         if (!placed.empty()) {
             matches = std::move(placed);
