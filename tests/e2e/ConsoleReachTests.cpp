@@ -82,7 +82,20 @@
 namespace {
 
 using console_reach::ReachCase;
-using console_reach::reachCases;
+
+// The walkthrough's runs, and the runs of controls no title names: the
+// reviewer's score sheet, its stars set and saved into the review form.
+const std::vector<ReachCase>& reachCases() {
+    static const std::vector<ReachCase> cases = [] {
+        auto all = console_reach::reachCases();
+        all.push_back({"ReviewerScore", false,
+                       {"open koz://signin", "tap login.email", "type loginEmail.email reviewer@example.com",
+                        "type loginEmail.password review22", "tap loginEmail.login", "tap scorePopup.stars 4",
+                        "tap scorePopup.save"}});
+        return all;
+    }();
+    return cases;
+}
 
 // Shown as the console reads it: neither hidden nor faded below the hit
 // test's alpha, nor clipped away by an ancestor that clips, nor wholly

@@ -6,7 +6,10 @@
 # background, and the application goes to the background and back in the
 # platform's order; the in-app web view opens on a booking page of the web
 # host (its token shown only by length) and closes. The fixture API answers
-# unknown paths with a 404 the application can show.
+# unknown paths with a 404 the application can show. Then the keyboard's
+# return key and a star rating, which no title names: the reviewer logs in
+# by the keys, scores its trip on the home's score sheet and writes the
+# review, which keeps the sheet away; the hotel search by its search key.
 #   console_commands.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 app="$1"
@@ -100,4 +103,42 @@ printf '%s\n' 'open koz://offers/131' screen scroll screen scroll screen quit |
 awk '/^> screen$/ { n++ } n && /row 2.1 "사용방법 ・ 포함\/불포함 사항"/ { row[n] = 1 }
      n && row[n] && /#offerDetail.purchase$/ { clear = 1 } END { exit !clear }' "$work/offer" ||
   { echo "the row behind the main button is never clear of it"; exit 1; }
+# The keyboard's keys and the controls no title names. The reviewer logs in
+# by the keys: a line break in the address is its "next" key, on to the
+# password, whose key is "go". The home's score sheet prints its stars; the
+# fourth star chosen and saved opens the review form with that score, and
+# once the review is written the next launch raises the sheet no more, while
+# a sheet only closed comes back at the next launch, its trip still
+# unreviewed. The hotel search's search key asks at once and then takes the
+# first hit; a line break typed into its field is that key, never text.
+mkdir -p "$work/reviewer" "$work/closer"
+KOZ_HOME="$work/closer" "$app" --api-host "$KOZ_API_HOST" --skip-tutorial 'open koz://signin' 'tap login.email' \
+  'type loginEmail.email reviewer@example.com' 'type loginEmail.password review22' 'press go' 'tap scorePopup.close' \
+  quit >"$work/closed" 2>&1
+KOZ_HOME="$work/closer" "$app" --api-host "$KOZ_API_HOST" --skip-tutorial quit >"$work/reopened" 2>&1
+expect 'presented KOZRegistScorePopupViewController' "$work/closed"
+expect 'presented KOZRegistScorePopupViewController' "$work/reopened"
+KOZ_HOME="$work/reviewer" "$app" --api-host "$KOZ_API_HOST" --skip-tutorial 'open koz://signin' 'tap login.email' \
+  $'type loginEmail.email reviewer@example.com\nreview22' 'press next' 'press go' screen 'tap scorePopup.stars' \
+  'tap scorePopup.stars 4' screen 'tap scorePopup.save' screen 'tap 친절해요' 'tap 다음' \
+  'type review.text 야경이 정말 멋졌어요' scroll 'tap 등록' quit >"$work/out" 2>&1
+cat "$work/out"
+expect 'press: the keyboard of field "loginEmail.password" names its return key "go", not "next"'
+expect 'tap: stars "scorePopup.stars" takes the place a finger chooses: tap scorePopup.stars 1 to 5'
+shows 1 '  stars #scorePopup.stars 0 of 5'
+shows 2 '  stars #scorePopup.stars 4 of 5'
+shows 2 '  label "좋았어요"'
+shows 3 'KOZRegistReviewViewController "후기등록 1/2"'
+shows 3 '  row 1.0 "좋았어요"'
+expect 'toast "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"'
+KOZ_HOME="$work/reviewer" "$app" --api-host "$KOZ_API_HOST" --skip-tutorial \
+  'open koz://accommodations/hotel' 'tap accommodation.destination' 'type hotelSearch.query 도쿄' 'press search' \
+  screen 'press search' screen 'tap accommodation.destination' 'clear hotelSearch.query' \
+  $'type hotelSearch.query 오\n사카' screen quit >"$work/out" 2>&1
+cat "$work/out"
+refuse 'KOZRegistScorePopupViewController'
+shows 1 '  row 0.0 "도쿄 · 일본 도쿄도"'
+shows 2 '  button "도쿄" #accommodation.destination'
+shows 3 '  field "오사카" #hotelSearch.query (editing)'
+refuse 'type:'
 echo "end-to-end: ok"

@@ -43,6 +43,9 @@ expect 'row 0.0/0.2 "여행제목 · 오사카 도톤보리 야경 워킹 투어
 expect '    header "여행 비용"' "$receipt"
 expect 'row 0.0/1.0 "여행금액 · ₩ 70,000"' "$receipt"
 expect 'row 0.0/1.3 "결제금액 · ₩ 58,000"' "$receipt"
+# The total stands in bold red among the receipt's lines, none of which a
+# finger chooses: emphasis, not a chosen row.
+if grep -qF '(selected)' <<<"$receipt"; then echo "a line of the receipt reads as chosen"; exit 1; fi
 expect 'row 0.0/1.4 "결제일 · 2026년 11월 27일, 금요일"' "$receipt"
 expect 'row 0.0/1.6 "포함 사항 · 가이드 안내, 다코야키 시식"' "$receipt"
 expect 'row 0.0/1.7 "불포함 사항 · 개인 경비, 교통비"' "$receipt"

@@ -38,8 +38,15 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          "texts whole, where a finger reaches it (else it says what lies over it), e.g. tap 위시리스트, tap 2.0, "
          "tap item 0.3, tap \"쿠폰 등록하기\"",
          [](AppConsole& c, const std::string& a) { c.tap(a); }},
-        {"type", "<name> <text>", "type into a field or text view, one character at a time",
+        {"tap", "<name> <n>", "tap the nth place of a control a finger sets where it lands, e.g. tap scorePopup.stars 4",
+         [](AppConsole& c, const std::string& a) { c.tap(a); }},
+        {"type", "<name> <text>",
+         "type into a field or text view, one character at a time; a line break in a one-line field is its return key",
          [](AppConsole& c, const std::string& a) { c.type(a); }},
+        {"press", "<key>",
+         "press the return key of the field in focus by the name its keyboard gives it, e.g. press search, press next "
+         "(press return whatever its name)",
+         [](AppConsole& c, const std::string& a) { c.press(a); }},
         {"clear", "<name>", "hold the delete key in a field or text view until its text is gone",
          [](AppConsole& c, const std::string& a) { c.clear(a); }},
         {"scroll", "[down|up]", "drag the list on screen by about a screen",
@@ -116,6 +123,7 @@ constexpr const char* kPrintoutNotes[] = {
     "button \"x\" 3.0:2         a control that reads as another, or names nothing, by its row's index and place",
     "button #a.b 3.0:2        one of several controls a text or identifier names: by its index; tap a.b lists them",
     "strip: 3 of 7 cards …    a strip of cards holds more than it shows: the scroll that reaches the rest",
+    "stars #a.b 3 of 5        a star rating: the stars it fills; tap a.b 4 sets four",
     "(checked) (selected)     a row's check mark, a chosen row or item; [img: ic_radio_selected] its picture",
     "(tinted) (dot)           a row's background set apart (unread), a small mark beside its text (new)",
     "(placeholder \"…\")       an empty field's or text view's placeholder; type and clear name it by it",
@@ -124,6 +132,7 @@ constexpr const char* kPrintoutNotes[] = {
     "opened outside: tel://…  the tap handed the address to the phone (a call, a mail, a page, another app)",
     "shared to kakao: \"…\" …   what went to KakaoTalk (its title and link) or to Facebook (its hashtag and link)",
     "did not react            nothing changed on screen or appeared over it, nothing went out, no event was posted",
+    "sent a request, still …  the tap's request is not answered yet: what it does shows once it is",
 };
 
 }  // namespace

@@ -83,6 +83,11 @@ private:
     // wrong and none. The input is one of `candidates`.
     const Tappable* focusInput(std::vector<Tappable>& candidates, const std::string& command,
                                const std::string& name);
+    // The field or text view in focus on the screen on top, one of
+    // `candidates` (made anew); none while no input has focus.
+    static const Tappable* focusedInput(std::vector<Tappable>& candidates);
+    // The keyboard's return key, by the name the input in focus gives it.
+    void press(const std::string& argument);
     void scroll(const std::string& argument);
     // Swipes the screen's pager by a page, as a finger flicks it (else the
     // one strip of cards outside rows) and prints where it rests.

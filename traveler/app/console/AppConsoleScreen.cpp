@@ -26,10 +26,12 @@
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/app/routes/KOZNavigator.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 using namespace console_input;
@@ -293,21 +295,38 @@ void AppConsole::tap(const std::string& typed) {
                                                           : ScreenWalk::tappables(ScreenWalk::topScreen());
     for (auto& overlay : feedback_.tappables()) candidates.push_back(std::move(overlay));
 
-    std::vector<const Tappable*> matches;
-    std::string kind;
-    std::string index = argument;
-    for (const char* prefix : {"row ", "item "}) {
-        if (!quoted && argument.starts_with(prefix)) {
-            kind = trimmed(std::string(prefix));
-            index = trimmed(argument.substr(kind.size()));
+    // What a name reaches: its index as printed, else its text or identifier.
+    const auto reached = [&](const std::string& name, bool asText) {
+        std::vector<const Tappable*> found;
+        std::string kind;
+        std::string index = name;
+        for (const char* prefix : {"row ", "item "}) {
+            if (!asText && name.starts_with(prefix)) {
+                kind = trimmed(std::string(prefix));
+                index = trimmed(name.substr(kind.size()));
+            }
         }
-    }
-    if (!quoted && isPrintedIndex(index)) {
-        for (const auto& candidate : candidates) {
-            if (candidate.index == index && (kind.empty() || candidate.kind == kind)) matches.push_back(&candidate);
+        if (asText || !isPrintedIndex(index)) return matching(candidates, name);
+        for (const auto& candidate : candidates)
+            if (candidate.index == index && (kind.empty() || candidate.kind == kind)) found.push_back(&candidate);
+        return found;
+    };
+    std::vector<const Tappable*> matches = reached(argument, quoted);
+    // A control a finger chooses a place on takes the place after its name
+    // (`tap scorePopup.stars 4`), when nothing is named so whole.
+    std::optional<int> place;
+    if (const auto blank = argument.find_last_of(' '); matches.empty() && blank != std::string::npos) {
+        const std::string number = argument.substr(blank + 1);
+        const auto [name, nameQuoted] = unquoted(trimmed(argument.substr(0, blank)));
+        const bool digits = number.size() <= 3 && std::all_of(number.begin(), number.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        auto placed = digits ? reached(name, nameQuoted) : std::vector<const Tappable*>();
+        std::erase_if(placed, [](const Tappable* t) { return t->places == 0; });
+        if (!placed.empty()) {
+            matches = std::move(placed);
+            place = std::stoi(number);
         }
-    } else {
-        matches = matching(candidates, argument);
     }
     if (matches.empty()) {
         out_ << "tap: nothing on screen matches \"" << echoed(argument) << "\"\n";
@@ -335,12 +354,20 @@ void AppConsole::tap(const std::string& typed) {
         return;
     }
     const Tappable& target = *matches.front();
+    if (target.places > 0 && (!place || *place < 1 || *place > target.places)) {
+        const std::string name = place ? argument.substr(0, argument.find_last_of(' ')) : argument;
+        out_ << "tap: " << target.kind << " \"" << echoed(name) << "\" "
+             << (place ? "has no place " + std::to_string(*place) : std::string("takes the place a finger chooses"))
+             << ": tap " << echoed(name) << " 1 to " << target.places << "\n";
+        return;
+    }
     if (outOfReach(target, "tap", argument)) return;
     const OpenedState before;
     const std::size_t reported = feedback_.reportedCount();
     const std::size_t posted = ScreenFeedback::eventsPosted();
     const auto queued = ScreenFeedback::queuedToasts();
-    if (!target.tap()) {
+    const bool requestsRested = !apiRequestsUnderWay();
+    if (!(place ? target.tapPlace(*place) : target.tap())) {
         out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
         settle();
         return;
@@ -356,9 +383,17 @@ void AppConsole::tap(const std::string& typed) {
     const bool toasted = std::any_of(waiting.begin(), waiting.end(), [&](const auto& toast) {
         return std::find(queued.begin(), queued.end(), toast) == queued.end();
     });
-    if (OpenedState() == before && feedback_.reportedCount() == reported && ScreenFeedback::eventsPosted() == posted &&
-        !toasted)
-        out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
+    if (OpenedState() != before || feedback_.reportedCount() != reported || ScreenFeedback::eventsPosted() != posted ||
+        toasted)
+        return;
+    // A request the tap sent, still unanswered, is its reaction to come.
+    if (apiRequestsUnderWay()) {
+        out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" "
+             << (requestsRested ? "sent a request, still under way" : "changed nothing yet; requests are under way")
+             << "\n";
+        return;
+    }
+    out_ << "tap: " << target.kind << " \"" << echoed(argument) << "\" did not react\n";
 }
 
 void AppConsole::scroll(const std::string& argument) {

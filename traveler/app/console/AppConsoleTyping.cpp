@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/app/console/AppConsoleInput.h"
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenWalk.h"
@@ -10,6 +11,22 @@
 #include <ostream>
 
 using namespace console_input;
+
+namespace {
+
+// A key a keyboard types as a line break.
+bool isLineBreak(std::string_view character) { return character == "\n" || character == "\r" || character == "\r\n"; }
+
+}  // namespace
+
+const Tappable* AppConsole::focusedInput(std::vector<Tappable>& candidates) {
+    candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
+    for (const auto& candidate : candidates) {
+        const auto view = candidate.view.lock();
+        if (candidate.typeCharacter && view && view->isFirstResponder()) return &candidate;
+    }
+    return nullptr;
+}
 
 
 const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
@@ -52,18 +69,35 @@ void AppConsole::type(const std::string& argument) {
     std::vector<Tappable> candidates;
     const Tappable* input = focusInput(candidates, "type", name);
     if (!input) return;
-    const Tappable& target = *input;
+    const Tappable* target = input;
     const auto characters = text::graphemes(typed);
     std::size_t taken = 0;
+    bool focusLost = false;
     for (const auto character : characters) {
-        if (target.typeCharacter(character)) ++taken;
+        // A one-line field's keyboard has no line break: its return key
+        // stands there (the form's next field, its search, its login), and
+        // what follows goes to the input the key leaves in focus.
+        if (target->kind == "field" && isLineBreak(character)) {
+            // Pressed, whatever the delegate answers (a form that moves on
+            // by itself answers no).
+            (void)target->pressReturn();
+            ++taken;
+            RunLoop::main().drain();
+            report();
+            if (!(target = focusedInput(candidates))) {
+                focusLost = true;
+                break;
+            }
+            continue;
+        }
+        if (target->typeCharacter(character)) ++taken;
         // Each key lets the screen react before the next, as a person types.
         RunLoop::main().drain();
         report();
     }
     if (taken < characters.size()) {
-        out_ << "type: " << target.kind << " \"" << echoed(name) << "\" took " << taken << " of " << characters.size()
-             << " characters\n";
+        out_ << "type: " << input->kind << " \"" << echoed(name) << "\" took " << taken << " of " << characters.size()
+             << " characters" << (focusLost ? "; the return key left no field or text view in focus" : "") << "\n";
     }
     settle();
 }
@@ -117,3 +151,30 @@ void AppConsole::clear(const std::string& argument) {
     settle();
 }
 
+
+void AppConsole::press(const std::string& argument) {
+    const std::string key = trimmed(argument);
+    if (key.empty()) {
+        out_ << "press: name the key, e.g. press search (the return key as the keyboard names it, or press return)\n";
+        return;
+    }
+    std::vector<Tappable> candidates;
+    const Tappable* input = focusedInput(candidates);
+    if (!input) {
+        out_ << "press: no field or text view has focus; tap or type into one first\n";
+        return;
+    }
+    const std::string shown = input->returnKey();
+    if (key != "return" && key != shown) {
+        out_ << "press: the keyboard of " << input->kind << " "
+             << ScreenPrinter::quoted(echoed(input->identifier.empty() ? input->label : input->identifier))
+             << " names its return key \"" << shown << "\", not \"" << echoed(key) << "\"\n";
+        return;
+    }
+    // Refused or not, the delegate has heard it: a form that moves on by
+    // itself answers no.
+    (void)input->pressReturn();
+    RunLoop::main().drain();
+    report();
+    settle();
+}

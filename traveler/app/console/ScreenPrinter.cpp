@@ -2,6 +2,7 @@
 
 #include "traveler/app/console/ScreenWalk.h"
 
+#include <cmath>
 #include <sstream>
 
 std::string ScreenPrinter::oneLine(const std::string& text) {
@@ -23,6 +24,12 @@ std::string ScreenPrinter::oneLine(const std::string& text) {
         }
     }
     return line;
+}
+
+std::string ScreenPrinter::number(double value) {
+    std::ostringstream out;
+    out << std::round(value * 100) / 100;
+    return out.str();
 }
 
 std::string ScreenPrinter::quoted(const std::string& text) { return "\"" + oneLine(text) + "\""; }

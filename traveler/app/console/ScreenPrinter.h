@@ -18,6 +18,7 @@ struct ScreenNode;
 //   field (placeholder "홍길동") #refund.name      field "홍" #refund.name (editing)
 //   text view (placeholder "메시지를 입력하세요.") #chat.composer
 //   switch #id on    bar button "편집" (right)    tabs: 홈 | [위시리스트]
+//   stars #id 3 of 5    stars :1 0 of 5    control #id    control :2
 //   strip: 3 of 7 cards shown; scroll left 1.0 or scroll right 1.0 for the rest
 //   background [img: ic_reservation_empty] "메시지 내용이 없습니다. …"    header "확정 전 여행"
 //
@@ -51,4 +52,7 @@ public:
     // is named by this form (`tap 첫째 줄 둘째 줄`), and an answer quoting
     // what was typed, or the echo of a command, takes it too.
     static std::string oneLine(const std::string& text);
+    // A number as a line reads it: a whole one without a decimal point, else
+    // with up to two decimals ("4", "3.5").
+    static std::string number(double value);
 };

@@ -28,6 +28,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 
 #include <algorithm>
@@ -137,6 +138,10 @@ void CellContent::collect(const std::shared_ptr<UIView>& view, bool touchable) {
         switches.push_back(toggle);
         return;
     }
+    if (auto rating = std::dynamic_pointer_cast<StarRatingView>(view); rating && listed) {
+        stars.push_back(rating);
+        return;
+    }
     if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) {
         collections.push_back(collection);
         return;
@@ -194,7 +199,7 @@ std::optional<std::string> CellContent::text() const {
 
 bool CellContent::holdsControls() const {
     return !collections.empty() || !tables.empty() || !buttons.empty() || !fields.empty() || !textViews.empty() ||
-           !switches.empty() || !tapViews.empty();
+           !switches.empty() || !stars.empty() || !tapViews.empty();
 }
 
 bool CellContent::isEmpty() const { return texts.empty() && !image && !holdsControls(); }

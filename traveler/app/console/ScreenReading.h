@@ -9,6 +9,7 @@
 #include <vector>
 
 class MonthCalendarView;
+class StarRatingView;
 class UIButton;
 class UICollectionView;
 class UICollectionViewCell;
@@ -180,6 +181,9 @@ struct CellContent {
     // Named switches inside a row (settings rows), walked with their state
     // beneath it and toggled by name.
     std::vector<std::shared_ptr<UISwitch>> switches;
+    // Star ratings a finger sets, or named, inside a row: walked with the
+    // stars they fill beneath it and tapped on a star.
+    std::vector<std::shared_ptr<StarRatingView>> stars;
     // Named text views inside a row (the review form's texts), walked and
     // typed into beneath it.
     std::vector<std::shared_ptr<UITextView>> textViews;

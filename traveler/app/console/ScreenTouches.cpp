@@ -16,7 +16,9 @@
 #include "platform/ui/lists/UITableViewRowAction.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/app/console/ScreenReading.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace screen_touches {
@@ -30,6 +32,34 @@ std::shared_ptr<UIGestureRecognizer> enabledTap(const UIView& view) {
     }
     return nullptr;
 }
+
+// The name a keyboard shows on a field's return key.
+std::string returnKeyName(UIReturnKeyType type) {
+    switch (type) {
+    case UIReturnKeyType::go: return "go";
+    case UIReturnKeyType::google:
+    case UIReturnKeyType::yahoo:
+    case UIReturnKeyType::search: return "search";
+    case UIReturnKeyType::join: return "join";
+    case UIReturnKeyType::next: return "next";
+    case UIReturnKeyType::route: return "route";
+    case UIReturnKeyType::send: return "send";
+    case UIReturnKeyType::done: return "done";
+    case UIReturnKeyType::emergencyCall: return "emergency call";
+    case UIReturnKeyType::continueType: return "continue";
+    default: return "return";
+    }
+}
+
+// The return key: a one-line field asks its delegate whether to return,
+// while it edits; a text view breaks the line.
+std::string returnKeyOf(const UITextField& field) { return returnKeyName(field.returnKeyType); }
+std::string returnKeyOf(const UITextView&) { return "return"; }
+bool pressReturnOn(UITextField& field) {
+    if (!field.isEditing() && !field.becomeFirstResponder()) return false;
+    return field.simulateReturn();
+}
+bool pressReturnOn(UITextView& view) { return view.simulateTyping("\n"); }
 
 template <class Input>
 Tappable input(const std::string& kind, const std::string& label, const std::string& index,
@@ -59,6 +89,14 @@ Tappable input(const std::string& kind, const std::string& label, const std::str
     tap.text = [weak] {
         auto target = weak.lock();
         return target ? std::string(target->text()) : std::string();
+    };
+    tap.returnKey = [weak] {
+        auto target = weak.lock();
+        return target ? returnKeyOf(*target) : std::string("return");
+    };
+    tap.pressReturn = [weak] {
+        auto target = weak.lock();
+        return target && pressReturnOn(*target);
     };
     tap.view = view;
     tap.byFinger = true;
@@ -198,6 +236,40 @@ Tappable switchToggle(const std::string& index, const std::shared_ptr<UISwitch>&
                      return target && touchView(*target);
                  }, nullptr};
     tap.view = toggle;
+    tap.byFinger = true;
+    return tap;
+}
+
+std::vector<CGPoint> starPath(const StarRatingView& stars, int star) {
+    // Each star's share of the width, as the rating reads a touch.
+    const CGSize size = stars.bounds().size;
+    const CGFloat count = std::max<CGFloat>(1, std::floor(stars.maximumValue()));
+    const CGFloat cell = size.width / count;
+    const auto n = static_cast<CGFloat>(star);
+    const CGPoint middle{cell * (n - 0.5), size.height / 2};
+    if (!stars.allowsHalfStars()) return {middle};
+    if (!stars.accurateHalfStars()) return {middle, {cell * (n - 0.25), middle.y}};
+    return {middle, {n >= count ? size.width : cell * n + cell * 1e-6, middle.y}};
+}
+
+Tappable starRating(const std::string& index, const std::shared_ptr<StarRatingView>& stars) {
+    std::weak_ptr<StarRatingView> weak = stars;
+    const std::string& id = stars->accessibilityIdentifier();
+    Tappable tap{"stars", id, id, index, [weak] {
+                     auto target = weak.lock();
+                     return target && touchView(*target);
+                 }, nullptr};
+    tap.places = static_cast<int>(std::floor(stars->maximumValue()));
+    tap.tapPlace = [weak](int star) {
+        auto target = weak.lock();
+        if (!target) return false;
+        const auto path = starPath(*target, star);
+        const CGPoint down = target->convertToScreen(path.front());
+        // What lies over the star takes the finger instead.
+        if (screen_reading::touchTaker(UIWindow::hitTestScreen(down)) != target) return touchAt(down);
+        return target->simulateTouch(path);
+    };
+    tap.view = stars;
     tap.byFinger = true;
     return tap;
 }

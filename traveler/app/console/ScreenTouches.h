@@ -20,6 +20,7 @@ class UITableView;
 class UITableViewCell;
 class UITextField;
 class UITextView;
+class StarRatingView;
 class UIView;
 struct IndexPath;
 enum class UITableViewCellEditingStyle;
@@ -54,6 +55,17 @@ struct Tappable {
     std::function<std::size_t()> characterCount{};
     std::function<std::int64_t()> textLength{};
     std::function<std::string()> text{};
+    // Text inputs only: the keyboard's return key, by the name the input
+    // gives it ("search", "next", "go", "done", "send", "join", "route",
+    // "continue", or "return"), and pressed once: a field asks its delegate
+    // whether to return (the form's next field, its search, its login); a
+    // text view takes it as a line break, typed. False when refused.
+    std::function<std::string()> returnKey{};
+    std::function<bool()> pressReturn{};
+    // A control a finger chooses a place on (a star rating's stars): how
+    // many places it draws, and a finger on the middle of the nth (from 1).
+    int places = 0;
+    std::function<bool(int)> tapPlace{};
     // The view a finger lands on: the control, the row's or item's cell.
     std::weak_ptr<UIView> view{};
     // Its tap is a finger's on `view`, delivered through the hit test: a
@@ -106,6 +118,8 @@ Tappable tapView(const std::string& kind, const std::string& label, const std::s
 // presses what the hit test finds there.
 Tappable textOver(const std::string& text, const std::shared_ptr<UIView>& label);
 Tappable switchToggle(const std::string& index, const std::shared_ptr<UISwitch>& toggle);
+// A star rating a finger sets: tapped on the star it chooses.
+Tappable starRating(const std::string& index, const std::shared_ptr<StarRatingView>& stars);
 // A field or text view: focused by a tap, typed into and deleted from as
 // the keyboard does.
 Tappable textInput(const std::string& kind, const std::string& label, const std::string& index,
@@ -117,6 +131,13 @@ Tappable textInput(const std::string& kind, const std::string& label, const std:
 Tappable tableRow(const std::string& label, const std::string& index, const std::shared_ptr<UITableView>& table,
                   const std::shared_ptr<UITableViewCell>& cell, const IndexPath& path);
 Tappable collectionItem(const std::string& label, const std::string& index, const std::shared_ptr<UIView>& cell);
+
+// How a finger fills a star rating's nth star (from 1) whole, in the
+// rating's coordinates: down on the star's middle, and where the rating
+// reads whole stars only, up there too; one that reads halves lifts where it
+// reads the star full (its last quarter), one that reads any fraction at
+// the star's right end (the last star's past its edge, as a finger slides).
+std::vector<CGPoint> starPath(const StarRatingView& stars, int star);
 
 // The delete key pressed once in a field, as the keyboard presses it.
 bool pressDelete(UITextField& field);

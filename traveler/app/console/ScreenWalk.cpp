@@ -12,6 +12,7 @@
 #include "platform/ui/controllers/UITabBarItem.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UIProgressView.h"
+#include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/controls/UITextView.h"
@@ -32,8 +33,7 @@
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ReusableView.h"
-#include "traveler/ui/gallery/GalleryViewController.h"
-#include "traveler/ui/gallery/ImageViewController.h"
+#include "traveler/ui/kit/rating/StarRatingView.h"
 #include "traveler/ui/tab_paging/lintra/buttons/LintraButtonBar.h"
 
 #include <algorithm>
@@ -221,8 +221,36 @@ struct Walker {
             node(depth, "progress", bar.get()).value = std::to_string(static_cast<int>(bar->progress() * 100 + 0.5f)) + "%";
             return;
         }
+        if (auto stars = std::dynamic_pointer_cast<StarRatingView>(view)) {
+            // A rating only shown (a score beside its number) reads nothing of its own.
+            const bool usable = touchable && takesTouches(*stars);
+            if (usable || !id.empty())
+                starRating(stars, id.empty() ? ":" + std::to_string(++unnamedButtons) : "", depth, usable);
+            return;
+        }
         if (auto field = std::dynamic_pointer_cast<UITextField>(view)) return textField(field, "", depth, true);
         if (auto textView = std::dynamic_pointer_cast<UITextView>(view)) return textArea(textView, "", depth);
+        if (auto toggle = std::dynamic_pointer_cast<UISwitch>(view); toggle && touchable && takesTouches(*toggle)) {
+            auto& line = node(depth, "switch", toggle.get());
+            line.identifier = id;
+            if (id.empty()) line.index = ":" + std::to_string(++unnamedButtons);
+            line.value = toggle->isOn() ? "on" : "off";
+            return tappable(screen_touches::switchToggle(line.index, toggle));
+        }
+        // Any other control a finger uses that draws itself, holding no
+        // views a finger lands on instead: by its identifier, else its place.
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view);
+            control && view->subviews().empty() && touchable && takesTouches(*control) &&
+            !std::dynamic_pointer_cast<UIRefreshControl>(view)) {
+            auto& line = node(depth, "control", control.get());
+            line.identifier = id;
+            if (id.empty()) line.index = ":" + std::to_string(++unnamedButtons);
+            controlStates(line, *control);
+            Tappable tap{"control", id, id, line.index, screen_touches::fingerTap(control), nullptr};
+            tap.view = control;
+            tap.byFinger = true;
+            return tappable(std::move(tap));
+        }
         // A view that takes taps outside rows (a sheet's dimmed backdrop, a
         // picture that opens) reads what it holds on its own line, so its
         // labels print there only. One that holds lists or controls (a form
@@ -296,6 +324,10 @@ struct Walker {
             if (!toggle->isEnabled()) line.states.push_back("disabled");
             tappable(screen_touches::switchToggle(index, toggle));
         }
+        for (const auto& stars : content.stars) {
+            ++place;
+            starRating(stars, indexFor(stars->accessibilityIdentifier()), depth, takesTouches(*stars));
+        }
         for (const auto& field : content.fields) {
             ++place;
             const std::string shown = field->text().empty() ? field->placeholder().value_or("") : fieldText(*field);
@@ -327,6 +359,17 @@ struct Walker {
         line.identifier = view->accessibilityIdentifier();
         line.index = index;
         tappable(screen_touches::tapView(kind, label.empty() ? line.identifier : label, index, view));
+    }
+
+    // A star rating: the stars it fills of all it draws ("3 of 5", a part
+    // of one as a decimal), tapped on the star a finger chooses.
+    void starRating(const std::shared_ptr<StarRatingView>& stars, const std::string& index, int depth, bool usable) {
+        auto& line = node(depth, "stars", stars.get());
+        line.identifier = stars->accessibilityIdentifier();
+        line.index = index;
+        line.value = ScreenPrinter::number(stars->value()) + " of " + ScreenPrinter::number(std::floor(stars->maximumValue()));
+        if (!stars->isEnabled()) line.states.push_back("disabled");
+        if (usable) tappable(screen_touches::starRating(index, stars));
     }
 
     // A field: its text, else its placeholder; typed into when editable.
@@ -433,6 +476,15 @@ struct Walker {
         return views;
     }
 
+    // Whether a finger chooses among a table's rows: it and every table
+    // holding it allow a choice.
+    static bool choosesRows(const UITableView& table) {
+        if (!table.allowsSelection) return false;
+        for (auto holder = table.superview(); holder; holder = holder->superview())
+            if (auto outer = std::dynamic_pointer_cast<UITableView>(holder); outer && !outer->allowsSelection) return false;
+        return true;
+    }
+
     // The rows of one section of a table.
     void tableRows(const std::shared_ptr<UITableView>& table, int depth, const std::string& prefix, int section) {
         std::vector<std::pair<IndexPath, std::shared_ptr<UITableViewCell>>> rows;
@@ -441,7 +493,10 @@ struct Walker {
         }
         std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::erase_if(rows, [&](const auto& row) { return !isShown(*row.second) || !showsClear(*table, *row.second); });
-        const auto chosen = drawnChosen(cellViews(rows), 2);
+        // Rows no finger chooses among (a receipt's lines, in a list that
+        // allows no choice) hold no chosen row, however one is drawn: a
+        // total in bold red is emphasis.
+        const auto chosen = choosesRows(*table) ? drawnChosen(cellViews(rows), 2) : std::nullopt;
         for (std::size_t at = 0; at < rows.size(); ++at) {
             const auto& [path, cell] = rows[at];
             CellContent content;
@@ -724,62 +779,6 @@ std::vector<ScreenNode> ScreenWalk::cards(const std::shared_ptr<UIViewController
     ScreenWalkResult result;
     if (strip) Walker{&result, 0, screen ? twinTexts(screen) : std::vector<std::string>{}}.innerList(strip, 1, prefix);
     return result.nodes;
-}
-
-ScreenWalk::SidewaysRange ScreenWalk::sidewaysRange(const UIScrollView& list) {
-    const auto inset = list.contentInset();
-    const CGFloat lowest = -inset.left;
-    return {lowest, std::max(lowest, list.contentSize().width + inset.right - list.bounds().size.width)};
-}
-
-ScreenWalk::Page ScreenWalk::page(UIScrollView& pager) {
-    const CGFloat width = pager.bounds().size.width;
-    const int page = width > 0 ? static_cast<int>(std::lround(pager.contentOffset().x / width)) : 0;
-    Page shown;
-    if (auto* calendar = dynamic_cast<MonthCalendarView*>(&pager)) shown.month = monthTitle(*calendar, page);
-    shown.page = page + 1;
-    shown.pages = std::max(width > 0 ? static_cast<int>(std::ceil(pager.contentSize().width / width)) : 1, 1);
-    // An endless pager lays copies beside its pages: it reads the page of
-    // its own that it shows, as its counter does, never a copy's place.
-    if (const auto endless = endlessPage(pager)) std::tie(shown.page, shown.pages) = *endless;
-    return shown;
-}
-
-std::optional<ScreenNode> ScreenWalk::photoNode(const std::shared_ptr<UIViewController>& screen) {
-    auto gallery = std::dynamic_pointer_cast<GalleryViewController>(screen);
-    if (!gallery || gallery->viewControllers().empty()) return std::nullopt;
-    auto page = std::dynamic_pointer_cast<ImageViewController>(gallery->viewControllers().front());
-    if (!page) return std::nullopt;
-    ScreenNode photo;
-    photo.kind = "photo";
-    photo.value = std::to_string(page->index + 1) + " of " + std::to_string(gallery->imageCount());
-    return photo;
-}
-
-bool ScreenWalk::isStrip(const UICollectionView& collection) {
-    if (dynamic_cast<const MonthCalendarView*>(&collection) || !collection.isScrollEnabled) return false;
-    const auto flow = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collection.collectionViewLayout());
-    return flow ? flow->scrollDirection == UICollectionViewScrollDirection::horizontal
-                : collection.contentSize().width > collection.bounds().size.width;
-}
-
-std::shared_ptr<UICollectionView> ScreenWalk::stripIn(const std::shared_ptr<UIView>& cell) {
-    if (!cell || !isShown(*cell)) return nullptr;
-    CellContent content;
-    for (const auto& child : cell->subviews()) content.collect(child);
-    for (const auto& collection : content.collections)
-        if (isStrip(*collection)) return collection;
-    return nullptr;
-}
-
-std::shared_ptr<UICollectionView> ScreenWalk::stripOutsideRows(const std::shared_ptr<UIView>& view) {
-    if (!view || !isShown(*view) || !isOnScreen(*view)) return nullptr;
-    if (auto collection = std::dynamic_pointer_cast<UICollectionView>(view)) return isStrip(*collection) ? collection : nullptr;
-    // The strips inside a list's rows are swiped by their row.
-    if (std::dynamic_pointer_cast<UITableView>(view)) return nullptr;
-    for (const auto& child : view->subviews())
-        if (auto found = stripOutsideRows(child)) return found;
-    return nullptr;
 }
 
 std::shared_ptr<UIView> ScreenWalk::shownView(const std::shared_ptr<UIViewController>& screen) {

@@ -20,7 +20,9 @@ class UIViewController;
 struct ScreenNode {
     // "screen", "message", "button", "bar button", "tabs", "label", "view",
     // "field", "text view", "switch", "row", "item", "month", "web",
-    // "progress", "strip", "photo" (a gallery's, its place in `value`);
+    // "progress", "strip", "photo" (a gallery's, its place in `value`),
+    // "stars" (a star rating, the stars it fills in `value`), "control" (any
+    // other control that draws itself);
     // "background", "header", "footer" for what a list shows beside its rows.
     std::string kind;
     int depth = 0;
@@ -39,7 +41,7 @@ struct ScreenNode {
     // The printed index that reaches it alone, if any.
     std::string index;
     // A screen's class, a switch's "on" or "off", a progress bar's percent,
-    // a gallery photo's place ("2 of 3").
+    // a gallery photo's place ("2 of 3"), a star rating's stars ("4 of 5").
     std::string value;
     // What the screen shows of it by mark, colour or picture, in printed
     // order: "checked", "selected", "tinted", "dot", "disabled", "editing",

@@ -268,3 +268,8 @@ bool networkHasSettled() {
     auto session = apiSession();
     return !session || sessionHasSettled(*session);
 }
+
+bool apiRequestsUnderWay() {
+    auto session = apiSession();
+    return session && session->hasTasksUnderWay();
+}

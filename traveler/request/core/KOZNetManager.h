@@ -207,3 +207,7 @@ void settleNetwork(double maxSeconds = 3.0, const std::function<void()>& onTurn 
 // through the API session has been answered and its completion has run, and
 // nothing is left on the main queue. True while no session exists.
 bool networkHasSettled();
+// Whether a request sent through the API session is still unanswered (its
+// transfer not ended); false while no session exists. For the console, which
+// tells a tap waiting on its answer from one that did nothing.
+bool apiRequestsUnderWay();

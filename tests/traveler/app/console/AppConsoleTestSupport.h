@@ -6,11 +6,16 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/ApiTestEnvironment.h"
 #include "tests/traveler/app/AppDelegateTestSupport.h"
 #include "traveler/app/console/AppConsole.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,16 @@ struct Heard {
     int count = 0;
     void operator()() { label->setText("heard " + std::to_string(++count)); }
 };
+
+// Holds every answer to a path ending in `suffix` until `released` is set
+// (five seconds at most), as an API that does not answer yet.
+inline void holdAnswers(const std::string& suffix, const std::shared_ptr<std::atomic<bool>>& released) {
+    apiServer().setResponder([suffix, released](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (!request.path.ends_with(suffix)) return std::nullopt;
+        for (int i = 0; i < 1000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ApiTestServer::Reply{};
+    });
+}
 
 }  // namespace app_console_test
 

@@ -465,11 +465,7 @@ INSTANTIATE_CASES(Cases, AppConsoleSettleTest, kSettleCases,
 // line names what is still under way, and the next command runs.
 TEST_F(AppConsoleTest, AnAnswerThatDoesNotComeHoldsTheConsoleForItsBoundAndIsNamed) {
     auto released = std::make_shared<std::atomic<bool>>(false);
-    apiServer().setResponder([released](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-        if (!request.path.ends_with("/late")) return std::nullopt;
-        for (int i = 0; i < 1000 && !*released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return ApiTestServer::Reply{};
-    });
+    app_console_test::holdAnswers("/late", released);
     bool answered = false;
     auto button = std::make_shared<UIButton>(CGRect{0, 120, 100, 30});
     button->setTitle(std::string("저장"), UIControlState::normal);

@@ -66,6 +66,8 @@ struct ChosenCase {
     // background (which the platform shows behind a selected cell) or not.
     bool photos = false;
     bool selectedBackground = false;
+    // Whether the list lets a finger choose its rows.
+    bool choosable = true;
 };
 
 const ChosenCase kChosenCases[] = {
@@ -81,6 +83,9 @@ const ChosenCase kChosenCases[] = {
     {"TheWeakerLookAloneIsNoChoice", false, 3, 1, kPlain, look(kDark, kDark), 1, -1, ""},
     // The price table's heading, bolder than its one price row below it.
     {"AHeadingAboveItsOneRowIsNoChoice", true, 2, 2, look(kDark, kDark, UIFont::Weight::semibold), look(kDark, kDark), 0, -1, ""},
+    // A receipt's total in bold red, in a list that allows no choice.
+    {"ARowDrawnApartInAListThatAllowsNoChoiceIsNoChoice", true, 4, 2, look(kRed, kRed, UIFont::Weight::bold),
+     look(kFaint, kDark), 2, -1, "", false, false, false},
     {"ARowTintedBehindTheSameTextsIsNoChoice", true, 2, 1, look(kDark, kDark, UIFont::Weight::regular, UIColor(0.9, 0.95, 1, 1)),
      look(kDark, kDark), 0, -1, ""},
     {"OneColouredTextOfACellIsNoChoice", false, 3, 2, look(kDark, kRed), look(kDark, kDark), 1, -1, ""},
@@ -149,6 +154,7 @@ CASE_TEST(ScreenWalkChosenTest, ACellDrawnAsTheChosenOnePrintsSelected) {
     cells->row = &c;
     if (c.tableRows) {
         auto table = showRows(cells);
+        table->allowsSelection = c.choosable;
         if (c.flagged >= 0) table->selectRow(IndexPath(c.flagged, 0), false, UITableViewScrollPosition::none);
     } else {
         auto layout = std::make_shared<UICollectionViewFlowLayout>();
