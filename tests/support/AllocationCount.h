@@ -11,7 +11,9 @@
 // server's) are not counted.
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <string>
 
 namespace koz_test {
 
@@ -31,6 +33,21 @@ public:
 private:
     std::size_t bytes_ = 0;
 };
+
+// What 200 keys allocate, each pressed by `press` (which lets the screen
+// react), typed onto a text of `syllables` × "가" that `fill` sets, after 20
+// keys that let the screen take up the new text: a typing test compares a
+// long text's figure with a short one's.
+inline std::size_t bytesOfKeysOnto(std::size_t syllables, const std::function<void(const std::string&)>& fill,
+                                   const std::function<void()>& press) {
+    std::string text;
+    for (std::size_t i = 0; i < syllables; ++i) text += "가";
+    fill(text);
+    for (int key = 0; key < 20; ++key) press();
+    AllocationCount count;
+    for (int key = 0; key < 200; ++key) press();
+    return count.bytes();
+}
 
 inline void* countedAllocation(std::size_t size) noexcept {
     if (allocationCounter) *allocationCounter += size;

@@ -183,18 +183,16 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
 TEST_F(ChatSendingTest, AKeyTypedOntoALongTextCostsWhatItDoesOnAShortOne) {
     open();
     auto typedOnto = [&](std::size_t syllables) {
-        type("가");
-        std::string text;
-        for (std::size_t i = 0; i < syllables; ++i) text += "가";
-        composer->setText(text);
-        for (int key = 0; key < 20; ++key) type("나");
-        RunLoop::main().drain();
-        koz_test::AllocationCount count;
-        for (int key = 0; key < 200; ++key) {
-            type("다");
-            RunLoop::main().drain();
-        }
-        return count.bytes();
+        return koz_test::bytesOfKeysOnto(
+            syllables,
+            [&](const std::string& text) {
+                type("가");
+                composer->setText(text);
+            },
+            [&] {
+                type("다");
+                RunLoop::main().drain();
+            });
     };
     const std::size_t onShort = typedOnto(4000);
     const std::size_t onLong = typedOnto(40000);

@@ -660,17 +660,12 @@ TEST_F(RegistReviewTest, AKeyTypedOntoALongTextCostsWhatItDoesOnAShortOne) {
         return model ? model->text.value_or("?") : std::string("no row");
     };
     auto typedOnto = [&](std::size_t syllables) {
-        std::string text;
-        for (std::size_t i = 0; i < syllables; ++i) text += "가";
-        input->setText(text);
-        for (int key = 0; key < 20; ++key) input->simulateTyping("나");
-        RunLoop::main().drain();
-        koz_test::AllocationCount count;
-        for (int key = 0; key < 200; ++key) {
-            input->simulateTyping("다");
-            RunLoop::main().drain();
-        }
-        return count.bytes();
+        return koz_test::bytesOfKeysOnto(
+            syllables, [&](const std::string& text) { input->setText(text); },
+            [&] {
+                input->simulateTyping("다");
+                RunLoop::main().drain();
+            });
     };
     const std::size_t onShort = typedOnto(4000);
     const std::size_t onLong = typedOnto(40000);
