@@ -344,7 +344,8 @@ void KOZRegistReviewViewModel::keepTyped(UITextView& view, TypedCopy& copy, std:
         text = view.text();
         if (shown) *shown = text;
     }
-    copy.view = std::dynamic_pointer_cast<UITextView>(view.shared_from_this());
+    // A view no shared pointer holds keeps no copy in step: its next key reads the whole text.
+    copy.view = std::dynamic_pointer_cast<UITextView>(view.weak_from_this().lock());
     copy.edits = storage.editCount();
     copy.bytes = text.size();
 }
