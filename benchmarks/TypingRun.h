@@ -78,14 +78,16 @@ inline bool withInput(const char* fixtureAPI, const TypingScene& scene,
 }
 
 // The CPU time of key blocks: `key(n)` presses the n-th key (from 1); the
-// first and the last block of `count` keys, in ms.
-inline bool timeKeys(long count, const std::function<bool(long)>& key, double& first, double& last) {
+// block ending at key `anchorEnd` (the first block unless told) and the last
+// block of `count` keys, in ms.
+inline bool timeKeys(long count, const std::function<bool(long)>& key, double& first, double& last,
+                     long anchorEnd = kTypingBlock) {
     double blockStart = cpuMilliseconds();
     for (long pressed = 1; pressed <= count; ++pressed) {
         if (!key(pressed)) return false;
         if (pressed % kTypingBlock) continue;
         const double now = cpuMilliseconds();
-        if (pressed == kTypingBlock) first = now - blockStart;
+        if (pressed == anchorEnd) first = now - blockStart;
         last = now - blockStart;
         blockStart = now;
     }
@@ -93,18 +95,31 @@ inline bool timeKeys(long count, const std::function<bool(long)>& key, double& f
 }
 
 // Types `count` keys into the scene's input, the characters of `keys` over
-// and over; the CPU time of the first and of the last block of keys, in ms.
-// False when the input could not be reached or refused a key.
+// and over; the CPU time of the block of keys ending at `anchorEnd` (the
+// first unless told) and of the last block, in ms. False when the input
+// could not be reached or refused a key.
 inline bool typeInto(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
-                     long count, double& first, double& last) {
+                     long count, double& first, double& last, long anchorEnd = kTypingBlock) {
     return withInput(fixtureAPI, scene, [&](const Tappable& input, AppConsole& console) {
         return timeKeys(count, [&](long typed) {
             if (!input.typeCharacter(keys[static_cast<std::size_t>(typed - 1) % keys.size()])) return false;
             RunLoop::main().drain();
             console.report();
             return true;
-        }, first, last);
+        }, first, last, anchorEnd);
     });
+}
+
+// `--once-long` of a typing program: one typing of `count` keys, "anchor
+// last" ms: the 1,000 keys that end the text at `anchorEnd` characters and
+// the last 1,000, so a long text's keys are read beside a short one's.
+inline int typeLongOnce(const char* fixtureAPI, const TypingScene& scene, const std::vector<std::string>& keys,
+                        long count, long anchorEnd) {
+    double anchor = 0, last = 0;
+    if (anchorEnd < kTypingBlock || anchorEnd % kTypingBlock || count < anchorEnd || keys.empty()) return 1;
+    if (!typeInto(fixtureAPI, scene, keys, count, anchor, last, anchorEnd)) return 1;
+    std::printf("%.3f %.3f\n", anchor, last);
+    return 0;
 }
 
 // Types `count` keys as typeInto does, then deletes them one by one as the
@@ -135,18 +150,21 @@ inline int typeOnce(const char* fixtureAPI, const TypingScene& scene, const std:
                     long count, bool clearing = false) {
     double first = 0, last = 0;
     if (count < kTypingBlock || keys.empty()) return 1;
-    if (!(clearing ? clearInto : typeInto)(fixtureAPI, scene, keys, count, first, last)) return 1;
+    const bool typed = clearing ? clearInto(fixtureAPI, scene, keys, count, first, last)
+                                : typeInto(fixtureAPI, scene, keys, count, first, last);
+    if (!typed) return 1;
     if (clearing) std::swap(first, last);
     std::printf("%.3f %.3f\n", first, last);
     return 0;
 }
 
-// Three processes of `self` with `arguments` (which make it type once), and
-// the row of their medians; false when one did not reach its input.
-inline bool typingRow(const char* self, const std::string& arguments, const std::string& measure) {
-    constexpr int kRuns = 3;
+// Processes of `self` with `arguments` (which make it type once), three
+// unless told, and the row of their medians; false when one did not reach
+// its input.
+inline bool typingRow(const char* self, const std::string& arguments, const std::string& measure, int runs = 3,
+                      const char* firstName = "first 1,000") {
     std::vector<double> firsts, lasts, ratios;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const std::string result = outputOf(self, arguments);
         double first = 0, last = 0;
         if (std::sscanf(result.c_str(), "%lf %lf", &first, &last) != 2 || first <= 0) {
@@ -156,8 +174,8 @@ inline bool typingRow(const char* self, const std::string& arguments, const std:
         firsts.push_back(first);
         lasts.push_back(last);
         ratios.push_back(last / first);
-        std::printf("%s, typing %d: first 1,000 %.1f ms CPU, last 1,000 %.1f ms CPU, ratio %.3f\n", measure.c_str(),
-                    i + 1, first, last, last / first);
+        std::printf("%s, typing %d: %s %.1f ms CPU, last 1,000 %.1f ms CPU, ratio %.3f\n", measure.c_str(), i + 1,
+                    firstName, first, last, last / first);
     }
     printRow(measure, median(lasts), median(firsts), "ms", median(ratios), "ratio <= 1.50");
     return true;

@@ -64,6 +64,7 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/e2e/ConsoleReach.h"
 #include "tests/e2e/FrameWalkRules.h"
+#include "tests/e2e/UnwalkedScreens.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
 #include "traveler/app/console/AppConsole.h"
@@ -1094,40 +1095,6 @@ std::set<std::string> controllersOfTheApplication() {
     }
     std::erase_if(controllers, [&](const std::string& name) { return !ours.contains(name); });
     return controllers;
-}
-
-// The controllers of traveler/ that no user reaches, each with why.
-const std::map<std::string, std::string>& unreachable() {
-    static const std::string base = "a base of the screens above, never made itself";
-    static const std::string unmade = "made by no link, route or screen of the application, only by its own tests";
-    static const std::map<std::string, std::string> classes = {
-        {"KOZViewController", base},
-        {"KOZCoverViewController", base},
-        {"KOZModalViewController", base},
-        {"KOZFilterBarListViewController", base},
-        {"KOZProfileCouponListViewController", base},
-        {"SorvikViewController", base},
-        {"LintraViewController", base},
-        {"KOZDebugChangeHostViewController", "the developer menu's screen for the API host, which no build for users holds"},
-        {"KOZSorvikDummyViewController", "the pager's blank stand-in page, never shown: a pager turns past it"},
-        {"KOZSplashViewController", "the splash the launch no longer shows: nothing calls for it"},
-        {"KOZCountryTopViewController", "the featured country's page, whose route no link or screen asks for"},
-        {"KOZCountryListForRegionViewController", "the featured country page's chooser, which only that page opens"},
-        {"KOZWishlistCitiesViewController", "the wish list's cities, whose route no link or screen asks for"},
-        {"FixedPagingViewController", unmade},
-        {"KOZNoticeAccessPermissionViewController", unmade},
-        {"KOZPickerViewController", unmade},
-        {"KOZProfileSettingEmailViewController", unmade},
-        {"KOZProfileSettingPhoneNumberViewController", unmade},
-        {"KOZTravelerViewController", unmade},
-        {"KOZWishlist2ViewController", unmade},
-        {"KOZYoutubePlayViewController", unmade},
-        {"Lumora", unmade},
-        {"KOZWriteReviewTextViewController", "the review form's text page, which nothing opens: the form takes its texts in place"},
-        {"KOZReservationCancelViewController",
-         "the older free-text cancel screen, a scene nothing asks for: a trip is cancelled through its cancel form"},
-    };
-    return classes;
 }
 
 // Every controller the application can show is walked, by some case, at

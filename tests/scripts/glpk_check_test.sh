@@ -43,6 +43,8 @@ GLPK's parameters named|platform/ui/layout/Params.cpp|void f() { glp_smcp parm; 
 an internal name of the library|platform/ui/layout/Internal.cpp|extern "C" void _glp_lib_err_hook();|1
 a call after a comment on its line|KOZNetworkManager/Solve.cpp|/* solve */ glp_simplex(lp, &parm);|1
 a call after a line a backslash joins|platform/ui/layout/Macro.h|#define SOLVE(lp) \\\n    glp_simplex(lp, nullptr)|2
+a name a backslash splits|platform/ui/layout/Split.cpp|void f(glp_prob* lp) {\n    gl\\\np_simplex(lp, nullptr);\n}|2
+a call in an Objective-C++ file|traveler/app/Bridge.mm|void f() { glp_free_env(); }|1
 a name in comments|platform/ui/layout/Notes.cpp|// glp_simplex, as the seam calls it\n/* glp_factorize\n   glp_eval_tab_col */ int x;|quiet
 a comment a backslash carries on|platform/ui/layout/Carried.cpp|// the seam's call \\\n   glp_simplex(lp, nullptr)\nint x;|quiet
 a name in literals|platform/ui/layout/Log.cpp|const char* a = "glp_simplex";\nconst char* b = R"(say "glp_simplex")";\nchar c = 'g';|quiet

@@ -157,18 +157,20 @@ bool UITextView::replace(NSRange range, const std::string& replacement) {
     if (!isEditable) return false;
     if (!editing_ && !becomeFirstResponder()) return false;
     if (!text::fitsUTF16(storage_->attributedString().utf16(), range)) return false;
-    const int editsBefore = storage_->editCount();
+    const int editsAsked = storage_->editCount();
     if (auto d = delegate(); d && !d->shouldChangeTextIn(*this, range, replacement)) return false;
     // The delegate set the text while it was asked: the range it was asked
     // about no longer means anything, the caret does.
-    if (storage_->editCount() != editsBefore) range = selected_;
+    if (storage_->editCount() != editsAsked) range = selected_;
     if (!text::fitsUTF16(storage_->attributedString().utf16(), range)) return false;
     const bool plain = plainEdit_ && *plainEdit_ == storage_->editCount();
+    const int editsBefore = storage_->editCount();
     storage_->replaceCharacters(range, replacement);
     if (plain) {
         plainEdit_ = storage_->editCount();
         refreshPlainText();
     }
+    lastEdit_ = TypedEdit{range, replacement, editsBefore, storage_->editCount()};
     selected_ = {range.location + text::utf16Count(replacement), 0};
     if (auto d = delegate()) d->textViewDidChange(*this);
     return true;

@@ -109,6 +109,19 @@ public:
     // a flag) before the caret; with neither it asks nothing and is false.
     bool deleteBackward();
 
+    // The last change typed (simulateTyping, replace, deleteBackward): the
+    // UTF-16 range it replaced, what it put there, and the text storage's
+    // edit count just before and just after it. A reader that keeps its own
+    // copy of the text, made at `editsBefore`, applies this edit to it
+    // instead of reading the whole text again at every key.
+    struct TypedEdit {
+        NSRange range;
+        std::string replacement;
+        int editsBefore = 0;
+        int editsAfter = 0;
+    };
+    const std::optional<TypedEdit>& lastTypedEdit() const { return lastEdit_; }
+
     // The text laid out at the width, plus the container inset and padding.
     CGSize sizeThatFits(CGSize size) const override;
 
@@ -133,4 +146,5 @@ private:
     mutable std::optional<int> plainEdit_;
     NSRange selected_;
     bool editing_ = false;
+    std::optional<TypedEdit> lastEdit_;
 };

@@ -5,14 +5,17 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/url/URL.h"
 #include "platform/sdk/SKStoreReviewController.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/animation/CAAnimation.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controls/UITextView.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/text/NSTextStorage.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/KOZCommonFunctions.h"
@@ -266,9 +269,8 @@ void KOZRegistReviewViewModel::updateNewValue() {
             WriteViewControllerType::review, reviewString, std::string(), [weak, dataSource](UITextView& view) {
                 auto self = weak.lock();
                 if (!self) return;
-                self->reviewString = view.text();
-                if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::tips))
-                    row->text = self->reviewString;
+                auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::tips);
+                keepTyped(view, self->reviewTyped_, self->reviewString, row ? &row->text : nullptr);
                 if (auto screen = self->delegate.lock()) screen->updateTextViewInTableView();
             }));
         auto photo = std::make_shared<KOZRegistReviewPhotoModel>(insertedPhotoData);
@@ -293,9 +295,9 @@ void KOZRegistReviewViewModel::updateNewValue() {
                 WriteViewControllerType::commentToGuide, commentToGuide, guideName, [weak, dataSource](UITextView& view) {
                     auto self = weak.lock();
                     if (!self) return;
-                    self->commentToGuide = view.text();
-                    if (auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::secretMessage))
-                        row->text = self->commentToGuide;
+                    auto row = firstRow<KOZRegistReviewWriteTextModel>(dataSource.lock(), Section::secretMessage);
+                    if (!self->commentToGuide) self->commentToGuide.emplace();
+                    keepTyped(view, self->commentTyped_, *self->commentToGuide, row ? &row->text : nullptr);
                     if (auto screen = self->delegate.lock()) screen->updateTextViewInTableView();
                 }));
     }
@@ -315,6 +317,37 @@ void KOZRegistReviewViewModel::updateNewValue() {
                 }
             }));
     tableViewDataSource->reloadData();
+}
+
+void KOZRegistReviewViewModel::keepTyped(UITextView& view, TypedCopy& copy, std::string& text,
+                                         std::optional<std::string>* shown) {
+    // Every key comes here: a copy of the whole text at each would make
+    // typing cost the square of its length.
+    const auto& edit = view.lastTypedEdit();
+    const auto& storage = view.textStorage();
+    const bool inStep = edit && copy.view.lock().get() == &view && copy.edits == edit->editsBefore &&
+                        edit->editsAfter == storage.editCount() && copy.bytes == text.size();
+    const bool shownInStep = shown && *shown && (*shown)->size() == text.size();
+    std::optional<text::ByteRange> bytes;
+    if (inStep) {
+        const auto before = storage.length() - text::utf16Count(edit->replacement) + edit->range.length;
+        if (before >= 0) bytes = text::byteRange(text, edit->range, static_cast<std::size_t>(before));
+    }
+    if (bytes) {
+        text.replace(bytes->offset, bytes->length, edit->replacement);
+        if (shownInStep) {
+            (*shown)->replace(bytes->offset, bytes->length, edit->replacement);
+        } else if (shown) {
+            *shown = text;
+        }
+    } else {
+        text = view.text();
+        if (shown) *shown = text;
+    }
+    // A view no shared pointer holds keeps no copy in step: its next key reads the whole text.
+    copy.view = std::dynamic_pointer_cast<UITextView>(view.weak_from_this().lock());
+    copy.edits = storage.editCount();
+    copy.bytes = text.size();
 }
 
 void KOZRegistReviewViewModel::updateRatingCell() {

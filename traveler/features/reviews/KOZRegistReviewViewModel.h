@@ -19,6 +19,7 @@ class KOZReviewNewProtocol;
 class KOZReviewPopupReservationProtocol;
 class KOZReviewProtocol;
 class TableViewDataSource;
+class UITextView;
 
 // The state and rows of the review form, one instance per step screen. A new
 // review is written in two steps (stars and keywords, then text, photo and
@@ -100,12 +101,27 @@ public:
     bool isSending() const { return sending_; }
 
 private:
+    // Which text view a text of the form was last made equal to, at which
+    // of its storage's edits, and that text's size then: while all three
+    // still hold, the next key's edit is all that changed.
+    struct TypedCopy {
+        std::weak_ptr<UITextView> view;
+        int edits = -1;
+        std::size_t bytes = 0;
+    };
+    // Brings `text`, and the row's `shown` kept equal to it, to what `view`
+    // holds after a change the user made: the typed edit alone, found from
+    // the nearer end of the text, while `copy` says the text is what the
+    // view held before it; else the whole text, once.
+    static void keepTyped(UITextView& view, TypedCopy& copy, std::string& text, std::optional<std::string>* shown);
+
     std::shared_ptr<KOZReviewNewProtocol> reviewNewFromReservation() const;
     void loadEditedPhoto();
     static void askForStoreReview();
 
     bool sending_ = false;
     bool photoRemoved_ = false;
+    TypedCopy reviewTyped_, commentTyped_;
 };
 
 // Scrolls `tableView` to the row and runs `completion` once the scroll

@@ -2,6 +2,7 @@
 
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/text/NSTextStorage.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 
 #include "tests/platform/ui/GeometryPrinters.h"
@@ -94,6 +95,51 @@ TEST(UITextViewEditing, AnEditAcceptedAfterTheDelegateSetTheTextLandsAtTheCaret)
     // A range past the end of a text the delegate left alone is refused.
     EXPECT_FALSE(view->replace({9, 0}, "b"));
     EXPECT_EQ(view->text(), "a가");
+    view->resignFirstResponder();
+}
+
+// The last typed edit is what a reader keeping its own copy of the text
+// needs: applied to a copy made at its `editsBefore`, it gives the view's
+// text, whether typed at the end, in the middle, a delete of a whole flag,
+// or onto a text the delegate set while it was asked (then `editsBefore` is
+// after that set, so a copy from before it knows to read the text again);
+// a text set in code is no typed edit, and the storage's count says so.
+TEST(UITextViewTyping, TheLastTypedEditReplayedOnACopyGivesTheText) {
+    auto view = std::make_shared<UITextView>(CGRect{0, 0, 200, 100});
+    auto delegate = std::make_shared<HintDelegate>();
+    view->setDelegate(delegate);
+    view->setText(std::string("여행"));
+    ASSERT_TRUE(view->becomeFirstResponder());
+    EXPECT_FALSE(view->lastTypedEdit());
+    std::string copy = view->text();
+    int copyEdits = view->textStorage().editCount();
+    const auto replay = [&] {
+        const auto& edit = view->lastTypedEdit();
+        if (!edit || edit->editsBefore != copyEdits || edit->editsAfter != view->textStorage().editCount()) return false;
+        const auto bytes = text::byteRange(copy, edit->range);
+        if (!bytes) return false;
+        copy.replace(bytes->offset, bytes->length, edit->replacement);
+        copyEdits = edit->editsAfter;
+        return true;
+    };
+    ASSERT_TRUE(view->simulateTyping("이 좋았어요"));
+    ASSERT_TRUE(replay());
+    view->setSelectedRange({0, 0});
+    ASSERT_TRUE(view->simulateTyping("🇰🇷"));
+    ASSERT_TRUE(replay());
+    ASSERT_TRUE(view->deleteBackward());
+    ASSERT_TRUE(replay());
+    EXPECT_EQ(copy, view->text());
+    EXPECT_EQ(view->lastTypedEdit()->range, (NSRange{0, 4}));
+
+    view->setText(std::string("새 글"));
+    EXPECT_FALSE(replay()) << "a text set in code passed for a typed edit";
+    copy = view->text();
+    copyEdits = view->textStorage().editCount();
+    view->textColor = UIColor::lightGray();
+    ASSERT_TRUE(view->simulateTyping("가"));
+    EXPECT_EQ(view->text(), "가");
+    EXPECT_FALSE(replay()) << "an edit onto the delegate's own text passed for one onto the copy";
     view->resignFirstResponder();
 }
 

@@ -4,8 +4,12 @@
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 
+#include "tests/support/AllocationCount.h"
+
 #include "platform/foundation/dates/Date.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
@@ -169,6 +173,32 @@ TEST_F(ChatSendingTest, ComposerGrowsWithItsLinesUpToEightyPointsThenScrolls) {
     EXPECT_LE(height->constant(), 80);
     EXPECT_EQ(height->constant(), composer->sizeThatFits(CGSize{composer->frame().size.width, 1e9}).height);
     EXPECT_FALSE(composer->isScrollEnabled);
+}
+
+// A key costs what it types, however long the text it lands on: what the
+// composer's typing allocates (the view's edit, the delegate's judging, the
+// composer's new height) for 200 keys at the end of 40,000 syllables is
+// about what it allocates at the end of 4,000, where a copy of the whole
+// text at every key would make it several times as much.
+TEST_F(ChatSendingTest, AKeyTypedOntoALongTextCostsWhatItDoesOnAShortOne) {
+    open();
+    auto typedOnto = [&](std::size_t syllables) {
+        return koz_test::bytesOfKeysOnto(
+            syllables,
+            [&](const std::string& text) {
+                type("가");
+                composer->setText(text);
+            },
+            [&] {
+                type("다");
+                RunLoop::main().drain();
+            });
+    };
+    const std::size_t onShort = typedOnto(4000);
+    const std::size_t onLong = typedOnto(40000);
+    EXPECT_LT(onLong, onShort * 3 / 2) << "200 keys took " << onShort << " bytes onto 4,000 syllables, " << onLong
+                                       << " onto 40,000";
+    EXPECT_EQ(text::graphemeCount(composer->text()), 40220u);
 }
 
 TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {

@@ -5,6 +5,7 @@
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/SKStoreReviewController.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
@@ -12,12 +13,14 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UITextView.h"
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/ImageLoader.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/ImageBytes.h"
@@ -28,6 +31,8 @@
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
+#include "traveler/features/reviews/rows/KOZRegistReviewWriteTextCell.h"
+#include "traveler/features/reviews/rows/PlaceholderTextView.h"
 #include "traveler/models/common/KOZReview.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -39,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -630,6 +636,55 @@ TEST_F(RegistReviewTest, TheKeyboardMovesTheTablesBottom) {
     EXPECT_EQ(bottom->constant(), 300);
     post(UIKeyboardWillHideNotification, 0);
     EXPECT_EQ(bottom->constant(), 0);
+}
+
+// A key costs what it types, however long the text it lands on: what the
+// form's typing allocates (the view's edit, the form's copies of the text,
+// the table's new layout) for 200 keys at the end of 40,000 syllables is
+// about what it allocates at the end of 4,000, where a copy of the whole
+// text at every key would make it several times as much. The form's copies
+// still hold what the view holds, after keys at the end, in the middle, a
+// delete, and a text set while the form was not told.
+TEST_F(RegistReviewTest, AKeyTypedOntoALongTextCostsWhatItDoesOnAShortOne) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    auto table = second->tableView.lock();
+    const IndexPath tips(0, static_cast<int>(KOZRegistReviewViewModel::Section::tips));
+    auto cell = std::dynamic_pointer_cast<KOZRegistReviewWriteTextCell>(table->cellForRow(tips));
+    auto input = cell ? std::static_pointer_cast<UITextView>(cell->textView.lock()) : nullptr;
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(input->becomeFirstResponder());
+    auto row = [&] {
+        auto model = std::dynamic_pointer_cast<KOZRegistReviewWriteTextModel>(
+            second->viewModel->tableViewDataSource->section(tips.section)->items.front());
+        return model ? model->text.value_or("?") : std::string("no row");
+    };
+    auto typedOnto = [&](std::size_t syllables) {
+        return koz_test::bytesOfKeysOnto(
+            syllables, [&](const std::string& text) { input->setText(text); },
+            [&] {
+                input->simulateTyping("다");
+                RunLoop::main().drain();
+            });
+    };
+    const std::size_t onShort = typedOnto(4000);
+    const std::size_t onLong = typedOnto(40000);
+    EXPECT_LT(onLong, onShort * 3 / 2) << "200 keys took " << onShort << " bytes onto 4,000 syllables, " << onLong
+                                       << " onto 40,000";
+    EXPECT_TRUE(second->viewModel->reviewString == input->text());
+    EXPECT_TRUE(row() == input->text());
+
+    input->setText("여행이 좋았어요");
+    input->setSelectedRange({4, 0});
+    input->simulateTyping("정말 ");
+    input->setSelectedRange({0, 0});
+    input->simulateTyping("🇰🇷");
+    input->setSelectedRange({static_cast<std::int64_t>(text::utf16Count(input->text())), 0});
+    input->deleteBackward();
+    RunLoop::main().drain();
+    EXPECT_EQ(input->text(), "🇰🇷여행이 정말 좋았어");
+    EXPECT_EQ(second->viewModel->reviewString, input->text());
+    EXPECT_EQ(row(), input->text());
 }
 
 }  // namespace
