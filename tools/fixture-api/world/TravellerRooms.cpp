@@ -210,26 +210,31 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 }  // namespace
 
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, const std::string& event,
-                             const WorldJson& payload) {
+                             const WorldJson& payload, std::string& refusal) {
     // A message comes as the message itself or wrapped as {"message": …}.
-    const WorldJson& data = payload.is_object() && payload.contains("message") && payload["message"].is_object()
-                                ? payload["message"]
-                                : payload;
+    const bool wrapped = payload.is_object() && payload.contains("message") && payload["message"].is_object();
+    const WorldJson& data = wrapped ? payload["message"] : payload;
     WorldJson* room = roomOf(world, roomID);
     if (!room || !data.is_object() ||
         worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
         return false;
-    const WorldJson at = worldValue(data, event == "check" ? "checked_at" : "created_at", WorldJson());
+    const char* member = event == "check" ? "checked_at" : "created_at";
+    const WorldJson at = worldValue(data, member, WorldJson());
     if (!at.is_number()) return false;
+    if (event != "check" && (event != "message" || !worldValue(data, "content", WorldJson()).is_string())) return false;
+    // Kept, the moment would make the world one its next start cannot read
+    // back: milliseconds where seconds belong, or a number past any calendar.
+    if (!worldInstantRenders(at.get<double>())) {
+        refusal = std::string(wrapped ? "message." : "") + member + " " + at.dump() +
+                  " is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)";
+        return false;
+    }
     if (event == "check") {
         (*room)["guideRead"] = static_cast<long>(std::floor(at.get<double>()));
         return true;
     }
-    if (event == "message" && worldValue(data, "content", WorldJson()).is_string()) {
-        appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
-        return true;
-    }
-    return false;
+    appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
+    return true;
 }
 
 void registerRoomRoutes(WorldRoutes& routes) {
