@@ -34,7 +34,7 @@ constexpr std::array kParts = {
                           "web_link": "text", "joined": "flag"}]})"},
     FixturePart{"rooms",
                 R"({"*": [{"!id": "text", "guide": "number", "trips": ["id"], "read": "moment", "guideRead": "moment",
-                          "messages": [{"id": "text", "from": "text", "at": "moment", "text": "text"}]}]})"},
+                          "messages": [{"id": "text", "from": "text", "at": "moment", "text": "text", "client": "text"}]}]})"},
     FixturePart{"reservations",
                 R"({"*": [{"!id": "number", "offer": "id", "status": "text", "begin": "day", "days": "number",
                           "people": "number", "age": "text", "purpose": "text", "code": "text", "booked": "day",

@@ -173,13 +173,28 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
     return worldEnvelope(renderRoomDetail(world, written, travellerAnchor(world, request.now)));
 }
 
+// The most a device's id of a message holds: a UUID's text, many times over.
+constexpr std::size_t kClientMessageIDLimit = 200;
+
 std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& world) {
     WorldJson* found = roomOf(world, request.segments.at(0));
     if (!found) return std::nullopt;
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    const auto client = request.field("client_message_id");
+    if (client && client->size() > kClientMessageIDLimit)
+        return travellerRefusal(422, "client_message_id holds more than " + std::to_string(kClientMessageIDLimit) + " bytes");
+    const double anchor = travellerAnchor(world, request.now);
+    // A send tried again after its answer was lost names the message it
+    // sent: the room answers with what it stored then, and stores nothing.
+    if (client)
+        for (const auto& message : worldValue(*found, "messages", WorldJson::array()))
+            if (worldValue(message, "from", std::string()) == "traveller" &&
+                worldValue(message, "client", std::string()) == *client)
+                return worldEnvelope({{"message", renderMessage(world, *found, message, anchor)}});
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), travellerAnchor(world, request.now))}});
+    if (client) written["messages"].back()["client"] = *client;
+    return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), anchor)}});
 }
 
 // Older messages than the chat shows: the chat's load already holds them all.

@@ -66,6 +66,12 @@ struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZ
     // makes it a "talk"); the answer is the stored message.
     static void send(const std::string& message, const std::string& roomID,
                      KOZRequestCompletion<KOZMessageProtocol> completionHandler);
+    // The same, naming the message by an id the device made for it
+    // ("client_message_id"): a send tried again after its answer was lost
+    // carries the same id, and the server answers it with the message it
+    // stored the first time rather than storing a second.
+    static void send(const std::string& message, const std::string& roomID, const std::string& clientMessageID,
+                     KOZRequestCompletion<KOZMessageProtocol> completionHandler);
     // GET /messenger/rooms/<roomID>/messages: the messages before `flagTime`,
     // or after it when `isNewer`; 0 when no message is shown yet.
     static void getMessages(const std::string& roomID, double flagTime, bool isNewer,
