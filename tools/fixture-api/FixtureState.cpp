@@ -216,7 +216,8 @@ struct FixtureState::Impl {
         }
         route.body = std::move(*body);
         if (value.is_object() && value.contains("status")) {
-            if (!value["status"].is_number_integer()) return fail("route " + key + ": status is not a number");
+            if (!value["status"].is_number_integer() || !worldFitsWhole<int>(value["status"]))
+                return fail("route " + key + ": status is not a number");
             route.status = value["status"].get<int>();
         }
         return true;

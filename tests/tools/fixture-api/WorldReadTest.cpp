@@ -2,6 +2,7 @@
 // read is answered, one absent or of any other kind (or asked of what is no
 // object) answers the fallback, and none throws.
 #include "tools/fixture-api/world/WorldRead.h"
+#include "tools/fixture-api/world/FixtureWorld.h"
 
 #include "tests/support/CaseTable.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace koz_world_read_tests {
 
@@ -109,5 +111,19 @@ CASE_TEST(WorldReadRangeTest, AWholeNumberPastItsKindsRangeReadsAsTheFallback) {
 }
 
 INSTANTIATE_CASES(Numbers, WorldReadRangeTest, kRangeCases, [](const auto& info) { return std::string(info.param.name); });
+
+// A request's number field past a long's range is no number the world reads:
+// it reads as the fallback, never as the long's edge.
+TEST(WorldRequestNumberTest, AFieldPastALongsRangeReadsAsTheFallback) {
+    const std::pair<const char*, long> rows[] = {
+        {"7", 7},  {"-3", -3}, {"9223372036854775807", 9223372036854775807L}, {"9223372036854775808", 5},
+        {"-9223372036854775809", 5}, {"99999999999999999999999", 5}, {"4294967301", 4294967301L}, {"7x", 5}, {"", 5},
+    };
+    for (const auto& [text, read] : rows) {
+        WorldRequest request;
+        request.fields = {{"n", text}};
+        EXPECT_EQ(request.number("n", 5), read) << text;
+    }
+}
 
 }  // namespace koz_world_read_tests

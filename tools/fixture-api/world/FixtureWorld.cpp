@@ -3,6 +3,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -104,8 +105,10 @@ long WorldRequest::number(const std::string& name, long fallback) const {
     const auto text = field(name);
     if (!text) return fallback;
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(text->c_str(), &end, 10);
-    return end != text->c_str() && *end == '\0' ? value : fallback;
+    // Past a long's range it is no number the world reads.
+    return end != text->c_str() && *end == '\0' && errno != ERANGE ? value : fallback;
 }
 
 WorldJson worldPasses() { return WorldJson(nullptr); }

@@ -47,7 +47,7 @@ struct WorldRequest {
     std::optional<std::string> field(const std::string& name) const;
     // Every value of a repeated field ("categories[]").
     std::vector<std::string> values(const std::string& name) const;
-    // A numeric field, or `fallback` when absent or not a number.
+    // A numeric field, or `fallback` when absent, not a number or past a long's range.
     long number(const std::string& name, long fallback) const;
 };
 
