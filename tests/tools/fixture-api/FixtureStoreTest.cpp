@@ -584,21 +584,24 @@ std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, co
     return next;
 }
 
+const Ask kWishes{"GET", "/v2/wishlists"};
+
+// A first run on `folder` that signs a member up and wishes an offer; the
+// wish list it then reads.
+Json signUpAndWish(const KeptFolder& folder) {
+    auto first = folder.server();
+    EXPECT_LT(ask(*first, kSignUp).status, 300);
+    EXPECT_LT(ask(*first, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
+    return ask(*first, kWishes).body;
+}
+
 class WrongPartTest : public CaseTest<WrongPartCase> {};
 
 CASE_TEST(WrongPartTest, SetsTheFileAsideServesEveryOtherPartAndTheNextRunReadsTheWorldServed) {
     const WrongPartCase& c = GetParam();
     KeptFolder folder;
-    const Ask wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
-    const Ask wishes{"GET", "/v2/wishlists"};
-    const Json fresh = ask(*folder.server(false), wishes).body;
-    Json wished;
-    {
-        auto first = folder.server();
-        ASSERT_LT(ask(*first, kSignUp).status, 300);
-        ASSERT_LT(ask(*first, wish).status, 300);
-        wished = ask(*first, wishes).body;
-    }
+    const Json fresh = ask(*folder.server(false), kWishes).body;
+    const Json wished = signUpAndWish(folder);
     OrderedJson kept = OrderedJson::parse(folder.text());
     kept["domains"][c.domain] = c.value;
     auto next = serverOnAPartSetAside(folder, kept, c.domain);
@@ -606,14 +609,14 @@ CASE_TEST(WrongPartTest, SetsTheFileAsideServesEveryOtherPartAndTheNextRunReadsT
     // wish are served unless they are in it.
     const int member = c.domain == "accounts" ? 404 : 200;
     EXPECT_EQ(ask(*next, kMemberLogin).status, member);
-    EXPECT_EQ(ask(*next, wishes).body, c.domain == "wishes" ? fresh : wished);
+    EXPECT_EQ(ask(*next, kWishes).body, c.domain == "wishes" ? fresh : wished);
 
     next.reset();
     std::string notice;
     auto third = folder.server(true, &notice);
     EXPECT_EQ(notice, "") << "the world served was kept anew";
     EXPECT_EQ(ask(*third, kMemberLogin).status, member);
-    EXPECT_EQ(ask(*third, wishes).body, c.domain == "wishes" ? fresh : wished);
+    EXPECT_EQ(ask(*third, kWishes).body, c.domain == "wishes" ? fresh : wished);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"fixture-world.json", "fixture-world.set-aside-1.json"}));
 }
 
@@ -651,15 +654,7 @@ class DamagedPartTest : public CaseTest<DamagedPartCase> {};
 CASE_TEST(DamagedPartTest, CostsItsOwnPartAndTheNextStartReadsEveryOther) {
     const DamagedPartCase& c = GetParam();
     KeptFolder folder;
-    const Ask wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
-    const Ask wishes{"GET", "/v2/wishlists"};
-    Json wished;
-    {
-        auto first = folder.server();
-        ASSERT_LT(ask(*first, kSignUp).status, 300);
-        ASSERT_LT(ask(*first, wish).status, 300);
-        wished = ask(*first, wishes).body;
-    }
+    const Json wished = signUpAndWish(folder);
     OrderedJson kept = OrderedJson::parse(folder.text());
     if (c.domains) {
         const OrderedJson domains = OrderedJson::parse(c.domains);
@@ -673,7 +668,7 @@ CASE_TEST(DamagedPartTest, CostsItsOwnPartAndTheNextStartReadsEveryOther) {
     auto next = folder.server(true, &notice);
     EXPECT_EQ(notice, damagedPartsNotice(folder, c.faults, c.parts, c.several));
     EXPECT_EQ(ask(*next, kMemberLogin).status, 200);
-    EXPECT_EQ(ask(*next, wishes).body, wished);
+    EXPECT_EQ(ask(*next, kWishes).body, wished);
     EXPECT_EQ(ask(*next, {"GET", "/v2/messenger/rooms/701"}).status, 200);
 }
 
