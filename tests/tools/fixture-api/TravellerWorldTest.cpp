@@ -446,6 +446,20 @@ TEST(TravellerWorldTest, AMessageSentAgainByItsIdIsStoredOnceAndAnsweredWithTheF
     EXPECT_EQ(world.data("/v2/messenger/rooms/701")["messages"].size(), 5u);
 }
 
+TEST(TravellerWorldTest, ARoomsFirstMessageSentAgainByItsIdIsStoredOnce) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": []})"));
+    const auto create = [&](double at) {
+        return world.ask("POST", "/v2/messenger/rooms", {{"guide_id", "7"}, {"content", "문의드려요"}, {"client_message_id", "B-1"}}, at);
+    };
+    const FixtureReply first = create(kNow);
+    ASSERT_EQ(first.status, 200) << first.body;
+    const FixtureReply again = create(kNow + 20);
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(again.body["data"]["messages"], first.body["data"]["messages"]);
+    EXPECT_EQ(first.body["data"]["messages"].size(), 1u);
+    EXPECT_EQ(world.data("/v2/messenger/rooms")["rooms"].size(), 1u);
+}
+
 struct MomentCase {
     const char* name;
     Json value;

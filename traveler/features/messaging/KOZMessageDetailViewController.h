@@ -305,6 +305,9 @@ private:
     // answer was lost is answered with the copy stored the first time. Kept
     // until the server's copy takes its row or the row is deleted.
     std::map<double, std::string> clientMessageIDs_;
+    // The content of the room creation under way or last failed, and the id
+    // it was sent with: the same content sent again names the same message.
+    std::pair<std::string, std::string> creation_;
     KOZPaging historyPaging_;
     // Where the message of this send time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;

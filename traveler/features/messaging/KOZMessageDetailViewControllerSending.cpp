@@ -54,8 +54,11 @@ void KOZMessageDetailViewController::requestPostMessageForCreateRoom(const std::
     isLoading = true;
     isCreatingRoom_ = true;
     creatingRoomText_ = message;
+    // A creation whose answer was lost may have made the room: the same
+    // content sent again names the same first message.
+    if (creation_.first != content || creation_.second.empty()) creation_ = {content, randomUUIDString()};
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    KOZRequest::messenger::rooms::create(*guideID, content, [weak](const RoomDetailResult& result) {
+    KOZRequest::messenger::rooms::create(*guideID, content, creation_.second, [weak](const RoomDetailResult& result) {
         if (auto self = weak.lock()) self->processPostMessageForCreateRoom(result);
     });
 }
@@ -72,6 +75,7 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
         return;
     }
     preMessage = std::nullopt;
+    creation_ = {};
     setRoomDetail(detail);
     setReservations(detail->reservations());
     pusherSettings();

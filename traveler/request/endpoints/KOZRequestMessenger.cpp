@@ -38,6 +38,13 @@ void rooms::create(std::int64_t guideID, const std::string& message,
                std::move(completionHandler));
 }
 
+void rooms::create(std::int64_t guideID, const std::string& message, const std::string& clientMessageID,
+                   KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    room::post(std::nullopt,
+               KOZRequestParameters{{"guide_id", guideID}, {"content", message}, {"client_message_id", clientMessageID}},
+               std::nullopt, std::move(completionHandler));
+}
+
 namespace {
 
 void postRoomMessage(const std::string& roomID, KOZRequestParameters parameters,

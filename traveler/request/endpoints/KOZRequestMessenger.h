@@ -62,6 +62,11 @@ struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZ
     // POST /messenger/rooms: a new room with its first message.
     static void create(std::int64_t guideID, const std::string& message,
                        KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler);
+    // The same, naming the first message by the device's id of it, as send
+    // does: a creation sent again after its answer was lost is answered with
+    // the room it made, its message stored once.
+    static void create(std::int64_t guideID, const std::string& message, const std::string& clientMessageID,
+                       KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler);
     // POST /messenger/rooms/<roomID>/messages: one text message (the server
     // makes it a "talk"); the answer is the stored message.
     static void send(const std::string& message, const std::string& roomID,

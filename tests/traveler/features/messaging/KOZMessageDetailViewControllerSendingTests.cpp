@@ -400,8 +400,11 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     ASSERT_TRUE(waitForRequests(1));
     auto created = sent(kCreatePath);
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].form, (std::map<std::string, std::string>{{"content", "[문의] 서울 야경 투어\n안녕하세요"},
-                                                                    {"guide_id", "42"}}));
+    auto form = created[0].form;
+    const std::string firstID = form["client_message_id"];
+    EXPECT_EQ(firstID.size(), 36u) << "the device's id of the first message, a UUID";
+    form.erase("client_message_id");
+    EXPECT_EQ(form, (std::map<std::string, std::string>{{"content", "[문의] 서울 야경 투어\n안녕하세요"}, {"guide_id", "42"}}));
     // The failed creation gives the text back, in front of what was typed since.
     EXPECT_EQ(composer->text(), "안녕하세요\n 또");
     EXPECT_FALSE(screen->isPlaceHolder);
@@ -416,6 +419,7 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(sent(kCreatePath)[0].form.at("content"), "[문의] 서울 야경 투어\n안녕하세요\n 또");
+    EXPECT_NE(sent(kCreatePath)[0].form.at("client_message_id"), firstID) << "another content is another message";
     EXPECT_EQ(screen->preMessage, std::nullopt);
     EXPECT_EQ(days(), "day: 안녕하세요");
     EXPECT_FALSE(screen->isLoading);
@@ -425,6 +429,23 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     send("다음");
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(requestsSince(0), (std::vector<std::string>{kMessagesPath}));
+}
+
+// A creation whose answer was lost may have made the room: the text it gives
+// back, sent again as it was, names the same first message, so the server
+// answers with the room it made rather than writing the message twice.
+TEST_F(ChatSendingTest, AFirstMessageSentAgainAsItWasNamesTheSameMessage) {
+    open(false);
+    apiServer().setReply(kCreatePath, ApiTestServer::Reply{504, ""});
+    send("안녕하세요");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(composer->text(), "안녕하세요");
+    screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(2));
+    const auto created = sent(kCreatePath);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[1].form.at("content"), "안녕하세요");
+    EXPECT_EQ(created[1].form.at("client_message_id"), created[0].form.at("client_message_id"));
 }
 
 TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
