@@ -43,6 +43,11 @@ public:
     // parsed, so that every later walk of a parsed value (copies, dumps,
     // conversions, which recurse) stays within a bounded stack.
     static constexpr std::size_t maximumDepth = 512;
+    // How deep the arrays and objects of a JSON text nest, counted outside its
+    // texts without parsing it, so without recursion: a reader whose values
+    // are walked by recursion refuses text past maximumDepth before it parses.
+    // Stops counting once past `limit`; brackets of broken text count too.
+    static std::size_t nestingDepth(std::string_view text, std::size_t limit = maximumDepth);
 
     // Parses any JSON text, a top-level fragment ("3", "\"x\"", "null") included.
     // Text that is not JSON, or nests deeper than maximumDepth, gives none.

@@ -85,10 +85,49 @@ Node nodeFromTree(const Tree& t, Arena& arena) {
     }
 }
 
-// The deepest nesting of arrays and objects in a JSON text, counted outside
-// strings; stops counting once past `limit`. Brackets of broken text are
-// counted too: the parser refuses such text anyway.
-std::size_t nestingDepth(std::string_view text, std::size_t limit) {
+// One simdjson parser per thread, its buffers kept for the next answer; an
+// answer larger than kReusedCapacity gets a parser of its own, so that no
+// thread keeps more than about 14 bytes per byte of that size.
+constexpr std::size_t kReusedCapacity = std::size_t{1} << 20;
+
+struct FastReader {
+    simdjson::dom::parser parser;
+    bool ready = false;
+};
+
+std::optional<JSON> readWithParser(simdjson::dom::parser& parser, std::string_view text) {
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (root.is_null()) return JSON();
+    return makeDocument([&](Arena& arena) {
+        // Every key or value takes at least one tape word and at most one
+        // node, and texts are no longer than the text they come from.
+        const std::size_t tapeWords = static_cast<std::size_t>(parser.doc.tape[0] & 0x00FFFFFFFFFFFFFFull) + 1;
+        arena.reserve(tapeWords * sizeof(Node) + text.size() + 64);
+        return nodeFromDom(root, arena);
+    });
+}
+
+// The text as read by simdjson, refused with the depth limit as simdjson
+// counts it (as JSON::nestingDepth does); none when simdjson refuses it.
+std::optional<JSON> readFast(std::string_view text) {
+    if (text.size() > kReusedCapacity) {
+        simdjson::dom::parser parser;
+        if (parser.allocate(text.size(), JSON::maximumDepth) != simdjson::SUCCESS) return std::nullopt;
+        return readWithParser(parser, text);
+    }
+    thread_local FastReader reader;
+    if (!reader.ready) {
+        if (reader.parser.allocate(4096, JSON::maximumDepth) != simdjson::SUCCESS) return std::nullopt;
+        reader.ready = true;
+    }
+    return readWithParser(reader.parser, text);
+}
+
+}  // namespace
+
+// Brackets of broken text are counted too: the parser refuses such text anyway.
+std::size_t JSON::nestingDepth(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     std::size_t deepest = 0;
     bool inString = false;
@@ -117,47 +156,6 @@ std::size_t nestingDepth(std::string_view text, std::size_t limit) {
     }
     return deepest;
 }
-
-// One simdjson parser per thread, its buffers kept for the next answer; an
-// answer larger than kReusedCapacity gets a parser of its own, so that no
-// thread keeps more than about 14 bytes per byte of that size.
-constexpr std::size_t kReusedCapacity = std::size_t{1} << 20;
-
-struct FastReader {
-    simdjson::dom::parser parser;
-    bool ready = false;
-};
-
-std::optional<JSON> readWithParser(simdjson::dom::parser& parser, std::string_view text) {
-    simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
-    if (root.is_null()) return JSON();
-    return makeDocument([&](Arena& arena) {
-        // Every key or value takes at least one tape word and at most one
-        // node, and texts are no longer than the text they come from.
-        const std::size_t tapeWords = static_cast<std::size_t>(parser.doc.tape[0] & 0x00FFFFFFFFFFFFFFull) + 1;
-        arena.reserve(tapeWords * sizeof(Node) + text.size() + 64);
-        return nodeFromDom(root, arena);
-    });
-}
-
-// The text as read by simdjson, refused with the depth limit as simdjson
-// counts it (as nestingDepth does); none when simdjson refuses it.
-std::optional<JSON> readFast(std::string_view text) {
-    if (text.size() > kReusedCapacity) {
-        simdjson::dom::parser parser;
-        if (parser.allocate(text.size(), JSON::maximumDepth) != simdjson::SUCCESS) return std::nullopt;
-        return readWithParser(parser, text);
-    }
-    thread_local FastReader reader;
-    if (!reader.ready) {
-        if (reader.parser.allocate(4096, JSON::maximumDepth) != simdjson::SUCCESS) return std::nullopt;
-        reader.ready = true;
-    }
-    return readWithParser(reader.parser, text);
-}
-
-}  // namespace
 
 std::optional<JSON> JSON::parse(std::string_view text) {
     auto parsed = read(text);

@@ -55,7 +55,7 @@ json.dump(kept, open(sys.argv[1], "w"))
 EOF
 printf 'SQLite format 3\0torn' >"$work/world/UserDefaults.sqlite"
 run damaged world "${login[@]}" 'open koz://offers/2101' 'tap offerDetail.wish' back 'tap 위시리스트' screen
-holds damaged "fixture-api: the kept world $work/world/fixture-world.json does not hold its parts (wishes.5001 is not a list); set aside as $work/world/fixture-world.set-aside-1.json, the world starts from its catalogue"
+holds damaged "fixture-api: the kept world $work/world/fixture-world.json holds parts it cannot serve (wishes.5001 is not a list); set aside as $work/world/fixture-world.set-aside-1.json, its part wishes starts from the catalogue and the rest of it is served"
 grep -qE "^UserDefaults: $work/world/UserDefaults.sqlite .*; set aside as $work/world/UserDefaults.set-aside-1.sqlite, the store starts empty$" \
   "$work/damaged.out" || { cat "$work/damaged.out"; fail "the torn store was not set aside with its line"; }
 holds damaged 'toast "위시리스트에 추가되었습니다."'

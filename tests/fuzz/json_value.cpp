@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = fuzz::text(data, size);
     auto parsed = JSON::read(input);
     FUZZ_CHECK(parsed.has_value() == JSON::parse(input).has_value(), std::string(input));
+    // Text nested past the limit is refused, however it nests.
+    if (JSON::nestingDepth(input) > JSON::maximumDepth) FUZZ_CHECK(!parsed, std::string(input.substr(0, 200)));
     if (!parsed) return 0;
     const JSON& value = *parsed;
     const std::string written = value.rawString();

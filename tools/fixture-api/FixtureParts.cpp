@@ -34,7 +34,7 @@ constexpr std::array kParts = {
                           "web_link": "text", "joined": "flag"}]})"},
     FixturePart{"rooms",
                 R"({"*": [{"!id": "text", "guide": "number", "trips": ["id"], "read": "moment", "guideRead": "moment",
-                          "messages": [{"id": "text", "from": "text", "at": "moment", "text": "text"}]}]})"},
+                          "messages": [{"id": "text", "from": "text", "at": "moment", "text": "text", "client": "text"}]}]})"},
     FixturePart{"reservations",
                 R"({"*": [{"!id": "number", "offer": "id", "status": "text", "begin": "day", "days": "number",
                           "people": "number", "age": "text", "purpose": "text", "code": "text", "booked": "day",
@@ -67,7 +67,8 @@ bool isKind(const WorldJson& value, std::string_view kind) {
     if (kind == "text") return value.is_string();
     if (kind == "flag") return value.is_boolean();
     if (kind == "id") return value.is_number() || value.is_string();
-    if (kind == "day") return value.is_number_integer();
+    // A day is a whole number the days are counted in, never a real.
+    if (kind == "day") return value.is_number_integer() && worldFitsWhole<long>(value);
     if (kind == "moment") return value.is_number() || value.is_string();
     if (kind == "object") return value.is_object();
     if (kind == "list") return value.is_array();
@@ -151,27 +152,18 @@ void shiftValue(WorldJson& value, const WorldJson* shape, long days) {
     }
 }
 
-// The instants a world's calendar renders: the years 1900 to 2299. A world
-// begins on one of the phone's days (1970 to 2200, readDeviceNow), and its
-// moments count back from that day and its trips and coupons run on past it,
-// so the calendar holds a lifetime either side.
-constexpr double kFirstInstant = -2208988800.0;  // 1900-01-01T00:00:00Z
-constexpr double kEndInstant = 10413792000.0;    // 2300-01-01T00:00:00Z
-
-bool renderable(double instant) { return instant >= kFirstInstant && instant < kEndInstant; }
-
 // Where in `value` a day (its shape's, or a date mark's, counted from the
 // world's first day `created`) or a moment (seconds since 1970) falls
 // outside what the calendar renders; empty when none does.
 std::string dateFaultOf(const WorldJson& value, const WorldJson* shape, double created, const std::string& where) {
     if (const auto days = worldMarkDays(value))
-        return renderable(created + *days * 86400.0) ? "" : where + " is a day out of the calendar";
+        return worldInstantRenders(created + *days * 86400.0) ? "" : where + " is a day out of the calendar";
     if (shape && shape->is_string()) {
         const std::string kinds = "|" + shape->get<std::string>() + "|";
         if (value.is_number_integer() && kinds.find("|day|") != std::string::npos &&
-            !renderable(created + value.get<double>() * 86400.0))
+            !worldInstantRenders(created + value.get<double>() * 86400.0))
             return where + " is a day out of the calendar";
-        if (value.is_number() && kinds.find("|moment|") != std::string::npos && !renderable(value.get<double>()))
+        if (value.is_number() && kinds.find("|moment|") != std::string::npos && !worldInstantRenders(value.get<double>()))
             return where + " is a moment out of the calendar";
         return "";
     }
@@ -192,7 +184,7 @@ std::string dateFaultOf(const WorldJson& value, const WorldJson* shape, double c
 
 std::span<const FixturePart> fixtureParts() { return kParts; }
 
-bool fixtureInstantRenders(double instant) { return renderable(instant); }
+bool fixtureInstantRenders(double instant) { return worldInstantRenders(instant); }
 
 std::string fixtureDateFault(const std::string& domain, const WorldJson& value, double created) {
     return dateFaultOf(value, shapeOf(domain), created, domain);

@@ -44,9 +44,8 @@ bool fixturePartKept(const std::string& domain);
 // another. A text is left as it is, whatever it reads like.
 void shiftFixtureDays(WorldJson& domains, long days);
 
-// Whether a world's calendar renders `instant` (seconds since 1970): the
-// years 1900 to 2299, which hold every day a world begun on one of the
-// phone's days reaches. A kept world beginning outside it is not used.
+// Whether a world's calendar renders `instant` (worldInstantRenders). A kept
+// world beginning outside it is not used.
 bool fixtureInstantRenders(double instant);
 
 // Where the kept `value` of `domain` holds a day (counted from the world's

@@ -4,6 +4,9 @@
 #include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldRead.h"
+
+#include "platform/text/UnicodeText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +74,24 @@ std::optional<std::string> imageType(const std::string& name) {
     return std::nullopt;
 }
 
+// A request's field whose name or value is no UTF-8 text: the world keeps
+// and answers JSON, which holds text alone. None when every field is text.
+std::optional<std::string> unreadableField(const FixtureRequest& request) {
+    for (const auto& [name, value] : request.fields) {
+        if (!text::isWellFormedUTF8(name)) return std::string("a field's name is no UTF-8 text");
+        if (!text::isWellFormedUTF8(value)) return "the field " + name + " is no UTF-8 text";
+    }
+    return std::nullopt;
+}
+
+// A request refused for what it carries: the API's envelope naming why, and
+// the same one line for standard error.
+FixtureAnswer refusedAnswer(const std::string& why) {
+    const std::string line = "refused a request: " + why;
+    return {422, "application/json", travellerRefusal(422, line).dump(-1, ' ', false, Json::error_handler_t::replace),
+            line};
+}
+
 }  // namespace
 
 struct FixtureState::Impl {
@@ -87,7 +108,7 @@ struct FixtureState::Impl {
     std::set<std::string> clientTokens;
 
     void noteClientToken(const Route& route) {
-        const Json document = Json::parse(route.body, nullptr, false);
+        const Json document = worldParse(route.body);
         const Json* client = document.is_object() && document.contains("data") && document["data"].is_object() &&
                                      document["data"].contains("api_client")
                                  ? &document["data"]["api_client"]
@@ -106,7 +127,7 @@ struct FixtureState::Impl {
         if (answer.status != 401 || request.token.empty() || clientTokens.contains(request.token) ||
             !world.accountWithToken(request.token).empty())
             return;
-        Json body = Json::parse(answer.body, nullptr, false);
+        Json body = worldParse(answer.body);
         if (!body.is_object() || !body.contains("result") || !body["result"].is_object()) return;
         body["result"]["code"] = 1;
         answer.body = body.dump();
@@ -131,6 +152,34 @@ struct FixtureState::Impl {
         today = day;
         settleTravellerTrips(world);
         keep();
+    }
+
+    // The domains the world route `key` may change, as they stand.
+    WorldJson changeable(const std::string& key) const {
+        WorldJson domains = WorldJson::object();
+        if (const WorldRoutes::Route* route = world.routes().route(key))
+            for (const auto& domain : route->terms.changes)
+                if (world.catalogue().contains(domain)) domains[domain] = world.catalogue()[domain];
+        return domains;
+    }
+
+    // Why what an answer changed in `before`'s domains cannot be kept and
+    // read back by the next start (a member of another kind than its part
+    // holds, a day or moment off the calendar); none when it can. Refused,
+    // the domains are put back as they were: nothing of the request stays.
+    std::optional<std::string> unkeepable(WorldJson& before, double now) {
+        std::string fault;
+        for (const auto& [domain, value] : before.items()) {
+            const WorldJson* changed = worldMember(world.catalogue(), domain);
+            if (!changed || *changed == value) continue;
+            fault = fixturePartFault(domain, *changed);
+            // The catalogue's days count from today, as the routes count.
+            if (fault.empty()) fault = fixtureDateFault(domain, *changed, now);
+            if (!fault.empty()) break;
+        }
+        if (fault.empty()) return std::nullopt;
+        for (auto& [domain, value] : before.items()) world.mutableCatalogue()[domain] = std::move(value);
+        return fault;
     }
 
     // What an answer changed, written for the next server on the data folder.
@@ -160,14 +209,15 @@ struct FixtureState::Impl {
         if (const auto type = imageType(name)) {
             if (!body) return fail("route " + key + " names no readable photo");
             route.contentType = *type;
-        } else if (!body || Json::parse(*body, nullptr, false).is_discarded()) {
+        } else if (!body || worldParse(*body).is_discarded()) {
             return fail("route " + key + " names no readable JSON fixture");
         } else {
             route.aroundHost = textsAroundHost(*body);
         }
         route.body = std::move(*body);
         if (value.is_object() && value.contains("status")) {
-            if (!value["status"].is_number_integer()) return fail("route " + key + ": status is not a number");
+            if (!value["status"].is_number_integer() || !worldFitsWhole<int>(value["status"]))
+                return fail("route " + key + ": status is not a number");
             route.status = value["status"].get<int>();
         }
         return true;
@@ -202,7 +252,7 @@ bool FixtureState::load(const std::filesystem::path& folder, std::string& error)
     bool loaded = false;
     if (!manifestText) {
         impl_->fail("no routes.json in " + folder.string());
-    } else if (auto manifest = Json::parse(*manifestText, nullptr, false); !manifest.is_object()) {
+    } else if (auto manifest = worldParse(*manifestText); !manifest.is_object()) {
         impl_->fail("routes.json is not a JSON object");
     } else {
         loaded = true;
@@ -276,17 +326,23 @@ void FixtureState::startRun(double now) {
     impl_->liveOn(now);
 }
 
-bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data) {
+bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data,
+                              std::string* refusal) {
     std::lock_guard guard(impl_->lock);
+    bool tooDeep = false;
+    const WorldJson parsed = worldParse(data, &tooDeep);
+    std::string refused;
+    if (tooDeep) refused = "its data nests deeper than " + std::to_string(JSON::maximumDepth) + " levels";
     // The room is one account's: the first whose rooms keep the event.
-    const WorldJson parsed = WorldJson::parse(data, nullptr, false);
     bool kept = false;
     for (const auto& account : impl_->world.accountIDs()) {
+        if (!refused.empty()) break;
         impl_->world.viewAccount(account);
-        kept = travellerRoomGuideEvent(impl_->world, room, event, parsed);
+        kept = travellerRoomGuideEvent(impl_->world, room, event, parsed, refused);
         if (kept) break;
     }
     impl_->world.endView();
+    if (refusal) *refusal = refused;
     if (kept) impl_->keep();
     return kept;
 }
@@ -319,10 +375,13 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     const bool worldServes = impl_->world.routes().find(request.method, request.path, segments, &worldKey) != nullptr;
     const bool exactDocument = route && impl_->routes.contains(request.method + " " + request.path);
     if (worldServes && (!exactDocument || worldKey == request.method + " " + request.path)) {
+        if (auto refused = unreadableField(request)) return refusedAnswer(*refused);
+        WorldJson before = impl_->changeable(worldKey);
         WorldRequest asked{request.method, request.path, request.fields, {}, now};
         asked.token = request.token;
         asked.host = request.host;
         if (auto rendered = impl_->world.answer(std::move(asked))) {
+            if (auto refused = impl_->unkeepable(before, now)) return refusedAnswer(*refused);
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
                                  std::move(rendered->fault)};
             impl_->keep();

@@ -125,8 +125,12 @@ public:
 
     // What the guide does on room `room`'s real-time channel (`event` with
     // its JSON text `data`), kept by the world so the chat opened again
-    // shows it; false when the world keeps nothing of it.
-    bool guideEvent(const std::string& room, const std::string& event, const std::string& data);
+    // shows it; false when the world keeps nothing of it. `refusal`, when
+    // given, is one line for an event the world refuses outright, which is
+    // then neither kept nor to be sent: data nested past JSON::maximumDepth,
+    // or a message or read mark of the room at a moment off the calendar.
+    bool guideEvent(const std::string& room, const std::string& event, const std::string& data,
+                    std::string* refusal = nullptr);
 
     // The API's error envelope for an id or path it does not know.
     static std::string notFoundBody();

@@ -2,12 +2,15 @@
 
 #include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
+#include "tools/fixture-api/world/WorldRead.h"
 
 #include "platform/foundation/system/DataDirectory.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,7 +54,8 @@ void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file
 
 // Why a kept world cannot be used; empty when it can. Each member of the
 // envelope is read as the kind it is written in: one of another kind (the
-// mark an object, the catalogue a number) is damage like any other.
+// mark an object, the catalogue a number) is damage like any other. A part
+// is judged on its own (damagedPart): the envelope is the whole file's.
 std::string FixtureStore::unusable(const WorldJson& kept) const {
     const WorldJson* domains = worldMember(kept, "domains");
     if (worldRead<std::string>(kept, "kept") != kKept || !domains || !domains->is_object())
@@ -65,15 +69,20 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
     const auto created = worldRead<double>(kept, "created");
     if (!created || !std::isfinite(*created)) return "states no day its world began";
     if (!fixtureInstantRenders(std::floor(*created))) return "begins on a day its calendar cannot show";
-    for (const auto& [domain, value] : domains->items()) {
-        if (!fixturePartKept(domain)) return "does not hold its parts (" + domain + " is no part a run keeps)";
-        if (auto fault = fixturePartFault(domain, value); !fault.empty())
-            return "does not hold its parts (" + fault + ")";
-        if (auto fault = fixtureDateFault(domain, value, std::floor(*created)); !fault.empty())
-            return "holds a date its calendar cannot show (" + fault + ")";
-    }
     return "";
 }
+
+namespace {
+
+// Why the kept `value` of `domain`, in a world begun at `created`, cannot be
+// served; empty when it can.
+std::string damagedPart(const std::string& domain, const WorldJson& value, double created) {
+    if (!fixturePartKept(domain)) return domain + " is no part a run keeps";
+    if (auto fault = fixturePartFault(domain, value); !fault.empty()) return fault;
+    return fixtureDateFault(domain, value, created);
+}
+
+}  // namespace
 
 double FixtureStore::restore(WorldJson& catalogue, double now, std::string& notice) {
     created_ = std::floor(now);
@@ -91,11 +100,25 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     if (read == DataDirectory::Open::failed) {
         why = "cannot be read";
     } else if (read == DataDirectory::Open::file) {
-        if (kept = WorldJson::parse(text, nullptr, false); kept.is_discarded()) why = "is not whole JSON";
+        bool tooDeep = false;
+        kept = worldParse(text, &tooDeep);
+        if (tooDeep) why = "nests deeper than " + std::to_string(JSON::maximumDepth) + " levels";
+        else if (kept.is_discarded()) why = "is not whole JSON";
         else why = unusable(kept);
     }
+    // A damaged part costs itself alone: the rest of the world is served, the
+    // part starts from the catalogue, and the file goes aside whole, as it was.
+    std::string damage;
+    std::vector<std::string> damaged;
     if (why.empty()) {
-        created_ = std::floor(worldValue(kept, "created", 0.0));
+        const double created = std::floor(worldValue(kept, "created", 0.0));
+        for (const auto& [domain, value] : kept["domains"].items())
+            if (auto fault = damagedPart(domain, value, created); !fault.empty()) {
+                damage += (damage.empty() ? "" : ", ") + fault;
+                damaged.push_back(domain);
+            }
+        for (const auto& domain : damaged) kept["domains"].erase(domain);
+        created_ = created;
         shift_ = seoulDayNumber(now) - seoulDayNumber(created_);
         // The catalogue's days count from the world's first day, and so do
         // the days kept: both move to count from today, as the routes count.
@@ -108,18 +131,28 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
             else catalogue[domain] = value;
         }
         written_ = std::move(kept["domains"]);
-        return created_;
+        if (damaged.empty()) return created_;
+        why = "holds parts it cannot serve (" + damage + ")";
+    }
+    std::string starts = "the world starts from its catalogue";
+    if (!damaged.empty()) {
+        starts = damaged.size() == 1 ? "its part " : "its parts ";
+        for (std::size_t i = 0; i < damaged.size(); ++i)
+            starts += (i == 0 ? "" : i + 1 == damaged.size() ? " and " : ", ") + damaged[i];
+        starts += std::string(damaged.size() == 1 ? " starts" : " start") +
+                  " from the catalogue and the rest of it is served";
+        // The file is gone aside: the world served is written anew once the server serves.
+        fresh_ = true;
     }
     std::string failure;
     const auto aside = DataDirectory::setAside(file_.string(), {}, failure);
     if (!aside) {
         enabled_ = false;
         notice = "fixture-api: the kept world " + file_.string() + " " + why + " and could not be set aside (" +
-                 failure + "); the world starts from its catalogue and this run keeps nothing";
+                 failure + "); " + starts + " and this run keeps nothing";
         return created_;
     }
-    notice = "fixture-api: the kept world " + file_.string() + " " + why + "; set aside as " + *aside +
-             ", the world starts from its catalogue";
+    notice = "fixture-api: the kept world " + file_.string() + " " + why + "; set aside as " + *aside + ", " + starts;
     if (!failure.empty()) {
         // A move that may not last: what this run would keep could land beside it.
         enabled_ = false;

@@ -33,12 +33,16 @@
 // Written whole to a file beside it, flushed to the disk, then renamed over
 // it, so a crash or a kill at any moment leaves either the last state or the
 // one before, never a torn one; a start removes what such a write left. A
-// file that cannot be used (no file, unreadable, truncated, not JSON, not this
-// world's, a member of the envelope of another kind than it is written in, a
-// part no run keeps or of another shape than its routes write, FixtureParts.h, a
-// first day or a day or moment its calendar cannot show) is
-// renamed aside, never removed or written over, and the world starts from
-// its catalogue: nothing of it is served.
+// file that cannot be used (no file, unreadable, truncated, not JSON, nested
+// past JSON::maximumDepth, not this world's, a member of the envelope of
+// another kind than it is written in, a first day its calendar cannot show)
+// is renamed aside, never removed or written over, and the world starts from
+// its catalogue: nothing of it is served. A damaged part (one no run keeps,
+// of another shape than its routes write, FixtureParts.h, or holding a day or
+// moment its calendar cannot show) costs that part alone: the file is renamed
+// aside all the same, kept as it was, the part starts from the catalogue, the
+// other parts are served, and the world served is written anew once the
+// server serves.
 //
 // Not thread-safe: its owner (FixtureState) calls it under the world's lock.
 class FixtureStore {
@@ -52,9 +56,10 @@ public:
     // `created`, moving every day of the catalogue by the days since then,
     // or `now` for a world begun in this run. Without a file, nothing is put,
     // and the next keep() writes one: the folder's first day is `now`.
-    // A file that cannot be used is renamed aside and `notice` names both
-    // names and why in one line; where it cannot even be renamed, nothing is
-    // kept this run (so it is not written over) and the notice says so too.
+    // A file that cannot be used, or one holding a damaged part (which alone
+    // is not put), is renamed aside and `notice` names both names and why in
+    // one line; where it cannot even be renamed, nothing is kept this run (so
+    // it is not written over) and the notice says so too.
     double restore(WorldJson& catalogue, double now, std::string& notice);
 
     // The world's today moved `days` on within the run: the catalogue the
@@ -105,7 +110,8 @@ private:
     // The hash each account's password typed is kept as (by id and
     // password), so the same world is written the same.
     std::map<std::string, std::string> seals_;
-    // Whether the folder's world began in this run and is not kept yet.
+    // Whether no file holds the world served yet: the folder's world began in
+    // this run, or its file went aside for a damaged part.
     bool fresh_ = false;
     double created_ = 0;
     // The days from the world's first day to this run's.

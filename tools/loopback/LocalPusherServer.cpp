@@ -2,6 +2,8 @@
 
 #include "tools/loopback/LocalHTTPServer.h"
 
+#include "platform/json/JSON.h"
+
 #include <libwebsockets.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -68,6 +70,9 @@ struct LocalPusherServer::State {
 
     void handleFrame(lws* wsi, const std::string& text) {
         received.push_back(text);
+        // A frame nested past the platform's depth is no frame of a client: a
+        // copy of its members would recurse past the stack.
+        if (JSON::nestingDepth(text) > JSON::maximumDepth) return;
         auto frame = nlohmann::json::parse(text, nullptr, false);
         if (frame.is_discarded() || !frame.is_object() || !frame.contains("event") || !frame["event"].is_string())
             return;
@@ -79,7 +84,10 @@ struct LocalPusherServer::State {
         }
         if (event != "pusher:subscribe") return;
         nlohmann::json data = frame.value("data", nlohmann::json::object());
-        if (data.is_string()) data = nlohmann::json::parse(data.get<std::string>(), nullptr, false);
+        if (data.is_string())
+            data = JSON::nestingDepth(data.get_ref<const std::string&>()) > JSON::maximumDepth
+                       ? nlohmann::json()
+                       : nlohmann::json::parse(data.get<std::string>(), nullptr, false);
         if (!data.is_object() || !data.contains("channel") || !data["channel"].is_string()) return;
         std::string channel = data["channel"];
         bool authorised = true;

@@ -1,12 +1,11 @@
 #include "platform/foundation/system/Device.h"
 
 #include "platform/foundation/system/DataDirectory.h"
+#include "platform/foundation/values/UUID.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <random>
 #include <set>
 
 namespace {
@@ -48,18 +47,6 @@ void removeLeftoversOnce(const std::string& file) {
     if (cleaned.insert(file).second) DataDirectory::removeLeftovers(file);
 }
 
-std::string randomUUID() {
-    std::random_device source;
-    unsigned char bytes[16];
-    for (auto& b : bytes) b = static_cast<unsigned char>(source() & 0xff);
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);  // version 4
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
-    char out[37];
-    std::snprintf(out, sizeof out, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
-                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
-                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
-    return out;
-}
 }  // namespace
 
 UIDevice::UIDevice() {
@@ -108,7 +95,7 @@ std::optional<std::string> UIDevice::identifierForVendor() const {
     case DataDirectory::Open::absent:
         break;
     }
-    std::string fresh = randomUUID();
+    std::string fresh = randomUUIDString();
     if (!DataDirectory::writeFileAtomically(*file, fresh, 0600)) {
         std::fprintf(stderr, "UIDevice: cannot keep the vendor identifier in %s\n", file->c_str());
         return std::nullopt;

@@ -188,6 +188,59 @@ CASE_TEST(KeptChangeTest, TheNextServerOnTheFolderAnswersWhatTheRunChanged) {
 
 INSTANTIATE_CASES(World, KeptChangeTest, kKeptCases, [](const auto& info) { return std::string(info.param.name); });
 
+// What the world could not read back at its next start is refused as the
+// request's error, one line, and nothing of it is kept: a guide's message or
+// read mark at a moment off the calendar (milliseconds where seconds belong,
+// 1e300), a guide's event nested past the readers' depth, a field that is
+// no UTF-8 text. The changes made before it are all there at the next start.
+TEST(FixtureStoreTest, WhatTheWorldCouldNotReadBackIsRefusedAndNeverKept) {
+    struct GuideRow {
+        const char* event;
+        std::string data;
+        std::string refusal;
+    };
+    const std::string calendar = " is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)";
+    const GuideRow guideRows[] = {
+        {"message",
+         R"({"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483001000,"content":"네!"}})",
+         "message.created_at 1797483001000" + calendar},
+        {"message", R"({"member_id":"7","created_at":-1e20,"content":"네!"})", "created_at -1e+20" + calendar},
+        {"check", R"({"member_id":"7","checked_at":1e300})", "checked_at 1e+300" + calendar},
+        {"check", R"({"member_id":"7","checked_at":1797483001000})", "checked_at 1797483001000" + calendar},
+        {"message", std::string(600, '[') + std::string(600, ']'), "its data nests deeper than 512 levels"},
+    };
+    const Ask room{"GET", "/v2/messenger/rooms/701"};
+    KeptFolder folder;
+    Json before;
+    {
+        auto first = folder.server();
+        ASSERT_LT(ask(*first, kSignUp).status, 300);
+        before = ask(*first, room).body;
+        for (const GuideRow& row : guideRows) {
+            std::string refusal;
+            EXPECT_FALSE(first->guideEvent("701", row.event, row.data, &refusal)) << row.data.substr(0, 80);
+            EXPECT_EQ(refusal, row.refusal);
+        }
+        for (const auto& fields : {std::vector<std::pair<std::string, std::string>>{{"content", "\xff\xfe"}},
+                                   std::vector<std::pair<std::string, std::string>>{{"content", "네"}, {"\xc3", "x"}}}) {
+            const FixtureReply reply = ask(*first, {"POST", "/v2/messenger/rooms/701/messages", fields});
+            EXPECT_EQ(reply.status, 422);
+            EXPECT_TRUE(reply.body["result"]["message"].get<std::string>().starts_with("refused a request: ")) << reply.body;
+        }
+        EXPECT_EQ(ask(*first, room).body, before) << "nothing refused is shown";
+        // An event of the calendar is kept as before.
+        std::string refusal;
+        EXPECT_TRUE(first->guideEvent("701", "check", R"({"member_id":"7","checked_at":1797483001})", &refusal));
+        EXPECT_EQ(refusal, "");
+        before = ask(*first, room).body;
+    }
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    EXPECT_EQ(notice, "") << "the kept world is read back whole";
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 200);
+    EXPECT_EQ(ask(*next, room).body, before);
+}
+
 // A world begun on any of the phone's days (1970-01-01 to 2200-12-31 in
 // Seoul) is kept by the next server on the same clock: its chats count back
 // past its first day and its trips run on past its last.
@@ -278,17 +331,20 @@ const UnusableCase kUnusableCases[] = {
          return replaced(written, "\"created\": ", "\"created\": 9999999999999, \"was\": ");
      },
      "begins on a day its calendar cannot show"},
-    {"HoldsADayPast2200",
-     [](const std::string& written) {
-         return replaced(written, "\"domains\": {", "\"domains\": {\"plans\": {\"5\": [{\"city\": \"x\", \"begin\": 99999999}]}, ");
-     },
-     "holds a date its calendar cannot show (plans.5[0].begin is a day out of the calendar)"},
-    {"HoldsAMomentBefore1970",
+    // Nested past the readers' depth: a copy of it would overflow the stack,
+    // so it is not parsed at all, wherever in the file it is.
+    {"NestedDeepInAPart",
      [](const std::string& written) {
          return replaced(written, "\"domains\": {",
-                         "\"domains\": {\"rooms\": {\"5001\": [{\"id\": \"701\", \"read\": -1e30}]}, ");
+                         "\"domains\": {\"rooms\": {\"5001\": [{\"id\": \"701\", \"x\": " +
+                             std::string(50000, '[') + std::string(50000, ']') + "}]}, ");
      },
-     "holds a date its calendar cannot show (rooms.5001[0].read is a moment out of the calendar)"},
+     "nests deeper than 512 levels"},
+    {"NestedJustPastTheLimit",
+     [](const std::string& written) {
+         return replaced(written, "\"domains\": {", "\"domains\": {\"x\": " + std::string(511, '[') + std::string(511, ']') + ", ");
+     },
+     "nests deeper than 512 levels"},
 };
 
 class UnusableFileTest : public CaseTest<UnusableCase> {};
@@ -493,9 +549,20 @@ std::vector<WrongPartCase> wrongPartCases() {
     return cases;
 }
 
+// The line a start says of a kept world in `folder` whose parts `domains`
+// are damaged, for `faults`: the file goes aside whole, those parts start
+// from the catalogue and the rest is served.
+std::string damagedPartsNotice(const KeptFolder& folder, const std::string& faults, const std::string& domains,
+                               bool several = false) {
+    return "fixture-api: the kept world " + folder.file().string() + " holds parts it cannot serve (" + faults +
+           "); set aside as " + (folder.path() / "fixture-world.set-aside-1.json").string() + ", its part" +
+           (several ? "s " : " ") + domains + (several ? " start" : " starts") +
+           " from the catalogue and the rest of it is served";
+}
+
 // A server on `folder` once its kept world is `kept`, a part of `domain`
 // damaged: it has set the file aside whole, kept as it was, with one line
-// saying which part does not hold.
+// saying which part does not hold, and serves the rest.
 std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, const OrderedJson& kept,
                                                     const std::string& domain) {
     const std::string damaged = kept.dump(1);
@@ -504,9 +571,11 @@ std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, co
     auto next = folder.server(true, &notice);
     const fs::path aside = folder.path() / "fixture-world.set-aside-1.json";
     EXPECT_TRUE(notice.starts_with("fixture-api: the kept world " + folder.file().string() +
-                                   " does not hold its parts (" + domain))
+                                   " holds parts it cannot serve (" + domain))
         << notice;
-    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", the world starts from its catalogue")) << notice;
+    EXPECT_TRUE(notice.ends_with("); set aside as " + aside.string() + ", its part " + domain +
+                                 " starts from the catalogue and the rest of it is served"))
+        << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos);
     std::ifstream keptAside(aside, std::ios::binary);
     std::stringstream asideText;
@@ -515,36 +584,95 @@ std::unique_ptr<FixtureState> serverOnAPartSetAside(const KeptFolder& folder, co
     return next;
 }
 
+const Ask kWishes{"GET", "/v2/wishlists"};
+
+// A first run on `folder` that signs a member up and wishes an offer; the
+// wish list it then reads.
+Json signUpAndWish(const KeptFolder& folder) {
+    auto first = folder.server();
+    EXPECT_LT(ask(*first, kSignUp).status, 300);
+    EXPECT_LT(ask(*first, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 300);
+    return ask(*first, kWishes).body;
+}
+
 class WrongPartTest : public CaseTest<WrongPartCase> {};
 
-CASE_TEST(WrongPartTest, SetsTheWholeFileAsideWithItsReasonAndTheNextRunKeepsItsOwnChanges) {
+CASE_TEST(WrongPartTest, SetsTheFileAsideServesEveryOtherPartAndTheNextRunReadsTheWorldServed) {
     const WrongPartCase& c = GetParam();
     KeptFolder folder;
-    const Ask wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
-    const Ask wishes{"GET", "/v2/wishlists"};
-    const Json fresh = ask(*folder.server(false), wishes).body;
-    {
-        auto first = folder.server();
-        ASSERT_LT(ask(*first, kSignUp).status, 300);
-        ASSERT_LT(ask(*first, wish).status, 300);
-    }
+    const Json fresh = ask(*folder.server(false), kWishes).body;
+    const Json wished = signUpAndWish(folder);
     OrderedJson kept = OrderedJson::parse(folder.text());
     kept["domains"][c.domain] = c.value;
     auto next = serverOnAPartSetAside(folder, kept, c.domain);
-    // Nothing of the file is served: neither the member nor the wish.
-    EXPECT_EQ(ask(*next, kMemberLogin).status, 404) << "the member is unknown to the catalogue";
-    EXPECT_EQ(ask(*next, wishes).body, fresh);
+    // The damaged part alone is the catalogue's: the member signed up and the
+    // wish are served unless they are in it.
+    const int member = c.domain == "accounts" ? 404 : 200;
+    EXPECT_EQ(ask(*next, kMemberLogin).status, member);
+    EXPECT_EQ(ask(*next, kWishes).body, c.domain == "wishes" ? fresh : wished);
 
-    ASSERT_LT(ask(*next, wish).status, 300);
-    const Json wished = ask(*next, wishes).body;
     next.reset();
     std::string notice;
     auto third = folder.server(true, &notice);
-    EXPECT_EQ(notice, "");
-    EXPECT_EQ(ask(*third, wishes).body, wished) << "the run after it keeps what it changed";
+    EXPECT_EQ(notice, "") << "the world served was kept anew";
+    EXPECT_EQ(ask(*third, kMemberLogin).status, member);
+    EXPECT_EQ(ask(*third, kWishes).body, c.domain == "wishes" ? fresh : wished);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"fixture-world.json", "fixture-world.set-aside-1.json"}));
 }
 
 INSTANTIATE_CASES(Parts, WrongPartTest, wrongPartCases(), [](const auto& info) { return info.param.name; });
+
+// A day or moment of a part off the calendar (milliseconds where seconds
+// belong), a part no run keeps, or several at once: each costs its own part.
+struct DamagedPartCase {
+    const char* name;
+    // Put over the kept domains.
+    const char* domains;
+    const char* faults;
+    const char* parts;
+    bool several = false;
+};
+
+const DamagedPartCase kDamagedPartCases[] = {
+    {"ADayPast2200", R"({"plans": {"5001": [{"city": "x", "begin": 99999999}]}})",
+     "plans.5001[0].begin is a day out of the calendar", "plans"},
+    {"AMomentBefore1970", R"({"rooms": {"5001": [{"id": "701", "read": -1e30}]}})",
+     "rooms.5001[0].read is a moment out of the calendar", "rooms"},
+    {"AMessageInMilliseconds",
+     R"({"rooms": {"5001": [{"id": "701", "guide": 7, "messages": [{"id": "9", "from": "guide", "at": 1797483001000, "text": "네"}]}]}})",
+     "rooms.5001[0].messages[0].at is a moment out of the calendar", "rooms"},
+    {"ADayPastAWholeNumber", R"({"coupons": {"5001": [{"id": 1, "until": 18446744073709551615}]}})",
+     "coupons.5001[0].until is not of kind day", "coupons"},
+    {"APartNoRunKeeps", R"({"weather": {"5001": []}})", "weather is no part a run keeps", "weather"},
+    {"APartNestedToTheLimit", nullptr, "deep is no part a run keeps", "deep"},
+    {"TwoParts", R"({"plans": {"5001": 3}, "rooms": {"5001": [{"id": "701", "guideRead": 1e300}]}})",
+     "plans.5001 is not a list, rooms.5001[0].guideRead is a moment out of the calendar", "plans and rooms", true},
+};
+
+class DamagedPartTest : public CaseTest<DamagedPartCase> {};
+
+CASE_TEST(DamagedPartTest, CostsItsOwnPartAndTheNextStartReadsEveryOther) {
+    const DamagedPartCase& c = GetParam();
+    KeptFolder folder;
+    const Json wished = signUpAndWish(folder);
+    OrderedJson kept = OrderedJson::parse(folder.text());
+    if (c.domains) {
+        const OrderedJson domains = OrderedJson::parse(c.domains);
+        for (const auto& [domain, value] : domains.items()) kept["domains"][domain] = value;
+    } else {
+        // The envelope and the domains take two levels: the part reaches the limit, not past it.
+        kept["domains"]["deep"] = OrderedJson::parse(std::string(510, '[') + std::string(510, ']'));
+    }
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << kept.dump(1);
+    std::string notice;
+    auto next = folder.server(true, &notice);
+    EXPECT_EQ(notice, damagedPartsNotice(folder, c.faults, c.parts, c.several));
+    EXPECT_EQ(ask(*next, kMemberLogin).status, 200);
+    EXPECT_EQ(ask(*next, kWishes).body, wished);
+    EXPECT_EQ(ask(*next, {"GET", "/v2/messenger/rooms/701"}).status, 200);
+}
+
+INSTANTIATE_CASES(Parts, DamagedPartTest, kDamagedPartCases, [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixturePartsTest, EveryDomainARouteChangesIsAPartAndTheCatalogueHoldsEveryPartsShape) {
     FixtureState state;

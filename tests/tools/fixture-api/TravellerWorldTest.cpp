@@ -415,6 +415,51 @@ TEST(TravellerWorldTest, AGuidesMessageSinceTheTravellersLastReadIsNew) {
     EXPECT_EQ(isNew(), false);
 }
 
+// A send tried again names the message the device made: the room answers
+// it with the message it stored the first time, stores nothing more, and
+// another id (or none) is another message.
+TEST(TravellerWorldTest, AMessageSentAgainByItsIdIsStoredOnceAndAnsweredWithTheFirstCopy) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": [{"id": "701", "guide": 7, "messages": [
+        {"id": "1", "from": "guide", "at": "-0:20", "text": "네"}]}]})"));
+    const auto sendAs = [&](const std::vector<std::pair<std::string, std::string>>& id, const std::string& text,
+                            double at) {
+        auto fields = id;
+        fields.emplace_back("content", text);
+        const FixtureReply reply = world.ask("POST", "/v2/messenger/rooms/701/messages", fields, at);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.body["data"]["message"];
+    };
+    const Json first = sendAs({{"client_message_id", "A-1"}}, "안녕하세요", kNow);
+    // Again 30 seconds later, after its answer was lost: the same message, as it was stored.
+    EXPECT_EQ(sendAs({{"client_message_id", "A-1"}}, "안녕하세요", kNow + 30), first);
+    const Json other = sendAs({{"client_message_id", "A-2"}}, "안녕하세요", kNow + 40);
+    EXPECT_NE(other["id"], first["id"]);
+    const Json unnamed = sendAs({}, "또", kNow + 50);
+    EXPECT_NE(sendAs({}, "또", kNow + 60)["id"], unnamed["id"]) << "a send naming no id is always a new message";
+    const Json messages = world.data("/v2/messenger/rooms/701")["messages"];
+    ASSERT_EQ(messages.size(), 5u) << messages;
+    EXPECT_EQ(messages[4]["content"], "네");
+    EXPECT_EQ(messages[3], first);
+    const FixtureReply tooLong = world.ask("POST", "/v2/messenger/rooms/701/messages",
+                                           {{"client_message_id", std::string(201, 'x')}, {"content", "x"}});
+    EXPECT_EQ(tooLong.status, 422);
+    EXPECT_EQ(world.data("/v2/messenger/rooms/701")["messages"].size(), 5u);
+}
+
+TEST(TravellerWorldTest, ARoomsFirstMessageSentAgainByItsIdIsStoredOnce) {
+    TravellerWorld world(travellerWorld(R"({"reservations": []})", R"({"rooms": []})"));
+    const auto create = [&](double at) {
+        return world.ask("POST", "/v2/messenger/rooms", {{"guide_id", "7"}, {"content", "문의드려요"}, {"client_message_id", "B-1"}}, at);
+    };
+    const FixtureReply first = create(kNow);
+    ASSERT_EQ(first.status, 200) << first.body;
+    const FixtureReply again = create(kNow + 20);
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(again.body["data"]["messages"], first.body["data"]["messages"]);
+    EXPECT_EQ(first.body["data"]["messages"].size(), 1u);
+    EXPECT_EQ(world.data("/v2/messenger/rooms")["rooms"].size(), 1u);
+}
+
 struct MomentCase {
     const char* name;
     Json value;

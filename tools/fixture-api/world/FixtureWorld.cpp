@@ -3,6 +3,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -58,12 +59,14 @@ std::optional<WorldJson> markOf(const std::string& text) {
 }
 
 bool isDayMark(const WorldJson& value) {
-    return value.is_object() && value.size() == 1 && value.contains(kDayMark) && value[kDayMark].is_number_integer();
+    return value.is_object() && value.size() == 1 && value.contains(kDayMark) && value[kDayMark].is_number_integer() &&
+           worldFitsWhole<long>(value[kDayMark]);
 }
 
 bool isInstantMark(const WorldJson& value) {
     return value.is_object() && value.size() == 2 && value.contains(kInstantMark) &&
-           value[kInstantMark].is_number_integer() && value.contains(kTimeMark) && value[kTimeMark].is_string();
+           value[kInstantMark].is_number_integer() && worldFitsWhole<long>(value[kInstantMark]) &&
+           value.contains(kTimeMark) && value[kTimeMark].is_string();
 }
 
 bool isAddressMark(const WorldJson& value) {
@@ -102,8 +105,10 @@ long WorldRequest::number(const std::string& name, long fallback) const {
     const auto text = field(name);
     if (!text) return fallback;
     char* end = nullptr;
+    errno = 0;
     const long value = std::strtol(text->c_str(), &end, 10);
-    return end != text->c_str() && *end == '\0' ? value : fallback;
+    // Past a long's range it is no number the world reads.
+    return end != text->c_str() && *end == '\0' && errno != ERANGE ? value : fallback;
 }
 
 WorldJson worldPasses() { return WorldJson(nullptr); }
@@ -177,7 +182,7 @@ bool FixtureWorld::load(const std::filesystem::path& folder, std::string& error)
         std::ifstream stream(file, std::ios::binary);
         std::ostringstream text;
         text << stream.rdbuf();
-        auto domain = WorldJson::parse(text.str(), nullptr, false);
+        auto domain = worldParse(text.str());
         if (!stream || !domain.is_object()) {
             error = "world/" + file.filename().string() + " is not a JSON object";
             return false;
@@ -390,6 +395,15 @@ std::string worldDay(double now, long offset) {
 }
 
 long worldDayNumber(double now) { return static_cast<long>(std::floor((now + kSeoulOffset) / 86400.0)); }
+
+// A world begins on one of the phone's days (1970 to 2200, readDeviceNow),
+// its moments count back from that day and its trips and coupons run on past
+// it, so the calendar holds a lifetime either side.
+bool worldInstantRenders(double instant) {
+    constexpr double kFirstInstant = -2208988800.0;  // 1900-01-01T00:00:00Z
+    constexpr double kEndInstant = 10413792000.0;    // 2300-01-01T00:00:00Z
+    return instant >= kFirstInstant && instant < kEndInstant;
+}
 
 WorldJson worldDayMark(long offset) { return {{kDayMark, offset}}; }
 

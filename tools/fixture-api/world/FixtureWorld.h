@@ -47,7 +47,7 @@ struct WorldRequest {
     std::optional<std::string> field(const std::string& name) const;
     // Every value of a repeated field ("categories[]").
     std::vector<std::string> values(const std::string& name) const;
-    // A numeric field, or `fallback` when absent or not a number.
+    // A numeric field, or `fallback` when absent, not a number or past a long's range.
     long number(const std::string& name, long fallback) const;
 };
 
@@ -202,6 +202,11 @@ private:
 std::string worldDay(double now, long offset);
 // The Seoul calendar day of `now`, counted in days from 1970-01-01.
 long worldDayNumber(double now);
+// Whether the world's calendar renders `instant` (seconds since 1970): the
+// years 1900 to 2299, which hold every day a world begun on one of the
+// phone's days reaches. A moment outside it (milliseconds where seconds
+// belong, 1e300) is no moment the world can keep or read back.
+bool worldInstantRenders(double instant);
 
 // A date of the world, rendered when an answer is made: the Seoul day
 // `offset` days from today ({"{{day}}": N}), or that day's `time` ("12:00")

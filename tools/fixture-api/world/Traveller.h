@@ -69,9 +69,11 @@ double travellerAnchor(FixtureWorld& world, double now);
 // What the guide does on a room's real-time channel, kept as the room's: a
 // "message" of the guide's member joins its messages, a "check" is the
 // guide's read mark, so the chat opened again shows both. False, changing
-// nothing, for another room, another member or an event the room does not keep.
+// nothing, for another room, another member or an event the room does not keep;
+// false with `refusal` set (one line) for an event of the room that holds
+// what the world cannot keep and read back (a moment off its calendar).
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const std::string& event,
-                             const WorldJson& data);
+                             const WorldJson& data, std::string& refusal);
 
 // Gives the viewed account the coupon a phone verification earns (the
 // membership's "verification_coupon"), usable from today; false, giving

@@ -152,15 +152,45 @@ WorldJson& appendMessage(FixtureWorld& world, WorldJson& room, const std::string
     return all.front();
 }
 
+// The most a device's id of a message holds: a UUID's text, many times over.
+constexpr std::size_t kClientMessageIDLimit = 200;
+
+// The device's id of the message a request sends, when it names one; a
+// refusal in `refused` for one past the limit.
+std::optional<std::string> clientMessageID(const WorldRequest& request, std::optional<WorldJson>& refused) {
+    auto client = request.field("client_message_id");
+    if (client && client->size() > kClientMessageIDLimit)
+        refused = travellerRefusal(422, "client_message_id holds more than " + std::to_string(kClientMessageIDLimit) + " bytes");
+    return client;
+}
+
+// The traveller's message of `room` that a send naming `client` stored
+// already (a send tried again after its answer was lost); none for another.
+const WorldJson* sentBefore(const WorldJson& room, const std::optional<std::string>& client) {
+    if (!client) return nullptr;
+    const WorldJson* messages = worldMember(room, "messages");
+    if (!messages || !messages->is_array()) return nullptr;
+    for (const auto& message : *messages)
+        if (worldValue(message, "from", std::string()) == "traveller" &&
+            worldValue(message, "client", std::string()) == *client)
+            return &message;
+    return nullptr;
+}
+
 // A new room with its first message, or the guide's room written in again.
 std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& world) {
     const std::string guide = request.field("guide_id").value_or("");
     const auto text = request.field("content");
     if (!world.find("guides", "id", guide)) return std::nullopt;
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    std::optional<WorldJson> refused;
+    const auto client = clientMessageID(request, refused);
+    if (refused) return refused;
     WorldJson* found = nullptr;
     for (auto& entry : world.mutableCatalogue()["rooms"])
         if (worldText(worldValue(entry, "guide", WorldJson())) == guide) found = &entry;
+    if (found && sentBefore(*found, client))
+        return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
     if (!found) {
         long next = 700;
         for (const auto& entry : worldValue(world.catalogue(), "rooms", WorldJson::array()))
@@ -170,6 +200,7 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
         found = &world.mutableCatalogue()["rooms"].back();
     }
     WorldJson& written = appendMessage(world, *found, *text, request.now);
+    if (client) written["messages"].back()["client"] = *client;
     return worldEnvelope(renderRoomDetail(world, written, travellerAnchor(world, request.now)));
 }
 
@@ -178,8 +209,17 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     if (!found) return std::nullopt;
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    std::optional<WorldJson> refused;
+    const auto client = clientMessageID(request, refused);
+    if (refused) return refused;
+    const double anchor = travellerAnchor(world, request.now);
+    // A send tried again after its answer was lost names the message it
+    // sent: the room answers with what it stored then, and stores nothing.
+    if (const WorldJson* stored = sentBefore(*found, client))
+        return worldEnvelope({{"message", renderMessage(world, *found, *stored, anchor)}});
     WorldJson& written = appendMessage(world, *found, *text, request.now);
-    return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), travellerAnchor(world, request.now))}});
+    if (client) written["messages"].back()["client"] = *client;
+    return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), anchor)}});
 }
 
 // Older messages than the chat shows: the chat's load already holds them all.
@@ -210,26 +250,31 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 }  // namespace
 
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, const std::string& event,
-                             const WorldJson& payload) {
+                             const WorldJson& payload, std::string& refusal) {
     // A message comes as the message itself or wrapped as {"message": …}.
-    const WorldJson& data = payload.is_object() && payload.contains("message") && payload["message"].is_object()
-                                ? payload["message"]
-                                : payload;
+    const bool wrapped = payload.is_object() && payload.contains("message") && payload["message"].is_object();
+    const WorldJson& data = wrapped ? payload["message"] : payload;
     WorldJson* room = roomOf(world, roomID);
     if (!room || !data.is_object() ||
         worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
         return false;
-    const WorldJson at = worldValue(data, event == "check" ? "checked_at" : "created_at", WorldJson());
+    const char* member = event == "check" ? "checked_at" : "created_at";
+    const WorldJson at = worldValue(data, member, WorldJson());
     if (!at.is_number()) return false;
+    if (event != "check" && (event != "message" || !worldValue(data, "content", WorldJson()).is_string())) return false;
+    // Kept, the moment would make the world one its next start cannot read
+    // back: milliseconds where seconds belong, or a number past any calendar.
+    if (!worldInstantRenders(at.get<double>())) {
+        refusal = std::string(wrapped ? "message." : "") + member + " " + at.dump() +
+                  " is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)";
+        return false;
+    }
     if (event == "check") {
         (*room)["guideRead"] = static_cast<long>(std::floor(at.get<double>()));
         return true;
     }
-    if (event == "message" && worldValue(data, "content", WorldJson()).is_string()) {
-        appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
-        return true;
-    }
-    return false;
+    appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
+    return true;
 }
 
 void registerRoomRoutes(WorldRoutes& routes) {

@@ -300,6 +300,14 @@ private:
     bool isCreatingRoom_ = false;
     std::string creatingRoomText_;
     std::vector<double> retryingSendTimes_;
+    // The id this device made for each message being sent, by its send time,
+    // sent with it and with every retry of it, so a retry of a message whose
+    // answer was lost is answered with the copy stored the first time. Kept
+    // until the server's copy takes its row or the row is deleted.
+    std::map<double, std::string> clientMessageIDs_;
+    // The content of the room creation under way or last failed, and the id
+    // it was sent with: the same content sent again names the same message.
+    std::pair<std::string, std::string> creation_;
     KOZPaging historyPaging_;
     // Where the message of this send time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Date.h"
 #include "platform/json/JSON.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/values/UUID.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
@@ -53,8 +54,11 @@ void KOZMessageDetailViewController::requestPostMessageForCreateRoom(const std::
     isLoading = true;
     isCreatingRoom_ = true;
     creatingRoomText_ = message;
+    // A creation whose answer was lost may have made the room: the same
+    // content sent again names the same first message.
+    if (creation_.first != content || creation_.second.empty()) creation_ = {content, randomUUIDString()};
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    KOZRequest::messenger::rooms::create(*guideID, content, [weak](const RoomDetailResult& result) {
+    KOZRequest::messenger::rooms::create(*guideID, content, creation_.second, [weak](const RoomDetailResult& result) {
         if (auto self = weak.lock()) self->processPostMessageForCreateRoom(result);
     });
 }
@@ -71,6 +75,7 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
         return;
     }
     preMessage = std::nullopt;
+    creation_ = {};
     setRoomDetail(detail);
     setReservations(detail->reservations());
     pusherSettings();
@@ -107,9 +112,13 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         (void)updateMessages({sending}, true);
         reloadAndScrollToBottom(true);
     }
+    // The same id for the message and each retry of it: a first send whose
+    // answer never came may have been stored all the same.
+    auto& clientMessageID = clientMessageIDs_[sendTime];
+    if (clientMessageID.empty()) clientMessageID = randomUUIDString();
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::send(
-        message, *roomID, [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
+        message, *roomID, clientMessageID, [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
             if (auto self = weak.lock()) self->processPostMessages(result, message, isRetry, sendTime, indexPath);
         });
 }
@@ -132,6 +141,7 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
         return;
     }
     updateMessage(createAt, stored);
+    clientMessageIDs_.erase(createAt);
     if (isRetry) {
         if (auto table = tableView.lock()) table->reloadData();
         return;
@@ -236,6 +246,8 @@ void KOZMessageDetailViewController::deleteMessage(KOZMessageDetailUserTableView
         if (bucket == self->messageDictionary.end() || static_cast<std::size_t>(path->row) > bucket->second.size())
             return;
         // The day keeps its title row even when this was its only message.
+        const auto& removed = bucket->second[static_cast<std::size_t>(path->row - 1)];
+        if (removed) self->clientMessageIDs_.erase(removed->createdAt());
         bucket->second.erase(bucket->second.begin() + (path->row - 1));
         self->reloadAndScrollToBottom(false);
     });

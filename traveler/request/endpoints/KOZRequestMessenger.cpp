@@ -6,6 +6,8 @@
 #include "traveler/models/messaging/KOZRooms.h"
 #include "traveler/request/core/KOZEndpoint.h"
 
+#include <utility>
+
 namespace KOZRequest::messenger {
 
 void rooms::list(std::optional<double> lastChattedAt, KOZRequestCompletion<KOZRoomsProtocol> completionHandler) {
@@ -36,12 +38,33 @@ void rooms::create(std::int64_t guideID, const std::string& message,
                std::move(completionHandler));
 }
 
-void rooms::send(const std::string& message, const std::string& roomID,
-                 KOZRequestCompletion<KOZMessageProtocol> completionHandler) {
+void rooms::create(std::int64_t guideID, const std::string& message, const std::string& clientMessageID,
+                   KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler) {
+    room::post(std::nullopt,
+               KOZRequestParameters{{"guide_id", guideID}, {"content", message}, {"client_message_id", clientMessageID}},
+               std::nullopt, std::move(completionHandler));
+}
+
+namespace {
+
+void postRoomMessage(const std::string& roomID, KOZRequestParameters parameters,
+                     KOZRequestCompletion<KOZMessageProtocol> completionHandler) {
     auto subPath = koz_endpoint::subPath(roomID, "/messages");
     if (!subPath) return koz_endpoint::refuse(completionHandler);
-    rooms::message::post(subPath, KOZRequestParameters{{"content", message}}, std::nullopt,
-                         std::move(completionHandler));
+    rooms::message::post(subPath, std::move(parameters), std::nullopt, std::move(completionHandler));
+}
+
+}  // namespace
+
+void rooms::send(const std::string& message, const std::string& roomID,
+                 KOZRequestCompletion<KOZMessageProtocol> completionHandler) {
+    postRoomMessage(roomID, KOZRequestParameters{{"content", message}}, std::move(completionHandler));
+}
+
+void rooms::send(const std::string& message, const std::string& roomID, const std::string& clientMessageID,
+                 KOZRequestCompletion<KOZMessageProtocol> completionHandler) {
+    postRoomMessage(roomID, KOZRequestParameters{{"content", message}, {"client_message_id", clientMessageID}},
+                    std::move(completionHandler));
 }
 
 void rooms::getMessages(const std::string& roomID, double flagTime, bool isNewer,

@@ -62,9 +62,20 @@ struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZ
     // POST /messenger/rooms: a new room with its first message.
     static void create(std::int64_t guideID, const std::string& message,
                        KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler);
+    // The same, naming the first message by the device's id of it, as send
+    // does: a creation sent again after its answer was lost is answered with
+    // the room it made, its message stored once.
+    static void create(std::int64_t guideID, const std::string& message, const std::string& clientMessageID,
+                       KOZRequestCompletion<KOZRoomDetailProtocol> completionHandler);
     // POST /messenger/rooms/<roomID>/messages: one text message (the server
     // makes it a "talk"); the answer is the stored message.
     static void send(const std::string& message, const std::string& roomID,
+                     KOZRequestCompletion<KOZMessageProtocol> completionHandler);
+    // The same, naming the message by an id the device made for it
+    // ("client_message_id"): a send tried again after its answer was lost
+    // carries the same id, and the server answers it with the message it
+    // stored the first time rather than storing a second.
+    static void send(const std::string& message, const std::string& roomID, const std::string& clientMessageID,
                      KOZRequestCompletion<KOZMessageProtocol> completionHandler);
     // GET /messenger/rooms/<roomID>/messages: the messages before `flagTime`,
     // or after it when `isNewer`; 0 when no message is shown yet.

@@ -23,8 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,8 +219,12 @@ TEST_F(ChatSendingTest, SentTextShowsAtOnceAndTheServersCopyTakesItsPlace) {
     ASSERT_TRUE(waitForRequests(1));
     const auto posted = sent(kMessagesPath);
     ASSERT_EQ(posted.size(), 1u);
-    // Sent as typed: no trimming, no content type.
-    EXPECT_EQ(posted[0].form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
+    // Sent as typed: no trimming, no content type; named by the device's id of it.
+    auto form = posted[0].form;
+    ASSERT_EQ(form.count("client_message_id"), 1u);
+    EXPECT_EQ(form.at("client_message_id").size(), 36u) << "a UUID";
+    form.erase("client_message_id");
+    EXPECT_EQ(form, (std::map<std::string, std::string>{{"content", "  네\n "}}));
     EXPECT_EQ(days(), "day: 안녕하세요 | day: 네");
     // The server's time flags the next request for newer messages.
     EXPECT_EQ(screen->lastMessageDate, stored);
@@ -265,6 +274,78 @@ TEST_F(ChatSendingTest, FailedSendIsMarkedAndARetryReplacesItWhereverItHasMoved)
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(days(), "day: 옛날 | day: 하나");
     EXPECT_FALSE(screen->findMessage(5000)->isFail());
+}
+
+// The first send's answer is held past the client's time-out, and the server
+// stores the message only then: its row shows the failure, and the retry
+// carries the id the device made for it, so the server answers with the copy
+// it stored rather than storing a second. The room holds one, the chat shows one.
+TEST_F(ChatSendingTest, ARetryAfterATimedOutSendIsAnsweredWithTheCopyStoredTheFirstTime) {
+    open();
+    struct HeldRoom {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool released = false;
+        // What the server stored, by the device's id of each message.
+        std::map<std::string, std::string> stored;
+    };
+    auto room = std::make_shared<HeldRoom>();
+    // However the test ends, the held answer is let go.
+    struct Release {
+        std::shared_ptr<HeldRoom> room;
+        ~Release() {
+            std::lock_guard guard(room->lock);
+            room->released = true;
+            room->changed.notify_all();
+        }
+    } release{room};
+    const std::string stored = serverMessage("하나", 5000);
+    apiServer().setResponder([room, stored](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.method + " " + request.path != kMessagesPath) return std::nullopt;
+        const auto id = request.form.find("client_message_id");
+        std::unique_lock guard(room->lock);
+        const bool first = room->stored.empty() && !room->released;
+        if (first) room->changed.wait_for(guard, std::chrono::seconds(60), [&] { return room->released; });
+        if (id != request.form.end() && !id->second.empty()) room->stored.try_emplace(id->second, stored);
+        else room->stored.emplace("#" + std::to_string(room->stored.size()), stored);
+        room->changed.notify_all();
+        return answer(200, stored);
+    });
+    send("하나");
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(runMainUntil([&] { return days() == "day: 하나!"; }, 40)) << days();
+    {
+        std::unique_lock guard(room->lock);
+        room->released = true;
+        room->changed.notify_all();
+        // The message the server received is stored once its hold ends.
+        ASSERT_TRUE(room->changed.wait_for(guard, std::chrono::seconds(10), [&] { return !room->stored.empty(); }));
+    }
+    auto row = userRow(1, 0);
+    ASSERT_TRUE(row);
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(runMainUntil([&] { return days() == "day: 하나"; })) << days();
+    const auto sends = sent(kMessagesPath);
+    ASSERT_EQ(sends.size(), 2u);
+    ASSERT_TRUE(sends[0].form.contains("client_message_id"));
+    EXPECT_FALSE(sends[0].form.at("client_message_id").empty());
+    EXPECT_EQ(sends[1].form.at("client_message_id"), sends[0].form.at("client_message_id"));
+    EXPECT_EQ(sends[1].form.at("content"), "하나");
+    std::lock_guard guard(room->lock);
+    EXPECT_EQ(room->stored.size(), 1u) << "the retry was stored a second time";
+}
+
+// A second message is its own: each send names a message of its own.
+TEST_F(ChatSendingTest, EachMessageSentNamesItselfByAnIdOfItsOwn) {
+    open();
+    apiServer().setReply(kMessagesPath, answer(200, "{}"));
+    send("하나");
+    send("둘");
+    ASSERT_TRUE(waitForRequests(2));
+    const auto sends = sent(kMessagesPath);
+    ASSERT_EQ(sends.size(), 2u);
+    EXPECT_NE(sends[0].form.at("client_message_id"), sends[1].form.at("client_message_id"));
 }
 
 // A long message the server refuses unread (its own answer for a body too
@@ -349,8 +430,11 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     ASSERT_TRUE(waitForRequests(1));
     auto created = sent(kCreatePath);
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].form, (std::map<std::string, std::string>{{"content", "[문의] 서울 야경 투어\n안녕하세요"},
-                                                                    {"guide_id", "42"}}));
+    auto form = created[0].form;
+    const std::string firstID = form["client_message_id"];
+    EXPECT_EQ(firstID.size(), 36u) << "the device's id of the first message, a UUID";
+    form.erase("client_message_id");
+    EXPECT_EQ(form, (std::map<std::string, std::string>{{"content", "[문의] 서울 야경 투어\n안녕하세요"}, {"guide_id", "42"}}));
     // The failed creation gives the text back, in front of what was typed since.
     EXPECT_EQ(composer->text(), "안녕하세요\n 또");
     EXPECT_FALSE(screen->isPlaceHolder);
@@ -365,6 +449,7 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(sent(kCreatePath)[0].form.at("content"), "[문의] 서울 야경 투어\n안녕하세요\n 또");
+    EXPECT_NE(sent(kCreatePath)[0].form.at("client_message_id"), firstID) << "another content is another message";
     EXPECT_EQ(screen->preMessage, std::nullopt);
     EXPECT_EQ(days(), "day: 안녕하세요");
     EXPECT_FALSE(screen->isLoading);
@@ -374,6 +459,23 @@ TEST_F(ChatSendingTest, FirstMessageOpensTheRoomOneCreationAtATime) {
     send("다음");
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(requestsSince(0), (std::vector<std::string>{kMessagesPath}));
+}
+
+// A creation whose answer was lost may have made the room: the text it gives
+// back, sent again as it was, names the same first message, so the server
+// answers with the room it made rather than writing the message twice.
+TEST_F(ChatSendingTest, AFirstMessageSentAgainAsItWasNamesTheSameMessage) {
+    open(false);
+    apiServer().setReply(kCreatePath, ApiTestServer::Reply{504, ""});
+    send("안녕하세요");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(composer->text(), "안녕하세요");
+    screen->sendButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(2));
+    const auto created = sent(kCreatePath);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[1].form.at("content"), "안녕하세요");
+    EXPECT_EQ(created[1].form.at("client_message_id"), created[0].form.at("client_message_id"));
 }
 
 TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
