@@ -99,15 +99,23 @@ CASE_TEST(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     auto root = std::make_shared<UIViewController>();
     show(root);
     screen = std::make_shared<KOZInviteFriendViewController>();
+    std::shared_ptr<UINavigationController> holder;
     if (c.presented) {
-        root->present(std::make_shared<UINavigationController>(screen), false);
+        holder = std::make_shared<UINavigationController>(screen);
+        root->present(holder, false);
     } else {
+        screen->hidesBottomBarWhenPushed = true;
         navigation->pushViewController(screen, false);
     }
     settle();
     EXPECT_EQ(toastShown(), "초대 URL 생성에 실패하였습니다.");
     EXPECT_EQ(navigation->topViewController(), root);
     EXPECT_FALSE(root->presentedViewController());
+    // The user is back where the link found them: that screen shown, the
+    // one that could not show gone from the window.
+    EXPECT_EQ(root->view()->window(), window.window());
+    EXPECT_EQ(screen->view()->window(), nullptr);
+    if (holder) EXPECT_EQ(holder->view()->window(), nullptr);
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
