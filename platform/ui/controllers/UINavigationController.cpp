@@ -113,8 +113,18 @@ void UINavigationController::syncBar() {
     }
 }
 
+bool UINavigationController::deferWhileChanging(std::function<void(UINavigationController&)> change) {
+    if (!changing_) return false;
+    std::weak_ptr<UIViewController> weak = sharedController();
+    pendingChanges_.push_back([weak, change = std::move(change)] {
+        if (auto self = weak.lock()) change(static_cast<UINavigationController&>(*self));
+    });
+    return true;
+}
+
 void UINavigationController::transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
                                         std::function<void()> completion) {
+    changing_ = true;
     // One controller appears once in a stack.
     std::vector<std::shared_ptr<UIViewController>> unique;
     for (auto& vc : stack)
@@ -168,16 +178,32 @@ void UINavigationController::transition(std::vector<std::shared_ptr<UIViewContro
         if (auto d = delegate()) d->didShow(*this, *newTop, animated);
     if (topChanges) UIApplication::shared().statusBarAppearanceMayHaveChanged();
     if (completion) DispatchQueue::main().async(std::move(completion));
+    changing_ = false;
+    // What the screens asked for while this change ran, each on the stack
+    // the one before it left.
+    while (!changing_ && !pendingChanges_.empty()) {
+        auto next = std::move(pendingChanges_.front());
+        pendingChanges_.erase(pendingChanges_.begin());
+        next();
+    }
 }
 
 void UINavigationController::setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
                                                 bool animated) {
+    if (deferWhileChanging([controllers, animated](UINavigationController& self) {
+            self.setViewControllers(controllers, animated);
+        }))
+        return;
     transition(std::move(controllers), animated, nullptr);
 }
 
 void UINavigationController::pushViewController(const std::shared_ptr<UIViewController>& viewController,
                                                 bool animated, std::function<void()> completion) {
     if (!viewController || viewController.get() == this) return;
+    if (deferWhileChanging([viewController, animated, completion](UINavigationController& self) {
+            self.pushViewController(viewController, animated, completion);
+        }))
+        return;
     const auto& stack = children();
     if (std::find(stack.begin(), stack.end(), viewController) != stack.end()) return;
     if (viewController->parent()) return;
@@ -190,6 +216,10 @@ std::shared_ptr<UIViewController> UINavigationController::popViewController(bool
     auto stack = children();
     if (stack.size() <= 1) return nullptr;
     auto top = stack.back();
+    if (deferWhileChanging([animated](UINavigationController& self) {
+            (void)self.popViewController(animated);
+        }))
+        return top;
     stack.pop_back();
     transition(std::move(stack), animated, nullptr);
     return top;
@@ -199,6 +229,10 @@ std::vector<std::shared_ptr<UIViewController>> UINavigationController::popToRoot
     auto stack = children();
     if (stack.size() <= 1) return {};
     std::vector<std::shared_ptr<UIViewController>> popped(stack.begin() + 1, stack.end());
+    if (deferWhileChanging([animated](UINavigationController& self) {
+            (void)self.popToRootViewController(animated);
+        }))
+        return popped;
     transition({stack.front()}, animated, nullptr);
     return popped;
 }
@@ -210,6 +244,10 @@ std::optional<std::vector<std::shared_ptr<UIViewController>>> UINavigationContro
     if (it == stack.end()) return std::nullopt;
     std::vector<std::shared_ptr<UIViewController>> popped(it + 1, stack.end());
     if (popped.empty()) return popped;
+    if (deferWhileChanging([viewController, animated](UINavigationController& self) {
+            (void)self.popToViewController(viewController, animated);
+        }))
+        return popped;
     transition({stack.begin(), it + 1}, animated, nullptr);
     return popped;
 }

@@ -34,6 +34,13 @@ public:
 // controller's view. Popping the root does nothing; pushing a screen that
 // is already in a stack, or nothing, is ignored.
 //
+// A change asked for while another runs (a screen that pops itself as it
+// loads or appears, a delegate that pushes from willShow) waits until that
+// one has finished, then runs in the order asked, as the phone finishes a
+// push before the pop asked for during it: the stack, the bar and the view
+// shown never disagree. Such a pop answers the screen it will pop, read
+// from the stack the running change leaves.
+//
 // The interactive pop gesture is a pan recogniser on the controller's view:
 // when the harness ends it and the stack has more than one screen, the top
 // is popped, unless it is disabled or its delegate refuses to begin.
@@ -82,8 +89,13 @@ private:
     // Replaces the stack and runs the appearance calls of the change of top.
     void transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
                     std::function<void()> completion);
+    // True, with `change` kept for later, while a change of the stack runs.
+    bool deferWhileChanging(std::function<void(UINavigationController&)> change);
     void syncBar();
     void layoutTopView();
+
+    bool changing_ = false;
+    std::vector<std::function<void()>> pendingChanges_;
 
     std::shared_ptr<UINavigationBar> bar_;
     bool barHidden_ = false;

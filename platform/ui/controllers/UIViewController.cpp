@@ -14,6 +14,7 @@
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -312,6 +313,7 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
     if (host->presented_ || host->transition_) return;
     host->presented_ = viewController;
     viewController->presenting_ = host;
+    host->presentingNow_ = true;
     const bool covers = coversPresenter(viewController->modalPresentationStyle);
 
     auto presentedView = viewController->view();
@@ -354,8 +356,10 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
                 if (hostLeaves) host->endAppearanceTransition();
                 UIApplication::shared().statusBarAppearanceMayHaveChanged();
                 later(std::move(completion));
+                host->endPresenting(true);
                 return;
             }
+            host->endPresenting(false);
             viewController->beginAppearanceTransition(false, animated);
             viewController->endAppearanceTransition();
             if (hostLeaves) {
@@ -386,6 +390,14 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
     if (hostLeaves) host->endAppearanceTransition();
     UIApplication::shared().statusBarAppearanceMayHaveChanged();
     later(std::move(completion));
+    host->endPresenting(true);
+}
+
+void UIViewController::endPresenting(bool landed) {
+    presentingNow_ = false;
+    auto pending = std::exchange(pendingDismissals_, {});
+    if (!landed) return;
+    for (auto& dismissal : pending) dismissal();
 }
 
 void UIViewController::dismiss(bool animated, std::function<void()> completion) {
@@ -397,6 +409,14 @@ void UIViewController::dismiss(bool animated, std::function<void()> completion) 
 }
 
 void UIViewController::dismissPresented(bool animated, std::function<void()> completion) {
+    if (presentingNow_) {
+        pendingDismissals_.push_back(
+            [weakSelf = weak_from_this(), animated, completion = std::move(completion)]() mutable {
+                if (auto self = std::static_pointer_cast<UIViewController>(weakSelf.lock()))
+                    self->dismissPresented(animated, std::move(completion));
+            });
+        return;
+    }
     auto first = presented_;
     if (!first || transition_) return;
     // Everything stacked on top goes with it; the top-most leaves visibly.

@@ -166,6 +166,10 @@ public:
     std::shared_ptr<UIViewController> parent() const;
 
     // --- presentation
+    // A dismissal asked for while a presentation runs (a presented screen
+    // that closes itself as it loads or appears) waits until that
+    // presentation has landed, then runs: nothing presented is left on
+    // screen once its controller has gone.
     virtual void present(const std::shared_ptr<UIViewController>& viewController, bool animated,
                          std::function<void()> completion = nullptr);
     virtual void dismiss(bool animated, std::function<void()> completion = nullptr);
@@ -252,6 +256,9 @@ private:
     void dismissPresented(bool animated, std::function<void()> completion);
     void landDismissal(const std::vector<std::shared_ptr<UIViewController>>& chain, bool hostReturns,
                        std::function<void()> completion);
+    // Ends the presentation this controller hosts, landed or not, and runs
+    // the dismissals asked for meanwhile when it landed.
+    void endPresenting(bool landed);
 
     std::shared_ptr<UIView> view_;
     bool loadingView_ = false;
@@ -274,6 +281,9 @@ private:
     int statusBarUpdates_ = 0;
     // The custom transition in flight with this controller as presenter.
     std::shared_ptr<UIViewControllerContextTransitioning> transition_;
+    // While this controller's presentation runs, and what was asked meanwhile.
+    bool presentingNow_ = false;
+    std::vector<std::function<void()>> pendingDismissals_;
     std::shared_ptr<UILayoutSupport> topGuide_, bottomGuide_;
     std::shared_ptr<UIPopoverPresentationController> popover_;
 };

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 // A screen that writes its life-cycle calls into a shared trace as
 // "name.event", separated by spaces, so a test can assert a whole order at once.
@@ -32,6 +34,38 @@ private:
     }
     std::string name_;
     std::shared_ptr<std::string> trace_;
+};
+
+// A screen that asks for a change (a pop, a dismissal, a push) at one
+// moment of its own appearance, as a screen that cannot show leaves while
+// it is pushed or presented; it asks once.
+class AskingController : public TracingController {
+public:
+    enum class Moment { load, willAppear, didAppear };
+    AskingController(std::string name, std::shared_ptr<std::string> trace, Moment moment,
+                     std::function<void(UIViewController&)> ask)
+        : TracingController(std::move(name), std::move(trace)), moment_(moment), ask_(std::move(ask)) {}
+    void viewDidLoad() override {
+        TracingController::viewDidLoad();
+        at(Moment::load);
+    }
+    void viewWillAppear(bool animated) override {
+        TracingController::viewWillAppear(animated);
+        at(Moment::willAppear);
+    }
+    void viewDidAppear(bool animated) override {
+        TracingController::viewDidAppear(animated);
+        at(Moment::didAppear);
+    }
+
+private:
+    void at(Moment moment) {
+        if (moment != moment_ || !ask_) return;
+        auto ask = std::exchange(ask_, nullptr);
+        ask(*this);
+    }
+    Moment moment_;
+    std::function<void(UIViewController&)> ask_;
 };
 
 // Owns the clock, a key window on a fresh application and a trace; puts the

@@ -20,6 +20,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/features/account/internal/KOZAccountFormFields.h"
@@ -33,6 +34,7 @@ using LoginEmailState = KOZLoginEmailViewController::ValidatationState;
 
 std::shared_ptr<UILabel> loginEmailNoticeLabel(const CGRect& frame) {
     auto label = std::make_shared<UILabel>(frame);
+    label->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     label->setFont(ext::font::regular(12));
     label->setTextColor(ColorName::red300.color());
     return label;
@@ -79,12 +81,17 @@ void KOZLoginEmailViewController::loadView() {
     const auto delegate = std::static_pointer_cast<UITextFieldDelegate>(
         std::static_pointer_cast<KOZLoginEmailViewController>(sharedController()));
 
+    // The form stands in the safe area: below a translucent bar it is
+    // shown under as below an opaque one it is laid out beside.
+    auto content = ext::safeAreaHolder(*root);
     const CGFloat fieldWidth = width - 40;
     loginEmailView = std::make_shared<UIView>(CGRect{20, 30, fieldWidth, 122});
-    root->addSubview(loginEmailView);
+    loginEmailView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    content->addSubview(loginEmailView);
 
     auto makeField = [&](CGFloat y, int tag, std::string_view identifier, std::string placeholder) {
         auto field = std::make_shared<TextField>(CGRect{0, y, fieldWidth, 44});
+        field->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
         field->setTag(tag);
         field->setAccessibilityIdentifier(std::string(identifier));
         field->setPlaceholder(std::move(placeholder));
@@ -118,7 +125,8 @@ void KOZLoginEmailViewController::loadView() {
             if (auto self = weak.lock()) self->loginButtonAction();
         },
         UIControlEvents::touchUpInside);
-    root->addSubview(loginBtn);
+    loginBtn->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    content->addSubview(loginBtn);
     loginButton = loginBtn;
 
     forgotPasswordButton = std::make_shared<UIButton>(CGRect{20, 236, fieldWidth, 30});
@@ -129,7 +137,8 @@ void KOZLoginEmailViewController::loadView() {
             if (auto self = weak.lock()) self->findPasswordButtonAction();
         },
         UIControlEvents::touchUpInside);
-    root->addSubview(forgotPasswordButton);
+    forgotPasswordButton->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    content->addSubview(forgotPasswordButton);
 }
 
 void KOZLoginEmailViewController::viewDidLoad() {

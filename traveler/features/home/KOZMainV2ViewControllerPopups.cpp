@@ -7,6 +7,7 @@
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZLoginState.h"
@@ -81,7 +82,8 @@ void KOZMainV2ViewController::addBottomBanner(const std::shared_ptr<KOZBanner>& 
     NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{
         floating->heightAnchor().constraintEqualToConstant(height),
         floating->leftAnchor().constraintEqualTo(root->leftAnchor(), kPopupBannerMargin),
-        floating->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kPopupBannerMargin),
+        // Above the tab bar, which the screen extends under.
+        floating->bottomAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->bottomAnchor(), -kPopupBannerMargin),
         floating->rightAnchor().constraintEqualTo(root->rightAnchor(), -kPopupBannerMargin),
     });
     if (auto table = tableView.lock()) table->setContentInset(tableInset(height + 18));

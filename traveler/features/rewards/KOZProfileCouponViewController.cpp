@@ -36,6 +36,10 @@ void KOZProfileCouponViewController::viewDidLoad() {
     auto scroll = std::make_shared<UIScrollView>(bounds);
     scroll->setAutoresizingMask(flexibleSize);
     scroll->setAccessibilityIdentifier("coupon.scroll");
+    // Its content is its own height and the register area: insetting it for
+    // a tab bar shown over the screen would carry the tabs past the top at
+    // its end. The lists inside keep clear of that bar by their own insets.
+    scroll->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
     scroll->setContentSize(CGSize{bounds.size.width, bounds.size.height + registAreaHeight});
     root->addSubview(scroll);
     scrollView = scroll;

@@ -11,6 +11,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
@@ -216,7 +217,8 @@ void KOZCommonForLogoutStateViewController::addBottomBanner(const std::shared_pt
     NSLayoutConstraint::activate(std::vector<std::shared_ptr<NSLayoutConstraint>>{
         floating->heightAnchor().constraintEqualToConstant(height),
         floating->leftAnchor().constraintEqualTo(root->leftAnchor(), kLogoutBannerMargin),
-        floating->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kLogoutBannerMargin),
+        // Above the tab bar, which the screen extends under.
+        floating->bottomAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->bottomAnchor(), -kLogoutBannerMargin),
         floating->rightAnchor().constraintEqualTo(root->rightAnchor(), -kLogoutBannerMargin),
     });
 }

@@ -95,6 +95,8 @@ void KOZTravelerCanceledTripViewController::registerNotification() {
     observe(observers_, weak, N::successLogin, &Self::loginSuccess);
     observe(observers_, weak, N::successGetAuth, &Self::loginSuccess);
     observe(observers_, weak, N::successLogout, &Self::logoutSuccess);
+    // The rows name the signed-in traveller: a changed name shows at once.
+    observe(observers_, weak, N::successPutUsers, &Self::reloadRows);
     observe(observers_, weak, N::reservationsFinishedCancel, &Self::didCancelReservation);
     observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
 }
@@ -121,6 +123,10 @@ void KOZTravelerCanceledTripViewController::refresh() {
 }
 
 void KOZTravelerCanceledTripViewController::loginSuccess(const Notification&) { refresh(); }
+
+void KOZTravelerCanceledTripViewController::reloadRows() {
+    if (auto table = tableView.lock()) table->reloadData();
+}
 
 void KOZTravelerCanceledTripViewController::logoutSuccess(const Notification&) {
     // The trips of the session that ended must not come back with a late answer.

@@ -47,6 +47,8 @@ public:
     virtual void refresh();
     virtual void loginSuccess(const Notification& notification);
     virtual void logoutSuccess(const Notification& notification);
+    // The rows configured afresh from the trips held, with no request.
+    void reloadRows();
     virtual void didCancelReservation(const Notification& notification);
     virtual void processGet(const KOZRequestResult<KOZReservationsProtocol>& result);
     virtual void request();

@@ -127,6 +127,8 @@ void KOZTravelerReadyViewController::registerNotification() {
     koz_past_trips::observe(observers_, weak, names::successLogin, &Self::loginSuccess);
     koz_past_trips::observe(observers_, weak, names::successGetAuth, &Self::loginSuccess);
     koz_past_trips::observe(observers_, weak, names::successLogout, &Self::logoutSuccess);
+    // The rows name the signed-in traveller: a changed name shows at once.
+    koz_past_trips::observe(observers_, weak, names::successPutUsers, &Self::reloadTable);
     koz_past_trips::observe(observers_, weak, names::reservationsPresentForm, &Self::presentConfirmationForm);
     koz_past_trips::observe(observers_, weak, names::reservationsFinishedPurchase, &Self::didSuccessPurchase);
     koz_past_trips::observe(observers_, weak, names::reservationsFinishedCancel, &Self::didCancelReservation);

@@ -9,8 +9,12 @@
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -155,6 +159,72 @@ TEST_F(UINavigationControllerTest, PushingAScreenThatHidesTheBottomBarHidesTheTa
     EXPECT_TRUE(tabs->tabBar()->isHidden());
     nav->popViewController(false);
     EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+struct LeaveCase {
+    const char* name;
+    AskingController::Moment moment;
+};
+
+const LeaveCase kLeaveCases[] = {
+    {"AsItLoads", AskingController::Moment::load},
+    {"AsItWillAppear", AskingController::Moment::willAppear},
+    {"AsItHasAppeared", AskingController::Moment::didAppear},
+};
+
+class PopDuringPush : public ControllerTest, public WithCase<LeaveCase> {};
+
+// The push ends first, then the pop: the user is back on the root, its view
+// shown and the tab bar back, never on a screen the stack no longer holds.
+CASE_TEST(PopDuringPush, APopAskedWhileTheScreenIsPushedRunsOnceThePushHasFinished) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    auto tabs = std::make_shared<UITabBarController>();
+    tabs->setViewControllers({nav});
+    show(tabs);
+    std::shared_ptr<UIViewController> answered;
+    auto leaver = std::make_shared<AskingController>("Leaver", trace, GetParam().moment, [&](UIViewController& self) {
+        answered = self.navigationController()->popViewController(true);
+    });
+    leaver->hidesBottomBarWhenPushed = true;
+    nav->pushViewController(leaver, true);
+
+    EXPECT_EQ(takeTrace(), "Leaver.load Root.willDisappear Leaver.willAppear Root.didDisappear Leaver.didAppear "
+                           "Leaver.willDisappear Root.willAppear Leaver.didDisappear Root.didAppear");
+    EXPECT_EQ(answered, leaver) << "the pop answers the screen it pops";
+    EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{root}));
+    EXPECT_EQ(leaver->parent(), nullptr);
+    EXPECT_EQ(root->view()->superview(), nav->view());
+    EXPECT_EQ(leaver->view()->superview(), nullptr);
+    EXPECT_EQ(nav->navigationBar()->items().size(), 1u);
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+INSTANTIATE_CASES(Moments, PopDuringPush, kLeaveCases, [](const auto& info) { return std::string(info.param.name); });
+
+// Changes asked during a change run in the order asked, each on the stack
+// the one before it left.
+TEST_F(UINavigationControllerTest, ChangesAskedDuringAPushRunInTheirOrderAfterIt) {
+    auto root = screen("Root");
+    auto nav = std::make_shared<UINavigationController>(root);
+    show(nav);
+    auto next = screen("Next");
+    bool pushed = false;
+    auto first = std::make_shared<AskingController>("First", trace, AskingController::Moment::load,
+                                                    [&](UIViewController& self) {
+                                                        auto navigation = self.navigationController();
+                                                        navigation->pushViewController(next, false,
+                                                                                       [&] { pushed = true; });
+                                                        (void)navigation->popToRootViewController(false);
+                                                        navigation->pushViewController(self.sharedController(), false);
+                                                    });
+    nav->pushViewController(first, false);
+    EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{root, first}));
+    EXPECT_EQ(first->view()->superview(), nav->view());
+    EXPECT_EQ(next->parent(), nullptr);
+    EXPECT_FALSE(pushed) << "a deferred push's completion still comes on the main queue";
+    RunLoop::main().drain();
+    EXPECT_TRUE(pushed);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using UIViewControllerTest = ControllerTest;
@@ -138,6 +140,33 @@ TEST_F(UIViewControllerTest, DismissOnAPushedScreenRemovesEveryPresentedScreenAb
     EXPECT_EQ(c->presentedViewController(), nullptr);
     // C sat covered under D: only the screen on top leaves visibly.
     EXPECT_EQ(takeTrace(), "D.willDisappear B.willAppear B.didAppear D.didDisappear");
+}
+
+// A presented screen that closes itself as it loads or appears is closed
+// once its presentation has landed, faded or not: its view leaves the
+// window and the presenter is back on screen, never covered by a screen
+// nothing presents any more.
+TEST_F(UIViewControllerTest, ADismissalAskedDuringAPresentationRunsOnceItHasLanded) {
+    using Moment = AskingController::Moment;
+    for (const bool faded : {false, true}) {
+        for (const Moment moment : {Moment::load, Moment::willAppear, Moment::didAppear}) {
+            SCOPED_TRACE(std::string(faded ? "faded " : "") + std::to_string(static_cast<int>(moment)));
+            auto root = screen("Root");
+            show(root);
+            auto leaver = std::make_shared<AskingController>("Leaver", trace, moment,
+                                                             [](UIViewController& self) { self.dismiss(false); });
+            auto nav = std::make_shared<UINavigationController>(leaver);
+            if (faded) nav->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+            root->present(nav, faded);
+            if (faded) RunLoop::main().advance(UIViewController::systemTransitionDuration);
+            EXPECT_EQ(root->presentedViewController(), nullptr);
+            EXPECT_EQ(nav->presentingViewController(), nullptr);
+            EXPECT_EQ(nav->view()->superview(), nullptr) << "the closed screen's view left the window";
+            EXPECT_EQ(root->appearance(), UIViewControllerAppearance::appeared);
+            EXPECT_EQ(takeTrace(), "Leaver.load Root.willDisappear Leaver.willAppear Leaver.didAppear Root.didDisappear "
+                                   "Leaver.willDisappear Root.willAppear Root.didAppear Leaver.didDisappear");
+        }
+    }
 }
 
 TEST_F(UIViewControllerTest, PresentingWhileAlreadyPresentingIsIgnored) {

@@ -59,11 +59,15 @@ struct Source : UICollectionViewDataSource, UICollectionViewDelegate {
     std::vector<IndexPath> asked;
     std::vector<std::string> events;
     bool refuse = false;
+    // What each cell is configured with: "<version>:<index path>".
+    std::string version;
     int numberOfSections(UICollectionView&) override { return static_cast<int>(counts.size()); }
     int numberOfItemsInSection(UICollectionView&, int section) override { return counts.at(section); }
     std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& cv, const IndexPath& path) override {
         asked.push_back(path);
-        return cv.dequeueReusableCell("Cell", path);
+        auto cell = cv.dequeueReusableCell("Cell", path);
+        cell->setAccessibilityIdentifier(version + ":" + path.description());
+        return cell;
     }
     std::shared_ptr<UICollectionReusableView> viewForSupplementaryElementOfKind(UICollectionView& cv,
                                                                                 std::string_view kind,
@@ -107,6 +111,24 @@ TEST_F(UICollectionViewTest, ReloadAsksForTheVisibleItemsOnly) {
     EXPECT_EQ(cv->cellForItem(IndexPath(4, 0))->frame(), (CGRect{100, 100, 100, 100}));
     EXPECT_EQ(cv->indexPath(*cv->cellForItem(IndexPath(4, 0))), IndexPath(4, 0));
     EXPECT_EQ(cv->contentSize(), (CGSize{300, 1000}));
+}
+
+// Every item on screen, scrolled or not, shows the data of the last
+// reload, as the items scrolled in later do.
+TEST_F(UICollectionViewTest, ReloadConfiguresEveryItemOnScreenAfreshFromTheNewData) {
+    source->version = "old";
+    cv->reloadData();
+    cv->setContentOffset({0, 150});
+    source->version = "new";
+    cv->reloadData();
+    ASSERT_FALSE(cv->visibleCells().empty());
+    for (const auto& cell : cv->visibleCells()) {
+        const auto path = cv->indexPath(*cell);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(cell->accessibilityIdentifier(), "new:" + path->description());
+    }
+    cv->setContentOffset({0, 0});
+    for (const auto& cell : cv->visibleCells()) EXPECT_EQ(cell->accessibilityIdentifier().substr(0, 4), "new:");
 }
 
 TEST_F(UICollectionViewTest, ScrollingReusesCellsAndScrollToItemRejectsUnknownItems) {

@@ -40,6 +40,8 @@ struct Source : UITableViewDataSource, UITableViewDelegate {
     int sectionQuestions = 0;
     std::optional<std::optional<IndexPath>> redirect;
     std::map<IndexPath, CGFloat> heights;
+    // Put before each row's text: what the data says now.
+    std::string version;
 
     int numberOfSections(UITableView&) override {
         ++sectionQuestions;
@@ -49,7 +51,7 @@ struct Source : UITableViewDataSource, UITableViewDelegate {
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& path) override {
         asked.push_back(path);
         auto cell = table.dequeueReusableCell("Cell", path);
-        cell->textLabel()->setText(path.description());
+        cell->textLabel()->setText(version + path.description());
         return cell;
     }
     void willDisplay(UITableView&, UITableViewCell&, const IndexPath& path) override { displayed.push_back(path); }
@@ -116,6 +118,26 @@ TEST_F(UITableViewTest, ScrollingAsksForRowsComingIntoViewAndRecyclesTheOthers) 
     EXPECT_EQ(table->cellForRow(IndexPath(0, 0)), nullptr);
     // Cells that left were pooled and handed out again rather than made anew.
     for (auto& cell : table->visibleCells()) EXPECT_EQ(std::static_pointer_cast<CountingCell>(cell)->prepared, 1);
+}
+
+// Every row on screen, scrolled or not, shows the data of the last reload,
+// as the rows scrolled in later do.
+TEST_F(UITableViewTest, ReloadConfiguresEveryRowOnScreenAfreshFromTheNewData) {
+    source->rows = {20};
+    source->version = "old ";
+    table->reloadData();
+    table->setContentOffset({0, 44 * 5 + 20});
+    source->version = "new ";
+    table->reloadData();
+    ASSERT_FALSE(table->visibleCells().empty());
+    for (const auto& cell : table->visibleCells()) {
+        const auto path = table->indexPath(*cell);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(cell->textLabel()->text(), std::optional<std::string>("new " + path->description()));
+    }
+    table->setContentOffset({0, 0});
+    for (const auto& cell : table->visibleCells())
+        EXPECT_EQ(cell->textLabel()->text().value_or("").substr(0, 4), "new ");
 }
 
 TEST_F(UITableViewTest, VisibleRowLimitCapsTheRowsAsked) {

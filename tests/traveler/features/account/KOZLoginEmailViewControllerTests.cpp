@@ -5,6 +5,9 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/views/UIWindow.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/text/UnicodeText.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -12,7 +15,9 @@
 #include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "tests/traveler/features/account/AccountFieldBorders.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +232,57 @@ TEST_F(LoginEmailTest, ALoginFromAPushedScreenPopsOnlyThatScreen) {
     settle();
     EXPECT_EQ(rootNavigation->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{home, list}));
 }
+
+// The two holders a user meets the form in: pushed on a tab's navigation,
+// whose bar is translucent and over the screen's view, and on the login
+// prompt's, whose bar is opaque and above it.
+struct HolderCase {
+    const char* name;
+    bool prompt;
+};
+
+const HolderCase kHolderCases[] = {
+    {"OnATabsTranslucentBar", false},
+    {"OnThePromptsOpaqueBar", true},
+};
+
+class LoginEmailHolderTest : public LoginEmailTest, public WithCase<HolderCase> {};
+
+// Wherever it is pushed, the form stands below the bar and a finger on a
+// field reaches that field, not the bar over it.
+CASE_TEST(LoginEmailHolderTest, TheFormStandsBelowTheBarAndTakesAFingerAtScreenWidth) {
+    auto screen = std::make_shared<KOZLoginEmailViewController>();
+    if (GetParam().prompt) {
+        prompt = std::make_shared<KOZViewController>();
+        promptNavigation = std::make_shared<UINavigationController>(prompt);
+        promptNavigation->navigationBar()->isTranslucent = false;
+        home->present(promptNavigation, false);
+        promptNavigation->pushViewController(screen, false);
+    } else {
+        auto tabHome = std::make_shared<KOZViewController>();
+        auto tabNavigation = std::make_shared<UINavigationController>(tabHome);
+        window.showInTabs({tabNavigation});
+        tabNavigation->pushViewController(screen, false);
+    }
+    settle();
+    auto root = screen->view()->window();
+    ASSERT_TRUE(root);
+    root->layoutIfNeeded();
+    EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
+    const CGRect bar = frame_reading::onScreen(*screen->navigationController()->navigationBar());
+    for (const auto& field : {screen->emailTextField, screen->passwordTextField}) {
+        SCOPED_TRACE(field->accessibilityIdentifier());
+        const CGRect place = frame_reading::onScreen(*field);
+        EXPECT_EQ(place.minY(), bar.maxY() + 30 + field->frame().minY());
+        EXPECT_EQ(place.size.width, UIWindow::screenBounds().size.width - 40);
+        auto reached = root->hitTest(CGPoint{place.midX(), place.midY()});
+        ASSERT_TRUE(reached);
+        EXPECT_TRUE(reached == field || reached->isDescendant(*field)) << "the finger lands on " << reached->accessibilityIdentifier();
+    }
+}
+
+INSTANTIATE_CASES(Holders, LoginEmailHolderTest, kHolderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginEmailTest, ARefusedLoginStopsTheIndicatorAndLeavesTheMessageToTheService) {
     apiServer().setReply("POST /v2/users/session", reply(409, "{}", 4, "비밀번호가 틀렸습니다."));

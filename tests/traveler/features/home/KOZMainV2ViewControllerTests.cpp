@@ -39,6 +39,10 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/banner/KOZFloatingBannerView.h"
 
+#include "tests/support/BarClearance.h"
+#include "tests/support/FrameReading.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,7 +119,7 @@ protected:
     }
 
     // Shows the screen; with a token stored it builds `feed` at once.
-    void show(const std::string& feed = kEmptyFeed, bool token = true) {
+    void show(const std::string& feed = kEmptyFeed, bool token = true, bool inTabs = false) {
         if (token) {
             KOZUserDefault::setValue(KOZKeys::token, Variant("token"));
         } else {
@@ -123,7 +127,12 @@ protected:
         }
         startupMainV2Protocol() = model<KOZMainV2>(feed);
         home = std::make_shared<KOZMainV2ViewController>();
-        navigation = window.showInNavigation<KOZNavigationController>(home);
+        if (inTabs) {
+            navigation = std::make_shared<KOZNavigationController>(home);
+            window.showInTabs({navigation});
+        } else {
+            navigation = window.showInNavigation<KOZNavigationController>(home);
+        }
         RunLoop::main().drain();
     }
     void reappear() {
@@ -446,6 +455,20 @@ TEST_F(HomeScreenTest, BottomBannerShowsOnlyForAVisitorWithoutLoginRecordAfterTh
         show(c.feed);
         EXPECT_EQ(bottomBanners().size(), c.shown ? 1u : 0u);
     }
+}
+
+// The home is a tab's screen, laid out under the tab bar: the banner stands
+// its margin above that bar, whole, where a finger reaches it.
+TEST_F(HomeScreenTest, TheBottomBannerStandsAboveTheTabBarAtScreenWidth) {
+    KOZUserDefault::setValue(KOZKeys::lastCloseMainPopupBannerDate, Variant(Date(0)));
+    show(kPopupFeed, true, true);
+    ASSERT_EQ(bottomBanners().size(), 1u);
+    auto root = home->view()->window();
+    root->layoutIfNeeded();
+    const CGRect banner = frame_reading::onScreen(*bottomBanners()[0]);
+    const CGRect tabBar = frame_reading::onScreen(*home->tabBarController()->tabBar());
+    EXPECT_NEAR(banner.maxY(), tabBar.minY() - 8, 1e-6);
+    EXPECT_EQ(bar_clearance::underBars(*home), std::vector<std::string>{});
 }
 
 TEST_F(HomeScreenTest, BottomBannerGeometryTapCloseAndOneAtATime) {

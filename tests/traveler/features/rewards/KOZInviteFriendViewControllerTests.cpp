@@ -7,6 +7,8 @@
 #include "platform/sdk/SDKError.h"
 #include "platform/text/UnicodeText.h"
 #include "tests/support/CaseTable.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/kit/KOZShare.h"
 #include "platform/ui/controls/UIButton.h"
@@ -82,10 +84,12 @@ struct NoLinkCase {
     const char* name;
     std::optional<std::string> user;
     bool presented;
+    bool inTabs = false;
 };
 
 const NoLinkCase kNoLinkCases[] = {
     {"SignedOutPushed", std::nullopt, false},
+    {"SignedOutPushedOnATab", std::nullopt, false, true},
     {"NoLinkPushed", R"({"id": 7, "phone_verified": true})", false},
     {"NoLinkPresented", R"({"id": 7, "phone_verified": true})", true},
 };
@@ -97,17 +101,32 @@ CASE_TEST(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     setLoginUser(nullptr);
     if (c.user) signIn(c.user->c_str());
     auto root = std::make_shared<UIViewController>();
-    show(root);
-    screen = std::make_shared<KOZInviteFriendViewController>();
-    if (c.presented) {
-        root->present(std::make_shared<UINavigationController>(screen), false);
+    std::shared_ptr<UITabBarController> tabs;
+    if (c.inTabs) {
+        navigation = std::make_shared<UINavigationController>(root);
+        tabs = window.showInTabs({navigation});
     } else {
+        show(root);
+    }
+    screen = std::make_shared<KOZInviteFriendViewController>();
+    std::shared_ptr<UINavigationController> holder;
+    if (c.presented) {
+        holder = std::make_shared<UINavigationController>(screen);
+        root->present(holder, false);
+    } else {
+        screen->hidesBottomBarWhenPushed = true;
         navigation->pushViewController(screen, false);
     }
     settle();
     EXPECT_EQ(toastShown(), "초대 URL 생성에 실패하였습니다.");
     EXPECT_EQ(navigation->topViewController(), root);
     EXPECT_FALSE(root->presentedViewController());
+    // The user is back where the link found them: that screen shown, the
+    // one that could not show gone from the window.
+    EXPECT_EQ(root->view()->window(), window.window());
+    EXPECT_EQ(screen->view()->window(), nullptr);
+    if (holder) EXPECT_EQ(holder->view()->window(), nullptr);
+    if (tabs) EXPECT_FALSE(tabs->tabBar()->isHidden()) << "the tab bar the push hid is back";
     EXPECT_TRUE(apiServer().requests().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -151,6 +152,15 @@ CASE_TEST(CouponListKinds, AnEmptyAnswerShowsItsEmptyText) {
     EXPECT_FALSE(list->backgroundView->isHidden());
     EXPECT_EQ(list->backgroundView->textLabel.lock()->text(), std::optional(c.emptyText));
     EXPECT_EQ(list->backgroundView->labelCenterYConstraint.lock()->constant(), -40);
+}
+
+// An account without coupons (the second traveller's) sees the sentence
+// whole, below the bar, on a narrow phone as on a wide one.
+CASE_TEST(CouponListKinds, AnEmptyListsSentenceStandsWholeOnScreenAtScreenWidth) {
+    open(GetParam().kind, page(0, 0));
+    window->layoutIfNeeded();
+    EXPECT_EQ(emptySentenceMisfit(*list->backgroundView), "");
+    EXPECT_EQ(bar_clearance::underBars(*list), std::vector<std::string>{});
 }
 
 CASE_TEST(CouponListKinds, ARegisteredCouponReloadsPageOneReplacingAPageUnderWay) {

@@ -7,6 +7,11 @@
 #include "platform/ui/views/SegmentedControl.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "traveler/ui/base/KOZViewController.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
@@ -123,6 +128,30 @@ CASE_TEST(CouponBoxScroll, MovesTheRegisterAreaOnlyForAFlag) {
 
 INSTANTIATE_CASES(CouponBox, CouponBoxScroll, kScrollCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// Pushed on the profile tab's navigation, the tab bar shown over its
+// bottom: scrolled to its end, the box has moved its register area away and
+// no further, its tabs right below the bar, where a finger reaches them.
+TEST_F(CouponBoxTest, AtItsEndTheTabsStandBelowTheBarWhereTheTabBarShowsAtScreenWidth) {
+    screen = std::make_shared<KOZProfileCouponViewController>();
+    auto profile = std::make_shared<KOZViewController>();
+    auto stack = std::make_shared<UINavigationController>(profile);
+    auto tabs = window.showInTabs({stack});
+    stack->pushViewController(screen, false);
+    settle();
+    ASSERT_FALSE(tabs->tabBar()->isHidden());
+    auto root = screen->view()->window();
+    root->layoutIfNeeded();
+    auto scroll = screen->scrollView.lock();
+    const CGFloat end =
+        scroll->contentSize().height - scroll->bounds().size.height + scroll->adjustedContentInset().bottom;
+    EXPECT_EQ(end, screen->registAreaHeight);
+    scroll->setContentOffset(CGPoint{0, end});
+    root->layoutIfNeeded();
+    const CGRect bar = frame_reading::onScreen(*stack->navigationBar());
+    const CGRect strip = frame_reading::onScreen(*pager()->segmentedControl());
+    EXPECT_EQ(strip.minY(), bar.maxY());
+}
 
 TEST_F(CouponBoxTest, TheTabsNameTheTwoListsInTheirOrder) {
     open();

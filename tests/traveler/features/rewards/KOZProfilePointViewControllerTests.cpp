@@ -9,6 +9,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
+#include "tests/support/BarClearance.h"
 
 #include <algorithm>
 
@@ -124,6 +125,16 @@ CASE_TEST(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
     EXPECT_TRUE(emptyShown());
     EXPECT_EQ(screen->backgroundView->textLabel.lock()->text(), std::optional<std::string>("포인트 내역이 없습니다."));
     EXPECT_FALSE(screen->isLoading());
+}
+
+// A member without points (a new one, the second traveller) sees the
+// sentence whole, below the bar, on a narrow phone as on a wide one.
+CASE_TEST(PointsFirstPage, TheEmptyHistorysSentenceStandsWholeOnScreenAtScreenWidth) {
+    const int status = GetParam();
+    open(status == 200 ? page(0, 0) : std::string("{}"), status);
+    window->layoutIfNeeded();
+    EXPECT_EQ(emptySentenceMisfit(*screen->backgroundView), "");
+    EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
 }
 
 INSTANTIATE_CASES(Points, PointsFirstPage, {200, 500},

@@ -19,7 +19,10 @@
 #include "platform/ui/app/UIPasteboard.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
+#include "tests/support/FrameReading.h"
+#include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -38,6 +41,27 @@
 #include <vector>
 
 namespace rewards_test {
+
+// What keeps an empty list's sentence from showing, "" when nothing does:
+// the sentence stands on screen, inside its list's part of the window, at a
+// size that holds its text.
+inline std::string emptySentenceMisfit(const KOZProfilePointCouponEmptyBackgroundView& background) {
+    auto label = background.textLabel.lock();
+    if (!label) return "no sentence";
+    if (background.isHidden() || !label->window()) return "the sentence is not on screen";
+    const CGRect place = frame_reading::onScreen(*label);
+    const CGRect list = frame_reading::onScreen(background);
+    const auto text = label->text().value_or("");
+    const auto describe = [&] {
+        return "\"" + text + "\" at " + std::to_string(place.origin.x) + "," + std::to_string(place.origin.y) + " " +
+               std::to_string(place.size.width) + "x" + std::to_string(place.size.height);
+    };
+    if (place.size.height + 0.5 < label->sizeThatFits({place.size.width, 1e6}).height ||
+        place.size.width + 0.5 < std::min(label->sizeThatFits({1e6, 1e6}).width, list.size.width))
+        return describe() + " is too small for its text";
+    if (!frame_reading::within(place, list)) return describe() + " stands outside its list";
+    return "";
+}
 
 inline constexpr const char* kVerifiedTraveller =
     R"({"id": 7, "username": "여행자", "phone_verified": true, "point": 12345,

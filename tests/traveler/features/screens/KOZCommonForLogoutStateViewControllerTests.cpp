@@ -32,6 +32,9 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/kit/banner/KOZFloatingBannerView.h"
 
+#include "tests/support/FrameReading.h"
+#include "platform/ui/controllers/UITabBarController.h"
+#include "platform/ui/controllers/UITabBar.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -84,10 +87,16 @@ protected:
         ScreenTest::TearDown();
     }
 
-    std::shared_ptr<KOZCommonForLogoutStateViewController> show(EmptyTabbarMenu menu = EmptyTabbarMenu::wishlist) {
+    std::shared_ptr<KOZCommonForLogoutStateViewController> show(EmptyTabbarMenu menu = EmptyTabbarMenu::wishlist,
+                                                                bool inTabs = false) {
         placeholder = std::make_shared<KOZCommonForLogoutStateViewController>();
         placeholder->tabbarMenu = menu;
-        navigation = window.showInNavigation(placeholder);
+        if (inTabs) {
+            navigation = std::make_shared<UINavigationController>(placeholder);
+            window.showInTabs({navigation});
+        } else {
+            navigation = window.showInNavigation(placeholder);
+        }
         return placeholder;
     }
     // Leaves the placeholder for a pushed screen and comes back.
@@ -230,6 +239,19 @@ CASE_TEST(LogoutBannerRuleTest, TheFirstPopupBannerFloatsAtTheBottomOnlyWhereThe
 
 INSTANTIATE_CASES(Rule, LogoutBannerRuleTest, kBannerRuleCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The placeholder is a tab's screen, laid out under the tab bar: the banner
+// stands its margin above that bar, whole, where a finger reaches it.
+TEST_F(LogoutPlaceholderTest, TheBannerStandsAboveTheTabBarAtScreenWidth) {
+    closedHoursAgo(25);
+    offerPopupBanner();
+    show(EmptyTabbarMenu::wishlist, true);
+    ASSERT_EQ(banners().size(), 1u);
+    placeholder->view()->window()->layoutIfNeeded();
+    const CGRect banner = frame_reading::onScreen(*banners()[0]);
+    const CGRect tabBar = frame_reading::onScreen(*placeholder->tabBarController()->tabBar());
+    EXPECT_NEAR(banner.maxY(), tabBar.minY() - 8, 1e-6);
+}
 
 // ---- The banner's life --------------------------------------------------------------
 

@@ -17,6 +17,9 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
 
+#include "platform/ui/views/UIImageView.h"
+#include "platform/ui/views/UIWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,24 @@ TEST_F(EmptyTripsCellTest, TilesAreHalfTheGridWideAndShowTheCities) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->nameLabel.lock()->text(), std::optional<std::string>("오사카"));
     EXPECT_EQ(tile->keyNameLabel.lock()->text(), std::optional<std::string>("osaka"));
+}
+
+// A new member's list shows the tiles two to a line: each photo fills its
+// half of the screen's width, its names inside it, on any phone.
+TEST_F(EmptyTripsCellTest, EachTileFillsItsHalfOfTheGridAtScreenWidth) {
+    cell->setCities(emptyCellCities(R"([{"key_name": "osaka", "name": "오사카"}, {"key_name": "paris"}])"));
+    grid()->layoutIfNeeded();
+    const CGFloat half = (UIWindow::screenBounds().size.width - 3) / 2;
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        auto tile = std::dynamic_pointer_cast<KOZCountryCityCollectionViewCell>(grid()->cellForItem(IndexPath(item, 0)));
+        ASSERT_TRUE(tile);
+        tile->layoutIfNeeded();
+        EXPECT_EQ(tile->frame().size, (CGSize{half, 100}));
+        EXPECT_EQ(tile->imageView.lock()->frame(), tile->contentView()->bounds());
+        for (const auto& label : {tile->nameLabel.lock(), tile->keyNameLabel.lock()})
+            EXPECT_EQ(label->frame().maxX(), half - 12);
+    }
 }
 
 TEST_F(EmptyTripsCellTest, NoCitiesShowNoTilesAndNoneKeepsTheGrid) {

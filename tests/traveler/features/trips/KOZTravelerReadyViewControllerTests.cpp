@@ -387,6 +387,36 @@ TEST_F(ReservationsTabTest, NotificationsRefreshTheListAndAPurchaseIsAnnounced) 
     EXPECT_EQ(layout(), "[0 0.005] empty") << "a failure after a load keeps what was shown";
 }
 
+// The cards name the signed-in traveller: a name changed in the settings
+// shows on every card on screen at once, with no request, as on those
+// scrolled in later.
+TEST_F(ReservationsTabTest, ANameChangedElsewhereShowsOnTheCardsOnScreen) {
+    setLoginUser(trips_test::model<KOZUser>(R"({"id": 5, "username": "김여행"})"));
+    load(trips("[" + reservation(1, "TourReservation", "wait_confirm") + "," +
+                   reservation(2, "TourReservation", "wait_confirm") + "]",
+               "[]"));
+    auto list = table();
+    window->layoutIfNeeded();
+    const auto travellers = [&] {
+        std::string out;
+        for (int row = 0; row < 2; ++row) {
+            auto card = std::dynamic_pointer_cast<KOZReservationOnGoingTableViewCell>(list->cellForRow(IndexPath(row, 0)));
+            if (!card) return out + "(no card " + std::to_string(row) + ")";
+            out += card->contentsLabel.lock()->text().value_or("") + " | ";
+        }
+        return out;
+    };
+    ASSERT_NE(travellers().find("김여행 포함"), std::string::npos) << travellers();
+    const auto before = tripsRequestsSent();
+    setLoginUser(trips_test::model<KOZUser>(R"({"id": 5, "username": "박새이름"})"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successPutUsers);
+    window->layoutIfNeeded();
+    EXPECT_EQ(travellers().find("김여행"), std::string::npos) << travellers();
+    EXPECT_NE(travellers().find("박새이름 포함"), std::string::npos) << travellers();
+    settleRequestsForTesting();
+    EXPECT_EQ(tripsRequestsSent(), before);
+}
+
 TEST_F(ReservationsTabTest, ACancellationDropsTheFirstOngoingMatchOnly) {
     load(trips("[" + reservation(1, "TourReservation", "wait_payment") + "," + reservation(2, "TourReservation", "temp") +
                    "," + reservation(1, "TourReservation", "temp") + "]",

@@ -17,6 +17,12 @@ void KOZCountryCityCollectionViewCell::buildInterface() {
     auto key = std::make_shared<UILabel>(CGRect{12, 58, 162, 16});
     key->setFont(ext::font::semiBold(12));
     key->setTextColor(ColorName::white.color());
+    // The tile is made at its design size and given its item's size by the
+    // grid, which halves the width of the screen: the photo fills it, the
+    // names keep their margins.
+    image->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
+    name->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    key->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     contentView()->addSubview(image);
     contentView()->addSubview(name);
     contentView()->addSubview(key);

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr CGFloat kFilterEmptyMargin = 20;
+constexpr CGFloat kFilterEmptyButtonGap = 16;
+constexpr CGFloat kFilterEmptyButtonHeight = 44;
+
 std::shared_ptr<UIView> buildNoDataFilterContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
     auto label = std::make_shared<UILabel>();
@@ -17,8 +21,20 @@ std::shared_ptr<UIView> buildNoDataFilterContent(const AnyObject& owner) {
     auto button = std::make_shared<UIButton>();
     container->addSubview(label);
     container->addSubview(button);
+    // The message from the top, as wide as the margins leave and as tall as
+    // its lines, the button centred below it: a view left with its place or
+    // size open stands at no size and shows nothing.
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto top = label->topAnchor().constraintEqualTo(container->topAnchor(), 40);
-    NSLayoutConstraint::activate({top});
+    NSLayoutConstraint::activate({
+        top,
+        label->leadingAnchor().constraintEqualTo(container->leadingAnchor(), kFilterEmptyMargin),
+        container->trailingAnchor().constraintEqualTo(label->trailingAnchor(), kFilterEmptyMargin),
+        button->topAnchor().constraintEqualTo(label->bottomAnchor(), kFilterEmptyButtonGap),
+        button->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+        button->heightAnchor().constraintEqualToConstant(kFilterEmptyButtonHeight),
+    });
     if (auto view = std::dynamic_pointer_cast<KOZNoDataFilterEmptyView>(owner)) {
         view->infoLabelTopConstraint = top;
         view->infoLabel = label;

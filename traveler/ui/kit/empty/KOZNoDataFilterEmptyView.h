@@ -14,7 +14,9 @@ class UILabel;
 // The placeholder of a filtered list that found nothing: one message and a
 // reset button whose handler the owner gives. Out of the box it reads
 // "선택하신 조건의 여행이 없습니다.\n필터를 초기화 하시겠습니까?" with the button "필터 초기화"
-// and has no handler. The button is never hidden. Content from the nib
+// and has no handler. The button is never hidden. The message stands 40
+// points from the top, 20 in from either side; the button, 44 high, centred
+// 16 below it. Content from the nib
 // "KOZNoDataFilterEmptyView". Main thread only.
 class KOZNoDataFilterEmptyView : public UIView {
 public:

@@ -1,5 +1,6 @@
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
 
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -11,6 +12,7 @@ const std::string kKOZProfilePointCouponEmptyBackgroundView = "KOZProfilePointCo
 namespace {
 
 constexpr CGFloat kRewardsEmptyCouponOffset = -40;
+constexpr CGFloat kRewardsEmptyMargin = 20;
 
 std::shared_ptr<UIView> buildRewardsEmptyContent(const AnyObject& owner) {
     auto container = std::make_shared<UIView>();
@@ -22,9 +24,17 @@ std::shared_ptr<UIView> buildRewardsEmptyContent(const AnyObject& owner) {
     label->setTextColor(ColorName::gray500.color());
     label->setText(std::string("내역이 없습니다."));
     container->addSubview(label);
+    // Centred on the list's height and as wide as the margins leave, as many
+    // lines tall as the sentence takes: a label with only its height's
+    // centre placed stands at no size and shows nothing.
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto centerY = std::make_shared<NSLayoutConstraint>(label, NSLayoutAttribute::centerY, NSLayoutRelation::equal,
                                                         container, NSLayoutAttribute::centerY, 1, 0);
-    centerY->setActive(true);
+    NSLayoutConstraint::activate({
+        centerY,
+        label->leadingAnchor().constraintEqualTo(container->leadingAnchor(), kRewardsEmptyMargin),
+        container->trailingAnchor().constraintEqualTo(label->trailingAnchor(), kRewardsEmptyMargin),
+    });
     if (auto view = std::dynamic_pointer_cast<KOZProfilePointCouponEmptyBackgroundView>(owner)) {
         view->textLabel = label;
         view->labelCenterYConstraint = centerY;

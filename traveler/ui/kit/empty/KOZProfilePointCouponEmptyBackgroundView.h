@@ -17,8 +17,8 @@ extern const std::string kKOZProfilePointCouponEmptyBackgroundView;
 // visibility.
 //
 // The content comes from the nib kKOZProfilePointCouponEmptyBackgroundView:
-// a centred label whose vertical centring constraint the coupon lists move
-// up by 40. Until `type` is first set the label keeps the nib's own text and
+// a centred label, 20 points in from either side and as tall as its lines,
+// whose vertical centring constraint the coupon lists move up by 40. Until `type` is first set the label keeps the nib's own text and
 // offset, although type() reads `coupon`. Setting `point` leaves the offset
 // as it is. Main thread only.
 class KOZProfilePointCouponEmptyBackgroundView : public UIView {

@@ -216,6 +216,25 @@ TEST(EmptyBackgroundView, ShowsTheSampleUntilATypeIsSetAndRewritesOnTheSameType)
     EXPECT_TRUE(view->iconImageView.lock()->image()) << "the same value still rewrites the icon";
 }
 
+// The message and its button stand inside the view at sizes that show
+// them, the button below the message.
+TEST(NoDataFilterEmptyView, MessageAndButtonStandPlacedAtTheSizeTheyAreGiven) {
+    auto view = KOZNoDataFilterEmptyView::make(CGRect{0, 0, 320, 400});
+    view->layoutIfNeeded();
+    auto label = view->infoLabel.lock();
+    auto button = view->resetButton.lock();
+    const CGRect message = label->convert(label->bounds(), view.get());
+    const CGRect reset = button->convert(button->bounds(), view.get());
+    EXPECT_EQ(message.minY(), 40);
+    EXPECT_TRUE(message.minX() >= 0 && message.maxX() <= 320);
+    EXPECT_GE(message.size.height + 0.5, label->sizeThatFits({message.size.width, 10000}).height);
+    EXPECT_GT(message.size.height, 0);
+    EXPECT_GE(reset.minY(), message.maxY());
+    EXPECT_GT(reset.size.width, 0);
+    EXPECT_EQ(reset.size.height, 44);
+    EXPECT_NEAR(reset.midX(), 160, 0.5);
+}
+
 TEST(NoDataFilterEmptyView, DefaultsAndHandlerReplacement) {
     auto view = KOZNoDataFilterEmptyView::make();
     EXPECT_EQ(view->infoLabel.lock()->attributedText()->string(),

@@ -40,6 +40,30 @@ CASE_TEST(EmptyViewTypes, TextAndOffsetFollowTheLastType) {
     EXPECT_EQ(view->labelCenterYConstraint.lock()->constant(), c.offset);
 }
 
+// Laid out at a list's size, the sentence stands whole inside the view,
+// centred on its height (moved by the type's offset), at a size that holds
+// its text: a sentence left at no size shows nothing.
+CASE_TEST(EmptyViewTypes, SentenceStandsWholeAtTheListsSize) {
+    const auto& c = GetParam();
+    for (const CGSize size : {CGSize{320, 400}, CGSize{375, 500}, CGSize{414, 600}}) {
+        SCOPED_TRACE(size.width);
+        auto view = View::make();
+        for (auto type : c.assignments) view->setType(type);
+        view->setFrame(CGRect{{0, 0}, size});
+        view->layoutIfNeeded();
+        auto label = view->textLabel.lock();
+        const CGRect sentence = label->convert(label->bounds(), view.get());
+        EXPECT_TRUE(sentence.minX() >= 0 && sentence.maxX() <= size.width && sentence.minY() >= 0 &&
+                    sentence.maxY() <= size.height)
+            << sentence.origin.x << ", " << sentence.origin.y << ", " << sentence.size.width << "x"
+            << sentence.size.height;
+        EXPECT_GE(sentence.size.width + 0.5, label->sizeThatFits({10000, 10000}).width);
+        EXPECT_GE(sentence.size.height + 0.5, label->sizeThatFits({sentence.size.width, 10000}).height);
+        EXPECT_GT(sentence.size.height, 0);
+        EXPECT_NEAR(sentence.midY(), size.height / 2 + c.offset, 0.5);
+    }
+}
+
 INSTANTIATE_CASES(EmptyView, EmptyViewTypes, kEmptyCases,
                   [](const auto& info) { return std::string(info.param.name); });
 

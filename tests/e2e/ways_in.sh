@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End to end: a screen shows whole whichever way it is reached. The e-mail
+# login pushed on the profile tab's navigation (its bar translucent, over
+# the screen) and on the login prompt's (its bar opaque) has its fields below
+# the bar, where a finger takes them, on a narrow, a common and a wide phone.
+# A link to a screen that needs a signed-in traveller, opened signed out,
+# says so and leaves the user on the home with its tabs. The second
+# traveller, who holds no coupons and no points, reads the sentence of each
+# empty list.
+#   ways_in.sh <KozunaTraveler> <fixture-api>
+set -euo pipefail
+# shellcheck source=tests/e2e/scripts_run.sh
+source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+
+export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
+run() {
+  KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home-$1" KOZ_SCREEN_WIDTH="$2" KOZ_SCREEN_HEIGHT="$3" \
+    "$root/scripts/run" "${@:4}" >"$work/out" 2>&1
+  cat "$work/out"
+}
+expect() {
+  grep -qxF -- "$1" "$work/out" || { echo "missing: $1"; exit 1; }
+}
+# What the screen printed after the n-th "> screen".
+shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
+
+for size in 320x568 375x667 414x736; do
+  run "login-$size" "${size%x*}" "${size#*x}" \
+    'tap 프로필' 'tap 이메일로 로그인' 'tap loginEmail.password' screen back \
+    'tap 메시지' 'tap 로그인' 'tap login.email' 'tap loginEmail.password' screen quit
+  if grep -qF 'lies under' "$work/out"; then echo "a field of the e-mail login lies under a bar at $size"; exit 1; fi
+  for n in 1 2; do
+    shown "$n" | grep -qxF 'KOZLoginEmailViewController "이메일로 로그인"' ||
+      { echo "the e-mail login did not open ($n) at $size"; exit 1; }
+    shown "$n" | grep -qxF '  field (placeholder "비밀번호") #loginEmail.password (editing)' ||
+      { echo "a finger on the password field did not reach it ($n) at $size"; exit 1; }
+  done
+done
+
+run invite 375 667 'open koz://invitation/friends' screen 'tap 프로필' screen quit
+expect 'toast "초대 URL 생성에 실패하였습니다."'
+shown 1 | grep -qxF 'KOZMainV2ViewController "홈"' || { echo "the user was not left on the home"; exit 1; }
+shown 1 | grep -qxF '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필' || { echo "the home lost its tabs"; exit 1; }
+shown 2 | grep -qxF 'KOZProfileViewController "프로필"' || { echo "the tabs do not answer"; exit 1; }
+
+run reviewer 375 667 'tap 프로필' 'tap 이메일로 로그인' 'type loginEmail.email reviewer@example.com' \
+  'type loginEmail.password review22' 'tap loginEmail.login' 'tap 내 포인트' 'tap scorePopup.close' screen back \
+  'tap 내 쿠폰' screen 'tap 지난 쿠폰' screen quit
+shown 1 | grep -qxF '  background "포인트 내역이 없습니다."' || { echo "the empty points history says nothing"; exit 1; }
+shown 2 | grep -qxF '  background "보유한 쿠폰이 없습니다."' || { echo "the empty coupon box says nothing"; exit 1; }
+shown 3 | grep -qxF '  background "사용한 쿠폰이 없습니다."' || { echo "the empty past coupons say nothing"; exit 1; }
+echo "end-to-end: ok"
