@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureStart.h"
 
+#include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
 
 #include <cstring>
@@ -51,14 +52,7 @@ bool clearRunFolder(const std::filesystem::path& folder, std::string& error) {
 
 }  // namespace
 
-sigset_t stopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    return set;
-}
+sigset_t stopSignals() { return TerminationSignals::endSignals(); }
 
 bool stopAsked() {
     sigset_t pending;

@@ -107,6 +107,7 @@
 // or the user's to know.
 #include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
 #include "tools/fixture-api/FixtureStart.h"
 #include "tools/fixture-api/FixtureState.h"
@@ -629,13 +630,6 @@ int main(int argc, char** argv) {
     std::cout.flush();
     std::cerr.flush();
     const timespec now{};
-    if (const int signal = ::sigtimedwait(&stops, nullptr, &now); signal > 0) {
-        ::signal(signal, SIG_DFL);
-        sigset_t one;
-        sigemptyset(&one);
-        sigaddset(&one, signal);
-        ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-        ::raise(signal);
-    }
+    if (const int signal = ::sigtimedwait(&stops, nullptr, &now); signal > 0) TerminationSignals::endBy(signal);
     return status;
 }

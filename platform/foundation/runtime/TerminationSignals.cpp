@@ -26,27 +26,6 @@ int gEndWake = -1;
 std::function<void()> gEndWork;
 bool gEndHandedOver = false;
 
-sigset_t heldEndSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    return set;
-}
-
-// The process ends by `signal` as though it had never been held: its default
-// action, taken in this thread (which alone unblocks it).
-[[noreturn]] void dieByEndSignal(int signal) {
-    std::signal(signal, SIG_DFL);
-    sigset_t one;
-    sigemptyset(&one);
-    sigaddset(&one, signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-    ::raise(signal);
-    ::_exit(128 + signal);
-}
-
 // On the main thread, from the queued turn or a later onRequest.
 void handOverEnd() {
     if (gEndHandedOver || !gEndWork || gEndRequested.load() == 0) return;
@@ -67,7 +46,7 @@ void watchEndSignals(sigset_t set) {
             [[maybe_unused]] const auto written = ::write(gEndWake, &one, sizeof one);
             RunLoop::main().enqueue(handOverEnd);
         } else if (!fromParent) {
-            dieByEndSignal(signal);
+            TerminationSignals::endBy(signal);
         }
     }
 }
@@ -76,9 +55,28 @@ void watchEndSignals(sigset_t set) {
 
 namespace TerminationSignals {
 
+sigset_t endSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+void endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
 void hold() {
     if (gEndWake >= 0) return;
-    const sigset_t set = heldEndSignals();
+    const sigset_t set = TerminationSignals::endSignals();
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
     gEndWake = ::eventfd(0, EFD_CLOEXEC);
     // Made after the mask, so it holds the signals too and takes them by its wait.
@@ -102,7 +100,7 @@ void endBySignal() {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    dieByEndSignal(signal);
+    TerminationSignals::endBy(signal);
 }
 
 Input::int_type Input::underflow() {

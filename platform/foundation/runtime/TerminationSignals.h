@@ -3,6 +3,7 @@
 #include <functional>
 #include <streambuf>
 
+#include <signal.h>
 #include <sys/types.h>
 
 // SIGINT, SIGTERM and SIGHUP as the phone's system ending the application:
@@ -25,6 +26,11 @@
 namespace TerminationSignals {
 
 void hold();
+// The three signals, for a program that holds and takes them its own way.
+sigset_t endSignals();
+// Ends the process by `signal` as though it had never been held: its
+// default action, taken in the calling thread.
+[[noreturn]] void endBy(int signal);
 // The process whose signals only ask for the end, never force it.
 void setParent(pid_t parent);
 // What the main run loop runs for the request (once, on the main thread). Set
