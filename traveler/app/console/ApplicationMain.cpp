@@ -238,12 +238,14 @@ bool storeSession(const std::string& file, std::string& error) {
 namespace {
 
 // The end of the run, once, whatever ends it (`quit`, the end of the input, a
-// signal at any moment): a signal handed over while `quit` ends the
-// application (its last tries turning the loop) leaves that end to finish.
-void endRun(bool& ended) {
-    if (ended) return;
+// signal at any moment); false when it was already under way. A signal handed
+// over while `quit` ends the application (its last tries turning the loop)
+// leaves that end to finish, and main() ends the process by the signal after.
+bool endRun(bool& ended) {
+    if (ended) return false;
     ended = true;
     if (auto delegate = AppDelegate::shared()) endApplication(*delegate);
+    return true;
 }
 
 }  // namespace
@@ -309,8 +311,7 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
     static bool ended;
     ended = false;
     TerminationSignals::onRequest([] {
-        endRun(ended);
-        TerminationSignals::endBySignal();
+        if (endRun(ended)) TerminationSignals::endBySignal();
     });
     // Before anything reads the time: every date, delay and timer of the run
     // then counts from the chosen instant.
