@@ -19,6 +19,15 @@ set -euo pipefail
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 fail() { echo "$1"; exit 1; }
 now=2026-12-17T13:50:00+09:00
+# The data folders are in memory where the machine has such a folder: a
+# signal ends the application as `quit` does, after the write it has begun
+# (a store's flush to the disk), which a busy disk can hold for seconds; the
+# bounds below are the run's, not the disk's.
+homes="$work"
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  homes="$(mktemp -d -p /dev/shm)"
+  trap 'rm -rf "$work" "$homes"' EXIT
+fi
 # Job control gives each run a group of its own, and keeps SIGINT, which a
 # shell has its background commands ignore otherwise, a signal the run gets.
 set -m
@@ -63,7 +72,7 @@ declare -A number=([HUP]=1 [INT]=2 [TERM]=15)
 # by that many turns of a busy loop (some 2 µs each).
 signal_case() {
   local signal="$1" target="$2" moment="$3" row="$1 $2 $3${4:+ $4}"
-  local home="$work/home $row" temp="$work/temp $row" out="$work/out $row"
+  local home="$homes/home $row" temp="$work/temp $row" out="$work/out $row"
   local delay=0 commands="$work/commands"
   [[ "$moment" == held || "$moment" == repeated ]] && delay=8000
   mkdir -p "$home" "$temp"
@@ -162,7 +171,7 @@ done
 # ---- scripts/run killed outright: both programs go with it, whatever they
 # were doing, and the fixture API takes the run's temporary folder.
 for moment in command held; do
-  home="$work/home kill $moment"
+  home="$homes/home kill $moment"
   temp="$work/temp kill $moment"
   out="$work/out kill $moment"
   delay=0
@@ -204,7 +213,7 @@ done
 # anything of the run (the info naming the API's host and files, its run folder).
 api_gone="scripts/run: the fixture API ended while the application ran (killed by SIGKILL); the run ends"
 for moment in command held; do
-  home="$work/home api killed $moment"
+  home="$homes/home api killed $moment"
   temp="$work/temp api killed $moment"
   out="$work/out api killed $moment"
   delay=0
@@ -260,7 +269,7 @@ mkdir -p "${2%/*}" "${6%/*}/fixture-api.run"
 kill -KILL $$
 EOF
 chmod +x "$fake/tools/fixture-api"
-home="$work/home api killed start"
+home="$homes/home api killed start"
 temp="$work/temp api killed start"
 out="$work/out api killed start"
 mkdir -p "$home" "$temp"
@@ -292,7 +301,7 @@ declare -A when=([appears]="as it appears" [certificates]="while it writes its c
 for moment in appears certificates serves; do
   for round in $(seq 1 "${KILL_ROUNDS:-4}"); do
     row="api killed ${when[$moment]}, round $round"
-    home="$work/home $row"
+    home="$homes/home $row"
     temp="$work/temp $row"
     out="$work/out $row"
     mkdir -p "$temp"

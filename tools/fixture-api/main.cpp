@@ -69,7 +69,9 @@
 // guide's side of a chat: what the guide's member writes or reads there, the
 // room keeps).
 // It serves until SIGINT, SIGTERM or SIGHUP, then stops at once: an answer
-// it holds (--delay-ms) is cut short, and its CA and login are removed.
+// it holds (--delay-ms) is cut short, and its CA and login are removed. One
+// that comes as it starts, at any moment, stops the start at its next step,
+// which removes what it made, and the server ends by that signal.
 //
 // An answer is found one way (FixtureState.h): DIR/world/*.json is the
 // catalogue of the marketplace's world, and the routes of
@@ -105,7 +107,9 @@
 // or the user's to know.
 #include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
+#include "tools/fixture-api/FixtureStart.h"
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/WorldRead.h"
 #include "tools/loopback/LocalHTTPServer.h"
@@ -272,113 +276,6 @@ std::string shellWord(const std::string& value) {
     return word + "'";
 }
 
-// The mark a run folder holds from its making on: only a folder of this
-// user's holding it (or an empty one, a start stopped before it could write
-// it) is taken as an earlier run's and removed.
-constexpr const char* kRunFolderMark = ".made-by-fixture-api";
-
-// Makes room for the run's folder at `folder`: what an earlier server left
-// there is removed; anything else (a file, a link, a folder somebody else
-// made) is not the server's to remove and is set aside with one line. False,
-// with `error`, when neither can be done.
-bool clearRunFolder(const std::filesystem::path& folder, std::string& error) {
-    namespace fs = std::filesystem;
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) {
-        if (errno == ENOENT) return true;
-        error = std::strerror(errno);
-        return false;
-    }
-    struct stat mark {};
-    std::error_code failed;
-    const bool earlierRun = S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-                            ((::lstat((folder / kRunFolderMark).c_str(), &mark) == 0 && S_ISREG(mark.st_mode)) ||
-                             fs::is_empty(folder, failed));
-    if (earlierRun) {
-        fs::remove_all(folder, failed);
-        if (failed) error = failed.message();
-        return !failed;
-    }
-    std::string why;
-    const auto aside = DataDirectory::setAside(folder.string(), {}, why);
-    if (!aside) {
-        error = "not made by the fixture API, and it cannot be set aside: " + why;
-        return false;
-    }
-    std::cerr << "fixture-api: " << folder.string() << " was not made by the fixture API; set aside as " << *aside
-              << (why.empty() ? "" : " (" + why + ")") << "\n";
-    return true;
-}
-
-// The folder of what the server makes for its run alone: the certificates
-// it serves with and the traveller's login, which carries the account's
-// token. It is the data folder's "fixture-api.run" when the server keeps a
-// world (the folder is held, so a run killed before it could clean up leaves
-// it there, and the next start removes it); else "<info file>.run" beside
-// the info file, in the folder of whoever started it; else a temporary
-// folder of its own. Private to the user, and marked as the server's, so a
-// later start removes it and nothing else standing at its name. Empty, with
-// `error`, when it cannot be made.
-std::filesystem::path makeRunFolder(const std::string& stateFile, const std::string& infoFile, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    fs::path folder;
-    if (!stateFile.empty()) folder = fs::absolute(stateFile).parent_path() / "fixture-api.run";
-    else if (!infoFile.empty()) folder = fs::absolute(infoFile).string() + ".run";
-    else folder = fs::temp_directory_path(failed) / ("koz-fixture-api-" + std::to_string(getpid()) + ".run");
-    std::string cleared;
-    if (!failed && !clearRunFolder(folder, cleared)) {
-        error = folder.string() + " (" + cleared + ")";
-        return {};
-    }
-    bool made = false;
-    if (!failed) made = fs::create_directory(folder, failed);
-    if (!failed) fs::permissions(folder, fs::perms::owner_all, failed);
-    if (!failed) {
-        const int fd = ::open((folder / kRunFolderMark).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) failed = std::error_code(errno, std::generic_category());
-        else ::close(fd);
-    }
-    if (failed) {
-        error = folder.string() + " (" + failed.message() + ")";
-        // A start that stops here leaves nothing of what it made.
-        if (std::error_code ignored; made) fs::remove_all(folder, ignored);
-        return {};
-    }
-    return folder;
-}
-
-// The info file's folder when it is not there as the server starts: made
-// for the run, private to the user (by mkdir, which takes nothing that
-// stands at the name, a link included), and removed, emptied of the info,
-// when the server ends, however it is stopped (its parent gone too). So a
-// temporary folder named for the info (scripts/run's) stays nowhere after
-// the run, whatever became of whoever named it. A folder that stands there
-// is used as it is and left.
-class InfoFolder {
-public:
-    InfoFolder() = default;
-    InfoFolder(const InfoFolder&) = delete;
-    InfoFolder& operator=(const InfoFolder&) = delete;
-    ~InfoFolder() {
-        if (!made_.empty()) ::rmdir(made_.c_str());
-    }
-
-    // False, with `error`, when the folder is not there and cannot be made.
-    bool make(const std::string& infoFile, std::string& error) {
-        std::error_code failed;
-        const auto folder = std::filesystem::absolute(infoFile, failed).parent_path();
-        if (!failed && ::mkdir(folder.c_str(), 0700) != 0) failed = std::error_code(errno, std::generic_category());
-        if (!failed) made_ = folder;
-        if (failed == std::errc::file_exists) return true;
-        if (failed) error = folder.string() + " (" + failed.message() + ")";
-        return !failed;
-    }
-
-private:
-    std::filesystem::path made_;
-};
-
 // Whether the server is stopping, for an answer it holds: the stop cuts
 // the hold short, so a slow answer never delays the end of the run.
 struct StopWatch {
@@ -427,44 +324,6 @@ private:
 
 // The words ending every line of a start that stops.
 constexpr const char* kNoStart = "; the server does not start";
-
-// What the start adds to the data folder that was not there (the folder
-// itself and any folder above it it made, and the lock file), removed again
-// when the start stops before it serves, so a start that fails leaves the
-// folder as it found it. A folder is removed only empty: what the start did
-// to it on purpose (a kept world set aside) stays, and so does the folder.
-class StartTraces {
-public:
-    StartTraces() = default;
-    StartTraces(const StartTraces&) = delete;
-    StartTraces& operator=(const StartTraces&) = delete;
-    ~StartTraces() {
-        if (serving_) return;
-        // The lock is still held: no other server can have taken it since.
-        if (!lock_.empty()) ::unlink(lock_.c_str());
-        for (const auto& folder : folders_)
-            if (::rmdir(folder.c_str()) != 0) break;
-    }
-
-    // Notes the folders at and above `folder` that are not there yet, the
-    // innermost first.
-    void beforeFolder(const std::filesystem::path& folder) {
-        struct stat st {};
-        for (auto at = folder; !at.empty() && at != at.parent_path() && ::lstat(at.c_str(), &st) != 0 && errno == ENOENT;
-             at = at.parent_path())
-            folders_.push_back(at);
-    }
-    void beforeLock(const std::filesystem::path& lock) {
-        struct stat st {};
-        if (::lstat(lock.c_str(), &st) != 0 && errno == ENOENT) lock_ = lock;
-    }
-    void serving() { serving_ = true; }
-
-private:
-    std::vector<std::filesystem::path> folders_;
-    std::filesystem::path lock_;
-    bool serving_ = false;
-};
 
 int serve(int argc, char** argv) {
     std::filesystem::path folder = KOZ_FIXTURES_DIR;
@@ -573,11 +432,13 @@ int serve(int argc, char** argv) {
             std::free(real);
         }
     }
+    if (stopAsked()) return kStopped;
     FixtureState fixtures;
     if (std::string error; !fixtures.load(folder, error)) {
         std::cerr << "fixture-api: " << error << "\n";
         return 1;
     }
+    if (stopAsked()) return kStopped;
     if (listRoutes) {
         for (const auto& line : fixtures.worldRoutes()) std::cout << line << "\n";
         return 0;
@@ -592,6 +453,7 @@ int serve(int argc, char** argv) {
         traces.beforeLock(folder / "fixture-api.lock");
         switch (DataDirectory::holdFolder(folder.string(), "fixture-api.lock", reason)) {
         case DataDirectory::Hold::held:
+            traces.lockHeld();
             break;
         case DataDirectory::Hold::inUse:
             std::cerr << "fixture-api: the data folder " << folder.string() << " is in use by another run\n";
@@ -601,6 +463,7 @@ int serve(int argc, char** argv) {
             std::cerr << "fixture-api: cannot take the lock " << reason << "\n";
             return 4;
         }
+        if (stopAsked()) return kStopped;
         fixtures.setNoticeSink([&notices](const std::string& line) { notices.say(line); });
         // A kept world set aside is said at once: the folder has changed,
         // whether the start then goes on or not.
@@ -608,18 +471,8 @@ int serve(int argc, char** argv) {
         fixtures.keepIn(stateFile, clock.start(), notice);
         if (!notice.empty()) std::cerr << notice << "\n" << std::flush;
     }
-    // SIGINT, SIGTERM and SIGHUP stop the server: held for every thread (the
-    // servers' threads, made later, inherit the mask) and taken by the main
-    // thread's wait at the end, which sleeps until one comes. Only once the
-    // data folder is read: until then either ends the process at once.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    if (stopAsked()) return kStopped;
     fixtures.startRun(clock.start());
-    // Made once a stop is sure to be taken by the wait at the end.
     InfoFolder infoFolder;
     if (std::string error; !infoFile.empty() && !infoFolder.make(infoFile, error)) {
         std::cerr << "fixture-api: cannot make the folder of the info file " << error << kNoStart << "\n";
@@ -640,6 +493,7 @@ int serve(int argc, char** argv) {
             std::filesystem::remove_all(folder, ignored);
         }
     } runFolderRemoval{runFolder};
+    if (stopAsked()) return kStopped;
     StopWatch stopWatch;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https, runFolder.string());
     // The real-time channels of the chat, on a loopback WebSocket server.
@@ -730,6 +584,7 @@ int serve(int argc, char** argv) {
         std::cerr << "fixture-api: cannot listen on 127.0.0.1" << kNoStart << "\n";
         return 1;
     }
+    if (stopAsked()) return kStopped;
     const auto login = fixtures.travellerLogin(clock.now());
     const std::string loginFile = (runFolder / "session.json").string();
     std::string loginError = "the world has no traveller";
@@ -738,6 +593,7 @@ int serve(int argc, char** argv) {
                   << kNoStart << "\n";
         return 1;
     }
+    if (stopAsked()) return kStopped;
     const std::string info = "KOZ_API_HOST=127.0.0.1:" + std::to_string(server.port()) +
                              "\nKOZ_EXTRA_CA_FILE=" + shellWord(server.caFile()) +
                              "\nKOZ_PUSHER_HOST=" + pusher.hostSetting() + "\nKOZ_SESSION_FILE=" + shellWord(loginFile) +
@@ -753,7 +609,8 @@ int serve(int argc, char** argv) {
     // by a run that never served would fix the folder's first day.
     fixtures.serving();
     int received = 0;
-    sigwait(&stopSignals, &received);
+    const sigset_t stops = stopSignals();
+    sigwait(&stops, &received);
     stopWatch.stop();
     // No answer changes the world from here on: what could not be kept is
     // tried once more, and only a try that fails now loses it.
@@ -770,13 +627,23 @@ int serve(int argc, char** argv) {
 // Whatever a start cannot do (a certificate that cannot be written on a
 // full disk, anything a library throws) ends it with one line and status 1,
 // every folder it made removed on the way out.
+// A stop signal the start was cut short by (or one that came as it
+// stopped for another cause) ends the process by that signal, once the
+// start has removed what it made.
 int main(int argc, char** argv) {
+    const sigset_t stops = stopSignals();
+    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    int status = 1;
     try {
-        return serve(argc, argv);
+        status = serve(argc, argv);
     } catch (const std::exception& failure) {
         std::cerr << "fixture-api: " << failure.what() << kNoStart << "\n";
     } catch (...) {
         std::cerr << "fixture-api: an unknown failure" << kNoStart << "\n";
     }
-    return 1;
+    std::cout.flush();
+    std::cerr.flush();
+    const timespec now{};
+    if (const int signal = ::sigtimedwait(&stops, nullptr, &now); signal > 0) TerminationSignals::endBy(signal);
+    return status;
 }

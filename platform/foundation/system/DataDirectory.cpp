@@ -736,17 +736,36 @@ DataDirectory::Hold DataDirectory::holdFolder(const std::string& folder, std::st
         reason = file + ": " + why;
         return Hold::unavailable;
     };
-    // Opened as every file of the folder, so a pipe planted under the lock's name cannot hold the start.
-    int fd = -1;
-    std::string why;
-    if (const Open opened = openFile(file, O_RDWR | O_CREAT, fd, why); opened != Open::file)
-        return refuse(opened == Open::unsound && errno != 0 ? std::strerror(errno) : why);
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int failure = errno;
+    // A start that stops removes the lock file it made while it holds it, so
+    // the file locked here may be one that is no longer the folder's (opened
+    // before that start removed it, locked after it let go): only the file
+    // the name leads to once it is locked is the folder's lock, and another
+    // is let go and the name opened again. Each removal is a holder's that
+    // ends, so the tries end.
+    for (int tries = 0;; ++tries) {
+        // Opened as every file of the folder, so a pipe planted under the lock's name cannot hold the start.
+        int fd = -1;
+        std::string why;
+        if (const Open opened = openFile(file, O_RDWR | O_CREAT, fd, why); opened != Open::file)
+            return refuse(opened == Open::unsound && errno != 0 ? std::strerror(errno) : why);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int failure = errno;
+            ::close(fd);
+            if (failure == EWOULDBLOCK) return Hold::inUse;
+            return refuse(std::strerror(failure));
+        }
+        if (const int fault = injectedFault("lock taken", file); fault != 0) {
+            ::close(fd);
+            return refuse(std::strerror(fault));
+        }
+        struct stat locked {}, named {};
+        const bool stillNamed = ::fstat(fd, &locked) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+                                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+        if (stillNamed) {
+            held[file] = fd;
+            return Hold::held;
+        }
         ::close(fd);
-        if (failure == EWOULDBLOCK) return Hold::inUse;
-        return refuse(std::strerror(failure));
+        if (tries == 100) return refuse("it is removed and made again as it is taken");
     }
-    held[file] = fd;
-    return Hold::held;
 }

@@ -181,14 +181,19 @@ public:
     static void setBeforeSetAsideForTesting(std::function<void(const std::string& name)> hook);
     // Asked before each step a disk can fail that no file can be made to
     // fail with ("flush folder": the folder's fsync after a rename; "move
-    // companion": a journal's move after its store's) with the path it
-    // works on: an errno fails the step with it, 0 lets it run. Empty: none.
+    // companion": a journal's move after its store's; "lock taken": a lock
+    // file just locked, before it is checked to be still the folder's) with
+    // the path it works on: an errno fails the step with it, 0 lets it run.
+    // Empty: none.
     using Fault = std::function<int(std::string_view step, const std::string& path)>;
     static void setFaultForTesting(Fault fault);
 
     // Whether this process holds the data folder, as a browser holds its
     // profile: an exclusive flock on the file `lockName` inside it, held until
-    // the process ends, so two runs never share the folder's files. Asked
+    // the process ends, so two runs never share the folder's files: the file
+    // locked is the one its name leads to once it is locked (a file removed
+    // meanwhile, by a start that made it and stopped, is let go and the name
+    // opened again), so no two holders ever hold two files of one name. Asked
     // again for a folder it holds, the process holds it still. `folder` is
     // the folder asked for; `reason`, when it is unavailable, names the lock
     // file and why it cannot be taken ("<folder>/<lockName>: Is a

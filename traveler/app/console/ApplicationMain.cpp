@@ -7,6 +7,7 @@
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/app/UIApplication.h"
@@ -234,6 +235,21 @@ bool storeSession(const std::string& file, std::string& error) {
     return auth != nullptr;
 }
 
+namespace {
+
+// The end of the run, once, whatever ends it (`quit`, the end of the input, a
+// signal at any moment); false when it was already under way. A signal handed
+// over while `quit` ends the application (its last tries turning the loop)
+// leaves that end to finish, and main() ends the process by the signal after.
+bool endRun(bool& ended) {
+    if (ended) return false;
+    ended = true;
+    if (auto delegate = AppDelegate::shared()) endApplication(*delegate);
+    return true;
+}
+
+}  // namespace
+
 int runApplication(const ApplicationOptions& options, std::istream& in, std::ostream& out, bool interactive,
                    double launchTimeout) {
     if (!options.error.empty()) {
@@ -260,6 +276,9 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         // at any moment is seen by one or the other: the run then ends at
         // once, whatever it waits for, as a SIGTERM ends it.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Its signal passes on an end it was asked for: the same request as
+        // the one the whole group got, never a second one.
+        TerminationSignals::setParent(*options.parent);
         if (const pid_t parent = ::getppid(); parent != *options.parent) {
             // Named wrongly, or the process that started the run is gone already.
             out << "KozunaTraveler: --parent " << *options.parent
@@ -285,6 +304,15 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
         out << "KozunaTraveler: " << reason << "\n";
         return 4;
     }
+    // A signal ends the run as `quit` does, whatever the main thread is
+    // doing: the next turn of the run loop ends the application, keeping what
+    // it holds, and the process goes by the signal. A signal that came
+    // before now is handed over at the loop's first turn.
+    static bool ended;
+    ended = false;
+    TerminationSignals::onRequest([] {
+        if (endRun(ended)) TerminationSignals::endBySignal();
+    });
     // Before anything reads the time: every date, delay and timer of the run
     // then counts from the chosen instant.
     if (options.deviceNow) Clock::install(std::make_shared<ShiftedSystemClock>(*options.deviceNow));
@@ -324,7 +352,7 @@ int runApplication(const ApplicationOptions& options, std::istream& in, std::ost
             if (running && interactive) out << "> " << std::flush;
         }
     }
-    if (auto delegate = AppDelegate::shared()) endApplication(*delegate);
+    endRun(ended);
     return 0;
 }
 

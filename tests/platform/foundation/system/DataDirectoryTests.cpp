@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -531,6 +532,42 @@ TEST(DataDirectory, AFolderHeldByAnotherProcessIsInUseUntilItEnds) {
     EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::held);
     EXPECT_EQ(DataDirectory::hold("Test.lock", folder), DataDirectory::Hold::held) << "held still, asked again";
     for (int fd : {told[0], told[1], done[0], done[1]}) close(fd);
+}
+
+// A lock file removed the instant after it was locked, as a start that made
+// it and stopped removes it while it holds it, is no lock of the folder: the
+// holder lets it go and takes the file the name leads to now, held by a new
+// starter (in use) or by nobody (held, and holding it keeps others out).
+TEST(DataDirectory, ALockFileRemovedAsItIsTakenIsNoLockOfTheFolder) {
+    ScopedTempHome temp;
+    struct Case {
+        const char* lock;
+        bool anotherTakesTheName;
+        DataDirectory::Hold answer;
+    };
+    for (const Case& c : {Case{"Taken.lock", true, DataDirectory::Hold::inUse},
+                          Case{"Free.lock", false, DataDirectory::Hold::held}}) {
+        SCOPED_TRACE(c.lock);
+        int locks = 0, another = -1;
+        DataDirectory::setFaultForTesting([&](std::string_view step, const std::string& path) {
+            if (step != "lock taken" || locks++ > 0) return 0;
+            ::unlink(path.c_str());
+            if (c.anotherTakesTheName) {
+                another = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+                if (another < 0 || ::flock(another, LOCK_EX | LOCK_NB) != 0) return EIO;
+            }
+            return 0;
+        });
+        std::string folder;
+        EXPECT_EQ(DataDirectory::hold(c.lock, folder), c.answer);
+        DataDirectory::setFaultForTesting({});
+        const std::string file = temp.path() + "/" + c.lock;
+        const int probe = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(probe, 0) << "the folder has its lock file";
+        EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0) << "the folder's lock file is held";
+        ::close(probe);
+        if (another >= 0) ::close(another);
+    }
 }
 
 // ---- Every file of the folder is opened one way: a regular file, never a link, never waited on.
