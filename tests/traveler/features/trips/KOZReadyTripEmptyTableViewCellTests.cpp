@@ -16,6 +16,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/places/KOZCountryCityCollectionViewCell.h"
+#include "platform/ui/views/UIImageView.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,24 @@ TEST_F(EmptyTripsCellTest, TilesAreHalfTheGridWideAndShowTheCities) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->nameLabel.lock()->text(), std::optional<std::string>("오사카"));
     EXPECT_EQ(tile->keyNameLabel.lock()->text(), std::optional<std::string>("osaka"));
+}
+
+// On a narrow phone the grid is less wide than the tiles' first size: each
+// tile's photo and names follow the width it is given.
+TEST_F(EmptyTripsCellTest, ATilesPhotoAndNamesFollowTheWidthOfANarrowGrid) {
+    CGRect frame = grid()->frame();
+    frame.size.width = 320;
+    grid()->setFrame(frame);
+    cell->setCities(emptyCellCities(R"([{"key_name": "osaka", "name": "오사카"}, {"key_name": "tokyo"}])"));
+    grid()->layoutIfNeeded();
+    auto tile = std::dynamic_pointer_cast<KOZCountryCityCollectionViewCell>(grid()->cellForItem(IndexPath(1, 0)));
+    ASSERT_TRUE(tile);
+    tile->layoutIfNeeded();
+    const CGFloat wide = tile->bounds().size.width;
+    EXPECT_LT(wide, 186);
+    EXPECT_EQ(tile->imageView.lock()->frame(), (CGRect{0, 0, wide, 100}));
+    EXPECT_EQ(tile->nameLabel.lock()->frame(), (CGRect{12, 36, wide - 24, 20}));
+    EXPECT_EQ(tile->keyNameLabel.lock()->frame(), (CGRect{12, 58, wide - 24, 16}));
 }
 
 TEST_F(EmptyTripsCellTest, NoCitiesShowNoTilesAndNoneKeepsTheGrid) {

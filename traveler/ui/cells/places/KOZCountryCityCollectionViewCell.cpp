@@ -2,6 +2,7 @@
 
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
@@ -10,11 +11,18 @@
 #include "traveler/models/places/KOZCity.h"
 
 void KOZCountryCityCollectionViewCell::buildInterface() {
+    // Drawn at the tile's first size; the photo fills the tile and the names
+    // keep their margins at whatever width the grid gives it (half a
+    // narrow phone's is less than that first size).
+    using namespace UIViewAutoresizingMask;
     auto image = std::make_shared<UIImageView>(CGRect{0, 0, 186, 100});
+    image->setAutoresizingMask(flexibleWidth | flexibleHeight);
     auto name = std::make_shared<UILabel>(CGRect{12, 36, 162, 20});
+    name->setAutoresizingMask(flexibleWidth);
     name->setFont(ext::font::semiBold(16));
     name->setTextColor(ColorName::white.color());
     auto key = std::make_shared<UILabel>(CGRect{12, 58, 162, 16});
+    key->setAutoresizingMask(flexibleWidth);
     key->setFont(ext::font::semiBold(12));
     key->setTextColor(ColorName::white.color());
     contentView()->addSubview(image);
