@@ -5,7 +5,8 @@
 // holder that neither clips nor scrolls it, a control no finger reaches, a
 // layout its constraints leave open, a text or picture of no size, a text
 // or control under a bar no scroll carries it clear of, a control that
-// shows nothing. Each adds one line per fault to
+// shows nothing, an empty list's sentence or picture at no size or under
+// its bars. Each adds one line per fault to
 // `lines`, headed by `screen`; the numbers of a line follow " at (".
 // Header only: each program is one source.
 #include "platform/ui/layout/LayoutAmbiguity.h"

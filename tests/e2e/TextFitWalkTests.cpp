@@ -1053,6 +1053,15 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
           "wait 2", "open koz://user", "tap 내 쿠폰", kToItsEnd, "back", "tap 내 포인트",
           kToItsEnd, "back", "tap profile.bell", kToItsEnd, "back", "tap 지난 여행 · 후기", kToItsEnd, "back",
           "tap 취소된 여행", kToItsEnd, "back", "tap 위시리스트", "tap 메시지", kToItsEnd, "tap 예약내역", kToItsEnd}},
+        // A log-in begun on another screen than the messages' (MessagesLogin):
+        // the trips tab's prompt and the profile's own buttons, the tabs and
+        // lists then read signed in.
+        {"LoginFromTheTrips", false,
+         {"tap 예약내역", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 위시리스트", kToItsEnd}},
+        {"LoginFromTheProfile", false,
+         {"tap 프로필", "tap profile.login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 메시지", kToItsEnd}},
         {"HotDealHowToUse", false,
          {"open koz://hotdeals", "scroll to 오사카 에어텔 3일", "tap 오사카 에어텔 3일", "scroll to 사용방법 ・ 포함/불포함 사항",
           "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd}},
@@ -1091,7 +1100,7 @@ const std::set<std::string>& datedCases() {
         "RunAccommodation", "RunCrawlCountry", "RunCrawlEntriesSignedIn", "RunCrawlGuide", "RunCrawlHotelTab",
         "RunCrawlMessages", "RunCrawlTrips", "RunCustomerService", "RunFirstStart", "RunHomeVerticals",
         "RunHotelDestination", "RunOfferLayers", "RunOfferShare", "RunPeopleAndRooms", "RunReviewerLists",
-        "RunNewMemberLists", "Accommodations", "Country", "Guide",
+        "RunNewMemberLists", "Accommodations", "Country", "Guide", "RunLoginFromTheTrips", "RunLoginFromTheProfile",
     };
     return names;
 }
