@@ -149,6 +149,7 @@ INSTANTIATE_CASES(Screens, ConsoleFingerTest, fingerCases(), [](const auto& info
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--case") return koz_console_finger_tests::runFingerCase(argv[2]);
+    console_reach::pinPhoneClock();
     koz_console_finger_tests::gSelf = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     case_table::registerTables();

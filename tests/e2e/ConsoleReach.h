@@ -4,6 +4,8 @@
 // the texts a screen shows read from its views on their own terms, not the
 // printer's. Header only: each program is one source.
 #include "benchmarks/FixtureServer.h"
+#include "platform/foundation/dates/Clock.h"
+#include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/ui/controls/UIButton.h"
@@ -27,6 +29,7 @@
 #include "traveler/extensions/ui/ReusableView.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -207,10 +210,19 @@ inline std::string perform(AppConsole& console, std::ostringstream& out, const s
     return "scroll: \"" + name + "\" comes within a finger's reach at no scroll\n";
 }
 
+// The instant the console programs' children, and the fixture API each
+// starts, run on when the program's environment names none
+// (KOZ_DEVICE_NOW): the README's walk's, so a case shows the same dates (a
+// chat's day rows, a calendar's month, a trip's countdown) at any hour it
+// runs. Each program's main pins it before it starts a child.
+inline constexpr const char* kPinnedInstant = "2026-12-17T13:50:00+09:00";
+inline void pinPhoneClock() { setenv("KOZ_DEVICE_NOW", kPinnedInstant, 0); }
+
 // Launches the application against `server` as the phone of the
-// walkthrough (Korean, Seoul), signed in as the world's traveller or not,
-// past the onboarding unless it is the first start;
-// false, with a line on standard output, when it could not.
+// walkthrough (Korean, Seoul), on the clock KOZ_DEVICE_NOW names (real time
+// from that instant), signed in as the world's traveller or not, past the
+// onboarding unless it is the first start; false, with a line on standard
+// output, when it could not.
 inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn, bool firstStart = false) {
     if (server.host().empty()) {
         std::cout << "the fixture API did not start\n";
@@ -219,6 +231,15 @@ inline bool launchAgainst(const koz_bench::FixtureServer& server, bool signedIn,
     setKOZLogSink([](const std::string&) {});
     Locale::setCurrent(Locale("ko_KR"));
     TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
+    if (const char* now = std::getenv("KOZ_DEVICE_NOW"); now && *now) {
+        std::string error;
+        const auto instant = readDeviceNow(now, *TimeZone::named("Asia/Seoul"), error);
+        if (!instant) {
+            std::cout << error << "\n";
+            return false;
+        }
+        Clock::install(std::make_shared<ShiftedSystemClock>(*instant));
+    }
     std::string error;
     if (signedIn && !storeSession(server.sessionFile(), error)) {
         std::cout << error << "\n";

@@ -701,6 +701,7 @@ INSTANTIATE_CASES(Walkthrough, ConsoleReachTest, reachCases(),
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--case") return runCase(argv[2]);
+    console_reach::pinPhoneClock();
     self = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     case_table::registerTables();

@@ -291,6 +291,7 @@ INSTANTIATE_CASES(DeepLinks, ConsoleTextsTest, textCases(), [](const auto& info)
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--case") return koz_console_texts_tests::runTextCase(argv[2]);
+    console_reach::pinPhoneClock();
     koz_console_texts_tests::gSelf = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     case_table::registerTables();

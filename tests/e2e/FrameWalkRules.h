@@ -5,7 +5,8 @@
 // holder that neither clips nor scrolls it, a control no finger reaches, a
 // layout its constraints leave open, a text or picture of no size, a text
 // or control under a bar no scroll carries it clear of, a control that
-// shows nothing. Each adds one line per fault to
+// shows nothing, an empty list's sentence or picture at no size or under
+// its bars. Each adds one line per fault to
 // `lines`, headed by `screen`; the numbers of a line follow " at (".
 // Header only: each program is one source.
 #include "platform/ui/layout/LayoutAmbiguity.h"
@@ -350,6 +351,66 @@ inline void underTheBars(const std::shared_ptr<UIView>& root, const std::string&
             return false;
         }
         return !leaf;
+    });
+}
+
+// Whether a view and every view holding it up to `top` are neither hidden
+// nor faded out.
+inline bool showsUpTo(const UIView& view, const UIView& top) {
+    for (const UIView* at = &view; at; at = at->superview().get()) {
+        if (at->isHidden() || at->alpha() < UIView::kLeastTouchableAlpha) return false;
+        if (at == &top) return true;
+    }
+    return false;
+}
+
+// What an empty list shows in place of its rows, its background (the
+// sentence and picture saying why it holds none): each text and picture of
+// it that shows is at a size that shows it and within the part of the list
+// clear of the bars over it, or a user sees a blank list.
+inline void emptyListsSayNothing(const std::shared_ptr<UIView>& root, const std::string& screen,
+                                 std::vector<std::string>& lines) {
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        std::shared_ptr<UIView> background;
+        bool empty = true;
+        if (const auto table = std::dynamic_pointer_cast<UITableView>(shown)) {
+            background = table->backgroundView();
+            for (int section = 0; section < table->numberOfSections(); ++section)
+                empty = empty && table->numberOfRows(section) == 0;
+        } else if (const auto collection = std::dynamic_pointer_cast<UICollectionView>(shown)) {
+            background = collection->backgroundView();
+            for (int section = 0; section < collection->numberOfSections(); ++section)
+                empty = empty && collection->numberOfItems(section) == 0;
+        } else {
+            return true;
+        }
+        if (!empty || !background || !showsUpTo(*background, *shown)) return true;
+        const auto& list = static_cast<const UIScrollView&>(*shown);
+        const auto clear = screen_reading::clearPart(list);
+        const CGRect room = onScreen(*shown);
+        std::vector<std::shared_ptr<UIView>> held{background};
+        while (!held.empty()) {
+            const auto view = held.back();
+            held.pop_back();
+            if (!showsUpTo(*view, *background)) continue;
+            for (const auto& sub : view->subviews())
+                if (sub) held.push_back(sub);
+            const auto picture = std::dynamic_pointer_cast<UIImageView>(view);
+            const bool text = console_reach::labelOrTitle(*view).has_value();
+            if (!text && !(picture && picture->image())) continue;
+            const CGRect at = onScreen(*view);
+            const std::string what = text ? named(*view) : console_reach::describe(*view);
+            if (at.size.width <= 0.5 || at.size.height <= 0.5) {
+                lines.push_back(screen + ": " + what + " at " + frameText(at) + " of an empty list shows at no size");
+                continue;
+            }
+            const CGFloat top = std::max(room.minY(), clear.top), bottom = std::min(room.maxY(), clear.bottom);
+            if (at.minY() < top - 0.5 || at.maxY() > bottom + 0.5 || at.minX() < room.minX() - 0.5 ||
+                at.maxX() > room.maxX() + 0.5)
+                lines.push_back(screen + ": " + what + " at " + frameText(at) +
+                                " of an empty list stands outside the part of it clear of its bars");
+        }
+        return true;
     });
 }
 

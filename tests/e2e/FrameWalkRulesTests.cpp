@@ -11,6 +11,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
@@ -70,11 +71,26 @@ const Rule kOpen = frame_walk::openLayouts;
 const Rule kNoSize = frame_walk::contentOfNoSize;
 const Rule kUnderBars = frame_walk::underTheBars;
 const Rule kShowsNothing = frame_walk::controlsShowingNothing;
+const Rule kEmptyList = frame_walk::emptyListsSayNothing;
 
 std::shared_ptr<UIImageView> picture(const CGRect& frame) {
     auto made = std::make_shared<UIImageView>(frame);
     made->setImage(std::make_shared<UIImage>("cover", CGSize{200, 100}));
     return made;
+}
+
+// A list of no rows below a navigation bar, whose background holds its
+// sentence at `sentence` and its picture at `art` (its background's own
+// places, the list's bounds).
+void emptyList(UIView& root, const CGRect& sentence, const CGRect& art) {
+    const CGRect screen = UIWindow::screenBounds();
+    auto list = std::make_shared<UITableView>(CGRect{0, 64, screen.size.width, screen.size.height - 64});
+    auto background = std::make_shared<UIView>(list->bounds());
+    background->addSubview(label("보유한 쿠폰이 없습니다.", sentence));
+    background->addSubview(picture(art));
+    list->setBackgroundView(background);
+    root.addSubview(list);
+    root.addSubview(std::make_shared<UINavigationBar>(CGRect{0, 20, screen.size.width, 44}));
 }
 
 // A navigation bar over the screen's top, below the status bar, drawn in
@@ -329,6 +345,15 @@ INSTANTIATE_CASES(
                      root.addSubview(chip);
                  },
                  ""},
+        // An empty list says why it holds nothing where a user reads it.
+        RuleCase{"AnEmptyListsSentenceAndPictureShown", kEmptyList,
+                 [](UIView& root) { emptyList(root, {20, 200, 200, 20}, {100, 100, 80, 80}); }, ""},
+        RuleCase{"AnEmptyListsSentenceOfNoSize", kEmptyList,
+                 [](UIView& root) { emptyList(root, {0, 192, 0, 0}, {100, 100, 80, 80}); },
+                 "Screen: \"보유한 쿠폰이 없습니다.\" (UILabel) of an empty list shows at no size"},
+        RuleCase{"AnEmptyListsPictureUnderItsBar", kEmptyList,
+                 [](UIView& root) { emptyList(root, {20, 200, 200, 20}, {100, -40, 80, 80}); },
+                 "Screen: UIImageView in UIView of an empty list stands outside the part of it clear of its bars"},
     },
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,9 +5,17 @@
 // (console_reach::reachCases: the booking form, chat, sheets and alerts) or
 // of its own (ownRuns) in a child of this program, with the screen's size
 // set for it (`--case NAME`, KOZ_SCREEN_WIDTH and KOZ_SCREEN_HEIGHT read
-// once at the child's start), a few children side by side (SideBySide); a
-// link's screen then has its first list scrolled down once and back, then
-// from top to bottom and back to the top, where it must rest. After the link, every command and every scroll, the screen on top
+// once at the child's start), a few children side by side (SideBySide),
+// every child on one instant (console_reach::kPinnedInstant, unless KOZ_DEVICE_NOW gives
+// the walk another; the cases that show dates are `Dates/`, the others
+// `Links/`); a link's screen then has its first list scrolled down once and
+// back, then from top to bottom and back to the top, where it must rest.
+// Each link is opened signed in and signed out, and each account's lists
+// are read empty, with a row or two, and full (the reviewer's, a new
+// member's, the traveller's). A pushed screen, the first time it rests, is
+// laid out again in the other navigation it can be pushed on (a tab's
+// under its translucent bar, a prompt's under its opaque one) and judged
+// there too. After the link, every command and every scroll, the screen on top
 // must show:
 //   - each label and button with a text, and each image view with a
 //     picture, that the console's own rule of what shows counts as shown
@@ -23,8 +31,13 @@
 //     nor scrolls what it holds;
 //   - no view of its window, the bars' included, whose constraints leave
 //     its place or size open (LayoutAmbiguity.h);
-//   - its first list, while it shows the start of its content, with no row
-//     under a bar over it (the console's rule of what covers a list);
+//   - its first list, while it rests at its top (its offset its top inset's,
+//     not one between it and 0 that a short list scrolled to its end
+//     passes through), with no row under a bar over it (the console's rule
+//     of what covers a list); a list counts as read to its end only while
+//     it rests at its end;
+//   - an empty list's sentence and picture at a size that shows them,
+//     clear of the bars over the list;
 //   - at rest, no text or control under a bar in front of it (the status
 //     bar, a navigation bar, the bar of tabs) that no list holding it can
 //     still scroll clear of the bar;
@@ -55,6 +68,10 @@
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controllers/UINavigationBar.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UITabBar.h"
+#include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
@@ -72,11 +89,15 @@
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "platform/foundation/dates/Clock.h"
+#include "platform/foundation/dates/DeviceNow.h"
+#include "platform/foundation/dates/TimeZone.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <condition_variable>
@@ -145,6 +166,20 @@ const std::vector<LinkCase>& linkCases() {
         {"PlaceFailed", false, "koz://cities/atlantis"},
     };
     return cases;
+}
+
+// A link's case opened the other way a user meets it, signed in for one
+// the table opens signed out and signed out for one it opens signed in:
+// "SignedIn" or "SignedOut" after its name.
+std::optional<LinkCase> linkCaseNamed(const std::string& name) {
+    if (const auto* link = console_reach::caseNamed(linkCases(), name)) return *link;
+    for (const bool signedIn : {true, false}) {
+        const std::string suffix = signedIn ? "SignedIn" : "SignedOut";
+        if (!name.ends_with(suffix)) continue;
+        const auto* link = console_reach::caseNamed(linkCases(), name.substr(0, name.size() - suffix.size()));
+        if (link && link->signedIn != signedIn && !link->link.empty()) return LinkCase{link->name, signedIn, link->link};
+    }
+    return std::nullopt;
 }
 
 // The labels and buttons with a text shown inside `view`, by the console's
@@ -348,11 +383,28 @@ void framelessTabBars(const std::shared_ptr<UIViewController>& top, std::vector<
     });
 }
 
-// The first list's rows that lie under a bar over it while it shows the
-// start of its content.
+// Whether a list rests at its top: its offset is its top inset's, neither
+// short of it (a list whose content fits inside the room its top inset
+// gives, scrolled to its end, passes through the offsets between its top
+// and 0) nor past it.
+bool restsAtTop(const UIScrollView& list) {
+    return std::abs(list.contentOffset().y + list.adjustedContentInset().top) <= 0.5;
+}
+
+// Whether a list rests at its end: its offset is the last it scrolls to
+// (its top, for one that holds no more than it shows).
+bool restsAtEnd(const UIScrollView& list) {
+    const UIEdgeInsets insets = list.adjustedContentInset();
+    const CGFloat end =
+        std::max(-insets.top, list.contentSize().height + insets.bottom - list.bounds().size.height);
+    return std::abs(list.contentOffset().y - end) <= 0.5;
+}
+
+// The first list's rows that lie under a bar over it while it rests at its
+// top.
 void rowsUnderBars(const std::shared_ptr<UIScrollView>& list, const std::shared_ptr<UIViewController>& top,
                    std::vector<std::string>& lines) {
-    if (!list || list->contentOffset().y > std::max<CGFloat>(0, -list->adjustedContentInset().top) + 0.5) return;
+    if (!list || !restsAtTop(*list)) return;
     const auto clear = screen_reading::clearPart(*list);
     std::vector<std::shared_ptr<UIView>> cells;
     if (auto table = std::dynamic_pointer_cast<UITableView>(list))
@@ -572,6 +624,7 @@ std::vector<std::string> faults(bool midway = false) {
     frame_walk::unreachedControls(root, screen, lines, !midway);
     frame_walk::contentOfNoSize(root, screen, lines);
     if (!midway) frame_walk::underTheBars(root, screen, lines);
+    if (!midway) frame_walk::emptyListsSayNothing(root, screen, lines);
     frame_walk::controlsShowingNothing(root, screen, lines);
     // Asked of the whole window: the bars place their views by constraints too.
     const auto window = root ? root->window() : nullptr;
@@ -579,6 +632,77 @@ std::vector<std::string> faults(bool midway = false) {
     movedOnASecondPass(top, lines);
     std::erase_if(lines, [](const std::string& line) { return isByDesign(line); });
     return lines;
+}
+
+// The two navigations a pushed screen is met in: a tab's, under its
+// translucent bar, with the tab bar shown unless the push hides it, and a
+// prompt's (the sign-in presented over the tabs), under its opaque bar.
+constexpr const char* kUnderATabsBar = "pushed under a tab's translucent bar";
+constexpr const char* kUnderAPromptsBar = "pushed under a prompt's opaque bar";
+
+// Which of the two navigations holds the screen on top, pushed with its bar
+// shown; "" for any other screen (a tab's first screen, a presented one, one
+// that hides the bar, the same in either).
+std::string navigationOf(const std::shared_ptr<UIViewController>& top) {
+    const auto navigation = top ? top->navigationController() : nullptr;
+    if (!navigation || navigation->viewControllers().size() < 2 || navigation->topViewController() != top ||
+        navigation->isNavigationBarHidden())
+        return "";
+    return navigation->navigationBar()->isTranslucent ? kUnderATabsBar : kUnderAPromptsBar;
+}
+
+// The screen on top, pushed, laid out again as the other navigation hosts
+// it, `judge` asked of it there (with that navigation's name), then put
+// back as it was: its bar of the other kind, the tab bar hidden under a
+// prompt, and its appearance run again. A screen that sets its bar itself
+// as it appears shows the same in either: it is judged as it stands
+// (`judge` given the other's name all the same).
+template <class Judge>
+void inTheOtherNavigation(const std::shared_ptr<UIViewController>& top, const Judge& judge) {
+    const std::string now = navigationOf(top);
+    if (now.empty()) return;
+    const auto navigation = top->navigationController();
+    const auto bar = navigation->navigationBar();
+    const auto tabs = navigation->tabBarController();
+    const bool translucent = bar->isTranslucent;
+    const bool tabsHidden = tabs && tabs->tabBar()->isHidden();
+    const auto host = [&](bool translucentBar, bool hideTabs) {
+        bar->isTranslucent = translucentBar;
+        if (tabs) tabs->tabBar()->setHidden(hideTabs);
+        top->viewWillAppear(false);
+        if (tabs) tabs->layoutSelectedView();
+        if (const auto window = UIApplication::shared().keyWindow()) {
+            markAll(*window);
+            window->layoutIfNeeded();
+        }
+        // As a push lays its screen out once it stands in its place: what
+        // the screen places after its layout (from its safe area) follows.
+        top->layoutView();
+    };
+    const char* other = now == kUnderATabsBar ? kUnderAPromptsBar : kUnderATabsBar;
+    host(!translucent, translucent || tabsHidden);
+    const bool ownBar = bar->isTranslucent == translucent;
+    if (!ownBar) judge(other, true);
+    host(translucent, tabsHidden);
+    if (ownBar) judge(other, false);
+}
+
+// The first text `top` shows that reads as a day, a month or a time of day
+// (a calendar's month, a chat's day row, a trip's dates, a review's day, an
+// "n일 전"), else "": what the clock the case runs on decides.
+std::string dateShown(const std::shared_ptr<UIViewController>& top) {
+    static const std::regex date(
+        R"(\d{4}\s?[.\-/년]\s?\d{1,2}|\d{1,2}\s?월\s?\d{1,2}\s?일|\d{1,2}[./]\d{1,2}\s?\([월화수목금토일]\)|)"
+        R"((오전|오후)\s?\d{1,2}:\d{2}|\d+\s?(분|시간|일|주|개월|년)\s?(전|후|남음)|D-\d+|^\s*\d{4}\s?년|^\s*\d{1,2}\s?월\s*$)");
+    std::vector<std::shared_ptr<UIView>> texts;
+    collectTexts(ScreenWalk::shownView(top), texts);
+    for (const auto& view : texts) {
+        const std::string text = console_reach::labelOrTitle(*view).value_or("");
+        if (std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            std::regex_search(text, date))
+            return ext::runtimeClassName(*top) + ": " + ScreenPrinter::quoted(text);
+    }
+    return "";
 }
 
 // The screens a child saw: `seen`, each controller whose view showed on the
@@ -590,6 +714,14 @@ struct Walked {
     std::set<std::string> seen;
     std::set<std::string> tops;
     std::set<std::string> ended;
+    // The first text shown that reads as a date or a time of day, if any,
+    // but on the screen the launch shows (the home, whose own case reads
+    // its dates) unless `launchDated`.
+    std::string dated;
+    bool launchDated = false;
+    std::string launched;
+    // Each pushed screen and the navigation it was judged in: "NAME: HOW".
+    std::set<std::string> hosted;
 
     // Every controller whose root view, inside `view`, shows on the screen,
     // however it came there: a window's root, a child, a presented screen
@@ -606,12 +738,13 @@ struct Walked {
         for (const auto& window : UIApplication::shared().windows()) look(window);
         const auto top = ScreenWalk::topScreen();
         if (!top) return;
+        if (dated.empty() && (launchDated || ext::runtimeClassName(*top) != launched)) dated = dateShown(top);
+        if (const std::string way = navigationOf(top); !way.empty())
+            hosted.insert(ext::runtimeClassName(*top) + ": " + way);
         tops.insert(ext::runtimeClassName(*top));
         if (!atRest) return;
         const auto list = firstList(ScreenWalk::shownView(top));
-        if (!list || list->contentOffset().y + list->bounds().size.height >=
-                         list->contentSize().height + list->adjustedContentInset().bottom - 0.5)
-            ended.insert(ext::runtimeClassName(*top));
+        if (!list || restsAtEnd(*list)) ended.insert(ext::runtimeClassName(*top));
     }
 
     // One line a screen and what it saw of it: "seen NAME", "top NAME",
@@ -620,6 +753,8 @@ struct Walked {
         for (const auto& name : seen) std::cout << "seen " << name << "\n";
         for (const auto& name : tops) std::cout << "top " << name << "\n";
         for (const auto& name : ended) std::cout << "ended " << name << "\n";
+        if (!dated.empty()) std::cout << "dated " << dated << "\n";
+        for (const auto& way : hosted) std::cout << "hosted " << way << "\n";
     }
 };
 
@@ -630,9 +765,13 @@ constexpr const char* kToItsEnd = "read to its end and back";
 int runCase(const std::string& name) {
     // A run of commands is named "Run" and its name, a link by its own.
     const bool isRun = name.starts_with("Run");
-    const auto* link = isRun ? nullptr : console_reach::caseNamed(linkCases(), name);
+    const auto found = isRun ? std::nullopt : linkCaseNamed(name);
+    const LinkCase* link = found ? &*found : nullptr;
     const auto* run = isRun ? runNamed(name.substr(3)) : nullptr;
     if (!link && !run) return 2;
+    // The phone's clock and the fixture API's both start from the walk's
+    // instant (console_reach::pinPhoneClock), so a case shows the same dates
+    // at any hour.
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
     if (!console_reach::launchAgainst(server, link ? link->signedIn : run->signedIn, run && run->firstStart)) return 1;
     std::ostringstream out;
@@ -642,6 +781,9 @@ int runCase(const std::string& name) {
     TextSizes seen;
     RowFrames rows;
     Walked walked;
+    walked.launchDated = link && link->link.empty();
+    if (const auto launch = ScreenWalk::topScreen()) walked.launched = ext::runtimeClassName(*launch);
+    std::set<std::string> rehosted;
     const auto tell = [&](const std::string& line) {
         if (told.insert(line).second) std::cout << line << "\n";
     };
@@ -655,13 +797,22 @@ int runCase(const std::string& name) {
         }
         for (const auto& line : lines) tell(line + ", after " + after);
         walked.look(!midway);
+        // A pushed screen, the first time it rests, laid out again in the
+        // other navigation it can be pushed on.
+        const auto top = ScreenWalk::topScreen();
+        if (midway || navigationOf(top).empty() || !rehosted.insert(ext::runtimeClassName(*top)).second) return;
+        inTheOtherNavigation(top, [&](const std::string& how, bool laidOutAgain) {
+            if (laidOutAgain)
+                for (const auto& line : faults()) tell(line + ", after " + after + ", laid out " + how);
+            walked.hosted.insert(ext::runtimeClassName(*top) + ": " + how);
+        });
     };
     const auto execute = [&](const std::string& command) { return console_reach::perform(console, out, command); };
     // A list scrolled back up rests at its top, never past it nor short of it.
     const auto atItsTop = [] {
         const auto shown = ScreenWalk::topScreen();
         const auto list = shown ? firstList(ScreenWalk::shownView(shown)) : nullptr;
-        return !list || std::abs(list->contentOffset().y + list->adjustedContentInset().top) <= 0.5;
+        return !list || restsAtTop(*list);
     };
     const auto restsAtItsTop = [&](const std::string& after) {
         if (atItsTop()) return;
@@ -716,8 +867,12 @@ int runCase(const std::string& name) {
             if (command == "scroll up" && stood) restsAtItsTop(command);
         }
     } else {
+        // A member signed in has no account to make: the sign-up's link
+        // leaves the phone where it stands.
+        const bool opensNothing = name == "SignUpSignedIn";
         if (!link->link.empty())
-            if (const auto refused = console_reach::refusal("open", execute("open " + link->link)))
+            if (const auto refused = console_reach::refusal("open", execute("open " + link->link));
+                refused && !opensNothing)
                 tell("`open " + link->link + "` did not do what it says: " + *refused);
         const std::string opened = link->link.empty() ? "the launch" : link->link;
         check(opened);
@@ -841,6 +996,33 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
          {"open koz://signin", "tap login.email", "type loginEmail.email reviewer@example.com",
           "type loginEmail.password review22", "tap loginEmail.login", "tap scorePopup.close",
           "tap 예약내역", "tap trips.preview", "scroll to document.revise", "tap document.revise", kToItsEnd}},
+        // Every list of an account's own, empty, with one row or two: the
+        // reviewer's (two trips, one of them past, and nothing else) and a
+        // new member's (nothing but the welcome among its notifications),
+        // each logged in from a screen of its own.
+        {"ReviewerLists", false,
+         {"open koz://signin", "tap login.email", "type loginEmail.email reviewer@example.com",
+          "type loginEmail.password review22", "tap loginEmail.login", "tap scorePopup.close", "tap 위시리스트",
+          "tap 메시지", kToItsEnd, "tap 예약내역", kToItsEnd, "tap 프로필", "tap 내 쿠폰", kToItsEnd, "tap 지난 쿠폰",
+          kToItsEnd, "back", "tap 내 포인트", "tap scorePopup.close", kToItsEnd, "back", "tap profile.bell", kToItsEnd,
+          "back", "tap 지난 여행 · 후기", kToItsEnd, "back", "tap 취소된 여행", kToItsEnd, "back"}},
+        {"NewMemberLists", false,
+         {"open koz://signup", "type signUp.name 김새내", "type signUp.email newcomer@example.com",
+          "type signUp.password secret12", "type signUp.rePassword secret12", "scroll to signUp.terms.signUpAgree",
+          "tap signUp.terms.signUpAgree", "scroll to signUp.terms.privateInfoAgree",
+          "tap signUp.terms.privateInfoAgree", "scroll to signUp.confirm", "tap signUp.confirm", "tap alert.confirm",
+          "wait 2", "open koz://user", "tap 내 쿠폰", kToItsEnd, "back", "tap 내 포인트",
+          kToItsEnd, "back", "tap profile.bell", kToItsEnd, "back", "tap 지난 여행 · 후기", kToItsEnd, "back",
+          "tap 취소된 여행", kToItsEnd, "back", "tap 위시리스트", "tap 메시지", kToItsEnd, "tap 예약내역", kToItsEnd}},
+        // A log-in begun on another screen than the messages' (MessagesLogin):
+        // the trips tab's prompt and the profile's own buttons, the tabs and
+        // lists then read signed in.
+        {"LoginFromTheTrips", false,
+         {"tap 예약내역", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 위시리스트", kToItsEnd}},
+        {"LoginFromTheProfile", false,
+         {"tap 프로필", "tap profile.login.email", "type loginEmail.email traveller@example.com",
+          "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 메시지", kToItsEnd}},
         {"HotDealHowToUse", false,
          {"open koz://hotdeals", "scroll to 오사카 에어텔 3일", "tap 오사카 에어텔 3일", "scroll to 사용방법 ・ 포함/불포함 사항",
           "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd}},
@@ -862,10 +1044,36 @@ struct WalkCase {
 // The phone's screens the walk opens every case at, width by height.
 constexpr std::pair<int, int> kScreenSizes[] = {{414, 736}, {375, 667}, {320, 568}};
 
+// The cases whose screens show a day, a month or a time of day (dateShown),
+// which the clock they run on decides: `--gtest_filter='Dates/*'` runs them
+// alone, as a run of the walk on other instants (a midnight, a month's last
+// day, a 29 February) does. TheCasesThatShowDatesAreTheDatedOnes keeps the
+// list true.
+const std::set<std::string>& datedCases() {
+    static const std::set<std::string> names = {
+        "Home", "Points", "Reservations", "ReservationDetail", "ReservationDetailPaid",
+        "ReservationDetailTwoTravellers", "Offer",
+        "RunChat", "RunChatFiveSends", "RunChatLongMessage", "RunMessagesLogin", "RunBooking", "RunBookingDate",
+        "RunOfferListDates", "RunWishListDates", "RunPlaceDates", "RunReservationDetail", "RunReservationsLongName",
+        "RunTripCancel", "RunTripDocuments", "RunReviewer", "RunSignedInTabs", "RunProfilePoints",
+        "RunSettingsPages", "RunOfferReviews", "RunReviewsToTheEndAndBack", "RunOfferGuideReviews",
+        "RunSearchReviewPhotos", "RunFirstWalk", "RunLongWalk",
+        "RunAccommodation", "RunCrawlCountry", "RunCrawlEntriesSignedIn", "RunCrawlGuide", "RunCrawlHotelTab",
+        "RunCrawlMessages", "RunCrawlTrips", "RunCustomerService", "RunFirstStart", "RunHomeVerticals",
+        "RunHotelDestination", "RunOfferLayers", "RunOfferShare", "RunPeopleAndRooms", "RunReviewerLists",
+        "RunNewMemberLists", "Accommodations", "Country", "Guide", "RunLoginFromTheTrips", "RunLoginFromTheProfile",
+    };
+    return names;
+}
+
 std::vector<WalkCase> walkCases() {
     std::vector<WalkCase> cases;
     for (const auto& [width, height] : kScreenSizes) {
-        for (const auto& link : linkCases()) cases.push_back({link.name, width, height});
+        for (const auto& link : linkCases()) {
+            cases.push_back({link.name, width, height});
+            if (!link.link.empty())
+                cases.push_back({std::string(link.name) + (link.signedIn ? "SignedOut" : "SignedIn"), width, height});
+        }
         for (const auto& run : console_reach::reachCases()) cases.push_back({std::string("Run") + run.name, width, height});
         for (const auto& run : ownRuns()) cases.push_back({std::string("Run") + run.name, width, height});
     }
@@ -873,6 +1081,24 @@ std::vector<WalkCase> walkCases() {
 }
 
 std::string rowName(const WalkCase& c) { return c.name + "At" + std::to_string(c.width); }
+
+// A case's name without the way it opens its link ("SignedIn",
+// "SignedOut"): a link's twin shows the dates its link's case shows.
+std::string baseName(const std::string& name) {
+    for (const std::string suffix : {"SignedIn", "SignedOut"})
+        if (name.ends_with(suffix) && linkCaseNamed(name) && !console_reach::caseNamed(linkCases(), name))
+            return name.substr(0, name.size() - suffix.size());
+    return name;
+}
+
+bool isDated(const WalkCase& c) { return datedCases().contains(baseName(c.name)); }
+
+// The cases that show dates, or those that show none.
+std::vector<WalkCase> walkCases(bool dated) {
+    auto cases = walkCases();
+    std::erase_if(cases, [&](const WalkCase& c) { return isDated(c) != dated; });
+    return cases;
+}
 
 // The child that walks a case, at its screen's size (read once, at the
 // child's start).
@@ -970,7 +1196,8 @@ SideBySide& sideBySide() {
     const auto& tests = *::testing::UnitTest::GetInstance();
     for (int i = 0; i < tests.total_test_suite_count(); ++i) {
         const auto* suite = tests.GetTestSuite(i);
-        if (std::string(suite->name()) != "Links/TextFitWalk") continue;
+        if (std::string(suite->name()) != "Links/TextFitWalk" && std::string(suite->name()) != "Dates/TextFitWalk")
+            continue;
         for (int j = 0; j < suite->total_test_count(); ++j) {
             const auto* test = suite->GetTestInfo(j);
             if (!test->should_run() || !test->value_param()) continue;
@@ -1003,7 +1230,7 @@ ChildPrintout parted(const std::string& printed) {
     for (std::string line; std::getline(lines, line);) {
         const auto space = line.find(' ');
         const std::string kind = line.substr(0, space);
-        if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended"))
+        if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended" || kind == "dated" || kind == "hosted"))
             parts.screens[kind].insert(line.substr(space + 1));
         else
             parts.faults += line + "\n";
@@ -1017,7 +1244,49 @@ CASE_TEST(TextFitWalk, NoScreenCutsATextOrStandsInItsOwnWay) {
     EXPECT_EQ(parted(sideBySide().output(childCommand(GetParam()))).faults, "done\n");
 }
 
-INSTANTIATE_CASES(Links, TextFitWalk, walkCases(), [](const auto& info) { return rowName(info.param); });
+INSTANTIATE_CASES(Links, TextFitWalk, walkCases(false), [](const auto& info) { return rowName(info.param); });
+INSTANTIATE_CASES(Dates, TextFitWalk, walkCases(true), [](const auto& info) { return rowName(info.param); });
+
+// The cases that show a date at some width are the dated ones, and each
+// dated one shows a date, so the filter of the dated cases runs every case
+// the clock can change.
+TEST(TextFitWalkCoverage, TheCasesThatShowDatesAreTheDatedOnes) {
+    std::map<std::string, std::string> shown;
+    for (const auto& c : walkCases()) {
+        const auto parts = parted(sideBySide().printed(childCommand(c)));
+        if (const auto dated = parts.screens.find("dated"); dated != parts.screens.end())
+            shown.try_emplace(baseName(c.name), *dated->second.begin());
+    }
+    std::ostringstream wrong;
+    for (const auto& [name, text] : shown)
+        if (!datedCases().contains(name)) wrong << name << " shows a date (" << text << ") but is not dated\n";
+    for (const auto& name : datedCases())
+        if (!shown.contains(name)) wrong << name << " is dated but shows no date\n";
+    EXPECT_EQ(wrong.str(), "");
+}
+
+// Every screen the application pushes is walked, at each width it is
+// walked at, in both navigations it can be pushed on: the one a case met it
+// in and the other, where it is laid out again (inTheOtherNavigation).
+TEST(TextFitWalkCoverage, EveryPushedScreenIsWalkedInBothNavigations) {
+    std::map<int, std::map<std::string, std::set<std::string>>> ways;
+    for (const auto& c : walkCases()) {
+        const auto parts = parted(sideBySide().printed(childCommand(c)));
+        const auto hosted = parts.screens.find("hosted");
+        if (hosted == parts.screens.end()) continue;
+        for (const auto& way : hosted->second) {
+            const auto colon = way.find(": ");
+            ways[c.width][way.substr(0, colon)].insert(way.substr(colon + 2));
+        }
+    }
+    EXPECT_FALSE(ways.empty());
+    std::ostringstream missed;
+    for (const auto& [width, screens] : ways)
+        for (const auto& [name, kinds] : screens)
+            for (const char* kind : {kUnderATabsBar, kUnderAPromptsBar})
+                if (!kinds.contains(kind)) missed << name << " is not walked " << kind << " at " << width << "\n";
+    EXPECT_EQ(missed.str(), "");
+}
 
 // A source's text with its comments and its strings' and characters'
 // contents blanked, so a class named in either is none.
@@ -1133,6 +1402,10 @@ TEST(TextFitWalkCoverage, EveryControllerTheApplicationCanShowIsWalkedAtEachScre
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--case") return koz_text_fit_walk_tests::runCase(argv[2]);
+    // Every child runs on one instant, the README's walk's, unless the walk
+    // is given another: a case's dates (a chat's day rows, a calendar's
+    // month, a trip's countdown) are then the same at any hour it runs.
+    console_reach::pinPhoneClock();
     koz_text_fit_walk_tests::self = argv[0];
     ::testing::InitGoogleTest(&argc, argv);
     case_table::registerTables();

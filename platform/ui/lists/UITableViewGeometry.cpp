@@ -431,12 +431,13 @@ void UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
     }
 }
 
+// The background fills what the list shows from its first layout on, the
+// one that loads it among them: what it holds (an empty list's sentence)
+// stands where the list's size puts it at once, not where the frame it was
+// given before the list was laid out did.
 void UITableView::layoutSubviews() {
     UIScrollView::layoutSubviews();
-    if (!loaded_) {
-        ensureLoaded();
-        return;
-    }
+    ensureLoaded();
     if (backgroundView_) backgroundView_->setFrame({contentOffset(), bounds().size});
 }
 

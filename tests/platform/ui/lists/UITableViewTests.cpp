@@ -93,6 +93,19 @@ protected:
     std::shared_ptr<Source> source;
 };
 
+// A background given before the table's size settles (a screen's empty
+// list made at the view's first bounds, then pinned below a bar) fills the
+// table from the first layout that loads it, so what it holds stands there
+// at once, not only after a second layout.
+TEST_F(UITableViewTest, ItsBackgroundFillsItFromTheLayoutThatLoadsIt) {
+    source->rows = {};
+    auto background = std::make_shared<UIView>(CGRect{0, 0, 320, 200});
+    table->setBackgroundView(background);
+    table->setFrame({0, 64, 320, 500});
+    table->layoutIfNeeded();
+    EXPECT_EQ(background->frame(), (CGRect{0, 0, 320, 500}));
+}
+
 TEST_F(UITableViewTest, ReloadAsksForCountsAndTheVisibleRowsOnly) {
     source->rows = {3, 10};
     table->reloadData();
