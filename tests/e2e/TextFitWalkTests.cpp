@@ -867,9 +867,11 @@ int runCase(const std::string& name) {
             if (command == "scroll up" && stood) restsAtItsTop(command);
         }
     } else {
-        // A member signed in has no account to make: the sign-up's link
-        // leaves the phone where it stands.
-        const bool opensNothing = name == "SignUpSignedIn";
+        // A member signed in has no account to make, and a visitor has no
+        // invitation link to share: the sign-up's link signed in, and the
+        // invitation's signed out (its toast says why), leave the phone
+        // where it stands.
+        const bool opensNothing = name == "SignUpSignedIn" || name == "InvitationSignedOut";
         if (!link->link.empty())
             if (const auto refused = console_reach::refusal("open", execute("open " + link->link));
                 refused && !opensNothing)
