@@ -17,52 +17,17 @@ set -euo pipefail
 source "$(dirname "$0")/mount_namespace.sh" "$@"
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
-fail() { echo "$1"; exit 1; }
-disk="$work/disk"
-mkdir "$disk"
-mount -t tmpfs -o size=8m,mode=0700 koz-kept-disk "$disk"
-runner=""
-# A run cut short by a failure ends before its disk goes.
-trap '[[ -z "$runner" ]] || { kill "$runner" 2>/dev/null; wait "$runner" 2>/dev/null || true; }; umount "$disk" 2>/dev/null || umount -l "$disk"; rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/fed_run.sh
+source "$(dirname "$0")/fed_run.sh" koz-kept-disk
 full="No space left on device"
 home="$disk/home"
 world="$home/fixture-world.json"
 keychain="$home/keychain.json"
 store="$home/UserDefaults.sqlite"
 
-# The disk filled to its last page, and emptied of its filler again.
-fill() { dd if=/dev/zero of="$disk/filler" bs="$(getconf PAGESIZE)" 2>/dev/null || true; }
-free() { rm -f "$disk/filler"; }
-
-# start NAME [LOG]: a signed-in scripts/run on the folder reading commands
-# from the fd 3, what it prints in $work/NAME.out; the log LOG, else outside
+# start NAME [LOG]: a signed-in run on the folder; the log LOG, else outside
 # the disk.
-start() {
-  out="$work/$1.out"
-  rm -f "$work/commands"
-  mkfifo "$work/commands"
-  KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
-    KOZ_HOME="$home" KOZ_LOG_FILE="${2:-$work/$1.log}" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
-  runner=$!
-  exec 3>"$work/commands"
-}
-# send COMMAND...: the commands, then a screen; waits until the run has
-# printed that screen. A run settles every command before it reads the next,
-# so the screen says the commands before it are done; the screen is whole
-# once the run has read the command after it (its echo is written only then),
-# so a `wait 0` follows it and its echo is what is waited for.
-screens=0
-send() {
-  printf '%s\n' "$@" screen 'wait 0' >&3
-  screens=$((screens + 1))
-  for _ in $(seq 1 600); do
-    [[ "$(grep -cxF -- '> wait 0' "$out")" -ge "$screens" ]] && return 0
-    kill -0 "$runner" 2>/dev/null || break
-    sleep 0.05
-  done
-  cat "$out"
-  fail "the run did not settle: $*"
-}
+start() { fed_start "$1" KOZ_RUN_SIGNED_IN=1 KOZ_HOME="$home" KOZ_LOG_FILE="${2:-$work/$1.log}"; }
 # finish: quit, and the run's status.
 finish() {
   printf '%s\n' quit >&3
@@ -74,15 +39,6 @@ finish() {
   ((status == 0)) || { cat "$out"; fail "the run ended with status $status"; }
 }
 holds() { grep -qxF -- "$1" "$out" || { cat "$out"; fail "the run did not print: $1"; }; }
-# shown TOAST: the toast, queued behind those shown before it, has shown by
-# the time those have gone (a second at a time, on the run's own clock).
-shown() {
-  for _ in $(seq 1 20); do
-    grep -qxF -- "$1" "$out" && return 0
-    send 'wait 1'
-  done
-  holds "$1"
-}
 lacks() { if grep -qF -- "$1" "$out"; then cat "$out"; fail "the run printed: $1"; fi; }
 # once PATTERN: the run printed one line matching the extended pattern PATTERN.
 once() { [[ "$(grep -cE -- "$1" "$out")" == 1 ]] || { cat "$out"; fail "the run did not print once: $1"; }; }

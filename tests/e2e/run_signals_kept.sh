@@ -18,13 +18,8 @@ set -euo pipefail
 source "$(dirname "$0")/mount_namespace.sh" "$@"
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
-fail() { echo "$1"; exit 1; }
-disk="$work/disk"
-mkdir "$disk"
-mount -t tmpfs -o size=8m,mode=0700 koz-signal-disk "$disk"
-runner=""
-# A run cut short by a failure ends before its disk goes.
-trap '[[ -z "$runner" ]] || { kill -KILL -- "-$runner" 2>/dev/null; wait "$runner" 2>/dev/null || true; }; umount "$disk" 2>/dev/null || umount -l "$disk"; rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/fed_run.sh
+source "$(dirname "$0")/fed_run.sh" koz-signal-disk
 # Job control gives each run a group of its own, and keeps SIGINT, which a
 # shell has its background commands ignore otherwise, a signal the run gets.
 set -m
@@ -33,53 +28,11 @@ declare -A number=([HUP]=1 [INT]=2 [TERM]=15 [KILL]=9)
 signed_out_toast='toast "로그아웃을 기기에 저장하지 못했습니다. 저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다."'
 signed_out_row='  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 
-fill() { dd if=/dev/zero of="$disk/filler" bs="$(getconf PAGESIZE)" 2>/dev/null || true; }
-free() { rm -f "$disk/filler"; }
-
-# start ROW DELAY [SETTING...]: a scripts/run on $home reading commands from
-# the fd 3, the fixture API holding every answer DELAY ms, what it prints in
-# $out and its log in $log.
+# start ROW DELAY [SETTING...]: a run on $home, the fixture API holding
+# every answer DELAY ms, its log in $log.
 start() {
-  out="$work/$1.out"
   log="$work/$1.log"
-  rm -f "$work/commands"
-  mkfifo "$work/commands"
-  env KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$2" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-    KOZ_LOG_FILE="$log" "${@:3}" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
-  runner=$!
-  exec 3>"$work/commands"
-  screens=0
-}
-# awaits LINE: until the run has printed LINE (or ended); false when it never came.
-awaits() {
-  for _ in $(seq 1 1200); do
-    grep -qxF -- "$1" "$out" && return 0
-    kill -0 "$runner" 2>/dev/null || break
-    sleep 0.025
-  done
-  grep -qxF -- "$1" "$out"
-}
-# send COMMAND...: the commands, then a screen; waits until the run has read
-# the command after that screen (its echo), so every command before is done.
-send() {
-  printf '%s\n' "$@" screen 'wait 0' >&3
-  screens=$((screens + 1))
-  for _ in $(seq 1 1200); do
-    [[ "$(grep -cxF -- '> wait 0' "$out")" -ge "$screens" ]] && return 0
-    kill -0 "$runner" 2>/dev/null || break
-    sleep 0.05
-  done
-  cat "$out"
-  fail "$row: the run did not settle: $*"
-}
-# shown TOAST: the toast has shown by the time those before it have gone.
-shown() {
-  for _ in $(seq 1 20); do
-    grep -qxF -- "$1" "$out" && return 0
-    send 'wait 1'
-  done
-  cat "$out"
-  fail "$row: the run did not show $1"
+  fed_start "$1" KOZ_FIXTURE_DELAY_MS="$2" KOZ_HOME="$home" KOZ_LOG_FILE="$log" "${@:3}"
 }
 # application: the application of the run (not the check of its settings before).
 application() { pgrep -P "$runner" -f 'KozunaTraveler --parent'; }
