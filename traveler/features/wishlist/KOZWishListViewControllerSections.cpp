@@ -29,6 +29,7 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -124,11 +125,23 @@ void KOZWishListViewController::updateDataSource() {
         refreshControl->endRefreshing();
         dataSource->removeAllSections();
         display();
+        showLoadFailure();
         break;
     case RequestState::notLoaded:
         stopIndicator();
         refreshControl->endRefreshing();
         break;
+    }
+}
+
+// Rows already shown stay over a failed reload; with none, the failure
+// takes their place.
+void KOZWishListViewController::showLoadFailure() {
+    const auto& failure = viewModel->loadFailure();
+    if (failure && viewModel->offers.items.empty()) {
+        loadFailureView_->show(*failure);
+    } else {
+        loadFailureView_->hide();
     }
 }
 
