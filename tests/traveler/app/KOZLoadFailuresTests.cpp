@@ -21,10 +21,14 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
+#include "traveler/features/places/KOZCountryTopViewController.h"
+#include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
@@ -32,6 +36,7 @@
 #include "traveler/features/wishlist/KOZWishlistContainerViewModel.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/wishlist/KOZWishList.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -86,6 +91,22 @@ protected:
     std::shared_ptr<UINavigationController> navigation_;
 };
 
+class HomeDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZMainV2ViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        const auto& source = screen_->viewModel ? screen_->viewModel->dataSource() : nullptr;
+        return source && !source->sections().empty() ? 1 : 0;
+    }
+
+private:
+    std::shared_ptr<KOZMainV2ViewController> screen_;
+};
+
 class WishlistTabDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -137,6 +158,20 @@ private:
     std::shared_ptr<KOZNewOfferDetailViewController> screen_;
 };
 
+class CountryPageDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZCountryTopViewController>();
+        screen_->countryKeyName = "japan";
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->country() ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZCountryTopViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -148,6 +183,19 @@ public:
 
 private:
     std::shared_ptr<KOZProfilePointViewController> screen_;
+};
+
+class CouponsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->coupons.size()); }
+
+private:
+    std::shared_ptr<KOZProfileCouponEnableViewController> screen_;
 };
 
 class ConversationsDriver : public LoadFailureDriver {
@@ -196,9 +244,12 @@ struct LoadFailureScreen {
     // A page whose refusal the request layer tells in an alert that takes
     // the traveller back out: the alert is its word, tested with the page.
     bool refusalLeaves = false;
+    // A screen that alerts a refusal besides saying it.
+    bool refusalAlerts = true;
 };
 
 const LoadFailureScreen kLoadFailureScreens[] = {
+    {"home", "GET /v2/main/content", R"({"banners": []})", loadFailureDriver<HomeDriver>(), {}, false, false},
     {"wishlistTab", "GET /v2/wishlists/cities", kOsakaGroups, loadFailureDriver<WishlistTabDriver>()},
     {"wishlistCityPage", "GET /v2/wishlists/cities/5",
      R"({"offers": [{"id": 11, "title": "찜", "type": "tour"}], "wishlists_count": 1, "recommend_offers": [],
@@ -206,10 +257,16 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      loadFailureDriver<WishlistCityPageDriver>(), {{"GET /v2/wishlists/cities", kOsakaGroups}}},
     {"offerPage", "GET /v2/offers/101", R"({"offer": {"id": 101, "type": "tour", "title": "야경 투어"}})",
      loadFailureDriver<OfferPageDriver>(), {}, true},
+    {"countryPage", "GET /v2/countries/japan", R"({"id": 1, "key_name": "japan", "name": "일본", "cities": []})",
+     loadFailureDriver<CountryPageDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<PointsDriver>()},
+    {"coupons", "GET /v2/traveler/coupons",
+     R"({"coupon_codes": [{"id": 1, "coupon": {"title": "쿠폰"}}],
+         "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<CouponsDriver>()},
     {"conversations", "GET /v2/messenger/rooms",
      R"({"rooms": [{"id": "r1", "persisted": true, "current_chatted_at": 1700000000,
          "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]}]})",
@@ -351,7 +408,7 @@ CASE_TEST(LoadFailureTest, SaysTheFailureAndLoadsWhenTheTravellerComesBack) {
     server->release();
     settleRequestsForTesting();
     RunLoop::main().drain();
-    if (!timesOut) answerAlert();
+    if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
     EXPECT_EQ(server->asked(), 1) << "nothing is asked again before the traveller comes back";
 
     screen->comeBack();
