@@ -29,6 +29,8 @@
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/places/KOZCountryTopViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
@@ -198,6 +200,20 @@ private:
     std::shared_ptr<KOZProfileCouponEnableViewController> screen_;
 };
 
+class ReservationDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZReservationDetailViewController>();
+        screen_->reservationID = 31;
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
+    int shown() override { return screen_->viewModel() && screen_->viewModel()->reservation() ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZReservationDetailViewController> screen_;
+};
+
 class ConversationsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -267,6 +283,8 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"coupon_codes": [{"id": 1, "coupon": {"title": "쿠폰"}}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<CouponsDriver>()},
+    {"reservation", "GET /v2/traveler/reservations/31", R"({"id": 31, "status": "confirmed", "offer": {"id": 101, "title": "야경 투어"}})",
+     loadFailureDriver<ReservationDriver>()},
     {"conversations", "GET /v2/messenger/rooms",
      R"({"rooms": [{"id": "r1", "persisted": true, "current_chatted_at": 1700000000,
          "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]}]})",
