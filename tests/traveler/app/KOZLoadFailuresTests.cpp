@@ -22,6 +22,8 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/features/hotdeals/KOZThemeListViewController.h"
+#include "traveler/features/hotdeals/KOZThemeListViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
@@ -174,6 +176,23 @@ private:
     std::shared_ptr<KOZCountryTopViewController> screen_;
 };
 
+class ThemesDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZThemeListViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        auto source = screen_->viewModel ? screen_->viewModel->dataSource : nullptr;
+        auto contents = source ? source->section(static_cast<int>(KOZThemeListViewModel::Section::contents)) : nullptr;
+        return contents ? static_cast<int>(contents->items.size()) : 0;
+    }
+
+private:
+    std::shared_ptr<KOZThemeListViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -275,6 +294,9 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      loadFailureDriver<OfferPageDriver>(), {}, true},
     {"countryPage", "GET /v2/countries/japan", R"({"id": 1, "key_name": "japan", "name": "일본", "cities": []})",
      loadFailureDriver<CountryPageDriver>()},
+    {"themes", "GET /v2/themes",
+     R"({"themes": [{"id": 1, "title": "테마"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<ThemesDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
