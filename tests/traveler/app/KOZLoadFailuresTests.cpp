@@ -24,6 +24,8 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
+#include "traveler/features/hotdeals/KOZTourTicketViewController.h"
+#include "traveler/features/hotdeals/KOZTourTicketViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
@@ -193,6 +195,19 @@ private:
     std::shared_ptr<KOZThemeListViewController> screen_;
 };
 
+class TourTicketHomeDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZTourTicketViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->viewModel && screen_->viewModel->experience ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZTourTicketViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -297,6 +312,7 @@ const LoadFailureScreen kLoadFailureScreens[] = {
     {"themes", "GET /v2/themes",
      R"({"themes": [{"id": 1, "title": "테마"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<ThemesDriver>()},
+    {"tourTicketHome", "GET /v2/experiences", R"({"popular_cities": []})", loadFailureDriver<TourTicketHomeDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
