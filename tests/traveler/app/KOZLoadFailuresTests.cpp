@@ -21,6 +21,8 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
+#include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
@@ -208,6 +210,19 @@ private:
     std::shared_ptr<KOZTourTicketViewController> screen_;
 };
 
+class AccommodationHomeDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZAccommodationHomeViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
+    int shown() override { return screen_->viewModel && screen_->viewModel->accommodationHome ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZAccommodationHomeViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -313,6 +328,8 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"themes": [{"id": 1, "title": "테마"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<ThemesDriver>()},
     {"tourTicketHome", "GET /v2/experiences", R"({"popular_cities": []})", loadFailureDriver<TourTicketHomeDriver>()},
+    {"accommodationHome", "GET /v2/accommodations", R"({"hotel_main_covers": []})",
+     loadFailureDriver<AccommodationHomeDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
