@@ -34,6 +34,7 @@
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/places/KOZCountryTopViewController.h"
+#include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
@@ -223,6 +224,20 @@ private:
     std::shared_ptr<KOZAccommodationHomeViewController> screen_;
 };
 
+class OfferReviewsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZReviewMenuViewController>();
+        screen_->offerID = 42;
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->reviewsList ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZReviewMenuViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -330,6 +345,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
     {"tourTicketHome", "GET /v2/experiences", R"({"popular_cities": []})", loadFailureDriver<TourTicketHomeDriver>()},
     {"accommodationHome", "GET /v2/accommodations", R"({"hotel_main_covers": []})",
      loadFailureDriver<AccommodationHomeDriver>()},
+    {"offerReviews", "GET /v2/offers/42/reviews",
+     R"({"reviews": [{"id": 1, "offer_id": 42, "score": 4, "message": "후기", "created_at": 1700000000}],
+         "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<OfferReviewsDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
