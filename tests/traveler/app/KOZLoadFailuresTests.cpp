@@ -30,6 +30,7 @@
 #include "traveler/features/hotdeals/KOZTourTicketViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/features/messaging/KOZAskListViewController.h"
+#include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewController.h"
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
@@ -292,6 +293,20 @@ private:
     std::shared_ptr<KOZAskListViewController> screen_;
 };
 
+class ChatDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZMessageDetailViewController>();
+        screen_->roomID = "r1";
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->roomDetail() ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZMessageDetailViewController> screen_;
+};
+
 class NotificationsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -363,6 +378,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"rooms": [{"id": "r1", "persisted": true, "current_chatted_at": 1700000000,
          "members": [{"id": "m7", "user": {"id": 7}}, {"id": "m100", "user": {"id": 100, "username": "가이드"}}]}]})",
      loadFailureDriver<ConversationsDriver>()},
+    {"chat", "GET /v2/messenger/rooms/r1",
+     R"({"room": {"id": "r1", "persisted": true, "members": [{"id": "m7", "user": {"id": 7}},
+         {"id": "m100", "user": {"id": 100, "username": "가이드"}}]}, "messages": [], "reservations": []})",
+     loadFailureDriver<ChatDriver>()},
     {"notifications", "GET /v2/notifications",
      R"({"notifications": [{"id": 1, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false}],
          "last_page": true})",
