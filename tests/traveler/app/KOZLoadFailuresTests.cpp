@@ -23,6 +23,8 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
+#include "traveler/features/accommodation/KOZAccommodationListViewController.h"
+#include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
@@ -45,7 +47,9 @@
 #include "traveler/features/wishlist/KOZWishlistContainerViewController.h"
 #include "traveler/features/wishlist/KOZWishlistContainerViewModel.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/models/places/KOZCountry.h"
 #include "traveler/models/wishlist/KOZWishList.h"
+#include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
@@ -239,6 +243,26 @@ private:
     std::shared_ptr<KOZReviewMenuViewController> screen_;
 };
 
+class AccommodationListDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZAccommodationListViewController>();
+        screen_->viewParam = KOZAccommodationListViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        int listed = 0;
+        if (screen_->viewModel && screen_->viewModel->dataSource)
+            for (const auto& section : screen_->viewModel->dataSource->sections())
+                listed += static_cast<int>(section->items.size());
+        return listed;
+    }
+
+private:
+    std::shared_ptr<KOZAccommodationListViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -364,6 +388,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"reviews": [{"id": 1, "offer_id": 42, "score": 4, "message": "후기", "created_at": 1700000000}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<OfferReviewsDriver>()},
+    {"accommodationList", "GET /v2/hotels",
+     R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+         "offers": [{"id": 7, "title": "민박", "type": "lodging"}]})",
+     loadFailureDriver<AccommodationListDriver>()},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
