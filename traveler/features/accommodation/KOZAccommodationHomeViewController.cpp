@@ -261,12 +261,7 @@ void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {
 
 void KOZAccommodationHomeViewController::showLoadFailure() {
     if (!loadFailureView_ || !viewModel) return;
-    const auto& failure = viewModel->loadFailure();
-    if (failure && !viewModel->accommodationHome) {
-        loadFailureView_->show(*failure);
-    } else {
-        loadFailureView_->hide();
-    }
+    loadFailureView_->update(viewModel->loadFailure(), !viewModel->accommodationHome);
 }
 
 void KOZAccommodationHomeViewController::viewDidAppear(bool animated) {

@@ -335,14 +335,8 @@ void KOZMainV2ViewController::refresh() {
 
 void KOZMainV2ViewController::showLoadFailure() {
     if (!loadFailureView || !viewModel) return;
-    const auto& failure = viewModel->loadFailure();
     const auto& source = viewModel->dataSource();
-    // A feed already shown stays over a failed reload.
-    if (failure && (!source || source->sections().empty())) {
-        loadFailureView->show(*failure);
-    } else {
-        loadFailureView->hide();
-    }
+    loadFailureView->update(viewModel->loadFailure(), !source || source->sections().empty());
 }
 
 void KOZMainV2ViewController::login() {

@@ -76,15 +76,10 @@ void KOZThemeListViewController::viewWillAppear(bool animated) {
 
 void KOZThemeListViewController::showLoadFailure() {
     if (!loadFailureView || !viewModel) return;
-    const auto& failure = viewModel->loadFailure();
     auto contents = viewModel->dataSource ? viewModel->dataSource->section(
                                                 static_cast<int>(KOZThemeListViewModel::Section::contents))
                                           : nullptr;
-    if (failure && (!contents || contents->items.empty())) {
-        loadFailureView->show(*failure);
-    } else {
-        loadFailureView->hide();
-    }
+    loadFailureView->update(viewModel->loadFailure(), !contents || contents->items.empty());
 }
 
 void KOZThemeListViewController::viewDidAppear(bool animated) {

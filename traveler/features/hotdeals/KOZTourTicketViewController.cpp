@@ -242,12 +242,7 @@ void KOZTourTicketViewController::viewWillAppear(bool animated) {
 
 void KOZTourTicketViewController::showLoadFailure() {
     if (!loadFailureView || !viewModel) return;
-    const auto& failure = viewModel->loadFailure();
-    if (failure && !viewModel->experience) {
-        loadFailureView->show(*failure);
-    } else {
-        loadFailureView->hide();
-    }
+    loadFailureView->update(viewModel->loadFailure(), !viewModel->experience);
 }
 
 void KOZTourTicketViewController::viewDidAppear(bool animated) {

@@ -137,12 +137,7 @@ void KOZWishListViewController::updateDataSource() {
 // Rows already shown stay over a failed reload; with none, the failure
 // takes their place.
 void KOZWishListViewController::showLoadFailure() {
-    const auto& failure = viewModel->loadFailure();
-    if (failure && viewModel->offers.items.empty()) {
-        loadFailureView_->show(*failure);
-    } else {
-        loadFailureView_->hide();
-    }
+    loadFailureView_->update(viewModel->loadFailure(), viewModel->offers.items.empty());
 }
 
 void KOZWishListViewController::display() {

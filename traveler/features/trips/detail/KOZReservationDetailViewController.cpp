@@ -209,12 +209,7 @@ void KOZReservationDetailViewController::refresh() {
 
 void KOZReservationDetailViewController::showLoadFailure() {
     if (!loadFailureView_ || !viewModel_) return;
-    const auto& failure = viewModel_->loadFailure();
-    if (failure && !viewModel_->reservation()) {
-        loadFailureView_->show(*failure);
-    } else {
-        loadFailureView_->hide();
-    }
+    loadFailureView_->update(viewModel_->loadFailure(), !viewModel_->reservation());
 }
 
 void KOZReservationDetailViewController::rightButtonAction() {

@@ -50,6 +50,14 @@ void KOZLoadFailureView::show(const KOZErrorData& error) {
 
 void KOZLoadFailureView::hide() { setHidden(true); }
 
+void KOZLoadFailureView::update(const std::optional<KOZErrorData>& failure, bool nothingShown) {
+    if (failure && nothingShown) {
+        show(*failure);
+    } else {
+        hide();
+    }
+}
+
 bool KOZLoadFailureView::retry(const std::function<void()>& reload) {
     if (!isShowing()) return false;
     hide();

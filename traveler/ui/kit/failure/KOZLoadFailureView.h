@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class KOZErrorData;
@@ -38,6 +39,10 @@ public:
 
     void show(const KOZErrorData& error);
     void hide();
+    // Once a load has ended: shows `failure` while nothing shows of what the
+    // screen loads (what an earlier load brought stays over a failed one),
+    // else hides.
+    void update(const std::optional<KOZErrorData>& failure, bool nothingShown);
     bool isShowing() const { return !isHidden(); }
     bool retry(const std::function<void()>& reload);
     // Centres the words across the view's width.
