@@ -25,6 +25,8 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
+#include "traveler/features/guide/KOZPartnerDetailViewController.h"
+#include "traveler/features/guide/KOZPartnerDetailViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
@@ -263,6 +265,20 @@ private:
     std::shared_ptr<KOZAccommodationListViewController> screen_;
 };
 
+class GuidePageDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZPartnerDetailViewController>();
+        screen_->viewModel->guideID = 7;
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->viewModel->guide() ? 1 : 0; }
+
+private:
+    std::shared_ptr<KOZPartnerDetailViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -392,6 +408,8 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
          "offers": [{"id": 7, "title": "민박", "type": "lodging"}]})",
      loadFailureDriver<AccommodationListDriver>()},
+    {"guidePage", "GET /v2/guides/7", R"({"id": 7, "username": "김가이드"})", loadFailureDriver<GuidePageDriver>(), {},
+     true},
     {"points", "GET /v2/traveler/points",
      R"({"expirable_point": 0, "expiry_in_days": 7, "points": [{"id": 1, "title": "적립", "point": 100}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
