@@ -5,11 +5,11 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
-#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
