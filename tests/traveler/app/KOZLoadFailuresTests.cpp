@@ -39,6 +39,8 @@
 #include "traveler/features/notifications/KOZNotificationViewModel.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewController.h"
 #include "traveler/features/places/KOZCountryTopViewController.h"
+#include "traveler/features/places/KOZLandmarksViewController.h"
+#include "traveler/features/places/KOZLandmarksViewModel.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
@@ -279,6 +281,20 @@ private:
     std::shared_ptr<KOZPartnerDetailViewController> screen_;
 };
 
+class LandmarksDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZLandmarksViewController>();
+        screen_->viewParam = KOZLandmarksViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->landmarks.size()) : 0; }
+
+private:
+    std::shared_ptr<KOZLandmarksViewController> screen_;
+};
+
 class PointsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -394,6 +410,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      loadFailureDriver<OfferPageDriver>(), {}, true},
     {"countryPage", "GET /v2/countries/japan", R"({"id": 1, "key_name": "japan", "name": "일본", "cities": []})",
      loadFailureDriver<CountryPageDriver>()},
+    {"landmarks", "GET /v2/landmarks",
+     R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+         "landmarks": [{"id": 1, "key_name": "castle", "name": "오사카성", "offers_count": 12}]})",
+     loadFailureDriver<LandmarksDriver>()},
     {"themes", "GET /v2/themes",
      R"({"themes": [{"id": 1, "title": "테마"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<ThemesDriver>()},
