@@ -16,14 +16,15 @@ class UILabel;
 //
 // The screen makes it with install(host, identifier): a hidden, clear view
 // over the whole of `host` (a list, where it stands over the list's top, or
-// the screen's root), following its size, that lets every touch through to what lies under it, so a pull on
-// the list and the screen's own buttons still work. show(error) says the
-// failure in the request layer's words (text()); hide() ends it, as a load
-// that succeeds does. retry(reload) is what the screen calls where the user
-// comes back (the screen or its tab shown again, a pull, a retry control):
-// while a failure shows it hides it, runs `reload` and answers true; else it
-// does nothing and answers false, so coming back to a loaded screen sends
-// nothing. The screen owns it through its host; main thread only.
+// the screen's root), following its size, that lets every touch through to
+// what lies under it, so a pull on the list and the screen's own buttons
+// still work. show(error) says the failure in the request layer's words
+// (text()); hide() ends it, as a load that succeeds does. retry(reload) is
+// what the screen calls where the user comes back (the screen or its tab
+// shown again, a pull, a retry control): while a failure shows it hides it,
+// runs `reload` and answers true; else it does nothing and answers false, so
+// coming back to a loaded screen sends nothing. The screen owns it through
+// its host; main thread only.
 class KOZLoadFailureView : public UIView {
 public:
     // The failure's own message ("요청시간이 오래되어 실패하였습니다." for a
