@@ -47,6 +47,7 @@
 #include "traveler/ui/cells/places/KOZCountryCityLoaderTableViewCell.h"
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ void KOZAccommodationHomeViewController::loadView() {
 
 void KOZAccommodationHomeViewController::setTableView(std::shared_ptr<UITableView> table) {
     tableView_ = std::move(table);
-    if (tableView_) registerCells(*tableView_);
+    if (!tableView_) return;
+    registerCells(*tableView_);
+    loadFailureView_ = KOZLoadFailureView::install(tableView_, "accommodationHome.loadFailure");
 }
 
 void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
@@ -165,7 +168,10 @@ void KOZAccommodationHomeViewController::initializeViewModel() {
     viewModel = KOZAccommodationHomeViewModel::make(KOZAccommodationHomeViewParam{}, tableView_);
     auto weak = weakSelf();
     viewModel->updateStateHandlerBlock = [weak](RequestState state) {
-        if (auto self = weak.lock()) self->setState(state);
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(state);
+        if (state == RequestState::loaded) self->showLoadFailure();
     };
     viewModel->updateHeaderView = [weak](std::optional<KOZAccommodationHomeViewModel::Banners> hotelCovers,
                                          std::optional<KOZAccommodationHomeViewModel::Banners> lodgingCovers,
@@ -246,6 +252,16 @@ void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {
     hideNavigationBarOverCover();
     updateNavigationView();
     tableView_->reloadData();
+    auto weak = weakSelf();
+    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel) self->viewModel->requestAccommodationHome(false);
+    });
+}
+
+void KOZAccommodationHomeViewController::showLoadFailure() {
+    if (!loadFailureView_ || !viewModel) return;
+    loadFailureView_->update(viewModel->loadFailure(), !viewModel->accommodationHome);
 }
 
 void KOZAccommodationHomeViewController::viewDidAppear(bool animated) {

@@ -16,6 +16,7 @@
 
 class KOZAccommodationHomeHeaderView;
 class KOZCity;
+class KOZLoadFailureView;
 class KOZCountry;
 class ModalTransitionAnimator;
 class NSLayoutConstraint;
@@ -63,6 +64,9 @@ public:
     std::shared_ptr<ModalTransitionAnimator> animator;
 
     const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
+    // Over the table: why the home failed to load while none shows; the
+    // page asks again when it is shown again.
+    const std::shared_ptr<KOZLoadFailureView>& loadFailureView() const { return loadFailureView_; }
     // Assigning a table registers the home's cells on it.
     void setTableView(std::shared_ptr<UITableView> table);
     RequestState state() const { return state_; }
@@ -97,6 +101,8 @@ public:
 
 private:
     std::shared_ptr<UIView> fadingNavigationView() const override { return navigationView.lock(); }
+    // Once the home has been answered: says a failure while no home shows.
+    void showLoadFailure();
     std::weak_ptr<KOZAccommodationHomeViewController> weakSelf();
     void registerCells(UITableView& table);
     std::shared_ptr<UIView> coverView() const override;
@@ -106,5 +112,6 @@ private:
     void presentAsSheet(const std::shared_ptr<UIViewController>& sheet);
 
     std::shared_ptr<UITableView> tableView_;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     RequestState state_ = RequestState::notLoaded;
 };

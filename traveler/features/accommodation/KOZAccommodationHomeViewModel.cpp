@@ -126,6 +126,7 @@ void KOZAccommodationHomeViewModel::requestAccommodationHome(bool scrollToTop) {
 
 void KOZAccommodationHomeViewModel::processAccommodationHomeResult(
     const KOZRequestResult<KOZAccommodationHomeProtocol>& result) {
+    loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         setupDataSource();

@@ -2,6 +2,7 @@
 
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
 #include <array>
@@ -58,6 +59,9 @@ public:
 
     TabInfo currentTabIndex = TabInfo::accommodation;
     std::shared_ptr<KOZAccommodationHomeProtocol> accommodationHome;
+    // Why the last request failed (set before the state turns loaded); none
+    // once one has answered.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
     // Hotel covers, guesthouse covers, guesthouse cities; once per document.
     std::function<void(std::optional<Banners>, std::optional<Banners>, Cities)> updateHeaderView;
     std::shared_ptr<KOZCityProtocol> selectedPopularCityForHotel;
@@ -112,6 +116,7 @@ protected:
     void reloadTable() const;
 
 private:
+    std::optional<KOZErrorData> loadFailure_;
     void addBanner(TabInfo tab);
     void addMoreRow(TabInfo tab);
     void showFailureToast() const;

@@ -31,6 +31,7 @@
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void KOZAccommodationListViewController::loadView() {
 
 void KOZAccommodationListViewController::setupCollectionView(const std::shared_ptr<UICollectionView>& collection) {
     collectionView = collection;
+    loadFailureView = KOZLoadFailureView::install(collection, "accommodationList.loadFailure");
     collection->isScrollEnabled = true;
     collection->setCollectionViewLayout(std::make_shared<UICollectionViewFlowLayout>());
     collection->setDelegate(std::static_pointer_cast<UICollectionViewDelegateFlowLayout>(weakSelf().lock()));
@@ -139,6 +141,10 @@ void KOZAccommodationListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = ColorName::clear.color()});
     collectionView->reloadData();
+    std::weak_ptr<KOZAccommodationListViewController> weak = weakSelf();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 // ---- state
@@ -164,10 +170,20 @@ void KOZAccommodationListViewController::setState(RequestState state) {
 
 void KOZAccommodationListViewController::updateEmptyView() {
     auto empty = emptyView.lock();
-    // A failure is the alert's to tell: the list stays as it was.
-    if (!empty || !viewModel || viewModel->lastAnswerFailed()) return;
+    if (!empty || !viewModel) return;
     bool nothing = true;
     for (const auto& section : viewModel->dataSource->sections()) nothing = nothing && section->items.empty();
+    // A failure leaves what was listed; with nothing listed it says why,
+    // never that the list is empty.
+    const auto& failure = viewModel->loadFailure();
+    if (failure) {
+        if (nothing) {
+            empty->setHidden(true);
+            if (loadFailureView) loadFailureView->show(*failure);
+        }
+        return;
+    }
+    if (loadFailureView) loadFailureView->hide();
     empty->setHidden(!nothing);
 }
 

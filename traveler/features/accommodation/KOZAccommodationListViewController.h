@@ -13,6 +13,7 @@
 
 class KOZAccommodationListViewModel;
 class KOZCity;
+class KOZLoadFailureView;
 class KOZNoDataEmptyView;
 class KOZCountry;
 class KOZOffersParent;
@@ -74,6 +75,10 @@ public:
     std::function<void(const std::shared_ptr<KOZCountry>&, const std::shared_ptr<KOZCity>&)> requestCompleteHandler;
     std::weak_ptr<KOZNoDataEmptyView> emptyView;
     std::shared_ptr<UICollectionView> collectionView;
+    // Over the list: why its load failed while nothing is listed, in place
+    // of the empty list's page; the list asks again when it is shown again
+    // or pulled.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     RequestState state() const { return state_; }
     void setState(RequestState state);

@@ -59,6 +59,7 @@ void KOZAccommodationListViewModel::requestAccommodation(bool refresh, bool isMo
 void KOZAccommodationListViewModel::processAccommodationResult(const KOZRequestResult<KOZAccommodationsProtocol>& result,
                                                                bool refresh) {
     lastAnswerFailed_ = !result;
+    loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         setState(RequestState::loaded);

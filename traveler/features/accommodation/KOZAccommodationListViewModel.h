@@ -2,6 +2,7 @@
 
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZBaseCollectionViewModel.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
@@ -58,6 +59,8 @@ public:
     // Whether the last answer was a failure (its list stays as it was);
     // read by the screen when loading ends.
     bool lastAnswerFailed() const { return lastAnswerFailed_; }
+    // Why the last answer failed; none after one that did not.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
 
 private:
     void scrollToTopSoon();
@@ -65,5 +68,6 @@ private:
     std::uint64_t requestNumber_ = 0;
     bool loading_ = false;
     bool lastAnswerFailed_ = false;
+    std::optional<KOZErrorData> loadFailure_;
     std::string loadingPlace_;
 };

@@ -26,6 +26,7 @@
 #include "traveler/ui/cells/reviews/KOZGuideReviewTableViewCells.h"
 #include "traveler/ui/gallery/GalleryPresenting.h"
 #include "traveler/ui/gallery/GalleryViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void KOZPartnerDetailViewController::buildInterface() {
     tableView = std::make_shared<UITableView>(root->bounds());
     tableView->setAccessibilityIdentifier("guide.table");
     root->addSubview(tableView);
+    loadFailureView = KOZLoadFailureView::install(tableView, "guide.loadFailure");
     navigationView = std::make_shared<UIView>(CGRect{0, 0, width, kPartnerBarHeight});
     navigationView->setBackgroundColor(ColorName::white.color());
     navigationView->setAlpha(0);
@@ -151,6 +153,10 @@ void KOZPartnerDetailViewController::viewWillAppear(bool animated) {
                 if (auto self = weak.lock()) self->back();
             });
     }
+    std::weak_ptr<KOZPartnerDetailViewModel> model = viewModel;
+    if (loadFailureView) (void)loadFailureView->retry([model] {
+        if (auto shown = model.lock()) shown->request();
+    });
 }
 
 void KOZPartnerDetailViewController::viewDidAppear(bool animated) {

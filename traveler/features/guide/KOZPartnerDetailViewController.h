@@ -11,6 +11,7 @@
 #include <memory>
 
 class GalleryViewController;
+class KOZLoadFailureView;
 class KOZPartnerDetailBackgroundView;
 class UIButton;
 class UIControl;
@@ -32,6 +33,9 @@ public:
     std::shared_ptr<UIView> navigationView;
     std::weak_ptr<UIButton> backButton;
     std::shared_ptr<UITableView> tableView;
+    // Over the table: why the guide failed to load when no alert said it;
+    // the page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UILabel> navigationTitleLabel;
     std::shared_ptr<KOZPartnerDetailBackgroundView> backgroundView;
     bool isCloseViewController = false;

@@ -25,6 +25,7 @@
 #include "traveler/ui/gallery/KOZPhotoLayerFooterView.h"
 #include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
 #include "traveler/ui/gallery/SomeImageProvider.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -80,12 +81,18 @@ void KOZPartnerDetailViewModel::processGet(const KOZRequestResult<KOZGuideProtoc
     if (auto screen = delegate.lock()) screen->stopIndicator();
     if (!tableViewDataSource) return;
     if (!result) {
-        // The standard alert, unless the request layer has shown its own
-        // (a server under maintenance) or keeps quiet (a time-out).
-        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
-        leaveScreen();
+        // The standard alert, or the request layer's own (a server under
+        // maintenance), then the page leaves; a failure nobody alerts (a
+        // time-out) is said on the page, which asks again when shown again.
+        const auto& error = result.error();
+        if (KOZNetManager::showErrorAlertIfNeeded(error) || error.isCommon) {
+            leaveScreen();
+        } else if (auto screen = delegate.lock(); screen && screen->loadFailureView && !guide_) {
+            screen->loadFailureView->show(error);
+        }
         return;
     }
+    if (auto screen = delegate.lock(); screen && screen->loadFailureView) screen->loadFailureView->hide();
     auto answered = *result;
     if (!answered) {
         // An answer without a guide is a failure too: say so before leaving.

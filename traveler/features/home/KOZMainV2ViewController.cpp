@@ -32,6 +32,7 @@
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 #include "traveler/services/KOZStartupFeed.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZMainV2Screens& KOZMainV2Screens::shared() {
     static KOZMainV2Screens screens;
@@ -189,6 +190,7 @@ void KOZMainV2ViewController::buildViews() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     tableView = table;
+    loadFailureView = KOZLoadFailureView::install(table, "home.loadFailure");
     // The banner sits behind the table, under its top inset, and follows
     // the table up as it scrolls.
     auto bannerTop = bannerView->topAnchor().constraintEqualTo(root->topAnchor());
@@ -325,9 +327,16 @@ void KOZMainV2ViewController::refresh() {
         if (!self) return;
         if (auto spinner = self->loadingIndicatorView.lock()) spinner->setHidden(true);
         self->stopIndicator();
+        self->showLoadFailure();
         self->hideSplashView();
         if (self->checkAddBottomBanner()) self->addBottomBannerIfAllowed();
     });
+}
+
+void KOZMainV2ViewController::showLoadFailure() {
+    if (!loadFailureView || !viewModel) return;
+    const auto& source = viewModel->dataSource();
+    loadFailureView->update(viewModel->loadFailure(), !source || source->sections().empty());
 }
 
 void KOZMainV2ViewController::login() {
@@ -347,7 +356,12 @@ void KOZMainV2ViewController::viewWillAppear(bool animated) {
         viewModel->initializeBannerScroll();
         viewModel->startAutoScroll();
     }
+    std::weak_ptr<KOZMainV2ViewController> weak = sharedSelf();
+    const bool retried = loadFailureView && loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
     // One visit elsewhere asks for one refetch, not one on every appearance after it.
+    if (retried) isNeededUpdateMainData = false;
     if (isNeededUpdateMainData) {
         isNeededUpdateMainData = false;
         setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));

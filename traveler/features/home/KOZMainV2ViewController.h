@@ -11,6 +11,7 @@
 #include <vector>
 
 class KOZBanner;
+class KOZLoadFailureView;
 class KOZMainV2SelectableItem;
 class KOZMainV2ViewModel;
 class KOZReviewPopupReservationProtocol;
@@ -91,6 +92,9 @@ public:
     // --- outlets, made in viewDidLoad
     std::weak_ptr<UIActivityIndicatorView> loadingIndicatorView;
     std::weak_ptr<UITableView> tableView;
+    // Over the table: why the feed failed while the home shows nothing of
+    // it; the home asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UIView> bannerView;
     // Held here: the banner lives as the table's background, outside the
     // root view's tree, so no common ancestor keeps its constraint.
@@ -161,6 +165,8 @@ private:
     std::shared_ptr<KOZMainV2ViewController> sharedSelf();
     void buildViews();
     void refresh();
+    // Says the feed's failure while nothing of a feed shows, else nothing.
+    void showLoadFailure();
     bool checkAddBottomBanner();
     void addBottomBannerIfAllowed();
     void addBottomBanner(const std::shared_ptr<KOZBanner>& banner);

@@ -248,6 +248,7 @@ void KOZMainV2ViewModel::request(std::optional<double> lat, std::optional<double
         auto self = weak.lock();
         if (!self) return;
         self->state_ = RequestState::loaded;
+        self->loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
         auto waiting = std::move(self->waiting_);
         self->waiting_.clear();
         if (result && *result) self->finishFeed(*result);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Object.h"
 #include "platform/foundation/values/Geometry.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ public:
 
     const std::shared_ptr<TableViewDataSource>& dataSource() const { return dataSource_; }
     RequestState state() const { return state_; }
+    // Why the last feed request failed; none once one has answered.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
 
     bool isHaveHistory = true;
     bool isScrollToTop = false;
@@ -121,6 +124,7 @@ private:
     int mainBannerPageIndex_ = 0;
     std::shared_ptr<TableViewDataSource> dataSource_;
     RequestState state_ = RequestState::notLoaded;
+    std::optional<KOZErrorData> loadFailure_;
     std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>> nearbyOffers_;
     std::vector<std::function<void()>> waiting_;
 };

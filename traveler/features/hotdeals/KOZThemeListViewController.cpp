@@ -16,6 +16,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZThemeListTableViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZThemeListViewController::KOZThemeListViewController()
     : KOZViewController(std::string(kKOZThemeListViewController)) {}
@@ -42,6 +43,7 @@ void KOZThemeListViewController::setupTableView() {
     // It fills the screen below the opaque bar it is laid out under.
     tableView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     view()->addSubview(tableView);
+    loadFailureView = KOZLoadFailureView::install(tableView, "themes.loadFailure");
     ext::register_<KOZThemeListTableViewCell>(*tableView);
     ext::register_<KOZMoreTableViewCell>(*tableView);
     tableView->rowHeight = UITableViewAutomaticDimension;
@@ -54,13 +56,30 @@ void KOZThemeListViewController::setupViewModel() {
     std::weak_ptr<KOZThemeListViewController> weak =
         std::dynamic_pointer_cast<KOZThemeListViewController>(sharedController());
     viewModel->updateStateHandlerBlock = [weak](RequestState state) {
-        if (auto self = weak.lock()) self->setState(state);
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(state);
+        if (state == RequestState::loaded) self->showLoadFailure();
     };
 }
 
 void KOZThemeListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
+    std::weak_ptr<KOZThemeListViewController> weak =
+        std::dynamic_pointer_cast<KOZThemeListViewController>(sharedController());
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel) self->viewModel->requestThemes(false);
+    });
+}
+
+void KOZThemeListViewController::showLoadFailure() {
+    if (!loadFailureView || !viewModel) return;
+    auto contents = viewModel->dataSource ? viewModel->dataSource->section(
+                                                static_cast<int>(KOZThemeListViewModel::Section::contents))
+                                          : nullptr;
+    loadFailureView->update(viewModel->loadFailure(), !contents || contents->items.empty());
 }
 
 void KOZThemeListViewController::viewDidAppear(bool animated) {

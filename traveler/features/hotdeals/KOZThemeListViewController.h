@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+class KOZLoadFailureView;
 class KOZThemeListViewModel;
 
 inline constexpr std::string_view kKOZThemeListViewController = "KOZThemeListViewController";
@@ -24,6 +25,9 @@ public:
 
     std::shared_ptr<KOZThemeListViewModel> viewModel;
     std::shared_ptr<UITableView> tableView;
+    // Over the table: why the first page failed while no theme shows; the
+    // list asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     RequestState state() const { return state_; }
     // Loading shows the indicator (touches blocked); any other state hides it.
@@ -43,5 +47,9 @@ public:
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
 
 private:
+    // Once a page has been answered: says a failed first page while no
+    // theme shows.
+    void showLoadFailure();
+
     RequestState state_ = RequestState::notLoaded;
 };

@@ -47,6 +47,7 @@ void KOZThemeListViewModel::requestThemes(bool more) {
 }
 
 void KOZThemeListViewModel::processThemesResult(const KOZRequestResult<KOZThemesProtocol>& result, bool firstPage) {
+    if (firstPage) loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     setState(RequestState::loaded);
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());

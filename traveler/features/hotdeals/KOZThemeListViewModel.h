@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 #include "traveler/ui/base/KOZPaging.h"
 
@@ -48,8 +49,12 @@ public:
     virtual void requestThemes(bool more = false);
     // The traveller moved the list: a failed page may be asked again.
     void tableViewDidScroll();
+    // Why the last first page failed (set before the state turns loaded);
+    // none once one has come.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
 
 private:
     std::shared_ptr<KOZPaginationProtocol> pagination_;
     KOZPaging paging_;
+    std::optional<KOZErrorData> loadFailure_;
 };

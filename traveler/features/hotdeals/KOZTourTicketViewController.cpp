@@ -48,6 +48,7 @@
 #include "traveler/ui/cells/places/KOZCountryCityMultiPairOffersTableViewCellModel.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraViewUtilities.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void KOZTourTicketViewController::buildInterface() {
     tableView = std::make_shared<UITableView>(root->bounds());
     tableView->setAccessibilityIdentifier("tourTicket.table");
     root->addSubview(tableView);
+    loadFailureView = KOZLoadFailureView::install(tableView, "tourTicket.loadFailure");
     tableViewConstraintTop = ext::pinToEdges(*tableView, *root).front();
     registerCells();
 
@@ -150,7 +152,10 @@ void KOZTourTicketViewController::initializeViewModel() {
     std::weak_ptr<KOZTourTicketViewController> weak =
         std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
     viewModel->updateStateHandlerBlock = [weak](RequestState state) {
-        if (auto self = weak.lock()) self->setState(state);
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(state);
+        if (state == RequestState::loaded) self->showLoadFailure();
     };
     viewModel->updateCover = [weak](const std::shared_ptr<KOZMainCover>& cover) {
         auto self = weak.lock();
@@ -227,6 +232,17 @@ void KOZTourTicketViewController::viewWillAppear(bool animated) {
     KOZCoverViewController::viewWillAppear(animated);
     hideNavigationBarOverCover();
     updateNavigationView();
+    std::weak_ptr<KOZTourTicketViewController> weak =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel) self->viewModel->requestExperiences(false);
+    });
+}
+
+void KOZTourTicketViewController::showLoadFailure() {
+    if (!loadFailureView || !viewModel) return;
+    loadFailureView->update(viewModel->loadFailure(), !viewModel->experience);
 }
 
 void KOZTourTicketViewController::viewDidAppear(bool animated) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class KOZLoadFailureView;
 class KOZLongBottomSearchHeaderView;
 class KOZTourTicketViewModel;
 class NSLayoutConstraint;
@@ -44,6 +45,9 @@ public:
     std::shared_ptr<KOZTourTicketViewModel> viewModel;
     std::weak_ptr<NSLayoutConstraint> tableViewConstraintTop;
     std::shared_ptr<UITableView> tableView;
+    // Over the table: why the home failed to load while none shows; the
+    // page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UIView> navigationView;
     std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;
     std::weak_ptr<UIButton> navigationViewLeftButton;
@@ -71,6 +75,8 @@ public:
     void scrollViewDidScroll(UIScrollView& scrollView) override;
 
 private:
+    // Once the home has been answered: says a failure while no home shows.
+    void showLoadFailure();
     void buildInterface();
     void registerCells();
     void updateNavigationView();

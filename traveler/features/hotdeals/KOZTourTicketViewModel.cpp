@@ -133,6 +133,7 @@ void KOZTourTicketViewModel::requestExperiences(bool scrollToTop) {
 void KOZTourTicketViewModel::processExperiencesResult(const KOZRequestResult<KOZExperienceProtocol>& result) {
     setupDataSource();
     experience = result ? *result : nullptr;
+    loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     // A failure and an answer without a home both leave an empty table with
     // no cover, and both end the loading.
     if (!experience) {

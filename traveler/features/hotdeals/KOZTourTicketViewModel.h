@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
 #include <array>
@@ -55,6 +56,9 @@ public:
     std::function<void(const std::shared_ptr<KOZMainCover>&)> updateCover;
     // The home of the last successful answer.
     std::shared_ptr<KOZExperienceProtocol> experience;
+    // Why the last request failed (set before the state turns loaded); none
+    // once one has answered.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
     std::function<void(const std::shared_ptr<KOZThemeProtocol>&)> themeSelectHandler;
     std::function<void(const std::shared_ptr<KOZOfferLeastProtocol>&)> pushOfferDetailHandler;
     // Opens a city's page; the screen sets it, though no row of the home
@@ -88,6 +92,7 @@ public:
     void processExperiencesResult(const KOZRequestResult<KOZExperienceProtocol>& result);
 
 private:
+    std::optional<KOZErrorData> loadFailure_;
     std::weak_ptr<KOZTourTicketViewModel> weakSelf();
     // An offer carousel of one block: a tap posts select_offer under the
     // block's name and hands the offer over; an added wish writes the

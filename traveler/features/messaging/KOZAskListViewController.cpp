@@ -29,6 +29,7 @@
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ void KOZAskListViewController::viewDidLoad() {
     table->registerNib(ext::nibName<KOZAskListTableViewCell>(), std::string(kKOZAskListTableViewCell));
     view()->addSubview(table);
     tableView = table;
+    loadFailureView = KOZLoadFailureView::install(table, "askList.loadFailure");
 
     std::weak_ptr<KOZAskListViewController> weak =
         std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
@@ -104,10 +106,18 @@ void KOZAskListViewController::viewWillAppear(bool animated) {
     if (auto navigation = navigationController())
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     setStatusBarStyleDefault();
-    if (state.kind != State::Kind::isLoading && state.isLogin != isLogin()) {
+    if (state.kind == State::Kind::isLoading) return;
+    if (state.isLogin != isLogin()) {
         state = State{State::Kind::notLoaded, isLogin()};
+        loadFailureView->hide();
         request(false);
+        return;
     }
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->request(false);
+    });
 }
 
 void KOZAskListViewController::viewDidAppear(bool animated) {
@@ -143,6 +153,7 @@ void KOZAskListViewController::didSuccessLogout() {
     }
     rooms.clear();
     paging_ = KOZPaging();
+    loadFailureView->hide();
     if (auto table = tableView.lock()) table->reloadData();
     updateTableView();
 }
@@ -185,7 +196,9 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
     state = State{State::Kind::loaded, isLogin()};
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (!isMore && rooms.empty()) loadFailureView->show(result.error());
     } else {
+        loadFailureView->hide();
         if (*result) {
             auto page = (*result)->rooms();
             if (!isMore) rooms.clear();
@@ -207,7 +220,7 @@ void KOZAskListViewController::scrollViewWillBeginDragging(UIScrollView&) {
 void KOZAskListViewController::updateTableView() {
     // Shown only while there is no room: never behind rooms a failed or
     // running load left on screen.
-    backgroundView->setHidden(!rooms.empty());
+    backgroundView->setHidden(!rooms.empty() || loadFailureView->isShowing());
 }
 
 void KOZAskListViewController::checkUnreadMessage() {

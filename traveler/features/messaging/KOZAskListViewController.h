@@ -13,6 +13,7 @@
 #include <vector>
 
 class KOZEmptyBackgroundView;
+class KOZLoadFailureView;
 class KOZRoomProtocol;
 class KOZRoomsProtocol;
 class UIRefreshControl;
@@ -60,6 +61,10 @@ public:
     bool isMoreData() const { return paging_.hasMore(); }
     static constexpr int GET_RESPONSE_COUNT = 20;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
+    // Over the table: why the first page of rooms failed while none shows,
+    // in place of the empty list's sentence; the list asks again when it is
+    // shown again or pulled.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     State state;
 
     virtual void registerNotification();

@@ -44,6 +44,7 @@
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ void KOZMessageDetailViewController::buildInterface() {
     reservationInformationDetailImageView = detailImage;
     informationButton = button;
     tableView = table;
+    loadFailureView = KOZLoadFailureView::install(table, "chat.loadFailure");
     // The chat decides what the composer accepts and how tall it grows.
     composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
     textView = composer;
@@ -436,6 +438,10 @@ void KOZMessageDetailViewController::viewWillAppear(bool animated) {
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     if (isDismissed_) resumeAfterCover();
     updateNewMessage();
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->requestRoomDetail(false);
+    });
 }
 
 void KOZMessageDetailViewController::viewDidAppear(bool animated) {

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+class KOZLoadFailureView;
 class KOZMessageDetailUserTableViewCell;
 class KOZMessageProtocol;
 class KOZMessagesProtocol;
@@ -116,6 +117,9 @@ public:
     // Lies over the banner; a tap runs informationButtonAction() ("chat.banner").
     std::weak_ptr<UIButton> informationButton;
     std::weak_ptr<UITableView> tableView;
+    // Over the messages: why the room failed to load while none of it
+    // shows; the chat asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     // The composer ("chat.composer").
     std::weak_ptr<UITextView> textView;
     // Sends the composer's text ("chat.send").

@@ -26,6 +26,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/ui/base/KOZPagingAnswers.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 #include <array>
@@ -190,9 +191,12 @@ void KOZMessageDetailViewController::processRoomDetail(bool refresh, const RoomD
     stopIndicator();
     isLoading = false;
     if (!result) {
-        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // the alert is all the user learns
+        (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // A room already shown stays; with none, the chat says why.
+        if (!roomDetail() && loadFailureView) loadFailureView->show(result.error());
         return;
     }
+    if (loadFailureView) loadFailureView->hide();
     if (refresh) messageDictionary.clear();
     const std::shared_ptr<KOZRoomDetailProtocol> detail = *result;
     if (!detail) return;

@@ -24,6 +24,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/UINavigationItemMargin.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZNotificationViewController::KOZNotificationViewController()
     : KOZViewController(std::string(kKOZNotificationViewController)),
@@ -75,6 +76,11 @@ void KOZNotificationViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     if (viewModel_) viewModel_->updateAgreeMarketingView();
+    std::weak_ptr<KOZNotificationViewController> weak =
+        std::dynamic_pointer_cast<KOZNotificationViewController>(sharedController());
+    if (viewModel_) (void)viewModel_->loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZNotificationViewController::viewDidAppear(bool animated) {

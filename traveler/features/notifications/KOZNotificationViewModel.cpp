@@ -27,6 +27,7 @@
 #include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/kit/CatchExceptionBridge.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -111,7 +112,7 @@ KOZNotificationViewModel::KOZNotificationViewModel(std::shared_ptr<UITableView> 
                                                    std::shared_ptr<KOZEmptyBackgroundView> background,
                                                    std::weak_ptr<KOZNotificationViewController> owner)
     : delegate(std::move(owner)), dataSource(TableViewDataSource::make(table)), tableView(std::move(table)),
-      backgroundView(std::move(background)) {
+      backgroundView(std::move(background)), loadFailureView(KOZLoadFailureView::install(tableView, "notifications.loadFailure")) {
     tableViewDelegate = std::make_shared<KOZNotificationTableViewDelegate>(tableView, dataSource, delegate);
     tableView->setDelegate(tableViewDelegate);
 }
@@ -142,7 +143,7 @@ void KOZNotificationViewModel::setupDataSource() {
 void KOZNotificationViewModel::updateBackgroundViewInTableView() {
     backgroundView->setType(KOZEmptyBackgroundView::ListType::notification);
     const bool hidden = !(state_ == RequestState::loaded && notifications.empty());
-    backgroundView->setHidden(hidden);
+    backgroundView->setHidden(hidden || loadFailureView->isShowing());
     tableView->isScrollEnabled = hidden;
 }
 
@@ -236,9 +237,11 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
     }
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (notifications.empty()) loadFailureView->show(result.error());
         updateBackgroundViewInTableView();
         return;
     }
+    loadFailureView->hide();
     if (refresh) {
         notifications.clear();
         if (auto section = dataSource->section(sectionIndex(Section::notification))) section->removeAll();

@@ -15,6 +15,7 @@
 
 class KOZAgreeMarketingModel;
 class KOZEmptyBackgroundView;
+class KOZLoadFailureView;
 class KOZNotificationModel;
 class KOZNotificationViewController;
 class KOZServerNotificationProtocol;
@@ -84,6 +85,10 @@ public:
     std::shared_ptr<KOZNotificationTableViewDelegate> tableViewDelegate;
     const std::shared_ptr<UITableView> tableView;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
+    // Over the table: why the first page failed while no notification
+    // shows, in place of the empty list's sentence; the screen asks again
+    // when it is shown again.
+    const std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::vector<std::shared_ptr<KOZServerNotificationProtocol>> notifications;
 
     void setup(UITableView& table);

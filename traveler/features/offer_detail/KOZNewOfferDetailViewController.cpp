@@ -59,6 +59,7 @@
 #include "traveler/ui/cells/offer_detail/KOZNewOfferDetailTitleWithLocationAndPriceTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3ReviewEventTableViewCell.h"
 #include "traveler/ui/cells/offer_detail/KOZOfferDetailV3SimpleReviewTableViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <cmath>
 
@@ -253,6 +254,7 @@ void KOZNewOfferDetailViewController::viewDidLoad() {
         header->setMinimumHeight(0);
         header->attach(table);
         table->setBackgroundView(backgroundView);
+        loadFailureView = KOZLoadFailureView::install(table, "offerDetail.loadFailure");
     }
     if (auto button = purchaseButton.lock()) button->setAlpha(0);
     UIApplication::shared().isNetworkActivityIndicatorVisible = true;
@@ -359,7 +361,13 @@ void KOZNewOfferDetailViewController::setupViewModel() {
         // The page leaves once the traveller has answered the alert that
         // tells the failure: the standard one, or the request layer's own (a
         // server under maintenance). A failure nobody tells keeps the page.
-        if (KOZNetManager::showErrorAlertIfNeeded(&error) || error.isCommon) self->backOnceAlertAnswered();
+        if (KOZNetManager::showErrorAlertIfNeeded(&error) || error.isCommon) {
+            self->backOnceAlertAnswered();
+        } else if (self->viewModel && !self->viewModel->offer()) {
+            // A page with nothing on it says why, and asks again when it is
+            // shown again.
+            self->loadFailureView->show(error);
+        }
     };
     handlers.pushOfferDetailHandler = [](const std::shared_ptr<KOZOfferLeastProtocol>& offer) {
         if (offer) navigator().push(*offer);
@@ -495,6 +503,11 @@ void KOZNewOfferDetailViewController::viewWillAppear(bool animated) {
     }
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
     setupPurchaseButton(offer());
+    auto weak = weakSelf();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel) self->viewModel->requestAgain();
+    });
 }
 
 void KOZNewOfferDetailViewController::viewDidAppear(bool animated) {

@@ -12,6 +12,7 @@
 
 class KOZErrorData;
 class KOZGuideProtocol;
+class KOZLoadFailureView;
 class KOZNewOfferDetailHeaderViewModel;
 class KOZOfferDetailProtocol;
 class KOZOfferLeastProtocol;
@@ -95,6 +96,9 @@ public:
     std::weak_ptr<NSLayoutConstraint> photoCollectionViewHeightConstraint;
     std::weak_ptr<NSLayoutConstraint> headerViewHeightConstraint;
     std::shared_ptr<UIView> backgroundView;
+    // Over the table: why a first load left the page with nothing on it;
+    // the page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::weak_ptr<UILabel> offerIDLabel;
     std::weak_ptr<UIView> navigationView;
     std::weak_ptr<NSLayoutConstraint> navigationViewHeightConstraint;

@@ -44,6 +44,7 @@ void KOZNewOfferDetailViewModel::setState(State state) {
 }
 
 void KOZNewOfferDetailViewModel::requestOfferDetail(std::int64_t offerID) {
+    offerID_ = offerID;
     setState(State::isLoading);
     std::weak_ptr<KOZNewOfferDetailViewModel> weak =
         std::static_pointer_cast<KOZNewOfferDetailViewModel>(shared_from_this());

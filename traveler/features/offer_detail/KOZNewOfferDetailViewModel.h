@@ -78,11 +78,16 @@ public:
     // that the rows can reach the model.
     KOZNewOfferDetailViewModel(std::shared_ptr<UITableView> tableView, Handlers handlers);
 
+    // Asks for the detail again, as make() did (a screen coming back to a
+    // page whose load failed).
+    void requestAgain() { requestOfferDetail(offerID_); }
+
 private:
     void setState(State state);
     void requestOfferDetail(std::int64_t offerID);
 
     State state_ = State::notLoaded;
+    std::int64_t offerID_ = 0;
     std::shared_ptr<KOZOfferProtocol> offer_;
     std::shared_ptr<UITableView> tableView_;
     std::shared_ptr<TableViewDataSource> dataSource_;

@@ -36,6 +36,7 @@
 #include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
 #include "traveler/ui/gallery/SomeImageProvider.h"
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
@@ -120,6 +121,7 @@ void KOZCountryTopViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     tableView = std::make_shared<UITableView>(view()->bounds(), UITableViewStyle::plain);
     view()->addSubview(tableView);
+    loadFailureView = KOZLoadFailureView::install(tableView, "countryTop.loadFailure");
     upButton = std::make_shared<UIButton>(CGRect{view()->bounds().size.width - 60, view()->bounds().size.height - 60, 44, 44});
     view()->addSubview(upButton);
     std::weak_ptr<KOZCountryTopViewController> weak =
@@ -204,6 +206,11 @@ void KOZCountryTopViewController::viewWillAppear(bool animated) {
     extendedLayoutIncludesOpaqueBars = true;
     setStatusBarStyleDefault();
     NotificationCenter::defaultCenter().post(ext::NotificationName::homeRefreshForVisited);
+    std::weak_ptr<KOZCountryTopViewController> weak =
+        std::dynamic_pointer_cast<KOZCountryTopViewController>(shared_from_this());
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->request();
+    });
 }
 
 void KOZCountryTopViewController::request() {
@@ -222,8 +229,10 @@ void KOZCountryTopViewController::processRequest(const KOZRequestResult<KOZCount
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (!country_) loadFailureView->show(result.error());
         return;
     }
+    loadFailureView->hide();
     if (!*result) return;
     setCountry(*result);
     addRightButton();

@@ -17,6 +17,7 @@
 #include <string>
 
 class KOZCountryProtocol;
+class KOZLoadFailureView;
 class KOZOfferLeastProtocol;
 
 // A featured country's top page, one table of four sections: the cities as
@@ -51,6 +52,9 @@ public:
     KOZCountryTopViewController();
 
     std::shared_ptr<UITableView> tableView;
+    // Over the table: why the country failed to load while none shows; the
+    // page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UIView> upButton;
     std::optional<std::string> countryName;
     // Set by the creator before the view loads.

@@ -28,6 +28,7 @@
 #include "traveler/ui/cells/insetable/KOZFullLabelCollectionViewCell.h"
 #include "traveler/ui/cells/places/KOZLandmarkCountCollectionViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void KOZLandmarksViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     collectionView = std::make_shared<UICollectionView>(view()->bounds(), std::make_shared<UICollectionViewFlowLayout>());
     addFilling(view(), collectionView);
+    loadFailureView = KOZLoadFailureView::install(collectionView, "landmarks.loadFailure");
     collectionView->isScrollEnabled = true;
     collectionView->setContentInset(UIEdgeInsets{0, 0, 44, 0});
     collectionView->setDelegate(std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(shared_from_this()));
@@ -79,13 +81,23 @@ void KOZLandmarksViewController::initializeViewModel() {
     std::weak_ptr<KOZLandmarksViewController> weak =
         std::dynamic_pointer_cast<KOZLandmarksViewController>(shared_from_this());
     viewModel->updateStateHandlerBlock = [weak](RequestState state) {
-        if (auto self = weak.lock()) self->setState(state);
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(state);
+        if (state == RequestState::loaded && self->loadFailureView && self->viewModel)
+            self->loadFailureView->update(self->viewModel->loadFailure, self->viewModel->landmarks.empty());
     };
 }
 
 void KOZLandmarksViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
+    std::weak_ptr<KOZLandmarksViewController> weak =
+        std::dynamic_pointer_cast<KOZLandmarksViewController>(shared_from_this());
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel) self->viewModel->requestLandmarks();
+    });
 }
 
 void KOZLandmarksViewController::viewDidAppear(bool animated) {

@@ -13,6 +13,7 @@
 class KOZCity;
 class KOZCountry;
 class KOZLandmarksViewModel;
+class KOZLoadFailureView;
 class UICollectionView;
 class UIRefreshControl;
 
@@ -39,6 +40,9 @@ public:
     std::optional<KOZLandmarksViewParam> viewParam;
     std::shared_ptr<KOZLandmarksViewModel> viewModel;
     std::shared_ptr<UICollectionView> collectionView;
+    // Over the list: why the landmarks failed to load while none shows; the
+    // list asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     RequestState state() const { return state_; }
     // Shows the loading indicator while loading, hides it otherwise.

@@ -65,6 +65,7 @@ void KOZLandmarksViewModel::requestLandmarks(bool refresh, bool isMore) {
 }
 
 void KOZLandmarksViewModel::processLandmarksResult(const KOZRequestResult<KOZLandmarkListProtocol>& result, bool) {
+    loadFailure = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else if (auto list = *result) {

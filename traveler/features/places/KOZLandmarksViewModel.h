@@ -2,6 +2,7 @@
 
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZBaseCollectionViewModel.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 
@@ -41,6 +42,9 @@ public:
     std::shared_ptr<KOZCountry> country;
     std::shared_ptr<KOZCity> city;
     std::vector<std::shared_ptr<KOZLandmarkProtocol>> landmarks;
+    // Why the last request failed (set before the state turns loaded); none
+    // once one has answered.
+    std::optional<KOZErrorData> loadFailure;
     std::optional<Variant::Map> parameter;
 
     // Two empty sections, sorted 0 and 1; no reload.

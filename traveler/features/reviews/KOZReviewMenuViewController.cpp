@@ -30,6 +30,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/tab_paging/lintra/LintraBarPresets.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBarAppearance.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <cstdlib>
 
@@ -85,6 +86,7 @@ std::optional<std::int64_t> KOZReviewMenuViewController::unreviewedReservationID
 void KOZReviewMenuViewController::viewDidLoad() {
     LintraViewController::viewDidLoad();
     extendedLayoutIncludesOpaqueBars = true;
+    loadFailureView = KOZLoadFailureView::install(view(), "reviewMenu.loadFailure");
     std::weak_ptr<KOZReviewMenuViewController> weak = menuSelf();
     reviewWrittenObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::reservationsFinishedWriteReview, [weak](const Notification& notification) {
@@ -100,6 +102,10 @@ void KOZReviewMenuViewController::viewDidLoad() {
 void KOZReviewMenuViewController::viewWillAppear(bool animated) {
     LintraViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = isHiddenBottomHairLine});
+    std::weak_ptr<KOZReviewMenuViewController> weak = menuSelf();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->request();
+    });
 }
 
 void KOZReviewMenuViewController::didFinishRegistReview(const Notification& notification) {
@@ -137,8 +143,10 @@ void KOZReviewMenuViewController::processGet(const KOZRequestResult<KOZReviewsPr
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (!reviewsList && loadFailureView) loadFailureView->show(result.error());
         return;
     }
+    if (loadFailureView) loadFailureView->hide();
     const auto& answer = *result;
     if (!answer) return;
     istanbulReviews.clear();

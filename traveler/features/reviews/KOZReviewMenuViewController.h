@@ -14,6 +14,7 @@
 
 class KOZGuideProtocol;
 class KOZIstanbulReviewProtocol;
+class KOZLoadFailureView;
 class KOZOfferDetailProtocol;
 class KOZOfferProtocol;
 class KOZReviewsProtocol;
@@ -59,6 +60,9 @@ public:
     // The last first-page answer, and its partner reviews.
     std::shared_ptr<KOZReviewsProtocol> reviewsList;
     std::vector<std::shared_ptr<KOZIstanbulReviewProtocol>> istanbulReviews;
+    // Over the page: why the reviews failed to load while none shows; the
+    // page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     const std::shared_ptr<KOZOfferDetailProtocol>& offerDetail() const { return offerDetail_; }
     // Also sets the offer (the detail's) and the guide (the offer's).

@@ -14,6 +14,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <limits>
 
@@ -77,6 +78,7 @@ void KOZProfileCouponListViewController::viewDidLoad() {
     table->registerCell(makeCouponCell, kCouponCell);
     view()->addSubview(table);
     tableView_ = table;
+    loadFailureView = KOZLoadFailureView::install(table, std::string("coupons.loadFailure"));
     setupTableView();
     request();
 }
@@ -94,6 +96,10 @@ void KOZProfileCouponListViewController::setupTableView() {
 void KOZProfileCouponListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
+    std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZProfileCouponListViewController::viewDidAppear(bool animated) {
@@ -132,7 +138,15 @@ void KOZProfileCouponListViewController::processGet(bool refresh,
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // Coupons already shown stay; with none, the failure is said in
+        // place of the empty list's sentence.
+        if (coupons.empty()) {
+            backgroundView->setHidden(true);
+            loadFailureView->show(result.error());
+            return;
+        }
     } else if (const auto& answer = *result) {
+        loadFailureView->hide();
         if (refresh) coupons.clear();
         const auto page = answer->couponCodes();
         coupons.insert(coupons.end(), page.begin(), page.end());

@@ -15,6 +15,7 @@
 
 class KOZCouponCodeProtocol;
 class KOZCouponCodesProtocol;
+class KOZLoadFailureView;
 class UILabel;
 
 // A page of the coupon box: the traveller's coupons of one status (GET
@@ -44,6 +45,10 @@ public:
     std::vector<std::shared_ptr<KOZCouponCodeProtocol>> coupons;
     bool isShowRegistButton = false;
     const std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> backgroundView;
+    // Over the table: why the first page failed while no coupon shows, in
+    // place of the empty list's sentence; the list asks again when it is
+    // shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UITableView> tableView() const { return tableView_; }
     // Whether a page is on its way, as the paging rule keeps it.
     bool isLoading() const { return paging_.isLoading(); }

@@ -25,6 +25,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <limits>
 
@@ -107,6 +108,7 @@ void KOZProfilePointViewController::buildInterface() {
     table->registerCell(makePointsHeaderCell, kHeaderCell);
     root->addSubview(table);
     setTableView(table);
+    loadFailureView = KOZLoadFailureView::install(table, "points.loadFailure");
 }
 
 void KOZProfilePointViewController::viewDidLoad() {
@@ -138,6 +140,10 @@ void KOZProfilePointViewController::updateBalance() {
 void KOZProfilePointViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
+    std::weak_ptr<KOZProfilePointViewController> weak = rewards::shared(*this);
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZProfilePointViewController::viewDidAppear(bool animated) {
@@ -182,7 +188,15 @@ void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPoi
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // A history already shown stays; with none, the failure is said in
+        // place of the empty history's sentence.
+        if (points.empty()) {
+            backgroundView->setHidden(true);
+            loadFailureView->show(result.error());
+            return;
+        }
     } else if (const auto& answer = *result) {
+        loadFailureView->hide();
         const int shownBefore = tableView_ && !refresh ? tableView_->numberOfRows(0) : 0;
         if (refresh) points.clear();
         const auto page = answer->points();

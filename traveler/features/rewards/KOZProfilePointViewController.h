@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class KOZLoadFailureView;
 class KOZPointProtocol;
 class KOZPointsProtocol;
 class KOZProfilePointCouponEmptyBackgroundView;
@@ -36,6 +37,9 @@ public:
 
     const std::string kHeaderCell = "headerCell";
     const std::shared_ptr<KOZProfilePointCouponEmptyBackgroundView> backgroundView;
+    // Over the table: why the first page of the history failed while none
+    // shows; the page asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::shared_ptr<UITableView> tableView() const { return tableView_; }
     // Configures the table: self-sizing rows (estimate 66) over the empty view.
     void setTableView(std::shared_ptr<UITableView> table);

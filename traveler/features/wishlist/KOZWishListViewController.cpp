@@ -32,6 +32,7 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void KOZWishListViewController::buildInterface() {
     table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     setTableView(table);
+    loadFailureView_ = KOZLoadFailureView::install(table, "wishCity.loadFailure");
 }
 
 void KOZWishListViewController::setTableView(std::shared_ptr<UITableView> table) {
@@ -133,6 +135,15 @@ void KOZWishListViewController::viewWillAppear(bool animated) {
         if (bar) ext::makeOpaque(*bar, {.hidesBottomLine = true, .barTint = ColorName::clear.color()});
     }
     reportUnwishedOffers();
+    retryFailedLoad();
+}
+
+void KOZWishListViewController::retryFailedLoad() {
+    if (!loadFailureView_) return;
+    auto weak = weakSelf();
+    (void)loadFailureView_->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZWishListViewController::viewWillDisappear(bool animated) {

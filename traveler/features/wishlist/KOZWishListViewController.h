@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class KOZLoadFailureView;
 class KOZWishListViewModel;
 class KOZWishlistCityProtocol;
 class ModalTransitionAnimator;
@@ -96,6 +97,9 @@ public:
     const std::shared_ptr<UIRefreshControl> refreshControl;
 
     const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
+    // Over the table: the words of a first page that failed while no offer
+    // shows; the page asks again when it is shown again.
+    const std::shared_ptr<KOZLoadFailureView>& loadFailureView() const { return loadFailureView_; }
     // Sets the table up as the interface file's outlet did.
     void setTableView(std::shared_ptr<UITableView> table);
     const std::shared_ptr<ModalTransitionAnimator>& animator() const { return animator_; }
@@ -106,12 +110,16 @@ public:
     // The action sheet with "전체 삭제하기", then its confirmation.
     virtual void moreButtonAction();
     virtual void refresh();
+    // A first page that failed is asked again (the page or its tab shown
+    // again); nothing else is.
+    void retryFailedLoad();
     virtual void dateButtonAction();
     void completeSelect(const std::optional<DateRange>& dateRange);
 
     // The rows from the view model's state (installed as its update handler).
     void updateDataSource();
     void display();
+    void showLoadFailure();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -133,6 +141,7 @@ private:
     void showDatesAfterChange();
 
     std::shared_ptr<UITableView> tableView_;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     std::shared_ptr<ModalTransitionAnimator> animator_;
     std::optional<NotificationToken> wishObserver_;
     // The bar as the screen found it, put back when it goes.

@@ -29,6 +29,7 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/cells/places/KOZSmallProductCollectionViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -124,12 +125,19 @@ void KOZWishListViewController::updateDataSource() {
         refreshControl->endRefreshing();
         dataSource->removeAllSections();
         display();
+        showLoadFailure();
         break;
     case RequestState::notLoaded:
         stopIndicator();
         refreshControl->endRefreshing();
         break;
     }
+}
+
+// Rows already shown stay over a failed reload; with none, the failure
+// takes their place.
+void KOZWishListViewController::showLoadFailure() {
+    loadFailureView_->update(viewModel->loadFailure(), viewModel->offers.items.empty());
 }
 
 void KOZWishListViewController::display() {

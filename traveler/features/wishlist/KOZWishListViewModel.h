@@ -3,6 +3,7 @@
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/extensions/foundation/InitializeStructure.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
@@ -83,7 +84,8 @@ struct RecommendItems : InitializeStructure {
 // drags) or the next first page. A further page that comes back as another
 // page, empty or without a model, adds nothing and ends the paging. Every page answer, failure or success
 // with or without a model, ends in `loaded`; a failure keeps the data and
-// lets the request layer show its alert. A travel-date save or delete
+// lets the request layer show its alert, and a first page's failure is kept
+// in loadFailure() until the next first page answers. A travel-date save or delete
 // reports whether the server took it; a refused one puts back the dates
 // the server holds (the last it sent or took) and lets the request layer
 // show its alert.
@@ -111,6 +113,8 @@ public:
     void setCity(std::shared_ptr<KOZWishlistCityProtocol> city);
     std::shared_ptr<KOZCityProtocol> cityInfo;
     std::int64_t wishlistsCount = 0;
+    // Why the last first page failed; none once one has come.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
 
     // Page 1 when refreshing, else the page after the current one for
     // isMore, else page 1.
@@ -140,6 +144,7 @@ private:
                                                                     CompleteHandler completeHandler);
 
     RequestState requestState_ = RequestState::notLoaded;
+    std::optional<KOZErrorData> loadFailure_;
     std::shared_ptr<KOZWishlistCityProtocol> city_;
     KOZPaging paging_;
     // The dates the server holds as far as this page knows: what it sent

@@ -21,7 +21,9 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
+#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
@@ -127,6 +129,7 @@ void KOZWishlistContainerViewController::initializeEmptyTable() {
     backgroundView_->setHidden(false);
     tableView_->setHidden(true);
     attachBelowStatusBar(view(), tableView_);
+    loadFailureView_ = KOZLoadFailureView::install(tableView_, "wishlist.loadFailure");
 }
 
 void KOZWishlistContainerViewController::showCategoryTabView() {
@@ -157,6 +160,17 @@ void KOZWishlistContainerViewController::viewWillAppear(bool animated) {
     showBarsForEmptyState(animated);
     if (auto navigation = navigationController()) {
         if (auto bar = navigation->navigationBar()) ext::makeOpaque(*bar);
+    }
+    std::weak_ptr<Tab> weak = std::dynamic_pointer_cast<Tab>(sharedController());
+    const bool retried = loadFailureView_ && loadFailureView_->retry([weak] {
+        if (auto screen = weak.lock()) screen->refresh();
+    });
+    if (retried) needRefresh = false;
+    // The pager shows its city's page without telling it that the tab came
+    // back: the page on screen hears it from here.
+    if (auto pager = pagingViewController->pageViewController()) {
+        if (auto page = std::dynamic_pointer_cast<KOZWishListViewController>(pager->selectedViewController()))
+            page->retryFailedLoad();
     }
     if (!needRefresh) return;
     needRefresh = false;
@@ -191,6 +205,14 @@ void KOZWishlistContainerViewController::loadEnded() {
     refreshControl_->endRefreshing();
     stopIndicator();
     if (items.empty() && tableView_) {
+        // A failed load says so, never that the wish list is empty.
+        const auto& failure = viewModel->loadFailure;
+        backgroundView_->setHidden(failure.has_value());
+        if (failure) {
+            loadFailureView_->show(*failure);
+        } else {
+            loadFailureView_->hide();
+        }
         tableView_->setHidden(false);
         showBarsForEmptyState(false);
     }
@@ -222,6 +244,8 @@ void KOZWishlistContainerViewController::applyCities() {
     pagingViewController->setContentInteraction(viewModel->items.size() <= 1 ? PagingContentInteraction::none
                                                                              : PagingContentInteraction::scrolling);
     if (tableView_) tableView_->setHidden(!viewModel->items.empty());
+    loadFailureView_->hide();
+    backgroundView_->setHidden(false);
     showBarsForEmptyState(false);
     stopIndicator();
     pagingViewController->reloadData();

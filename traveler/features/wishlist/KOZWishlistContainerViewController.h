@@ -12,6 +12,7 @@
 #include <vector>
 
 class KOZEmptyBackgroundView;
+class KOZLoadFailureView;
 class KOZWishlistContainerViewModel;
 class PagingViewController;
 class UIRefreshControl;
@@ -46,6 +47,10 @@ public:
     std::shared_ptr<UITableView> tableView() const { return tableView_; }
     const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
     std::shared_ptr<KOZEmptyBackgroundView> backgroundView() const { return backgroundView_; }
+    // Over the empty table: the words of a first load of the cities that
+    // failed, in place of the empty wish list's; the tab asks again when it
+    // is shown again or pulled.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView() const { return loadFailureView_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -77,6 +82,7 @@ private:
     std::shared_ptr<UITableView> tableView_;
     const std::shared_ptr<UIRefreshControl> refreshControl_;
     std::shared_ptr<KOZEmptyBackgroundView> backgroundView_;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     // A reload asked for while the first load ran, which refuses it.
     bool refreshAfterLoad_ = false;
     std::optional<NotificationToken> wishObserver_;

@@ -37,6 +37,7 @@ void KOZWishlistContainerViewModel::requestWishlistCities(bool refresh, bool isM
 
 void KOZWishlistContainerViewModel::processWishlistCitiesResult(
     const KOZRequestResult<KOZWishListCitiesProtocol>& result, bool firstPage) {
+    if (firstPage) loadFailure = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
         requestState = RequestState::loaded;

@@ -2,11 +2,13 @@
 
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KOZPaginationProtocol;
@@ -26,7 +28,8 @@ struct KOZWishlistContainerViewParam {};
 // groups in). A first page replaces `items`, a later
 // one extends them; `updateCitiesHandler` runs after each page applied. A
 // failure (the request layer shows its alert) or a success without a model
-// ends in `loaded` and keeps the items; `loadEndedHandler` runs instead.
+// ends in `loaded` and keeps the items; `loadEndedHandler` runs instead. A
+// first page's failure is kept in `loadFailure` until a first page answers.
 //
 // Owned by the tab's screen; its completion holds it weakly. Main thread
 // only.
@@ -42,6 +45,7 @@ public:
     std::function<void()> loadEndedHandler;
     std::shared_ptr<KOZPaginationProtocol> pagination;
     std::vector<std::shared_ptr<KOZWishlistCityProtocol>> items;
+    std::optional<KOZErrorData> loadFailure;
 
     void requestWishlistCities(bool refresh = false, bool isMore = false);
     // `firstPage` (the request's page 1) replaces `items`, a later page extends them.

@@ -46,6 +46,7 @@
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
 
@@ -333,9 +334,11 @@ TEST_F(NotificationCentreTest, AnEmptyFirstPageShowsTheEmptyViewAndStopsScrollin
     EXPECT_EQ(background->type(), KOZEmptyBackgroundView::ListType::notification);
 }
 
-TEST_F(NotificationCentreTest, AFailedFirstLoadShowsTheAlertAndTheEmptyViewAndStopsLoading) {
+TEST_F(NotificationCentreTest, AFailedFirstLoadShowsTheAlertAndItsFailureInPlaceOfTheEmptyViewAndStopsLoading) {
     open("{}", 500);
-    EXPECT_TRUE(emptyViewShown());
+    EXPECT_FALSE(emptyViewShown()) << "a failure is no empty list";
+    ASSERT_TRUE(screen->viewModel()->loadFailureView->isShowing());
+    EXPECT_EQ(screen->viewModel()->loadFailureView->messageLabel.lock()->text(), std::optional<std::string>("실패했습니다."));
     EXPECT_EQ(screen->state(), RequestState::loaded);
     auto alert = std::dynamic_pointer_cast<UIAlertController>(UIApplication::topMostViewController());
     ASSERT_TRUE(alert) << "the common error alert";

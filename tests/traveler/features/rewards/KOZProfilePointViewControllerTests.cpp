@@ -5,6 +5,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
@@ -116,14 +117,21 @@ TEST_F(PointsScreenTest, APageNumberAtTheLargestCountEndsPaging) {
 
 class PointsFirstPage : public PointsScreenTest, public WithCase<int> {};
 
-CASE_TEST(PointsFirstPage, AnEmptyOrFailedFirstPageShowsTheEmptyView) {
+// An empty history says so; a failed one says why instead, never that it is empty.
+CASE_TEST(PointsFirstPage, AnEmptyFirstPageShowsTheEmptyViewAndAFailedOneItsFailure) {
     const int status = GetParam();
-    open(status == 200 ? page(0, 0) : std::string("{}"), status);
+    const bool failed = status != 200;
+    open(failed ? std::string("{}") : page(0, 0), status);
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
     EXPECT_EQ(moreRows(), 0);
     EXPECT_EQ(screen->heightForHeaderInSection(*screen->tableView(), 0), std::optional<CGFloat>(0));
-    EXPECT_TRUE(emptyShown());
-    EXPECT_EQ(screen->backgroundView->textLabel.lock()->text(), std::optional<std::string>("포인트 내역이 없습니다."));
+    EXPECT_EQ(emptyShown(), !failed);
+    EXPECT_EQ(screen->loadFailureView->isShowing(), failed);
+    if (failed) {
+        EXPECT_EQ(screen->loadFailureView->messageLabel.lock()->text(), std::optional<std::string>("실패했습니다."));
+    } else {
+        EXPECT_EQ(screen->backgroundView->textLabel.lock()->text(), std::optional<std::string>("포인트 내역이 없습니다."));
+    }
     EXPECT_FALSE(screen->isLoading());
 }
 

@@ -23,6 +23,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/UINavigationItemMargin.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void KOZReservationDetailViewController::setupTableView() {
     tableView_ = std::make_shared<UITableView>(view()->bounds(), UITableViewStyle::grouped);
     tableView_->setAccessibilityIdentifier("reservationDetail.table");
     view()->addSubview(tableView_);
+    loadFailureView_ = KOZLoadFailureView::install(tableView_, "reservationDetail.loadFailure");
     tableView_->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
     tableView_->rowHeight = UITableViewAutomaticDimension;
     tableView_->estimatedRowHeight = 400;
@@ -89,7 +91,10 @@ void KOZReservationDetailViewController::setupViewModel() {
     std::weak_ptr<KOZReservationDetailViewController> weak =
         std::dynamic_pointer_cast<KOZReservationDetailViewController>(sharedController());
     viewModel_->request(*reservationID, [weak] {
-        if (auto self = weak.lock()) self->stopIndicator();
+        if (auto self = weak.lock()) {
+            self->stopIndicator();
+            self->showLoadFailure();
+        }
     });
     viewModel_->pushOfferActionHandler = [weak](const std::shared_ptr<KOZOfferProtocol>& offer) {
         if (auto self = weak.lock()) self->pushOffer(offer);
@@ -150,6 +155,11 @@ void KOZReservationDetailViewController::viewWillAppear(bool animated) {
         bar->barTintColor = ColorName::white.color();
     }
     navigation->view()->setBackgroundColor(ColorName::white.color());
+    std::weak_ptr<KOZReservationDetailViewController> weak =
+        std::dynamic_pointer_cast<KOZReservationDetailViewController>(sharedController());
+    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZReservationDetailViewController::viewDidAppear(bool animated) {
@@ -189,7 +199,17 @@ void KOZReservationDetailViewController::update(const std::shared_ptr<KOZReserva
 }
 
 void KOZReservationDetailViewController::refresh() {
-    if (viewModel_) viewModel_->request(std::nullopt, nullptr);
+    if (!viewModel_) return;
+    std::weak_ptr<KOZReservationDetailViewController> weak =
+        std::dynamic_pointer_cast<KOZReservationDetailViewController>(sharedController());
+    viewModel_->request(std::nullopt, [weak] {
+        if (auto self = weak.lock()) self->showLoadFailure();
+    });
+}
+
+void KOZReservationDetailViewController::showLoadFailure() {
+    if (!loadFailureView_ || !viewModel_) return;
+    loadFailureView_->update(viewModel_->loadFailure(), !viewModel_->reservation());
 }
 
 void KOZReservationDetailViewController::rightButtonAction() {

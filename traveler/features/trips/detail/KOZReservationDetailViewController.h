@@ -12,6 +12,7 @@
 #include <vector>
 
 class KOZGuideProtocol;
+class KOZLoadFailureView;
 class KOZOfferProtocol;
 class KOZReservationDetailViewModel;
 class KOZReservationProtocol;
@@ -47,6 +48,9 @@ public:
 
     const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
     const std::shared_ptr<KOZReservationDetailViewModel>& viewModel() const { return viewModel_; }
+    // Over the table: why the reservation failed to load while none shows;
+    // the screen asks again when it is shown again.
+    const std::shared_ptr<KOZLoadFailureView>& loadFailureView() const { return loadFailureView_; }
 
     virtual void setupViewModel();
     virtual void didCancelReservation(const Notification& notification);
@@ -74,6 +78,8 @@ public:
 
 private:
     void setupTableView();
+    // Once a load has ended: says its failure while no reservation shows.
+    void showLoadFailure();
     void registerNotifications();
     void takeCanceledReservation(const Notification& notification);
     // Performs the segue when its destination can be made; otherwise nothing.
@@ -86,6 +92,7 @@ private:
     void openCancelPolicy();
 
     std::shared_ptr<UITableView> tableView_;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     std::shared_ptr<KOZReservationDetailViewModel> viewModel_;
     std::vector<NotificationToken> observers_;
 };

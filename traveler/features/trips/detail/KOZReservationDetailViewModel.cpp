@@ -50,6 +50,7 @@ void KOZReservationDetailViewModel::request(std::optional<std::int64_t> reservat
 }
 
 void KOZReservationDetailViewModel::processResult(const KOZRequestResult<KOZReservationProtocol>& result) {
+    loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // shown or not, the table stays
         return;

@@ -3,6 +3,7 @@
 #include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/features/trips/internal/KOZLatestRequest.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/cells/support/KOZReservationDetailRow.h"
 
 #include <cstdint>
@@ -34,7 +35,8 @@ class UITableView;
 // applied, and none sent before a reservation was pushed in with
 // setReservation, so an older answer never replaces newer data. A failure
 // shows the request layer's standard alert (while the model exists) and
-// keeps the table as it was.
+// keeps the table as it was; why the latest request failed is kept in
+// loadFailure() until one succeeds.
 //
 // The progress row's four actions reach the screen through the handlers;
 // the row holds this model weakly, so nothing here keeps the screen or the
@@ -61,6 +63,7 @@ public:
     // The kinds of the sections shown, in table order.
     const std::vector<Section>& sections() const { return sections_; }
     const std::shared_ptr<KOZReservationProtocol>& reservation() const { return reservation_; }
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
     // Shows the reservation at once (no request) and drops the answers of
     // requests already on their way; none keeps the table as it is.
     virtual void setReservation(std::shared_ptr<KOZReservationProtocol> reservation);
@@ -81,6 +84,7 @@ private:
 
     std::vector<Section> sections_;
     std::shared_ptr<KOZReservationProtocol> reservation_;
+    std::optional<KOZErrorData> loadFailure_;
     std::optional<std::int64_t> reservationID_;
     koz_past_trips::LatestRequest latestRequest_;
 };

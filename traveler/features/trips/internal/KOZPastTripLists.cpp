@@ -3,6 +3,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace koz_past_trips {
 
@@ -16,9 +17,6 @@ void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView
     if (tableView) tableView->isScrollEnabled = background.isHidden();
 }
 
-std::string failureText(const KOZErrorData& error) {
-    if (error.message && !error.message->empty()) return *error.message;
-    return "서버요청에 실패하였습니다.";
-}
+std::string failureText(const KOZErrorData& error) { return KOZLoadFailureView::text(error); }
 
 }  // namespace koz_past_trips

@@ -29,7 +29,8 @@ void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView
                       BackgroundState state, UITableView* tableView,
                       const std::optional<std::string>& failureMessage = std::nullopt);
 
-// The text a failed first load shows in place of the list.
+// The text a failed first load shows in place of the list, in the words
+// every screen's failed load uses (KOZLoadFailureView::text).
 std::string failureText(const KOZErrorData& error);
 
 // Calls the screen's `handler` (with the notification, or without when it
