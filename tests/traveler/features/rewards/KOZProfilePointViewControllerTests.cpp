@@ -137,16 +137,14 @@ CASE_TEST(PointsFirstPage, AnEmptyFirstPageShowsTheEmptyViewAndAFailedOneItsFail
 
 // A member without points (a new one, the second traveller) sees the
 // sentence whole, below the bar, on a narrow phone as on a wide one.
-CASE_TEST(PointsFirstPage, TheEmptyHistorysSentenceStandsWholeOnScreenAtScreenWidth) {
-    const int status = GetParam();
-    open(status == 200 ? page(0, 0) : std::string("{}"), status);
+// (A first page that failed says why instead: the failed-load view's own
+// tests place its words.)
+TEST_F(PointsScreenTest, TheEmptyHistorysSentenceStandsWholeOnScreenAtScreenWidth) {
+    open(page(0, 0), 200);
     window->layoutIfNeeded();
     EXPECT_EQ(emptySentenceMisfit(*screen->backgroundView), "");
     EXPECT_EQ(bar_clearance::underBars(*screen), std::vector<std::string>{});
 }
-
-INSTANTIATE_CASES(Points, PointsFirstPage, {200, 500},
-                  [](const auto& info) { return info.param == 200 ? "Empty" : "Failed"; });
 
 TEST_F(PointsScreenTest, ARefreshReplacesALoadMoreUnderWayAndShowsOnlyTheFirstPage) {
     open();
