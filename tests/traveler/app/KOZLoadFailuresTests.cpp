@@ -105,8 +105,13 @@ protected:
     void host(ScreenWindow& window, const std::shared_ptr<UIViewController>& screen) {
         navigation_ = window.showInNavigation(screen);
         screen->loadViewIfNeeded();
+        shownScreen = screen;
     }
     std::shared_ptr<UINavigationController> navigation_;
+
+public:
+    // The screen opened, to see it gone once the test lets it go.
+    std::weak_ptr<UIViewController> shownScreen;
 };
 
 class HomeDriver : public LoadFailureDriver {
@@ -539,8 +544,12 @@ protected:
         server->release();
         settleRequestsForTesting();
         RunLoop::main().drain();
+        const std::weak_ptr<UIViewController> gone = screen->shownScreen;
         screen.reset();
         window.close();
+        // A screen still alive would answer the next test's notifications
+        // (the home takes a sign-in's feed): its own delayed work lets it go.
+        EXPECT_TRUE(runMainUntil([&] { return gone.expired(); })) << "the screen outlived its test";
         netManager().netManager()->setNetworkManager(session_);
         apiServer().reset();
         ToastCenter::default_().cancelAll();

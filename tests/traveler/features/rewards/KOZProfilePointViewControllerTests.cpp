@@ -135,6 +135,9 @@ CASE_TEST(PointsFirstPage, AnEmptyFirstPageShowsTheEmptyViewAndAFailedOneItsFail
     EXPECT_FALSE(screen->isLoading());
 }
 
+INSTANTIATE_CASES(Points, PointsFirstPage, {200, 500},
+                  [](const auto& info) { return info.param == 200 ? "Empty" : "Failed"; });
+
 // A member without points (a new one, the second traveller) sees the
 // sentence whole, below the bar, on a narrow phone as on a wide one.
 // (A first page that failed says why instead: the failed-load view's own
