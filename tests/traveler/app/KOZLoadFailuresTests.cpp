@@ -25,9 +25,13 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/guide/KOZPartnerDetailViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewController.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
@@ -55,6 +59,7 @@
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -385,6 +390,28 @@ private:
     std::shared_ptr<KOZNotificationViewController> screen_;
 };
 
+// An offer list under a filter bar (hot deals, guesthouses): its offer rows.
+template <class Screen>
+class FilterBarListDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<Screen>();
+        if constexpr (requires { screen_->viewParam; })
+            screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
+    int shown() override {
+        auto rows = screen_->viewModel ? screen_->viewModel->dataSource->section(
+                                             static_cast<int>(KOZFilterBarListViewModel::Section::contents))
+                                       : nullptr;
+        return rows ? static_cast<int>(rows->items.size()) : 0;
+    }
+
+private:
+    std::shared_ptr<Screen> screen_;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<LoadFailureDriver>()> loadFailureDriver() {
     return [] { return std::make_unique<Driver>(); };
@@ -457,6 +484,12 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"notifications": [{"id": 1, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false}],
          "last_page": true})",
      loadFailureDriver<NotificationsDriver>()},
+    {"hotdealList", "GET /v2/offers/hot-deal",
+     R"({"offers": [{"id": 1, "title": "딜"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<FilterBarListDriver<KOZHotdealsViewController>>()},
+    {"guesthouseList", "GET /v2/accommodations/lodgings",
+     R"({"offers": [{"id": 1, "title": "민박"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<FilterBarListDriver<KOZKoreanLodgeViewController>>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };
