@@ -47,6 +47,9 @@
 #include "traveler/features/places/KOZLandmarksViewModel.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
@@ -412,6 +415,35 @@ private:
     std::shared_ptr<Screen> screen_;
 };
 
+class PastTripsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZTravelerFinishedTripViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        return static_cast<int>(screen_->viewModel->unreviewedReservations.size() +
+                                screen_->viewModel->reviewedReservations.size());
+    }
+
+private:
+    std::shared_ptr<KOZTravelerFinishedTripViewController> screen_;
+};
+
+class CanceledTripsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZTravelerCanceledTripViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->canceledReservations.size()); }
+
+private:
+    std::shared_ptr<KOZTravelerCanceledTripViewController> screen_;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<LoadFailureDriver>()> loadFailureDriver() {
     return [] { return std::make_unique<Driver>(); };
@@ -490,6 +522,14 @@ const LoadFailureScreen kLoadFailureScreens[] = {
     {"guesthouseList", "GET /v2/accommodations/lodgings",
      R"({"offers": [{"id": 1, "title": "민박"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<FilterBarListDriver<KOZKoreanLodgeViewController>>()},
+    {"pastTrips", "GET /v2/traveler/reservations/finish",
+     R"({"unreviewed_reservations": [{"id": 11, "offer_id": 101, "type": "TourReservation"}],
+         "reviewed_reservations": []})",
+     loadFailureDriver<PastTripsDriver>()},
+    {"canceledTrips", "GET /v2/traveler/reservations",
+     R"({"reservations": [{"id": 12, "offer": {"id": 101, "title": "야경 투어"}}],
+         "pagination": {"current_page": 1, "total_pages": 1}})",
+     loadFailureDriver<CanceledTripsDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };

@@ -14,6 +14,7 @@
 #include <vector>
 
 class KOZErrorData;
+class KOZLoadFailureView;
 class UITableView;
 
 // What the past and canceled trip lists share: which of their requests is
@@ -22,16 +23,13 @@ namespace koz_past_trips {
 
 enum class BackgroundState { hidden, empty, failure };
 
-// Shows the list's empty text (`empty`), the failure's message (`failure`,
-// with the request layer's standard text when the failure has none) or
-// nothing; the table scrolls only while the background is hidden.
+// Shows the list's empty text (`empty`), the failure (`failure`: the list's
+// failure view says `error` in place of the list, the empty text hidden) or
+// nothing; the failure view hides in the other states, and the table
+// scrolls only while neither shows.
 void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView::ListType type,
-                      BackgroundState state, UITableView* tableView,
-                      const std::optional<std::string>& failureMessage = std::nullopt);
-
-// The text a failed first load shows in place of the list, in the words
-// every screen's failed load uses (KOZLoadFailureView::text).
-std::string failureText(const KOZErrorData& error);
+                      BackgroundState state, UITableView* tableView, KOZLoadFailureView* failureView,
+                      const KOZErrorData* error = nullptr);
 
 // Calls the screen's `handler` (with the notification, or without when it
 // takes none) for every `name` posted, while the screen exists and
