@@ -45,6 +45,7 @@
 #include "traveler/features/places/KOZCountryTopViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZLandmarksViewModel.h"
+#include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -415,6 +416,24 @@ private:
     std::shared_ptr<Screen> screen_;
 };
 
+class CityChooserDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZSelectCityViewController>();
+        screen_->viewParam =
+            KOZSelectCityViewParam::make(KOZSelectCityViewModel::ViewType::normal, KOZCountry::make("japan"));
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        return screen_->viewModel && screen_->viewModel->cities ? static_cast<int>(screen_->viewModel->cities->size())
+                                                                : 0;
+    }
+
+private:
+    std::shared_ptr<KOZSelectCityViewController> screen_;
+};
+
 class PastTripsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -530,6 +549,8 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"reservations": [{"id": 12, "offer": {"id": 101, "title": "야경 투어"}}],
          "pagination": {"current_page": 1, "total_pages": 1}})",
      loadFailureDriver<CanceledTripsDriver>()},
+    {"cityChooser", "GET /v2/countries/popular-cities",
+     R"({"city_infos": [{"id": 5, "key_name": "osaka", "name": "오사카"}]})", loadFailureDriver<CityChooserDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };
