@@ -46,6 +46,7 @@
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZLandmarksViewModel.h"
 #include "traveler/features/places/KOZSelectCityViewController.h"
+#include "traveler/features/places/country/KOZCountryListForRegionViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -434,6 +435,20 @@ private:
     std::shared_ptr<KOZSelectCityViewController> screen_;
 };
 
+class RegionCountriesDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZCountryListForRegionViewController>();
+        screen_->settingData(KOZCountry::make("japan"));
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->regions.size()); }
+
+private:
+    std::shared_ptr<KOZCountryListForRegionViewController> screen_;
+};
+
 class PastTripsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -551,6 +566,9 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      loadFailureDriver<CanceledTripsDriver>()},
     {"cityChooser", "GET /v2/countries/popular-cities",
      R"({"city_infos": [{"id": 5, "key_name": "osaka", "name": "오사카"}]})", loadFailureDriver<CityChooserDriver>()},
+    {"regionCountries", "GET /v2/regions",
+     R"({"region_infos": [{"area": "asia", "name": "동아시아", "country_infos": [{"key_name": "japan", "name": "일본"}]}]})",
+     loadFailureDriver<RegionCountriesDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };
