@@ -47,6 +47,7 @@
 #include "traveler/features/places/KOZLandmarksViewModel.h"
 #include "traveler/features/places/KOZSelectCityViewController.h"
 #include "traveler/features/places/country/KOZCountryListForRegionViewController.h"
+#include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
@@ -449,6 +450,24 @@ private:
     std::shared_ptr<KOZCountryListForRegionViewController> screen_;
 };
 
+// A country's photo reviews, opened with none handed over.
+class PhotoReviewsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZPhotoDetailViewController>();
+        KOZPhotoDetailSetup setup;
+        setup.countryKeyName = "japan";
+        setup.countryName = "일본";
+        screen_->setupData(setup);
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->reviews ? static_cast<int>(screen_->reviews->size()) : 0; }
+
+private:
+    std::shared_ptr<KOZPhotoDetailViewController> screen_;
+};
+
 class PastTripsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -569,6 +588,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
     {"regionCountries", "GET /v2/regions",
      R"({"region_infos": [{"area": "asia", "name": "동아시아", "country_infos": [{"key_name": "japan", "name": "일본"}]}]})",
      loadFailureDriver<RegionCountriesDriver>()},
+    {"photoReviews", "GET /v2/countries/reviews",
+     R"({"reviews": [{"id": 91, "offer_id": 42, "score": 5, "message": "사진", "created_at": 1700000000}],
+         "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<PhotoReviewsDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };
