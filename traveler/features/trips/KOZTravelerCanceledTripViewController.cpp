@@ -82,14 +82,8 @@ void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {
         request();
         return;
     }
-    std::weak_ptr<KOZTravelerCanceledTripViewController> weak =
-        std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->startIndicator();
-        self->refresh();
-    });
+    koz_past_trips::reloadIfFailed(
+        loadFailureView, std::weak_ptr<KOZTravelerCanceledTripViewController>(std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController())));
 }
 
 void KOZTravelerCanceledTripViewController::viewDidAppear(bool animated) {

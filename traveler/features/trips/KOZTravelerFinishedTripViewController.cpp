@@ -80,14 +80,8 @@ void KOZTravelerFinishedTripViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(false, true);
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     }
-    std::weak_ptr<KOZTravelerFinishedTripViewController> weak =
-        std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->startIndicator();
-        self->refresh();
-    });
+    koz_past_trips::reloadIfFailed(
+        loadFailureView, std::weak_ptr<KOZTravelerFinishedTripViewController>(std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController())));
 }
 
 void KOZTravelerFinishedTripViewController::viewDidAppear(bool animated) {

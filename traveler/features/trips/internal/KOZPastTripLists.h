@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/features/trips/internal/KOZLatestRequest.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class KOZErrorData;
-class KOZLoadFailureView;
 class UITableView;
 
 // What the past and canceled trip lists share: which of their requests is
@@ -30,6 +30,19 @@ enum class BackgroundState { hidden, empty, failure };
 void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView::ListType type,
                       BackgroundState state, UITableView* tableView, KOZLoadFailureView* failureView,
                       const KOZErrorData* error = nullptr);
+
+// Where the list is shown again: while `failureView` says a failure, the
+// screen reloads with its indicator.
+template <class Screen>
+void reloadIfFailed(const std::shared_ptr<KOZLoadFailureView>& failureView, const std::weak_ptr<Screen>& screen) {
+    if (!failureView) return;
+    (void)failureView->retry([screen] {
+        auto self = screen.lock();
+        if (!self) return;
+        self->startIndicator();
+        self->refresh();
+    });
+}
 
 // Calls the screen's `handler` (with the notification, or without when it
 // takes none) for every `name` posted, while the screen exists and
