@@ -49,6 +49,8 @@
 #include "traveler/features/places/country/KOZCountryListForRegionViewController.h"
 #include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/search/KOZSearchViewController.h"
+#include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
 #include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
 #include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
@@ -468,6 +470,23 @@ private:
     std::shared_ptr<KOZPhotoDetailViewController> screen_;
 };
 
+// The older search, searching "osaka"; the traveller comes back by typing
+// the same query again.
+class OlderSearchDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZSearchViewController>();
+        host(window, screen_);
+        screen_->viewModel->search("osaka");
+    }
+    void comeBack() override { screen_->viewModel->search("osaka"); }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->viewModel->offers.items.size()); }
+
+private:
+    std::shared_ptr<KOZSearchViewController> screen_;
+};
+
 class PastTripsDriver : public LoadFailureDriver {
 public:
     void open(ScreenWindow& window) override {
@@ -592,6 +611,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"reviews": [{"id": 91, "offer_id": 42, "score": 5, "message": "사진", "created_at": 1700000000}],
          "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
      loadFailureDriver<PhotoReviewsDriver>()},
+    {"olderSearch", "GET /search/v/any/all/q/osaka",
+     R"({"query": "osaka", "offers": [{"id": 1, "title": "검색"}], "reviews": [], "photo_reviews": [], "locations": [],
+         "guides": [], "suggested_queries": [], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<OlderSearchDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };
