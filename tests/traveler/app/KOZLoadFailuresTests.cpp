@@ -25,9 +25,13 @@
 #include "traveler/features/accommodation/KOZAccommodationHomeViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewController.h"
 #include "traveler/features/accommodation/KOZAccommodationListViewModel.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewController.h"
+#include "traveler/features/accommodation/KOZKoreanLodgeViewModel.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/guide/KOZPartnerDetailViewModel.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewController.h"
+#include "traveler/features/hotdeals/KOZHotdealsViewModel.h"
 #include "traveler/features/hotdeals/KOZThemeListViewController.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
 #include "traveler/features/hotdeals/KOZTourTicketViewController.h"
@@ -41,8 +45,16 @@
 #include "traveler/features/places/KOZCountryTopViewController.h"
 #include "traveler/features/places/KOZLandmarksViewController.h"
 #include "traveler/features/places/KOZLandmarksViewModel.h"
+#include "traveler/features/places/KOZSelectCityViewController.h"
+#include "traveler/features/places/country/KOZCountryListForRegionViewController.h"
+#include "traveler/features/reviews/KOZPhotoDetailViewController.h"
 #include "traveler/features/reviews/KOZReviewMenuViewController.h"
+#include "traveler/features/search/KOZSearchViewController.h"
+#include "traveler/features/search/legacy/KOZSearchViewControllerModel.h"
 #include "traveler/features/rewards/KOZProfileCouponListViewController.h"
+#include "traveler/features/trips/KOZTravelerCanceledTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewController.h"
+#include "traveler/features/trips/KOZTravelerFinishedTripViewModel.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/features/rewards/KOZProfilePointViewController.h"
@@ -55,6 +67,7 @@
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/ui/cells/contract/CollectionViewDataSource.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -385,6 +398,124 @@ private:
     std::shared_ptr<KOZNotificationViewController> screen_;
 };
 
+// An offer list under a filter bar (hot deals, guesthouses): its offer rows.
+template <class Screen>
+class FilterBarListDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<Screen>();
+        if constexpr (requires { screen_->viewParam; })
+            screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
+    int shown() override {
+        auto rows = screen_->viewModel ? screen_->viewModel->dataSource->section(
+                                             static_cast<int>(KOZFilterBarListViewModel::Section::contents))
+                                       : nullptr;
+        return rows ? static_cast<int>(rows->items.size()) : 0;
+    }
+
+private:
+    std::shared_ptr<Screen> screen_;
+};
+
+class CityChooserDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZSelectCityViewController>();
+        screen_->viewParam =
+            KOZSelectCityViewParam::make(KOZSelectCityViewModel::ViewType::normal, KOZCountry::make("japan"));
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        return screen_->viewModel && screen_->viewModel->cities ? static_cast<int>(screen_->viewModel->cities->size())
+                                                                : 0;
+    }
+
+private:
+    std::shared_ptr<KOZSelectCityViewController> screen_;
+};
+
+class RegionCountriesDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZCountryListForRegionViewController>();
+        screen_->settingData(KOZCountry::make("japan"));
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->regions.size()); }
+
+private:
+    std::shared_ptr<KOZCountryListForRegionViewController> screen_;
+};
+
+// A country's photo reviews, opened with none handed over.
+class PhotoReviewsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZPhotoDetailViewController>();
+        KOZPhotoDetailSetup setup;
+        setup.countryKeyName = "japan";
+        setup.countryName = "일본";
+        screen_->setupData(setup);
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return screen_->reviews ? static_cast<int>(screen_->reviews->size()) : 0; }
+
+private:
+    std::shared_ptr<KOZPhotoDetailViewController> screen_;
+};
+
+// The older search, searching "osaka"; the traveller comes back by typing
+// the same query again.
+class OlderSearchDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZSearchViewController>();
+        host(window, screen_);
+        screen_->viewModel->search("osaka");
+    }
+    void comeBack() override { screen_->viewModel->search("osaka"); }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->viewModel->offers.items.size()); }
+
+private:
+    std::shared_ptr<KOZSearchViewController> screen_;
+};
+
+class PastTripsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZTravelerFinishedTripViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override {
+        return static_cast<int>(screen_->viewModel->unreviewedReservations.size() +
+                                screen_->viewModel->reviewedReservations.size());
+    }
+
+private:
+    std::shared_ptr<KOZTravelerFinishedTripViewController> screen_;
+};
+
+class CanceledTripsDriver : public LoadFailureDriver {
+public:
+    void open(ScreenWindow& window) override {
+        screen_ = std::make_shared<KOZTravelerCanceledTripViewController>();
+        host(window, screen_);
+    }
+    std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
+    int shown() override { return static_cast<int>(screen_->canceledReservations.size()); }
+
+private:
+    std::shared_ptr<KOZTravelerCanceledTripViewController> screen_;
+};
+
 template <class Driver>
 std::function<std::unique_ptr<LoadFailureDriver>()> loadFailureDriver() {
     return [] { return std::make_unique<Driver>(); };
@@ -457,6 +588,33 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"notifications": [{"id": 1, "title": "알림", "message": "본문", "created_at": 1766000000, "unread": false}],
          "last_page": true})",
      loadFailureDriver<NotificationsDriver>()},
+    {"hotdealList", "GET /v2/offers/hot-deal",
+     R"({"offers": [{"id": 1, "title": "딜"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<FilterBarListDriver<KOZHotdealsViewController>>()},
+    {"guesthouseList", "GET /v2/accommodations/lodgings",
+     R"({"offers": [{"id": 1, "title": "민박"}], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<FilterBarListDriver<KOZKoreanLodgeViewController>>()},
+    {"pastTrips", "GET /v2/traveler/reservations/finish",
+     R"({"unreviewed_reservations": [{"id": 11, "offer_id": 101, "type": "TourReservation"}],
+         "reviewed_reservations": []})",
+     loadFailureDriver<PastTripsDriver>()},
+    {"canceledTrips", "GET /v2/traveler/reservations",
+     R"({"reservations": [{"id": 12, "offer": {"id": 101, "title": "야경 투어"}}],
+         "pagination": {"current_page": 1, "total_pages": 1}})",
+     loadFailureDriver<CanceledTripsDriver>()},
+    {"cityChooser", "GET /v2/countries/popular-cities",
+     R"({"city_infos": [{"id": 5, "key_name": "osaka", "name": "오사카"}]})", loadFailureDriver<CityChooserDriver>()},
+    {"regionCountries", "GET /v2/regions",
+     R"({"region_infos": [{"area": "asia", "name": "동아시아", "country_infos": [{"key_name": "japan", "name": "일본"}]}]})",
+     loadFailureDriver<RegionCountriesDriver>()},
+    {"photoReviews", "GET /v2/countries/reviews",
+     R"({"reviews": [{"id": 91, "offer_id": 42, "score": 5, "message": "사진", "created_at": 1700000000}],
+         "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<PhotoReviewsDriver>()},
+    {"olderSearch", "GET /search/v/any/all/q/osaka",
+     R"({"query": "osaka", "offers": [{"id": 1, "title": "검색"}], "reviews": [], "photo_reviews": [], "locations": [],
+         "guides": [], "suggested_queries": [], "pagination": {"current_page": 1, "total_pages": 1, "total_count": 1}})",
+     loadFailureDriver<OlderSearchDriver>()},
 };
 
 enum class LoadFailureKind { timesOut, refuses };

@@ -42,6 +42,7 @@ KOZKoreanLodgeViewController::KOZKoreanLodgeViewController()
                                          .emptyViewType = KOZNoDataEmptyView::ViewType::koreanLodgeNoDataWithFilter,
                                          .statisticsScreen = lodgeListScreen(),
                                          .offerSection = StatPropertyValue::lodge_list,
+                                         .loadFailureIdentifier = "lodge.loadFailure",
                                      }) {}
 
 KOZKoreanLodgeViewController::~KOZKoreanLodgeViewController() = default;

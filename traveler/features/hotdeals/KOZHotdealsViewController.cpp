@@ -56,6 +56,7 @@ KOZHotdealsViewController::KOZHotdealsViewController()
                                          .offerSection = StatPropertyValue::hotdeal_main,
                                          .resetsBarOnLoad = true,
                                          .singleDayIsRange = true,
+                                         .loadFailureIdentifier = "hotdeals.loadFailure",
                                      }) {}
 
 KOZHotdealsViewController::~KOZHotdealsViewController() = default;

@@ -21,6 +21,7 @@
 #include "traveler/ui/cells/generic/KOZSelectTableViewCell.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/blur/LiveBlurView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -130,15 +131,21 @@ void KOZSelectCityViewController::viewDidLoad() {
 
 void KOZSelectCityViewController::initialize() {
     updateNavigation(std::string());
+    if (tableView && !loadFailureView) loadFailureView = KOZLoadFailureView::install(tableView, "selectCity.loadFailure");
     initializeViewModel();
     if (auto top = topSpaceConstraint.lock()) top->setConstant(0);
     if (!viewModel) return;
     if (viewModel->viewType == KOZSelectCityViewModel::ViewType::bookingHotels) {
         if (viewModel->cities) viewModel->cities->clear();
-        viewModel->requestPopularCities(true, true);
+        refresh();
     } else if (!viewParam->cities || viewParam->cities->empty()) {
-        viewModel->requestPopularCities(true, false);
+        refresh();
     }
+}
+
+void KOZSelectCityViewController::refresh() {
+    if (!viewModel) return;
+    viewModel->requestPopularCities(true, viewModel->viewType == KOZSelectCityViewModel::ViewType::bookingHotels);
 }
 
 void KOZSelectCityViewController::initializeViewModel() {
@@ -156,11 +163,17 @@ void KOZSelectCityViewController::setState(RequestState state) {
     state_ = state;
     if (state == RequestState::isLoading) startIndicator(0);
     else stopIndicator();
+    if (state == RequestState::loaded && loadFailureView && viewModel)
+        loadFailureView->update(viewModel->loadFailure, !viewModel->cities || viewModel->cities->empty());
 }
 
 void KOZSelectCityViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     ext::showTranslucentNavigationBar(*this, ColorName::white.color());
+    auto weak = weakSelf();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZSelectCityViewController::closeButtonAction(UIButton&) { dismiss(true); }

@@ -14,6 +14,7 @@
 
 class KOZCity;
 class KOZCountry;
+class KOZLoadFailureView;
 class LiveBlurView;
 class NSLayoutConstraint;
 class UIButton;
@@ -65,6 +66,9 @@ public:
     std::weak_ptr<UIButton> closeButton;
     std::weak_ptr<LiveBlurView> liveBlurView;
     std::shared_ptr<UITableView> tableView;
+    // Says why the cities failed to load while none shows; the sheet asks
+    // again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     RequestState state() const { return state_; }
     void setState(RequestState state);
@@ -73,7 +77,8 @@ public:
     void initialize();
     void addBlurBackground();
     void initializeViewModel();
-    void refresh() {}
+    // Loads the cities again, as the sheet first did.
+    void refresh();
 
     void loadView() override;
     void viewDidLoad() override;

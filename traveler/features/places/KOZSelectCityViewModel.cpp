@@ -81,6 +81,7 @@ void KOZSelectCityViewModel::update() {
 }
 
 void KOZSelectCityViewModel::requestPopularCities(bool refresh, bool isHotel) {
+    loadFailure.reset();
     setState(RequestState::isLoading);
     if (refresh) {
         auto weak = weakSelf();
@@ -101,6 +102,7 @@ void KOZSelectCityViewModel::requestPopularCities(bool refresh, bool isHotel) {
 void KOZSelectCityViewModel::processPopularCitiesResult(const KOZRequestResult<KOZPopularsProtocol>& result, bool) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
+        loadFailure = result.error();
     } else if (const auto& answer = *result) {
         std::optional<std::vector<std::shared_ptr<KOZCity>>> loaded(std::in_place);
         for (const auto& listed : answer->cities()) {

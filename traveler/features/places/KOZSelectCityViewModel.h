@@ -2,6 +2,7 @@
 
 #include "traveler/features/places/KOZPlacesTableViewModel.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     std::optional<std::vector<std::shared_ptr<KOZCity>>> cities;
     std::optional<std::string> ufi;
     std::function<void(const std::optional<std::vector<std::shared_ptr<KOZCity>>>&)> updatedDataHandler;
+    // The failure of the last load of the cities, none once one goes out.
+    std::optional<KOZErrorData> loadFailure;
 
     void setupDataSource() override;
     void updateNewValue() override;

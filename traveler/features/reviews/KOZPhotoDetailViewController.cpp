@@ -38,6 +38,7 @@
 #include "traveler/ui/gallery/GalleryViewController.h"
 #include "traveler/ui/gallery/SomeImageProvider.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,8 +229,10 @@ void KOZPhotoDetailViewController::takePage(const KOZPaging::Ask& ask, const KOZ
 void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZReviewsProtocol>& result, bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (loadFailureView && firstPage && (!reviews || reviews->empty())) loadFailureView->show(result.error());
         return;
     }
+    if (loadFailureView) loadFailureView->hide();
     if (const auto& model = *result) showPage(reviewsOfPage(*model), firstPage);
 }
 
@@ -415,6 +418,7 @@ void KOZPhotoDetailViewController::viewDidLoad() {
         height->setConstant(footerHeight);
     }
     setupCollectionView();
+    loadFailureView = KOZLoadFailureView::install(view(), "photoDetail.loadFailure");
     if (auto collection = collectionView.lock()) collection->setAlpha(0);
     if (auto footer = footerView.lock()) footer->setAlpha(0);
 
@@ -436,6 +440,11 @@ void KOZPhotoDetailViewController::viewDidLoad() {
 void KOZPhotoDetailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     setStatusBarStyleLight();
+    auto weak = weakSelf();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        auto self = weak.lock();
+        if (self && self->canAskSource()) self->send(self->paging_.first());
+    });
 }
 
 void KOZPhotoDetailViewController::viewDidAppear(bool animated) {

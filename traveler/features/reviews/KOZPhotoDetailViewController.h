@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class KOZLoadFailureView;
 class KOZPhotoProtocol;
 class KOZReviewProtocol;
 class KOZReviewsProtocol;
@@ -88,6 +89,9 @@ public:
     PhotoLayerType type;
     // A server page has replaced the reviews handed over.
     bool isLoaded = false;
+    // Says why a country's first page of reviews failed while none is
+    // held; the viewer asks again when it is shown again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     // A further page may exist: the "more" tile shows.
     bool isMoreData() const { return paging_.hasMore(); }
     // The last page received (or, for a search, reached by the opener; 0

@@ -30,6 +30,7 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void KOZSearchViewController::loadView() {
     setUpEmptyResultView();
     tableView = table;
     setUpTableView();
+    loadFailureView = KOZLoadFailureView::install(root, "search.loadFailure");
     backButton = back;
     setUpBackButton();
     searchTextField = field;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class KOZLoadFailureView;
 class ActionValues;
 class KOZCityProtocol;
 class KOZSearchLocation;
@@ -205,6 +206,8 @@ public:
     std::shared_ptr<TableViewDataSource> dataSource;
     bool didFindLocation = false;
     std::shared_ptr<UIView> emptyResultView;
+    // Says why a query's first page failed, in place of the empty result.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
     std::weak_ptr<UITableView> tableView;
     std::weak_ptr<UIButton> backButton;
     std::weak_ptr<KOZSearchTextField> searchTextField;

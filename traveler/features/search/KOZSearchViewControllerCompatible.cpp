@@ -22,6 +22,7 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableHorizontalLabelWithIconTableViewCell.h"
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ void KOZSearchViewController::updateDataSource() {
         // leave the table showing rows it no longer holds.
         dataSource->reloadData();
     }
+    // A failed query says why in place of the empty result's words.
+    const bool failed = state.is<State::resultIsEmpty>() && viewModel->loadFailure();
+    if (loadFailureView) loadFailureView->update(viewModel->loadFailure(), failed);
+    if (failed && emptyResultView) emptyResultView->setHidden(true);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZTravelerCanceledTripViewController::KOZTravelerCanceledTripViewController()
     : refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {}
@@ -68,6 +69,7 @@ void KOZTravelerCanceledTripViewController::setupTableView() {
         table->estimatedRowHeight = 222;
         table->setBackgroundView(backgroundView);
         table->setContentInset(UIEdgeInsets{10, 0, 0, 0});
+        loadFailureView = KOZLoadFailureView::install(table, "canceledTrips.loadFailure");
     }
     updateBackgroundViewInTableView();
 }
@@ -78,7 +80,10 @@ void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {
     if (!isLoaded) {
         startIndicator();
         request();
+        return;
     }
+    koz_past_trips::reloadIfFailed(
+        loadFailureView, std::weak_ptr<KOZTravelerCanceledTripViewController>(std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController())));
 }
 
 void KOZTravelerCanceledTripViewController::viewDidAppear(bool animated) {
@@ -157,7 +162,7 @@ void KOZTravelerCanceledTripViewController::processGet(const KOZRequestResult<KO
         if (canceledReservations.empty())
             koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationCancelTrip,
                                              koz_past_trips::BackgroundState::failure, table.get(),
-                                             koz_past_trips::failureText(result.error()));
+                                             loadFailureView.get(), &result.error());
         return;
     }
     if (*result) {
@@ -172,7 +177,7 @@ void KOZTravelerCanceledTripViewController::updateBackgroundViewInTableView() {
     koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationCancelTrip,
                                      isLoaded && canceledReservations.empty() ? BackgroundState::empty
                                                                               : BackgroundState::hidden,
-                                     tableView.lock().get());
+                                     tableView.lock().get(), loadFailureView.get());
 }
 
 int KOZTravelerCanceledTripViewController::numberOfRowsInSection(UITableView&, int) {

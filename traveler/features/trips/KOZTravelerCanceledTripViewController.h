@@ -11,6 +11,7 @@
 #include <vector>
 
 class KOZEmptyBackgroundView;
+class KOZLoadFailureView;
 class KOZReservationProtocol;
 class KOZReservationsProtocol;
 class UIRefreshControl;
@@ -39,6 +40,9 @@ public:
     std::weak_ptr<UITableView> tableView;
     std::vector<std::shared_ptr<KOZReservationProtocol>> canceledReservations;
     bool isLoaded = false;
+    // Says why a load with no card to show failed; shown again while it
+    // says so, the screen asks again.
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     const std::shared_ptr<UIRefreshControl> refreshControl;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;

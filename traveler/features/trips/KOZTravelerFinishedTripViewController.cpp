@@ -18,6 +18,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZTravelerFinishedTripViewController::KOZTravelerFinishedTripViewController()
     : viewModel(std::make_shared<KOZTravelerFinishedTripViewModel>()),
@@ -62,6 +63,7 @@ void KOZTravelerFinishedTripViewController::setupTableView() {
         table->estimatedRowHeight = 310;
         table->setBackgroundView(backgroundView);
         table->setContentInset(UIEdgeInsets{0, 0, 10, 0});
+        loadFailureView = KOZLoadFailureView::install(table, "pastTrips.loadFailure");
         registerFinishedTripRows(*table);
     }
     updateBackgroundViewInTableView();
@@ -78,6 +80,8 @@ void KOZTravelerFinishedTripViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(false, true);
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     }
+    koz_past_trips::reloadIfFailed(
+        loadFailureView, std::weak_ptr<KOZTravelerFinishedTripViewController>(std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController())));
 }
 
 void KOZTravelerFinishedTripViewController::viewDidAppear(bool animated) {
@@ -91,12 +95,13 @@ void KOZTravelerFinishedTripViewController::updateBackgroundViewInTableView() {
     using koz_past_trips::BackgroundState;
     koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationPastTrip,
                                      isLoaded && empty ? BackgroundState::empty : BackgroundState::hidden,
-                                     tableView.lock().get());
+                                     tableView.lock().get(), loadFailureView.get());
 }
 
-void KOZTravelerFinishedTripViewController::showLoadFailure(const std::string& message) {
+void KOZTravelerFinishedTripViewController::showLoadFailure(const KOZErrorData& error) {
     koz_past_trips::updateBackground(*backgroundView, KOZEmptyBackgroundView::ListType::reservationPastTrip,
-                                     koz_past_trips::BackgroundState::failure, tableView.lock().get(), message);
+                                     koz_past_trips::BackgroundState::failure, tableView.lock().get(),
+                                     loadFailureView.get(), &error);
 }
 
 void KOZTravelerFinishedTripViewController::registerNotification() {

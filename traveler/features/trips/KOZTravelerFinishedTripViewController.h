@@ -8,6 +8,8 @@
 #include <vector>
 
 class KOZEmptyBackgroundView;
+class KOZErrorData;
+class KOZLoadFailureView;
 class KOZReservationProtocol;
 class KOZTravelerFinishedTripViewModel;
 class UIRefreshControl;
@@ -37,6 +39,7 @@ public:
     const std::shared_ptr<UIRefreshControl> refreshControl;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView;
     bool isLoaded = false;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     virtual void setupTableView();
     virtual void setupViewModel();
@@ -52,8 +55,9 @@ public:
     // Shows the empty background exactly when a load has been handled and
     // there is no trip; the table scrolls only while it is hidden.
     void updateBackgroundViewInTableView();
-    // A failed load with no trip to show: its text in place of the list.
-    void showLoadFailure(const std::string& message);
+    // A failed load with no trip to show: why, in place of the list. Shown
+    // again while it says so, the screen asks again.
+    void showLoadFailure(const KOZErrorData& error);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

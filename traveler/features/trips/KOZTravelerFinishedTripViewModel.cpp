@@ -125,7 +125,7 @@ void KOZTravelerFinishedTripViewModel::processGET(const KOZRequestResult<KOZRese
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         // Rows already shown stay; with none, the failure takes their place.
         if (screen && unreviewedReservations.empty() && reviewedReservations.empty())
-            screen->showLoadFailure(koz_past_trips::failureText(result.error()));
+            screen->showLoadFailure(result.error());
         return;
     }
     const auto& model = *result;

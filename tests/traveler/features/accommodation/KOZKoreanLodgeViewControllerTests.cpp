@@ -5,6 +5,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/FloatingBarRest.h"
 #include "tests/support/ScreenTest.h"
@@ -20,6 +21,7 @@
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -215,12 +217,16 @@ TEST_F(KoreanLodgeScreenTest, OnlyGuesthouseRowsOpenAndRecordTheirTap) {
     EXPECT_EQ(steps(), (std::vector<std::string>{"fir:select_offer", "click"}));
 }
 
-TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingOnTheEmptyView) {
+TEST_F(KoreanLodgeScreenTest, AFailedFirstLoadEndsTheLoadingSayingWhyInPlaceOfTheEmptyView) {
     apiServer().setReply("GET /v2/accommodations/lodgings", ApiTestServer::envelope(500, "서버 오류", "{}"));
     screen = std::make_shared<KOZKoreanLodgeViewController>();
     navigation = window.showInNavigation(screen);
     ASSERT_TRUE(waitForLoaded(1));
-    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    ASSERT_TRUE(screen->loadFailureView());
+    EXPECT_TRUE(screen->loadFailureView()->isShowing());
+    auto words = screen->loadFailureView()->messageLabel.lock();
+    EXPECT_EQ(words ? words->text() : std::nullopt, std::optional<std::string>("서버 오류"));
     EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     EXPECT_EQ(queryOf(apiServer().requests()[0]), "order=popular&page=1");
 }

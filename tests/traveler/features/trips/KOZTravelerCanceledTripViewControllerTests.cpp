@@ -77,7 +77,8 @@ TEST_F(CanceledTripsScreenTest, AnEmptyAnswerShowsTheEmptyTextAndStopsScrolling)
 TEST_F(CanceledTripsScreenTest, AFailedFirstLoadShowsTheFailureAndAFailedReloadKeepsTheCards) {
     open("{}", 500);
     EXPECT_TRUE(screen->isLoaded);
-    EXPECT_EQ(background(*screen->backgroundView), "점검 중입니다.");
+    EXPECT_EQ(background(*screen->backgroundView), "");
+    EXPECT_EQ(failure(screen->loadFailureView), "점검 중입니다.");
     EXPECT_EQ(titles(), "");
 
     reply(kListPath, kFirstPage);
@@ -85,6 +86,7 @@ TEST_F(CanceledTripsScreenTest, AFailedFirstLoadShowsTheFailureAndAFailedReloadK
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(titles(), "삿포로 눈축제 버스 투어, 교토 료칸 2박");
     EXPECT_EQ(background(*screen->backgroundView), "");
+    EXPECT_EQ(failure(screen->loadFailureView), "");
 
     reply(kListPath, "{}", 500);
     screen->refreshControl->simulatePull();

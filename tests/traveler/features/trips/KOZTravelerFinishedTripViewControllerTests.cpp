@@ -164,7 +164,8 @@ TEST_F(FinishedTripsScreenTest, AFailedFirstLoadShowsTheFailureNeverTheEmptyText
     open("{}", 500);
     EXPECT_TRUE(screen->isLoaded);
     EXPECT_EQ(rows(), " |  |  | ");
-    EXPECT_EQ(background(*screen->backgroundView), "점검 중입니다.");
+    EXPECT_EQ(background(*screen->backgroundView), "");
+    EXPECT_EQ(failure(screen->loadFailureView), "점검 중입니다.");
     EXPECT_FALSE(screen->tableView.lock()->isScrollEnabled);
 }
 

@@ -19,6 +19,7 @@
 #include "traveler/features/trips/rows/KOZFinishedTripRowNibs.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,13 @@ inline std::string background(const KOZEmptyBackgroundView& view) {
     if (view.isHidden()) return "";
     auto label = view.emptyLabel.lock();
     return label && label->text() ? *label->text() : "(no text)";
+}
+
+// What the list's failure view says: "" while it is hidden.
+inline std::string failure(const std::shared_ptr<KOZLoadFailureView>& view) {
+    if (!view || !view->isShowing()) return "";
+    auto label = view->messageLabel.lock();
+    return label ? label->text().value_or("") : "";
 }
 
 inline void post(std::string_view name, Variant::Map userInfo = {}) {

@@ -17,6 +17,7 @@
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/CellNib.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -106,6 +107,15 @@ void KOZCountryListForRegionViewController::viewDidLoad() {
     request();
 }
 
+void KOZCountryListForRegionViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    std::weak_ptr<KOZCountryListForRegionViewController> weak =
+        std::dynamic_pointer_cast<KOZCountryListForRegionViewController>(shared_from_this());
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto self = weak.lock()) self->request();
+    });
+}
+
 void KOZCountryListForRegionViewController::setupCollectionView() {
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
     layout->minimumLineSpacing = 0;
@@ -125,6 +135,7 @@ void KOZCountryListForRegionViewController::setupCollectionView() {
                                 std::string(kKOZSearchAllPlaceCountryCollectionViewCell));
     collectionView->scrollsToTop = false;
     collectionView->setContentInset(UIEdgeInsets{0, 20, 30, 20});
+    loadFailureView = KOZLoadFailureView::install(collectionView, "regionCountries.loadFailure");
 }
 
 void KOZCountryListForRegionViewController::request() {
@@ -141,8 +152,10 @@ void KOZCountryListForRegionViewController::processGet(const KOZRequestResult<KO
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (loadFailureView && regions.empty()) loadFailureView->show(result.error());
         return;
     }
+    if (loadFailureView) loadFailureView->hide();
     const auto& answer = *result;
     if (!answer) return;
     const auto infos = answer->regionInfos();

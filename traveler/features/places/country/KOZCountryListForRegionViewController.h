@@ -17,6 +17,7 @@
 class KOZCityProtocol;
 class KOZCountriesProtocol;
 class KOZCountryProtocol;
+class KOZLoadFailureView;
 class KOZRegionProtocol;
 class NSLayoutConstraint;
 class UIImageView;
@@ -70,7 +71,9 @@ public:
 // as a two-column grid; the given country's tile is highlighted and the bar
 // carries the continent's Korean name. A tap on a country closes the screen
 // and then hands the country to the delegate; the close button or a pull of
-// 65 points or more closes it without a choice. Main thread only.
+// 65 points or more closes it without a choice. Regions that fail to load
+// while none shows say why, and the list asks again when shown again. Main
+// thread only.
 class KOZCountryListForRegionViewController : public KOZViewController,
                                               public UICollectionViewDataSource,
                                               public UICollectionViewDelegateFlowLayout {
@@ -85,10 +88,12 @@ public:
         {"asia", "아시아"}, {"europe", "유럽"}, {"america", "아메리카"}, {"africa", "아프리카"}, {"oceania", "오세아니아"}};
     std::shared_ptr<KOZCountryProtocol> country;
     std::shared_ptr<KOZCityProtocol> city;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView;
 
     void settingData(const std::shared_ptr<KOZCountryProtocol>& shown,
                      const std::shared_ptr<KOZCityProtocol>& chosenCity = nullptr);
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void setupCollectionView();
     void request();
     void processGet(const KOZRequestResult<KOZCountriesProtocol>& result);

@@ -87,6 +87,7 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
     // What a traveller types is theirs: the log learns only that a query came.
     KOZLog("search query: " + koz_log::masked(query));
     if (requestedQuery_ && *requestedQuery_ == query) return;
+    loadFailure_.reset();
     const auto encoded = ext::validSearchQuery(query);
     if (!encoded || encoded->empty()) {
         ++generation_;
@@ -120,6 +121,7 @@ void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, cons
         // The failure is told, and the same query may be asked again.
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
         requestedQuery_.reset();
+        loadFailure_ = result.error();
         update(nullptr, false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "traveler/features/search/legacy/KOZSearchStructure.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
 
 #include <cstdint>
@@ -71,6 +72,8 @@ public:
     KOZSearchViewControllerModel& operator=(const KOZSearchViewControllerModel&) = delete;
 
     const std::optional<std::string>& requestedQuery() const { return requestedQuery_; }
+    // Why the last query's first page failed; none once another search goes.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
     const SearchState& searchState() const { return searchState_; }
     // Runs the transition rules against the state before.
     void setSearchState(SearchState::Value state);
@@ -113,6 +116,7 @@ private:
     bool hasMorePages() const;
 
     std::optional<std::string> requestedQuery_;
+    std::optional<KOZErrorData> loadFailure_;
     SearchState searchState_;
     // Bumped by every request and every return to the initial content; an
     // answer is applied only while its generation is the current one.

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/features/trips/internal/KOZLatestRequest.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,16 +23,26 @@ namespace koz_past_trips {
 
 enum class BackgroundState { hidden, empty, failure };
 
-// Shows the list's empty text (`empty`), the failure's message (`failure`,
-// with the request layer's standard text when the failure has none) or
-// nothing; the table scrolls only while the background is hidden.
+// Shows the list's empty text (`empty`), the failure (`failure`: the list's
+// failure view says `error` in place of the list, the empty text hidden) or
+// nothing; the failure view hides in the other states, and the table
+// scrolls only while neither shows.
 void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView::ListType type,
-                      BackgroundState state, UITableView* tableView,
-                      const std::optional<std::string>& failureMessage = std::nullopt);
+                      BackgroundState state, UITableView* tableView, KOZLoadFailureView* failureView,
+                      const KOZErrorData* error = nullptr);
 
-// The text a failed first load shows in place of the list, in the words
-// every screen's failed load uses (KOZLoadFailureView::text).
-std::string failureText(const KOZErrorData& error);
+// Where the list is shown again: while `failureView` says a failure, the
+// screen reloads with its indicator.
+template <class Screen>
+void reloadIfFailed(const std::shared_ptr<KOZLoadFailureView>& failureView, const std::weak_ptr<Screen>& screen) {
+    if (!failureView) return;
+    (void)failureView->retry([screen] {
+        auto self = screen.lock();
+        if (!self) return;
+        self->startIndicator();
+        self->refresh();
+    });
+}
 
 // Calls the screen's `handler` (with the notification, or without when it
 // takes none) for every `name` posted, while the screen exists and

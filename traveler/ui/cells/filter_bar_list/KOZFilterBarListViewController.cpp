@@ -23,6 +23,7 @@
 #include "traveler/ui/cells/hotdeals/KOZHotdealBannerTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void KOZFilterBarListViewController::viewDidLoad() {
         },
         UIControlEvents::valueChanged);
     tableView_->addSubview(refreshControl_);
+    loadFailureView_ = KOZLoadFailureView::install(tableView_, std::string(settings_.loadFailureIdentifier));
     setupViewModel();
     setupFilterBar();
     setupTableView();
@@ -114,6 +116,10 @@ void KOZFilterBarListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = UIColor::clear()});
     tableView_->reloadData();
+    auto weak = weakBase();
+    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZFilterBarListViewController::setupTableView() {
@@ -165,8 +171,13 @@ void KOZFilterBarListViewController::updateTableView() {
     // counts wait for its next reload.
     auto rows = tableView_->dataSource();
     const int contents = rawValue(KOZFilterBarListSection::contents);
-    const bool empty = state_ == RequestState::loaded && (!rows || rows->numberOfRowsInSection(*tableView_, contents) == 0);
-    emptyView_->setHidden(!empty);
+    const bool nothingShown = !rows || rows->numberOfRowsInSection(*tableView_, contents) == 0;
+    const bool loaded = state_ == RequestState::loaded;
+    const auto failure = loaded && viewModel_ ? viewModel_->loadFailure() : std::nullopt;
+    if (loaded && loadFailureView_) loadFailureView_->update(failure, nothingShown);
+    // A failure says why the list is empty: the empty view's words would not.
+    const bool empty = loaded && nothingShown;
+    emptyView_->setHidden(!empty || (failure && nothingShown));
     updateNavigationBarWithScroll();
     if (settings_.resetsBarOnLoad) filterBarPosY_ = settings_.defaultBarPosY;
     if (empty) {

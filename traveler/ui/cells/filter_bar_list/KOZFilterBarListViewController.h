@@ -14,6 +14,7 @@
 #include <string_view>
 
 class KOZFilterBarListViewModel;
+class KOZLoadFailureView;
 class KOZOffer;
 class ModalTransitionAnimator;
 class NSLayoutConstraint;
@@ -38,6 +39,8 @@ struct KOZFilterBarListSettings {
     bool resetsBarOnLoad = false;
     // A single chosen day is sent as a one-day range.
     bool singleDayIsRange = false;
+    // The identifier of the words a failed load shows.
+    std::string_view loadFailureIdentifier = "offerList.loadFailure";
 };
 
 // The offer list under a filter bar that lies over the table (hot deals,
@@ -54,6 +57,8 @@ struct KOZFilterBarListSettings {
 // (each result changes the query and reloads from page 1: the date sheet is
 // the application's, KOZDateSheetPurpose::offerList), and taps on offer
 // rows, which push the offer. A drag lets a failed next page be asked again.
+// A failed load with no offer shown says why over the list, in place of the
+// empty view, and the list asks for page 1 again when it is shown again.
 //
 // A subclass makes the bar, the view model and the sheets of its own, and
 // answers the hooks below. Every handler hands out the screen weakly, but
@@ -79,6 +84,7 @@ public:
     void setState(RequestState state);
     const std::shared_ptr<KOZNoDataEmptyView>& emptyView() const { return emptyView_; }
     const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
+    const std::shared_ptr<KOZLoadFailureView>& loadFailureView() const { return loadFailureView_; }
 
     void loadView() override;
     void viewDidLoad() override;
@@ -143,4 +149,5 @@ private:
     std::shared_ptr<KOZNoDataEmptyView> emptyView_;
     RequestState state_ = RequestState::notLoaded;
     std::shared_ptr<UIRefreshControl> refreshControl_;
+    std::shared_ptr<KOZLoadFailureView> loadFailureView_;
 };

@@ -41,6 +41,7 @@ void KOZFilterBarListViewModel::requestPage(bool refresh, bool isMore) {
     // always does, replacing whatever is under way.
     const auto ask = paging_.ask(isMore && !refresh);
     if (!ask) return;
+    loadFailure_.reset();
     if (ask->isFirst()) setState(RequestState::isLoading);
     parameter->setPage(ask->page);
     sendPage(*ask);
@@ -67,6 +68,7 @@ void KOZFilterBarListViewModel::updateMoreRow() {
 
 void KOZFilterBarListViewModel::showFailure(const KOZErrorData& error) {
     KOZNetManager::showErrorAlertIfNeeded(error);
+    loadFailure_ = error;
     setState(RequestState::loaded);
     dataSource->reloadData();
 }

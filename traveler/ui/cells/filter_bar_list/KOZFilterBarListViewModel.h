@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Geometry.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZBaseViewModel.h"
 #include "traveler/ui/base/KOZPaging.h"
@@ -14,7 +15,6 @@
 #include <optional>
 #include <string>
 
-class KOZErrorData;
 class KOZPaginationProtocol;
 class TableViewSection;
 
@@ -63,6 +63,8 @@ public:
     void resumeMore();
     // Whether a request of this list is under way.
     bool isRequesting() const { return paging_.isLoading(); }
+    // The failure of the last answer, none once a request goes out again.
+    const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
 
 protected:
     explicit KOZFilterBarListViewModel(std::shared_ptr<Parameters::OfferList> query);
@@ -81,7 +83,8 @@ protected:
     // The chips of a new chip row, in the order they show.
     virtual KOZOfferListFilterButtonCellViewModel::Items makeChips() = 0;
     // A failed answer: the request layer's alert when it has none of its
-    // own, the loading over, the rows shown again.
+    // own, the failure kept for the screen to say, the loading over, the
+    // rows shown again.
     void showFailure(const KOZErrorData& error);
     // A first page: title, banner, offer and load-more rows go, and the
     // title row comes back with `title` and its spacing.
@@ -95,6 +98,7 @@ protected:
 
 private:
     KOZPaging paging_;
+    std::optional<KOZErrorData> loadFailure_;
 };
 
 template <class Model, class Answer>

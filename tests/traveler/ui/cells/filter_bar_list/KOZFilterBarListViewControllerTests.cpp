@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/views/UILabel.h"
 #include "tests/support/RecordingStatistics.h"
 #include "tests/support/ScreenTest.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -17,6 +18,7 @@
 #include "traveler/ui/cells/filter_bar_list/KOZFilterBarListViewModel.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
 
@@ -231,18 +233,26 @@ TEST_F(FilterBarListTest, AFailedNextPageIsAskedAgainOnlyOnceTheTravellerDragsTh
     settle();
 }
 
-// A failed first page shows the request layer's alert and ends on the
-// empty view, the refreshing over.
-TEST_F(FilterBarListTest, AFailedFirstPageAlertsAndEndsOnTheEmptyView) {
+// A failed first page shows the request layer's alert and says why in place
+// of the empty view, the refreshing over; shown again, the list asks for
+// page 1 again.
+TEST_F(FilterBarListTest, AFailedFirstPageAlertsSaysWhyAndAsksAgainWhenShownAgain) {
     open();
     screen->model->fail(0);
-    EXPECT_FALSE(screen->emptyView()->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    ASSERT_TRUE(screen->loadFailureView());
+    EXPECT_TRUE(screen->loadFailureView()->isShowing());
+    auto words = screen->loadFailureView()->messageLabel.lock();
+    EXPECT_EQ(words ? words->text() : std::nullopt, std::optional<std::string>("실패"));
     EXPECT_FALSE(screen->refreshControl()->isRefreshing());
     std::shared_ptr<UIViewController> top = screen->navigationController();
     while (top && top->presentedViewController()) top = top->presentedViewController();
     auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->message(), "실패");
+    screen->viewWillAppear(false);
+    EXPECT_EQ(screen->pagesSent(), (std::vector<std::int64_t>{1, 1}));
+    EXPECT_FALSE(screen->loadFailureView()->isShowing());
     settle();
 }
 
