@@ -125,8 +125,12 @@ CASE_TEST(InviteWithoutLink, SaysSoLeavesAndSendsNothing) {
     // one that could not show gone from the window.
     EXPECT_EQ(root->view()->window(), window.window());
     EXPECT_EQ(screen->view()->window(), nullptr);
-    if (holder) EXPECT_EQ(holder->view()->window(), nullptr);
-    if (tabs) EXPECT_FALSE(tabs->tabBar()->isHidden()) << "the tab bar the push hid is back";
+    if (holder) {
+        EXPECT_EQ(holder->view()->window(), nullptr);
+    }
+    if (tabs) {
+        EXPECT_FALSE(tabs->tabBar()->isHidden()) << "the tab bar the push hid is back";
+    }
     EXPECT_TRUE(apiServer().requests().empty());
 }
 
