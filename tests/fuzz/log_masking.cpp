@@ -53,29 +53,6 @@ std::size_t occurrences(std::string text, std::string_view part) {
     return count;
 }
 
-// A secret that starts with a mask and then a character a value may end at
-// ("<redacted>]…", "****, …") reads, in a bare pair, as a value masked
-// already followed by the rest of a printed map ("{ lng=****, lat=**** }"):
-// the log keeps that rest, as it must for the map.
-bool startsLikeAMaskedValue(std::string_view secret) {
-    std::size_t mask = 0;
-    if (secret.starts_with("<redacted>")) {
-        mask = 10;
-    } else if (secret.starts_with("****")) {
-        mask = 4;
-        if (secret.substr(4).starts_with("(")) {
-            const auto close = secret.find(')', 5);
-            if (close != std::string_view::npos && close > 5 &&
-                secret.substr(5, close - 5).find_first_not_of("0123456789") == std::string_view::npos)
-                mask = close + 1;
-        }
-    }
-    // Every space of Unicode is a blank to the log.
-    return mask && mask < secret.size() &&
-           (std::string_view(",;&}]) \t\r\n").find(secret[mask]) != std::string_view::npos ||
-            koz_log::reading::unicodeSpaceLength(secret, mask) > 0);
-}
-
 // Only the characters of `text` that are letters and digits of ASCII (and,
 // with `digitsOnly`, digits): a value that no syntax around it can end early.
 std::string kept(std::string_view text, bool digitsOnly) {
@@ -354,8 +331,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else break;
     }
     const std::string_view value = std::string_view(secret).substr(start);
-    if (secret.find_first_of("&\r\n") == std::string::npos && !looksMasked(value) &&
-        !startsLikeAMaskedValue(value) && !secret.starts_with('>')) {
+    if (secret.find_first_of("&\r\n") == std::string::npos && !looksMasked(value) && !secret.starts_with('>')) {
         const std::string form = "a=1&access_token=" + secret;
         const std::string maskedForm = koz_log::redacted(form);
         const std::string expected = "a=1&access_token=" + secret.substr(0, start) + (value.empty() ? "" : "<redacted>");

@@ -76,6 +76,26 @@ bool endsAValue(std::string_view text, std::size_t at) {
     return at >= text.size() || std::string_view(",;&}]) \t\r\n").find(text[at]) != std::string_view::npos;
 }
 
+// Whether line[from, to) holds only blanks and the closing brackets of
+// brackets opened, and not yet closed, before `keyStart`: the end of the
+// structure a value stands in, which no part of the value can be.
+bool closesWhatWasOpened(std::string_view line, std::size_t keyStart, std::size_t from, std::size_t to) {
+    std::string open;
+    for (std::size_t k = 0; k < keyStart; ++k) {
+        const char c = line[k];
+        if (c == '{' || c == '[' || c == '(') open.push_back(c);
+        else if ((c == '}' || c == ']' || c == ')') && !open.empty()) open.pop_back();
+    }
+    for (std::size_t k = from; k < to; ++k) {
+        const char c = line[k];
+        if (isBlank(c) || c == '\r' || c == '\n') continue;
+        const char opener = c == '}' ? '{' : c == ']' ? '[' : c == ')' ? '(' : 0;
+        if (opener == 0 || open.empty() || open.back() != opener) return false;
+        open.pop_back();
+    }
+    return true;
+}
+
 bool isScalarChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
 }
@@ -653,8 +673,11 @@ MaskedParts maskedByKeys(const JoinedLine& joined) {
             end = bareValueEnd(line, j, std::min(lineEnd(line, j), joined.partEnd(j)));
         }
         // A mask made already, followed by the rest of the line ("lng=**** }"),
-        // ends the value there.
-        if (const std::size_t made = leadingMaskLength(line.substr(j, end - j)); made && endsAValue(line, j + made)) {
+        // ends the value there, but only where what follows closes what the
+        // line opened before the key: a value that merely starts like a mask
+        // ("****(10); + more") is a secret of its own and goes whole.
+        if (const std::size_t made = leadingMaskLength(line.substr(j, end - j));
+            made && closesWhatWasOpened(line, keyStart, j + made, end)) {
             end = j + made;
         }
         i = maskValue(j, end);

@@ -119,7 +119,10 @@
 // "false"); only an empty value and JSON's own null (a bare null after a
 // quoted key, `"token":null`) stay, as they hold none; a mask made already
 // stays, without any length it carries ("token=****(12)" becomes
-// "token=****"), so no line tells how long a secret is. A secret passed
+// "token=****"), so no line tells how long a secret is; a mask is a value
+// whole only where the rest of it closes what the line opened before its key
+// ("{ lng=****(4) }"): a value that starts like a mask and goes on
+// ("****(10); + more") is masked whole, mask and all. A secret passed
 // bare, with no key before it and no shape of its own, cannot be
 // recognised: callers pass outside values through the redaction (a test
 // lists every call that passes free text). A line that says there is no

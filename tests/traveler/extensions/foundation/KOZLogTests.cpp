@@ -117,6 +117,13 @@ const RedactCase kRedactCases[] = {
     // A mask made already ends where the rest of the line begins.
     {"MaskBeforeTheLineGoesOn", "parameters: { lat=****(4)&lng=**** }", "parameters: { lat=****&lng=**** }"},
     {"MaskBeforeMoreMembers", "{token: ****(3), page: 2}", "{token: ****, page: 2}"},
+    // A value shaped like a mask and more is a secret of its own: masked
+    // whole, whatever follows the shape.
+    {"MaskShapedFormValue", "email=a@b.c&password=****(10);%20+%20em**(ail%20+%20&keep=1",
+     "email=<redacted>&password=<redacted>&keep=1"},
+    {"MaskShapedLastFormValue", "password=****(10); + em**(ail + ", "password=<redacted>"},
+    {"MaskShapedValueWithABraceNothingOpened", "password=****(2) }", "password=<redacted>"},
+    {"MaskShapedSecretMask", "password=****;x", "password=<redacted>"},
 };
 
 class KOZLogRedactTest : public CaseTest<RedactCase> {};
