@@ -484,4 +484,23 @@ TEST_F(ReserveScreenTest, AFailedLoadOfTheOccupiedDaysIsAskedAgainWhenShownAgain
     EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
+TEST_F(ReserveScreenTest, AnOfferWithoutPriceOptionsOffersNoCountAndNoNextStep) {
+    for (const char* prices : {"[]", "null"}) {
+        SCOPED_TRACE(prices);
+        apiServer().reset();
+        screen = std::make_shared<KOZReserveViewController>();
+        screen->offer = tourOffer(prices);
+        open();
+        RunLoop::main().drain();
+        EXPECT_EQ(row()->lineupCountLabel.lock()->text().value_or(""), "") << "no count the server did not give";
+        EXPECT_TRUE(row()->minimumCountLabel.lock()->isHidden());
+        EXPECT_FALSE(row()->plusButton.lock()->isEnabled());
+        screen->didSelectDate(*koz_booking::dayFromKey("2026-09-20"));
+        EXPECT_EQ(footer(), "확인중 | 인원과 날짜를 선택해주세요. | disabled");
+        opener->dismiss(false);
+        RunLoop::main().drain();
+        settleRequestsForTesting();
+    }
+}
+
 }  // namespace koz_reserve_view_controller_tests
