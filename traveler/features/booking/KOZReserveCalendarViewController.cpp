@@ -210,7 +210,6 @@ void KOZReserveCalendarViewController::loadOccupiedDates() {
 
 void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZOccupiedDatesProtocol>& result,
                                                       const std::string& endDateString) {
-    (void)endDateString;
     if (closing_) return;
     auto dates = koz_booking::occupiedDaysOrAlert(result);
     if (!dates) {
@@ -218,6 +217,7 @@ void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZ
         if (loadFailureView) loadFailureView->show(dates.error());
     } else {
         loadState_ = LoadState::loaded;
+        answeredUntil_ = endDateString;
         if (loadFailureView) loadFailureView->hide();
         occupiedDates = passedDates_;
         occupiedDates.insert(occupiedDates.end(), dates->begin(), dates->end());
@@ -226,6 +226,11 @@ void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZ
     // Days already on show would otherwise keep the look and the rule of
     // the earlier state until they are drawn again.
     if (auto calendar = calendarView.lock()) calendar->reloadData();
+}
+
+bool KOZReserveCalendarViewController::isAnswered(Date date) const {
+    // Keys compare as days: both are "yyyy-MM-dd" in POSIX digits.
+    return occupiedDatesLoaded() && koz_booking::dayKey(date) <= answeredUntil_;
 }
 
 bool KOZReserveCalendarViewController::isOccupied(Date date) const {
@@ -240,16 +245,16 @@ std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForI
     auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
     if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
         const auto [first, last] = selectedDayBounds(calendar);
-        // Before the server has named the occupied days every day is drawn
-        // as one that cannot be chosen.
-        day->setupCellBeforeDisplay(cellState, date, first, last, !occupiedDatesLoaded() || isOccupied(date), false);
+        // A day whose state the server has not named is drawn as one that
+        // cannot be chosen.
+        day->setupCellBeforeDisplay(cellState, date, first, last, !isAnswered(date) || isOccupied(date), false);
     }
     return cell;
 }
 
 bool KOZReserveCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                         const CellState&) {
-    if (!occupiedDatesLoaded() || isOccupied(date)) return false;
+    if (!isAnswered(date) || isOccupied(date)) return false;
     return datePickerAllowsDay(date);
 }
 

@@ -34,8 +34,9 @@ public:
 //
 // Days are compared by their "yyyy-MM-dd" keys (Gregorian, POSIX, device's
 // zone). A day may be chosen only once the occupied days have answered, and
-// then when it is not occupied and is today or later; days past the months
-// the screen has asked about are choosable unless listed. On load
+// then when it is not occupied, is today or later and is no later than the
+// last day asked about (the server has said nothing of the days after it).
+// On load
 // (loadOccupiedDates) it asks the API for the occupied days from the pivot
 // to six months later, and from today when the presenter's days are not
 // known to be the server's (an absent or unreadable pivot counts as today);
@@ -92,6 +93,9 @@ public:
 
     // Whether the day's key is listed in occupiedDates.
     bool isOccupied(Date date) const;
+    // Whether the server has named the day's state: answered, and no later
+    // than the last day asked about.
+    bool isAnswered(Date date) const;
 
     std::shared_ptr<MonthCalendarDayCell> cellForItemAt(MonthCalendarView& calendar, Date date,
                                                         const CellState& cellState,
@@ -118,5 +122,7 @@ private:
     // The days the presenter passed that count as known; every answer comes
     // after them.
     std::vector<std::string> passedDates_;
+    // The last day ("yyyy-MM-dd") the answered request asked about.
+    std::string answeredUntil_;
     std::uint64_t loadNumber_ = 0;
 };

@@ -178,7 +178,9 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
         {"occupied, from the answer", day(2019, 5, 24), "muted", false},
         {"occupied in both lists", day(2019, 5, 20), "muted", false},
         {"the month after", day(2019, 6, 3), "none", true},
-        {"two years ahead, past every list", day(2021, 5, 1), "none", true},
+        {"the last day asked about", day(2020, 5, 1), "none", true},
+        {"the day after: nothing is known of it", day(2020, 5, 2), "none", false},
+        {"two years ahead, past every list", day(2021, 5, 1), "none", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
