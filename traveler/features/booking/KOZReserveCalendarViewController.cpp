@@ -18,6 +18,7 @@
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/kit/calendar/CellView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,7 @@ void KOZReserveCalendarViewController::loadView() {
     dateLabel = label;
     calendarOuterView = outer;
     calendarView = calendar;
+    loadFailureView = KOZLoadFailureView::install(outer, "reserveCalendar.loadFailure");
     auto self = std::dynamic_pointer_cast<KOZReserveCalendarViewController>(sharedController());
     calendar->calendarDataSource = self;
     calendar->calendarDelegate = self;
@@ -81,7 +83,8 @@ void KOZReserveCalendarViewController::viewDidLoad() {
         outer->setClipsToBounds(true);
     }
     setupNavigationBar();
-    request();
+    passedDates_ = occupiedDatesKnown ? occupiedDates : std::vector<std::string>{};
+    loadOccupiedDates();
     auto calendar = calendarView.lock();
     if (!calendar) return;
     calendar->allowsSelection = true;
@@ -100,8 +103,27 @@ void KOZReserveCalendarViewController::viewDidLoad() {
     });
 }
 
+void KOZReserveCalendarViewController::viewWillAppear(bool animated) {
+    KOZViewController::viewWillAppear(animated);
+    auto weak = weakCalendarScreen();
+    if (loadFailureView) (void)loadFailureView->retry([weak] {
+        if (auto screen = weak.lock()) screen->loadOccupiedDates();
+    });
+}
+
 void KOZReserveCalendarViewController::showCalendar() {
-    if (auto calendar = calendarView.lock()) calendar->setHidden(false);
+    landed_ = true;
+    applyLoadState();
+}
+
+void KOZReserveCalendarViewController::applyLoadState() {
+    const bool loaded = occupiedDatesLoaded();
+    // A grid under the failure's words would offer its days as free; it
+    // comes back with the answer.
+    if (auto calendar = calendarView.lock()) calendar->setHidden(!landed_ || loadState_ == LoadState::failed);
+    auto bar = navigationBar.lock();
+    auto item = bar ? bar->topItem() : nullptr;
+    if (auto apply = item ? item->rightBarButtonItem() : nullptr) apply->isEnabled = loaded;
 }
 
 void KOZReserveCalendarViewController::setupNavigationBar() {
@@ -149,6 +171,8 @@ void KOZReserveCalendarViewController::cancel() {
 }
 
 void KOZReserveCalendarViewController::confirm() {
+    // Nothing is applied on days the server has not named.
+    if (!occupiedDatesLoaded()) return;
     closing_ = true;
     // What to report is fixed now: the screen may be gone once the
     // dismissal has completed.
@@ -160,30 +184,53 @@ void KOZReserveCalendarViewController::confirm() {
     });
 }
 
-void KOZReserveCalendarViewController::request() {
+void KOZReserveCalendarViewController::loadOccupiedDates() {
+    if (closing_) return;
     // The presenter always passes a day; anything else starts at today.
-    std::string start = pivotDateString.value_or("");
-    if (!koz_booking::dayFromKey(start)) start = koz_booking::dayKey(Date::now());
-    auto end = koz_booking::dayKeyAddingMonths(start, 6);
+    const std::string today = koz_booking::dayKey(Date::now());
+    std::string pivot = pivotDateString.value_or("");
+    if (!koz_booking::dayFromKey(pivot)) pivot = today;
+    auto end = koz_booking::dayKeyAddingMonths(pivot, 6);
     if (!end) return;
+    const std::string start = occupiedDatesKnown ? pivot : today;
+    loadState_ = LoadState::underWay;
+    if (loadFailureView) loadFailureView->hide();
+    // A day drawn before stays drawn as one that cannot be chosen, as every
+    // state but an answer draws it.
+    applyLoadState();
     auto weak = weakCalendarScreen();
+    const std::uint64_t number = ++loadNumber_;
     KOZRequest::offers::occupiedDates(
         offerID, start, *end,
-        [weak, endDateString = *end](const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
-            if (auto screen = weak.lock()) screen->processRequest(result, endDateString);
+        [weak, number, endDateString = *end](const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
+            auto screen = weak.lock();
+            if (screen && number == screen->loadNumber_) screen->processRequest(result, endDateString);
         });
 }
 
 void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZOccupiedDatesProtocol>& result,
                                                       const std::string& endDateString) {
-    (void)endDateString;
     if (closing_) return;
     auto dates = koz_booking::occupiedDaysOrAlert(result);
-    if (!dates) return;
-    occupiedDates.insert(occupiedDates.end(), dates->begin(), dates->end());
+    if (!dates) {
+        loadState_ = LoadState::failed;
+        if (loadFailureView) loadFailureView->show(dates.error());
+    } else {
+        loadState_ = LoadState::loaded;
+        answeredUntil_ = endDateString;
+        if (loadFailureView) loadFailureView->hide();
+        occupiedDates = passedDates_;
+        occupiedDates.insert(occupiedDates.end(), dates->begin(), dates->end());
+    }
+    applyLoadState();
     // Days already on show would otherwise keep the look and the rule of
-    // the shorter list until they are drawn again.
+    // the earlier state until they are drawn again.
     if (auto calendar = calendarView.lock()) calendar->reloadData();
+}
+
+bool KOZReserveCalendarViewController::isAnswered(Date date) const {
+    // Keys compare as days: both are "yyyy-MM-dd" in POSIX digits.
+    return occupiedDatesLoaded() && koz_booking::dayKey(date) <= answeredUntil_;
 }
 
 bool KOZReserveCalendarViewController::isOccupied(Date date) const {
@@ -198,14 +245,16 @@ std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForI
     auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
     if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
         const auto [first, last] = selectedDayBounds(calendar);
-        day->setupCellBeforeDisplay(cellState, date, first, last, isOccupied(date), false);
+        // A day whose state the server has not named is drawn as one that
+        // cannot be chosen.
+        day->setupCellBeforeDisplay(cellState, date, first, last, !isAnswered(date) || isOccupied(date), false);
     }
     return cell;
 }
 
 bool KOZReserveCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                         const CellState&) {
-    if (isOccupied(date)) return false;
+    if (!isAnswered(date) || isOccupied(date)) return false;
     return datePickerAllowsDay(date);
 }
 

@@ -10,9 +10,11 @@
 #include "traveler/models/common/KOZPrice.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::string_view kTourRowNoDateText = "날짜 선택";
-// The limits without any price option.
+// The limits of an end the list leaves without an option.
 constexpr std::int64_t kTourRowDefaultMinimum = 1;
 constexpr std::int64_t kTourRowDefaultMaximum = 99;
 }  // namespace
@@ -68,6 +70,7 @@ void KOZReserveTourTableViewCell::buildInterface() {
         UIControlEvents::touchUpInside);
     selectDateButton = date;
     minimumCountLabel = minimum;
+    minimumCaptionLabel_ = minimumCaption;
     keepStepper(stepper);
     setSelectedDateString(std::nullopt);
 }
@@ -79,7 +82,9 @@ void KOZReserveTourTableViewCell::awakeFromNib() {
 }
 
 void KOZReserveTourTableViewCell::setCount(std::int64_t count) {
-    if (auto label = lineupCountLabel.lock()) {
+    if (auto label = lineupCountLabel.lock(); label && !hasOptions_) {
+        label->setText(std::string());
+    } else if (label) {
         const bool reached = count >= minimumCount_;
         label->setText(std::to_string(reached ? count : minimumCount_));
         label->setTextColor(reached ? ColorName::gray600.color() : ColorName::gray400.color());
@@ -102,7 +107,15 @@ void KOZReserveTourTableViewCell::setPrices(std::optional<std::vector<std::share
     const auto last = list && !list->empty() ? list->back() : nullptr;
     minimumCount_ = first ? first->minTravelers() : kTourRowDefaultMinimum;
     maximumCount_ = last ? last->maxTravelers() : kTourRowDefaultMaximum;
+    const bool had = hasOptions_;
+    hasOptions_ = list && std::any_of(list->begin(), list->end(), [](const auto& option) { return option != nullptr; });
     prices_ = std::move(prices);
+    for (const auto& label : {minimumCountLabel.lock(), minimumCaptionLabel_.lock()})
+        if (label) label->setHidden(!hasOptions_);
+    // Options bound again leave a button the maximum's message holds as it is.
+    if (had && hasOptions_) return;
+    for (const auto& button : {minusButton.lock(), plusButton.lock()})
+        if (button) button->setEnabled(hasOptions_);
 }
 
 KOZReserveTourTableViewCell::Applying KOZReserveTourTableViewCell::applying(std::int64_t count) const {
@@ -115,6 +128,13 @@ KOZReserveTourTableViewCell::Applying KOZReserveTourTableViewCell::applying(std:
 }
 
 void KOZReserveTourTableViewCell::initializeCell() {
+    if (!hasOptions_) {
+        setCount(0);
+        if (auto label = minimumCountLabel.lock()) label->setText(std::string());
+        calcuratedPrice = 0;
+        selectedPriceID = 0;
+        return;
+    }
     setCount(minimumCount_);
     if (auto label = minimumCountLabel.lock()) label->setText(std::to_string(minimumCount_));
     // The starting price follows the stepper's rule, so the total shown
@@ -125,6 +145,7 @@ void KOZReserveTourTableViewCell::initializeCell() {
 }
 
 void KOZReserveTourTableViewCell::lineupButtonAction(UIButton& sender) {
+    if (!hasOptions_) return;
     const std::int64_t step = sender.tag() - 100;
     std::int64_t count = 0;
     // A step past the 64-bit range is past any limit the server can send.

@@ -20,8 +20,11 @@ inline constexpr std::string_view kKOZReserveTourTableViewCell = "KOZReserveTour
 // button.
 //
 // The offer's price options bound it: the first option's minimum and the
-// last option's maximum (1 and 99 without options). The options between are
-// never consulted for the limits. An option applies to n people when
+// last option's maximum (1 or 99 for an end the list leaves empty). The
+// options between are never consulted for the limits. Without any option
+// the row offers no count: no number stands in it, the minimum and its
+// caption are hidden and the stepper is disabled, for no limit comes from
+// the server. An option applies to n people when
 // minTravelers <= n <= maxTravelers; the row's price is n × its krwAmount,
 // for the first option that applies, or 0 when none does (the chosen option
 // then stays what it was). Both the starting price and every stepper step
@@ -78,5 +81,7 @@ private:
     std::optional<std::string> selectedDateString_;
     std::int64_t minimumCount_ = 0;
     std::int64_t maximumCount_ = 0;
+    bool hasOptions_ = false;
+    std::weak_ptr<UILabel> minimumCaptionLabel_;
     std::optional<std::vector<std::shared_ptr<KOZPriceProtocol>>> prices_;
 };

@@ -171,6 +171,8 @@ void KOZReserveViewController::viewWillAppear(bool animated) {
     }
     setNeedsStatusBarAppearanceUpdate();
     updateSubviews();
+    // Shown again after its load failed: asked again.
+    if (occupiedLoad_ == OccupiedLoad::failed) request();
 }
 
 void KOZReserveViewController::viewDidAppear(bool animated) {

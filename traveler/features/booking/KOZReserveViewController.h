@@ -32,9 +32,11 @@ inline constexpr std::string_view kKOZReserveViewController = "KOZReserveViewCon
 // a navigation controller.
 //
 // On load it asks the API for the offer's occupied days from today to six
-// months on (the loading indicator runs until the answer, whatever it is)
-// and hands what it knows to the booking calendar, which goes on from there
-// by itself. The total adds up every row's last known price (read from the
+// months on (the loading indicator runs until the answer, whatever it is;
+// an answer replaces the days an earlier one brought), asks again when shown
+// again after a failure, and hands what it knows to the booking calendar,
+// which goes on from there by itself and asks for these months too while
+// this screen's load has not answered. The total adds up every row's last known price (read from the
 // row whenever the table holds it, so a row scrolled away still counts),
 // rounded to the nearest hundred and shown as the main price's symbol, a
 // blank and the grouped number; "확인중" while there is none. The next step
@@ -107,7 +109,8 @@ public:
     // The header from the offer.
     void updateSubviews();
     void close();
-    // Loads the occupied days from today to six months on.
+    // Loads the occupied days from today to six months on, unless a load is
+    // under way.
     void request();
 
     // ---- Table and scrolling ---------------------------------------------------------------
@@ -136,6 +139,8 @@ public:
 
 private:
     // What the screen last read of one row.
+    enum class OccupiedLoad { notAsked, underWay, loaded, failed };
+
     struct RowValues {
         bool known = false;
         std::int64_t count = 0;
@@ -155,4 +160,5 @@ private:
     std::int64_t priceID_ = 0;
     std::int64_t tourMemberCount_ = 0;
     std::int64_t totalPrice_ = 0;
+    OccupiedLoad occupiedLoad_ = OccupiedLoad::notAsked;
 };

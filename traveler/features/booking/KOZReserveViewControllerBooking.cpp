@@ -39,10 +39,11 @@ bool KOZReserveViewController::settingPrice() const {
 // ---- Occupied days ------------------------------------------------------------------
 
 void KOZReserveViewController::request() {
-    if (!offer) return;
+    if (!offer || occupiedLoad_ == OccupiedLoad::underWay) return;
     const Date now = Date::now();
     const std::string start = koz_booking::dayKey(now);
     const std::string end = koz_booking::dayKey(koz_booking::addingMonths(now, kReserveMonthsAhead));
+    occupiedLoad_ = OccupiedLoad::underWay;
     startIndicator();
     auto weak = weakReserveScreen();
     KOZRequest::offers::occupiedDates(offer->ID(), start, end,
@@ -51,9 +52,12 @@ void KOZReserveViewController::request() {
                                           if (!self) return;
                                           self->stopIndicator();
                                           auto dates = koz_booking::occupiedDaysOrAlert(result);
-                                          if (!dates) return;
-                                          self->occupiedDates.insert(self->occupiedDates.end(), dates->begin(),
-                                                                     dates->end());
+                                          if (!dates) {
+                                              self->occupiedLoad_ = OccupiedLoad::failed;
+                                              return;
+                                          }
+                                          self->occupiedLoad_ = OccupiedLoad::loaded;
+                                          self->occupiedDates = std::move(*dates);
                                       });
 }
 
@@ -134,6 +138,8 @@ void KOZReserveViewController::didTouchedDateButton() {
     auto calendar = std::make_shared<KOZReserveCalendarViewController>();
     calendar->delegate = weakReserveScreen();
     calendar->occupiedDates = occupiedDates;
+    // Days this screen could not load the calendar asks for itself.
+    calendar->occupiedDatesKnown = occupiedLoad_ == OccupiedLoad::loaded;
     calendar->pivotDateString = koz_booking::dayKey(koz_booking::addingMonths(Date::now(), kReserveMonthsAhead));
     calendar->offerID = offer ? offer->ID() : 0;
     calendar->selectedDate = selectedDate;

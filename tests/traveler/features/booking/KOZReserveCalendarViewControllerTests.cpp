@@ -1,5 +1,6 @@
 #include "traveler/features/booking/KOZReserveCalendarViewController.h"
 
+#include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -16,10 +17,13 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/booking/internal/KOZBookingDays.h"
 #include "traveler/ui/kit/calendar/CellView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <atomic>
+
+namespace koz_reserve_calendar_view_controller_tests {
 
 using Screen = KOZReserveCalendarViewController;
 
@@ -59,13 +63,17 @@ protected:
         Locale::setCurrent(std::nullopt);
     }
 
+    // `known`: the presenter's own load of the days before the pivot
+    // answered.
     std::shared_ptr<Screen> open(std::optional<std::string> pivot = "2019-11-01",
-                                 std::vector<std::string> occupied = {}, std::optional<Date> passed = std::nullopt) {
+                                 std::vector<std::string> occupied = {}, std::optional<Date> passed = std::nullopt,
+                                 bool known = true) {
         screen = std::make_shared<Screen>();
         screen->delegate = recorder;
         screen->offerID = 42;
         screen->pivotDateString = std::move(pivot);
         screen->occupiedDates = std::move(occupied);
+        screen->occupiedDatesKnown = known;
         screen->selectedDate = passed;
         host->present(screen, true);
         return screen;
@@ -90,6 +98,20 @@ protected:
         return "other";
     }
     std::string label() { return screen->dateLabel.lock()->text().value_or(""); }
+    // The failure's words while they show, else "".
+    std::string failureWords() {
+        auto failure = screen->loadFailureView;
+        if (!failure || !failure->isShowing() || !failure->superview()) return "";
+        return failure->messageLabel.lock()->text().value_or("");
+    }
+    bool applyEnabled() { return barItem()->rightBarButtonItem()->isEnabled; }
+    // Answers every alert over the screen.
+    void answerAlert() {
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController())) {
+            (void)alert->tapAction(0);
+            land();
+        }
+    }
     std::shared_ptr<UINavigationItem> barItem() { return screen->navigationBar.lock()->topItem(); }
 
     std::shared_ptr<UIViewController> host;
@@ -103,9 +125,13 @@ TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
         std::optional<std::string> pivot;
         std::optional<std::string> deviceLocale;
         const char* query;
+        bool known = true;
     };
     const Case cases[] = {
         {"the pivot as passed", "2019-11-01", std::nullopt, "end_date=2020-05-01&start_date=2019-11-01"},
+        {"the presenter's days unknown: from today", "2019-11-01", std::nullopt,
+         "end_date=2020-05-01&start_date=2019-05-01", false},
+        {"unknown days and no pivot", std::nullopt, std::nullopt, "end_date=2019-11-01&start_date=2019-05-01", false},
         {"a month end stays in its shorter month", "2019-08-31", std::nullopt,
          "end_date=2020-02-29&start_date=2019-08-31"},
         {"no pivot starts today", std::nullopt, std::nullopt, "end_date=2019-11-01&start_date=2019-05-01"},
@@ -118,7 +144,7 @@ TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         Locale::setCurrent(c.deviceLocale ? std::optional<Locale>(Locale(*c.deviceLocale)) : std::nullopt);
-        open(c.pivot);
+        open(c.pivot, {}, std::nullopt, c.known);
         answer();
         const auto requests = apiServer().requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -152,7 +178,9 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
         {"occupied, from the answer", day(2019, 5, 24), "muted", false},
         {"occupied in both lists", day(2019, 5, 20), "muted", false},
         {"the month after", day(2019, 6, 3), "none", true},
-        {"two years ahead, past every list", day(2021, 5, 1), "none", true},
+        {"the last day asked about", day(2020, 5, 1), "none", true},
+        {"the day after: nothing is known of it", day(2020, 5, 2), "none", false},
+        {"two years ahead, past every list", day(2021, 5, 1), "none", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,11 +192,14 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
 TEST_F(ReserveCalendarTest, AnAnswerBeforeClosingRedrawsTheDaysOnShow) {
     apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-10"])")));
     open();
-    // The answer waits on the main queue, which has not turned yet.
-    ASSERT_EQ(look(day(2019, 5, 10)), "plain") << "drawn before the answer";
+    // The answer waits on the main queue, which has not turned yet: no day
+    // is offered before it.
+    ASSERT_EQ(look(day(2019, 5, 11)), "muted") << "drawn before the answer";
     answer();
     EXPECT_EQ(look(day(2019, 5, 10)), "muted");
     EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 10)));
+    EXPECT_EQ(look(day(2019, 5, 11)), "plain");
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 11)));
 }
 
 TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
@@ -179,7 +210,7 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
     };
     const Case cases[] = {
         {"cancelled, screen still held", false, false},
-        {"applied, screen still held", true, false},
+        {"applied first, which waits for the answer, then cancelled", true, false},
         {"cancelled, screen gone", false, true},
     };
     apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
@@ -187,8 +218,10 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
-        open("2019-11-01", {"2019-05-22"});
-        c.confirm ? screen->confirm() : screen->cancel();
+        // A passed day would be reported if "적용" closed the screen.
+        open("2019-11-01", {"2019-05-22"}, c.confirm ? std::optional(day(2019, 6, 7)) : std::nullopt);
+        if (c.confirm) screen->confirm();
+        screen->cancel();
         std::weak_ptr<Screen> weak = screen;
         if (c.releaseScreen) screen.reset();
         answer();
@@ -209,7 +242,6 @@ TEST_F(ReserveCalendarTest, AnswersThatBringNoDaysKeepTheGrid) {
         std::optional<std::string> alertMessage;
     };
     const Case cases[] = {
-        {"a failure shows the common alert", ApiTestServer::envelope(404, "없는 상품입니다."), "없는 상품입니다."},
         {"no list", ApiTestServer::envelope(200, "", "{}"), std::nullopt},
         {"no answer data", ApiTestServer::envelope(200, "", "null"), std::nullopt},
         {"a list that is no list", ApiTestServer::envelope(200, "", occupiedAnswer(R"("2019-05-10")")), std::nullopt},
@@ -295,4 +327,119 @@ TEST_F(ReserveCalendarTest, ShowsTheChosenDayTheMonthTitlesAndItsBar) {
     EXPECT_EQ(title->text(), "날짜 선택");
 }
 
-}  // namespace
+// ---- The occupied days failed or not yet answered ------------------------------------
+
+struct FailedLoadCase {
+    const char* name;
+    int status;
+    const char* message;
+    const char* words;
+};
+
+const FailedLoadCase kFailedLoadCases[] = {
+    {"ARefusal", 404, "없는 상품입니다.", "없는 상품입니다."},
+    {"AServerFailureWithoutWords", 502, "", "서버요청에 실패하였습니다."},
+    {"AServerUnderMaintenance", 500, "점검 중입니다.", "점검 중입니다."},
+};
+
+class FailedOccupiedDaysTest : public ReserveCalendarTest, public WithCase<FailedLoadCase> {};
+
+// While the days are unanswered and once they failed, no day is offered and
+// nothing is applied; the failure says itself in the request layer's words;
+// shown again, the screen asks again, and that answer replaces what stood.
+CASE_TEST(FailedOccupiedDaysTest, OffersNoDayAndAsksAgainWhenShownAgain) {
+    const auto& c = GetParam();
+    apiServer().setReply(kPath, ApiTestServer::envelope(c.status, c.message));
+    open("2019-11-01", {"2019-05-22"}, day(2019, 6, 7), false);
+    // The answer waits on the main queue, which has not turned yet.
+    EXPECT_FALSE(applyEnabled()) << "under way";
+    EXPECT_EQ(look(day(2019, 5, 23)), "muted") << "under way";
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 23))) << "under way";
+    EXPECT_EQ(failureWords(), "") << "under way";
+
+    answer();
+    land();
+    answerAlert();
+    EXPECT_EQ(failureWords(), c.words);
+    EXPECT_TRUE(calendar()->isHidden()) << "no grid stands under the words";
+    EXPECT_FALSE(applyEnabled());
+    for (Date free : {day(2019, 5, 1), day(2019, 5, 23), day(2019, 12, 24), day(2021, 5, 1)})
+        EXPECT_FALSE(calendar()->userSelectDate(free)) << koz_booking::dayKey(free);
+    EXPECT_EQ(label(), "예약일");
+    EXPECT_FALSE(barItem()->rightBarButtonItem()->tap()) << "적용 is disabled";
+    screen->confirm();
+    land();
+    EXPECT_TRUE(host->presentedViewController()) << "nothing is applied";
+    EXPECT_TRUE(recorder->days.empty()) << "not even the passed day";
+
+    // Shown again with the network answering: asked again from today, and
+    // the answer replaces the failure.
+    apiServer().reset();
+    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-24", "2019-05-25"])")));
+    screen->viewWillAppear(false);
+    answer();
+    land();
+    const auto requests = apiServer().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(sortedQuery(requests[0]), "end_date=2020-05-01&start_date=2019-05-01");
+    EXPECT_EQ(failureWords(), "");
+    EXPECT_FALSE(calendar()->isHidden());
+    EXPECT_TRUE(applyEnabled());
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-24", "2019-05-25"}))
+        << "the presenter's days were not known; the answer stands alone";
+    EXPECT_EQ(look(day(2019, 5, 24)), "muted");
+    EXPECT_EQ(look(day(2019, 5, 22)), "plain");
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 25)));
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23)));
+    ASSERT_TRUE(barItem()->rightBarButtonItem()->tap());
+    land();
+    EXPECT_EQ(recorder->days, std::vector<std::string>{"2019-05-23"});
+
+    // A loaded screen shown again asks nothing.
+    apiServer().reset();
+    screen->viewWillAppear(false);
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
+INSTANTIATE_CASES(Rows, FailedOccupiedDaysTest, kFailedLoadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReserveCalendarTest, AnAnswerAfterAFailureReplacesAnEarlierAnswerAndKeepsThePassedDays) {
+    // Each request is answered in turn: days, a failure, other days.
+    std::atomic<int> asked{0};
+    apiServer().setResponder([&asked](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.path != "/v2/offers/42/occupied-dates") return std::nullopt;
+        switch (asked++) {
+            case 0: return ApiTestServer::envelope(500, "점검 중입니다.");
+            default: return ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-10"])"));
+        }
+    });
+    open("2019-11-01", {"2019-05-22"});
+    answer();
+    land();
+    answerAlert();
+    EXPECT_EQ(failureWords(), "점검 중입니다.");
+    EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2019-05-22"});
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 23)));
+
+    screen->viewWillAppear(false);
+    ASSERT_TRUE(waitForRequests(2));
+    land();
+    EXPECT_EQ(failureWords(), "");
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2020-05-01&start_date=2019-11-01")
+        << "the presenter's days stand; the screen asks for its own months only";
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-22", "2019-05-10"}));
+    // Asked again however (the network answering again): the answer
+    // replaces the one before, after the passed days.
+    screen->loadOccupiedDates();
+    EXPECT_FALSE(applyEnabled()) << "under way again";
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-22", "2019-05-10"}));
+    EXPECT_TRUE(applyEnabled());
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23)));
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 22)));
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 10)));
+}
+
+}  // namespace koz_reserve_calendar_view_controller_tests

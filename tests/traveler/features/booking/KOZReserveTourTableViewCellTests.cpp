@@ -88,8 +88,9 @@ TEST_F(TourRowTest, LimitsComeFromTheListsEndsAndTheStepperPricesTheFirstOptionT
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"no options: 1 to 99 at no price", "[]", "", "1", "count 1 price 0 option 0", {}},
-        {"no options: a step still counts", "[]", "+", "1", "count 2 price 0 option 0", {"count 2 price 0 option 0"}},
+        {"no options: no count is offered", "[]", "", "", "count 0 price 0 option 0", {}},
+        {"no options: a step does nothing", "[]", "+", "", "count 0 price 0 option 0", {}},
+        {"a list of holes offers nothing either", "[null]", "-+", "", "count 0 price 0 option 0", {}},
         {"start: the minimum at its won price", kTwoTiers, "", "1", "count 1 price 50000 option 11", {}},
         {"up into the second tier", kTwoTiers, "+++", "1", "count 4 price 180000 option 12",
          {"count 2 price 100000 option 11", "count 3 price 150000 option 11", "count 4 price 180000 option 12"}},
@@ -111,7 +112,11 @@ TEST_F(TourRowTest, LimitsComeFromTheListsEndsAndTheStepperPricesTheFirstOptionT
         step(c.taps);
         EXPECT_EQ(state(), c.state);
         EXPECT_EQ(host->calls, c.calls);
-        EXPECT_EQ(text(row->lineupCountLabel), std::to_string(row->count()));
+        const bool offered = c.minimumLabel[0] != '\0';
+        EXPECT_EQ(text(row->lineupCountLabel), offered ? std::to_string(row->count()) : "");
+        EXPECT_EQ(row->minimumCountLabel.lock()->isHidden(), !offered);
+        EXPECT_EQ(row->plusButton.lock()->isEnabled(), offered);
+        EXPECT_EQ(row->minusButton.lock()->isEnabled(), offered);
     }
 }
 

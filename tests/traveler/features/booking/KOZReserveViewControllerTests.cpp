@@ -29,10 +29,11 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace koz_reserve_view_controller_tests {
 
 constexpr const char* kOccupiedPath = "GET /v2/offers/77/occupied-dates";
 constexpr double k2019_08_31 = 1567213200.0;  // 10:00 in Seoul
@@ -177,6 +178,8 @@ TEST_F(ReserveScreenTest, AnOccupiedDaysAnswerWithoutDaysStopsTheIndicatorAndKee
         screen->didTouchedDateButton();
         ASSERT_TRUE(calendar());
         EXPECT_TRUE(calendar()->occupiedDates.empty());
+        EXPECT_EQ(calendar()->occupiedDatesKnown, !c.alertMessage.has_value())
+            << "a failed load leaves these months to the calendar";
         opener->dismiss(false);
         RunLoop::main().drain();
         settleRequestsForTesting();
@@ -399,6 +402,7 @@ TEST_F(ReserveScreenTest, TheDateButtonOpensTheCalendarSixMonthsOnAndKeepsTheApp
     EXPECT_EQ(opened->offerID, 77);
     EXPECT_EQ(opened->occupiedDates, std::vector<std::string>{"2019-09-02"});
     EXPECT_EQ(opened->selectedDate, screen->selectedDate);
+    EXPECT_TRUE(opened->occupiedDatesKnown);
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "end_date=2020-02-29&start_date=2019-08-31") << "the screen's";
     EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2020-08-29&start_date=2020-02-29") << "the calendar's";
@@ -425,4 +429,78 @@ TEST_F(ReserveScreenTest, ARowsToastShowsAndEndsWithItsCompletion) {
     EXPECT_EQ(ended, 1);
 }
 
-}  // namespace
+TEST_F(ReserveScreenTest, AFailedLoadOfTheOccupiedDaysIsAskedAgainWhenShownAgainAndLeftToTheCalendarMeanwhile) {
+    apiServer().setReply(kOccupiedPath, ApiTestServer::envelope(500, "점검 중입니다."));
+    open();
+    RunLoop::main().advance(1);
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController())) {
+        (void)alert->tapAction(0);
+        RunLoop::main().advance(1);
+    }
+    screen->didTouchedDateButton();
+    auto opened = calendar();
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->occupiedDatesKnown);
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2027-09-15&start_date=2026-09-15")
+        << "the calendar asks from today, past the screen's months";
+    RunLoop::main().advance(1);
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(opened->presentedViewController())) {
+        (void)alert->tapAction(0);
+        RunLoop::main().advance(1);
+    }
+    EXPECT_TRUE(opened->loadFailureView->isShowing());
+
+    // The calendar closed, the screen is shown again: asked again, and the
+    // answer replaces what the screen knew, so the next calendar starts
+    // from it.
+    apiServer().setReply(kOccupiedPath,
+                         ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2026-09-20"]})"));
+    ASSERT_TRUE(opened->navigationBar.lock()->topItem()->leftBarButtonItem()->tap());
+    RunLoop::main().advance(1);
+    ASSERT_FALSE(calendar());
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(sortedQuery(apiServer().requests()[2]), "end_date=2027-03-15&start_date=2026-09-15");
+    EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2026-09-20"});
+    apiServer().reset();
+    apiServer().setReply(kOccupiedPath,
+                         ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2027-04-01"]})"));
+    screen->didTouchedDateButton();
+    ASSERT_TRUE(calendar());
+    EXPECT_TRUE(calendar()->occupiedDatesKnown);
+    EXPECT_EQ(calendar()->occupiedDates, std::vector<std::string>{"2026-09-20"});
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "end_date=2027-09-15&start_date=2027-03-15")
+        << "the calendar asks for its own months only";
+    RunLoop::main().advance(1);
+    EXPECT_EQ(calendar()->occupiedDates, (std::vector<std::string>{"2026-09-20", "2027-04-01"}));
+
+    // A loaded screen shown again asks nothing.
+    ASSERT_TRUE(calendar()->navigationBar.lock()->topItem()->leftBarButtonItem()->tap());
+    RunLoop::main().advance(1);
+    ASSERT_FALSE(calendar());
+    screen->viewWillAppear(false);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+}
+
+TEST_F(ReserveScreenTest, AnOfferWithoutPriceOptionsOffersNoCountAndNoNextStep) {
+    for (const char* prices : {"[]", "null"}) {
+        SCOPED_TRACE(prices);
+        apiServer().reset();
+        screen = std::make_shared<KOZReserveViewController>();
+        screen->offer = tourOffer(prices);
+        open();
+        RunLoop::main().drain();
+        EXPECT_EQ(row()->lineupCountLabel.lock()->text().value_or(""), "") << "no count the server did not give";
+        EXPECT_TRUE(row()->minimumCountLabel.lock()->isHidden());
+        EXPECT_FALSE(row()->plusButton.lock()->isEnabled());
+        screen->didSelectDate(*koz_booking::dayFromKey("2026-09-20"));
+        EXPECT_EQ(footer(), "확인중 | 인원과 날짜를 선택해주세요. | disabled");
+        opener->dismiss(false);
+        RunLoop::main().drain();
+        settleRequestsForTesting();
+    }
+}
+
+}  // namespace koz_reserve_view_controller_tests

@@ -5,14 +5,15 @@
 
 namespace koz_booking {
 
-std::optional<std::vector<std::string>> occupiedDaysOrAlert(
+std::expected<std::vector<std::string>, KOZErrorData> occupiedDaysOrAlert(
     const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        return std::nullopt;
+        return std::unexpected(result.error());
     }
     const auto& model = *result;
-    return model ? model->dates() : std::nullopt;
+    auto dates = model ? model->dates() : std::nullopt;
+    return dates ? std::move(*dates) : std::vector<std::string>{};
 }
 
 }  // namespace koz_booking
