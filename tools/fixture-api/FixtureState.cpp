@@ -4,6 +4,7 @@
 #include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 #include "tools/fixture-api/world/WorldRead.h"
 
 #include "platform/text/UnicodeText.h"
@@ -87,9 +88,9 @@ std::optional<std::string> unreadableField(const FixtureRequest& request) {
 // A request refused for what it carries: the API's envelope naming why, and
 // the same one line for standard error.
 FixtureAnswer refusedAnswer(const std::string& why) {
-    const std::string line = "refused a request: " + why;
-    return {422, "application/json", travellerRefusal(422, line).dump(-1, ' ', false, Json::error_handler_t::replace),
-            line};
+    const WorldJson body = worldInputRefusal(422, why);
+    return {422, "application/json", body.dump(-1, ' ', false, Json::error_handler_t::replace),
+            worldRefusalLine(body).value_or(why)};
 }
 
 }  // namespace
@@ -329,20 +330,25 @@ void FixtureState::startRun(double now) {
 bool FixtureState::guideEvent(const std::string& room, const std::string& event, const std::string& data,
                               std::string* refusal) {
     std::lock_guard guard(impl_->lock);
-    bool tooDeep = false;
-    const WorldJson parsed = worldParse(data, &tooDeep);
-    std::string refused;
-    if (tooDeep) refused = "its data nests deeper than " + std::to_string(JSON::maximumDepth) + " levels";
-    // The room is one account's: the first whose rooms keep the event.
+    WorldJson parsed;
+    std::string refused = worldEventDataFault(data, parsed).value_or("");
+    // The room is one account's: the first whose rooms hold it keeps the
+    // event or refuses it.
     bool kept = false;
+    bool found = false;
     for (const auto& account : impl_->world.accountIDs()) {
         if (!refused.empty()) break;
         impl_->world.viewAccount(account);
         kept = travellerRoomGuideEvent(impl_->world, room, event, parsed, refused);
-        if (kept) break;
+        found = kept || !refused.empty();
+        if (found) break;
     }
     impl_->world.endView();
-    if (refusal) *refusal = refused;
+    if (refused.empty() && !found) refused = "the world holds no room " + worldEchoed(room);
+    if (refusal)
+        *refusal = refused.empty() ? std::string()
+                                   : "the guide's " + worldEchoed(event) + " on room " + worldEchoed(room) +
+                                         " is refused: " + refused;
     if (kept) impl_->keep();
     return kept;
 }
@@ -376,6 +382,7 @@ std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request,
     const bool exactDocument = route && impl_->routes.contains(request.method + " " + request.path);
     if (worldServes && (!exactDocument || worldKey == request.method + " " + request.path)) {
         if (auto refused = unreadableField(request)) return refusedAnswer(*refused);
+        if (auto refused = worldDayFieldFault(request.fields)) return refusedAnswer(*refused);
         WorldJson before = impl_->changeable(worldKey);
         WorldRequest asked{request.method, request.path, request.fields, {}, now};
         asked.token = request.token;

@@ -125,10 +125,15 @@ public:
 
     // What the guide does on room `room`'s real-time channel (`event` with
     // its JSON text `data`), kept by the world so the chat opened again
-    // shows it; false when the world keeps nothing of it. `refusal`, when
-    // given, is one line for an event the world refuses outright, which is
-    // then neither kept nor to be sent: data nested past JSON::maximumDepth,
-    // or a message or read mark of the room at a moment off the calendar.
+    // shows it. False for an event the world does not keep, which is then
+    // not to be sent either: `refusal`, when given, is its one line ("the
+    // guide's message on room 701 is refused: …"): data past the channel's
+    // limit (kWorldEventDataLimit), not JSON or nested past
+    // JSON::maximumDepth, a room the world does not hold, an event other than
+    // a message or a read mark ("check"), or one lacking what the room keeps
+    // of it (the guide's member, its moment, a message's text) or holding
+    // what it would read back otherwise (a moment off the calendar, another
+    // member, room or kind of message than its own); empty when it is kept.
     bool guideEvent(const std::string& room, const std::string& event, const std::string& data,
                     std::string* refusal = nullptr);
 

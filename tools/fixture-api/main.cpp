@@ -527,25 +527,19 @@ int serve(int argc, char** argv) {
                              response.set_content(pusher.authorizationDocument(socketID, channel), "application/json");
                          });
     // The console's "realtime" command: {"room", "event", "data" (JSON text)}
-    // sends that event on the room's channel. One the world refuses (nested
-    // too deep, a moment off its calendar) is answered 400 with its one line,
-    // which standard error shows too, and is neither kept nor sent.
+    // sends that event on the room's channel. One the world does not keep
+    // (FixtureState::guideEvent) is answered 400 with its one line, which
+    // standard error shows too, and is neither kept nor sent.
     server.server().Post(kRealtimePath, [&](const httplib::Request& request, httplib::Response& response) {
         auto body = worldParse<nlohmann::json>(request.body);
         const bool usable = body.is_object() && body.contains("room") && body["room"].is_string() &&
                             body.contains("event") && body["event"].is_string() && body.contains("data") &&
                             body["data"].is_string();
-        if (!usable) {
-            response.status = 400;
-            response.set_content(R"({"error":"room, event and data are texts"})", "application/json");
-            return;
-        }
-        std::string refusal;
-        fixtures.guideEvent(body["room"].get<std::string>(), body["event"].get<std::string>(),
-                            body["data"].get<std::string>(), &refusal);
+        std::string refusal = usable ? "" : "the guide's event is refused: room, event and data are texts";
+        if (usable)
+            fixtures.guideEvent(body["room"].get<std::string>(), body["event"].get<std::string>(),
+                                body["data"].get<std::string>(), &refusal);
         if (!refusal.empty()) {
-            refusal = "the guide's " + body["event"].get<std::string>() + " on room " + body["room"].get<std::string>() +
-                      " is refused: " + refusal;
             std::cerr << "fixture-api: " << refusal << "\n";
             response.status = 400;
             response.set_content(nlohmann::json{{"error", refusal}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),

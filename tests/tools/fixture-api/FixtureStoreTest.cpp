@@ -200,14 +200,16 @@ TEST(FixtureStoreTest, WhatTheWorldCouldNotReadBackIsRefusedAndNeverKept) {
         std::string refusal;
     };
     const std::string calendar = " is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)";
+    const std::string message = "the guide's message on room 701 is refused: ";
+    const std::string check = "the guide's check on room 701 is refused: ";
     const GuideRow guideRows[] = {
         {"message",
          R"({"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483001000,"content":"네!"}})",
-         "message.created_at 1797483001000" + calendar},
-        {"message", R"({"member_id":"7","created_at":-1e20,"content":"네!"})", "created_at -1e+20" + calendar},
-        {"check", R"({"member_id":"7","checked_at":1e300})", "checked_at 1e+300" + calendar},
-        {"check", R"({"member_id":"7","checked_at":1797483001000})", "checked_at 1797483001000" + calendar},
-        {"message", std::string(600, '[') + std::string(600, ']'), "its data nests deeper than 512 levels"},
+         message + "message.created_at 1797483001000" + calendar},
+        {"message", R"({"member_id":"7","created_at":-1e20,"content":"네!"})", message + "created_at -1e+20" + calendar},
+        {"check", R"({"member_id":"7","checked_at":1e300})", check + "checked_at 1e+300" + calendar},
+        {"check", R"({"member_id":"7","checked_at":1797483001000})", check + "checked_at 1797483001000" + calendar},
+        {"message", std::string(600, '[') + std::string(600, ']'), message + "its data nests deeper than 512 levels"},
     };
     const Ask room{"GET", "/v2/messenger/rooms/701"};
     KeptFolder folder;

@@ -1,6 +1,7 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -320,6 +321,8 @@ std::optional<FixtureWorld::Answer> FixtureWorld::answer(WorldRequest request) {
     if (body && !body->is_null()) {
         if (body->contains("result") && (*body)["result"].contains("status") && (*body)["result"]["status"].is_number())
             answer.status = (*body)["result"]["status"].get<int>();
+        // A request refused for what it carries says so on standard error too.
+        if (auto line = worldRefusalLine(*body)) answer.fault = std::move(*line);
         viewAccount(request.account);
         if (request.signedIn && answer.status < 300 && body->contains("data") && (*body)["data"].is_object())
             for (const WorldInsert& insert : route->terms.inserts) (*body)["data"][insert.member] = insert.value(*this);

@@ -130,7 +130,9 @@ public:
     // serves this method and path, or its route passes it to the folder's
     // documents. `status` is 404 for what the catalogue does not hold, 401
     // for an account's route asked without an account's token, 500 (and
-    // `fault` says why) for a route that changed a domain it does not state.
+    // `fault` says why) for a route that changed a domain it does not state;
+    // a request a route refuses for what it carries (worldInputRefusal) has
+    // its one line in `fault` too.
     struct Answer {
         int status = 200;
         std::string body;

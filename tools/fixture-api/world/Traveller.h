@@ -69,9 +69,11 @@ double travellerAnchor(FixtureWorld& world, double now);
 // What the guide does on a room's real-time channel, kept as the room's: a
 // "message" of the guide's member joins its messages, a "check" is the
 // guide's read mark, so the chat opened again shows both. False, changing
-// nothing, for another room, another member or an event the room does not keep;
-// false with `refusal` set (one line) for an event of the room that holds
-// what the world cannot keep and read back (a moment off its calendar).
+// nothing and `refusal` untouched, for a room the viewed account does not
+// hold; false with `refusal` set (one line) for any other event the room
+// would not keep as the chat shows it: another event, another member than
+// its guide's, no moment or one off the calendar, a message without its
+// text, of another kind than "talk" or naming another room.
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& room, const std::string& event,
                              const WorldJson& data, std::string& refusal);
 

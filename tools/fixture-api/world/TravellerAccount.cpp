@@ -6,6 +6,7 @@
 // account the request's token names, so what one request changes every
 // later session of that account reads, and no other account's.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
 
 #include <algorithm>
@@ -184,6 +185,10 @@ std::optional<WorldJson> sendCode(const WorldRequest& request, FixtureWorld& wor
     const auto number = request.field("user[phone_number]");
     if (!number) return travellerRefusal(422, "휴대폰 번호를 입력해주세요.");
     const std::string icc = request.field("user[phone_icc]").value_or("82");
+    // A country's calling code is one to three digits, kept as its number: any
+    // other text would be kept as another code than the one sent.
+    if (icc.size() > 3 || icc.find_first_not_of("0123456789") != std::string::npos)
+        return worldInputRefusal(422, "user[phone_icc] " + worldEchoed(icc) + " is no country calling code (1 to 3 digits)");
     mutableAccount(world)["pending_phone"] = {{"icc", std::strtol(icc.c_str(), nullptr, 10)}, {"number", *number}};
     return worldEnvelope(nullptr);
 }

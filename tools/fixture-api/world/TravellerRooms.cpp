@@ -3,6 +3,7 @@
 // message and time are the room's last message, so a message sent shows on
 // the chat and the list at once.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,6 +178,18 @@ const WorldJson* sentBefore(const WorldJson& room, const std::optional<std::stri
     return nullptr;
 }
 
+// A send naming the device's id of a message stored already with another
+// text: a retry carries its message's own text, so this is another message
+// under a used id, which the room could keep only by dropping one of the
+// two; refused (409), and nothing stored.
+std::optional<WorldJson> reusedClientID(const WorldJson& room, const WorldJson& stored, const std::string& client,
+                                        const std::string& text) {
+    if (worldValue(stored, "text", std::string()) == text) return std::nullopt;
+    return worldInputRefusal(409, "client_message_id " + worldEchoed(client) + " names message " +
+                                      worldEchoed(worldValue(stored, "id", std::string())) + " of room " +
+                                      worldEchoed(worldValue(room, "id", std::string())) + ", sent with another text");
+}
+
 // A new room with its first message, or the guide's room written in again.
 std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& world) {
     const std::string guide = request.field("guide_id").value_or("");
@@ -189,8 +202,10 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
     WorldJson* found = nullptr;
     for (auto& entry : world.mutableCatalogue()["rooms"])
         if (worldText(worldValue(entry, "guide", WorldJson())) == guide) found = &entry;
-    if (found && sentBefore(*found, client))
+    if (const WorldJson* stored = found ? sentBefore(*found, client) : nullptr) {
+        if (auto reused = reusedClientID(*found, *stored, *client, *text)) return reused;
         return worldEnvelope(renderRoomDetail(world, *found, travellerAnchor(world, request.now)));
+    }
     if (!found) {
         long next = 700;
         for (const auto& entry : worldValue(world.catalogue(), "rooms", WorldJson::array()))
@@ -215,8 +230,10 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     const double anchor = travellerAnchor(world, request.now);
     // A send tried again after its answer was lost names the message it
     // sent: the room answers with what it stored then, and stores nothing.
-    if (const WorldJson* stored = sentBefore(*found, client))
+    if (const WorldJson* stored = sentBefore(*found, client)) {
+        if (auto reused = reusedClientID(*found, *stored, *client, *text)) return reused;
         return worldEnvelope({{"message", renderMessage(world, *found, *stored, anchor)}});
+    }
     WorldJson& written = appendMessage(world, *found, *text, request.now);
     if (client) written["messages"].back()["client"] = *client;
     return worldEnvelope({{"message", renderMessage(world, written, written["messages"].back(), anchor)}});
@@ -251,29 +268,69 @@ std::optional<WorldJson> deleteRoom(const WorldRequest& request, FixtureWorld& w
 
 bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, const std::string& event,
                              const WorldJson& payload, std::string& refusal) {
+    WorldJson* room = roomOf(world, roomID);
+    if (!room) return false;
+    // What the room keeps of its guide: a message and a read mark, nothing
+    // else; so an event it would not keep, or would read back otherwise than
+    // the chat showed it, is refused whole.
+    if (event != "message" && event != "check") {
+        refusal = "the world keeps the guide's message and check alone";
+        return false;
+    }
     // A message comes as the message itself or wrapped as {"message": …}.
     const bool wrapped = payload.is_object() && payload.contains("message") && payload["message"].is_object();
     const WorldJson& data = wrapped ? payload["message"] : payload;
-    WorldJson* room = roomOf(world, roomID);
-    if (!room || !data.is_object() ||
-        worldValue(data, "member_id", std::string()) != worldText(worldValue(*room, "guide", WorldJson())))
+    const std::string prefix = wrapped ? "message." : "";
+    if (!data.is_object()) {
+        refusal = "its data is " + worldEchoedValue(data) + ", not an object";
         return false;
-    const char* member = event == "check" ? "checked_at" : "created_at";
-    const WorldJson at = worldValue(data, member, WorldJson());
-    if (!at.is_number()) return false;
-    if (event != "check" && (event != "message" || !worldValue(data, "content", WorldJson()).is_string())) return false;
+    }
+    const std::string guide = worldText(worldValue(*room, "guide", WorldJson()));
+    const WorldJson* member = worldMember(data, "member_id");
+    if (!member || !member->is_string() || member->get<std::string>() != guide) {
+        refusal = prefix + "member_id ";
+        if (!member) refusal += "is missing: the event is the room's guide's, member " + worldEchoed(guide);
+        else if (!member->is_string()) refusal += worldEchoedValue(*member) + " is no text naming a member";
+        else refusal += worldEchoedValue(*member) + " is not the room's guide, member " + worldEchoed(guide);
+        return false;
+    }
+    const char* momentName = event == "check" ? "checked_at" : "created_at";
+    const WorldJson* at = worldMember(data, momentName);
+    if (!at || !at->is_number()) {
+        refusal = prefix + momentName +
+                  (at ? " " + worldEchoedValue(*at) + " is no moment (seconds since 1970)"
+                      : std::string(" is missing: the room keeps when it happened (seconds since 1970)"));
+        return false;
+    }
+    if (event == "message") {
+        const WorldJson* content = worldMember(data, "content");
+        const WorldJson* kind = worldMember(data, "content_type");
+        const WorldJson* named = worldMember(data, "room_id");
+        if (!content || !content->is_string()) {
+            refusal = prefix + "content " + (content ? worldEchoedValue(*content) + " is no text" : std::string("is missing"));
+            return false;
+        }
+        if (kind && *kind != "talk") {
+            refusal = prefix + "content_type " + worldEchoedValue(*kind) + " is not talk, the one kind the room keeps";
+            return false;
+        }
+        if (named && worldText(*named) != roomID) {
+            refusal = prefix + "room_id " + worldEchoedValue(*named) + " names another room than " + worldEchoed(roomID);
+            return false;
+        }
+    }
     // Kept, the moment would make the world one its next start cannot read
     // back: milliseconds where seconds belong, or a number past any calendar.
-    if (!worldInstantRenders(at.get<double>())) {
-        refusal = std::string(wrapped ? "message." : "") + member + " " + at.dump() +
+    if (!worldInstantRenders(at->get<double>())) {
+        refusal = prefix + momentName + " " + at->dump() +
                   " is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)";
         return false;
     }
     if (event == "check") {
-        (*room)["guideRead"] = static_cast<long>(std::floor(at.get<double>()));
+        (*room)["guideRead"] = static_cast<long>(std::floor(at->get<double>()));
         return true;
     }
-    appendMessage(world, *room, data["content"].get<std::string>(), at.get<double>(), "guide");
+    appendMessage(world, *room, data["content"].get<std::string>(), at->get<double>(), "guide");
     return true;
 }
 

@@ -5,9 +5,9 @@
 // offer list's hearts at once; a city's plan is what its page and its
 // wish-list group show, whichever of the two set it.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace {
 
@@ -157,10 +157,7 @@ std::optional<WorldJson> deleteWishedCity(const WorldRequest& request, FixtureWo
 }
 
 // A day a traveller chose, as the calendars send it ("2027-01-20").
-bool isDay(const std::optional<std::string>& text) {
-    static const std::regex day(R"(\d{4}-\d{2}-\d{2})");
-    return text && std::regex_match(*text, day);
-}
+bool isDay(const std::optional<std::string>& text) { return text && worldCalendarDay(*text); }
 
 // Saves a city's plan from the days a screen sent (or, for a delete,
 // drops it) and answers with what it saved, as the travel-date answer.

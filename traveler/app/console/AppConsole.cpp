@@ -71,7 +71,7 @@ std::span<const ConsoleCommand> AppConsole::commands() {
          [](AppConsole& c, const std::string& a) { c.push(a); }},
         {"realtime", "<event> <json>",
          "the fixture server sends that event on the open chat's channel, "
-         "e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"member_id\":\"2\"}",
+         "e.g. realtime message {\"content\":\"네\",\"content_type\":\"talk\",\"created_at\":1797483001,\"member_id\":\"7\"}",
          [](AppConsole& c, const std::string& a) { c.realtime(a); }},
         {"pick", "<file>", "answer the open image picker with that PNG or JPEG file, e.g. pick photo.png",
          [](AppConsole& c, const std::string& a) { c.pick(a); }},
@@ -313,7 +313,7 @@ void AppConsole::realtime(const std::string& argument) {
     const std::string event = argument.substr(0, space);
     const std::string data = space == std::string::npos ? "" : trimmed(argument.substr(space + 1));
     if (event.empty() || data.empty() || !JSON::parse(data)) {
-        out_ << "realtime: give an event name and its JSON, e.g. realtime check {\"checked_at\":1700000000,\"member_id\":\"2\"}\n";
+        out_ << "realtime: give an event name and its JSON, e.g. realtime check {\"checked_at\":1797483001,\"member_id\":\"7\"}\n";
         return;
     }
     const auto room = currentShowingRoomID();
@@ -331,13 +331,19 @@ void AppConsole::realtime(const std::string& argument) {
     HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(body.begin(), body.end())};
     auto session = HTTPSession::make();
     std::optional<std::expected<JSON, HTTPError>> answer;
+    std::string reason;
     const auto received = PusherClient::channelEventsReceived();
-    session->request(std::move(request))->validateStatus().responseJSON([&answer](const DataResponse& response) {
+    session->request(std::move(request))->validateStatus().responseJSON([&answer, &reason](const DataResponse& response) {
         answer = response.result;
+        // A refusal says why in its one line, {"error": "…"}; of another
+        // server's text only the first line is shown.
+        if (!response.result)
+            if (auto refusal = JSON::parse(std::string(response.data.begin(), response.data.end())))
+                reason = (*refusal)["error"].stringValue().substr(0, (*refusal)["error"].stringValue().find('\n'));
     });
     RunLoop::main().runUntil([&] { return answer.has_value(); }, settleLimitSeconds);
     if (!answer || !*answer) {
-        out_ << "realtime: the fixture server did not take the event\n";
+        out_ << "realtime: the fixture server did not take the event" << (reason.empty() ? "" : ": " + reason) << "\n";
         return;
     }
     const auto sent = (**answer)["sent"].intValue();

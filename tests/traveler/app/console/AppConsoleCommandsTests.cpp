@@ -93,6 +93,14 @@ TEST_F(AppConsoleTest, RealtimeHandsTheEventForTheOpenChatToTheFixtureServer) {
     EXPECT_EQ(run("realtime check {}"), "realtime: no client listens on room 12's channel\n");
     apiServer().setReply("POST /__fixture/realtime", {404, "{}"});
     EXPECT_EQ(run("realtime check {}"), "realtime: the fixture server did not take the event\n");
+    // A refusal's own line says why; a reason of more lines shows its first.
+    apiServer().setReply("POST /__fixture/realtime",
+                         {400, R"({"error":"the guide's check on room 12 is refused: checked_at is missing"})"});
+    EXPECT_EQ(run("realtime check {}"),
+              "realtime: the fixture server did not take the event: the guide's check on room 12 is refused: "
+              "checked_at is missing\n");
+    apiServer().setReply("POST /__fixture/realtime", {400, R"({"error":"first\nsecond"})"});
+    EXPECT_EQ(run("realtime check {}"), "realtime: the fixture server did not take the event: first\n");
     setCurrentShowingRoomID(std::nullopt);
 }
 
