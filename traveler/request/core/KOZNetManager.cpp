@@ -115,16 +115,20 @@ void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const st
 namespace {
 
 // A write's try ended with no answer from the server: it may have been done.
+// The framework says a connection lost after sending as `unknown`, the kind
+// it gives an answer it could not read too (a gateway's 502 without a body),
+// so that one is not asked again; its key is kept all the same.
 bool answerLost(const KOZResult& result) {
     if (result) return false;
     switch (result.error().kind()) {
         case KOZError::Kind::timedOut:
         case KOZError::Kind::notReachable:
-        case KOZError::Kind::cancelled:
-        case KOZError::Kind::unknown: return true;
+        case KOZError::Kind::cancelled: return true;
         default: return false;
     }
 }
+
+bool answerUnread(const KOZResult& result) { return !result && result.error().kind() == KOZError::Kind::unknown; }
 
 }  // namespace
 
@@ -149,7 +153,8 @@ void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string ur
         if (*heard) return;
         *heard = true;
         if (!answerLost(result)) {
-            writeKeys_.answered(path);
+            if (answerUnread(result)) writeKeys_.lost(identity, path, key);
+            else writeKeys_.answered(path);
             answered(result);
             return;
         }

@@ -29,11 +29,13 @@ enum class HTTPMethod;
 //
 // A write (POST, PUT, DELETE) carries its key (KOZWriteKeys.h) in the
 // "Idempotency-Key" header, and a try whose answer was lost (timed out, the
-// connection lost or the task cancelled after it went out) is asked again
-// at once with the same key, kWriteRetries times at most: the server answers
-// a key it knows with what it did. Lost on every try, the write completes
+// network gone or the task cancelled after it went out) is asked again at
+// once with the same key, kWriteRetries times at most: the server answers a
+// key it knows with what it did. Lost on every try, the write completes
 // with KOZErrorData::unconfirmed() (not known yet, never failed) and keeps
-// its key for the same write sent again.
+// its key for the same write sent again. An unknown failure (the framework's
+// kind for a connection lost after sending and for an answer it could not
+// read alike) is not asked again but keeps its key too.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
 // per-request state but the keys of writes whose answer was lost. Main

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
@@ -459,6 +460,45 @@ TEST_F(PasswordTest, AFailureToastsAndAllowsAnotherTryWhileCancelSendsNothing) {
     ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
     EXPECT_EQ(apiServer().requests().size(), 2u);
     EXPECT_TRUE(events().empty());
+}
+
+// The server changed the password and its answer was lost: asked again with
+// the change's key, the server's kept answer is what the sheet says.
+TEST_F(PasswordTest, AChangeWhoseAnswerWasLostIsSaidDoneOnceTheServerAnswersItsKey) {
+    openPassword();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1);
+    fill("secret2", "secret2");
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()) != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+    EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
+    EXPECT_NE(toastText(), std::string("비밀번호 변경에 실패했습니다."));
+    EXPECT_EQ(server.done(), 1);
+    ASSERT_EQ(server.keys().size(), 2u);
+    EXPECT_EQ(server.keys()[0], server.keys()[1]);
+    server.release();
+    settle();
+}
+
+TEST_F(PasswordTest, AChangeLostOnEveryTryIsNotYetKnownAndAConfirmAgainLearnsItWasDone) {
+    openPassword();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    fill("secret2", "secret2");
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return !sheet->isSending(); }));
+    EXPECT_EQ(toastText(), std::string("요청 결과를 확인하고 있습니다."));
+    EXPECT_EQ(settings->presentedViewController(), sheet);
+    server.release();
+    settle();
+
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()) != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+    EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
+    EXPECT_EQ(server.done(), 1) << "the confirm again carries the change's key";
+    settle();
 }
 
 }  // namespace
