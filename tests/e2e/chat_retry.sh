@@ -44,6 +44,8 @@ done
 kill -CONT "$api"
 wait "$run"
 cat "$out"
+grep -qF 'asked again with its key: POST ' "$work/home/traveler.log" ||
+  { echo "the write was never held past the time-out"; exit 1; }
 
 # What the screen printed after the n-th "> screen".
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }

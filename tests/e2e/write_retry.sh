@@ -41,6 +41,8 @@ done
 kill -CONT "$api"
 wait "$run"
 cat "$out"
+grep -qF 'asked again with its key: PUT ' "$work/home/traveler.log" ||
+  { echo "the write was never held past the time-out"; exit 1; }
 
 if grep -qF '비밀번호 변경에 실패했습니다.' "$out"; then echo "the change the server made is said failed"; exit 1; fi
 grep -qF '"비밀번호가 성공적으로 변경되었습니다."' "$out" || { echo "the change is not said done"; exit 1; }
