@@ -246,6 +246,25 @@ TEST_F(NameScreenTest, AnUneditedConfirmSendsThePrefilledNameAndASuccessCloses) 
     EXPECT_EQ(events(), std::vector<std::string>{"click_appbar button_name=confirm firebase_screen=profile_setting_changephone"});
 }
 
+// The server changed the name and every answer of the change was lost: the
+// account read back names it, so the screen closes as on an answer and the
+// settings show the server's name.
+TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServerHoldsIt) {
+    openName();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    apiServer().setReply("GET /v2/auth", auth_test::reply(200, R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": "여행자"}})"));
+    ASSERT_TRUE(name->nameTextField->simulateClear());
+    ASSERT_TRUE(name->nameTextField->simulateTyping("여행자"));
+    confirm();
+    ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }));
+    EXPECT_EQ(loginUser()->username(), "여행자");
+    EXPECT_EQ(name->state(), RequestState::loaded);
+    EXPECT_EQ(server.done(), 1);
+    server.release();
+    settle();
+}
+
 struct NameCase {
     const char* name;
     const char* typed;  // replaces the whole field
