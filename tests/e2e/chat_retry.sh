@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# End to end: a chat message whose answer never came is stored once. The
-# fixture API is stopped (SIGSTOP) before the send, so the send times out
-# and its row offers "재전송 · 삭제"; the API is let go (SIGCONT) and stores
-# the message it had received; the retry carries the id the device made for
-# the message, so the API answers it with that stored copy: the open chat,
-# the room opened again and the kept world each hold the message once.
+# End to end: a chat message whose answer never came is stored once and
+# never said failed. The fixture API is stopped (SIGSTOP) before the send,
+# so the send times out and the application asks again with the send's key
+# and the id the device made for the message; the API is let go (SIGCONT)
+# once the log says so, stores the message it had received and answers the
+# second try with that stored copy: the row never offers "재전송 · 삭제",
+# and the open chat, the room opened again and the kept world each hold the
+# message once.
 #   chat_retry.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -17,12 +19,12 @@ out="$work/out"
 late='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"talk","created_at":1797483001000,"content":"늦었네요"}}'
 unread='{"checked_at":1e300,"member_id":"7"}'
 # The waits give this script its moments to stop and let go the API: it
-# stops it once the first one begins, and lets it go once the row offers
-# the retry, some seconds past the application's 15-second time-out.
+# stops it once the first one begins, and lets it go once the application's
+# log says the send is asked again, past its 15-second time-out.
 KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
   KOZ_HOME="$work/home" "$root/scripts/run" \
-  'tap 메시지' 'tap 김가이드' 'wait 4' 'type chat.composer 다시 볼까요' 'tap chat.send' 'wait 8' screen 'wait 4' \
-  'tap chat.retry' screen back 'tap 김가이드' screen "realtime message $late" "realtime check $unread" screen quit \
+  'tap 메시지' 'tap 김가이드' 'wait 4' 'type chat.composer 다시 볼까요' 'tap chat.send' 'wait 8' 'wait 8' screen \
+  back 'tap 김가이드' screen "realtime message $late" "realtime check $unread" screen quit \
   >"$out" 2>&1 &
 run=$!
 api=""
@@ -35,21 +37,23 @@ done
 api="$(pgrep -f -- "--state $work/home/fixture-world.json" | head -n 1)"
 [[ -n "$api" ]] || { echo "the run's fixture API is not found"; exit 1; }
 kill -STOP "$api"
-until grep -qF ' · 재전송 · 삭제"' "$out"; do
+until grep -qF 'asked again with its key: POST ' "$work/home/traveler.log" 2>/dev/null; do
   kill -0 "$run" 2>/dev/null || break
   sleep 0.1
 done
 kill -CONT "$api"
 wait "$run"
 cat "$out"
+grep -qF 'asked again with its key: POST ' "$work/home/traveler.log" ||
+  { echo "the write was never held past the time-out"; exit 1; }
 
 # What the screen printed after the n-th "> screen".
 shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
 
-shown 1 | grep -qxF '  row 1.3 "다시 볼까요 · 재전송 · 삭제"' || { echo "the timed-out send does not offer its retry"; exit 1; }
-shown 2 | grep -qxF '  row 1.3 "다시 볼까요 · 오후 01:50"' || { echo "the retry did not take the stored copy"; exit 1; }
-[[ "$(shown 2 | grep -cF '다시 볼까요')" == 1 ]] || { echo "the open chat shows the message twice"; exit 1; }
-[[ "$(shown 3 | grep -cF '다시 볼까요')" == 1 ]] || { echo "the room opened again does not hold the message once"; exit 1; }
+if grep -qF ' · 재전송 · 삭제"' "$out"; then echo "the send whose answer was lost is said failed"; exit 1; fi
+shown 1 | grep -qxF '  row 1.3 "다시 볼까요 · 오후 01:50"' || { echo "the send asked again did not take the stored copy"; exit 1; }
+[[ "$(shown 1 | grep -cF '다시 볼까요')" == 1 ]] || { echo "the open chat shows the message twice"; exit 1; }
+[[ "$(shown 2 | grep -cF '다시 볼까요')" == 1 ]] || { echo "the room opened again does not hold the message once"; exit 1; }
 [[ "$(grep -cF '"text": "다시 볼까요"' "$work/home/fixture-world.json")" == 1 ]] ||
   { echo "the kept world does not hold the message once"; exit 1; }
 calendar="is no moment the world's calendar holds (seconds since 1970, the years 1900 to 2299)"
@@ -57,7 +61,7 @@ grep -qxF "fixture-api: the guide's message on room 701 is refused: message.crea
   { echo "the message off the calendar is not refused with its line"; exit 1; }
 grep -qxF "fixture-api: the guide's check on room 701 is refused: checked_at 1e+300 $calendar" "$out" ||
   { echo "the read mark off the calendar is not refused with its line"; exit 1; }
-if shown 4 | grep -qF '늦었네요'; then echo "a refused message is shown"; exit 1; fi
+if shown 3 | grep -qF '늦었네요'; then echo "a refused message is shown"; exit 1; fi
 
 # The next start reads the kept world whole: the message sent is there once.
 KOZ_DEVICE_NOW=2026-12-17T13:55:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \

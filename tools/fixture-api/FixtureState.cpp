@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureState.h"
 
+#include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/FixtureStore.h"
 #include "tools/fixture-api/world/FixtureWorld.h"
@@ -369,9 +370,16 @@ std::vector<std::string> FixtureState::worldRoutes() const {
     return lines;
 }
 
-std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now) {
+std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now, const std::string& key) {
     std::lock_guard guard(impl_->lock);
     impl_->liveOn(now);
+    if (auto replayed = fixture_idempotency::replay(impl_->world.catalogue(), request, key)) return replayed;
+    auto answer = answerAsked(request, now);
+    if (answer && fixture_idempotency::remember(impl_->world.mutableCatalogue(), request, key, *answer)) impl_->keep();
+    return answer;
+}
+
+std::optional<FixtureAnswer> FixtureState::answerAsked(const FixtureRequest& request, double now) {
     const Route* route = impl_->find(request.method, request.path);
     // A document of this very path answers instead of a world route's
     // pattern (an offer not yet in the catalogue); a world route of the

@@ -81,8 +81,11 @@ public:
     // on another day than the last answer, the world first lives on to it:
     // its days move as a server started that day moves them, and its trips
     // move on (settleTravellerTrips), kept once; so an answer never depends
-    // on when the server started.
-    std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now);
+    // on when the server started. `key` is the one the phone names a write
+    // by (its "Idempotency-Key" header; empty for none): a write whose key was
+    // answered already is answered as it was, and not done again
+    // (FixtureIdempotency.h).
+    std::optional<FixtureAnswer> answer(const FixtureRequest& request, double now, const std::string& key = {});
 
     // Keeps the run's changes to the world in `file` (FixtureStore.h), a
     // file of the data folder, for a run starting at the server's time `now`:
@@ -141,6 +144,9 @@ public:
     static std::string notFoundBody();
 
 private:
+    // answer() for a request whose key, if any, is new: under the lock.
+    std::optional<FixtureAnswer> answerAsked(const FixtureRequest& request, double now);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

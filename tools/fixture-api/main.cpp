@@ -109,6 +109,7 @@
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
+#include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureStart.h"
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/WorldRead.h"
@@ -250,7 +251,7 @@ void answer(FixtureState& fixtures, const ServerClock& clock, const httplib::Req
         response.status = refusal;
         return;
     }
-    auto reply = fixtures.answer(*asked, clock.now());
+    auto reply = fixtures.answer(*asked, clock.now(), request.get_header_value(std::string(fixture_idempotency::kHeader)));
     if (!reply) {
         std::cerr << "fixture-api: no fixture for " << request.method << " " << request.path << "\n";
         response.status = 404;

@@ -22,6 +22,8 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
 
+#include <algorithm>
+
 namespace {
 
 bool& processing() {
@@ -41,9 +43,39 @@ bool sentToSignIn(const KOZWishManager::Completion& completion) {
     return true;
 }
 
+// A wish change whose answer was lost on every try: the wished offers are
+// read back from the server, which says whether it was done. Done, the list
+// is the server's and the change is told as one answered; not done, the
+// caller hears of a failure; the list unread too, the traveller is told it
+// is not known yet. The flag stays set until the server has been heard.
+void readWishesBack(std::int64_t offerID, bool wished, KOZWishManager::Completion completion) {
+    processing() = true;
+    KOZRequest::wishlists::list(1, [offerID, wished, completion = std::move(completion)](
+                                       const KOZRequestResult<KOZWishListProtocol>& result) {
+        processing() = false;
+        const auto* answer = result && *result ? dynamic_cast<const KOZResponseProtocol*>(result->get()) : nullptr;
+        if (!answer || !answer->json()["wished_offer_ids"].optArray()) {
+            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
+            complete(completion, false);
+            return;
+        }
+        const auto ids = wishedOfferIDsFrom(answer->json()["wished_offer_ids"]);
+        KOZWishManager::wishedOfferIDs().set(ids);
+        const bool done = (std::find(ids.begin(), ids.end(), offerID) != ids.end()) == wished;
+        if (!done) {
+            // The server holds the wishes as they were: the change was not made.
+            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt));
+            complete(completion, false);
+            return;
+        }
+        koz_auth::post(ext::NotificationName::wishResult, {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+        complete(completion, true);
+    });
+}
+
 // The answer of an add or a remove: the flag is cleared first; success
 // changes the list through `change` and posts the result, failure shows the
-// standard alert.
+// standard alert, and one not known yet reads the wishes back.
 template <class Model>
 KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
                                        std::function<void(std::vector<std::int64_t>&)> change,
@@ -51,6 +83,10 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
     return [offerID, wished, change = std::move(change), completion = std::move(completion)](
                const KOZRequestResult<Model>& result) {
         processing() = false;
+        if (!result && result.error().isUnconfirmed() && change) {
+            readWishesBack(offerID, wished, completion);
+            return;
+        }
         if (!result) {
             KOZNetManager::showErrorAlertIfNeeded(result.error());
             complete(completion, false);

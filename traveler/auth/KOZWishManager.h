@@ -22,7 +22,11 @@ class KOZWishListProtocol;
 // list. One request at a time: a second add, remove or city removal while
 // one is waiting completes with false at once, without a request. A user
 // who is not logged in is sent to sign in instead; the completion then gets
-// false. Completions run once, on the main queue.
+// false. Completions run once, on the main queue. An add or a remove whose
+// answer was lost on every try (KOZErrorData::isUnconfirmed) reads the
+// wished offers back (GET /wishlists) and completes as the server holds
+// them: the list becomes the server's, and a change the server made is
+// told as an answered one; while neither is heard the flag stays set.
 //
 // Beside it, the checks of the sign-up form's entries: each gives the
 // message to show, or none when the entry is valid.

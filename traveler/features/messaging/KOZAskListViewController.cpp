@@ -22,6 +22,7 @@
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
 #include "traveler/models/messaging/KOZRooms.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/services/KOZBadges.h"
@@ -253,6 +254,9 @@ void KOZAskListViewController::processDeleteRoom(const KOZRequestResult<KOZRooms
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // Lost on every try, the room may be gone on the server: the list
+        // is read again and shows what the server holds.
+        if (result.error().isUnconfirmed()) request(false);
         return;
     }
     const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const std::shared_ptr<KOZRoomProtocol>& room) {

@@ -17,7 +17,10 @@
 #include "traveler/models/messaging/KOZMessageKind.h"
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
+#include "traveler/ui/kit/KOZToast.h"
 
 #include <algorithm>
 #include <limits>
@@ -133,6 +136,15 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     // reads as the bare envelope): it must not take the place of the text.
     const std::shared_ptr<KOZMessageProtocol> stored =
         result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
+    if (!stored && !result && result.error().isUnconfirmed()) {
+        // Lost on every try, the message may be stored: it is not said
+        // failed. Its id and key stay, so a retry is answered with what the
+        // server stored, and the room read again shows it.
+        if (auto sent = findMessage(createAt)) sent->setIsFail(false);
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        reloadAndScrollToBottom(true);
+        return;
+    }
     if (!stored) {
         // A first send marks its message failed; a failed retry leaves the
         // message failed as it was. No alert either way.

@@ -1,4 +1,6 @@
 #include "traveler/features/notifications/KOZNotificationScreens.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/views/UIView.h"
@@ -44,7 +46,17 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
 
 void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed) {
     KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed)](
-                                                   bool success, const std::optional<KOZErrorData>&) {
+                                                   bool success, const std::optional<KOZErrorData>& error) {
+        if (!success && error && error->isUnconfirmed()) {
+            // Lost on every try: the account read back says what the server holds.
+            KOZAuthManager::getAuth(true, [agreed, completed](bool read, const std::optional<KOZErrorData>&) {
+                const bool done = read && getMKTAgreeStatus() == agreed;
+                if (!read) std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+                else if (!done) showFailSettingToast();
+                if (completed) completed(done);
+            });
+            return;
+        }
         const bool done = success && getMKTAgreeStatus() == agreed;
         if (!done) showFailSettingToast();
         if (completed) completed(done);

@@ -1,4 +1,7 @@
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -118,8 +121,17 @@ void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
     KOZAuthManager::setPushSettings(std::nullopt, isOn, std::nullopt,
-                                    [weak, isOn](bool success, const std::optional<KOZErrorData>&) {
+                                    [weak, isOn](bool success, const std::optional<KOZErrorData>& error) {
                                         postSettingEvent(StatPropertyValue::reservation, isOn);
+                                        if (!success && error && error->isUnconfirmed()) {
+                                            // Lost on every try: the switch shows what the server holds, read back.
+                                            KOZAuthManager::getAuth(true, [weak, isOn](bool read, const std::optional<KOZErrorData>&) {
+                                                if (!read) std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+                                                else if (storedReservation() != isOn) showFailSettingToast();
+                                                if (auto self = weak.lock()) self->reloadScreen();
+                                            });
+                                            return;
+                                        }
                                         if (!success || storedReservation() != isOn) showFailSettingToast();
                                         if (auto self = weak.lock()) self->reloadScreen();
                                     });

@@ -1,5 +1,8 @@
 #include "traveler/features/places/KOZChooseDateCalendarViewController.h"
 
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
+
 #include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/UILayoutGuide.h"
 #include "platform/foundation/dates/Calendar.h"
@@ -370,7 +373,11 @@ void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()
             auto self = weak.lock();
             if (self) self->setState(RequestState::loaded);
             if (!result) {
-                std::make_shared<KOZToast>(std::string("여행일정을 등록에 실패하였습니다."))->show();
+                // Lost on every try, the plan may be saved: said as not known yet.
+                const bool unknown = result.error().isUnconfirmed();
+                std::make_shared<KOZToast>(unknown ? std::string(kUnconfirmedWriteMessage)
+                                                   : std::string("여행일정을 등록에 실패하였습니다."))
+                    ->show();
                 return;
             }
             std::make_shared<KOZToast>(std::string("여행일정을 등록하였습니다."))->show();
@@ -408,7 +415,8 @@ void KOZChooseDateCalendarViewController::requestDeleteTravelDate(std::function<
             if (self) self->setState(RequestState::loaded);
             if (!result) {
                 if (!self) return;
-                showAlert(std::nullopt, std::string("일정 삭제에 실패하였습니다."),
+                const bool unknown = result.error().isUnconfirmed();
+                showAlert(std::nullopt, unknown ? std::string(kUnconfirmedWriteMessage) : std::string("일정 삭제에 실패하였습니다."),
                           {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
                                                            UIAlertActionStyle::default_)});
                 return;

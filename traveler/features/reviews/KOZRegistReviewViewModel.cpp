@@ -1,5 +1,8 @@
 #include "traveler/features/reviews/KOZRegistReviewViewModel.h"
 
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
+
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -446,7 +449,10 @@ void KOZRegistReviewViewModel::processPOST(const KOZRequestResult<KOZReviewProto
         if (auto right = screen->navigationItem()->rightBarButtonItem()) right->isEnabled = true;
     }
     if (!result) {
-        registReviewToast("후기 등록을 실패했습니다.");
+        // Lost on every try, the review may be posted: said as not known yet,
+        // and a post again carries the same key.
+        registReviewToast(result.error().isUnconfirmed() ? std::string(kUnconfirmedWriteMessage)
+                                                         : std::string("후기 등록을 실패했습니다."));
         return;
     }
     auto review = *result;

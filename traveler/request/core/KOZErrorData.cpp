@@ -49,3 +49,9 @@ KOZErrorData KOZErrorData::from(const KOZError& error) {
 }
 
 KOZErrorData KOZErrorData::urlNil() { return KOZErrorData(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다."); }
+
+KOZErrorData KOZErrorData::unconfirmed() {
+    return KOZErrorData(KOZNetworkError::Internal::unconfirmed, std::string(kUnconfirmedWriteMessage));
+}
+
+bool KOZErrorData::isUnconfirmed() const { return statusCode == KOZNetworkError::Internal::unconfirmed; }

@@ -26,6 +26,14 @@ public:
     // The failure of a request whose address cannot be formed (status -1,
     // "요청이 잘못되었습니다."), before anything is sent.
     static KOZErrorData urlNil();
+    // A write whose answer was lost on every try (status
+    // KOZNetworkError::Internal::unconfirmed, kUnconfirmedWriteMessage):
+    // it is not known yet whether the server did it.
+    static KOZErrorData unconfirmed();
+
+    // Whether this is unconfirmed(): a screen says it does not know yet and
+    // reads back what the write changes, never that the write failed.
+    bool isUnconfirmed() const;
 
     std::int64_t statusCode;
     std::int64_t code;

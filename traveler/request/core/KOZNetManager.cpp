@@ -16,6 +16,7 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -80,13 +81,98 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
         return;
     }
     const std::string url = MAIN_DOMAIN() + *encoded;
-    auto handler = answerHandler(method, path, url, url, parameters, std::move(complete));
+    if (method != HTTPMethod::GET) {
+        sendWrite(method, path, url, parameters, imageParameter, std::move(complete));
+        return;
+    }
+    dispatch(method, url, parameters, imageParameter, nullptr, answerHandler(method, path, url, url, parameters, std::move(complete)));
+}
+
+void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
+                             const std::optional<ImageParameter>& imageParameter, const std::string* key,
+                             std::function<void(const KOZResult&)> handler) {
+    // The framework reads its header map as a verb builds the request, so
+    // the key is in the map for this one call alone.
+    const std::string header(KOZWriteKeys::header);
+    if (key) {
+        auto headers = netManager_->headers();
+        headers[header] = *key;
+        netManager_->setHeaders(std::move(headers));
+    }
     switch (method) {
         case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
         case HTTPMethod::POST: netManager_->POST(url, parameters, imageParameter, std::move(handler)); break;
         case HTTPMethod::PUT: netManager_->PUT(url, parameters, imageParameter, std::move(handler)); break;
         default: netManager_->GET(url, parameters, std::move(handler)); break;
     }
+    if (key) {
+        auto headers = netManager_->headers();
+        headers.erase(header);
+        netManager_->setHeaders(std::move(headers));
+    }
+}
+
+namespace {
+
+// A write's try ended with no answer from the server: it may have been done.
+// The framework says a connection lost after sending as `unknown`, the kind
+// it gives an answer it could not read too (a gateway's 502 without a body),
+// so that one is not asked again; its key is kept all the same.
+bool answerLost(const KOZResult& result) {
+    if (result) return false;
+    switch (result.error().kind()) {
+        case KOZError::Kind::timedOut:
+        case KOZError::Kind::notReachable:
+        case KOZError::Kind::cancelled: return true;
+        default: return false;
+    }
+}
+
+bool answerUnread(const KOZResult& result) { return !result && result.error().kind() == KOZError::Kind::unknown; }
+
+}  // namespace
+
+void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const std::string& url,
+                              const std::optional<Parameters>& parameters,
+                              const std::optional<ImageParameter>& imageParameter, JSONCompletion complete) {
+    auto identity = KOZWriteKeys::identity(httpMethodName(method), path, parameters, imageParameter);
+    auto key = writeKeys_.keyFor(identity, path);
+    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), kWriteRetries,
+             std::move(complete));
+}
+
+void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
+                             std::optional<ImageParameter> imageParameter, std::string identity, std::string key,
+                             int triesLeft, JSONCompletion complete) {
+    auto answered = answerHandler(method, path, url, url, parameters, complete);
+    // The framework may report one try twice (lost network, then the
+    // cancelled task): the first report decides.
+    auto heard = std::make_shared<bool>(false);
+    auto handler = [this, heard, method, path, url, parameters, imageParameter, identity, key, triesLeft, complete,
+                    answered = std::move(answered)](const KOZResult& result) {
+        if (*heard) return;
+        *heard = true;
+        if (!answerLost(result)) {
+            if (answerUnread(result)) writeKeys_.lost(identity, path, key);
+            else writeKeys_.answered(path);
+            answered(result);
+            return;
+        }
+        const std::string_view name = httpMethodName(method);
+        printInfomation(name, url, parameters);
+        printError(result.error(), result.error().failureURL());
+        if (triesLeft > 0) {
+            // Asked again with the same key: the server answers what it did.
+            KOZLog("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(url)));
+            KOZLog(std::string(kStars));
+            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, complete);
+            return;
+        }
+        writeKeys_.lost(identity, path, key);
+        KOZLog(std::string(kStars));
+        complete(std::unexpected(KOZErrorData::unconfirmed()));
+    };
+    dispatch(method, url, parameters, imageParameter, &key, std::move(handler));
 }
 
 void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,

@@ -6,6 +6,7 @@
 #include "platform/json/JSON.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZWriteKeys.h"
 
 #include <concepts>
 #include <expected>
@@ -26,8 +27,19 @@ enum class HTTPMethod;
 // with the token and secret parameters masked, builds the caller's model
 // from the envelope's `data` and turns every failure into a KOZErrorData.
 //
+// A write (POST, PUT, DELETE) carries its key (KOZWriteKeys.h) in the
+// "Idempotency-Key" header, and a try whose answer was lost (timed out, the
+// network gone or the task cancelled after it went out) is asked again at
+// once with the same key, kWriteRetries times at most: the server answers a
+// key it knows with what it did. Lost on every try, the write completes
+// with KOZErrorData::unconfirmed() (not known yet, never failed) and keeps
+// its key for the same write sent again. An unknown failure (the framework's
+// kind for a connection lost after sending and for an answer it could not
+// read alike) is not asked again but keeps its key too.
+//
 // Owned process-wide (shared(), and the global netManager()); holds no
-// per-request state. Main thread only. Every completion runs exactly once:
+// per-request state but the keys of writes whose answer was lost. Main
+// thread only. Every completion runs exactly once:
 // on the main queue, or inside the call when the address cannot be formed
 // (a path that does not encode fails with KOZNetworkError::Internal::urlNil
 // and nothing is sent). An answer whose data builds no model is a success
@@ -57,8 +69,14 @@ public:
     // to the framework's headers; the log line shows the token masked.
     virtual void set(const std::optional<std::string>& token);
 
+    // How many times a write whose answer was lost is asked again.
+    static constexpr int kWriteRetries = 2;
+
+    // The keys of the writes whose answer was lost.
+    KOZWriteKeys& writeKeys() { return writeKeys_; }
+
     // Sends `method` to MAIN_DOMAIN + the encoded path and completes with the
-    // envelope's data. Parameters go into the query for GET and DELETE and
+    // envelope's data; a write as the class comment says. Parameters go into the query for GET and DELETE and
     // into the form body for POST and PUT (multipart when images are given).
     virtual void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
                       const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler);
@@ -135,7 +153,7 @@ public:
     // message (or a fixed text) with a "확인" button running
     // `alertTouchHandler`, and returns true; stays silent (false) for no
     // error, a failure already dealt with (isCommon), and unknown, timed-out
-    // or cancelled requests.
+    // or cancelled requests. A write not known yet (unconfirmed) says so.
     static bool showErrorAlertIfNeeded(const KOZErrorData* error = nullptr,
                                        std::function<void()> alertTouchHandler = nullptr);
     static bool showErrorAlertIfNeeded(const std::optional<KOZErrorData>& error,
@@ -164,6 +182,16 @@ private:
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
+    // One try of `method` to `url`, `key` (none for a read) in its header.
+    void dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
+                  const std::optional<ImageParameter>& imageParameter, const std::string* key,
+                  std::function<void(const KOZResult&)> handler);
+    void sendWrite(HTTPMethod method, const std::string& path, const std::string& url,
+                   const std::optional<Parameters>& parameters, const std::optional<ImageParameter>& imageParameter,
+                   JSONCompletion complete);
+    void tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
+                  std::optional<ImageParameter> imageParameter, std::string identity, std::string key, int triesLeft,
+                  JSONCompletion complete);
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
     static std::function<void(int)>& terminator();
@@ -191,6 +219,7 @@ private:
     }
 
     std::shared_ptr<KOZNetworkManager> netManager_;
+    KOZWriteKeys writeKeys_;
 };
 
 // The shared KOZNetManager, through which every endpoint and token setter

@@ -17,6 +17,10 @@ struct KOZNetworkError {
         static constexpr std::int64_t notReachable = -998;
         static constexpr std::int64_t timeout = -997;
         static constexpr std::int64_t cancelled = -997;
+        // A write whose answer was lost on every try (KOZWriteKeys.h): the
+        // server may have done it, so it is said as not known yet, never as
+        // failed.
+        static constexpr std::int64_t unconfirmed = -996;
     };
 
     struct External {
@@ -27,6 +31,11 @@ struct KOZNetworkError {
         static constexpr std::int64_t serverErrorTo = 600;  // not included
     };
 };
+
+// What the application says of a write whose answer was lost on every try,
+// wherever a screen says it: the server may have done it, and the screen
+// shows what the server holds once it is read again.
+inline constexpr std::string_view kUnconfirmedWriteMessage = "요청 결과를 확인하고 있습니다.";
 
 // A failed request is reported to its caller only, never broadcast: this
 // notification name and its user-information keys are declared with the

@@ -1,5 +1,7 @@
 #include "tests/traveler/features/account/PhoneVerifyTestSupport.h"
 
+#include "tests/support/HeldWrites.h"
+
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -117,6 +119,32 @@ TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitati
         EXPECT_EQ(events1(), std::vector<std::string>{"success_verify_phone"});
         EXPECT_EQ(clicks(), std::vector<std::string>{"af_verified"});
     }
+}
+
+// The server verified the phone and every answer of the check was lost: the
+// traveller is told it is not known yet, never that the check failed, and
+// the check tapped again carries the same key, so the server's kept answer
+// verifies the phone on the screen as on the server, done once.
+TEST_F(CodeEntry, ACheckLostOnEveryTryIsNotYetKnownAndTappedAgainIsTheServersVerification) {
+    reachCodeEntry();
+    ShortClientTimeout quick;
+    HeldWrite server(kVerify, ApiTestServer::envelope(200, "", kRecord), 1 + KOZNetManager::kWriteRetries);
+    type(code->codeTextField, "123456");
+    tap(code->verifyButton);
+    ASSERT_TRUE(runMainUntil([&] { return server.keys().size() == 1u + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    settle();
+    EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_TRUE(flow()) << "the code entry stays";
+    server.release();
+    settle();
+    ToastCenter::default_().cancelAll();
+
+    tap(code->verifyButton);
+    ASSERT_TRUE(runMainUntil([&] { return !flow(); }));
+    EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(server.done(), 1);
+    settle();
 }
 
 TEST_F(CodeEntry, ARefusedCodeWarnsAndToastsUnlessAlerted) {

@@ -2,6 +2,7 @@
 
 #include "tests/traveler/features/messaging/MessagingTestSupport.h"
 
+#include "tests/support/HeldWrites.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
@@ -227,6 +228,22 @@ TEST_F(AskListScreenTest, ASwipeDeletesTheRoomOnlyOnceTheServerConfirms) {
     EXPECT_EQ(names(), "가이드 101");
     EXPECT_FALSE(newMessage()) << "the deleted room held the only unread message";
     EXPECT_TRUE(table()->userSwipeRow(IndexPath(0, 1)).empty());
+}
+
+// The server deleted the room and every answer of the deletion was lost: the
+// list is read again and shows the rooms the server holds, the room gone.
+TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHolds) {
+    open(R"({"rooms": [)" + room("r1", 1e9, 100) + ", " + room("r2", 1e9, 101) + "]}");
+    ShortClientTimeout quick;
+    HeldWrite server("DELETE /v2/messenger/rooms/r1", ApiTestServer::envelope(200, "", R"({"rooms": []})"),
+                     1 + KOZNetManager::kWriteRetries);
+    reply(R"({"rooms": [)" + room("r2", 1e9, 101) + "]}");
+    ASSERT_TRUE(table()->userTriggerRowAction(IndexPath(0, 0), 0));
+    ASSERT_TRUE(runMainUntil([&] { return names() == "가이드 101"; })) << names();
+    server.release();
+    settle();
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_EQ(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
 }
 
 TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {

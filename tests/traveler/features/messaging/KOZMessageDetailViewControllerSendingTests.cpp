@@ -5,6 +5,7 @@
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 
 #include "tests/support/AllocationCount.h"
+#include "tests/support/HeldWrites.h"
 
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -277,15 +278,18 @@ TEST_F(ChatSendingTest, FailedSendIsMarkedAndARetryReplacesItWhereverItHasMoved)
 }
 
 // The first send's answer is held past the client's time-out, and the server
-// stores the message only then: its row shows the failure, and the retry
-// carries the id the device made for it, so the server answers with the copy
-// it stored rather than storing a second. The room holds one, the chat shows one.
-TEST_F(ChatSendingTest, ARetryAfterATimedOutSendIsAnsweredWithTheCopyStoredTheFirstTime) {
+// stores the message only then: the request layer asks again at once with the
+// send's key and the id the device made for the message, so the server
+// answers with the copy it stored rather than storing a second, and the row
+// shows the message sent, never failed. The room holds one, the chat shows one.
+TEST_F(ChatSendingTest, ASendWhoseAnswerWasLostIsAnsweredWithTheCopyStoredTheFirstTime) {
     open();
+    ShortClientTimeout quick;
     struct HeldRoom {
         std::mutex lock;
         std::condition_variable changed;
         bool released = false;
+        int asked = 0;
         // What the server stored, by the device's id of each message.
         std::map<std::string, std::string> stored;
     };
@@ -304,36 +308,42 @@ TEST_F(ChatSendingTest, ARetryAfterATimedOutSendIsAnsweredWithTheCopyStoredTheFi
         if (request.method + " " + request.path != kMessagesPath) return std::nullopt;
         const auto id = request.form.find("client_message_id");
         std::unique_lock guard(room->lock);
-        const bool first = room->stored.empty() && !room->released;
-        if (first) room->changed.wait_for(guard, std::chrono::seconds(60), [&] { return room->released; });
         if (id != request.form.end() && !id->second.empty()) room->stored.try_emplace(id->second, stored);
         else room->stored.emplace("#" + std::to_string(room->stored.size()), stored);
-        room->changed.notify_all();
+        if (++room->asked == 1) room->changed.wait_for(guard, std::chrono::seconds(10), [&] { return room->released; });
         return answer(200, stored);
     });
     send("하나");
-    ASSERT_TRUE(waitForRequests(1));
-    ASSERT_TRUE(runMainUntil([&] { return days() == "day: 하나!"; }, 40)) << days();
-    {
-        std::unique_lock guard(room->lock);
-        room->released = true;
-        room->changed.notify_all();
-        // The message the server received is stored once its hold ends.
-        ASSERT_TRUE(room->changed.wait_for(guard, std::chrono::seconds(10), [&] { return !room->stored.empty(); }));
-    }
-    auto row = userRow(1, 0);
-    ASSERT_TRUE(row);
-    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
-    ASSERT_TRUE(waitForRequests(2));
-    ASSERT_TRUE(runMainUntil([&] { return days() == "day: 하나"; })) << days();
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 2 && days() == "day: 하나"; })) << days();
+    ASSERT_TRUE(runMainUntil([&] { return !screen->messageDictionary.empty() && days() == "day: 하나" &&
+                                          screen->messageDictionary.begin()->second.front()->createdAt() == 5000; }))
+        << "the stored copy takes the sent message's place";
     const auto sends = sent(kMessagesPath);
     ASSERT_EQ(sends.size(), 2u);
     ASSERT_TRUE(sends[0].form.contains("client_message_id"));
     EXPECT_FALSE(sends[0].form.at("client_message_id").empty());
     EXPECT_EQ(sends[1].form.at("client_message_id"), sends[0].form.at("client_message_id"));
+    EXPECT_EQ(sends[1].header("idempotency-key"), sends[0].header("idempotency-key"));
     EXPECT_EQ(sends[1].form.at("content"), "하나");
     std::lock_guard guard(room->lock);
     EXPECT_EQ(room->stored.size(), 1u) << "the retry was stored a second time";
+}
+
+// Every answer of the send lost: the message is not said failed (no retry
+// mark), the traveller is told it is not known yet, and a send of it again
+// carries the same id and key.
+TEST_F(ChatSendingTest, ASendLostOnEveryTryIsNotSaidFailed) {
+    open();
+    ShortClientTimeout quick;
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", 5000)), 1 + KOZNetManager::kWriteRetries);
+    send("하나");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + KOZNetManager::kWriteRetries &&
+                                          networkHasSettled(); }));
+    server.release();
+    settle();
+    EXPECT_EQ(days(), "day: 하나") << "not marked failed";
+    EXPECT_EQ(server.done(), 1);
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
 }
 
 // A second message is its own: each send names a message of its own.

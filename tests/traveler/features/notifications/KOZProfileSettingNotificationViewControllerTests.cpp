@@ -1,5 +1,6 @@
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
 
+#include "tests/support/HeldWrites.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -179,6 +180,28 @@ TEST_F(NotificationSettingsTest, ASuccessfulReservationChangeShowsTheStoredValue
     EXPECT_EQ(settingEvents(), std::vector<std::string>{"reservation false"});
     EXPECT_FALSE(toast());
     EXPECT_TRUE(dialogs.empty()) << "only the consent has a result dialog";
+}
+
+// The server took the change and every answer was lost: the account read back
+// says what it holds, and the switch shows that, with no failure said.
+TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHolds) {
+    signIn(true);
+    device(true, true);
+    open();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/auth", ApiTestServer::envelope(200, "", authAnswer(clientJSON(true, false), userJSON(true))),
+                     1 + KOZNetManager::kWriteRetries);
+    reply("GET /v2/auth", authAnswer(clientJSON(true, false), userJSON(true)));
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    ASSERT_TRUE(runMainUntil([&] {
+        return std::ranges::any_of(apiServer().requests(), [](const auto& r) { return r.method == "GET"; }) &&
+               networkHasSettled();
+    }));
+    server.release();
+    settle();
+    EXPECT_EQ(rows().front(), "예약 관련 알림 off");
+    EXPECT_FALSE(toast()) << "nothing is said failed";
+    EXPECT_EQ(server.done(), 1);
 }
 
 struct FailedChangeCase {

@@ -29,6 +29,9 @@
 #include "traveler/ui/cells/insetable_rows/KOZInsetableHorizontalLabelWithButtonTableViewCell.h"
 #include "traveler/ui/cells/insetable_rows/KOZInsetableSeparatorTableViewCell.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
+#include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
+#include "tests/support/HeldWrites.h"
+#include "platform/ui/controls/UIButton.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_wish_list_view_controller_tests {
@@ -430,6 +433,38 @@ TEST_F(WishListScreenTest, AHeartCountsTheOffersNoLongerWishedAndOnlyAnAddIsRepo
     navigation->popViewController(false);
     navigation->pushViewController(screen, false);
     EXPECT_EQ(reports.back(), "5:2") << "every appearance reports too";
+}
+
+// The server removed the wish and every answer of the removal was lost: the
+// wishes read back say it is done, so the heart empties and the row's
+// handler hears of the removal, with no failure said; a tap again then adds.
+TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) {
+    open(cityPage({offerJSON(11, "A"), offerJSON(12, "B")}, 1, 1));
+    std::vector<std::string> reports;
+    screen->updateWishlistsHandler = [&](std::int64_t cityID, std::int64_t count) {
+        reports.push_back(std::to_string(cityID) + ":" + std::to_string(count));
+    };
+    KOZWishManager::wishedOfferIDs().set({11, 12});
+    screen->tableView()->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(screen->tableView()->cellForRow(IndexPath(0, 1)));
+    ASSERT_TRUE(cell);
+    auto heart = cell->wishButton.lock();
+    ASSERT_TRUE(heart);
+    ASSERT_TRUE(heart->isSelected()) << "a wished offer's heart is filled";
+
+    ShortClientTimeout quick;
+    HeldWrite server("DELETE /v2/wishlists", ApiTestServer::envelope(200, "", "{}"), 1 + KOZNetManager::kWriteRetries);
+    reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [12]})");
+    cell->wishAction(*heart);
+    ASSERT_TRUE(runMainUntil([&] { return !KOZWishManager::isProcessing() && heart->isUserInteractionEnabled(); }));
+    server.release();
+    settle();
+    EXPECT_FALSE(heart->isSelected()) << "the server holds the wish removed";
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{12}));
+    EXPECT_EQ(reports, std::vector<std::string>{"5:1"});
+    EXPECT_FALSE(shownAlert()) << "nothing is said failed";
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_EQ(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
 }
 
 TEST_F(WishListScreenTest, MoreProductsOpensTheCityPageWithItsKeyAsOneSegment) {

@@ -364,6 +364,7 @@ TEST_F(CommonFailureTest, CallerAlertStaysSilentForCancelledAndUnknownFailures) 
         {"notReachable", KOZErrorData::from(KOZError::notReachable()), true, "네트워크가 원활하지 않습니다."},
         {"noEnvelope", KOZErrorData::from(KOZError::resultIsNil(502)), true, "응답 오류입니다."},
         {"common", KOZErrorData(500, "m", 1, std::nullopt, std::nullopt, true), false, ""},
+        {"unconfirmed", KOZErrorData::unconfirmed(), true, "요청 결과를 확인하고 있습니다."},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(KOZNetManager::showErrorAlertIfNeeded(row.error), row.shown) << row.name;

@@ -46,8 +46,25 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
     setState(RequestState::isLoading);
     std::weak_ptr<KOZProfileSettingNameViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNameViewModel>(shared_from_this());
-    KOZAuthManager::updateAuth(parameters, std::nullopt, [weak](bool success, const std::optional<KOZErrorData>& error) {
+    KOZAuthManager::updateAuth(parameters, std::nullopt, [weak, sent = name](bool success, const std::optional<KOZErrorData>& error) {
         auto self = weak.lock();
+        if (!success && error && error->isUnconfirmed()) {
+            // Lost on every try: the account is read back, and its name says
+            // whether the server changed it.
+            KOZAuthManager::getAuth(true, [weak, sent](bool read, const std::optional<KOZErrorData>&) {
+                auto self = weak.lock();
+                if (self) self->setState(RequestState::loaded);
+                const bool done = read && loginUser() && loginUser()->username() == sent;
+                if (done) {
+                    if (self && self->successHandler) self->successHandler();
+                    return;
+                }
+                showAlert(std::nullopt, read ? std::string("서버요청에 실패하였습니다.") : std::string(kUnconfirmedWriteMessage),
+                          {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                           UIAlertActionStyle::default_, nullptr)});
+            });
+            return;
+        }
         if (self) self->setState(RequestState::loaded);
         if (!success) {
             // An answer the request layer could not read (a server refusing a

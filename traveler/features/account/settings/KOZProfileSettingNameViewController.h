@@ -14,8 +14,10 @@ class UITextField;
 // the account service. A name blank after trimming is refused with the alert
 // "이름을 입력해주세요."; a confirm while a request awaits its answer sends
 // nothing. Every answer ends the loading state; a failure goes to the
-// request layer's error alert, a success to `successHandler`. Main thread
-// only.
+// request layer's error alert, a success to `successHandler`. A change whose
+// answers were lost on every try reads the account back (GET /auth), loading
+// until then: the name the server holds is the outcome, and unread it says
+// "요청 결과를 확인하고 있습니다.". Main thread only.
 class KOZProfileSettingNameViewModel : public Object {
 public:
     std::string name;

@@ -11,6 +11,8 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/account/settings/KOZSettingsControls.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace {
@@ -93,11 +95,15 @@ void KOZProfileSettingPasswordViewController::confirm() {
     sending_ = true;
     std::weak_ptr<KOZProfileSettingPasswordViewController> weak =
         std::static_pointer_cast<KOZProfileSettingPasswordViewController>(sharedController());
-    KOZAuthManager::change(password, [weak](bool success, const std::optional<KOZErrorData>&) {
+    KOZAuthManager::change(password, [weak](bool success, const std::optional<KOZErrorData>& error) {
         auto self = weak.lock();
         if (self) self->sending_ = false;
         if (!success) {
-            passwordToast("비밀번호 변경에 실패했습니다.");
+            // Lost on every try, the change may stand on the server: said as
+            // not known yet, and a confirm again carries the same key, so the
+            // server answers what it did.
+            if (error && error->isUnconfirmed()) passwordToast(std::string(kUnconfirmedWriteMessage));
+            else passwordToast("비밀번호 변경에 실패했습니다.");
             return;
         }
         if (self) self->completeChangePassword();

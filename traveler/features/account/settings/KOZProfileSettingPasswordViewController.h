@@ -17,7 +17,9 @@ inline constexpr std::string_view kKOZProfileSettingPasswordViewController = "KO
 // server asks no old password). One request at a time: a confirm while one
 // awaits its answer does nothing. A change done posts "change_password" and
 // shows the success alert, whose "확인" closes the sheet; a failure shows
-// "비밀번호 변경에 실패했습니다." and leaves the sheet as typed. Presented
+// "비밀번호 변경에 실패했습니다." and leaves the sheet as typed; a change
+// whose answer was lost on every try says "요청 결과를 확인하고 있습니다."
+// instead, and a confirm again learns what the server did. Presented
 // by the account settings through the segue of its class name. Main thread
 // only.
 class KOZProfileSettingPasswordViewController : public KOZModalViewController {

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
@@ -245,6 +246,25 @@ TEST_F(NameScreenTest, AnUneditedConfirmSendsThePrefilledNameAndASuccessCloses) 
     EXPECT_EQ(events(), std::vector<std::string>{"click_appbar button_name=confirm firebase_screen=profile_setting_changephone"});
 }
 
+// The server changed the name and every answer of the change was lost: the
+// account read back names it, so the screen closes as on an answer and the
+// settings show the server's name.
+TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServerHoldsIt) {
+    openName();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    apiServer().setReply("GET /v2/auth", auth_test::reply(200, R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": "여행자"}})"));
+    ASSERT_TRUE(name->nameTextField->simulateClear());
+    ASSERT_TRUE(name->nameTextField->simulateTyping("여행자"));
+    confirm();
+    ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }));
+    EXPECT_EQ(loginUser()->username(), "여행자");
+    EXPECT_EQ(name->state(), RequestState::loaded);
+    EXPECT_EQ(server.done(), 1);
+    server.release();
+    settle();
+}
+
 struct NameCase {
     const char* name;
     const char* typed;  // replaces the whole field
@@ -459,6 +479,45 @@ TEST_F(PasswordTest, AFailureToastsAndAllowsAnotherTryWhileCancelSendsNothing) {
     ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3));
     EXPECT_EQ(apiServer().requests().size(), 2u);
     EXPECT_TRUE(events().empty());
+}
+
+// The server changed the password and its answer was lost: asked again with
+// the change's key, the server's kept answer is what the sheet says.
+TEST_F(PasswordTest, AChangeWhoseAnswerWasLostIsSaidDoneOnceTheServerAnswersItsKey) {
+    openPassword();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1);
+    fill("secret2", "secret2");
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()) != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+    EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
+    EXPECT_NE(toastText(), std::string("비밀번호 변경에 실패했습니다."));
+    EXPECT_EQ(server.done(), 1);
+    ASSERT_EQ(server.keys().size(), 2u);
+    EXPECT_EQ(server.keys()[0], server.keys()[1]);
+    server.release();
+    settle();
+}
+
+TEST_F(PasswordTest, AChangeLostOnEveryTryIsNotYetKnownAndAConfirmAgainLearnsItWasDone) {
+    openPassword();
+    ShortClientTimeout quick;
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    fill("secret2", "secret2");
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return !sheet->isSending(); }));
+    EXPECT_EQ(toastText(), std::string("요청 결과를 확인하고 있습니다."));
+    EXPECT_EQ(settings->presentedViewController(), sheet);
+    server.release();
+    settle();
+
+    sheet->confirmAction();
+    ASSERT_TRUE(runMainUntil([&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()) != nullptr; }));
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+    EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
+    EXPECT_EQ(server.done(), 1) << "the confirm again carries the change's key";
+    settle();
 }
 
 }  // namespace

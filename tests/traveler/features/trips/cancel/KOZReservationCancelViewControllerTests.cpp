@@ -2,6 +2,8 @@
 
 #include "tests/traveler/features/trips/cancel/CancelTestSupport.h"
 
+#include "tests/support/HeldWrites.h"
+
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -198,6 +200,34 @@ CASE_TEST(FreeTextAnswerTest, AnUnconfirmedCancellationIsToldAndTheReasonStays) 
 
 INSTANTIATE_CASES(Answers, FreeTextAnswerTest, kFreeTextAnswerCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The server cancelled the trip and refunded it, and the answers were lost:
+// asked again with the cancellation's key, the server's kept answer finishes
+// the cancellation on the phone; lost on every try, the screen says it is not
+// known yet, never that it failed, and applying again learns it was done.
+TEST_F(FreeTextCancelTest, ACancellationWhoseAnswersWereLostIsToldAsTheServerDidIt) {
+    open();
+    ShortClientTimeout quick;
+    HeldWrite server(kPutLine, ApiTestServer::envelope(200, "", R"({"id": 520, "status": "cancel"})"),
+                     1 + KOZNetManager::kWriteRetries);
+    type("개인 사정으로 취소합니다");
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); })) << "the outcome is said";
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(top(), kScreen);
+    server.release();
+    settle();
+    closeAlert();
+
+    tapApply();
+    ASSERT_TRUE(runMainUntil([this] { return !notified.empty(); }));
+    auto finish = std::dynamic_pointer_cast<KOZReservationCancelFinishViewController>(stack()->topViewController());
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->finishType, FinishType::cancel);
+    EXPECT_EQ(server.done(), 1) << "applied again, the cancellation is not done twice";
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
+}
 
 TEST_F(FreeTextCancelTest, ThePolicyRowClosesTheKeyboardAndOpensTheOffersRules) {
     open();
