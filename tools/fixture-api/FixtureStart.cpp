@@ -14,9 +14,13 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <time.h>
 
 namespace {
+
+// The guard startGuard made, which stopGuard ends.
+pid_t gGuard = -1;
 
 // The mark a run folder holds from its making on: only a folder of this
 // user's holding it (or an empty one, a start stopped before it could write
@@ -90,7 +94,16 @@ void startGuard(int parentHandle, const char* program) {
         ::execv("/proc/self/exe", const_cast<char* const*>(arguments));
         ::_exit(127);
     }
+    gGuard = guard;
     ::close(parentHandle);
+}
+
+void stopGuard() {
+    if (gGuard <= 0) return;
+    ::kill(gGuard, SIGKILL);
+    while (::waitpid(gGuard, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    gGuard = -1;
 }
 
 int guard(const char* serverText) {

@@ -42,10 +42,14 @@ constexpr int kStopped = 128;
 // its id; -1 where the kernel has none (the server then has its own watch
 // alone). startGuard: the guard, given the handle (closed here); a guard
 // that cannot be made leaves the server as it is. guard: the guard's
-// program, for `--guard PID`, the handle at descriptor 3.
+// program, for `--guard PID`, the handle at descriptor 3. stopGuard: the
+// guard ended and reaped as the server ends, so none is left for another
+// process to reap (a server killed outright leaves its guard to whoever
+// adopts it, as it leaves itself).
 int openParent(pid_t parent);
 void startGuard(int parentHandle, const char* program);
 int guard(const char* serverText);
+void stopGuard();
 constexpr const char* kGuardArgument = "--guard";
 // Long enough for a server woken to stop as a signal stops it (its answers
 // cut short, what it holds tried once more), on a busy machine.

@@ -649,6 +649,7 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::cerr << "fixture-api: an unknown failure" << kNoStart << "\n";
     }
+    stopGuard();
     std::cout.flush();
     std::cerr.flush();
     const timespec now{};
