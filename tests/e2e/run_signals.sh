@@ -233,14 +233,15 @@ done
 # ---- The fixture API held with kill -STOP, at rest or holding the
 # launch's answers (8 s each), then the run ended: by `quit` (at rest),
 # Ctrl-C (SIGINT to the group, as the terminal sends it), SIGTERM to
-# scripts/run, or scripts/run killed outright. The run returns within two
+# scripts/run or to the application alone (at rest; the run ends with the
+# application's status), or scripts/run killed outright. The run returns within two
 # seconds, the API and its guard end within as long (killed outright, the
 # run's end is the API's parent's: its guard wakes it to stop), nothing of
 # the run stays in TMPDIR or the folder, and the folder is free: the next
 # run on it starts.
 for moment in rest held; do
-  for end in quit INT TERM KILL; do
-    [[ "$moment" == rest || "$end" != quit ]] || continue
+  for end in quit INT TERM application KILL; do
+    [[ "$moment" == rest || ("$end" != quit && "$end" != application) ]] || continue
     row="api stopped $moment $end"
     home="$homes/home $row"
     temp="$work/temp $row"
@@ -276,6 +277,7 @@ for moment in rest held; do
     case "$end" in
       quit) echo quit >&3 ;;
       INT) kill -INT -- "-$runner" ;;
+      application) kill -TERM "$(application "$runner")" ;;
       *) kill -s "$end" "$runner" ;;
     esac
     status=0
@@ -286,7 +288,8 @@ for moment in rest held; do
     wait "$watchdog" 2>/dev/null || true
     exec 3>&-
     expected=0
-    [[ "$end" == quit ]] || expected=$((128 + number[$end]))
+    [[ "$end" == application ]] && expected=$((128 + number[TERM]))
+    [[ "$end" == quit || "$end" == application ]] || expected=$((128 + number[$end]))
     echo "$row: ended in $took ms with status $status"
     ((took < 2000)) || { cat "$out"; fail "$row: the run took $took ms to end"; }
     [[ "$status" == "$expected" ]] || { cat "$out"; fail "$row: the run exited $status"; }
