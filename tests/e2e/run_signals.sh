@@ -57,7 +57,28 @@ gone() {
   done
   return 1
 }
-declare -A number=([HUP]=1 [INT]=2 [TERM]=15)
+# ended PIDS...: true once none of PIDS runs (gone, or ended and not yet
+# reaped by whoever adopted it), waited on for at most five seconds.
+ended() {
+  for _ in $(seq 1 250); do
+    local alive=""
+    for pid in "$@"; do [[ "$(ps -o stat= -p "$pid")" == [^Z]* ]] && alive=1; done
+    [[ -z "$alive" ]] && return 0
+    sleep 0.02
+  done
+  return 1
+}
+# running GROUP: the processes of GROUP that still run; one ended and not
+# yet reaped by whoever adopted it (the fixture API's guard, once the API
+# was killed outright) runs no more.
+running() {
+  local pid
+  for pid in $(pgrep -g "$1"); do
+    [[ "$(ps -o stat= -p "$pid")" == [^Z]* ]] && printf '%s ' "$pid"
+  done
+  return 0
+}
+declare -A number=([HUP]=1 [INT]=2 [TERM]=15 [KILL]=9)
 
 # signal_case SIGNAL TARGET MOMENT [ROUND]: one run, ended by SIGNAL sent to
 # TARGET (script: its process; group: its process group; timeout: the
@@ -140,7 +161,7 @@ signal_case() {
   ((took < 2000)) || { cat "$out"; fail "$row: the run took $took ms to end"; }
   [[ "$status" == $((128 + number[$signal])) ]] || { cat "$out"; fail "$row: the run exited $status"; }
   gone $children || fail "$row: a program of the run outlived it ($children)"
-  [[ -z "$(pgrep -g "$runner")" ]] || fail "$row: its group still runs $(pgrep -g "$runner" | tr '\n' ' ')"
+  [[ -z "$(running "$runner")" ]] || fail "$row: its group still runs $(running "$runner")"
   [[ -z "$(ls -A "$temp")" ]] || { ls -A "$temp"; fail "$row: the run left temporary files"; }
   [[ ! -e "$home/fixture-api.run" ]] || fail "$row: the fixture API's run folder stayed"
 }
@@ -166,6 +187,118 @@ for round in $(seq 1 "${ROUNDS:-10}"); do
     signal_case TERM group repeated "$round" "$spacing"
     signal_case TERM timeout held "$round"
   fi
+done
+
+# ---- A signal to scripts/run alone in its first milliseconds, before it has
+# set up its run (the first the instant it starts, each later one some
+# milliseconds later, up to some 25): the run ends within two seconds with
+# the signal's status, nothing of it left running or in TMPDIR.
+for signal in INT TERM; do
+  for round in $(seq 1 "${EARLY_ROUNDS:-6}"); do
+    row="$signal early $round"
+    home="$homes/home $row"
+    temp="$work/temp $row"
+    out="$work/out $row"
+    mkdir -p "$temp"
+    spacing=$(((round - 1) * 2000))
+    KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" TMPDIR="$temp" \
+      "$root/scripts/run" 'wait 30' quit >"$out" 2>&1 </dev/null &
+    runner=$!
+    # The moment is counted from the script's own start (the shell reading
+    # it): a signal to the process this shell made for it, before that
+    # becomes scripts/run, would be this shell's. Seen with builtins alone.
+    argv=()
+    until [[ "${argv[0]:-}" == bash && "${argv[1]:-}" == */scripts/run ]]; do
+      mapfile -d '' -t argv <"/proc/$runner/cmdline" 2>/dev/null || break
+    done
+    for ((turn = 0; turn < spacing; turn++)); do :; done
+    began=${EPOCHREALTIME/./}
+    kill -s "$signal" "$runner"
+    # A run that never ends is ended after ten seconds, so the bound below fails rather than the test hangs.
+    (sleep 10; kill -KILL -- "-$runner" 2>/dev/null) &
+    watchdog=$!
+    status=0
+    wait "$runner" || status=$?
+    took=$(((${EPOCHREALTIME/./} - began) / 1000))
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    echo "$row: ended in $took ms with status $status"
+    ((took < 2000)) || { cat "$out"; fail "$row: the run took $took ms to end"; }
+    [[ "$status" == $((128 + number[$signal])) ]] || { cat "$out"; fail "$row: the run exited $status"; }
+    ended $(pgrep -g "$runner") || fail "$row: its group still runs $(running "$runner")"
+    [[ -z "$(ls -A "$temp")" ]] || { ls -A "$temp"; fail "$row: the run left temporary files"; }
+  done
+done
+
+# ---- The fixture API held with kill -STOP, at rest or holding the
+# launch's answers (8 s each), then the run ended: by `quit` (at rest),
+# Ctrl-C (SIGINT to the group, as the terminal sends it), SIGTERM to
+# scripts/run or to the application alone (at rest; the run ends with the
+# application's status), or scripts/run killed outright. The run returns within two
+# seconds, the API and its guard end within as long (killed outright, the
+# run's end is the API's parent's: its guard wakes it to stop), nothing of
+# the run stays in TMPDIR or the folder, and the folder is free: the next
+# run on it starts.
+for moment in rest held; do
+  for end in quit INT TERM application KILL; do
+    [[ "$moment" == rest || ("$end" != quit && "$end" != application) ]] || continue
+    row="api stopped $moment $end"
+    home="$homes/home $row"
+    temp="$work/temp $row"
+    out="$work/out $row"
+    delay=0
+    [[ "$moment" == held ]] && delay=8000
+    mkdir -p "$home" "$temp"
+    rm -f "$work/commands"
+    mkfifo "$work/commands"
+    KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+      TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+    runner=$!
+    exec 3>"$work/commands"
+    if [[ "$moment" == rest ]]; then
+      awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "$row: the run did not start"; }
+    else
+      for _ in $(seq 1 1200); do
+        [[ -n "$(application "$runner")" ]] && break
+        kill -0 "$runner" 2>/dev/null || break
+        sleep 0.01
+      done
+    fi
+    children=$(programs "$runner")
+    api_pid=$(pgrep -P "$runner" -x fixture-api) || { cat "$out"; fail "$row: the run has no fixture API"; }
+    guard_pid=$(pgrep -P "$api_pid" -x fixture-guard) || { cat "$out"; fail "$row: the fixture API has no guard"; }
+    [[ "$(wc -w <<<"$children")" == 2 ]] || { cat "$out"; fail "$row: the run has not both its programs"; }
+    kill -STOP "$api_pid"
+    until [[ "$(ps -o stat= -p "$api_pid")" == T* ]]; do sleep 0.01; done
+    # A run that never ends is ended after ten seconds, so the bound below fails rather than the test hangs.
+    (sleep 10; kill -KILL -- "-$runner" 2>/dev/null) 3>&- &
+    watchdog=$!
+    began=${EPOCHREALTIME/./}
+    case "$end" in
+      quit) echo quit >&3 ;;
+      INT) kill -INT -- "-$runner" ;;
+      application) kill -TERM "$(application "$runner")" ;;
+      *) kill -s "$end" "$runner" ;;
+    esac
+    status=0
+    wait "$runner" 2>/dev/null || status=$?
+    ended $children "$guard_pid" || fail "$row: the stopped fixture API or its guard outlived the run"
+    took=$(((${EPOCHREALTIME/./} - began) / 1000))
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    exec 3>&-
+    expected=0
+    [[ "$end" == application ]] && expected=$((128 + number[TERM]))
+    [[ "$end" == quit || "$end" == application ]] || expected=$((128 + number[$end]))
+    echo "$row: ended in $took ms with status $status"
+    ((took < 2000)) || { cat "$out"; fail "$row: the run took $took ms to end"; }
+    [[ "$status" == "$expected" ]] || { cat "$out"; fail "$row: the run exited $status"; }
+    [[ -z "$(running "$runner")" ]] || fail "$row: its group still runs $(running "$runner")"
+    [[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "$row: the run left temporary files"; }
+    [[ ! -e "$home/fixture-api.run" ]] || fail "$row: the fixture API's run folder stayed"
+    KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" TMPDIR="$temp" \
+      "$root/scripts/run" quit >"$out" 2>&1 </dev/null || { cat "$out"; fail "$row: the next run did not start"; }
+  done
 done
 
 # ---- scripts/run killed outright: both programs go with it, whatever they
@@ -343,7 +476,7 @@ for moment in appears certificates serves; do
       fail "$row: a start that never served left the data folder it made"
     fi
     gone "$api_pid" || fail "$row: the API outlived the run"
-    [[ -z "$(pgrep -g "$runner")" ]] || fail "$row: its group still runs $(pgrep -g "$runner" | tr '\n' ' ')"
+    [[ -z "$(running "$runner")" ]] || fail "$row: its group still runs $(running "$runner")"
     [[ -z "$(ls -A "$temp")" ]] || { ls -AR "$temp"; fail "$row: the run left temporary files"; }
     [[ ! -e "$home/fixture-api.run" ]] || fail "$row: the fixture API's run folder stayed"
   done

@@ -28,46 +28,78 @@ declare -A number=([HUP]=1 [INT]=2 [TERM]=15 [KILL]=9)
 signed_out_toast='toast "로그아웃을 기기에 저장하지 못했습니다. 저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다."'
 signed_out_row='  row 0.0 "로그인하고 코주나의 다양한 혜택을 받아보세요. · '
 
-# start ROW DELAY [SETTING...]: a run on $home, the fixture API holding
-# every answer DELAY ms, its log in $log.
+# start ROW DELAY TARGET [SETTING...]: a run on $home, the fixture API
+# holding every answer DELAY ms, its log in $log; typed into an interactive
+# shell on a pseudo-terminal for the targets that end it there (terminal,
+# ctrl-c), under `timeout` for timeout.
 start() {
   log="$work/$1.log"
-  fed_start "$1" KOZ_FIXTURE_DELAY_MS="$2" KOZ_HOME="$home" KOZ_LOG_FILE="$log" "${@:3}"
+  case "$3" in
+    terminal | ctrl-c) fed_terminal_start "$1" KOZ_FIXTURE_DELAY_MS="$2" KOZ_HOME="$home" KOZ_LOG_FILE="$log" "${@:4}" ;;
+    timeout) FED_UNDER="timeout 600" fed_start "$1" KOZ_FIXTURE_DELAY_MS="$2" KOZ_HOME="$home" KOZ_LOG_FILE="$log" "${@:4}" ;;
+    *) fed_start "$1" KOZ_FIXTURE_DELAY_MS="$2" KOZ_HOME="$home" KOZ_LOG_FILE="$log" "${@:4}" ;;
+  esac
 }
 # application: the application of the run (not the check of its settings before).
-application() { pgrep -P "$runner" -f 'KozunaTraveler --parent'; }
+application() { pgrep -P "$script" -f 'KozunaTraveler --parent'; }
 # ends SIGNAL TARGET: sends SIGNAL to TARGET (script: scripts/run's process;
-# group: its group; parent: scripts/run killed outright, the application
-# told by its parent's end), then waits for the run's end: within two
-# seconds, with the signal's status, no program of it left.
+# group: its group; twice: its group, twice at once; timeout: the `timeout`
+# the run is under, which sends it on to the run and its whole group;
+# terminal: the terminal the run was typed into closed, which hangs it up;
+# ctrl-c: Ctrl-C typed there; parent: scripts/run killed outright, the
+# application told by its parent's end), then waits for the run's end:
+# within two seconds, with the signal's status, no program of it left.
 ends() {
   local signal="$1" target="$2" programs status=0 began took
   application >/dev/null || { cat "$out"; fail "$row: the run has no application"; }
-  programs="$(pgrep -P "$runner" -x 'fixture-api|KozunaTraveler' | tr '\n' ' ')"
-  # A run that never ends is ended after ten seconds, so the bound below fails rather than the test hangs.
-  (sleep 10; kill -KILL -- "-$runner" 2>/dev/null) &
+  programs="$(pgrep -P "$script" -x 'fixture-api|KozunaTraveler' | tr '\n' ' ')"
+  # A run that never ends is ended after ten seconds, so the bound below
+  # fails rather than the test hangs; it holds no copy of the terminal.
+  (sleep 10; kill -KILL -- "-$script" 2>/dev/null) 4>&- &
   local watchdog=$!
   began=$(date +%s%N)
   case "$target" in
-    script) kill -s "$signal" "$runner" ;;
-    group) kill -s "$signal" -- "-$runner" ;;
-    parent) kill -KILL "$runner" ;;
+    script) kill -s "$signal" "$script" ;;
+    group) kill -s "$signal" -- "-$script" ;;
+    twice) kill -s "$signal" -- "-$script"; kill -s "$signal" -- "-$script" ;;
+    timeout) kill -s "$signal" "$runner" ;;
+    terminal) exec 4>&- ;;
+    ctrl-c) printf '\003' >&4 ;;
+    parent) kill -KILL "$script" ;;
   esac
-  wait "$runner" || status=$?
+  # A terminal's program stays until the terminal is closed.
+  [[ "$target" == terminal || "$target" == ctrl-c ]] || wait "$runner" 2>/dev/null || status=$?
   # The programs outlive a script killed outright by as long as their ends
-  # take (and stay as zombies until whoever adopted them reaps them).
-  for pid in $programs; do
+  # take (and stay as zombies until whoever adopted them reaps them), and a
+  # run in a terminal is no child of this script's.
+  for pid in $programs $script; do
     while [[ "$(ps -o stat= -p "$pid")" == [^Z]* ]]; do sleep 0.01; done
   done
   took=$((($(date +%s%N) - began) / 1000000))
   kill "$watchdog" 2>/dev/null || true
   wait "$watchdog" 2>/dev/null || true
   exec 3>&-
+  case "$target" in
+    # Its shell, hung up, is gone and says nothing.
+    terminal)
+      wait "$runner" 2>/dev/null || true
+      status=$((128 + number[$signal]))
+      ;;
+    ctrl-c)
+      # Written by its shell as it reaps the run.
+      for _ in $(seq 1 500); do [[ -s "$out.status" ]] && break; sleep 0.01; done
+      status="$(cat "$out.status" 2>/dev/null)"
+      exec 4>&-
+      wait "$runner" 2>/dev/null || true
+      ;;
+  esac
   runner=""
+  script=""
   echo "$row: ended in $took ms with status $status"
   ((took < 2000)) || { cat "$out"; fail "$row: the run took $took ms to end"; }
   [[ "$status" == $((128 + number[$signal])) ]] || { cat "$out"; fail "$row: the run exited $status"; }
   grep -qF applicationWillTerminate "$log" || { cat "$out"; tail -n 5 "$log"; fail "$row: the application's termination did not run"; }
+  [[ -z "$(find "$home" -name '*.partial-*')" ]] || { find "$home" -name '*.partial-*'; fail "$row: a write was cut short"; }
 }
 # next: the next run on the folder starts signed out, and says nothing of it.
 next() {
@@ -79,18 +111,40 @@ next() {
 }
 
 # ---- A log-out held on a full disk, the disk freed, then the signal: at rest
-# (write) or while the fixture API holds the answer of a page just opened
-# (answer; every answer held 1.5 s).
-for moment in ${MOMENTS:-write answer}; do
+# (write), while the fixture API holds the answer of a page just opened
+# (answer; every answer held 1.5 s), or with the fixture API held with
+# kill -STOP (stopped). Each way an end comes more than once, from more than
+# one sender at once, is one request: two signals to the group at once,
+# `timeout`'s (to the run and to its group), the terminal closed (its shell's
+# hang-up and the kernel's, each round of it again); so is Ctrl-C typed.
+# combination SIGNAL TARGET MOMENT: whether the row is run.
+combination() {
+  case "$1 $2" in
+    KILL\ parent | TERM\ script | INT\ script | HUP\ script | TERM\ group | INT\ group | HUP\ group) ;;
+    TERM\ twice | HUP\ twice | TERM\ timeout | HUP\ terminal | INT\ ctrl-c) [[ "$3" == write ]] || return 1 ;;
+    *) return 1 ;;
+  esac
+  case "$3 $2" in
+    answer\ group | write\ *) ;;
+    stopped\ script) [[ "$1" == TERM ]] ;;
+    stopped\ group) [[ "$1" == INT ]] ;;
+    stopped\ parent) ;;
+    *) return 1 ;;
+  esac
+}
+for moment in ${MOMENTS:-write answer stopped}; do
   for signal in ${SIGNALS:-TERM INT HUP KILL}; do
-    for target in ${TARGETS:-script group parent}; do
-      if [[ "$signal" == KILL ]]; then [[ "$target" == parent ]] || continue; else [[ "$target" != parent ]] || continue; fi
-      [[ "$moment" == write || "$target" == group ]] || continue
+    for target in ${TARGETS:-script group parent twice timeout terminal ctrl-c}; do
+     combination "$signal" "$target" "$moment" || continue
+     rounds=1
+     [[ "$target" == terminal ]] && rounds="${TERMINAL_ROUNDS:-3}"
+     for round in $(seq 1 "$rounds"); do
       row="$signal $target $moment"
+      ((rounds == 1)) || row+=" $round"
       home="$disk/home $row"
       delay=0
       [[ "$moment" == answer ]] && delay=1500
-      start "$row" "$delay" KOZ_RUN_SIGNED_IN=1
+      start "$row" "$delay" "$target" KOZ_RUN_SIGNED_IN=1
       send
       fill
       send 'open koz://user' 'tap profile.settings' 'tap 로그아웃'
@@ -101,12 +155,17 @@ for moment in ${MOMENTS:-write answer}; do
       if [[ "$moment" == answer ]]; then
         printf '%s\n' 'open koz://offers/101' >&3
         awaits '> open koz://offers/101' || { cat "$out"; fail "$row: the page was not opened"; }
+      elif [[ "$moment" == stopped ]]; then
+        api_pid="$(pgrep -P "$script" -x fixture-api)" || { cat "$out"; fail "$row: the run has no fixture API"; }
+        kill -STOP "$api_pid"
+        until [[ "$(ps -o stat= -p "$api_pid")" == T* ]]; do sleep 0.01; done
       fi
       ends "$signal" "$target"
       grep -qxF "Keychain: the keychain is kept in $home/keychain.json again" "$out" ||
         { cat "$out"; fail "$row: the held log-out was not kept"; }
       next
       rm -rf "$home"
+     done
     done
   done
 done
@@ -116,7 +175,7 @@ done
 for signal in TERM INT HUP; do
   row="$signal group start"
   home="$disk/home $row"
-  start "$row" 0
+  start "$row" 0 group
   for _ in $(seq 1 1200); do
     application >/dev/null && break
     kill -0 "$runner" 2>/dev/null || break

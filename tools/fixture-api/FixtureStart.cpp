@@ -3,14 +3,24 @@
 #include "platform/foundation/runtime/TerminationSignals.h"
 #include "platform/foundation/system/DataDirectory.h"
 
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
 
 namespace {
+
+// The guard startGuard made, which stopGuard ends.
+pid_t gGuard = -1;
 
 // The mark a run folder holds from its making on: only a folder of this
 // user's holding it (or an empty one, a start stopped before it could write
@@ -53,6 +63,70 @@ bool clearRunFolder(const std::filesystem::path& folder, std::string& error) {
 }  // namespace
 
 sigset_t stopSignals() { return TerminationSignals::endSignals(); }
+
+int openParent(pid_t parent) {
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
+#else
+    (void)parent;
+    return -1;
+#endif
+}
+
+void startGuard(int parentHandle, const char* program) {
+    if (parentHandle < 0) return;
+    // Made before the fork: the child only calls what is safe between a
+    // fork and an exec.
+    const std::string server = std::to_string(::getpid());
+    const char* const arguments[] = {program, kGuardArgument, server.c_str(), nullptr};
+    const pid_t guard = ::fork();
+    if (guard == 0) {
+        // The handle at 3 (a pidfd is made close-on-exec: dup2 or the flag
+        // cleared keeps it open across the exec), nothing else of the
+        // server's: a copy of a pipe its starter watches for its end would
+        // keep that end from being seen.
+        if (parentHandle == 3) ::fcntl(3, F_SETFD, 0);
+        else if (::dup2(parentHandle, 3) != 3) ::_exit(127);
+        const int quiet = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3; ++fd)
+            if (quiet >= 0) ::dup2(quiet, fd);
+        ::close_range(4, ~0U, 0);
+        ::execv("/proc/self/exe", const_cast<char* const*>(arguments));
+        ::_exit(127);
+    }
+    gGuard = guard;
+    ::close(parentHandle);
+}
+
+void stopGuard() {
+    if (gGuard <= 0) return;
+    ::kill(gGuard, SIGKILL);
+    while (::waitpid(gGuard, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    gGuard = -1;
+}
+
+int guard(const char* serverText) {
+    pid_t server = 0;
+    const char* end = serverText + std::strlen(serverText);
+    if (const auto read = std::from_chars(serverText, end, server); read.ec != std::errc() || read.ptr != end) return 2;
+    // Asked for before the server is looked at, so a server that goes at
+    // any moment is seen by one or the other.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != server) return 0;
+    ::prctl(PR_SET_NAME, "fixture-guard");
+    pollfd parent{3, POLLIN, 0};
+    while (::poll(&parent, 1, -1) < 0 && errno == EINTR) {
+    }
+    ::kill(server, SIGTERM);
+    ::kill(server, SIGCONT);
+    timespec bound{kGuardBoundSeconds, 0};
+    while (::nanosleep(&bound, &bound) != 0 && errno == EINTR) {
+    }
+    // Still here, so the server is too (its end ends this process first).
+    if (::getppid() == server) ::kill(server, SIGKILL);
+    return 0;
+}
 
 bool stopAsked() {
     sigset_t pending;

@@ -25,6 +25,36 @@ bool stopAsked();
 // The status of a start a stop signal cut short; main() ends by the signal instead.
 constexpr int kStopped = 128;
 
+// The server's own watch of its parent (PR_SET_PDEATHSIG, a SIGTERM) is a
+// signal, taken only while the server runs: one held with kill -STOP, or
+// stuck, would go on holding the data folder's lock for a run that is gone.
+// So a guard, a process of its own (this program again, `--guard PID`, under
+// the name "fixture-guard"), watches the parent for it: once the parent is
+// gone, however it went (kill -9 included), the guard sends the server
+// SIGTERM and SIGCONT, which wakes a stopped one to take it, and after
+// kGuardBound ends it with SIGKILL, which even a stopped process takes. The
+// guard holds nothing of the server's (no descriptor, no pipe its starter
+// watches) and ends with the server, whenever and however it ends
+// (PR_SET_PDEATHSIG, SIGKILL), so no guard outlives its server either.
+//
+// openParent: a handle on the parent (a pidfd), opened before the parent is
+// checked to be the server's, so it is that process and no later one of
+// its id; -1 where the kernel has none (the server then has its own watch
+// alone). startGuard: the guard, given the handle (closed here); a guard
+// that cannot be made leaves the server as it is. guard: the guard's
+// program, for `--guard PID`, the handle at descriptor 3. stopGuard: the
+// guard ended and reaped as the server ends, so none is left for another
+// process to reap (a server killed outright leaves its guard to whoever
+// adopts it, as it leaves itself).
+int openParent(pid_t parent);
+void startGuard(int parentHandle, const char* program);
+int guard(const char* serverText);
+void stopGuard();
+constexpr const char* kGuardArgument = "--guard";
+// Long enough for a server woken to stop as a signal stops it (its answers
+// cut short, what it holds tried once more), on a busy machine.
+constexpr int kGuardBoundSeconds = 5;
+
 // The folder of what the server makes for its run alone: the certificates
 // it serves with and the traveller's login, which carries the account's
 // token. It is the data folder's "fixture-api.run" when the server keeps a

@@ -8,7 +8,9 @@
 // however it went (a kill -9 included), the server stops as on SIGTERM, so no
 // server is left holding the data folder for a run that ended. A PID that is
 // not the server's parent (named wrongly, or gone already) stops it at once
-// with one line and status 2.
+// with one line and status 2. A server held with kill -STOP, or stuck, is
+// ended all the same by a guard of its own, "fixture-guard": woken and
+// asked to stop, then killed outright after five seconds (FixtureStart.h).
 //
 // --state FILE keeps what the run changes in the world in FILE (scripts/run
 // names one in the data folder, $KOZ_HOME/fixture-world.json): the server
@@ -332,6 +334,7 @@ int serve(int argc, char** argv) {
     std::string stateFile;
     bool listRoutes = false;
     std::string parentText;
+    int parentHandle = -1;
     bool checkOnly = false;
     const char* delaySetting = std::getenv("KOZ_FIXTURE_DELAY_MS");
     std::string delayText = delaySetting ? delaySetting : "";
@@ -368,6 +371,7 @@ int serve(int argc, char** argv) {
         // at any moment is seen by one or the other: its end stops the
         // server as SIGTERM does.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        parentHandle = openParent(parent);
         if (const pid_t actual = ::getppid(); actual != parent) {
             // Named wrongly, or the process that started the server is gone already.
             std::cerr << "fixture-api: --parent " << parent
@@ -404,6 +408,8 @@ int serve(int argc, char** argv) {
         }
     }
     if (checkOnly) return 0;
+    // Before any thread is made, so the fork copies the main thread alone.
+    startGuard(parentHandle, argv[0]);
 
     // Declared before anything it notes, so it outlives every removal of
     // what is inside the folder (the run's folder, the info's).
@@ -628,6 +634,8 @@ int serve(int argc, char** argv) {
 int main(int argc, char** argv) {
     const sigset_t stops = stopSignals();
     ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // The guard of a server whose parent is watched (startGuard).
+    if (argc == 3 && std::string_view(argv[1]) == kGuardArgument) return guard(argv[2]);
     int status = 1;
     try {
         status = serve(argc, argv);
@@ -636,6 +644,7 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::cerr << "fixture-api: an unknown failure" << kNoStart << "\n";
     }
+    stopGuard();
     std::cout.flush();
     std::cerr.flush();
     const timespec now{};

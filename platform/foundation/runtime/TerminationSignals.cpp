@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,20 @@ int gEndWake = -1;
 std::function<void()> gEndWork;
 bool gEndHandedOver = false;
 
+std::int64_t monotonicMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+std::atomic<std::int64_t (*)()> gEndClock{monotonicMilliseconds};
+
+// Who sent a signal: a process by its id, the kernel (no process) by the
+// signal's cause, a number no process id takes.
+long sender(const siginfo_t& info) {
+    if (info.si_code > 0) return -static_cast<long>(info.si_signo);
+    return static_cast<long>(info.si_pid);
+}
+
 // On the main thread, from the queued turn or a later onRequest.
 void handOverEnd() {
     if (gEndHandedOver || !gEndWork || gEndRequested.load() == 0) return;
@@ -33,19 +48,24 @@ void handOverEnd() {
     gEndWork();
 }
 
+// This thread's alone: the first signal, and when it was taken.
 void watchEndSignals(sigset_t set) {
+    siginfo_t first{};
+    std::int64_t firstAt = 0;
     while (true) {
         siginfo_t info{};
         const int signal = ::sigwaitinfo(&set, &info);
         if (signal < 0) continue;
-        const pid_t parent = gEndParent.load();
-        const bool fromParent = parent > 0 && info.si_pid == parent;
+        const std::int64_t at = gEndClock.load()();
         int none = 0;
         if (gEndRequested.compare_exchange_strong(none, signal)) {
+            first = info;
+            firstAt = at;
             const std::uint64_t one = 1;
             [[maybe_unused]] const auto written = ::write(gEndWake, &one, sizeof one);
             RunLoop::main().enqueue(handOverEnd);
-        } else if (!fromParent) {
+        } else if (!TerminationSignals::sameRequest(first, info, std::chrono::milliseconds(at - firstAt),
+                                                    gEndParent.load())) {
             TerminationSignals::endBy(signal);
         }
     }
@@ -83,7 +103,15 @@ void hold() {
     std::thread(watchEndSignals, set).detach();
 }
 
+bool sameRequest(const siginfo_t& first, const siginfo_t& next, std::chrono::milliseconds sinceFirst, pid_t parent) {
+    if (parent > 0 && next.si_pid == parent) return true;
+    const auto moment = sender(next) == sender(first) ? kSameSenderMoment : kOtherSenderMoment;
+    return sinceFirst < moment;
+}
+
 void setParent(pid_t parent) { gEndParent.store(parent); }
+
+void setClock(std::int64_t (*milliseconds)()) { gEndClock.store(milliseconds ? milliseconds : monotonicMilliseconds); }
 
 void onRequest(std::function<void()> work) {
     gEndWork = std::move(work);
