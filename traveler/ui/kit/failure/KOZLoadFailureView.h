@@ -46,7 +46,9 @@ public:
     void update(const std::optional<KOZErrorData>& failure, bool nothingShown);
     bool isShowing() const { return !isHidden(); }
     bool retry(const std::function<void()>& reload);
-    // Centres the words across the view's width.
+    // Centres the words in the part of the view a user sees while its list
+    // rests at its top: inside the screen, clear of the bars its holder's
+    // safe area keeps room for, of its lists' insets and of the keyboard.
     void layoutSubviews() override;
 
     std::weak_ptr<UILabel> messageLabel;
