@@ -77,7 +77,8 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                  failedThenShownAgain({"open koz://offers?country=japan&city=osaka"}),
                  failedThenShownAgain({"open koz://offers?country=japan&city=osaka&group=hotel"}),
                  failedThenShownAgain({"open koz://themes"}), failedThenShownAgain({"open koz://experiences"}),
-                 failedThenShownAgain({"open koz://guides/7"}),
+                 failedThenShownAgain({"open koz://guides/7"}), failedThenShownAgain({"open koz://hotdeals"}),
+                 failedThenShownAgain({"open koz://search?q=오사카"}),
                  failedThenShownAgain({"dispatch koz://search?q=오사카"})})},
         // The accommodation home, read to its end while it says the
         // failure, and its other tab once the API answers.
@@ -102,7 +103,8 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
         // The traveller's own lists.
         {"FailedAccountLists", true,
          joined({failedThenShownAgain({"open koz://reservations/501"}), failedThenShownAgain({"open koz://points"}),
-                 failedThenShownAgain({"open koz://coupons"}), {"open koz://user"},
+                 failedThenShownAgain({"open koz://coupons"}), failedThenShownAgain({"tap 지난 쿠폰"}),
+                 {"open koz://user"},
                  failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
                  failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
                  failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
@@ -152,8 +154,8 @@ inline const std::vector<std::pair<std::string, const char*>>& failedLoadOpenFau
 
 // The failed-load runs whose screens show a day, a month or a time of day.
 inline const std::set<std::string>& failedLoadDatedRuns() {
-    static const std::set<std::string> names = {"RunFailedAccommodations", "RunFailedPlaces", "RunFailedTabs",
-                                                "RunFailedAccountLists"};
+    static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
+                                                "RunFailedTabs", "RunFailedAccountLists"};
     return names;
 }
 

@@ -16,10 +16,12 @@ namespace {
 
 constexpr CGFloat kLoadFailureSideMargin = 24;
 
+// `a` cut to `b` up and down; across it keeps its own width: a page of a
+// pager beside the one it shows, or sliding in, says its words across
+// itself, where they stand once it rests on the screen.
 CGRect overlap(const CGRect& a, const CGRect& b) {
-    const CGFloat x = std::max(a.minX(), b.minX()), y = std::max(a.minY(), b.minY());
-    return {x, y, std::max<CGFloat>(0, std::min(a.maxX(), b.maxX()) - x),
-            std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
+    const CGFloat y = std::max(a.minY(), b.minY());
+    return {a.minX(), y, a.size.width, std::max<CGFloat>(0, std::min(a.maxY(), b.maxY()) - y)};
 }
 
 // Where a view stands on its window while every list holding it rests at
@@ -34,11 +36,11 @@ CGRect restingOnWindow(const UIView& view) {
     return frame;
 }
 
-// The part of `view` a user sees, on its window, at rest: its frame cut by
-// every view holding it that clips (a list shows its bounds less the room
-// its insets keep for its bars), by the safe area of its holder (the status
-// bar, a navigation bar, the tab bar), by the screen and by the keyboard.
-// Empty outside a window.
+// The part of `view` a user sees, on its window, at rest, up and down: its
+// frame cut by every view holding it that clips (a list shows its bounds
+// less the room its insets keep for its bars), by the safe area of its
+// holder (the status bar, a navigation bar, the tab bar), by the screen and
+// by the keyboard. Empty outside a window.
 CGRect visiblePart(const UIView& view) {
     const auto holder = view.superview();
     if (!holder || !view.window()) return {};
@@ -123,7 +125,7 @@ void KOZLoadFailureView::layoutSubviews() {
     // in its place corrects.
     CGRect area = bounds();
     const CGRect seen = visiblePart(*this);
-    if (seen.size.width > 2 * kLoadFailureSideMargin && seen.size.height > 0) {
+    if (seen.size.height > 0) {
         const CGRect resting = restingOnWindow(*this);
         area = seen.offsetBy(bounds().origin.x - resting.origin.x, bounds().origin.y - resting.origin.y);
     }

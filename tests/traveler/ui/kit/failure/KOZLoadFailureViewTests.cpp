@@ -124,11 +124,19 @@ std::shared_ptr<UIView> listBelowACover(UIView& root) {
     return list;
 }
 
+// A pager's page beside the one it shows, a screen to the right.
+std::shared_ptr<UIView> pageBeside(UIView& root) {
+    auto page = std::make_shared<UIView>(root.bounds().offsetBy(root.bounds().size.width, 0));
+    root.addSubview(page);
+    return page;
+}
+
 const Placement kPlacements[] = {
     {"AListUnderANavigationBarAndTabs", {64, 0, 49, 0}, fillingList, 0, 64, 49},
     {"AListScrolledFromItsRest", {64, 0, 49, 0}, fillingList, 0, 64, 49, 120},
     {"AListBelowACover", {}, listBelowACover, 0, 388, 40},
     {"TheScreenAboveTheKeyboard", {64, 0, 0, 0}, [](UIView& root) { return root.sharedView(); }, 216, 64, 216},
+    {"APageBesideTheOneShown", {64, 0, 49, 0}, pageBeside, 0, 64, 49},
 };
 
 class LoadFailurePlacementTest : public ::testing::Test, public WithCase<Placement> {
@@ -166,8 +174,10 @@ CASE_TEST(LoadFailurePlacementTest, CentresTheWordsWhereTheUserSeesThem) {
     const CGFloat bottom = screen.size.height - row.fromBottom;
     EXPECT_GT(words.size.height, 0);
     EXPECT_NEAR(words.midY() + row.scrolled, (row.top + bottom) / 2, 0.5);
-    EXPECT_GE(words.minX(), 0);
-    EXPECT_LE(words.maxX(), screen.size.width);
+    // Across the host, inside its side margins, wherever a pager holds it.
+    const CGRect across = host->convert(host->bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_NEAR(words.minX(), across.minX() + 24, 0.5);
+    EXPECT_NEAR(words.maxX(), across.maxX() - 24, 0.5);
 }
 
 INSTANTIATE_CASES(Placements, LoadFailurePlacementTest, kPlacements,
