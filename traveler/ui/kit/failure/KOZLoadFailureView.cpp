@@ -1,5 +1,7 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -87,10 +89,23 @@ std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::install(const std::share
     view->addSubview(label);
     view->messageLabel = label;
     view->setHidden(true);
+    // The keyboard takes the bottom of what shows: the words move above it,
+    // and back once it goes.
+    std::weak_ptr<KOZLoadFailureView> weak = view;
+    for (const auto name : {UIKeyboardDidShowNotification, UIKeyboardDidHideNotification,
+                            UIKeyboardDidChangeFrameNotification})
+        (void)NotificationCenter::defaultCenter().addObserver(
+            name,
+            [weak](const Notification&) {
+                if (auto failure = weak.lock()) failure->setNeedsLayout();
+            },
+            view.get());
     if (host) host->addSubview(view);
     view->setNeedsLayout();
     return view;
 }
+
+KOZLoadFailureView::~KOZLoadFailureView() { NotificationCenter::defaultCenter().removeObserver(this); }
 
 void KOZLoadFailureView::show(const KOZErrorData& error) {
     if (auto label = messageLabel.lock()) label->setText(text(error));

@@ -1,5 +1,6 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -182,6 +183,43 @@ CASE_TEST(LoadFailurePlacementTest, CentresTheWordsWhereTheUserSeesThem) {
 
 INSTANTIATE_CASES(Placements, LoadFailurePlacementTest, kPlacements,
                   [](const auto& info) { return std::string(info.param.name); });
+
+class LoadFailureKeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetFeatureScreensForTesting(); }
+    void TearDown() override {
+        UIApplication::shared().resetForTesting();
+        resetFeatureScreensForTesting();
+    }
+};
+
+// A keyboard that comes after the words were placed moves them above it,
+// and they come back down once it goes.
+TEST_F(LoadFailureKeyboardTest, TheWordsMoveAboveAKeyboardThatComesAndBackWhenItGoes) {
+    CGFloat keyboard = 0;
+    KOZToast::keyboardHeight() = [&keyboard]() -> std::optional<CGFloat> { return keyboard; };
+    const CGRect screen = UIWindow::screenBounds();
+    auto window = std::make_shared<UIWindow>(screen);
+    window->setHidden(false);
+    auto root = std::make_shared<UIView>(screen);
+    window->addSubview(root);
+    root->setBarInsets({64, 0, 0, 0});
+    auto failure = KOZLoadFailureView::install(root, "screen.loadFailure");
+    failure->show(KOZErrorData::from(KOZError::timedOut()));
+    window->layoutIfNeeded();
+    const auto middle = [&] {
+        window->layoutIfNeeded();
+        const auto label = failure->messageLabel.lock();
+        return label->convert(label->bounds(), static_cast<const UIView*>(nullptr)).midY();
+    };
+    EXPECT_NEAR(middle(), (64 + screen.size.height) / 2, 0.5);
+    keyboard = 216;
+    UIApplication::shared().simulateKeyboardShow({0, screen.size.height - 216, screen.size.width, 216});
+    EXPECT_NEAR(middle(), (64 + screen.size.height - 216) / 2, 0.5);
+    keyboard = 0;
+    UIApplication::shared().simulateKeyboardHide();
+    EXPECT_NEAR(middle(), (64 + screen.size.height) / 2, 0.5);
+}
 
 // Outside a window nothing shows: the words are centred over the view.
 TEST(LoadFailurePlacementOutsideAWindowTest, CentresTheWordsOverTheView) {
