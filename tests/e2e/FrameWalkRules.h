@@ -6,7 +6,7 @@
 // layout its constraints leave open, a text or picture of no size, a text
 // or control under a bar no scroll carries it clear of, a control that
 // shows nothing, an empty list's sentence or picture at no size or under
-// its bars. Each adds one line per fault to
+// its bars, failure words no user sees. Each adds one line per fault to
 // `lines`, headed by `screen`; the numbers of a line follow " at (".
 // Header only: each program is one source.
 #include "platform/ui/layout/LayoutAmbiguity.h"
@@ -27,8 +27,10 @@
 #include "traveler/app/console/ScreenPrinter.h"
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -498,6 +500,73 @@ inline void controlsShowingNothing(const std::shared_ptr<UIView>& root, const st
         lines.push_back(screen + ": " + console_reach::describe(*control) + " at " + frameText(onScreen(*control)) +
                         " shows nothing");
     }
+}
+
+// Where a view stands on the screen while every list holding it rests at
+// its top (its offset its top inset's): where a user first meets it.
+inline CGRect restingOnScreen(const UIView& view) {
+    CGRect frame = onScreen(view);
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (auto* list = dynamic_cast<const UIScrollView*>(parent.get()))
+            frame.origin.y += list->contentOffset().y + list->adjustedContentInset().top;
+    return frame;
+}
+
+// The failure words a screen says (KOZLoadFailureView, shown) that no user
+// sees: inside a view that is hidden or faded out, or, where every list
+// holding them rests at its top, not wholly within what shows of the
+// screen: cut by a view holding them that clips, past the screen's side or
+// bottom, under a bar in front of them (the status bar, a navigation bar,
+// the bar of tabs) or under the keyboard (`keyboard` points high, 0 when
+// none is up). Failure views on a page beside the one a pager shows are
+// the next swipe's, and are not asked.
+inline void failureWordsUnseen(const std::shared_ptr<UIView>& root, const std::string& screen,
+                               std::vector<std::string>& lines, CGFloat keyboard = 0) {
+    const CGRect bounds = UIWindow::screenBounds();
+    const auto judge = [&](const KOZLoadFailureView& failure) {
+        const auto label = failure.messageLabel.lock();
+        const auto text = label ? label->text() : std::nullopt;
+        if (!text || text->empty()) return;
+        const std::string words = "the failure words " + ScreenPrinter::quoted(*text);
+        for (const UIView* at = label.get(); at; at = at->superview().get())
+            if (at->isHidden() || at->alpha() < UIView::kLeastTouchableAlpha) {
+                lines.push_back(screen + ": " + words + " stand inside " + console_reach::describe(*at) +
+                                ", which is hidden");
+                return;
+            }
+        const CGRect page = restingOnScreen(failure);
+        if (!label->window() || page.maxX() <= bounds.minX() + 0.5 || page.minX() >= bounds.maxX() - 0.5) return;
+        const CGRect whole = restingOnScreen(*label);
+        CGRect part = whole;
+        for (auto parent = label->superview(); parent; parent = parent->superview()) {
+            if (!parent->clipsToBounds()) continue;
+            const CGRect room = restingOnScreen(*parent);
+            const CGFloat x = std::max(part.minX(), room.minX()), y = std::max(part.minY(), room.minY());
+            part = {x, y, std::max<CGFloat>(0, std::min(part.maxX(), room.maxX()) - x),
+                    std::max<CGFloat>(0, std::min(part.maxY(), room.maxY()) - y)};
+        }
+        CGFloat top = bounds.minY(), bottom = bounds.maxY() - keyboard;
+        for (const auto& bar : screen_reading::barsInFront(*label)) {
+            if (bar.frame.midY() < bounds.midY()) top = std::max(top, bar.frame.maxY());
+            else bottom = std::min(bottom, bar.frame.minY());
+        }
+        const CGRect seen{bounds.minX(), top, bounds.size.width, std::max<CGFloat>(0, bottom - top)};
+        const bool cut = part.size.width < whole.size.width - 0.5 || part.size.height < whole.size.height - 0.5;
+        if (!cut && whole.minX() >= seen.minX() - 0.5 && whole.maxX() <= seen.maxX() + 0.5 &&
+            whole.minY() >= seen.minY() - 0.5 && whole.maxY() <= seen.maxY() + 0.5)
+            return;
+        lines.push_back(screen + ": " + words + " at " + frameText(whole) +
+                        " stand outside what a user sees of the screen at " + frameText(seen));
+    };
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (!view) return;
+        if (const auto failure = std::dynamic_pointer_cast<KOZLoadFailureView>(view)) {
+            if (failure->isShowing()) judge(*failure);
+            return;
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    walk(root);
 }
 
 }  // namespace frame_walk

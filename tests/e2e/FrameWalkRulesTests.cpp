@@ -17,11 +17,16 @@
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+
+#include "KOZNetworkManager/KOZNetworkModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <memory>
 #include <string>
@@ -140,6 +145,51 @@ void pictureUnderItsButton(UIView& root, bool covered) {
     picture->addSubview(button("특가", picture->bounds()));
     root.addSubview(picture);
     if (covered) root.addSubview(std::make_shared<UIView>(CGRect{0, 280, 240, 140}));
+}
+
+const Rule kFailureWords = [](const auto& root, const auto& screen, auto& lines) {
+    frame_walk::failureWordsUnseen(root, screen, lines);
+};
+const Rule kFailureWordsOverAKeyboard = [](const auto& root, const auto& screen, auto& lines) {
+    frame_walk::failureWordsUnseen(root, screen, lines, 216);
+};
+
+// A failure view that leaves its words where they are put: the rule is
+// asked of words wherever a layout might leave them.
+class PlacedFailureView : public KOZLoadFailureView {
+public:
+    using KOZLoadFailureView::KOZLoadFailureView;
+    void layoutSubviews() override {}
+};
+
+// A failure view over `host`, saying a time-out with its words at `words`
+// (its own place), or where the kit places them when none is given.
+std::shared_ptr<KOZLoadFailureView> failureOver(UIView& host, std::optional<CGRect> words = std::nullopt) {
+    auto failure = words ? std::make_shared<PlacedFailureView>(host.bounds())
+                         : KOZLoadFailureView::install(host.sharedView(), "list.loadFailure");
+    if (words) {
+        auto label = std::make_shared<UILabel>(*words);
+        failure->addSubview(label);
+        failure->messageLabel = label;
+        host.addSubview(failure);
+    }
+    failure->show(KOZErrorData::from(KOZError::timedOut()));
+    return failure;
+}
+
+// A list as tall as the screen below a navigation bar, at rest at its top
+// 64 points down (its inset for the bar), with a failure view over it.
+std::shared_ptr<UIScrollView> failedList(UIView& root, std::optional<CGRect> words = std::nullopt) {
+    const CGRect screen = UIWindow::screenBounds();
+    auto list = std::make_shared<UIScrollView>(screen);
+    list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    list->setContentSize({screen.size.width, 0});
+    list->setContentInset({64, 0, 0, 0});
+    root.addSubview(list);
+    list->setContentOffset({0, -64});
+    failureOver(*list, words);
+    navigationBar(root);
+    return list;
 }
 
 class FrameWalkRule : public CaseTest<RuleCase> {};
@@ -354,6 +404,45 @@ INSTANTIATE_CASES(
         RuleCase{"AnEmptyListsPictureUnderItsBar", kEmptyList,
                  [](UIView& root) { emptyList(root, {20, 200, 200, 20}, {100, -40, 80, 80}); },
                  "Screen: UIImageView in UIView of an empty list stands outside the part of it clear of its bars"},
+        // Failure words a user sees: the kit's over a list below its bar,
+        // and the same list dragged down since (judged at its rest).
+        RuleCase{"FailureWordsOverAList", kFailureWords, [](UIView& root) { failedList(root); }, ""},
+        RuleCase{"FailureWordsOfAListDraggedDown", kFailureWords,
+                 [](UIView& root) { failedList(root)->setContentOffset({0, 300}); }, ""},
+        RuleCase{"FailureWordsAboveTheKeyboard", kFailureWordsOverAKeyboard,
+                 [](UIView& root) { failedList(root, CGRect{24, 200, 200, 20}); }, ""},
+        // On a pager's page beside the one it shows.
+        RuleCase{"FailureWordsOnThePageBeside", kFailureWords,
+                 [](UIView& root) {
+                     const CGRect screen = UIWindow::screenBounds();
+                     auto page = std::make_shared<UIView>(screen.offsetBy(screen.size.width, 0));
+                     root.addSubview(page);
+                     failureOver(*page, CGRect{24, 300, 200, 20});
+                 },
+                 ""},
+        // And words no user sees: in a list hidden until it has loaded (a
+        // chat's), below the screen's end (an accommodation home's under
+        // its cover), under the navigation bar, under the keyboard.
+        RuleCase{"FailureWordsInAHiddenList", kFailureWords,
+                 [](UIView& root) { failedList(root)->setHidden(true); },
+                 "Screen: the failure words \"요청시간이 오래되어 실패하였습니다.\" stand inside UIScrollView in UIView, "
+                 "which is hidden"},
+        RuleCase{"FailureWordsBelowTheScreen", kFailureWords,
+                 [](UIView& root) {
+                     failedList(root, CGRect{24, UIWindow::screenBounds().size.height, 200, 20});
+                 },
+                 "Screen: the failure words \"요청시간이 오래되어 실패하였습니다.\" stand outside what a user sees of the "
+                 "screen"},
+        RuleCase{"FailureWordsUnderTheNavigationBar", kFailureWords,
+                 [](UIView& root) { failedList(root, CGRect{24, -40, 200, 20}); },
+                 "Screen: the failure words \"요청시간이 오래되어 실패하였습니다.\" stand outside what a user sees of the "
+                 "screen"},
+        RuleCase{"FailureWordsUnderTheKeyboard", kFailureWordsOverAKeyboard,
+                 [](UIView& root) {
+                     failedList(root, CGRect{24, UIWindow::screenBounds().size.height - 200, 200, 20});
+                 },
+                 "Screen: the failure words \"요청시간이 오래되어 실패하였습니다.\" stand outside what a user sees of the "
+                 "screen"},
     },
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -80,6 +80,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/e2e/ConsoleReach.h"
+#include "tests/e2e/FailedLoadRuns.h"
 #include "tests/e2e/FrameWalkRules.h"
 #include "tests/e2e/UnwalkedScreens.h"
 #include "tests/support/CaseTable.h"
@@ -89,6 +90,7 @@
 #include "traveler/app/console/ScreenReading.h"
 #include "traveler/app/console/ScreenWalk.h"
 #include "traveler/extensions/ui/ReusableView.h"
+#include "traveler/ui/kit/KOZToast.h"
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/dates/DeviceNow.h"
 #include "platform/foundation/dates/TimeZone.h"
@@ -337,7 +339,11 @@ std::set<std::string> linesOf(const std::vector<ByDesign>& entries) {
 }
 
 const std::set<std::string>& byDesign() {
-    static const std::set<std::string> faults = linesOf(byDesignFaults());
+    static const std::set<std::string> faults = [] {
+        auto lines = linesOf(byDesignFaults());
+        for (const auto& [fault, why] : failedLoadOpenFaults()) lines.insert(fault);
+        return lines;
+    }();
     return faults;
 }
 
@@ -626,6 +632,8 @@ std::vector<std::string> faults(bool midway = false) {
     if (!midway) frame_walk::underTheBars(root, screen, lines);
     if (!midway) frame_walk::emptyListsSayNothing(root, screen, lines);
     frame_walk::controlsShowingNothing(root, screen, lines);
+    const auto& keyboard = KOZToast::keyboardHeight();
+    frame_walk::failureWordsUnseen(root, screen, lines, keyboard ? keyboard().value_or(0) : 0);
     // Asked of the whole window: the bars place their views by constraints too.
     const auto window = root ? root->window() : nullptr;
     frame_walk::openLayouts(window ? window : root, screen, lines);
@@ -722,6 +730,25 @@ struct Walked {
     std::string launched;
     // Each pushed screen and the navigation it was judged in: "NAME: HOW".
     std::set<std::string> hosted;
+    // Each screen shown that holds a failure view, and each that said a
+    // failure through one: the controller whose view holds it.
+    std::set<std::string> failable;
+    std::set<std::string> failed;
+
+    void lookForFailures(const std::shared_ptr<UIView>& view) {
+        if (!view) return;
+        if (const auto failure = std::dynamic_pointer_cast<KOZLoadFailureView>(view)) {
+            for (auto at = failure->superview(); at; at = at->superview())
+                if (const auto owner = std::dynamic_pointer_cast<UIViewController>(at->viewControllerResponder())) {
+                    if (!screen_reading::isShown(*at) || !screen_reading::isOnScreen(*at)) return;
+                    failable.insert(ext::runtimeClassName(*owner));
+                    if (failure->isShowing()) failed.insert(ext::runtimeClassName(*owner));
+                    return;
+                }
+            return;
+        }
+        for (const auto& child : view->subviews()) lookForFailures(child);
+    }
 
     // Every controller whose root view, inside `view`, shows on the screen,
     // however it came there: a window's root, a child, a presented screen
@@ -742,6 +769,7 @@ struct Walked {
         if (const std::string way = navigationOf(top); !way.empty())
             hosted.insert(ext::runtimeClassName(*top) + ": " + way);
         tops.insert(ext::runtimeClassName(*top));
+        lookForFailures(ScreenWalk::shownView(top));
         if (!atRest) return;
         const auto list = firstList(ScreenWalk::shownView(top));
         if (!list || restsAtEnd(*list)) ended.insert(ext::runtimeClassName(*top));
@@ -755,6 +783,8 @@ struct Walked {
         for (const auto& name : ended) std::cout << "ended " << name << "\n";
         if (!dated.empty()) std::cout << "dated " << dated << "\n";
         for (const auto& way : hosted) std::cout << "hosted " << way << "\n";
+        for (const auto& name : failable) std::cout << "failable " << name << "\n";
+        for (const auto& name : failed) std::cout << "failed " << name << "\n";
     }
 };
 
@@ -854,6 +884,11 @@ int runCase(const std::string& name) {
         for (const auto& command : run->commands) {
             if (command == kToItsEnd) {
                 toItsEnd(command);
+                continue;
+            }
+            if (command == kLoadsFail || command == kLoadsAnswer) {
+                if (!setLoadsFailing(server.host(), command == kLoadsFail))
+                    tell("the fixture API did not take `" + command + "`");
                 continue;
             }
             const std::string said = execute(command);
@@ -1034,6 +1069,7 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
 
 const console_reach::ReachCase* runNamed(const std::string& name) {
     if (const auto* own = console_reach::caseNamed(ownRuns(), name)) return own;
+    if (const auto* failed = console_reach::caseNamed(failedLoadRuns(), name)) return failed;
     return console_reach::caseNamed(console_reach::reachCases(), name);
 }
 
@@ -1078,6 +1114,7 @@ std::vector<WalkCase> walkCases() {
         }
         for (const auto& run : console_reach::reachCases()) cases.push_back({std::string("Run") + run.name, width, height});
         for (const auto& run : ownRuns()) cases.push_back({std::string("Run") + run.name, width, height});
+        for (const auto& run : failedLoadRuns()) cases.push_back({std::string("Run") + run.name, width, height});
     }
     return cases;
 }
@@ -1093,7 +1130,9 @@ std::string baseName(const std::string& name) {
     return name;
 }
 
-bool isDated(const WalkCase& c) { return datedCases().contains(baseName(c.name)); }
+bool isDated(const WalkCase& c) {
+    return datedCases().contains(baseName(c.name)) || failedLoadDatedRuns().contains(c.name);
+}
 
 // The cases that show dates, or those that show none.
 std::vector<WalkCase> walkCases(bool dated) {
@@ -1232,7 +1271,8 @@ ChildPrintout parted(const std::string& printed) {
     for (std::string line; std::getline(lines, line);) {
         const auto space = line.find(' ');
         const std::string kind = line.substr(0, space);
-        if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended" || kind == "dated" || kind == "hosted"))
+        if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended" || kind == "dated" ||
+                                           kind == "hosted" || kind == "failable" || kind == "failed"))
             parts.screens[kind].insert(line.substr(space + 1));
         else
             parts.faults += line + "\n";
@@ -1261,9 +1301,11 @@ TEST(TextFitWalkCoverage, TheCasesThatShowDatesAreTheDatedOnes) {
     }
     std::ostringstream wrong;
     for (const auto& [name, text] : shown)
-        if (!datedCases().contains(name)) wrong << name << " shows a date (" << text << ") but is not dated\n";
-    for (const auto& name : datedCases())
-        if (!shown.contains(name)) wrong << name << " is dated but shows no date\n";
+        if (!datedCases().contains(name) && !failedLoadDatedRuns().contains(name))
+            wrong << name << " shows a date (" << text << ") but is not dated\n";
+    for (const auto& names : {datedCases(), failedLoadDatedRuns()})
+        for (const auto& name : names)
+            if (!shown.contains(name)) wrong << name << " is dated but shows no date\n";
     EXPECT_EQ(wrong.str(), "");
 }
 
@@ -1287,6 +1329,28 @@ TEST(TextFitWalkCoverage, EveryPushedScreenIsWalkedInBothNavigations) {
         for (const auto& [name, kinds] : screens)
             for (const char* kind : {kUnderATabsBar, kUnderAPromptsBar})
                 if (!kinds.contains(kind)) missed << name << " is not walked " << kind << " at " << width << "\n";
+    EXPECT_EQ(missed.str(), "");
+}
+
+// Every screen shown that holds a failure view (KOZLoadFailureView) says a
+// failure through it in some case at each width the walk reads it at (the
+// failed-load runs, FailedLoadRuns.h), there judged by the walk's rules,
+// unless it is named with why among the unfailed ones.
+TEST(TextFitWalkCoverage, EveryScreenThatLoadsIsWalkedWithItsLoadFailed) {
+    std::map<int, std::map<std::string, std::set<std::string>>> byWidth;
+    for (const auto& c : walkCases()) {
+        const auto parts = parted(sideBySide().printed(childCommand(c)));
+        for (const char* kind : {"failable", "failed"})
+            if (const auto found = parts.screens.find(kind); found != parts.screens.end())
+                byWidth[c.width][kind].insert(found->second.begin(), found->second.end());
+    }
+    EXPECT_FALSE(byWidth.empty());
+    std::ostringstream missed;
+    for (auto& [width, kinds] : byWidth)
+        for (const auto& name : kinds["failable"])
+            if (!kinds["failed"].contains(name) && !unfailedScreens().contains(name))
+                missed << name << " holds a failure view but is walked with its load failed by no case at " << width
+                       << "\n";
     EXPECT_EQ(missed.str(), "");
 }
 

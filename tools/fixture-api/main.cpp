@@ -69,7 +69,10 @@
 // POST /<version>/messenger/rooms/<id>/pusher-auth, and POST /__fixture/realtime
 // with {"room", "event", "data"} sends an event on a room's channel (the
 // guide's side of a chat: what the guide's member writes or reads there, the
-// room keeps).
+// room keeps). POST /__fixture/failing with {"failing": true} cuts every
+// later answer but these off after its head, as a network that drops the
+// connection does, so the application's loads fail at once; {"failing":
+// false} lets them answer again.
 // It serves until SIGINT, SIGTERM or SIGHUP, then stops at once: an answer
 // it holds (--delay-ms) is cut short, and its CA and login are removed. One
 // that comes as it starts, at any moment, stops the start at its next step,
@@ -121,6 +124,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -130,6 +134,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -151,6 +156,8 @@ constexpr const char* kTokenHeader = "KOZ-API-Auth-Token";
 // and the console's real-time events.
 constexpr const char* kPusherAuthPath = R"(/[^/]+/messenger/rooms/([^/]+)/pusher-auth)";
 constexpr const char* kRealtimePath = "/__fixture/realtime";
+// The switch that cuts every answer of the API off (failingAnswers).
+constexpr const char* kFailingPath = "/__fixture/failing";
 
 // The server's clock: the machine's, or, when KOZ_DEVICE_NOW pins the
 // phone's clock (read as the phone reads it, readDeviceNow), running on from
@@ -564,19 +571,43 @@ int serve(int argc, char** argv) {
                                             const httplib::ContentReader& reader) {
         answer(fixtures, clock, request, &reader, response);
     };
-    if (delayMilliseconds > 0) {
-        // Before any route, so every answer is late alike: fixtures, the
-        // channel's authorisation and the console's real-time events.
-        server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch](const httplib::Request&,
-                                                                                httplib::Response& response) {
-            if (stopWatch.hold(delayMilliseconds)) return httplib::Server::HandlerResponse::Unhandled;
+    // {"failing": true} has every answer from then on but the server's own
+    // routes (these two and the channel's authorisation's) cut off after
+    // its head, as a network that drops the connection midway does, until
+    // {"failing": false}: the application's loads fail at once, with no
+    // time-out to wait for, and answer again when it is turned off.
+    std::atomic<bool> failing = false;
+    server.server().Post(kFailingPath, [&failing](const httplib::Request& request, httplib::Response& response) {
+        auto body = worldParse<nlohmann::json>(request.body);
+        if (!body.is_object() || !body.contains("failing") || !body["failing"].is_boolean()) {
+            response.status = 400;
+            response.set_content(R"({"error":"failing is true or false"})", "application/json");
+            return;
+        }
+        failing = body["failing"].get<bool>();
+        response.set_content(nlohmann::json{{"failing", failing.load()}}.dump(), "application/json");
+    });
+    // Before any route, so every answer is late alike: fixtures, the
+    // channel's authorisation and the console's real-time events.
+    const std::regex pusherAuth(kPusherAuthPath);
+    server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch, &failing, &pusherAuth](
+                                                const httplib::Request& request, httplib::Response& response) {
+        if (delayMilliseconds > 0 && !stopWatch.hold(delayMilliseconds)) {
             response.status = 503;
             return httplib::Server::HandlerResponse::Handled;
-        });
-    }
+        }
+        if (!failing || request.path.starts_with("/__fixture/") ||
+            std::regex_match(request.path, pusherAuth))
+            return httplib::Server::HandlerResponse::Unhandled;
+        // A head that promises a body the connection then loses.
+        response.set_content_provider(
+            64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // A handler that reads its own body is asked before the others, so the
-    // two above are left out of it.
-    const std::string everyOtherPath = std::string("(?!(?:") + kPusherAuthPath + "|" + kRealtimePath + ")$).*";
+    // three above are left out of it.
+    const std::string everyOtherPath =
+        std::string("(?!(?:") + kPusherAuthPath + "|" + kRealtimePath + "|" + kFailingPath + ")$).*";
     server.server().Get(".*", answerer);
     server.server().Post(everyOtherPath, bodyAnswerer);
     server.server().Put(".*", bodyAnswerer);

@@ -281,7 +281,14 @@ void KOZAccommodationHomeViewController::navigationViewLeftButtonAction(UIButton
 void KOZAccommodationHomeViewController::tabSelected(HomeTab tab) {
     if (viewModel) {
         viewModel->currentTabIndex = tab;
-        viewModel->updateData();
+        // Both tabs come from the one load: while it failed, the tab asks
+        // for it again rather than show a tab of nothing.
+        auto weak = weakSelf();
+        const bool asked = loadFailureView_ && loadFailureView_->retry([weak] {
+            auto self = weak.lock();
+            if (self && self->viewModel) self->viewModel->requestAccommodationHome(false);
+        });
+        if (!asked) viewModel->updateData();
     }
     postScreen(tab);
 }

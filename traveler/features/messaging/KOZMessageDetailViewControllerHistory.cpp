@@ -193,7 +193,12 @@ void KOZMessageDetailViewController::processRoomDetail(bool refresh, const RoomD
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
         // A room already shown stays; with none, the chat says why.
-        if (!roomDetail() && loadFailureView) loadFailureView->show(result.error());
+        if (!roomDetail() && loadFailureView) {
+            // The words stand over the list, which stays hidden until a
+            // room has loaded into it: it shows them.
+            if (auto table = tableView.lock()) table->setHidden(false);
+            loadFailureView->show(result.error());
+        }
         return;
     }
     if (loadFailureView) loadFailureView->hide();

@@ -145,6 +145,31 @@ TEST_F(AccommodationHomeScreenTest, OpensUnderItsHeaderAndPostsTheTabsScreen) {
     }
 }
 
+// The home's one load failed: either tab tapped once the API answers asks
+// for it again, once, and shows what it brings; a tab tapped while the
+// home stands loaded asks nothing.
+TEST_F(AccommodationHomeScreenTest, ATabTappedWhileTheLoadFailedAsksForItAgain) {
+    apiServer().setReply("GET /v2/accommodations", ApiTestServer::envelope(400, "잠시 후 다시 시도해 주세요."));
+    screen = std::make_shared<KOZAccommodationHomeViewController>();
+    navigation = window.showInNavigation(screen);
+    ASSERT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
+    settle();
+    ASSERT_TRUE(screen->viewModel->loadFailure());
+    apiServer().reset();
+    apiServer().setReply("GET /v2/accommodations", ApiTestServer::envelope(200, "", kHome));
+    screen->headerView->koreanLodgeSelectButton()->simulateTap();
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"GET /v2/accommodations"});
+    EXPECT_FALSE(screen->viewModel->loadFailure());
+    EXPECT_EQ(screen->viewModel->currentTabIndex, Tab::lodge);
+    ASSERT_FALSE(screen->headerView->lodgingCityInfos.empty()) << "the guesthouse tab's cities came with the load";
+    apiServer().reset();
+    screen->headerView->hotelSelectButton()->simulateTap();
+    settle();
+    EXPECT_EQ(requestLines(), std::vector<std::string>{});
+}
+
 TEST_F(AccommodationHomeScreenTest, TheStripFadesWithTheScrollPosition) {
     open();
     auto strip = screen->navigationView.lock();

@@ -14,6 +14,7 @@
 #include "tests/support/CaseTable.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
@@ -415,7 +416,12 @@ TEST_F(ChatScreen, ARoomIdThatIsNoPathSegmentSendsNothing) {
         open([id](KOZMessageDetailViewController& chat) { chat.roomID = std::string(id); }, 0);
         EXPECT_EQ(chatRequestCount(), 0u);
         EXPECT_FALSE(screen->isLoading);
-        EXPECT_TRUE(screen->tableView.lock()->isHidden());
+        // No room: the list shows no messages, only the failure's words.
+        const auto table = screen->tableView.lock();
+        EXPECT_EQ(table->numberOfSections() > 0 ? table->numberOfRows(0) : 0, 0);
+        ASSERT_TRUE(screen->loadFailureView);
+        EXPECT_TRUE(screen->loadFailureView->isShowing());
+        EXPECT_FALSE(table->isHidden()) << "the failure's words stand where the user sees them";
         auto shown = alert();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->message(), std::optional<std::string>("요청이 잘못되었습니다."));

@@ -37,6 +37,7 @@ public:
     static std::shared_ptr<KOZLoadFailureView> install(const std::shared_ptr<UIView>& host,
                                                        const std::string& identifier);
     using UIView::UIView;
+    ~KOZLoadFailureView() override;
 
     void show(const KOZErrorData& error);
     void hide();
@@ -46,7 +47,10 @@ public:
     void update(const std::optional<KOZErrorData>& failure, bool nothingShown);
     bool isShowing() const { return !isHidden(); }
     bool retry(const std::function<void()>& reload);
-    // Centres the words across the view's width.
+    // Centres the words in the part of the view a user sees while its list
+    // rests at its top: inside the screen, clear of the bars its holder's
+    // safe area keeps room for, of its lists' insets and of the keyboard
+    // (laid out again as the keyboard comes, goes or changes).
     void layoutSubviews() override;
 
     std::weak_ptr<UILabel> messageLabel;

@@ -1,13 +1,19 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FeatureScreens.h"
+#include "traveler/ui/kit/KOZToast.h"
 #include "traveler/request/core/KOZErrorData.h"
 
 #include "KOZNetworkManager/KOZNetworkModel.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +86,150 @@ TEST(LoadFailureViewTest, ShowsOverItsHostAndAsksAgainOnlyWhileAFailureShows) {
     EXPECT_TRUE(failure->isShowing());
     failure->update(std::nullopt, true);
     EXPECT_FALSE(failure->isShowing());
+}
+
+// Where the words stand on a screen of the window's size: the screen's
+// root, with the bars' room `bars` at its top and bottom, holds the host
+// `build` makes (given the root), and a keyboard of `keyboard` points may
+// be up. The words are centred up and down between `top` and the screen's
+// bottom less `fromBottom`, wherever a list holding them was scrolled.
+struct Placement {
+    const char* name;
+    UIEdgeInsets bars;
+    std::function<std::shared_ptr<UIView>(UIView& root)> build;
+    CGFloat keyboard;
+    CGFloat top;
+    CGFloat fromBottom;
+    // How far the list is scrolled from its rest once the words are placed.
+    CGFloat scrolled = 0;
+};
+
+// A list filling the root, under its bars, at rest at its top.
+std::shared_ptr<UIView> fillingList(UIView& root) {
+    auto list = std::make_shared<UIScrollView>(root.bounds());
+    list->setContentSize({root.bounds().size.width, 200});
+    root.addSubview(list);
+    list->setContentOffset({0, -list->adjustedContentInset().top});
+    return list;
+}
+
+// A list below a cover of 388 points its content inset keeps, 40 points
+// kept at its end, laid out under no bar (the accommodation home's).
+std::shared_ptr<UIView> listBelowACover(UIView& root) {
+    auto list = std::make_shared<UIScrollView>(root.bounds());
+    list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    list->setContentSize({root.bounds().size.width, 0});
+    list->setContentInset({388, 0, 40, 0});
+    list->setContentOffset({0, -388});
+    root.addSubview(list);
+    return list;
+}
+
+// A pager's page beside the one it shows, a screen to the right.
+std::shared_ptr<UIView> pageBeside(UIView& root) {
+    auto page = std::make_shared<UIView>(root.bounds().offsetBy(root.bounds().size.width, 0));
+    root.addSubview(page);
+    return page;
+}
+
+const Placement kPlacements[] = {
+    {"AListUnderANavigationBarAndTabs", {64, 0, 49, 0}, fillingList, 0, 64, 49},
+    {"AListScrolledFromItsRest", {64, 0, 49, 0}, fillingList, 0, 64, 49, 120},
+    {"AListBelowACover", {}, listBelowACover, 0, 388, 40},
+    {"TheScreenAboveTheKeyboard", {64, 0, 0, 0}, [](UIView& root) { return root.sharedView(); }, 216, 64, 216},
+    {"APageBesideTheOneShown", {64, 0, 49, 0}, pageBeside, 0, 64, 49},
+};
+
+class LoadFailurePlacementTest : public ::testing::Test, public WithCase<Placement> {
+protected:
+    void SetUp() override { resetFeatureScreensForTesting(); }
+    void TearDown() override { resetFeatureScreensForTesting(); }
+};
+
+// The words stand centred in the part of the screen a user sees, clear of
+// the bars, the keyboard and a list's insets, at every width; a list
+// scrolled carries them as it carries its rows.
+CASE_TEST(LoadFailurePlacementTest, CentresTheWordsWhereTheUserSeesThem) {
+    const auto& row = GetParam();
+    const CGFloat keyboard = row.keyboard;
+    KOZToast::keyboardHeight() = [keyboard]() -> std::optional<CGFloat> { return keyboard; };
+    const CGRect screen = UIWindow::screenBounds();
+    auto window = std::make_shared<UIWindow>(screen);
+    window->setHidden(false);
+    auto root = std::make_shared<UIView>(screen);
+    window->addSubview(root);
+    root->setBarInsets(row.bars);
+    auto host = row.build(*root);
+    auto failure = KOZLoadFailureView::install(host, "list.loadFailure");
+    failure->show(KOZErrorData::from(KOZError::timedOut()));
+    window->layoutIfNeeded();
+    auto label = failure->messageLabel.lock();
+    if (auto* list = dynamic_cast<UIScrollView*>(host.get()); list && row.scrolled != 0) {
+        const CGRect before = label->frame();
+        list->setContentOffset({0, list->contentOffset().y + row.scrolled});
+        failure->setNeedsLayout();
+        window->layoutIfNeeded();
+        EXPECT_EQ(label->frame(), before) << "the words move with the list, as its rows do";
+    }
+    const CGRect words = label->convert(label->bounds(), static_cast<const UIView*>(nullptr));
+    const CGFloat bottom = screen.size.height - row.fromBottom;
+    EXPECT_GT(words.size.height, 0);
+    EXPECT_NEAR(words.midY() + row.scrolled, (row.top + bottom) / 2, 0.5);
+    // Across the host, inside its side margins, wherever a pager holds it.
+    const CGRect across = host->convert(host->bounds(), static_cast<const UIView*>(nullptr));
+    EXPECT_NEAR(words.minX(), across.minX() + 24, 0.5);
+    EXPECT_NEAR(words.maxX(), across.maxX() - 24, 0.5);
+}
+
+INSTANTIATE_CASES(Placements, LoadFailurePlacementTest, kPlacements,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+class LoadFailureKeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetFeatureScreensForTesting(); }
+    void TearDown() override {
+        UIApplication::shared().resetForTesting();
+        resetFeatureScreensForTesting();
+    }
+};
+
+// A keyboard that comes after the words were placed moves them above it,
+// and they come back down once it goes.
+TEST_F(LoadFailureKeyboardTest, TheWordsMoveAboveAKeyboardThatComesAndBackWhenItGoes) {
+    CGFloat keyboard = 0;
+    KOZToast::keyboardHeight() = [&keyboard]() -> std::optional<CGFloat> { return keyboard; };
+    const CGRect screen = UIWindow::screenBounds();
+    auto window = std::make_shared<UIWindow>(screen);
+    window->setHidden(false);
+    auto root = std::make_shared<UIView>(screen);
+    window->addSubview(root);
+    root->setBarInsets({64, 0, 0, 0});
+    auto failure = KOZLoadFailureView::install(root, "screen.loadFailure");
+    failure->show(KOZErrorData::from(KOZError::timedOut()));
+    window->layoutIfNeeded();
+    const auto middle = [&] {
+        window->layoutIfNeeded();
+        const auto label = failure->messageLabel.lock();
+        return label->convert(label->bounds(), static_cast<const UIView*>(nullptr)).midY();
+    };
+    EXPECT_NEAR(middle(), (64 + screen.size.height) / 2, 0.5);
+    keyboard = 216;
+    UIApplication::shared().simulateKeyboardShow({0, screen.size.height - 216, screen.size.width, 216});
+    EXPECT_NEAR(middle(), (64 + screen.size.height - 216) / 2, 0.5);
+    keyboard = 0;
+    UIApplication::shared().simulateKeyboardHide();
+    EXPECT_NEAR(middle(), (64 + screen.size.height) / 2, 0.5);
+}
+
+// Outside a window nothing shows: the words are centred over the view.
+TEST(LoadFailurePlacementOutsideAWindowTest, CentresTheWordsOverTheView) {
+    auto host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+    auto failure = KOZLoadFailureView::install(host, "list.loadFailure");
+    failure->show(KOZErrorData::from(KOZError::timedOut()));
+    failure->layoutIfNeeded();
+    const CGRect words = failure->messageLabel.lock()->frame();
+    EXPECT_NEAR(words.midY(), 240, 0.5);
+    EXPECT_EQ(words.minX(), 24);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#pragma once
+// The text-fit walk's runs of every screen that loads, with its load
+// failed and then shown again (tests/e2e/TextFitWalkTests.cpp): each run
+// turns the fixture API's answers off (kLoadsFail: every answer cut off
+// after its head, as a network that drops the connection does, so a load
+// fails at once with nothing to wait for), opens or taps to its screens,
+// turns them on again (kLoadsAnswer) and shows each screen again (a page
+// opened over it and closed), every frame judged by the walk's rules,
+// FrameWalkRules.h's failureWordsUnseen among them. A run groups several
+// screens, so one launch walks many. The walk's coverage holds every
+// screen that holds a failure view (KOZLoadFailureView) to having said a
+// failure at each width in some case (or being named in unfailedScreens
+// with why).
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/foundation/url/URL.h"
+#include "platform/json/JSON.h"
+#include "platform/net/HTTPSession.h"
+#include "tests/e2e/ConsoleReach.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace koz_text_fit_walk_tests {
+
+// The walk-only steps of a run that turn the fixture API's answers off and
+// on again.
+constexpr const char* kLoadsFail = "the API's answers cut off";
+constexpr const char* kLoadsAnswer = "the API answering again";
+
+// The fixture API at `host` ("127.0.0.1:port") cuts its answers off, or
+// answers again; false when it did not take the switch.
+inline bool setLoadsFailing(const std::string& host, bool failing) {
+    const auto url = URL::fromString("https://" + host + "/__fixture/failing");
+    if (!url) return false;
+    const std::string body = JSON::object({{"failing", JSON(failing)}}).rawString();
+    HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(body.begin(), body.end())};
+    std::optional<bool> taken;
+    // Held until the answer comes: a session let go cancels what it sent.
+    const auto session = HTTPSession::make();
+    session->request(std::move(request))->validateStatus().responseJSON([&](const DataResponse& response) {
+        taken = response.result && (*response.result)["failing"].boolValue() == failing;
+    });
+    RunLoop::main().runUntil([&] { return taken.has_value(); }, 10);
+    return taken.value_or(false);
+}
+
+// A page opened over the screen on top and closed again: the screen is
+// shown again.
+inline const std::vector<std::string> kShownAgain = {"open koz://web?url=https://www.kozuna.com/faq", "back"};
+
+// The commands that bring a screen with its load failed, then show it again
+// once the API answers.
+inline std::vector<std::string> failedThenShownAgain(const std::vector<std::string>& reach,
+                                                     const std::vector<std::string>& after = kShownAgain) {
+    std::vector<std::string> commands{kLoadsFail};
+    commands.insert(commands.end(), reach.begin(), reach.end());
+    commands.push_back(kLoadsAnswer);
+    commands.insert(commands.end(), after.begin(), after.end());
+    return commands;
+}
+
+inline std::vector<std::string> joined(const std::vector<std::vector<std::string>>& parts) {
+    std::vector<std::string> commands;
+    for (const auto& part : parts) commands.insert(commands.end(), part.begin(), part.end());
+    return commands;
+}
+
+inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
+    static const std::vector<console_reach::ReachCase> runs = {
+        // The pages a link opens signed out, each opened over the last.
+        {"FailedLinks", false,
+         joined({failedThenShownAgain({"open koz://offers/101"}),
+                 failedThenShownAgain({"open koz://offers?country=japan&city=osaka"}),
+                 failedThenShownAgain({"open koz://offers?country=japan&city=osaka&group=hotel"}),
+                 failedThenShownAgain({"open koz://themes"}), failedThenShownAgain({"open koz://experiences"}),
+                 failedThenShownAgain({"open koz://guides/7"}), failedThenShownAgain({"open koz://hotdeals"}),
+                 failedThenShownAgain({"open koz://search?q=오사카"}),
+                 failedThenShownAgain({"dispatch koz://search?q=오사카"})})},
+        // The accommodation home, read to its end while it says the
+        // failure, and its other tab once the API answers.
+        {"FailedAccommodations", false,
+         failedThenShownAgain({"open koz://accommodations/hotel", "read to its end and back"},
+                              {"tap accommodation.tab.lodge", "tap accommodation.tab.hotel"})},
+        // The place page's city chooser, the landmarks, the reviews and a
+        // review's photos.
+        {"FailedPlaces", false,
+         joined({{"open koz://cities/kyoto"}, failedThenShownAgain({"tap place.city"}),
+                 {"open koz://offers?country=japan&city=kyoto", "scroll to landmarks.more"},
+                 failedThenShownAgain({"tap landmarks.more"}), {"open koz://offers/101", "scroll"},
+                 failedThenShownAgain({"tap offerDetail.allReviews"}),
+                 {"dispatch koz://search?q=오사카", "tap 여행 후기"}, failedThenShownAgain({"tap 0.0/0.0"})})},
+        // The tabs of a signed-in traveller, each shown again by its tab,
+        // and a chat whose room failed, shown again under a page opened
+        // over it.
+        {"FailedTabs", true,
+         joined({failedThenShownAgain({"tap 위시리스트"}, {"tap 홈", "tap 위시리스트"}), {"tap 메시지"},
+                 failedThenShownAgain({"tap 김가이드"}), {"back"},
+                 failedThenShownAgain({"tap 예약내역"}, {"tap 홈", "tap 예약내역"})})},
+        // The traveller's own lists.
+        {"FailedAccountLists", true,
+         joined({failedThenShownAgain({"open koz://reservations/501"}), failedThenShownAgain({"open koz://points"}),
+                 failedThenShownAgain({"open koz://coupons"}), failedThenShownAgain({"tap 지난 쿠폰"}),
+                 {"open koz://user"},
+                 failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
+                 failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
+                 failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
+    };
+    return runs;
+}
+
+// The screens that hold a failure view the failed runs do not bring saying
+// a failure, each with why.
+inline const std::map<std::string, std::string>& unfailedScreens() {
+    static const std::map<std::string, std::string> screens = {
+        {"KOZMainV2ViewController",
+         "the home loads as the launch shows it, which every child of the walk makes with the API answering; a "
+         "start with the network down is the launch's own to heal"},
+        {"KOZWishlistContainerViewController",
+         "the wish list's cities load as the signed-in tabs are made at the launch, and a later load that fails "
+         "keeps the cities it shows (its city's page says the failure, KOZWishListViewController)"},
+        {"KOZAskListViewController",
+         "the messages tab's rooms load as the signed-in tabs are made at the launch, and a later load that fails "
+         "keeps the rooms it shows"},
+        {"KOZPhotoDetailViewController",
+         "the review photos open with the reviews whose photo was tapped, which a failed load of their page keeps "
+         "shown: it says a failure only with no review to show"},
+    };
+    return screens;
+}
+
+// What only a failed load shows wrong beside its failure words, each fault's
+// line (without its numbers) with what is wrong: open faults of those
+// screens, named so the failed-load runs hold every other rule meanwhile.
+inline const std::vector<std::pair<std::string, const char*>>& failedLoadOpenFaults() {
+    static const std::vector<std::pair<std::string, const char*>> faults = {
+        {"KOZAccommodationHomeViewController: UIButton #accommodation.navigation.left \"\" in UIView shows nothing",
+         "open: with its load failed, the accommodation home's own bar shows over its cover with its back button "
+         "of no picture"},
+        {"KOZAccommodationHomeViewController: UIButton #accommodation.navigation.right \"\" in UIView shows nothing",
+         "open: with its load failed, the accommodation home's own bar shows over its cover with an empty button"},
+        {"KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView shows nothing",
+         "open: the tour-and-ticket home's cover buttons take their pictures from the cover it loads, and stand "
+         "empty while that load failed"},
+        {"KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView shows nothing",
+         "open: the tour-and-ticket home's cover buttons take their pictures from the cover it loads, and stand "
+         "empty while that load failed"},
+    };
+    return faults;
+}
+
+// The failed-load runs whose screens show a day, a month or a time of day.
+inline const std::set<std::string>& failedLoadDatedRuns() {
+    static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
+                                                "RunFailedTabs", "RunFailedAccountLists"};
+    return names;
+}
+
+}  // namespace koz_text_fit_walk_tests
