@@ -109,6 +109,9 @@ send "${logout[@]}"
 shown "$signed_out_toast"
 rm "$world"
 mkdir "$world"
+# What the kept world held (its keys of the writes among it) is room again:
+# the disk is filled anew, so it is still full at quit.
+fill
 finish
 holds "Keychain: cannot write $keychain ($full); what was kept before stays, the change is not kept"
 holds "fixture-api: cannot write the kept world $world (Is a directory); what this run changes is lost when it ends, unless keeping works again"

@@ -45,18 +45,21 @@ private:
 class HeldWrite {
 public:
     HeldWrite(std::string methodAndPath, ApiTestServer::Reply reply, int lostTries)
-        : asked_(std::move(methodAndPath)), reply_(std::move(reply)), lostTries_(lostTries) {
-        apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-            if (request.method + " " + request.path != asked_) return std::nullopt;
-            std::unique_lock lock(mutex_);
+        : state_(std::make_shared<State>(std::move(methodAndPath), std::move(reply), lostTries)) {
+        // The server's thread may still be inside the responder, or come to
+        // it, after this object is gone: it holds the state it reads.
+        apiServer().setResponder([state = state_](const ApiTestServer::Request& request)
+                                     -> std::optional<ApiTestServer::Reply> {
+            if (request.method + " " + request.path != state->asked) return std::nullopt;
+            std::unique_lock lock(state->mutex);
             const std::string key = request.header("idempotency-key").value_or("");
             bool seen = false;
-            for (const auto& earlier : keys_) seen = seen || earlier == key;
-            if (!seen || key.empty()) ++done_;
-            keys_.push_back(key);
-            if (static_cast<int>(keys_.size()) <= lostTries_)
-                changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
-            return reply_;
+            for (const auto& earlier : state->keys) seen = seen || earlier == key;
+            if (!seen || key.empty()) ++state->done;
+            state->keys.push_back(key);
+            if (static_cast<int>(state->keys.size()) <= state->lostTries)
+                state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+            return state->reply;
         });
     }
     ~HeldWrite() { release(); }
@@ -65,28 +68,33 @@ public:
 
     // The held answers go (to a client that stopped waiting for them).
     void release() {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
     }
     // Every try's key, in the order they came.
     std::vector<std::string> keys() const {
-        std::lock_guard lock(mutex_);
-        return keys_;
+        std::lock_guard lock(state_->mutex);
+        return state_->keys;
     }
     // How many times the server did the write.
     int done() const {
-        std::lock_guard lock(mutex_);
-        return done_;
+        std::lock_guard lock(state_->mutex);
+        return state_->done;
     }
 
 private:
-    std::string asked_;
-    ApiTestServer::Reply reply_;
-    int lostTries_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> keys_;
-    int done_ = 0;
-    bool released_ = false;
+    struct State {
+        State(std::string asked, ApiTestServer::Reply reply, int lostTries)
+            : asked(std::move(asked)), reply(std::move(reply)), lostTries(lostTries) {}
+        const std::string asked;
+        const ApiTestServer::Reply reply;
+        const int lostTries;
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::string> keys;
+        int done = 0;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_;
 };
