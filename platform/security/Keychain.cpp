@@ -214,18 +214,22 @@ void removeLeftovers(const std::string& path) {
     if (cleaned.insert(path).second) DataDirectory::removeLeftovers(path);
 }
 
+// An item's name: its service and account.
+using Name = std::pair<std::string, std::string>;
+
 // What a keychain file holds unwritten for the run, by the file: the items
-// as the run goes on with them, and, by each item's name (service and
-// account) this run changed while a write was refused, the item as the file
-// held it then (none: no item). A try again writes only those names, and a
-// name the file changed since keeps its newer item.
+// as the run goes on with them, and, by each item's name this run set while
+// a write was refused, the item as the file held it at the last such set
+// (none: no item). A try again writes only those names, and a name the file
+// changed since keeps its newer item.
+
 struct Held {
     std::optional<std::vector<KeychainItem>> items;
-    std::map<std::pair<std::string, std::string>, std::optional<KeychainItem>> before;
+    std::map<Name, std::optional<KeychainItem>> before;
     std::unique_ptr<KeptFile> kept;
 };
 
-bool keepHeldFile(const std::string& path, bool last);
+bool keepHeldFile(const std::string& path, bool last, const std::set<Name>& setNow = {});
 
 Held& heldFor(const std::string& path) {
     static std::map<std::string, Held> held;
@@ -308,8 +312,6 @@ std::string textOf(const std::vector<KeychainItem>& items) {
     return file.dump(1, '\t', false, Tree::error_handler_t::replace);
 }
 
-using Name = std::pair<std::string, std::string>;
-
 const KeychainItem* named(const std::vector<KeychainItem>& items, const Name& name) {
     for (const auto& item : items)
         if (item.service == name.first && item.account == name.second) return &item;
@@ -340,13 +342,18 @@ std::optional<std::vector<KeychainItem>> fileItems(const std::string& path) {
     }
 }
 
-// The held items put over what the file holds now: each name this run
-// changed takes this run's item where the file still holds what it held as
-// the change was first held; one the file changed since keeps the file's.
-std::vector<KeychainItem> merged(const std::vector<KeychainItem>& now, const Held& held) {
+std::optional<KeychainItem> itemOrNone(const KeychainItem* item) {
+    return item ? std::optional<KeychainItem>(*item) : std::nullopt;
+}
+
+// The held items put over what the file holds now. The names the change
+// being written sets take this run's item whatever the file holds, as a
+// set does: the newest set wins. Every other name this run changed while
+// held takes this run's item only where the file still holds what it held
+// as that change was held; one another holder wrote since keeps the file's.
+std::vector<KeychainItem> merged(const std::vector<KeychainItem>& now, const Held& held, const std::set<Name>& setNow) {
     std::vector<KeychainItem> out = now;
-    for (const auto& [name, before] : held.before) {
-        if (!same(named(now, name), before)) continue;  // written since by another holder
+    const auto putMine = [&](const Name& name) {
         const KeychainItem* mine = named(*held.items, name);
         auto at = std::find_if(out.begin(), out.end(), [&](const KeychainItem& item) {
             return item.service == name.first && item.account == name.second;
@@ -354,45 +361,58 @@ std::vector<KeychainItem> merged(const std::vector<KeychainItem>& now, const Hel
         if (at != out.end() && mine) *at = *mine;
         else if (at != out.end()) out.erase(at);
         else if (mine) out.push_back(*mine);
+    };
+    for (const auto& name : setNow) putMine(name);
+    for (const auto& [name, before] : held.before) {
+        if (setNow.contains(name)) continue;
+        if (!same(named(now, name), before)) continue;  // written since by another holder
+        putMine(name);
     }
     return out;
 }
 
-// Notes, for each name whose item `items` changes from `before`, the item
-// the file held under it as this run first changed it while held.
-void noteChanged(Held& held, const std::vector<KeychainItem>& before, const std::vector<KeychainItem>& items) {
+// The names whose items `items` changes from `before`.
+std::set<Name> changedNames(const std::vector<KeychainItem>& before, const std::vector<KeychainItem>& items) {
+    std::set<Name> names;
     for (const auto* side : {&before, &items})
         for (const auto& item : *side) {
-            const Name name{item.service, item.account};
-            const KeychainItem* was = named(before, name);
-            if (same(named(items, name), was ? std::optional<KeychainItem>(*was) : std::nullopt)) continue;
-            held.before.try_emplace(name, was ? std::optional<KeychainItem>(*was) : std::nullopt);
+            Name name{item.service, item.account};
+            if (!same(named(items, name), itemOrNone(named(before, name)))) names.insert(std::move(name));
         }
+    return names;
 }
 
-// Writes the items whole, atomically; one that cannot be written holds them
-// for the run (Held) with the names it changed from `before`, and is tried
-// again with every later write. Said by the kept file's lines.
+// Writes the items whole, atomically, the names this change sets as they
+// are set; one that cannot be written holds them for the run (Held) and is
+// tried again with every later write, each name set now over what the file
+// holds under it now (what this run read, where the file cannot be read), so
+// only a write of another holder's after this set keeps its own. Said by the
+// kept file's lines.
 KeychainStatus save(const std::string& path, const std::vector<KeychainItem>& before,
                     const std::vector<KeychainItem>& items) {
     auto& held = heldFor(path);
-    noteChanged(held, before, items);
+    const auto setNow = changedNames(before, items);
     held.items = items;
     anyHeld() = true;
-    return keepHeldFile(path, false) ? KeychainStatus::success : KeychainStatus::ioError;
+    if (keepHeldFile(path, false, setNow)) return KeychainStatus::success;
+    const auto now = fileItems(path);
+    for (const auto& name : setNow) {
+        if (now) held.before.insert_or_assign(name, itemOrNone(named(*now, name)));
+        else held.before.try_emplace(name, itemOrNone(named(before, name)));
+    }
+    return KeychainStatus::ioError;
 }
 
-// Tries again what the file holds unwritten, merged onto what it holds now.
-bool keepHeldFile(const std::string& path, bool last) {
+// Tries again what the file holds unwritten, merged onto what it holds now;
+// `setNow`, the names the change asking it sets.
+bool keepHeldFile(const std::string& path, bool last, const std::set<Name>& setNow) {
     auto& held = heldFor(path);
     if (!held.items) return held.kept->kept();
     std::vector<KeychainItem> items;
-    // A file never held before is written as it is changed: nothing of
-    // another holder's can have come between.
     const bool written = held.kept->keep(
         [&] {
             auto now = fileItems(path);
-            items = now ? merged(*now, held) : *held.items;
+            items = now ? merged(*now, held, setNow) : *held.items;
             std::string error;
             if (DataDirectory::writeFileAtomically(path, textOf(items), kFileMode, error)) return std::string();
             return error.empty() ? std::string("unknown error") : error;

@@ -65,10 +65,11 @@ enum class KeychainStatus {
 // write keeps it once. A change whose write fails (a full disk) answers
 // ioError but holds for the run: every call finds the items as changed, and
 // every later change and keepHeld() (the application's background and quit,
-// KeptFile::keepEveryHeld()) write them again, each item this run changed
-// only while the file still holds it as it was when the change was first
-// held, so an item another holder of the file wrote since keeps its newer
-// value; the first failure, the write that works again and a last try that
+// KeptFile::keepEveryHeld()) write them again. The items a change sets are
+// written as set, whatever the file holds (the newest set wins); each other
+// item this run set while held only while the file still holds it as it was
+// at that set, so an item another holder of the file wrote since keeps its
+// newer value; the first failure, the write that works again and a last try that
 // fails each say one line naming the file (KeptFile.h). Item contents are
 // never logged.
 //

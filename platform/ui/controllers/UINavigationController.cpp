@@ -113,23 +113,38 @@ void UINavigationController::syncBar() {
     }
 }
 
-bool UINavigationController::deferWhileChanging(std::function<void(UINavigationController&)> change) {
-    if (!changing_) return false;
-    std::weak_ptr<UIViewController> weak = sharedController();
-    pendingChanges_.push_back([weak, change = std::move(change)] {
-        if (auto self = weak.lock()) change(static_cast<UINavigationController&>(*self));
-    });
-    return true;
+UINavigationController::Stack UINavigationController::ask(StackChange leaves, bool animated,
+                                                         std::function<void()> completion) {
+    Stack from = changing_ ? planned_ : children();
+    auto to = leaves(from);
+    if (!to) return from;
+    planned_ = std::move(*to);
+    Change change{std::move(leaves), animated, std::move(completion)};
+    if (changing_) {
+        queued_.push_back(std::move(change));
+        return from;
+    }
+    // The changes asked while this one runs, and while those run, each on
+    // the stack the one before it left, run from here in turn: none runs
+    // inside another's end.
+    const auto keep = weak_from_this().lock();
+    changing_ = true;
+    run(change);
+    while (!queued_.empty()) {
+        auto next = std::move(queued_.front());
+        queued_.pop_front();
+        run(next);
+    }
+    changing_ = false;
+    planned_.clear();
+    return from;
 }
 
-void UINavigationController::transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
-                                        std::function<void()> completion) {
-    changing_ = true;
-    // One controller appears once in a stack.
-    std::vector<std::shared_ptr<UIViewController>> unique;
-    for (auto& vc : stack)
-        if (vc && vc.get() != this && std::find(unique.begin(), unique.end(), vc) == unique.end())
-            unique.push_back(vc);
+void UINavigationController::run(const Change& change) {
+    if (auto to = change.leaves(children())) transition(std::move(*to), change.animated, change.completion);
+}
+
+void UINavigationController::transition(Stack unique, bool animated, std::function<void()> completion) {
     const auto old = children();
     auto self = std::static_pointer_cast<UIViewController>(sharedController());
     std::vector<std::shared_ptr<UIViewController>> added, removed;
@@ -178,76 +193,67 @@ void UINavigationController::transition(std::vector<std::shared_ptr<UIViewContro
         if (auto d = delegate()) d->didShow(*this, *newTop, animated);
     if (topChanges) UIApplication::shared().statusBarAppearanceMayHaveChanged();
     if (completion) DispatchQueue::main().async(std::move(completion));
-    changing_ = false;
-    // What the screens asked for while this change ran, each on the stack
-    // the one before it left.
-    while (!changing_ && !pendingChanges_.empty()) {
-        auto next = std::move(pendingChanges_.front());
-        pendingChanges_.erase(pendingChanges_.begin());
-        next();
-    }
 }
 
-void UINavigationController::setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
-                                                bool animated) {
-    if (deferWhileChanging([controllers, animated](UINavigationController& self) {
-            self.setViewControllers(controllers, animated);
-        }))
-        return;
-    transition(std::move(controllers), animated, nullptr);
+void UINavigationController::setViewControllers(Stack controllers, bool animated) {
+    (void)ask(
+        [this, controllers = std::move(controllers)](const Stack&) -> std::optional<Stack> {
+            // One controller appears once in a stack.
+            Stack unique;
+            for (const auto& vc : controllers)
+                if (vc && vc.get() != this && std::find(unique.begin(), unique.end(), vc) == unique.end())
+                    unique.push_back(vc);
+            return unique;
+        },
+        animated, nullptr);
 }
 
 void UINavigationController::pushViewController(const std::shared_ptr<UIViewController>& viewController,
                                                 bool animated, std::function<void()> completion) {
     if (!viewController || viewController.get() == this) return;
-    if (deferWhileChanging([viewController, animated, completion](UINavigationController& self) {
-            self.pushViewController(viewController, animated, completion);
-        }))
-        return;
-    const auto& stack = children();
-    if (std::find(stack.begin(), stack.end(), viewController) != stack.end()) return;
-    if (viewController->parent()) return;
-    auto next = stack;
-    next.push_back(viewController);
-    transition(std::move(next), animated, std::move(completion));
+    (void)ask(
+        [this, viewController](const Stack& stack) -> std::optional<Stack> {
+            if (std::find(stack.begin(), stack.end(), viewController) != stack.end()) return std::nullopt;
+            // A screen of this stack that the changes before leave out is
+            // free by the time this one runs.
+            if (const auto parent = viewController->parent(); parent && parent.get() != this) return std::nullopt;
+            auto next = stack;
+            next.push_back(viewController);
+            return next;
+        },
+        animated, std::move(completion));
 }
 
 std::shared_ptr<UIViewController> UINavigationController::popViewController(bool animated) {
-    auto stack = children();
-    if (stack.size() <= 1) return nullptr;
-    auto top = stack.back();
-    if (deferWhileChanging([animated](UINavigationController& self) {
-            (void)self.popViewController(animated);
-        }))
-        return top;
-    stack.pop_back();
-    transition(std::move(stack), animated, nullptr);
-    return top;
+    const auto from = ask(
+        [](const Stack& stack) -> std::optional<Stack> {
+            if (stack.size() <= 1) return std::nullopt;
+            return Stack(stack.begin(), stack.end() - 1);
+        },
+        animated, nullptr);
+    return from.size() > 1 ? from.back() : nullptr;
 }
 
 std::vector<std::shared_ptr<UIViewController>> UINavigationController::popToRootViewController(bool animated) {
-    auto stack = children();
-    if (stack.size() <= 1) return {};
-    std::vector<std::shared_ptr<UIViewController>> popped(stack.begin() + 1, stack.end());
-    if (deferWhileChanging([animated](UINavigationController& self) {
-            (void)self.popToRootViewController(animated);
-        }))
-        return popped;
-    transition({stack.front()}, animated, nullptr);
-    return popped;
+    const auto from = ask(
+        [](const Stack& stack) -> std::optional<Stack> {
+            if (stack.size() <= 1) return std::nullopt;
+            return Stack{stack.front()};
+        },
+        animated, nullptr);
+    return from.size() > 1 ? Stack(from.begin() + 1, from.end()) : Stack{};
 }
 
 std::optional<std::vector<std::shared_ptr<UIViewController>>> UINavigationController::popToViewController(
     const std::shared_ptr<UIViewController>& viewController, bool animated) {
-    auto stack = children();
-    auto it = std::find(stack.begin(), stack.end(), viewController);
-    if (it == stack.end()) return std::nullopt;
-    std::vector<std::shared_ptr<UIViewController>> popped(it + 1, stack.end());
-    if (popped.empty()) return popped;
-    if (deferWhileChanging([viewController, animated](UINavigationController& self) {
-            (void)self.popToViewController(viewController, animated);
-        }))
-        return popped;
-    transition({stack.begin(), it + 1}, animated, nullptr);
-    return popped;
+    const auto from = ask(
+        [viewController](const Stack& stack) -> std::optional<Stack> {
+            const auto it = std::find(stack.begin(), stack.end(), viewController);
+            if (it == stack.end() || it + 1 == stack.end()) return std::nullopt;
+            return Stack(stack.begin(), it + 1);
+        },
+        animated, nullptr);
+    const auto it = std::find(from.begin(), from.end(), viewController);
+    if (it == from.end()) return std::nullopt;
+    return Stack(it + 1, from.end());
 }

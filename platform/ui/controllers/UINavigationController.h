@@ -2,8 +2,10 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class UINavigationBar;
@@ -38,8 +40,12 @@ public:
 // loads or appears, a delegate that pushes from willShow) waits until that
 // one has finished, then runs in the order asked, as the phone finishes a
 // push before the pop asked for during it: the stack, the bar and the view
-// shown never disagree. Such a pop answers the screen it will pop, read
-// from the stack the running change leaves.
+// shown never disagree. The waiting changes run one after another from the
+// call that asked the first change, never one inside another's end, so a
+// screen that pushes as it appears over one that pops itself as it appears
+// goes round at the same depth of calls however long. A waiting change
+// answers from the stack the changes before it leave: a pop the screen it
+// will pop, a push ignored when that stack holds the screen already.
 //
 // The interactive pop gesture is a pan recogniser on the controller's view:
 // when the harness ends it and the stack has more than one screen, the top
@@ -86,16 +92,32 @@ protected:
     std::vector<std::shared_ptr<UIViewController>> childrenForAppearance() const override;
 
 private:
+    using Stack = std::vector<std::shared_ptr<UIViewController>>;
+    // What a change does to the stack it starts on: the stack it leaves, or
+    // none when it changes nothing there.
+    using StackChange = std::function<std::optional<Stack>(const Stack&)>;
+    struct Change {
+        StackChange leaves;
+        bool animated = false;
+        std::function<void()> completion;
+    };
+
+    // Runs the change now, or, while one runs, once it and those asked
+    // before it have; the stack it starts on, which the changes before it
+    // leave, for the caller's answer.
+    Stack ask(StackChange leaves, bool animated, std::function<void()> completion);
+    // The change on the stack as it is now.
+    void run(const Change& change);
     // Replaces the stack and runs the appearance calls of the change of top.
-    void transition(std::vector<std::shared_ptr<UIViewController>> stack, bool animated,
-                    std::function<void()> completion);
-    // True, with `change` kept for later, while a change of the stack runs.
-    bool deferWhileChanging(std::function<void(UINavigationController&)> change);
+    void transition(Stack stack, bool animated, std::function<void()> completion);
     void syncBar();
     void layoutTopView();
 
+    // While a change runs: the changes asked meanwhile, in order, and the
+    // stack they leave once all have run.
     bool changing_ = false;
-    std::vector<std::function<void()>> pendingChanges_;
+    std::deque<Change> queued_;
+    Stack planned_;
 
     std::shared_ptr<UINavigationBar> bar_;
     bool barHidden_ = false;

@@ -478,6 +478,65 @@ TEST_F(KeychainTest, ATryAgainNeverWritesOverWhatAnotherHolderWroteSince) {
     EXPECT_EQ(nextRun.string("Locale"), "ko");
 }
 
+// A key set after another holder of the file wrote it, while an earlier
+// change of this run was held: the set wins, as a set does, whether the
+// write it asks works at once or is held too and kept at the try again; the
+// held change is kept, and what the other holder wrote to a key this run
+// did not set stays. Every read, of either holder and of the next run, finds
+// that.
+struct SetOverAnotherHolderCase {
+    const char* name;
+    bool heldToo;  // the set's own write is refused, and kept in the background
+};
+
+const SetOverAnotherHolderCase kSetOverAnotherHolderCases[] = {
+    {"KeptAtOnce", false},
+    {"HeldTooAndKeptInTheBackground", true},
+};
+
+class KeychainSetOverAnotherHolder : public KeychainTest, public WithCase<SetOverAnotherHolderCase> {};
+
+CASE_TEST(KeychainSetOverAnotherHolder, IsWhatEveryReadFindsAndTheOtherHoldersOtherKeysStay) {
+    // A holder of its own of the same file, as another program is: the
+    // file named another way.
+    Keychain other(home_.path() + "/./keychain.json");
+    for (const auto& [key, value] : {std::pair{"A", "a1"}, {"B", "b1"}, {"C", "c1"}})
+        ASSERT_EQ(keychain_.setString(key, value), KeychainStatus::success);
+    testing::internal::CaptureStderr();
+    {
+        ScopedUnwritable unwritable(home_.path());
+        if (!unwritable.holds()) {
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        }
+        EXPECT_EQ(keychain_.setString("A", "a2"), KeychainStatus::ioError);
+    }
+    EXPECT_EQ(other.string("B"), "b1");
+    EXPECT_EQ(other.setString("B", "b9"), KeychainStatus::success);
+    EXPECT_EQ(other.setString("C", "c9"), KeychainStatus::success);
+    if (GetParam().heldToo) {
+        {
+            ScopedUnwritable unwritable(home_.path());
+            EXPECT_EQ(keychain_.setString("B", "b2"), KeychainStatus::ioError);
+        }
+        EXPECT_EQ(keychain_.string("B"), "b2") << "the run goes on with what it set";
+        EXPECT_TRUE(keychain_.keepHeld());
+    } else {
+        EXPECT_EQ(keychain_.setString("B", "b2"), KeychainStatus::success);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(keychain_.isKept());
+    Keychain nextRun(file());
+    for (const auto* reader : {&keychain_, &other, &nextRun}) {
+        EXPECT_EQ(reader->string("B"), "b2") << "the newest set wins";
+        EXPECT_EQ(reader->string("A"), "a2") << "the change held before is kept";
+        EXPECT_EQ(reader->string("C"), "c9") << "the other holder's write to a key this run did not set stays";
+    }
+}
+
+INSTANTIATE_CASES(Cases, KeychainSetOverAnotherHolder, kSetOverAnotherHolderCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StandardKeychain, LivesInTheDataFolderOfTheMoment) {
     ScopedTempHome first;
     ASSERT_EQ(Keychain::standard().setString("Token", "one"), KeychainStatus::success);

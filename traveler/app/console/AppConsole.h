@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,12 +81,13 @@ private:
     void clear(const std::string& argument);
     // The one field or text view of that name on screen, focused as a finger
     // focuses it (what that brought is printed); else a line naming what went
-    // wrong and none. The input is one of `candidates`.
-    const Tappable* focusInput(std::vector<Tappable>& candidates, const std::string& command,
-                               const std::string& name);
-    // The field or text view in focus on the screen on top, one of
-    // `candidates` (made anew); none while no input has focus.
-    static const Tappable* focusedInput(std::vector<Tappable>& candidates);
+    // wrong and none. The input is the caller's own copy: what the screen
+    // offers is read anew after every key, so nothing points into a list
+    // that a later read replaces.
+    std::optional<Tappable> focusInput(const std::string& command, const std::string& name);
+    // The field or text view in focus on the screen on top, read anew; none
+    // while no input has focus.
+    static std::optional<Tappable> focusedInput();
     // The keyboard's return key, by the name the input in focus gives it.
     void press(const std::string& argument);
     void scroll(const std::string& argument);

@@ -19,31 +19,28 @@ bool isLineBreak(std::string_view character) { return character == "\n" || chara
 
 }  // namespace
 
-const Tappable* AppConsole::focusedInput(std::vector<Tappable>& candidates) {
-    candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
-    for (const auto& candidate : candidates) {
+std::optional<Tappable> AppConsole::focusedInput() {
+    for (auto& candidate : ScreenWalk::tappables(ScreenWalk::topScreen())) {
         const auto view = candidate.view.lock();
-        if (candidate.typeCharacter && view && view->isFirstResponder()) return &candidate;
+        if (candidate.typeCharacter && view && view->isFirstResponder()) return std::move(candidate);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-
-const Tappable* AppConsole::focusInput(std::vector<Tappable>& candidates, const std::string& command,
-                                      const std::string& name) {
-    candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
+std::optional<Tappable> AppConsole::focusInput(const std::string& command, const std::string& name) {
+    auto candidates = ScreenWalk::tappables(ScreenWalk::topScreen());
     std::erase_if(candidates, [](const Tappable& candidate) { return !candidate.typeCharacter; });
     const auto matches = matching(candidates, name);
     if (matches.size() != 1) {
         out_ << command << ": " << (matches.empty() ? "no field or text view on screen is" : "several fields are")
              << " \"" << echoed(name) << "\"\n";
-        return nullptr;
+        return std::nullopt;
     }
-    const Tappable* target = matches.front();
-    if (outOfReach(*target, command, name)) return nullptr;
+    std::optional<Tappable> target(*matches.front());
+    if (outOfReach(*target, command, name)) return std::nullopt;
     if (!target->tap()) {
         out_ << command << ": " << target->kind << " \"" << echoed(name) << "\" does not take focus\n";
-        return nullptr;
+        return std::nullopt;
     }
     RunLoop::main().drain();
     report();
@@ -66,10 +63,11 @@ void AppConsole::type(const std::string& argument) {
         out_ << "type: the text holds a NUL byte, which no keyboard types\n";
         return;
     }
-    std::vector<Tappable> candidates;
-    const Tappable* input = focusInput(candidates, "type", name);
+    const auto input = focusInput("type", name);
     if (!input) return;
-    const Tappable* target = input;
+    // The input each key goes to: the named one, then whichever a return key
+    // leaves in focus.
+    auto target = input;
     const auto characters = text::graphemes(typed);
     std::size_t taken = 0;
     bool focusLost = false;
@@ -84,7 +82,7 @@ void AppConsole::type(const std::string& argument) {
             ++taken;
             RunLoop::main().drain();
             report();
-            if (!(target = focusedInput(candidates))) {
+            if (!(target = focusedInput())) {
                 focusLost = true;
                 break;
             }
@@ -108,8 +106,7 @@ void AppConsole::clear(const std::string& argument) {
         out_ << "clear: name the field or text view, e.g. clear code.field\n";
         return;
     }
-    std::vector<Tappable> candidates;
-    const Tappable* input = focusInput(candidates, "clear", name);
+    const auto input = focusInput("clear", name);
     if (!input) return;
     const Tappable& target = *input;
     const std::size_t before = target.characterCount();
@@ -158,8 +155,7 @@ void AppConsole::press(const std::string& argument) {
         out_ << "press: name the key, e.g. press search (the return key as the keyboard names it, or press return)\n";
         return;
     }
-    std::vector<Tappable> candidates;
-    const Tappable* input = focusedInput(candidates);
+    const auto input = focusedInput();
     if (!input) {
         out_ << "press: no field or text view has focus; tap or type into one first\n";
         return;

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -225,6 +227,94 @@ TEST_F(UINavigationControllerTest, ChangesAskedDuringAPushRunInTheirOrderAfterIt
     EXPECT_FALSE(pushed) << "a deferred push's completion still comes on the main queue";
     RunLoop::main().drain();
     EXPECT_TRUE(pushed);
+}
+
+
+// A screen that runs `appeared` every time it has appeared.
+class AppearingController : public UIViewController {
+public:
+    std::function<void(UIViewController&)> appeared;
+    void viewDidAppear(bool animated) override {
+        UIViewController::viewDidAppear(animated);
+        if (appeared) appeared(*this);
+    }
+};
+
+// A parent that pushes a screen every time it appears, under screens that
+// pop themselves as they appear: each change asks the next while it runs,
+// and the rounds go on from one place, at one depth of calls, until the
+// parent stops pushing, however many there are.
+TEST_F(UINavigationControllerTest, ChangesThatEachAskTheNextGoRoundAtOneDepthOfCalls) {
+    auto parent = std::make_shared<AppearingController>();
+    auto nav = std::make_shared<UINavigationController>(parent);
+    show(nav);
+    constexpr int kRounds = 5000;
+    int rounds = 0;
+    int deeper = 0;
+    std::optional<std::uintptr_t> depth;
+    const auto leaver = [] {
+        auto screen = std::make_shared<AppearingController>();
+        screen->appeared = [](UIViewController& self) { (void)self.navigationController()->popViewController(false); };
+        return screen;
+    };
+    parent->appeared = [&](UIViewController& self) {
+        // Where this call's frame stands: the same every round, or the
+        // rounds stop before the stack runs out.
+        const volatile char here = 0;
+        const auto at = reinterpret_cast<std::uintptr_t>(&here);
+        if (!depth) depth = at;
+        if (at != *depth) {
+            ++deeper;
+            return;
+        }
+        if (++rounds < kRounds) self.navigationController()->pushViewController(leaver(), false);
+    };
+    nav->pushViewController(leaver(), false);
+    EXPECT_EQ(rounds, kRounds);
+    EXPECT_EQ(deeper, 0) << "a change ran inside another's end";
+    EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{parent}));
+    EXPECT_EQ(parent->view()->superview(), nav->view());
+    EXPECT_EQ(nav->navigationBar()->items().size(), 1u);
+}
+
+// Changes asked while another runs answer from the stack the changes
+// before them leave: a pop behind a push the screen that push brings,
+// which is the one it pops, and the pops after it what each takes away.
+TEST_F(UINavigationControllerTest, AChangeAskedBehindOthersAnswersWhatItWillDo) {
+    auto root = screen("Root");
+    auto below = screen("Below");
+    auto nav = std::make_shared<UINavigationController>(root);
+    nav->pushViewController(below, false);
+    show(nav);
+    auto brought = screen("Brought");
+    std::shared_ptr<UIViewController> popped;
+    std::optional<std::vector<std::shared_ptr<UIViewController>>> poppedTo;
+    std::vector<std::shared_ptr<UIViewController>> poppedToRoot;
+    std::shared_ptr<UIViewController> poppedOnRoot = root;
+    std::shared_ptr<UIViewController> asking;
+    asking = std::make_shared<AskingController>("Asking", trace, AskingController::Moment::load,
+                                                [&](UIViewController& self) {
+                                                    auto navigation = self.navigationController();
+                                                    navigation->pushViewController(brought, false);
+                                                    popped = navigation->popViewController(false);
+                                                    poppedTo = navigation->popToViewController(below, false);
+                                                    poppedToRoot = navigation->popToRootViewController(false);
+                                                    poppedOnRoot = navigation->popViewController(false);
+                                                });
+    nav->pushViewController(asking, false);
+
+    EXPECT_EQ(popped, brought) << "the pop answers the screen it pops, not the one on top when it was asked";
+    EXPECT_EQ(poppedTo, (std::vector<std::shared_ptr<UIViewController>>{asking}));
+    EXPECT_EQ(poppedToRoot, (std::vector<std::shared_ptr<UIViewController>>{below}));
+    EXPECT_EQ(poppedOnRoot, nullptr) << "the changes before it leave the root alone";
+    EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{root}));
+    for (const auto& gone : std::vector<std::shared_ptr<UIViewController>>{below, brought, asking}) EXPECT_EQ(gone->parent(), nullptr);
+    EXPECT_EQ(root->view()->superview(), nav->view());
+    EXPECT_EQ(takeTrace(), "Asking.load Below.willDisappear Asking.willAppear Below.didDisappear Asking.didAppear "
+                           "Brought.load Asking.willDisappear Brought.willAppear Asking.didDisappear "
+                           "Brought.didAppear Brought.willDisappear Asking.willAppear Brought.didDisappear "
+                           "Asking.didAppear Asking.willDisappear Below.willAppear Asking.didDisappear "
+                           "Below.didAppear Root.load Below.willDisappear Root.willAppear Below.didDisappear Root.didAppear");
 }
 
 }  // namespace

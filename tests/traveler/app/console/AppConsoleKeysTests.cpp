@@ -204,6 +204,20 @@ TEST_F(AppConsoleReturnKeyTest, ALineBreakInAOneLineFieldIsItsReturnKey) {
     EXPECT_EQ(std::string(note->text()), "첫째\n둘째");
 }
 
+// A return key that leaves its own field in focus (a delegate that lets it
+// return and moves nothing) takes the rest there, and what the field then
+// refuses is counted against the field the command named, though the key
+// made the console look for the input in focus anew. A line break at the
+// text's end, and two in a row, are keys all the same.
+TEST_F(AppConsoleTest, TheRestAfterAReturnKeyThatKeepsItsFieldInFocusIsTypedThereAndCounted) {
+    EXPECT_EQ(run("type signUp.name abc\ndef"), "type: field \"signUp.name\" took 6 of 7 characters\n");
+    EXPECT_EQ(field->text(), "abcde");
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(run("clear signUp.name"), "clear: removed 5 characters from field \"signUp.name\"\n");
+    EXPECT_EQ(run("type signUp.name 12345\n\n6"), "type: field \"signUp.name\" took 7 of 8 characters\n");
+    EXPECT_EQ(field->text(), "12345");
+}
+
 // A tap that sent a request the API has not answered yet says so, not that
 // it did not react.
 TEST_F(AppConsoleTest, ATapWhoseRequestIsUnderWayIsSaidSoNotThatItDidNotReact) {
