@@ -65,8 +65,9 @@ inline void offsetsUnder(const std::shared_ptr<UIView>& view,
 // coverage.
 class FormsWalked {
 public:
-    // The screen on top, at rest: walked with the keyboard up the first
-    // time it shows inputs; each fault's line is handed to `tell`.
+    // The screen on top, at rest: each input it shows walked with the
+    // keyboard up the first time it shows; each fault's line is handed to
+    // `tell`.
     template <class Tell>
     void judge(const std::string& after, const Tell& tell) {
         const auto top = ScreenWalk::topScreen();
@@ -101,7 +102,11 @@ public:
             // takes no keys: there is nothing to raise the keyboard for.
             if (!input->becomeFirstResponder()) continue;
             RunLoop::main().drain();
-            if (ScreenWalk::topScreen() != top) break;
+            if (const auto now = ScreenWalk::topScreen(); now != top) {
+                tell(screen + ": " + console_reach::describe(*input) + " focused leaves the screen for " +
+                     (now ? ext::runtimeClassName(*now) : std::string("none")) + ", after " + after);
+                break;
+            }
             for (const CGFloat height : Keyboard::heights(width, keyboardOf(*input))) {
                 const CGRect keyboard = Keyboard::frameOfHeight(height);
                 if (up) UIApplication::shared().simulateKeyboardFrameChange(keyboard, 0);
