@@ -6,10 +6,14 @@
 // layout its constraints leave open, a text or picture of no size, a text
 // or control under a bar no scroll carries it clear of, a control that
 // shows nothing, an empty list's sentence or picture at no size or under
-// its bars, failure words no user sees. Each adds one line per fault to
+// its bars, failure words no user sees, a text input in focus or a form's
+// own button behind the keyboard. Each adds one line per fault to
 // `lines`, headed by `screen`; the numbers of a line follow " at (".
 // Header only: each program is one source.
+#include "platform/ui/app/Keyboard.h"
+#include "platform/ui/controls/UITextField.h"
 #include "platform/ui/layout/LayoutAmbiguity.h"
+#include "platform/ui/views/UIResponder.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/maps/MKMapView.h"
 #include "platform/ui/lists/UICollectionViewCell.h"
@@ -567,6 +571,79 @@ inline void failureWordsUnseen(const std::shared_ptr<UIView>& root, const std::s
         for (const auto& sub : view->subviews()) walk(sub);
     };
     walk(root);
+}
+
+// Whether the keyboard's return key does what a form's own button does, as
+// far as the field says: a keyboard with a return key named for an end
+// (go, send, join, search, done: the form's delegate sends it, or puts the
+// keyboard away from over the button). "next" only moves to the next
+// field, a key left "return" names nothing the form does, a text view's
+// return key types a line break, and a pad of digits has none.
+inline bool returnKeyActs(const UIView& input) {
+    const auto* field = dynamic_cast<const UITextField*>(&input);
+    return field && Keyboard::hasReturnKey(field->keyboardType) && field->returnKeyType != UIReturnKeyType::defaultType &&
+           field->returnKeyType != UIReturnKeyType::next;
+}
+
+// With a keyboard up at `keyboard` (the screen's points), what it hides:
+// the text field or text view in focus (under `root`, or in the bar over
+// it: a search field), which the phone
+// scrolls into sight, must show above it clear of the bars in front of it
+// (as much of it as that room holds: a text view taller than the room shows
+// that much), else "lies behind the keyboard"; and, unless the keyboard's
+// return key acts (returnKeyActs), each button shown with a title on a
+// colour or a picture of its own, the form's own (confirm, next, send, log
+// in), must ride above it or lie in a
+// list or scroll view that can still carry it above it (a list that ends
+// at the keyboard's top, or is inset for it), else "lies behind the
+// keyboard, which has no return key that reaches it". A user typing there
+// sees neither what the keys type nor the button that sends it.
+inline void behindTheKeyboard(const std::shared_ptr<UIView>& root, const std::string& screen, const CGRect& keyboard,
+                              std::vector<std::string>& lines) {
+    const auto input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (!root || !input || !input->window() || !screen_reading::isShown(*input)) return;
+    const CGRect bounds = UIWindow::screenBounds();
+    const CGFloat bottom = std::min(bounds.maxY(), keyboard.minY());
+    const auto hidden = [&](const CGFloat points, const CGFloat of) {
+        std::ostringstream text;
+        text << " lies behind the keyboard at " << frameText(keyboard) << ", " << points << " of its " << of
+             << " points";
+        return text.str();
+    };
+    {
+        CGFloat top = bounds.minY();
+        for (const auto& bar : screen_reading::barsInFront(*input))
+            if (bar.frame.midY() < bounds.midY()) top = std::max(top, bar.frame.maxY());
+        const CGRect whole = onScreen(*input);
+        const CGRect seen = shownPart(*input);
+        const CGFloat shows = std::max<CGFloat>(0, std::min(seen.maxY(), bottom) - std::max(seen.minY(), top));
+        const CGFloat needed = std::min(whole.size.height, std::max<CGFloat>(0, bottom - top));
+        if (shows < needed - 0.5)
+            lines.push_back(screen + ": " + console_reach::describe(*input) + " in focus at " + frameText(whole) +
+                            hidden(whole.size.height - shows, whole.size.height));
+    }
+    if (returnKeyActs(*input)) return;
+    console_reach::visitShown(root, [&](const std::shared_ptr<UIView>& shown) {
+        const auto button = std::dynamic_pointer_cast<UIButton>(shown);
+        if (!button) return true;
+        // A form's own button is drawn as one, a title on a colour or a
+        // picture of its own; a plain title (a link to the password search)
+        // is no form's button.
+        const auto title = console_reach::labelOrTitle(*button);
+        if (!title || title->empty() || !(layerDraws(button->layer()) || button->currentBackgroundImage())) return false;
+        const CGRect part = shownPart(*button);
+        if (part.size.width <= 0.5 || part.size.height <= 0.5 || part.maxY() <= bottom + 0.5 ||
+            part.minY() >= bounds.maxY())
+            return false;
+        // How far it reaches behind the keyboard, and whether a drag can
+        // still bring that much up.
+        const CGFloat needed = std::min(part.maxY(), bounds.maxY()) - bottom;
+        if (scrollRoom(*button).up >= needed - 0.5) return false;
+        lines.push_back(screen + ": " + named(*button) + " at " + frameText(part) +
+                        hidden(std::min(needed, part.size.height), part.size.height) +
+                        ", which has no return key that reaches it");
+        return false;
+    });
 }
 
 }  // namespace frame_walk

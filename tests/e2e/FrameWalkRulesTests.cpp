@@ -3,10 +3,14 @@
 // mended or saved by design (a strip that scrolls, a holder that clips).
 #include "tests/e2e/FrameWalkRules.h"
 
+#include "platform/ui/app/Keyboard.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/controls/UITextView.h"
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutAnchor.h"
@@ -77,6 +81,47 @@ const Rule kNoSize = frame_walk::contentOfNoSize;
 const Rule kUnderBars = frame_walk::underTheBars;
 const Rule kShowsNothing = frame_walk::controlsShowingNothing;
 const Rule kEmptyList = frame_walk::emptyListsSayNothing;
+// A letter keyboard with its suggestions over the screen's bottom, which
+// the tree raised (or not) for the input it focused; then the input is
+// left and the keyboard put away, as the walk leaves a form.
+const Rule kKeyboard = [](const auto& root, const auto& screen, auto& lines) {
+    frame_walk::behindTheKeyboard(root, screen, Keyboard::frameOfHeight(260), lines);
+    if (const auto focused = UIResponder::currentFirstResponder()) (void)focused->resignFirstResponder();
+    UIApplication::shared().simulateKeyboardHide(0);
+};
+
+// A field `height` points high at `y` in `holder`, focused; of `keyboard`,
+// if given, with `returnKey` as its return key.
+std::shared_ptr<UITextField> focusedField(UIView& holder, CGFloat y, UIKeyboardType keyboard = UIKeyboardType::defaultType,
+                                          UIReturnKeyType returnKey = UIReturnKeyType::defaultType) {
+    auto field = std::make_shared<UITextField>(CGRect{20, y, 280, 44});
+    field->keyboardType = keyboard;
+    field->returnKeyType = returnKey;
+    holder.addSubview(field);
+    (void)field->becomeFirstResponder();
+    return field;
+}
+
+// A form's button: a title on a colour.
+std::shared_ptr<UIButton> formButton(const std::string& title, const CGRect& frame) {
+    auto made = button(title, frame);
+    made->setBackgroundColor(UIColor::black());
+    return made;
+}
+
+// A form's list `high` points from the screen's top (the room a screen
+// leaves it above the keyboard, or the whole screen), 1000 points of
+// content, a field focused at `fieldAt` in it; the keyboard then shows, and
+// the phone scrolls the field into sight where the list can carry it.
+void formInAList(UIView& root, CGFloat high, CGFloat fieldAt) {
+    const CGRect screen = UIWindow::screenBounds();
+    auto list = std::make_shared<UIScrollView>(CGRect{0, 0, screen.size.width, high});
+    list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    list->setContentSize({screen.size.width, std::max<CGFloat>(high, fieldAt + 44)});
+    root.addSubview(list);
+    (void)focusedField(*list, fieldAt);
+    UIApplication::shared().simulateKeyboardShow(Keyboard::frameOfHeight(260), 0);
+}
 
 std::shared_ptr<UIImageView> picture(const CGRect& frame) {
     auto made = std::make_shared<UIImageView>(frame);
@@ -443,6 +488,73 @@ INSTANTIATE_CASES(
                  },
                  "Screen: the failure words \"요청시간이 오래되어 실패하였습니다.\" stand outside what a user sees of the "
                  "screen"},
+        // The keyboard's rule: a letter keyboard with its suggestions, 260
+        // points, its top at 407 on the screen of 667.
+        RuleCase{"AFieldInFocusBehindTheKeyboard", kKeyboard, [](UIView& root) { (void)focusedField(root, 500); },
+                 "Screen: UITextField in UIView in focus lies behind the keyboard, 44 of its 44 points"},
+        RuleCase{"AFieldInFocusHalfBehindTheKeyboard", kKeyboard, [](UIView& root) { (void)focusedField(root, 385); },
+                 "Screen: UITextField in UIView in focus lies behind the keyboard, 22 of its 44 points"},
+        // The list ends at the keyboard's top: the field is scrolled into it.
+        RuleCase{"AFieldTheKeyboardScrollsIntoItsList", kKeyboard,
+                 [](UIView& root) { formInAList(root, 407, 600); }, ""},
+        // A list as tall as the screen, neither shrunk nor inset for the
+        // keyboard, cannot carry its last field above it.
+        RuleCase{"AFieldAtTheEndOfAListBehindTheKeyboard", kKeyboard,
+                 [](UIView& root) { formInAList(root, 667, 600); },
+                 "Screen: UITextField in UIScrollView in focus lies behind the keyboard, 44 of its 44 points"},
+        // A text view taller than the room above the keyboard shows that
+        // much of itself.
+        RuleCase{"ATallTextViewFillingTheRoomAboveTheKeyboard", kKeyboard,
+                 [](UIView& root) {
+                     auto text = std::make_shared<UITextView>(CGRect{20, 20, 280, 500});
+                     root.addSubview(text);
+                     (void)text->becomeFirstResponder();
+                 },
+                 ""},
+        // A pad of digits has no return key: the form's button must ride
+        // above the keyboard.
+        RuleCase{"AButtonPinnedBehindTheKeyboard", kKeyboard,
+                 [](UIView& root) {
+                     (void)focusedField(root, 100, UIKeyboardType::numberPad);
+                     root.addSubview(formButton("확인", {0, 611, 375, 56}));
+                     // A plain title, a link, is no form's button.
+                     root.addSubview(button("비밀번호를 잊어버리셨나요?", {20, 500, 280, 30}));
+                 },
+                 "Screen: \"확인\" (UIButton) lies behind the keyboard, 56 of its 56 points, which has no return key that "
+                 "reaches it"},
+        RuleCase{"AButtonRidingAboveTheKeyboard", kKeyboard,
+                 [](UIView& root) {
+                     (void)focusedField(root, 100, UIKeyboardType::numberPad);
+                     root.addSubview(formButton("확인", {0, 351, 375, 56}));
+                 },
+                 ""},
+        // A return key named for an end reaches the form's button; "next"
+        // only moves to the next field.
+        RuleCase{"AButtonTheReturnKeyReaches", kKeyboard,
+                 [](UIView& root) {
+                     (void)focusedField(root, 100, UIKeyboardType::emailAddress, UIReturnKeyType::go);
+                     root.addSubview(formButton("로그인", {0, 611, 375, 56}));
+                 },
+                 ""},
+        RuleCase{"AButtonTheNextKeyDoesNotReach", kKeyboard,
+                 [](UIView& root) {
+                     (void)focusedField(root, 100, UIKeyboardType::emailAddress, UIReturnKeyType::next);
+                     root.addSubview(formButton("로그인", {0, 611, 375, 56}));
+                 },
+                 "Screen: \"로그인\" (UIButton) lies behind the keyboard, 56 of its 56 points, which has no return key that "
+                 "reaches it"},
+        // A button further down a list ending at the keyboard's top is
+        // carried above it by a drag.
+        RuleCase{"AButtonAListCarriesAboveTheKeyboard", kKeyboard,
+                 [](UIView& root) {
+                     auto list = std::make_shared<UIScrollView>(CGRect{0, 0, 375, 667});
+                     list->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+                     list->setContentSize({375, 1000});
+                     root.addSubview(list);
+                     (void)focusedField(*list, 100);
+                     list->addSubview(formButton("가입하기", {20, 500, 335, 48}));
+                 },
+                 ""},
     },
     [](const auto& info) { return std::string(info.param.name); });
 

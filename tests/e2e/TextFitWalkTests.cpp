@@ -49,6 +49,9 @@
 //     where that centre shows on the screen clear of the bars over its list,
 //     and at rest at some point of it, or of a control it holds (a segmented
 //     control's segments), wherever a part of it shows clear of those bars;
+//   - at rest, the first time each text field and text view shows, with
+//     the keyboard raised on it at each height a phone shows (KeyboardWalk.h),
+//     neither the input in focus nor a form's own button behind the keyboard;
 //   - every text at the size it had when first read with as many of it on
 //     the screen (a text read again after a scroll, a reused row's included,
 //     is as big as before), and where a second layout of the whole window,
@@ -64,7 +67,8 @@
 // is walked by some case at each screen size: shown, and, where it is a
 // screen on top, its first list read to its end (the runs' walk-only step
 // kToItsEnd does so on a screen a run reaches); those no user reaches are
-// listed with why (unreachable).
+// listed with why (unreachable). Every form a case brings to rest is walked
+// with the keyboard up at each screen size.
 #include "benchmarks/FixtureServer.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -82,6 +86,7 @@
 #include "tests/e2e/ConsoleReach.h"
 #include "tests/e2e/FailedLoadRuns.h"
 #include "tests/e2e/FrameWalkRules.h"
+#include "tests/e2e/KeyboardWalk.h"
 #include "tests/e2e/UnwalkedScreens.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/tab_paging/lintra/bar/LintraBar.h"
@@ -814,6 +819,7 @@ int runCase(const std::string& name) {
     walked.launchDated = link && link->link.empty();
     if (const auto launch = ScreenWalk::topScreen()) walked.launched = ext::runtimeClassName(*launch);
     std::set<std::string> rehosted;
+    keyboard_walk::FormsWalked forms;
     const auto tell = [&](const std::string& line) {
         if (told.insert(line).second) std::cout << line << "\n";
     };
@@ -827,6 +833,7 @@ int runCase(const std::string& name) {
         }
         for (const auto& line : lines) tell(line + ", after " + after);
         walked.look(!midway);
+        if (!midway) forms.judge(after, tell);
         // A pushed screen, the first time it rests, laid out again in the
         // other navigation it can be pushed on.
         const auto top = ScreenWalk::topScreen();
@@ -916,6 +923,7 @@ int runCase(const std::string& name) {
         toItsEnd(opened);
     }
     walked.print();
+    forms.print();
     std::cout << "done\n";
     return 0;
 }
@@ -993,7 +1001,12 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
         // the sign-up's prompts, the password search, and the lists of the
         // screens above read to their ends. Several screens a run, so each
         // launch reads many.
-        {"FirstStart", false, {"tap 다음", "tap 다음", "tap 시작하기", "tap pushConsent.agree", "tap 확인"}, {}, true},
+        // The sign-up is taken by each of its ways in beside its link, its
+        // fields walked with the keyboard up on each (KeyboardWalk.h): from
+        // the tutorial here, the profile's and the login prompt's buttons and
+        // an invitation's link in the runs below.
+        {"FirstStart", false,
+         {"tap 다음", "tap 다음", "tap tutorial.signup", "back", "tap 시작하기", "tap pushConsent.agree", "tap 확인"}, {}, true},
         {"SettingsPages", true,
          {"open koz://user", "tap profile.bell", kToItsEnd, "back", "tap 지난 여행 · 후기", kToItsEnd,
           "scroll to finishedTrip.showReview", "tap finishedTrip.showReview", kToItsEnd, "back", "back",
@@ -1023,7 +1036,8 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
           "tap signUp.terms.signUpAgree", "scroll to signUp.terms.privateInfoAgree",
           "tap signUp.terms.privateInfoAgree", "scroll to signUp.confirm",
           "tap signUp.confirm", "tap alert.confirm", "wait 2", "open koz://user", "tap profile.settings", "tap 0.2"}},
-        {"FindPassword", false, {"open koz://signin", "tap login.email", "tap loginEmail.findPassword"}},
+        {"FindPassword", false,
+         {"open koz://signin", "tap login.signup", "back", "tap login.email", "tap loginEmail.findPassword"}},
         {"PeopleAndRooms", false, {"open koz://accommodations/hotel", "tap accommodation.people", kToItsEnd}},
         // The reviewer's account, logged in as the walkthrough logs in: the
         // home's score prompt for the trip it came back from, closed, then
@@ -1058,11 +1072,11 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
          {"tap 예약내역", "tap 로그인", "tap login.email", "type loginEmail.email traveller@example.com",
           "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 위시리스트", kToItsEnd}},
         {"LoginFromTheProfile", false,
-         {"tap 프로필", "tap profile.login.email", "type loginEmail.email traveller@example.com",
+         {"tap 프로필", "tap profile.signup", "back", "tap profile.login.email", "type loginEmail.email traveller@example.com",
           "type loginEmail.password secret1", "tap loginEmail.login", kToItsEnd, "tap 메시지", kToItsEnd}},
         {"HotDealHowToUse", false,
          {"open koz://hotdeals", "scroll to 오사카 에어텔 3일", "tap 오사카 에어텔 3일", "scroll to 사용방법 ・ 포함/불포함 사항",
-          "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd}},
+          "tap 사용방법 ・ 포함/불포함 사항", kToItsEnd, "dispatch koz://signup?invite_friend_code=KOZFRIEND"}},
     };
     return runs;
 }
@@ -1272,7 +1286,8 @@ ChildPrintout parted(const std::string& printed) {
         const auto space = line.find(' ');
         const std::string kind = line.substr(0, space);
         if (space != std::string::npos && (kind == "seen" || kind == "top" || kind == "ended" || kind == "dated" ||
-                                           kind == "hosted" || kind == "failable" || kind == "failed"))
+                                           kind == "hosted" || kind == "failable" || kind == "failed" ||
+                                           kind == "form" || kind == "typed"))
             parts.screens[kind].insert(line.substr(space + 1));
         else
             parts.faults += line + "\n";
@@ -1430,6 +1445,58 @@ std::set<std::string> controllersOfTheApplication() {
     }
     std::erase_if(controllers, [&](const std::string& name) { return !ours.contains(name); });
     return controllers;
+}
+
+// The controllers whose own sources (the files named after them, a split
+// file's too) make a text field or a text view: the forms a user types
+// into, whatever a case reaches. A form built of rows (the sign-up's) is
+// one by what the walk sees.
+std::set<std::string> formsOfTheSources(const std::set<std::string>& controllers) {
+    static const std::regex makesInput(R"(make_shared<\s*(UITextField|UITextView|TextField)\s*>)");
+    std::set<std::string> forms;
+    const std::string root = std::string(KOZ_SOURCE_DIR) + "/traveler";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        const std::string stem = entry.path().stem().string();
+        std::string owner;
+        for (const auto& name : controllers)
+            if (stem.starts_with(name) && name.size() > owner.size()) owner = name;
+        if (owner.empty()) continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        if (std::regex_search(codeOf(text.str()), makesInput)) forms.insert(owner);
+    }
+    return forms;
+}
+
+// Every form has its inputs walked with the keyboard up (KeyboardWalk.h) by
+// some case at each of the walk's screen sizes: each the sources make (but
+// those no user reaches), and each a case brought to rest with its inputs
+// shown, at every other size too.
+TEST(TextFitWalkCoverage, EveryFormIsWalkedWithTheKeyboardUpAtEachScreenSize) {
+    std::set<std::string> forms;
+    std::map<int, std::set<std::string>> typed;
+    for (const auto& c : walkCases()) {
+        const auto parts = parted(sideBySide().printed(childCommand(c)));
+        if (const auto found = parts.screens.find("form"); found != parts.screens.end())
+            forms.insert(found->second.begin(), found->second.end());
+        if (const auto found = parts.screens.find("typed"); found != parts.screens.end())
+            typed[c.width].insert(found->second.begin(), found->second.end());
+    }
+    const auto ofTheSources = formsOfTheSources(controllersOfTheApplication());
+    // The reading of the sources finds the forms a user types into.
+    EXPECT_TRUE(ofTheSources.contains("KOZVerifyCodeViewController"));
+    EXPECT_TRUE(ofTheSources.contains("KOZLoginEmailViewController"));
+    EXPECT_TRUE(forms.contains("KOZSignUpViewController"));
+    for (const auto& name : ofTheSources)
+        if (!unreachable().contains(name)) forms.insert(name);
+    std::ostringstream missed;
+    for (const auto& [width, height] : kScreenSizes)
+        for (const auto& name : forms)
+            if (!typed[width].contains(name)) missed << name << " is walked with the keyboard up by no case at " << width << "\n";
+    EXPECT_EQ(missed.str(), "");
 }
 
 // Every controller the application can show is walked, by some case, at

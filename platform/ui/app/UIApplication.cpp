@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/app/UIInterfaceOrientation.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIWindow.h"
@@ -124,9 +125,11 @@ void UIApplication::simulateKeyboardShow(const CGRect& endFrame, double duration
     Variant::Map info = keyboardUserInfo(endFrame, duration);
     info.emplace(std::string(UIKeyboardFrameBeginUserInfoKey), begin);
     auto& center = NotificationCenter::defaultCenter();
+    Keyboard::setFrame(endFrame);
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardWillShowNotification, nullptr, info);
     center.post(UIKeyboardDidShowNotification, nullptr, info);
+    Keyboard::scrollFirstResponderIntoSight();
 }
 
 void UIApplication::simulateKeyboardHide(double duration) {
@@ -134,6 +137,7 @@ void UIApplication::simulateKeyboardHide(double duration) {
     const CGRect end{0, screen.size.height, screen.size.width, 0};
     const Variant::Map info = keyboardUserInfo(end, duration);
     auto& center = NotificationCenter::defaultCenter();
+    Keyboard::setFrame(std::nullopt);
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardWillHideNotification, nullptr, info);
     center.post(UIKeyboardDidHideNotification, nullptr, info);
@@ -142,8 +146,10 @@ void UIApplication::simulateKeyboardHide(double duration) {
 void UIApplication::simulateKeyboardFrameChange(const CGRect& endFrame, double duration) {
     const Variant::Map info = keyboardUserInfo(endFrame, duration);
     auto& center = NotificationCenter::defaultCenter();
+    Keyboard::setFrame(endFrame);
     center.post(UIKeyboardWillChangeFrameNotification, nullptr, info);
     center.post(UIKeyboardDidChangeFrameNotification, nullptr, info);
+    Keyboard::scrollFirstResponderIntoSight();
 }
 
 void UIApplication::simulateState(UIApplicationState state) {
@@ -179,4 +185,5 @@ void UIApplication::resetForTesting() {
     statusBarStyle_ = UIStatusBarStyle::default_;
     statusBarHidden_ = false;
     statusBarAnimation_ = UIStatusBarAnimation::none;
+    Keyboard::setFrame(std::nullopt);
 }

@@ -122,7 +122,10 @@ public:
 
     // --- harness
     // Posts will-show (or will-hide) then did-show (did-hide) with the
-    // keyboard's end frame and animation duration.
+    // keyboard's end frame and animation duration; a keyboard shown, or
+    // given another frame, then has the text input in focus scrolled into
+    // sight above it (Keyboard.h, which keeps the frame and the heights a
+    // phone shows).
     void simulateKeyboardShow(const CGRect& endFrame, double duration = 0.25);
     void simulateKeyboardHide(double duration = 0.25);
     // A keyboard already up takes another frame (another input mode, the

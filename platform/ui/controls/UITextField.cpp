@@ -1,6 +1,7 @@
 #include "platform/ui/controls/UITextField.h"
 
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/TextMeasurer.h"
 
@@ -199,6 +200,9 @@ bool UITextField::becomeFirstResponder() {
     setNeedsLayout();
     if (auto d = delegate()) d->textFieldDidBeginEditing(*this);
     sendActions(UIControlEvents::editingDidBegin);
+    // A keyboard already up stays, and the phone brings this input into
+    // sight above it.
+    Keyboard::scrollFirstResponderIntoSight();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/UITextView.h"
 
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/text/NSLayoutManager.h"
 #include "platform/ui/text/NSMutableAttributedString.h"
 #include "platform/ui/text/NSTextContainer.h"
@@ -126,6 +127,9 @@ bool UITextView::becomeFirstResponder() {
     if (!takeFirstResponder()) return false;
     editing_ = true;
     if (auto d = delegate()) d->textViewDidBeginEditing(*this);
+    // A keyboard already up stays, and the phone brings this input into
+    // sight above it.
+    Keyboard::scrollFirstResponderIntoSight();
     return true;
 }
 

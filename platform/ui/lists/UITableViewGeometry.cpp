@@ -2,11 +2,13 @@
 // the viewport meets, and how self-sizing rows are measured.
 #include "platform/ui/lists/UITableView.h"
 
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/lists/UITableViewHeaderFooterView.h"
 #include "platform/ui/lists/internal/SelfSizingFit.h"
 #include "platform/ui/lists/internal/ReentryGuard.h"
+#include "platform/ui/views/UIResponder.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -360,9 +362,21 @@ void UITableView::placeVisibleCells(bool measureShown, std::set<IndexPath>& meas
         if (height == layout.rows.height(r)) return std::nullopt;
         return height;
     };
+    // While the keyboard is up, the row holding the text input in focus
+    // keeps its cell out of the viewport, as the phone's table does: the
+    // input keeps its focus and its place, so a list shrunk above the
+    // keyboard can still scroll it into sight (Keyboard.h). With no keyboard
+    // (a console's typing) a row leaves as any other.
+    const auto focused = Keyboard::frame() ? std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder())
+                                           : nullptr;
+    const auto holdsFocus = [&](const UITableViewCell& cell) {
+        for (auto at = focused; at; at = at->superview())
+            if (at.get() == &cell) return true;
+        return false;
+    };
     const auto recycleAllBut = [&](const std::set<IndexPath>& wanted, std::vector<UITableViewCell*>* shownNow) {
         for (auto it = visible_.begin(); it != visible_.end();) {
-            if (wanted.contains(it->first)) {
+            if (wanted.contains(it->first) || (focused && holdsFocus(*it->second))) {
                 ++it;
                 continue;
             }

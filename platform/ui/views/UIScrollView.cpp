@@ -128,6 +128,26 @@ CGPoint UIScrollView::maximumOffset() const {
             std::max(lo.y, contentSize_.height + in.bottom - bounds().size.height)};
 }
 
+bool UIScrollView::scrollIntoSight(const CGRect& rect, CGFloat bottomOnScreen) {
+    const UIEdgeInsets in = adjustedContentInset();
+    const CGRect visible = bounds();
+    const CGFloat top = visible.minY() + in.top;
+    const CGFloat keyboard = convertFrom(CGPoint{0, bottomOnScreen}, static_cast<const UIView*>(nullptr)).y;
+    const CGFloat bottom = std::min(visible.maxY() - in.bottom, keyboard);
+    if (bottom <= top) return false;
+    const CGFloat shown = std::min(rect.height(), bottom - top);
+    CGFloat move = 0;
+    if (rect.minY() + shown > bottom) move = rect.minY() + shown - bottom;
+    else if (rect.minY() < top) move = rect.minY() - top;
+    if (std::abs(move) < 0.5) return false;
+    const CGFloat at = visible.minY();
+    const CGFloat target = move > 0 ? std::min(at + move, std::max(at, maximumOffset().y))
+                                    : std::max(at + move, std::min(at, minimumOffset().y));
+    if (std::abs(target - at) < 0.5) return false;
+    setContentOffset({visible.minX(), target});
+    return true;
+}
+
 void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
     const CGRect visible = bounds();
     CGPoint target = visible.origin;

@@ -112,6 +112,13 @@ public:
 
     // Scrolls the least distance that makes `rect` (content coordinates) visible.
     void scrollRectToVisible(const CGRect& rect, bool animated);
+    // Scrolls, at once, the least distance that shows `rect` (content
+    // coordinates) between the top inset and the nearer of the bottom inset
+    // and `bottomOnScreen` (the keyboard's top, in the screen's points), its
+    // top where it is taller than that room, within the offsets a drag rests
+    // at (an offset already past them is not pulled back); true when it
+    // moved. Keyboard.h's rule of a text input in focus.
+    bool scrollIntoSight(const CGRect& rect, CGFloat bottomOnScreen);
 
     // Zoom: the delegate's viewForZooming gets the scale (kept within the
     // minimum and maximum) as its transform, and the content size becomes

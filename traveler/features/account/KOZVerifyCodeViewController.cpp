@@ -1,5 +1,6 @@
 #include "traveler/features/account/KOZVerifyCodeViewController.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -26,6 +27,7 @@
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/services/KOZInvitation.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
 
 namespace {
@@ -35,7 +37,7 @@ constexpr const char* kCodeEntryChannel = "Profile";
 KOZVerifyCodeViewController::KOZVerifyCodeViewController()
     : KOZViewController(std::string("KOZVerifyCodeViewController")) {}
 
-KOZVerifyCodeViewController::~KOZVerifyCodeViewController() { verify_screen::stopObserving(observers_); }
+KOZVerifyCodeViewController::~KOZVerifyCodeViewController() = default;
 
 std::shared_ptr<KOZVerifyCodeViewController> KOZVerifyCodeViewController::shared() {
     return std::dynamic_pointer_cast<KOZVerifyCodeViewController>(sharedController());
@@ -49,14 +51,8 @@ void KOZVerifyCodeViewController::viewDidLoad() {
             button->setImage(UIImage::named("ic_navbar_close_md_gray_800"), UIControlState::normal);
         }
     }
-    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardDidShowNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardDidHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
+    // The number pad has no return key: the confirm button rides above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), verifyButtonBottomConstraint);
     updateNavigation(navigationTitle);
 }
 
@@ -71,15 +67,6 @@ void KOZVerifyCodeViewController::viewDidAppear(bool animated) {
     KOZViewController::viewDidAppear(animated);
     if (auto field = codeTextField.lock()) field->becomeFirstResponder();
 }
-
-void KOZVerifyCodeViewController::keyboardWillShow(const Notification& notification) {
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [root] {
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
-}
-
-void KOZVerifyCodeViewController::keyboardWillHide(const Notification& notification) { keyboardWillShow(notification); }
 
 void KOZVerifyCodeViewController::settingSubview(const ValidateCodeState& state) {
     auto button = verifyButton.lock();
@@ -240,10 +227,7 @@ void KOZVerifyCodeViewController::buildInterface() {
 
     // The field, its warning and the resend button stack down from the top
     // of the safe area, below the bars over the screen; the confirm button
-    // keeps to the screen's bottom edge.
-    // The field, its warning and the resend button stack down from the top
-    // of the safe area, below the bars over the screen; the confirm button
-    // keeps to the screen's bottom edge.
+    // keeps to the screen's bottom edge, or the keyboard's top.
     const auto bottom =
         verify_screen::layoutForm(*root, {{field, 24, 48}, {warning, 4, 20}, {resend, 4, 32}}, confirm, 56).bottom;
 

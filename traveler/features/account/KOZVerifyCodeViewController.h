@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/controls/UITextField.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
@@ -12,6 +11,7 @@
 #include <vector>
 
 class KOZAuthProtocol;
+class KOZKeyboardFollower;
 class NSLayoutConstraint;
 class TextField;
 class UIButton;
@@ -59,8 +59,6 @@ public:
     ViewType type = ViewType::modifyContact;
     bool isEnteredFromProfileSetting = false;
 
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     virtual void settingSubview(const ValidateCodeState& state);
     virtual void tappedInView();
     virtual void verifyButtonAction();
@@ -84,5 +82,5 @@ private:
     void buildInterface();
     std::shared_ptr<KOZVerifyCodeViewController> shared();
 
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

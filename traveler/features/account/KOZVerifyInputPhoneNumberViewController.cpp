@@ -30,6 +30,7 @@
 #include "traveler/models/common/KOZPhone.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
 
@@ -92,16 +93,7 @@ void KOZVerifyInputPhoneNumberViewController::viewDidLoad() {
     setupPickerView();
     initializeSubviews();
 
-    std::weak_ptr<KOZVerifyInputPhoneNumberViewController> weak = shared();
-    auto onShow = [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    };
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, onShow));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillChangeFrameNotification, onShow));
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), lineViewBottomConstraint);
     if (auto field = phoneNumberTextField.lock()) field->becomeFirstResponder();
 }
 
@@ -189,27 +181,6 @@ std::string KOZVerifyInputPhoneNumberViewController::sendEventScreenName() const
 }
 
 // --- keyboard
-
-void KOZVerifyInputPhoneNumberViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!end) return;
-    std::weak_ptr<NSLayoutConstraint> bottom = lineViewBottomConstraint;
-    std::weak_ptr<UIView> root = view();
-    const CGFloat height = end->size.height;
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root, height] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(height);
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
-}
-
-void KOZVerifyInputPhoneNumberViewController::keyboardWillHide(const Notification& notification) {
-    std::weak_ptr<NSLayoutConstraint> bottom = lineViewBottomConstraint;
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, root] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(0);
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
-}
 
 // --- editing
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class KOZAuthProtocol;
+class KOZKeyboardFollower;
 class NSLayoutConstraint;
 class TextField;
 class UIAlertController;
@@ -90,8 +91,6 @@ public:
     virtual void setupPickerView();
     virtual void initializeSubviews();
     virtual void loadCountryCode();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     virtual void iccButtonAction();
     virtual void sendVerifyButtonAction();
     virtual void processSendCodeResult(const AuthResult& result, const std::string& phoneNumber);
@@ -122,5 +121,6 @@ private:
 
     std::vector<KOZCountryCode> countryCodes_;
     std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool sendButtonEnabled_ = false;
 };

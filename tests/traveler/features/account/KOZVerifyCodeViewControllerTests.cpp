@@ -1,5 +1,6 @@
 #include "tests/traveler/features/account/PhoneVerifyTestSupport.h"
 
+#include "platform/ui/app/UIApplication.h"
 #include "tests/support/HeldWrites.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
@@ -51,6 +52,28 @@ TEST_F(CodeEntry, OpensWithItsTitleAndTheKeyboard) {
     EXPECT_FALSE(warning());
     // No screen view of its own.
     EXPECT_TRUE(sentScreenViews().empty());
+}
+
+// The number pad has no return key: the confirm button rides above the
+// keyboard at each height it takes, on the screen's bottom edge again once it
+// is put away.
+TEST_F(CodeEntry, TheConfirmButtonRidesAboveTheNumberPad) {
+    reachCodeEntry();
+    auto button = code->verifyButton.lock();
+    const auto bottomOnScreen = [&] {
+        code->view()->layoutIfNeeded();
+        return button->convert(button->bounds(), static_cast<const UIView*>(nullptr)).maxY();
+    };
+    EXPECT_EQ(bottomOnScreen(), 667);
+    UIApplication::shared().simulateKeyboardShow(CGRect{0, 451, 375, 216});
+    settle();
+    EXPECT_EQ(bottomOnScreen(), 451);
+    UIApplication::shared().simulateKeyboardFrameChange(CGRect{0, 411, 375, 256});
+    settle();
+    EXPECT_EQ(bottomOnScreen(), 411);
+    UIApplication::shared().simulateKeyboardHide();
+    settle();
+    EXPECT_EQ(bottomOnScreen(), 667);
 }
 
 TEST_F(CodeEntry, EditingEnablesTheButtonAndTheClearButtonShrinksTheFont) {
