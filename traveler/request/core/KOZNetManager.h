@@ -32,6 +32,12 @@ enum class HTTPMethod;
 // (a path that does not encode fails with KOZNetworkError::Internal::urlNil
 // and nothing is sent). An answer whose data builds no model is a success
 // with nullptr.
+//
+// The heal: an answer that comes after a request lost for want of network or
+// by time-out (unknown, not reachable, timed out), and the framework's
+// kNotificationReachable, post ext::NotificationName::networkAnswersAgain on
+// the main thread, once, after that answer's completion has run; screens that
+// still say a failure hear it and ask again (traveler/ui/kit/failure).
 class KOZNetManager {
 public:
     using Parameters = Variant::Map;
