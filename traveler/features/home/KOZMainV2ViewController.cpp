@@ -123,7 +123,9 @@ void BehaviorState::action() {
 
 // ---- controller -------------------------------------------------------------
 
-KOZMainV2ViewController::KOZMainV2ViewController() : locationManager_(CLLocationManager::make()) {}
+KOZMainV2ViewController::KOZMainV2ViewController() : locationManager_(CLLocationManager::make()) {
+    loadFailureView = KOZLoadFailureView::make("home.loadFailure");
+}
 
 KOZMainV2ViewController::~KOZMainV2ViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -190,7 +192,10 @@ void KOZMainV2ViewController::buildViews() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     tableView = table;
-    loadFailureView = KOZLoadFailureView::install(table, "home.loadFailure");
+    std::weak_ptr<KOZMainV2ViewController> again = sharedSelf();
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     // The banner sits behind the table, under its top inset, and follows
     // the table up as it scrolls.
     auto bannerTop = bannerView->topAnchor().constraintEqualTo(root->topAnchor());
@@ -356,10 +361,7 @@ void KOZMainV2ViewController::viewWillAppear(bool animated) {
         viewModel->initializeBannerScroll();
         viewModel->startAutoScroll();
     }
-    std::weak_ptr<KOZMainV2ViewController> weak = sharedSelf();
-    const bool retried = loadFailureView && loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    const bool retried = loadFailureView->retry();
     // One visit elsewhere asks for one refetch, not one on every appearance after it.
     if (retried) isNeededUpdateMainData = false;
     if (isNeededUpdateMainData) {

@@ -1,16 +1,34 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/views/UILabel.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/kit/KitSupport.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr CGFloat kLoadFailureSideMargin = 24;
+
+// Every failure view made, held weakly: the heal asks those that show.
+std::vector<std::weak_ptr<KOZLoadFailureView>>& madeViews() {
+    static std::vector<std::weak_ptr<KOZLoadFailureView>> views;
+    return views;
+}
+
+// The heal's one observation, for the life of the process: made with the
+// first failure view, before any can show.
+void hearTheHeal() {
+    static const NotificationToken token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::networkAnswersAgain,
+        [](const Notification&) { KOZLoadFailureView::askAgainEveryShowing(); });
+    (void)token;
+}
 
 }  // namespace
 
@@ -19,9 +37,9 @@ std::string KOZLoadFailureView::text(const KOZErrorData& error) {
     return "서버요청에 실패하였습니다.";
 }
 
-std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::install(const std::shared_ptr<UIView>& host,
-                                                                const std::string& identifier) {
-    auto view = std::make_shared<KOZLoadFailureView>(host ? host->bounds() : CGRect{});
+std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::make(const std::string& identifier) {
+    hearTheHeal();
+    auto view = std::make_shared<KOZLoadFailureView>(CGRect{});
     view->setAccessibilityIdentifier(identifier);
     view->setAutoresizingMask(kit::kFlexibleSize);
     view->setBackgroundColor(ColorName::clear.color());
@@ -36,9 +54,19 @@ std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::install(const std::share
     view->addSubview(label);
     view->messageLabel = label;
     view->setHidden(true);
-    if (host) host->addSubview(view);
-    view->setNeedsLayout();
+    auto& views = madeViews();
+    std::erase_if(views, [](const auto& weak) { return weak.expired(); });
+    views.push_back(view);
     return view;
+}
+
+void KOZLoadFailureView::attach(const std::shared_ptr<UIView>& host, std::function<void()> reload) {
+    reload_ = std::move(reload);
+    attached_ = true;
+    if (!host) return;
+    setFrame(host->bounds());
+    host->addSubview(sharedView());
+    setNeedsLayout();
 }
 
 void KOZLoadFailureView::show(const KOZErrorData& error) {
@@ -58,11 +86,20 @@ void KOZLoadFailureView::update(const std::optional<KOZErrorData>& failure, bool
     }
 }
 
-bool KOZLoadFailureView::retry(const std::function<void()>& reload) {
+bool KOZLoadFailureView::retry() {
     if (!isShowing()) return false;
     hide();
-    if (reload) reload();
+    // Held for the call: the reload may let the screen, and this view, go.
+    if (auto reload = reload_) reload();
     return true;
+}
+
+void KOZLoadFailureView::askAgainEveryShowing() {
+    // Taken first: a reload may make or let go of failure views.
+    std::vector<std::shared_ptr<KOZLoadFailureView>> showing;
+    for (const auto& weak : madeViews())
+        if (auto view = weak.lock(); view && view->attached_ && view->isShowing()) showing.push_back(view);
+    for (const auto& view : showing) (void)view->retry();
 }
 
 void KOZLoadFailureView::layoutSubviews() {
