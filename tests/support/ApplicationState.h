@@ -4,6 +4,7 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
 #include "traveler/ui/kit/KOZShare.h"
 #include "platform/net/HTTPCookie.h"
@@ -13,7 +14,8 @@
 // the sign-in records, the shared globals, the last screen's name, the
 // analytics senders, the search's templates and keywords as an answer left
 // them, the item last handed to the share manager, the cookies a web answer
-// set, and every slot the wiring, a feature or a test fills
+// set, the request layer's mark of an answer lost for want of network, and
+// every slot the wiring, a feature or a test fills
 // (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
@@ -26,5 +28,6 @@ inline void resetApplicationStateForTesting() {
     searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
     KOZShareManager::instance().setItem(nullptr);
     HTTPCookieStorage::shared().removeAllCookies();
+    KOZNetManager::forgetLostAnswerForTesting();
     resetFeatureScreensForTesting();
 }

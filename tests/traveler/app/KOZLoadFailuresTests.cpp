@@ -6,6 +6,10 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPSession.h"
+#include "platform/net/HTTPTypes.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -80,6 +84,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -103,7 +108,20 @@ const char* const kOsakaGroups =
 class LoadFailureDriver {
 public:
     virtual ~LoadFailureDriver() = default;
-    virtual void open(ScreenWindow& window) = 0;
+    // Makes the screen, its view not loaded.
+    virtual void make() = 0;
+    virtual std::shared_ptr<UIViewController> made() = 0;
+    virtual void open(ScreenWindow& window) {
+        if (!made()) make();
+        host(window, made());
+    }
+    // Calls what the screen offers to ask for its load and to say how it
+    // ended, before its view loads: what a notification, a tab or a link
+    // may call first.
+    virtual void askBeforeItsViewLoads() {}
+    // Gives the screen a key the request layer refuses before sending (".."):
+    // false for a screen whose load takes none.
+    virtual bool keyRefusedAtOnce() { return false; }
     // The view that says the failure (null while the screen has none yet).
     virtual std::shared_ptr<KOZLoadFailureView> failureView() = 0;
     // What the screen shows of what it loaded: entries, or 1 for a page.
@@ -129,9 +147,14 @@ public:
 
 class HomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZMainV2ViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->login();
+        screen_->deviceRegistrationFailed();
+        screen_->setNeededRefresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -145,9 +168,14 @@ private:
 
 class WishlistTabDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZWishlistContainerViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateWish();
+        screen_->updateCityTab();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->items.size()) : 0; }
@@ -182,11 +210,12 @@ public:
 
 class OfferPageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZNewOfferDetailViewController>();
         screen_->offerInformation = KOZNewOfferDetailViewController::OfferWithID{101};
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->updateData(nullptr); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->offerDetail ? 1 : 0; }
 
@@ -196,10 +225,15 @@ private:
 
 class CountryPageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZCountryTopViewController>();
         screen_->countryKeyName = "japan";
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->request(); }
+    bool keyRefusedAtOnce() override {
+        screen_->countryKeyName = "..";
+        return true;
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->country() ? 1 : 0; }
@@ -210,10 +244,11 @@ private:
 
 class ThemesDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZThemeListViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->setupViewModel(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         auto source = screen_->viewModel ? screen_->viewModel->dataSource : nullptr;
@@ -227,10 +262,11 @@ private:
 
 class TourTicketHomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTourTicketViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->updateWish(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel && screen_->viewModel->experience ? 1 : 0; }
 
@@ -240,10 +276,11 @@ private:
 
 class AccommodationHomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZAccommodationHomeViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->updateNavigationView(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel && screen_->viewModel->accommodationHome ? 1 : 0; }
 
@@ -253,11 +290,12 @@ private:
 
 class OfferReviewsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZReviewMenuViewController>();
         screen_->offerID = 42;
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->request(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviewsList ? 1 : 0; }
 
@@ -267,11 +305,12 @@ private:
 
 class AccommodationListDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZAccommodationListViewController>();
         screen_->viewParam = KOZAccommodationListViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->refresh(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         int listed = 0;
@@ -287,11 +326,12 @@ private:
 
 class GuidePageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZPartnerDetailViewController>();
         screen_->viewModel->guideID = 7;
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->viewModel->request(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel->guide() ? 1 : 0; }
 
@@ -301,11 +341,11 @@ private:
 
 class LandmarksDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZLandmarksViewController>();
         screen_->viewParam = KOZLandmarksViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->landmarks.size()) : 0; }
 
@@ -315,9 +355,13 @@ private:
 
 class PointsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZProfilePointViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->points.size()); }
@@ -328,9 +372,13 @@ private:
 
 class CouponsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->coupons.size()); }
@@ -341,10 +389,14 @@ private:
 
 class ReservationDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZReservationDetailViewController>();
         screen_->reservationID = 31;
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->setupViewModel();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel() && screen_->viewModel()->reservation() ? 1 : 0; }
@@ -355,10 +407,14 @@ private:
 
 class ConversationsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::dynamic_pointer_cast<KOZAskListViewController>(
             UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController"));
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request(false);
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->rooms.size()); }
@@ -369,10 +425,15 @@ private:
 
 class ChatDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZMessageDetailViewController>();
         screen_->roomID = "r1";
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->requestRoomDetail(false); }
+    bool keyRefusedAtOnce() override {
+        screen_->roomID = "..";
+        return true;
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->roomDetail() ? 1 : 0; }
@@ -383,10 +444,11 @@ private:
 
 class NotificationsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZNotificationViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->refresh(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override {
         return screen_->viewModel() ? screen_->viewModel()->loadFailureView : nullptr;
     }
@@ -402,11 +464,15 @@ private:
 template <class Screen>
 class FilterBarListDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<Screen>();
         if constexpr (requires { screen_->viewParam; })
             screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateTableView();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override {
@@ -422,12 +488,13 @@ private:
 
 class CityChooserDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZSelectCityViewController>();
         screen_->viewParam =
             KOZSelectCityViewParam::make(KOZSelectCityViewModel::ViewType::normal, KOZCountry::make("japan"));
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->refresh(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         return screen_->viewModel && screen_->viewModel->cities ? static_cast<int>(screen_->viewModel->cities->size())
@@ -440,11 +507,12 @@ private:
 
 class RegionCountriesDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZCountryListForRegionViewController>();
         screen_->settingData(KOZCountry::make("japan"));
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->request(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->regions.size()); }
 
@@ -455,14 +523,15 @@ private:
 // A country's photo reviews, opened with none handed over.
 class PhotoReviewsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZPhotoDetailViewController>();
         KOZPhotoDetailSetup setup;
         setup.countryKeyName = "japan";
         setup.countryName = "일본";
         screen_->setupData(setup);
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->requestPhotoReviews(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviews ? static_cast<int>(screen_->reviews->size()) : 0; }
 
@@ -474,10 +543,16 @@ private:
 // the same query again.
 class OlderSearchDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZSearchViewController>();
-        host(window, screen_);
+    }
+    void open(ScreenWindow& window) override {
+        LoadFailureDriver::open(window);
         screen_->viewModel->search("osaka");
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->touchedSearchQuery("osaka");
     }
     void comeBack() override { screen_->viewModel->search("osaka"); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
@@ -489,9 +564,14 @@ private:
 
 class PastTripsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTravelerFinishedTripViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateBackgroundViewInTableView();
+        screen_->showLoadFailure(KOZErrorData(500, std::string("점검중입니다.")));
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -505,9 +585,13 @@ private:
 
 class CanceledTripsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTravelerCanceledTripViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->canceledReservations.size()); }
@@ -646,12 +730,12 @@ public:
             for (const auto& [asked, data] : screen_.before)
                 if (line == asked) return ApiTestServer::envelope(200, "", data);
             if (line != screen_.asked) return std::nullopt;
-            int times = 0;
+            bool fails = false;
             {
                 std::lock_guard lock(mutex_);
-                times = ++asked_;
+                fails = ++asked_ <= failing_;
             }
-            if (times > 1) return ApiTestServer::envelope(200, "", screen_.answer);
+            if (!fails) return ApiTestServer::envelope(200, "", screen_.answer);
             if (kind_ == LoadFailureKind::refuses) return ApiTestServer::envelope(400, kRefusalText);
             std::unique_lock lock(mutex_);
             changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
@@ -667,6 +751,19 @@ public:
         released_ = true;
         changed_.notify_all();
     }
+    // Fails every ask until answerFromNow(): each held past the time-out
+    // and let go then.
+    void failEveryAsk() {
+        std::lock_guard lock(mutex_);
+        failing_ = 1 << 20;
+    }
+    void answerFromNow() {
+        {
+            std::lock_guard lock(mutex_);
+            failing_ = asked_;
+        }
+        release();
+    }
 
 private:
     const LoadFailureScreen& screen_;
@@ -674,6 +771,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int asked_ = 0;
+    int failing_ = 1;
     bool released_ = false;
 };
 
@@ -769,10 +867,121 @@ CASE_TEST(LoadFailureTest, SaysTheFailureAndLoadsWhenTheTravellerComesBack) {
     EXPECT_EQ(server->asked(), 2);
 }
 
+// Once the network answers again, with nothing done by the traveller: a
+// request answered after the lost one (timed out), or the network reachable
+// again (the framework's notice, for a refusal), has the screen ask again
+// once and fill.
+CASE_TEST(LoadFailureTest, AsksAgainOnceTheNetworkAnswersAgain) {
+    const bool timesOut = GetParam().kind == LoadFailureKind::timesOut;
+    screen->open(window);
+    ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure is said on the screen";
+    server->release();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
+    EXPECT_EQ(server->asked(), 1);
+
+    if (timesOut) {
+        bool answered = false;
+        netManager().send(HTTPMethod::GET, "/v2/heal", std::nullopt, std::nullopt,
+                          [&answered](const KOZNetManager::JSONResult& result) { answered = result.has_value(); });
+        ASSERT_TRUE(runMainUntil([&] { return answered; }, 10));
+    } else {
+        NotificationCenter::defaultCenter().post(kNotificationReachable);
+    }
+    ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "the screen fills by itself";
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(server->asked(), 2) << "asked again once";
+    EXPECT_FALSE(failureShows());
+
+    // A loaded screen hears the next answer and asks nothing.
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    settleRequestsForTesting();
+    EXPECT_EQ(server->asked(), 2);
+}
+
 INSTANTIATE_CASES(Screens, LoadFailureTest, loadFailureCases(),
                   [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
                       return std::string(info.param.screen->name) +
                              (info.param.kind == LoadFailureKind::timesOut ? "_timesOut" : "_refusesThenAnswers");
+                  });
+
+// Every screen of the table, its view not loaded, asked for its load and
+// told how a load ended by whatever it offers (what a notification, a tab
+// or a link may call first): against an API that fails every ask, or with a
+// key the request layer refuses before sending (".."). Nothing reads a view
+// that is not there; once the view loads the failure stands over it, and
+// once the API answers the traveller coming back gets the screen loaded.
+std::vector<LoadFailureCase> beforeLoadCases() {
+    std::vector<LoadFailureCase> out;
+    for (const auto& screen : kLoadFailureScreens) out.push_back({&screen, LoadFailureKind::timesOut});
+    return out;
+}
+
+class BeforeTheViewLoadsTest : public LoadFailureTest {};
+
+CASE_TEST(BeforeTheViewLoadsTest, AskedBeforeItsViewLoadsItSaysTheFailureOnceLoaded) {
+    server->failEveryAsk();
+    screen->make();
+    screen->askBeforeItsViewLoads();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_FALSE(screen->made()->isViewLoaded()) << "asking loads no view";
+
+    screen->open(window);
+    ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure stands once the view loads";
+    EXPECT_EQ(screen->shown(), 0);
+
+    server->answerFromNow();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    // A refusal the request layer alerts is answered as the traveller would.
+    if (auto root = window.window()->rootViewController())
+        while (auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController())) {
+            if (!alert->tapAction("확인")) break;
+            RunLoop::main().drain();
+        }
+    if (!failureShows()) return;  // the network's answer asked it again already
+    screen->comeBack();
+    ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "coming back loads the screen";
+}
+
+INSTANTIATE_CASES(Screens, BeforeTheViewLoadsTest, beforeLoadCases(),
+                  [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
+                      return std::string(info.param.screen->name);
+                  });
+
+// The screens whose load names a key in its path: the key refused before
+// anything is sent, inside the call, before the view exists.
+std::vector<LoadFailureCase> keyedCases() {
+    std::vector<LoadFailureCase> out;
+    for (const auto& screen : kLoadFailureScreens)
+        for (std::string_view keyed : {"countryPage", "chat"})
+            if (keyed == screen.name) out.push_back({&screen, LoadFailureKind::refuses});
+    return out;
+}
+
+class KeyRefusedBeforeTheViewLoadsTest : public LoadFailureTest {};
+
+CASE_TEST(KeyRefusedBeforeTheViewLoadsTest, AKeyRefusedAtOnceBeforeTheViewLoadsIsSaidOnceLoaded) {
+    screen->make();
+    ASSERT_TRUE(screen->keyRefusedAtOnce());
+    screen->askBeforeItsViewLoads();
+    RunLoop::main().drain();
+    EXPECT_FALSE(screen->made()->isViewLoaded());
+    EXPECT_TRUE(screen->failureView() && screen->failureView()->isShowing()) << "said before the view exists";
+    screen->open(window);
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_TRUE(failureShows()) << "the failure stands once the view loads";
+    EXPECT_EQ(screen->shown(), 0);
+    EXPECT_EQ(server->asked(), 0) << "nothing is sent for a refused key";
+}
+
+INSTANTIATE_CASES(Screens, KeyRefusedBeforeTheViewLoadsTest, keyedCases(),
+                  [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
+                      return std::string(info.param.screen->name);
                   });
 
 }  // namespace

@@ -33,6 +33,8 @@
 #include "traveler/services/KOZStartupFeed.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 
 KOZMainV2Screens& KOZMainV2Screens::shared() {
     static KOZMainV2Screens screens;
@@ -289,6 +291,7 @@ void KOZMainV2ViewController::registNotification() {
     on(N::successLogout, &KOZMainV2ViewController::logout);
     on(N::successPostAuth, &KOZMainV2ViewController::login);
     on(N::successGetAuth, &KOZMainV2ViewController::login);
+    on(N::failurePostAuth, &KOZMainV2ViewController::deviceRegistrationFailed);
     on(UIApplicationDidBecomeActiveNotification, &KOZMainV2ViewController::updateLocation);
     on(N::homeRefreshForVisited, &KOZMainV2ViewController::setNeededRefresh);
     observers_.push_back(center.addObserver(N::scrollToTopFromTabBar, [weak](const Notification&) {
@@ -348,6 +351,13 @@ void KOZMainV2ViewController::login() {
     setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
     removeBottomBanner();
     showTutorial();
+}
+
+void KOZMainV2ViewController::deviceRegistrationFailed() {
+    const auto& source = viewModel ? viewModel->dataSource() : nullptr;
+    if (source && !source->sections().empty()) return;
+    if (auto spinner = loadingIndicatorView.lock()) spinner->setHidden(true);
+    loadFailureView->show(KOZErrorData(KOZNetworkError::Internal::unknown, std::nullopt));
 }
 
 void KOZMainV2ViewController::logout() { setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf())); }

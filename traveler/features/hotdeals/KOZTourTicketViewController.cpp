@@ -152,7 +152,10 @@ void KOZTourTicketViewController::initialize() {
                                                                     });
 }
 
-void KOZTourTicketViewController::updateWish() { tableView->reloadData(); }
+void KOZTourTicketViewController::updateWish() {
+    // The hearts are drawn when the view loads; before it nothing shows them.
+    if (tableView) tableView->reloadData();
+}
 
 void KOZTourTicketViewController::initializeViewModel() {
     viewModel = KOZTourTicketViewModel::make(KOZTourTicketViewParam{}, tableView);

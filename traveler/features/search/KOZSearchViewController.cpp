@@ -108,8 +108,8 @@ void KOZSearchViewController::loadView() {
         std::dynamic_pointer_cast<KOZSearchViewController>(sharedController());
     loadFailureView->attach(root, [again] {
         auto self = again.lock();
-        if (!self || !self->viewModel || !self->viewModel->requestedQuery()) return;
-        const std::string query = *self->viewModel->requestedQuery();
+        if (!self || !self->viewModel || !self->viewModel->failedQuery()) return;
+        const std::string query = *self->viewModel->failedQuery();
         self->viewModel->search(query);
     });
     backButton = back;

@@ -75,7 +75,8 @@ void KOZTravelerCanceledTripViewController::setupTableView() {
                                       std::weak_ptr<KOZTravelerCanceledTripViewController>(
                                           std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController())));
     }
-    updateBackgroundViewInTableView();
+    // A failure said before the view loaded stands over the list it made.
+    if (!loadFailureView->isShowing()) updateBackgroundViewInTableView();
 }
 
 void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {

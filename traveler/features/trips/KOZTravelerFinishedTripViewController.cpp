@@ -70,7 +70,8 @@ void KOZTravelerFinishedTripViewController::setupTableView() {
                                           std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController())));
         registerFinishedTripRows(*table);
     }
-    updateBackgroundViewInTableView();
+    // A failure said before the view loaded stands over the list it made.
+    if (!loadFailureView->isShowing()) updateBackgroundViewInTableView();
 }
 
 void KOZTravelerFinishedTripViewController::setupViewModel() {

@@ -225,6 +225,8 @@ void KOZWishlistContainerViewController::loadEnded() {
 }
 
 void KOZWishlistContainerViewController::updateCityTab() {
+    // No cities to build tabs from before the view loads and makes the model.
+    if (!viewModel) return;
     // The tabs are rebuilt once the last page of groups is in; the paging
     // rule ends on a page that repeats one or adds nothing.
     if (viewModel->canAskNextPage() && !refreshAfterLoad_) {

@@ -78,6 +78,8 @@ KOZNetManager& KOZNetManager::shared() {
 
 KOZNetManager& netManager() { return KOZNetManager::shared(); }
 
+void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
+
 KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {}
 
 HTTPMethod KOZNetManager::methodGET() { return HTTPMethod::GET; }

@@ -161,6 +161,10 @@ public:
     // function does nothing.
     static void setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth);
 
+    // Forgets a lost answer, as a fresh process starts: the next answer posts
+    // nothing. The tests' reset calls it.
+    static void forgetLostAnswerForTesting();
+
 private:
     struct SessionEndHandlers {
         std::function<void()> forceLogout;

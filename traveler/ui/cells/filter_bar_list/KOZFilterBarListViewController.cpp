@@ -169,6 +169,8 @@ void KOZFilterBarListViewController::setState(RequestState state) {
 }
 
 void KOZFilterBarListViewController::updateTableView() {
+    // Before the view loads there is no list to draw; its load draws it.
+    if (!tableView_) return;
     // The offer rows as the view model holds them now: the table's own
     // counts wait for its next reload.
     auto rows = tableView_->dataSource();
