@@ -21,6 +21,10 @@
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
+#include "traveler/app/routes/OfferRoutes.h"
+#include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/ui/paging_menu/controller/PagingViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -324,6 +328,40 @@ private:
     std::shared_ptr<KOZAccommodationListViewController> screen_;
 };
 
+// The hotel list the offer lists' pager shows as its page
+// (koz://offers?country=japan&city=osaka&group=hotel): coming back to the
+// offer lists shows the page again through its container.
+class OfferListsHotelPageDriver : public LoadFailureDriver {
+public:
+    void make() override {
+        const Variant::Map query{{"group", Variant(std::string("hotel"))}};
+        screen_ = makeOfferListContainer(
+            {Parameters::OfferList::ListType::offerListTab{KOZCountry::make("japan"), KOZCity::make("osaka"), query},
+             query});
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    std::shared_ptr<KOZLoadFailureView> failureView() override {
+        auto page = this->page();
+        return page ? page->loadFailureView : nullptr;
+    }
+    int shown() override {
+        auto page = this->page();
+        int listed = 0;
+        if (page && page->viewModel && page->viewModel->dataSource)
+            for (const auto& section : page->viewModel->dataSource->sections())
+                listed += static_cast<int>(section->items.size());
+        return listed;
+    }
+
+private:
+    std::shared_ptr<KOZAccommodationListViewController> page() const {
+        auto pager = screen_ ? screen_->pagingViewController->pageViewController() : nullptr;
+        return pager ? std::dynamic_pointer_cast<KOZAccommodationListViewController>(pager->selectedViewController())
+                     : nullptr;
+    }
+    std::shared_ptr<KOZOfferListContainerViewController> screen_;
+};
+
 class GuidePageDriver : public LoadFailureDriver {
 public:
     void make() override {
@@ -617,6 +655,9 @@ struct LoadFailureScreen {
     bool refusalLeaves = false;
     // A screen that alerts a refusal besides saying it.
     bool refusalAlerts = true;
+    // How many asks its first load may make: a page its container makes
+    // twice as it loads (the first let go at once) may ask twice.
+    int asksAtOnce = 1;
 };
 
 const LoadFailureScreen kLoadFailureScreens[] = {
@@ -648,6 +689,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
          "offers": [{"id": 7, "title": "민박", "type": "lodging"}]})",
      loadFailureDriver<AccommodationListDriver>()},
+    {"offerListsHotelPage", "GET /v2/hotels",
+     R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+         "offers": [{"id": 7, "title": "호텔", "type": "lodging"}]})",
+     loadFailureDriver<OfferListsHotelPageDriver>(), {}, false, true, 2},
     {"guidePage", "GET /v2/guides/7", R"({"id": 7, "username": "김가이드"})", loadFailureDriver<GuidePageDriver>(), {},
      true},
     {"points", "GET /v2/traveler/points",
@@ -717,12 +762,12 @@ std::vector<LoadFailureCase> loadFailureCases() {
     return out;
 }
 
-// Fails the screen's load the first time it is asked (held on the server's
-// thread until release(), or refused), and answers it from then on.
-class FailingOnce {
+// Fails every ask of the screen's load (held on the server's thread until
+// release(), or refused) until release(), and answers it from then on.
+class FailingUntilReleased {
 public:
-    FailingOnce(const LoadFailureScreen& screen, LoadFailureKind kind) : screen_(screen), kind_(kind) {}
-    ~FailingOnce() { release(); }
+    FailingUntilReleased(const LoadFailureScreen& screen, LoadFailureKind kind) : screen_(screen), kind_(kind) {}
+    ~FailingUntilReleased() { release(); }
 
     void install() {
         apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
@@ -730,14 +775,10 @@ public:
             for (const auto& [asked, data] : screen_.before)
                 if (line == asked) return ApiTestServer::envelope(200, "", data);
             if (line != screen_.asked) return std::nullopt;
-            bool fails = false;
-            {
-                std::lock_guard lock(mutex_);
-                fails = ++asked_ <= failing_;
-            }
-            if (!fails) return ApiTestServer::envelope(200, "", screen_.answer);
-            if (kind_ == LoadFailureKind::refuses) return ApiTestServer::envelope(400, kRefusalText);
             std::unique_lock lock(mutex_);
+            ++asked_;
+            if (released_) return ApiTestServer::envelope(200, "", screen_.answer);
+            if (kind_ == LoadFailureKind::refuses) return ApiTestServer::envelope(400, kRefusalText);
             changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
             return ApiTestServer::envelope(200, "", screen_.answer);
         });
@@ -751,27 +792,12 @@ public:
         released_ = true;
         changed_.notify_all();
     }
-    // Fails every ask until answerFromNow(): each held past the time-out
-    // and let go then.
-    void failEveryAsk() {
-        std::lock_guard lock(mutex_);
-        failing_ = 1 << 20;
-    }
-    void answerFromNow() {
-        {
-            std::lock_guard lock(mutex_);
-            failing_ = asked_;
-        }
-        release();
-    }
-
 private:
     const LoadFailureScreen& screen_;
     LoadFailureKind kind_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int asked_ = 0;
-    int failing_ = 1;
     bool released_ = false;
 };
 
@@ -792,7 +818,7 @@ protected:
         quick.timeoutIntervalForRequest = kShortTimeoutSeconds;
         quick.timeoutIntervalForResource = kShortTimeoutSeconds;
         manager->setNetworkManager(HTTPSession::make(quick));
-        server = std::make_unique<FailingOnce>(*GetParam().screen, GetParam().kind);
+        server = std::make_unique<FailingUntilReleased>(*GetParam().screen, GetParam().kind);
         server->install();
         screen = GetParam().screen->make();
     }
@@ -824,6 +850,13 @@ protected:
         EXPECT_TRUE(alert->tapAction("확인"));
         RunLoop::main().drain();
     }
+    // What the first load asked: once, or as often as the screen may ask at once.
+    int firstAsks() {
+        const int asked = server->asked();
+        EXPECT_GE(asked, 1);
+        EXPECT_LE(asked, GetParam().screen->asksAtOnce);
+        return asked;
+    }
     std::string failureText() {
         auto view = screen->failureView();
         auto label = view ? view->messageLabel.lock() : nullptr;
@@ -835,7 +868,7 @@ protected:
     }
 
     ScreenWindow window;
-    std::unique_ptr<FailingOnce> server;
+    std::unique_ptr<FailingUntilReleased> server;
     std::unique_ptr<LoadFailureDriver> screen;
     std::shared_ptr<HTTPSession> session_;
 };
@@ -846,25 +879,25 @@ CASE_TEST(LoadFailureTest, SaysTheFailureAndLoadsWhenTheTravellerComesBack) {
     ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure is said on the screen";
     EXPECT_EQ(failureText(), timesOut ? kTimedOutText : kRefusalText);
     EXPECT_EQ(screen->shown(), 0);
-    EXPECT_EQ(server->asked(), 1);
+    const int failed = firstAsks();
     server->release();
     settleRequestsForTesting();
     RunLoop::main().drain();
     if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
-    EXPECT_EQ(server->asked(), 1) << "nothing is asked again before the traveller comes back";
+    EXPECT_EQ(server->asked(), failed) << "nothing is asked again before the traveller comes back";
 
     screen->comeBack();
     ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "coming back loads the screen";
     settleRequestsForTesting();
     RunLoop::main().drain();
-    EXPECT_EQ(server->asked(), 2);
+    EXPECT_EQ(server->asked(), failed + 1);
     EXPECT_FALSE(failureShows());
 
     // Coming back to a loaded screen asks nothing more.
     screen->comeBack();
     settleRequestsForTesting();
     RunLoop::main().drain();
-    EXPECT_EQ(server->asked(), 2);
+    EXPECT_EQ(server->asked(), failed + 1);
 }
 
 // Once the network answers again, with nothing done by the traveller: a
@@ -875,11 +908,12 @@ CASE_TEST(LoadFailureTest, AsksAgainOnceTheNetworkAnswersAgain) {
     const bool timesOut = GetParam().kind == LoadFailureKind::timesOut;
     screen->open(window);
     ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure is said on the screen";
+    const int failed = firstAsks();
     server->release();
     settleRequestsForTesting();
     RunLoop::main().drain();
     if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
-    EXPECT_EQ(server->asked(), 1);
+    EXPECT_EQ(server->asked(), failed);
 
     if (timesOut) {
         bool answered = false;
@@ -892,13 +926,13 @@ CASE_TEST(LoadFailureTest, AsksAgainOnceTheNetworkAnswersAgain) {
     ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "the screen fills by itself";
     settleRequestsForTesting();
     RunLoop::main().drain();
-    EXPECT_EQ(server->asked(), 2) << "asked again once";
+    EXPECT_EQ(server->asked(), failed + 1) << "asked again once";
     EXPECT_FALSE(failureShows());
 
     // A loaded screen hears the next answer and asks nothing.
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     settleRequestsForTesting();
-    EXPECT_EQ(server->asked(), 2);
+    EXPECT_EQ(server->asked(), failed + 1);
 }
 
 INSTANTIATE_CASES(Screens, LoadFailureTest, loadFailureCases(),
@@ -922,7 +956,6 @@ std::vector<LoadFailureCase> beforeLoadCases() {
 class BeforeTheViewLoadsTest : public LoadFailureTest {};
 
 CASE_TEST(BeforeTheViewLoadsTest, AskedBeforeItsViewLoadsItSaysTheFailureOnceLoaded) {
-    server->failEveryAsk();
     screen->make();
     screen->askBeforeItsViewLoads();
     settleRequestsForTesting();
@@ -933,7 +966,7 @@ CASE_TEST(BeforeTheViewLoadsTest, AskedBeforeItsViewLoadsItSaysTheFailureOnceLoa
     ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure stands once the view loads";
     EXPECT_EQ(screen->shown(), 0);
 
-    server->answerFromNow();
+    server->release();
     settleRequestsForTesting();
     RunLoop::main().drain();
     // A refusal the request layer alerts is answered as the traveller would.

@@ -23,7 +23,6 @@
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
-#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
@@ -168,12 +167,6 @@ void KOZWishlistContainerViewController::viewWillAppear(bool animated) {
     }
     const bool retried = loadFailureView_->retry();
     if (retried) needRefresh = false;
-    // The pager shows its city's page without telling it that the tab came
-    // back: the page on screen hears it from here.
-    if (auto pager = pagingViewController->pageViewController()) {
-        if (auto page = std::dynamic_pointer_cast<KOZWishListViewController>(pager->selectedViewController()))
-            page->retryFailedLoad();
-    }
     if (!needRefresh) return;
     needRefresh = false;
     refresh();
