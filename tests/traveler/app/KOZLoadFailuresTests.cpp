@@ -27,6 +27,7 @@
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
@@ -809,6 +810,9 @@ protected:
         resetApplicationStateForTesting();
         ToastCenter::default_().cancelAll();
         wireApplication();
+        // The home's launch splash is its own tests': here its timer would
+        // hold the home five seconds past every case.
+        setShouldShowSplashImage(false);
         // Signed in: the traveller's own screens load.
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
