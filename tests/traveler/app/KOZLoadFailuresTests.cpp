@@ -160,6 +160,7 @@ public:
         screen_->login();
         screen_->deviceRegistrationFailed();
         screen_->setNeededRefresh();
+        screen_->updateLocation();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -285,7 +286,10 @@ public:
         screen_ = std::make_shared<KOZAccommodationHomeViewController>();
     }
     std::shared_ptr<UIViewController> made() override { return screen_; }
-    void askBeforeItsViewLoads() override { screen_->updateNavigationView(); }
+    void askBeforeItsViewLoads() override {
+        screen_->updateNavigationView();
+        screen_->updateHeaderView();
+    }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel && screen_->viewModel->accommodationHome ? 1 : 0; }
 
@@ -300,7 +304,10 @@ public:
         screen_->offerID = 42;
     }
     std::shared_ptr<UIViewController> made() override { return screen_; }
-    void askBeforeItsViewLoads() override { screen_->request(); }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->updatePageView();
+    }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviewsList ? 1 : 0; }
 
@@ -315,7 +322,10 @@ public:
         screen_->viewParam = KOZAccommodationListViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
     }
     std::shared_ptr<UIViewController> made() override { return screen_; }
-    void askBeforeItsViewLoads() override { screen_->refresh(); }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->update(KOZCountry::make("japan"), nullptr);
+    }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         int listed = 0;
@@ -436,6 +446,7 @@ public:
     void askBeforeItsViewLoads() override {
         screen_->refresh();
         screen_->setupViewModel();
+        screen_->update(nullptr);
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel() && screen_->viewModel()->reservation() ? 1 : 0; }
@@ -469,7 +480,13 @@ public:
         screen_->roomID = "r1";
     }
     std::shared_ptr<UIViewController> made() override { return screen_; }
-    void askBeforeItsViewLoads() override { screen_->requestRoomDetail(false); }
+    void askBeforeItsViewLoads() override {
+        screen_->requestRoomDetail(false);
+        screen_->requestGetMessages(false);
+        screen_->updateNewMessage();
+        screen_->updateGuideTime();
+        screen_->updateSubviews();
+    }
     bool keyRefusedAtOnce() override {
         screen_->roomID = "..";
         return true;
@@ -570,7 +587,11 @@ public:
         screen_->setupData(setup);
     }
     std::shared_ptr<UIViewController> made() override { return screen_; }
-    void askBeforeItsViewLoads() override { screen_->requestPhotoReviews(); }
+    void askBeforeItsViewLoads() override {
+        screen_->requestPhotoReviews();
+        screen_->updateContentView();
+        screen_->updateViewAtIndex(0);
+    }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviews ? static_cast<int>(screen_->reviews->size()) : 0; }
 
