@@ -116,6 +116,9 @@ const std::map<std::string, std::string>& notSlots() {
         {"madeViews()",
          "the failure views made, held weakly for the heal: a view goes with its screen, and a test's screens "
          "go with the test"},
+        {"healMembers()",
+         "the placeholders that said a failed load, held weakly for the heal with their screen's retry, which "
+         "holds its screen weakly: they go with their screens, and a test's screens go with the test"},
         {"lastDelegate()",
          "the review writer's scroll completion, kept alive until the scroll it waits for ends, which lets it go"},
     };

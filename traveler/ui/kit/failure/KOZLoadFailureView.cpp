@@ -21,6 +21,19 @@ std::vector<std::weak_ptr<KOZLoadFailureView>>& madeViews() {
     return views;
 }
 
+// The other kit views that joined the heal, each with its retry and whether
+// it is armed (a failure said since its last ask).
+struct HealMember {
+    std::weak_ptr<UIView> view;
+    std::function<void()> askAgain;
+    bool armed = true;
+};
+
+std::vector<HealMember>& healMembers() {
+    static std::vector<HealMember> members;
+    return members;
+}
+
 // The heal's one observation, for the life of the process: made with the
 // first failure view, before any can show.
 void hearTheHeal() {
@@ -99,7 +112,26 @@ void KOZLoadFailureView::askAgainEveryShowing() {
     std::vector<std::shared_ptr<KOZLoadFailureView>> showing;
     for (const auto& weak : madeViews())
         if (auto view = weak.lock(); view && view->attached_ && view->isShowing()) showing.push_back(view);
+    std::vector<std::function<void()>> others;
+    for (auto& member : healMembers()) {
+        auto view = member.view.lock();
+        if (!view || view->isHidden() || !member.armed) continue;
+        member.armed = false;
+        others.push_back(member.askAgain);
+    }
     for (const auto& view : showing) (void)view->retry();
+    for (const auto& askAgain : others) askAgain();
+}
+
+void KOZLoadFailureView::joinHeal(const std::shared_ptr<UIView>& view, std::function<void()> askAgain) {
+    if (!view) return;
+    hearTheHeal();
+    auto& members = healMembers();
+    std::erase_if(members, [&view](const HealMember& member) {
+        auto held = member.view.lock();
+        return !held || held == view;
+    });
+    if (askAgain) members.push_back({view, std::move(askAgain), true});
 }
 
 void KOZLoadFailureView::layoutSubviews() {

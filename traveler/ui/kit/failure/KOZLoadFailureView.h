@@ -66,6 +66,11 @@ public:
     // Asks again every attached failure view that shows, once each: what the
     // heal's notification runs, for a test that plays it without a network.
     static void askAgainEveryShowing();
+    // Another kit view that says a failed load with a retry of its own (a
+    // placeholder's button) joins the same heal: while `view` is not hidden
+    // the next heal runs `askAgain` once; joining again arms it again, and a
+    // null `askAgain` leaves. The view is held weakly.
+    static void joinHeal(const std::shared_ptr<UIView>& view, std::function<void()> askAgain);
 
     std::weak_ptr<UILabel> messageLabel;
 

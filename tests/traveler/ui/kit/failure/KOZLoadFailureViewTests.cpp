@@ -5,6 +5,7 @@
 #include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 #include "KOZNetworkManager/KOZNetworkModel.h"
 
@@ -138,6 +139,32 @@ TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     KOZLoadFailureView::askAgainEveryShowing();
     EXPECT_TRUE(gone.expired());
     KOZLoadFailureView::askAgainEveryShowing();
+}
+
+// A placeholder that says a failed load with a retry button of its own
+// joins the same heal: shown, it asks once per failure said; hidden, or
+// showing an empty list's kind, it asks nothing.
+TEST(LoadFailureViewTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetworkAnswers) {
+    auto placeholder = KOZNoDataEmptyView::make(CGRect{0, 0, 320, 480});
+    int asked = 0;
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::apiRequestError, -1.0f, [&asked] { ++asked; });
+    placeholder->setHidden(true);
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 0) << "a hidden placeholder says nothing";
+
+    placeholder->setHidden(false);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    EXPECT_EQ(asked, 1);
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 1) << "asked once for the failure it said";
+
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [&asked] { ++asked; });
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 2) << "a failure said again asks again";
+
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::offerlistNoData, -1.0f, [&asked] { ++asked; });
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 2) << "an empty list is no failure";
 }
 
 }  // namespace
