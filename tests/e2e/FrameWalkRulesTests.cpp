@@ -211,7 +211,8 @@ public:
 // (its own place), or where the kit places them when none is given.
 std::shared_ptr<KOZLoadFailureView> failureOver(UIView& host, std::optional<CGRect> words = std::nullopt) {
     auto failure = words ? std::make_shared<PlacedFailureView>(host.bounds())
-                         : KOZLoadFailureView::install(host.sharedView(), "list.loadFailure");
+                         : KOZLoadFailureView::make("list.loadFailure");
+    if (!words) failure->attach(host.sharedView(), [] {});
     if (words) {
         auto label = std::make_shared<UILabel>(*words);
         failure->addSubview(label);

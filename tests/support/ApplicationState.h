@@ -14,7 +14,9 @@
 // the sign-in records, the shared globals, the last screen's name, the
 // analytics senders, the search's templates and keywords as an answer left
 // them, the item last handed to the share manager, the cookies a web answer
-// set, the keys of writes whose answer was lost, and every slot the wiring, a feature or a test fills
+// set, the keys of writes whose answer was lost, the request layer's mark of
+// an answer lost for want of network, and every slot the wiring, a feature or
+// a test fills
 // (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
 inline void resetApplicationStateForTesting() {
@@ -28,5 +30,6 @@ inline void resetApplicationStateForTesting() {
     KOZShareManager::instance().setItem(nullptr);
     HTTPCookieStorage::shared().removeAllCookies();
     netManager().writeKeys().forgetForTesting();
+    KOZNetManager::forgetLostAnswerForTesting();
     resetFeatureScreensForTesting();
 }

@@ -180,18 +180,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
     if (KOZUserDefault::string(KOZKeys::token)) {
         automaticLoginProcess();
     } else {
-        auto delegate = self();
-        KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>&) {
-            if (success) {
-                if (auto link = std::exchange(delegate->deferredDeeplinkURL, std::nullopt)) openWithNavigator(*link);
-                delegate->requestMain();
-                return;
-            }
-            showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.",
-                      {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                       UIAlertActionStyle::cancel,
-                                                       [](UIAlertAction&) { KOZAuthManager::updateLocalAuth(nullptr); })});
-        });
+        registerDevice();
     }
 
     const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
@@ -211,6 +200,48 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
         });
     }
     return true;
+}
+
+void AppDelegate::registerDevice() {
+    deviceRegistration_ = DeviceRegistration::underWay;
+    auto delegate = self();
+    KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>&) {
+        if (success) {
+            delegate->deviceRegistration_ = DeviceRegistration::done;
+            NotificationCenter::defaultCenter().removeObserver(std::exchange(delegate->registrationRetry_, {}));
+            if (auto link = std::exchange(delegate->deferredDeeplinkURL, std::nullopt)) openWithNavigator(*link);
+            delegate->requestMain();
+            return;
+        }
+        delegate->deviceRegistration_ = DeviceRegistration::failed;
+        // Until the device is registered the home has nothing to ask with:
+        // the start tries again once the network answers, and when the user
+        // answers the alert, which asks to try again in a moment.
+        if (!delegate->registrationRetry_) {
+            std::weak_ptr<AppDelegate> weak = delegate;
+            delegate->registrationRetry_ = NotificationCenter::defaultCenter().addObserver(
+                ext::NotificationName::networkAnswersAgain, [weak](const Notification&) {
+                    if (auto self = weak.lock()) self->registerDeviceAgain();
+                });
+        }
+        std::weak_ptr<AppDelegate> weak = delegate;
+        showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.",
+                  {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                   UIAlertActionStyle::cancel, [weak](UIAlertAction&) {
+                                                       auto self = weak.lock();
+                                                       // A registration that succeeded since keeps its login.
+                                                       if (!self || self->deviceRegistration_ != DeviceRegistration::failed)
+                                                           return;
+                                                       KOZAuthManager::updateLocalAuth(nullptr);
+                                                       self->registerDeviceAgain();
+                                                   })});
+    });
+}
+
+void AppDelegate::registerDeviceAgain() {
+    // One registration at a time, and none once one succeeded.
+    if (deviceRegistration_ != DeviceRegistration::failed) return;
+    registerDevice();
 }
 
 void AppDelegate::automaticLoginProcess() {

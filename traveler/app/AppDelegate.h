@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Geometry.h"
 #include "platform/ui/app/UIApplicationDelegate.h"
 #include "platform/ui/views/UIResponder.h"
@@ -48,7 +49,8 @@ enum class UIBackgroundFetchResult { newData, noData, failed };
 // tutorial window on a first start; automatic login with a token (the
 // launch reported, a restored record refreshed by its answer), else
 // device registration (success opens a waiting deep link, then prefetches
-// the home content; failure shows the service-unavailable alert); the launch
+// the home content; failure shows the service-unavailable alert and is tried
+// again, registerDevice()); the launch
 // counted ("first_open" whenever the stored count reads 0), "app_start" and
 // startApp posted; badges refreshed when a push started the application.
 //
@@ -159,6 +161,20 @@ public:
     // interface); replaceable by the application's wiring.
     static std::function<std::shared_ptr<class UIViewController>()>& mainInterface();
 
+    // The device registration of a launch without a token (postAuth): its
+    // success opens a waiting deep link and prefetches the home content; its
+    // failure shows the service-unavailable alert, and the registration is
+    // asked again, once each, when the network answers again
+    // (ext::NotificationName::networkAnswersAgain) and when the alert's
+    // "확인" is answered (after it clears the local authentication), until
+    // one succeeds.
+    void registerDevice();
+    void registerDeviceAgain();
+
 private:
     std::shared_ptr<AppDelegate> self();
+    enum class DeviceRegistration { none, underWay, failed, done };
+    DeviceRegistration deviceRegistration_ = DeviceRegistration::none;
+    // Hears the network answering again while a registration has failed.
+    NotificationToken registrationRetry_;
 };

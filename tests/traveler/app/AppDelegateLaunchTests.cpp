@@ -11,7 +11,20 @@
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/ui/kit/splash/SplashRevealView.h"
 
+#include "platform/net/HTTPSession.h"
+#include "platform/net/HTTPTypes.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/features/home/KOZMainV2ViewModel.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -137,10 +150,16 @@ INSTANTIATE_CASES(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A failed registration says so; the button clears the local authentication
-// and nothing is retried.
-TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlert) {
+// and registers the device again, and the home content follows once the
+// registration succeeds.
+TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlertAndItsButtonRegistersAgain) {
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
-    apiServer().setReply("POST /v2/auth", ApiTestServer::envelope(404, ""));
+    std::atomic<int> registrations = 0;
+    apiServer().setResponder([&registrations](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.method != "POST" || request.path != "/v2/auth") return std::nullopt;
+        if (++registrations == 1) return ApiTestServer::envelope(404, "");
+        return ok(clientRecord("registered"));
+    });
     launch();
     std::shared_ptr<UIAlertController> alert;
     ASSERT_TRUE(runMainUntil([&] {
@@ -148,10 +167,107 @@ TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlert) {
         return alert != nullptr;
     }));
     EXPECT_EQ(alert->message(), "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.");
+    EXPECT_FALSE(delegate->mainV2Protocol());
     EXPECT_TRUE(alert->tapAction("확인"));
     EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
-    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth"}));
-    EXPECT_FALSE(delegate->mainV2Protocol());
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth", "POST /v2/auth", "GET /v2/main/content"}));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
+    EXPECT_TRUE(delegate->mainV2Protocol());
+}
+
+// The registration lost to a held API (timed out): once the API answers a
+// later request, the start registers again by itself, the home that said the
+// failure fills, and the alert's button, answered afterwards, keeps the new
+// login.
+class LaunchHealTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        wireApplication();
+        // Made again now that the tabs' screens are wired: tab 0 holds the home.
+        tabs = std::make_shared<KOZTabBarController>();
+        window.show(tabs);
+        auto manager = netManager().netManager();
+        session_ = manager->networkManager();
+        HTTPSessionConfiguration quick = session_->configuration();
+        // libcurl counts the time-out in real time; the wait is on the failure.
+        quick.timeoutIntervalForRequest = 0.4;
+        quick.timeoutIntervalForResource = 0.4;
+        manager->setNetworkManager(HTTPSession::make(quick));
+        apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+            if (request.method != "POST" || request.path != "/v2/auth") return std::nullopt;
+            std::unique_lock lock(mutex_);
+            if (++registrations_ == 1) changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+            return ok(clientRecord("registered"));
+        });
+    }
+    void TearDown() override {
+        release();
+        settleRequestsForTesting();
+        netManager().netManager()->setNetworkManager(session_);
+        AppDelegateTest::TearDown();
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int registrations() {
+        std::lock_guard lock(mutex_);
+        return registrations_;
+    }
+    std::shared_ptr<KOZMainV2ViewController> home() {
+        auto navigation = tabs->viewControllers().empty()
+                              ? nullptr
+                              : std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front());
+        return navigation && !navigation->viewControllers().empty()
+                   ? std::dynamic_pointer_cast<KOZMainV2ViewController>(navigation->viewControllers().front())
+                   : nullptr;
+    }
+    std::shared_ptr<UIAlertController> alert() {
+        return std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+    }
+
+    std::shared_ptr<HTTPSession> session_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int registrations_ = 0;
+    bool released_ = false;
+};
+
+TEST_F(LaunchHealTest, ALostRegistrationIsAskedAgainOnceTheNetworkAnswersAndTheHomeFills) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    launch();
+    ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; }, 10)) << "the service alert";
+    auto shown = home();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->loadFailureView->isShowing()) << "the signed-out home says why it stays empty";
+    EXPECT_TRUE(shown->loadFailureView->superview());
+    release();
+    settleRequestsForTesting();
+    EXPECT_EQ(registrations(), 1) << "nothing is asked again before the network answers";
+
+    // Any request answered now: the network answers again.
+    bool answered = false;
+    netManager().send(HTTPMethod::GET, "/v2/heal", std::nullopt, std::nullopt,
+                      [&answered](const KOZNetManager::JSONResult& result) { answered = result.has_value(); });
+    ASSERT_TRUE(runMainUntil([&] { return answered; }, 10));
+    ASSERT_TRUE(runMainUntil([&] {
+        const auto& source = shown->viewModel ? shown->viewModel->dataSource() : nullptr;
+        return source && !source->sections().empty();
+    }, 10)) << "the home fills without the traveller";
+    settleRequestsForTesting();
+    EXPECT_EQ(registrations(), 2) << "registered again once";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
+    EXPECT_FALSE(shown->loadFailureView->isShowing());
+
+    ASSERT_TRUE(alert());
+    EXPECT_TRUE(alert()->tapAction("확인"));
+    settleRequestsForTesting();
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"))
+        << "a registration that succeeded since keeps its login";
+    EXPECT_EQ(registrations(), 2);
 }
 
 // A link that arrived before the device had a token opens once the

@@ -113,6 +113,12 @@ const std::map<std::string, std::string>& notSlots() {
         {"ToastView::appearance()",
          "the toast's offset from the bottom, written afresh before every toast is made from it"},
         {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
+        {"madeViews()",
+         "the failure views made, held weakly for the heal: a view goes with its screen, and a test's screens "
+         "go with the test"},
+        {"healMembers()",
+         "the placeholders that said a failed load, held weakly for the heal with their screen's retry, which "
+         "holds its screen weakly: they go with their screens, and a test's screens go with the test"},
         {"lastDelegate()",
          "the review writer's scroll completion, kept alive until the scroll it waits for ends, which lets it go"},
     };
@@ -138,6 +144,7 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"searchPathState()", "searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING())"},
         {"KOZShareManager::instance()", "KOZShareManager::instance().setItem(nullptr)"},
         {"HTTPCookieStorage", "HTTPCookieStorage::shared().removeAllCookies()"},
+        {"answerLost()", "KOZNetManager::forgetLostAnswerForTesting()"},
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
     };
     return calls;

@@ -6,6 +6,10 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/net/HTTPSession.h"
+#include "platform/net/HTTPTypes.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -17,8 +21,13 @@
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/app/KOZAppWiring.h"
+#include "traveler/app/routes/OfferRoutes.h"
+#include "traveler/features/offer_list/KOZOfferListContainerViewController.h"
+#include "traveler/models/places/KOZCity.h"
+#include "traveler/ui/paging_menu/controller/PagingViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/Storyboard.h"
+#include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeViewController.h"
@@ -80,6 +89,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -103,7 +113,20 @@ const char* const kOsakaGroups =
 class LoadFailureDriver {
 public:
     virtual ~LoadFailureDriver() = default;
-    virtual void open(ScreenWindow& window) = 0;
+    // Makes the screen, its view not loaded.
+    virtual void make() = 0;
+    virtual std::shared_ptr<UIViewController> made() = 0;
+    virtual void open(ScreenWindow& window) {
+        if (!made()) make();
+        host(window, made());
+    }
+    // Calls what the screen offers to ask for its load and to say how it
+    // ended, before its view loads: what a notification, a tab or a link
+    // may call first.
+    virtual void askBeforeItsViewLoads() {}
+    // Gives the screen a key the request layer refuses before sending (".."):
+    // false for a screen whose load takes none.
+    virtual bool keyRefusedAtOnce() { return false; }
     // The view that says the failure (null while the screen has none yet).
     virtual std::shared_ptr<KOZLoadFailureView> failureView() = 0;
     // What the screen shows of what it loaded: entries, or 1 for a page.
@@ -129,9 +152,15 @@ public:
 
 class HomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZMainV2ViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->login();
+        screen_->deviceRegistrationFailed();
+        screen_->setNeededRefresh();
+        screen_->updateLocation();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -145,9 +174,14 @@ private:
 
 class WishlistTabDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZWishlistContainerViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateWish();
+        screen_->updateCityTab();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->items.size()) : 0; }
@@ -182,11 +216,12 @@ public:
 
 class OfferPageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZNewOfferDetailViewController>();
         screen_->offerInformation = KOZNewOfferDetailViewController::OfferWithID{101};
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->updateData(nullptr); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->offerDetail ? 1 : 0; }
 
@@ -196,10 +231,15 @@ private:
 
 class CountryPageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZCountryTopViewController>();
         screen_->countryKeyName = "japan";
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->request(); }
+    bool keyRefusedAtOnce() override {
+        screen_->countryKeyName = "..";
+        return true;
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->country() ? 1 : 0; }
@@ -210,10 +250,11 @@ private:
 
 class ThemesDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZThemeListViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->setupViewModel(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         auto source = screen_->viewModel ? screen_->viewModel->dataSource : nullptr;
@@ -227,10 +268,11 @@ private:
 
 class TourTicketHomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTourTicketViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->updateWish(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel && screen_->viewModel->experience ? 1 : 0; }
 
@@ -240,9 +282,13 @@ private:
 
 class AccommodationHomeDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZAccommodationHomeViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->updateNavigationView();
+        screen_->updateHeaderView();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel && screen_->viewModel->accommodationHome ? 1 : 0; }
@@ -253,10 +299,14 @@ private:
 
 class OfferReviewsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZReviewMenuViewController>();
         screen_->offerID = 42;
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->updatePageView();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviewsList ? 1 : 0; }
@@ -267,10 +317,14 @@ private:
 
 class AccommodationListDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZAccommodationListViewController>();
         screen_->viewParam = KOZAccommodationListViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->update(KOZCountry::make("japan"), nullptr);
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -285,13 +339,48 @@ private:
     std::shared_ptr<KOZAccommodationListViewController> screen_;
 };
 
+// The hotel list the offer lists' pager shows as its page
+// (koz://offers?country=japan&city=osaka&group=hotel): coming back to the
+// offer lists shows the page again through its container.
+class OfferListsHotelPageDriver : public LoadFailureDriver {
+public:
+    void make() override {
+        const Variant::Map query{{"group", Variant(std::string("hotel"))}};
+        screen_ = makeOfferListContainer(
+            {Parameters::OfferList::ListType::offerListTab{KOZCountry::make("japan"), KOZCity::make("osaka"), query},
+             query});
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    std::shared_ptr<KOZLoadFailureView> failureView() override {
+        auto page = this->page();
+        return page ? page->loadFailureView : nullptr;
+    }
+    int shown() override {
+        auto page = this->page();
+        int listed = 0;
+        if (page && page->viewModel && page->viewModel->dataSource)
+            for (const auto& section : page->viewModel->dataSource->sections())
+                listed += static_cast<int>(section->items.size());
+        return listed;
+    }
+
+private:
+    std::shared_ptr<KOZAccommodationListViewController> page() const {
+        auto pager = screen_ ? screen_->pagingViewController->pageViewController() : nullptr;
+        return pager ? std::dynamic_pointer_cast<KOZAccommodationListViewController>(pager->selectedViewController())
+                     : nullptr;
+    }
+    std::shared_ptr<KOZOfferListContainerViewController> screen_;
+};
+
 class GuidePageDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZPartnerDetailViewController>();
         screen_->viewModel->guideID = 7;
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->viewModel->request(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel->guide() ? 1 : 0; }
 
@@ -301,11 +390,11 @@ private:
 
 class LandmarksDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZLandmarksViewController>();
         screen_->viewParam = KOZLandmarksViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->viewModel ? static_cast<int>(screen_->viewModel->landmarks.size()) : 0; }
 
@@ -315,9 +404,13 @@ private:
 
 class PointsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZProfilePointViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->points.size()); }
@@ -328,9 +421,13 @@ private:
 
 class CouponsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZProfileCouponEnableViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->coupons.size()); }
@@ -341,10 +438,15 @@ private:
 
 class ReservationDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZReservationDetailViewController>();
         screen_->reservationID = 31;
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->setupViewModel();
+        screen_->update(nullptr);
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override { return screen_->viewModel() && screen_->viewModel()->reservation() ? 1 : 0; }
@@ -355,10 +457,14 @@ private:
 
 class ConversationsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::dynamic_pointer_cast<KOZAskListViewController>(
             UIStoryboard(std::string(Storyboard::ask.filename())).instantiateViewController("KOZAskListViewController"));
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request(false);
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->rooms.size()); }
@@ -369,10 +475,21 @@ private:
 
 class ChatDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZMessageDetailViewController>();
         screen_->roomID = "r1";
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->requestRoomDetail(false);
+        screen_->requestGetMessages(false);
+        screen_->updateNewMessage();
+        screen_->updateGuideTime();
+        screen_->updateSubviews();
+    }
+    bool keyRefusedAtOnce() override {
+        screen_->roomID = "..";
+        return true;
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->roomDetail() ? 1 : 0; }
@@ -383,10 +500,11 @@ private:
 
 class NotificationsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZNotificationViewController>();
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->refresh(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override {
         return screen_->viewModel() ? screen_->viewModel()->loadFailureView : nullptr;
     }
@@ -402,11 +520,15 @@ private:
 template <class Screen>
 class FilterBarListDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<Screen>();
         if constexpr (requires { screen_->viewParam; })
             screen_->viewParam = KOZKoreanLodgeViewParam{KOZCountry::make("japan"), nullptr, std::nullopt};
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateTableView();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView(); }
     int shown() override {
@@ -422,12 +544,13 @@ private:
 
 class CityChooserDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZSelectCityViewController>();
         screen_->viewParam =
             KOZSelectCityViewParam::make(KOZSelectCityViewModel::ViewType::normal, KOZCountry::make("japan"));
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->refresh(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
         return screen_->viewModel && screen_->viewModel->cities ? static_cast<int>(screen_->viewModel->cities->size())
@@ -440,11 +563,12 @@ private:
 
 class RegionCountriesDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZCountryListForRegionViewController>();
         screen_->settingData(KOZCountry::make("japan"));
-        host(window, screen_);
     }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override { screen_->request(); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->regions.size()); }
 
@@ -455,13 +579,18 @@ private:
 // A country's photo reviews, opened with none handed over.
 class PhotoReviewsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZPhotoDetailViewController>();
         KOZPhotoDetailSetup setup;
         setup.countryKeyName = "japan";
         setup.countryName = "일본";
         screen_->setupData(setup);
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->requestPhotoReviews();
+        screen_->updateContentView();
+        screen_->updateViewAtIndex(0);
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return screen_->reviews ? static_cast<int>(screen_->reviews->size()) : 0; }
@@ -474,10 +603,16 @@ private:
 // the same query again.
 class OlderSearchDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZSearchViewController>();
-        host(window, screen_);
+    }
+    void open(ScreenWindow& window) override {
+        LoadFailureDriver::open(window);
         screen_->viewModel->search("osaka");
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->touchedSearchQuery("osaka");
     }
     void comeBack() override { screen_->viewModel->search("osaka"); }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
@@ -489,9 +624,14 @@ private:
 
 class PastTripsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTravelerFinishedTripViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->refresh();
+        screen_->updateBackgroundViewInTableView();
+        screen_->showLoadFailure(KOZErrorData(500, std::string("점검중입니다.")));
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override {
@@ -505,9 +645,13 @@ private:
 
 class CanceledTripsDriver : public LoadFailureDriver {
 public:
-    void open(ScreenWindow& window) override {
+    void make() override {
         screen_ = std::make_shared<KOZTravelerCanceledTripViewController>();
-        host(window, screen_);
+    }
+    std::shared_ptr<UIViewController> made() override { return screen_; }
+    void askBeforeItsViewLoads() override {
+        screen_->request();
+        screen_->refresh();
     }
     std::shared_ptr<KOZLoadFailureView> failureView() override { return screen_->loadFailureView; }
     int shown() override { return static_cast<int>(screen_->canceledReservations.size()); }
@@ -533,6 +677,9 @@ struct LoadFailureScreen {
     bool refusalLeaves = false;
     // A screen that alerts a refusal besides saying it.
     bool refusalAlerts = true;
+    // How many asks its first load may make: a page its container makes
+    // twice as it loads (the first let go at once) may ask twice.
+    int asksAtOnce = 1;
 };
 
 const LoadFailureScreen kLoadFailureScreens[] = {
@@ -564,6 +711,10 @@ const LoadFailureScreen kLoadFailureScreens[] = {
      R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
          "offers": [{"id": 7, "title": "민박", "type": "lodging"}]})",
      loadFailureDriver<AccommodationListDriver>()},
+    {"offerListsHotelPage", "GET /v2/hotels",
+     R"({"offers_parent": {"country_info": {"key_name": "japan", "name": "일본"}},
+         "offers": [{"id": 7, "title": "호텔", "type": "lodging"}]})",
+     loadFailureDriver<OfferListsHotelPageDriver>(), {}, false, true, 2},
     {"guidePage", "GET /v2/guides/7", R"({"id": 7, "username": "김가이드"})", loadFailureDriver<GuidePageDriver>(), {},
      true},
     {"points", "GET /v2/traveler/points",
@@ -633,12 +784,12 @@ std::vector<LoadFailureCase> loadFailureCases() {
     return out;
 }
 
-// Fails the screen's load the first time it is asked (held on the server's
-// thread until release(), or refused), and answers it from then on.
-class FailingOnce {
+// Fails every ask of the screen's load (held on the server's thread until
+// release(), or refused) until release(), and answers it from then on.
+class FailingUntilReleased {
 public:
-    FailingOnce(const LoadFailureScreen& screen, LoadFailureKind kind) : screen_(screen), kind_(kind) {}
-    ~FailingOnce() { release(); }
+    FailingUntilReleased(const LoadFailureScreen& screen, LoadFailureKind kind) : screen_(screen), kind_(kind) {}
+    ~FailingUntilReleased() { release(); }
 
     void install() {
         apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
@@ -646,14 +797,10 @@ public:
             for (const auto& [asked, data] : screen_.before)
                 if (line == asked) return ApiTestServer::envelope(200, "", data);
             if (line != screen_.asked) return std::nullopt;
-            int times = 0;
-            {
-                std::lock_guard lock(mutex_);
-                times = ++asked_;
-            }
-            if (times > 1) return ApiTestServer::envelope(200, "", screen_.answer);
-            if (kind_ == LoadFailureKind::refuses) return ApiTestServer::envelope(400, kRefusalText);
             std::unique_lock lock(mutex_);
+            ++asked_;
+            if (released_) return ApiTestServer::envelope(200, "", screen_.answer);
+            if (kind_ == LoadFailureKind::refuses) return ApiTestServer::envelope(400, kRefusalText);
             changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
             return ApiTestServer::envelope(200, "", screen_.answer);
         });
@@ -667,7 +814,6 @@ public:
         released_ = true;
         changed_.notify_all();
     }
-
 private:
     const LoadFailureScreen& screen_;
     LoadFailureKind kind_;
@@ -685,6 +831,9 @@ protected:
         resetApplicationStateForTesting();
         ToastCenter::default_().cancelAll();
         wireApplication();
+        // The home's launch splash is its own tests': here its timer would
+        // hold the home five seconds past every case.
+        setShouldShowSplashImage(false);
         // Signed in: the traveller's own screens load.
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
@@ -694,7 +843,7 @@ protected:
         quick.timeoutIntervalForRequest = kShortTimeoutSeconds;
         quick.timeoutIntervalForResource = kShortTimeoutSeconds;
         manager->setNetworkManager(HTTPSession::make(quick));
-        server = std::make_unique<FailingOnce>(*GetParam().screen, GetParam().kind);
+        server = std::make_unique<FailingUntilReleased>(*GetParam().screen, GetParam().kind);
         server->install();
         screen = GetParam().screen->make();
     }
@@ -726,6 +875,13 @@ protected:
         EXPECT_TRUE(alert->tapAction("확인"));
         RunLoop::main().drain();
     }
+    // What the first load asked: once, or as often as the screen may ask at once.
+    int firstAsks() {
+        const int asked = server->asked();
+        EXPECT_GE(asked, 1);
+        EXPECT_LE(asked, GetParam().screen->asksAtOnce);
+        return asked;
+    }
     std::string failureText() {
         auto view = screen->failureView();
         auto label = view ? view->messageLabel.lock() : nullptr;
@@ -737,7 +893,7 @@ protected:
     }
 
     ScreenWindow window;
-    std::unique_ptr<FailingOnce> server;
+    std::unique_ptr<FailingUntilReleased> server;
     std::unique_ptr<LoadFailureDriver> screen;
     std::shared_ptr<HTTPSession> session_;
 };
@@ -748,31 +904,142 @@ CASE_TEST(LoadFailureTest, SaysTheFailureAndLoadsWhenTheTravellerComesBack) {
     ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure is said on the screen";
     EXPECT_EQ(failureText(), timesOut ? kTimedOutText : kRefusalText);
     EXPECT_EQ(screen->shown(), 0);
-    EXPECT_EQ(server->asked(), 1);
+    const int failed = firstAsks();
     server->release();
     settleRequestsForTesting();
     RunLoop::main().drain();
     if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
-    EXPECT_EQ(server->asked(), 1) << "nothing is asked again before the traveller comes back";
+    EXPECT_EQ(server->asked(), failed) << "nothing is asked again before the traveller comes back";
 
     screen->comeBack();
     ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "coming back loads the screen";
     settleRequestsForTesting();
     RunLoop::main().drain();
-    EXPECT_EQ(server->asked(), 2);
+    EXPECT_EQ(server->asked(), failed + 1);
     EXPECT_FALSE(failureShows());
 
     // Coming back to a loaded screen asks nothing more.
     screen->comeBack();
     settleRequestsForTesting();
     RunLoop::main().drain();
-    EXPECT_EQ(server->asked(), 2);
+    EXPECT_EQ(server->asked(), failed + 1);
+}
+
+// Once the network answers again, with nothing done by the traveller: a
+// request answered after the lost one (timed out), or the network reachable
+// again (the framework's notice, for a refusal), has the screen ask again
+// once and fill.
+CASE_TEST(LoadFailureTest, AsksAgainOnceTheNetworkAnswersAgain) {
+    const bool timesOut = GetParam().kind == LoadFailureKind::timesOut;
+    screen->open(window);
+    ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure is said on the screen";
+    const int failed = firstAsks();
+    server->release();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    if (!timesOut && GetParam().screen->refusalAlerts) answerAlert();
+    EXPECT_EQ(server->asked(), failed);
+
+    if (timesOut) {
+        bool answered = false;
+        netManager().send(HTTPMethod::GET, "/v2/heal", std::nullopt, std::nullopt,
+                          [&answered](const KOZNetManager::JSONResult& result) { answered = result.has_value(); });
+        ASSERT_TRUE(runMainUntil([&] { return answered; }, 10));
+    } else {
+        NotificationCenter::defaultCenter().post(kNotificationReachable);
+    }
+    ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "the screen fills by itself";
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(server->asked(), failed + 1) << "asked again once";
+    EXPECT_FALSE(failureShows());
+
+    // A loaded screen hears the next answer and asks nothing.
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    settleRequestsForTesting();
+    EXPECT_EQ(server->asked(), failed + 1);
 }
 
 INSTANTIATE_CASES(Screens, LoadFailureTest, loadFailureCases(),
                   [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
                       return std::string(info.param.screen->name) +
                              (info.param.kind == LoadFailureKind::timesOut ? "_timesOut" : "_refusesThenAnswers");
+                  });
+
+// Every screen of the table, its view not loaded, asked for its load and
+// told how a load ended by whatever it offers (what a notification, a tab
+// or a link may call first): against an API that fails every ask, or with a
+// key the request layer refuses before sending (".."). Nothing reads a view
+// that is not there; once the view loads the failure stands over it, and
+// once the API answers the traveller coming back gets the screen loaded.
+std::vector<LoadFailureCase> beforeLoadCases() {
+    std::vector<LoadFailureCase> out;
+    for (const auto& screen : kLoadFailureScreens) out.push_back({&screen, LoadFailureKind::timesOut});
+    return out;
+}
+
+class BeforeTheViewLoadsTest : public LoadFailureTest {};
+
+CASE_TEST(BeforeTheViewLoadsTest, AskedBeforeItsViewLoadsItSaysTheFailureOnceLoaded) {
+    screen->make();
+    screen->askBeforeItsViewLoads();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_FALSE(screen->made()->isViewLoaded()) << "asking loads no view";
+
+    screen->open(window);
+    ASSERT_TRUE(runMainUntil([&] { return failureShows(); }, 10)) << "the failure stands once the view loads";
+    EXPECT_EQ(screen->shown(), 0);
+
+    server->release();
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    // A refusal the request layer alerts is answered as the traveller would.
+    if (auto root = window.window()->rootViewController())
+        while (auto alert = std::dynamic_pointer_cast<UIAlertController>(root->presentedViewController())) {
+            if (!alert->tapAction("확인")) break;
+            RunLoop::main().drain();
+        }
+    if (!failureShows()) return;  // the network's answer asked it again already
+    screen->comeBack();
+    ASSERT_TRUE(runMainUntil([&] { return screen->shown() > 0; }, 10)) << "coming back loads the screen";
+}
+
+INSTANTIATE_CASES(Screens, BeforeTheViewLoadsTest, beforeLoadCases(),
+                  [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
+                      return std::string(info.param.screen->name);
+                  });
+
+// The screens whose load names a key in its path: the key refused before
+// anything is sent, inside the call, before the view exists.
+std::vector<LoadFailureCase> keyedCases() {
+    std::vector<LoadFailureCase> out;
+    for (const auto& screen : kLoadFailureScreens)
+        for (std::string_view keyed : {"countryPage", "chat"})
+            if (keyed == screen.name) out.push_back({&screen, LoadFailureKind::refuses});
+    return out;
+}
+
+class KeyRefusedBeforeTheViewLoadsTest : public LoadFailureTest {};
+
+CASE_TEST(KeyRefusedBeforeTheViewLoadsTest, AKeyRefusedAtOnceBeforeTheViewLoadsIsSaidOnceLoaded) {
+    screen->make();
+    ASSERT_TRUE(screen->keyRefusedAtOnce());
+    screen->askBeforeItsViewLoads();
+    RunLoop::main().drain();
+    EXPECT_FALSE(screen->made()->isViewLoaded());
+    EXPECT_TRUE(screen->failureView() && screen->failureView()->isShowing()) << "said before the view exists";
+    screen->open(window);
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_TRUE(failureShows()) << "the failure stands once the view loads";
+    EXPECT_EQ(screen->shown(), 0);
+    EXPECT_EQ(server->asked(), 0) << "nothing is sent for a refused key";
+}
+
+INSTANTIATE_CASES(Screens, KeyRefusedBeforeTheViewLoadsTest, keyedCases(),
+                  [](const ::testing::TestParamInfo<LoadFailureCase>& info) {
+                      return std::string(info.param.screen->name);
                   });
 
 }  // namespace

@@ -26,6 +26,13 @@ inline constexpr std::string_view showKeyboardInSearchTab = "ShowKeyboardInSearc
 inline constexpr std::string_view searchChangeQuery = "SearchChangeQuery";
 inline constexpr std::string_view popViewController = "PopViewController";
 
+// The network answers again: reachability regained, or an API request
+// answered after one lost for want of network or by time-out. Posted by the
+// request layer (KOZNetManager) on the main thread; every failed load still
+// said on a screen asks again once (traveler/ui/kit/failure), and a start
+// whose first step failed tries it again.
+inline constexpr std::string_view networkAnswersAgain = "NetworkAnswersAgain";
+
 // Messages.
 inline constexpr std::string_view messageUpdateRoomList = "MessageUpdateRoomList";
 

@@ -65,7 +65,9 @@ void presentPartnerPage(const std::string& address, std::string title) {
 }  // namespace
 
 KOZAccommodationHomeViewController::KOZAccommodationHomeViewController()
-    : KOZCoverViewController(std::string("KOZAccommodationHomeViewController")) {}
+    : KOZCoverViewController(std::string("KOZAccommodationHomeViewController")) {
+    loadFailureView_ = KOZLoadFailureView::make("accommodationHome.loadFailure");
+}
 
 KOZAccommodationHomeViewController::~KOZAccommodationHomeViewController() = default;
 
@@ -126,7 +128,11 @@ void KOZAccommodationHomeViewController::setTableView(std::shared_ptr<UITableVie
     tableView_ = std::move(table);
     if (!tableView_) return;
     registerCells(*tableView_);
-    loadFailureView_ = KOZLoadFailureView::install(tableView_, "accommodationHome.loadFailure");
+    auto again = weakSelf();
+    loadFailureView_->attach(tableView_, [again] {
+        auto self = again.lock();
+        if (self && self->viewModel) self->viewModel->requestAccommodationHome(false);
+    });
 }
 
 void KOZAccommodationHomeViewController::registerCells(UITableView& table) {
@@ -252,11 +258,7 @@ void KOZAccommodationHomeViewController::viewWillAppear(bool animated) {
     hideNavigationBarOverCover();
     updateNavigationView();
     tableView_->reloadData();
-    auto weak = weakSelf();
-    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel) self->viewModel->requestAccommodationHome(false);
-    });
+    (void)loadFailureView_->retry();
 }
 
 void KOZAccommodationHomeViewController::showLoadFailure() {
@@ -283,11 +285,7 @@ void KOZAccommodationHomeViewController::tabSelected(HomeTab tab) {
         viewModel->currentTabIndex = tab;
         // Both tabs come from the one load: while it failed, the tab asks
         // for it again rather than show a tab of nothing.
-        auto weak = weakSelf();
-        const bool asked = loadFailureView_ && loadFailureView_->retry([weak] {
-            auto self = weak.lock();
-            if (self && self->viewModel) self->viewModel->requestAccommodationHome(false);
-        });
+        const bool asked = loadFailureView_ && loadFailureView_->retry();
         if (!asked) viewModel->updateData();
     }
     postScreen(tab);

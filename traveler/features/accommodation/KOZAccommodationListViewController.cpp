@@ -46,7 +46,9 @@ std::string listScreen() { return std::string(KOZStatistics2::Screen::offerlist_
 
 KOZAccommodationListViewController::KOZAccommodationListViewController()
     : KOZViewController(std::string("KOZAccommodationListViewController")),
-      refreshControl_(std::make_shared<UIRefreshControl>()) {}
+      refreshControl_(std::make_shared<UIRefreshControl>()) {
+    loadFailureView = KOZLoadFailureView::make("accommodationList.loadFailure");
+}
 
 KOZAccommodationListViewController::~KOZAccommodationListViewController() = default;
 
@@ -70,7 +72,10 @@ void KOZAccommodationListViewController::loadView() {
 
 void KOZAccommodationListViewController::setupCollectionView(const std::shared_ptr<UICollectionView>& collection) {
     collectionView = collection;
-    loadFailureView = KOZLoadFailureView::install(collection, "accommodationList.loadFailure");
+    std::weak_ptr<KOZAccommodationListViewController> again = weakSelf();
+    loadFailureView->attach(collection, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     collection->isScrollEnabled = true;
     collection->setCollectionViewLayout(std::make_shared<UICollectionViewFlowLayout>());
     collection->setDelegate(std::static_pointer_cast<UICollectionViewDelegateFlowLayout>(weakSelf().lock()));
@@ -141,10 +146,7 @@ void KOZAccommodationListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = ColorName::clear.color()});
     collectionView->reloadData();
-    std::weak_ptr<KOZAccommodationListViewController> weak = weakSelf();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView->retry();
 }
 
 // ---- state

@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, 7> kReserveCalendarWeekdays{"일", "월",
 }  // namespace
 
 KOZReserveCalendarViewController::KOZReserveCalendarViewController()
-    : KOZViewController(std::string(kReserveCalendarNibName)) {}
+    : KOZViewController(std::string(kReserveCalendarNibName)),
+      loadFailureView(KOZLoadFailureView::make("reserveCalendar.loadFailure")) {}
 
 std::weak_ptr<KOZReserveCalendarViewController> KOZReserveCalendarViewController::weakCalendarScreen() {
     return std::static_pointer_cast<KOZReserveCalendarViewController>(sharedController());
@@ -69,7 +70,10 @@ void KOZReserveCalendarViewController::loadView() {
     dateLabel = label;
     calendarOuterView = outer;
     calendarView = calendar;
-    loadFailureView = KOZLoadFailureView::install(outer, "reserveCalendar.loadFailure");
+    auto weak = weakCalendarScreen();
+    loadFailureView->attach(outer, [weak] {
+        if (auto screen = weak.lock()) screen->loadOccupiedDates();
+    });
     auto self = std::dynamic_pointer_cast<KOZReserveCalendarViewController>(sharedController());
     calendar->calendarDataSource = self;
     calendar->calendarDelegate = self;
@@ -105,10 +109,7 @@ void KOZReserveCalendarViewController::viewDidLoad() {
 
 void KOZReserveCalendarViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    auto weak = weakCalendarScreen();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto screen = weak.lock()) screen->loadOccupiedDates();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZReserveCalendarViewController::showCalendar() {

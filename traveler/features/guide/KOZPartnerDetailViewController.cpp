@@ -39,7 +39,9 @@ constexpr const char* kPartnerOfferPrefix = "koz://offers/";
 }  // namespace
 
 KOZPartnerDetailViewController::KOZPartnerDetailViewController()
-    : KOZViewController(std::string("KOZPartnerDetailViewController")) {}
+    : KOZViewController(std::string("KOZPartnerDetailViewController")) {
+    loadFailureView = KOZLoadFailureView::make("guide.loadFailure");
+}
 
 KOZPartnerDetailViewController::~KOZPartnerDetailViewController() {
     if (popObserver_) NotificationCenter::defaultCenter().removeObserver(*popObserver_);
@@ -56,7 +58,10 @@ void KOZPartnerDetailViewController::buildInterface() {
     tableView = std::make_shared<UITableView>(root->bounds());
     tableView->setAccessibilityIdentifier("guide.table");
     root->addSubview(tableView);
-    loadFailureView = KOZLoadFailureView::install(tableView, "guide.loadFailure");
+    std::weak_ptr<KOZPartnerDetailViewModel> asking = viewModel;
+    loadFailureView->attach(tableView, [asking] {
+        if (auto shown = asking.lock()) shown->request();
+    });
     navigationView = std::make_shared<UIView>(CGRect{0, 0, width, kPartnerBarHeight});
     navigationView->setBackgroundColor(ColorName::white.color());
     navigationView->setAlpha(0);
@@ -153,10 +158,7 @@ void KOZPartnerDetailViewController::viewWillAppear(bool animated) {
                 if (auto self = weak.lock()) self->back();
             });
     }
-    std::weak_ptr<KOZPartnerDetailViewModel> model = viewModel;
-    if (loadFailureView) (void)loadFailureView->retry([model] {
-        if (auto shown = model.lock()) shown->request();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZPartnerDetailViewController::viewDidAppear(bool animated) {

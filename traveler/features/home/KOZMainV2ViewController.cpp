@@ -33,6 +33,8 @@
 #include "traveler/services/KOZStartupFeed.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 
 KOZMainV2Screens& KOZMainV2Screens::shared() {
     static KOZMainV2Screens screens;
@@ -123,7 +125,9 @@ void BehaviorState::action() {
 
 // ---- controller -------------------------------------------------------------
 
-KOZMainV2ViewController::KOZMainV2ViewController() : locationManager_(CLLocationManager::make()) {}
+KOZMainV2ViewController::KOZMainV2ViewController() : locationManager_(CLLocationManager::make()) {
+    loadFailureView = KOZLoadFailureView::make("home.loadFailure");
+}
 
 KOZMainV2ViewController::~KOZMainV2ViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -190,7 +194,10 @@ void KOZMainV2ViewController::buildViews() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     root->addSubview(table);
     tableView = table;
-    loadFailureView = KOZLoadFailureView::install(table, "home.loadFailure");
+    std::weak_ptr<KOZMainV2ViewController> again = sharedSelf();
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     // The banner sits behind the table, under its top inset, and follows
     // the table up as it scrolls.
     auto bannerTop = bannerView->topAnchor().constraintEqualTo(root->topAnchor());
@@ -284,6 +291,7 @@ void KOZMainV2ViewController::registNotification() {
     on(N::successLogout, &KOZMainV2ViewController::logout);
     on(N::successPostAuth, &KOZMainV2ViewController::login);
     on(N::successGetAuth, &KOZMainV2ViewController::login);
+    on(N::failurePostAuth, &KOZMainV2ViewController::deviceRegistrationFailed);
     on(UIApplicationDidBecomeActiveNotification, &KOZMainV2ViewController::updateLocation);
     on(N::homeRefreshForVisited, &KOZMainV2ViewController::setNeededRefresh);
     observers_.push_back(center.addObserver(N::scrollToTopFromTabBar, [weak](const Notification&) {
@@ -345,6 +353,13 @@ void KOZMainV2ViewController::login() {
     showTutorial();
 }
 
+void KOZMainV2ViewController::deviceRegistrationFailed() {
+    const auto& source = viewModel ? viewModel->dataSource() : nullptr;
+    if (source && !source->sections().empty()) return;
+    if (auto spinner = loadingIndicatorView.lock()) spinner->setHidden(true);
+    loadFailureView->show(KOZErrorData(KOZNetworkError::Internal::unknown, std::nullopt));
+}
+
 void KOZMainV2ViewController::logout() { setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf())); }
 
 void KOZMainV2ViewController::setNeededRefresh() { isNeededUpdateMainData = true; }
@@ -356,10 +371,7 @@ void KOZMainV2ViewController::viewWillAppear(bool animated) {
         viewModel->initializeBannerScroll();
         viewModel->startAutoScroll();
     }
-    std::weak_ptr<KOZMainV2ViewController> weak = sharedSelf();
-    const bool retried = loadFailureView && loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    const bool retried = loadFailureView->retry();
     // One visit elsewhere asks for one refetch, not one on every appearance after it.
     if (retried) isNeededUpdateMainData = false;
     if (isNeededUpdateMainData) {

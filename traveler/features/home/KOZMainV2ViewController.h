@@ -129,6 +129,11 @@ public:
     // --- notification handlers
     void login();
     void logout();
+    // Signed out, the home asks for its feed once the device is registered:
+    // a registration that failed is said in the failure view while nothing
+    // shows, and asked again as any failed load is (its reload asks for the
+    // feed; the start registers again when the network answers).
+    void deviceRegistrationFailed();
     void setNeededRefresh();
     void updateLocation();
 

@@ -19,7 +19,9 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZThemeListViewController::KOZThemeListViewController()
-    : KOZViewController(std::string(kKOZThemeListViewController)) {}
+    : KOZViewController(std::string(kKOZThemeListViewController)) {
+    loadFailureView = KOZLoadFailureView::make("themes.loadFailure");
+}
 
 void KOZThemeListViewController::setState(RequestState state) {
     state_ = state;
@@ -43,7 +45,12 @@ void KOZThemeListViewController::setupTableView() {
     // It fills the screen below the opaque bar it is laid out under.
     tableView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     view()->addSubview(tableView);
-    loadFailureView = KOZLoadFailureView::install(tableView, "themes.loadFailure");
+    std::weak_ptr<KOZThemeListViewController> again =
+        std::dynamic_pointer_cast<KOZThemeListViewController>(sharedController());
+    loadFailureView->attach(tableView, [again] {
+        auto self = again.lock();
+        if (self && self->viewModel) self->viewModel->requestThemes(false);
+    });
     ext::register_<KOZThemeListTableViewCell>(*tableView);
     ext::register_<KOZMoreTableViewCell>(*tableView);
     tableView->rowHeight = UITableViewAutomaticDimension;
@@ -66,12 +73,7 @@ void KOZThemeListViewController::setupViewModel() {
 void KOZThemeListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
-    std::weak_ptr<KOZThemeListViewController> weak =
-        std::dynamic_pointer_cast<KOZThemeListViewController>(sharedController());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel) self->viewModel->requestThemes(false);
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZThemeListViewController::showLoadFailure() {

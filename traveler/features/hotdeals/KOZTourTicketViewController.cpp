@@ -60,7 +60,9 @@ constexpr CGFloat kTourTicketNavigationBaseHeight = 44;
 
 }  // namespace
 
-KOZTourTicketViewController::KOZTourTicketViewController() : KOZCoverViewController(std::string("KOZTourTicketViewController")) {}
+KOZTourTicketViewController::KOZTourTicketViewController() : KOZCoverViewController(std::string("KOZTourTicketViewController")) {
+    loadFailureView = KOZLoadFailureView::make("tourTicket.loadFailure");
+}
 
 KOZTourTicketViewController::~KOZTourTicketViewController() {
     if (wishObserver_) NotificationCenter::defaultCenter().removeObserver(wishObserver_);
@@ -74,7 +76,12 @@ void KOZTourTicketViewController::buildInterface() {
     tableView = std::make_shared<UITableView>(root->bounds());
     tableView->setAccessibilityIdentifier("tourTicket.table");
     root->addSubview(tableView);
-    loadFailureView = KOZLoadFailureView::install(tableView, "tourTicket.loadFailure");
+    std::weak_ptr<KOZTourTicketViewController> again =
+        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
+    loadFailureView->attach(tableView, [again] {
+        auto self = again.lock();
+        if (self && self->viewModel) self->viewModel->requestExperiences(false);
+    });
     tableViewConstraintTop = ext::pinToEdges(*tableView, *root).front();
     registerCells();
 
@@ -145,7 +152,10 @@ void KOZTourTicketViewController::initialize() {
                                                                     });
 }
 
-void KOZTourTicketViewController::updateWish() { tableView->reloadData(); }
+void KOZTourTicketViewController::updateWish() {
+    // The hearts are drawn when the view loads; before it nothing shows them.
+    if (tableView) tableView->reloadData();
+}
 
 void KOZTourTicketViewController::initializeViewModel() {
     viewModel = KOZTourTicketViewModel::make(KOZTourTicketViewParam{}, tableView);
@@ -232,12 +242,7 @@ void KOZTourTicketViewController::viewWillAppear(bool animated) {
     KOZCoverViewController::viewWillAppear(animated);
     hideNavigationBarOverCover();
     updateNavigationView();
-    std::weak_ptr<KOZTourTicketViewController> weak =
-        std::dynamic_pointer_cast<KOZTourTicketViewController>(sharedController());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel) self->viewModel->requestExperiences(false);
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZTourTicketViewController::showLoadFailure() {

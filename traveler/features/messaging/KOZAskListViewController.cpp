@@ -45,7 +45,9 @@ std::string chatScreenIdentifier() { return ext::typeName<KOZMessageDetailViewCo
 KOZAskListViewController::KOZAskListViewController()
     : refreshControl(std::make_shared<UIRefreshControl>()),
       backgroundView(KOZEmptyBackgroundView::make()),
-      state{State::Kind::notLoaded, isLogin()} {}
+      state{State::Kind::notLoaded, isLogin()} {
+    loadFailureView = KOZLoadFailureView::make("askList.loadFailure");
+}
 
 KOZAskListViewController::~KOZAskListViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -73,7 +75,11 @@ void KOZAskListViewController::viewDidLoad() {
     table->registerNib(ext::nibName<KOZAskListTableViewCell>(), std::string(kKOZAskListTableViewCell));
     view()->addSubview(table);
     tableView = table;
-    loadFailureView = KOZLoadFailureView::install(table, "askList.loadFailure");
+    std::weak_ptr<KOZAskListViewController> again =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->request(false);
+    });
 
     std::weak_ptr<KOZAskListViewController> weak =
         std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
@@ -114,11 +120,7 @@ void KOZAskListViewController::viewWillAppear(bool animated) {
         request(false);
         return;
     }
-    std::weak_ptr<KOZAskListViewController> weak =
-        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
-    (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->request(false);
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZAskListViewController::viewDidAppear(bool animated) {

@@ -64,6 +64,7 @@ std::shared_ptr<UILabel> chatLabel(const CGRect& frame, CGFloat size, const Colo
 KOZMessageDetailViewController::KOZMessageDetailViewController()
     : KOZViewController(std::string(kKOZMessageDetailViewController)),
       pusherClient(std::make_shared<PusherClient>(kPusherAPIKey())) {
+    loadFailureView = KOZLoadFailureView::make("chat.loadFailure");
     // The composer keeps to the bottom of the screen, where the keyboard
     // rises from, so the chat leaves the tab bar behind when pushed.
     hidesBottomBarWhenPushed = true;
@@ -221,7 +222,10 @@ void KOZMessageDetailViewController::buildInterface() {
     reservationInformationDetailImageView = detailImage;
     informationButton = button;
     tableView = table;
-    loadFailureView = KOZLoadFailureView::install(table, "chat.loadFailure");
+    std::weak_ptr<KOZMessageDetailViewController> again = shared();
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->requestRoomDetail(false);
+    });
     // The chat decides what the composer accepts and how tall it grows.
     composer->setDelegate(std::static_pointer_cast<UITextViewDelegate>(shared()));
     textView = composer;
@@ -438,10 +442,7 @@ void KOZMessageDetailViewController::viewWillAppear(bool animated) {
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     if (isDismissed_) resumeAfterCover();
     updateNewMessage();
-    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->requestRoomDetail(false);
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZMessageDetailViewController::viewDidAppear(bool animated) {

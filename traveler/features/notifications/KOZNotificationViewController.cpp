@@ -29,7 +29,8 @@
 KOZNotificationViewController::KOZNotificationViewController()
     : KOZViewController(std::string(kKOZNotificationViewController)),
       refreshControl(std::make_shared<UIRefreshControl>()),
-      backgroundView_(KOZEmptyBackgroundView::make()) {}
+      backgroundView_(KOZEmptyBackgroundView::make()),
+      loadFailureView_(KOZLoadFailureView::make("notifications.loadFailure")) {}
 
 void KOZNotificationViewController::setState(RequestState state) {
     state_ = state;
@@ -68,19 +69,21 @@ void KOZNotificationViewController::setupViewModel() {
     if (!table) return;
     setState(RequestState::isLoading);
     table->setBackgroundView(backgroundView_);
+    std::weak_ptr<KOZNotificationViewController> again =
+        std::dynamic_pointer_cast<KOZNotificationViewController>(sharedController());
+    loadFailureView_->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     viewModel_ = KOZNotificationViewModel::make(
-        table, backgroundView_, std::dynamic_pointer_cast<KOZNotificationViewController>(sharedController()));
+        table, backgroundView_, loadFailureView_,
+        std::dynamic_pointer_cast<KOZNotificationViewController>(sharedController()));
 }
 
 void KOZNotificationViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false});
     if (viewModel_) viewModel_->updateAgreeMarketingView();
-    std::weak_ptr<KOZNotificationViewController> weak =
-        std::dynamic_pointer_cast<KOZNotificationViewController>(sharedController());
-    if (viewModel_) (void)viewModel_->loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView_->retry();
 }
 
 void KOZNotificationViewController::viewDidAppear(bool animated) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class KOZEmptyBackgroundView;
+class KOZLoadFailureView;
 class KOZNotificationViewModel;
 class UIRefreshControl;
 class UITableView;
@@ -29,6 +30,8 @@ public:
     const std::shared_ptr<UIRefreshControl> refreshControl;
 
     std::shared_ptr<KOZNotificationViewModel> viewModel() const { return viewModel_; }
+    // Made with the screen, over the table once the view loads.
+    const std::shared_ptr<KOZLoadFailureView>& loadFailureView() const { return loadFailureView_; }
     RequestState state() const { return state_; }
     // Set by the view model; `loaded` stops the loading indicator.
     void setState(RequestState state);
@@ -47,5 +50,6 @@ public:
 private:
     std::shared_ptr<KOZNotificationViewModel> viewModel_;
     const std::shared_ptr<KOZEmptyBackgroundView> backgroundView_;
+    const std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     RequestState state_ = RequestState::notLoaded;
 };

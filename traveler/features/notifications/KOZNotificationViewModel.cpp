@@ -100,8 +100,9 @@ void KOZNotificationTableViewDelegate::scrollViewWillBeginDragging(UIScrollView&
 
 std::shared_ptr<KOZNotificationViewModel> KOZNotificationViewModel::make(
     const std::shared_ptr<UITableView>& tableView, std::shared_ptr<KOZEmptyBackgroundView> backgroundView,
-    std::weak_ptr<KOZNotificationViewController> delegate) {
-    auto model = std::make_shared<KOZNotificationViewModel>(tableView, std::move(backgroundView), std::move(delegate));
+    std::shared_ptr<KOZLoadFailureView> loadFailureView, std::weak_ptr<KOZNotificationViewController> delegate) {
+    auto model = std::make_shared<KOZNotificationViewModel>(tableView, std::move(backgroundView),
+                                                            std::move(loadFailureView), std::move(delegate));
     model->setup(*tableView);
     model->setupDataSource();
     model->requestNotificaions(false, false);
@@ -110,9 +111,10 @@ std::shared_ptr<KOZNotificationViewModel> KOZNotificationViewModel::make(
 
 KOZNotificationViewModel::KOZNotificationViewModel(std::shared_ptr<UITableView> table,
                                                    std::shared_ptr<KOZEmptyBackgroundView> background,
+                                                   std::shared_ptr<KOZLoadFailureView> failure,
                                                    std::weak_ptr<KOZNotificationViewController> owner)
     : delegate(std::move(owner)), dataSource(TableViewDataSource::make(table)), tableView(std::move(table)),
-      backgroundView(std::move(background)), loadFailureView(KOZLoadFailureView::install(tableView, "notifications.loadFailure")) {
+      backgroundView(std::move(background)), loadFailureView(std::move(failure)) {
     tableViewDelegate = std::make_shared<KOZNotificationTableViewDelegate>(tableView, dataSource, delegate);
     tableView->setDelegate(tableViewDelegate);
 }

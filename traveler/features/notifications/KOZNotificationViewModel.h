@@ -68,12 +68,15 @@ class KOZNotificationViewModel : public Object {
 public:
     enum class Section : int { agreeMarketing = 0, notification = 1, more = 2 };
 
-    // Builds the table machinery and asks for the first page.
+    // Builds the table machinery and asks for the first page; the failure
+    // view is the screen's, made with it and attached over the table.
     static std::shared_ptr<KOZNotificationViewModel> make(const std::shared_ptr<UITableView>& tableView,
                                                           std::shared_ptr<KOZEmptyBackgroundView> backgroundView,
+                                                          std::shared_ptr<KOZLoadFailureView> loadFailureView,
                                                           std::weak_ptr<KOZNotificationViewController> delegate);
 
     KOZNotificationViewModel(std::shared_ptr<UITableView> tableView, std::shared_ptr<KOZEmptyBackgroundView> backgroundView,
+                             std::shared_ptr<KOZLoadFailureView> loadFailureView,
                              std::weak_ptr<KOZNotificationViewController> delegate);
 
     RequestState state() const { return state_; }

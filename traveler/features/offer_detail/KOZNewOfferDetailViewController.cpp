@@ -120,6 +120,11 @@ void KOZNewOfferDetailViewController::registerStoryboard() {
     KOZNewOfferDetailItemsViewController::registerPageSegues();
 }
 
+KOZNewOfferDetailViewController::KOZNewOfferDetailViewController()
+    : loadFailureView(KOZLoadFailureView::make("offerDetail.loadFailure")) {
+    hidesBottomBarWhenPushed = true;
+}
+
 std::weak_ptr<KOZNewOfferDetailViewController> KOZNewOfferDetailViewController::weakSelf() {
     return std::static_pointer_cast<KOZNewOfferDetailViewController>(sharedController());
 }
@@ -254,7 +259,11 @@ void KOZNewOfferDetailViewController::viewDidLoad() {
         header->setMinimumHeight(0);
         header->attach(table);
         table->setBackgroundView(backgroundView);
-        loadFailureView = KOZLoadFailureView::install(table, "offerDetail.loadFailure");
+        auto again = weakSelf();
+        loadFailureView->attach(table, [again] {
+            auto self = again.lock();
+            if (self && self->viewModel) self->viewModel->requestAgain();
+        });
     }
     if (auto button = purchaseButton.lock()) button->setAlpha(0);
     UIApplication::shared().isNetworkActivityIndicatorVisible = true;
@@ -503,11 +512,7 @@ void KOZNewOfferDetailViewController::viewWillAppear(bool animated) {
     }
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
     setupPurchaseButton(offer());
-    auto weak = weakSelf();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel) self->viewModel->requestAgain();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZNewOfferDetailViewController::viewDidAppear(bool animated) {

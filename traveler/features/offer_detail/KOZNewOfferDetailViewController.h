@@ -83,7 +83,7 @@ public:
     // The interface file hides the tab bar while the screen is pushed: its
     // purchase button and the table's bottom room stand at the window's
     // bottom edge.
-    KOZNewOfferDetailViewController() { hidesBottomBarWhenPushed = true; }
+    KOZNewOfferDetailViewController();
 
     // --- outlets: made with the view. Weak, but for the header and the
     // background view, which the table takes over.

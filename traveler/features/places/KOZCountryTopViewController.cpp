@@ -102,7 +102,9 @@ std::shared_ptr<KOZCountryPhotoCollectionTableViewCell>& KOZCountryTopViewContro
 }
 
 KOZCountryTopViewController::KOZCountryTopViewController()
-    : KOZViewController(std::string("KOZCountryTopViewController")) {}
+    : KOZViewController(std::string("KOZCountryTopViewController")) {
+    loadFailureView = KOZLoadFailureView::make("countryTop.loadFailure");
+}
 
 void KOZCountryTopViewController::setCountry(std::shared_ptr<KOZCountryProtocol> country) {
     if (country) {
@@ -121,7 +123,11 @@ void KOZCountryTopViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     tableView = std::make_shared<UITableView>(view()->bounds(), UITableViewStyle::plain);
     view()->addSubview(tableView);
-    loadFailureView = KOZLoadFailureView::install(tableView, "countryTop.loadFailure");
+    std::weak_ptr<KOZCountryTopViewController> again =
+        std::dynamic_pointer_cast<KOZCountryTopViewController>(shared_from_this());
+    loadFailureView->attach(tableView, [again] {
+        if (auto self = again.lock()) self->request();
+    });
     upButton = std::make_shared<UIButton>(CGRect{view()->bounds().size.width - 60, view()->bounds().size.height - 60, 44, 44});
     view()->addSubview(upButton);
     std::weak_ptr<KOZCountryTopViewController> weak =
@@ -206,11 +212,7 @@ void KOZCountryTopViewController::viewWillAppear(bool animated) {
     extendedLayoutIncludesOpaqueBars = true;
     setStatusBarStyleDefault();
     NotificationCenter::defaultCenter().post(ext::NotificationName::homeRefreshForVisited);
-    std::weak_ptr<KOZCountryTopViewController> weak =
-        std::dynamic_pointer_cast<KOZCountryTopViewController>(shared_from_this());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->request();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZCountryTopViewController::request() {

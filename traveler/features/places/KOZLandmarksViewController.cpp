@@ -43,7 +43,9 @@ bool isLandmarkSection(int section) {
 }  // namespace
 
 KOZLandmarksViewController::KOZLandmarksViewController()
-    : KOZViewController(std::string("KOZLandmarksViewController")), refreshControl_(std::make_shared<UIRefreshControl>()) {}
+    : KOZViewController(std::string("KOZLandmarksViewController")), refreshControl_(std::make_shared<UIRefreshControl>()) {
+    loadFailureView = KOZLoadFailureView::make("landmarks.loadFailure");
+}
 
 KOZLandmarksViewController::~KOZLandmarksViewController() = default;
 
@@ -60,7 +62,12 @@ void KOZLandmarksViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     collectionView = std::make_shared<UICollectionView>(view()->bounds(), std::make_shared<UICollectionViewFlowLayout>());
     addFilling(view(), collectionView);
-    loadFailureView = KOZLoadFailureView::install(collectionView, "landmarks.loadFailure");
+    std::weak_ptr<KOZLandmarksViewController> again =
+        std::dynamic_pointer_cast<KOZLandmarksViewController>(shared_from_this());
+    loadFailureView->attach(collectionView, [again] {
+        auto self = again.lock();
+        if (self && self->viewModel) self->viewModel->requestLandmarks();
+    });
     collectionView->isScrollEnabled = true;
     collectionView->setContentInset(UIEdgeInsets{0, 0, 44, 0});
     collectionView->setDelegate(std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(shared_from_this()));
@@ -92,12 +99,7 @@ void KOZLandmarksViewController::initializeViewModel() {
 void KOZLandmarksViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = false, .background = ColorName::clear.color()});
-    std::weak_ptr<KOZLandmarksViewController> weak =
-        std::dynamic_pointer_cast<KOZLandmarksViewController>(shared_from_this());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel) self->viewModel->requestLandmarks();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZLandmarksViewController::viewDidAppear(bool animated) {

@@ -48,7 +48,9 @@ KOZSelectCityViewParam KOZSelectCityViewParam::hotels(std::shared_ptr<KOZCountry
 }
 
 KOZSelectCityViewController::KOZSelectCityViewController()
-    : KOZViewController(std::string(kKOZSelectCityViewController)) {}
+    : KOZViewController(std::string(kKOZSelectCityViewController)) {
+    loadFailureView = KOZLoadFailureView::make("selectCity.loadFailure");
+}
 
 void KOZSelectCityViewController::registerStoryboard() {
     UIStoryboard::registerScene(std::string(kNewCountryCityStoryboard), std::string(kKOZSelectCityViewController), [] {
@@ -131,7 +133,12 @@ void KOZSelectCityViewController::viewDidLoad() {
 
 void KOZSelectCityViewController::initialize() {
     updateNavigation(std::string());
-    if (tableView && !loadFailureView) loadFailureView = KOZLoadFailureView::install(tableView, "selectCity.loadFailure");
+    if (tableView && !loadFailureView->superview()) {
+        auto again = weakSelf();
+        loadFailureView->attach(tableView, [again] {
+            if (auto self = again.lock()) self->refresh();
+        });
+    }
     initializeViewModel();
     if (auto top = topSpaceConstraint.lock()) top->setConstant(0);
     if (!viewModel) return;
@@ -170,10 +177,7 @@ void KOZSelectCityViewController::setState(RequestState state) {
 void KOZSelectCityViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     ext::showTranslucentNavigationBar(*this, ColorName::white.color());
-    auto weak = weakSelf();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZSelectCityViewController::closeButtonAction(UIButton&) { dismiss(true); }

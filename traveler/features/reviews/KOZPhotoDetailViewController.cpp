@@ -73,6 +73,7 @@ std::shared_ptr<NSLayoutConstraint> heightConstraint(const std::shared_ptr<UIVie
 }  // namespace
 
 KOZPhotoDetailViewController::KOZPhotoDetailViewController() {
+    loadFailureView = KOZLoadFailureView::make("photoDetail.loadFailure");
     offerLinkButtonStyle.font = ext::font::medium(14);
     offerLinkButtonStyle.color = ColorName::white.color();
     offerLinkButtonStyle.underlineColor = ColorName::white.color();
@@ -418,7 +419,11 @@ void KOZPhotoDetailViewController::viewDidLoad() {
         height->setConstant(footerHeight);
     }
     setupCollectionView();
-    loadFailureView = KOZLoadFailureView::install(view(), "photoDetail.loadFailure");
+    auto again = weakSelf();
+    loadFailureView->attach(view(), [again] {
+        auto self = again.lock();
+        if (self && self->canAskSource()) self->send(self->paging_.first());
+    });
     if (auto collection = collectionView.lock()) collection->setAlpha(0);
     if (auto footer = footerView.lock()) footer->setAlpha(0);
 
@@ -440,11 +445,7 @@ void KOZPhotoDetailViewController::viewDidLoad() {
 void KOZPhotoDetailViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     setStatusBarStyleLight();
-    auto weak = weakSelf();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        auto self = weak.lock();
-        if (self && self->canAskSource()) self->send(self->paging_.first());
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZPhotoDetailViewController::viewDidAppear(bool animated) {

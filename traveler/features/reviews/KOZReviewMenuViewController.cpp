@@ -52,7 +52,9 @@ const std::string& kKOZReviewMenuViewController() {
     return name;
 }
 
-KOZReviewMenuViewController::KOZReviewMenuViewController() : LintraViewController(kKOZReviewMenuViewController()) {}
+KOZReviewMenuViewController::KOZReviewMenuViewController() : LintraViewController(kKOZReviewMenuViewController()) {
+    loadFailureView = KOZLoadFailureView::make("reviewMenu.loadFailure");
+}
 
 KOZReviewMenuViewController::~KOZReviewMenuViewController() {
     if (reviewWrittenObserver_) NotificationCenter::defaultCenter().removeObserver(*reviewWrittenObserver_);
@@ -86,8 +88,10 @@ std::optional<std::int64_t> KOZReviewMenuViewController::unreviewedReservationID
 void KOZReviewMenuViewController::viewDidLoad() {
     LintraViewController::viewDidLoad();
     extendedLayoutIncludesOpaqueBars = true;
-    loadFailureView = KOZLoadFailureView::install(view(), "reviewMenu.loadFailure");
     std::weak_ptr<KOZReviewMenuViewController> weak = menuSelf();
+    loadFailureView->attach(view(), [weak] {
+        if (auto self = weak.lock()) self->request();
+    });
     reviewWrittenObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::reservationsFinishedWriteReview, [weak](const Notification& notification) {
             if (auto self = weak.lock()) self->didFinishRegistReview(notification);
@@ -102,10 +106,7 @@ void KOZReviewMenuViewController::viewDidLoad() {
 void KOZReviewMenuViewController::viewWillAppear(bool animated) {
     LintraViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = isHiddenBottomHairLine});
-    std::weak_ptr<KOZReviewMenuViewController> weak = menuSelf();
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->request();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZReviewMenuViewController::didFinishRegistReview(const Notification& notification) {

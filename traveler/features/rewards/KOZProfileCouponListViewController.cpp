@@ -58,7 +58,9 @@ std::shared_ptr<UILabel> couponLabel(UITableViewCell& cell, int tag) {
 }  // namespace
 
 KOZProfileCouponListViewController::KOZProfileCouponListViewController()
-    : backgroundView(KOZProfilePointCouponEmptyBackgroundView::make()) {}
+    : backgroundView(KOZProfilePointCouponEmptyBackgroundView::make()) {
+    loadFailureView = KOZLoadFailureView::make("coupons.loadFailure");
+}
 
 std::string KOZProfileCouponListViewController::couponDate(std::int64_t seconds) {
     return ext::string(Date(static_cast<double>(seconds)), "yy.MM.dd");
@@ -78,7 +80,10 @@ void KOZProfileCouponListViewController::viewDidLoad() {
     table->registerCell(makeCouponCell, kCouponCell);
     view()->addSubview(table);
     tableView_ = table;
-    loadFailureView = KOZLoadFailureView::install(table, std::string("coupons.loadFailure"));
+    std::weak_ptr<KOZProfileCouponListViewController> again = rewards::shared(*this);
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     setupTableView();
     request();
 }
@@ -96,10 +101,7 @@ void KOZProfileCouponListViewController::setupTableView() {
 void KOZProfileCouponListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
-    std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZProfileCouponListViewController::viewDidAppear(bool animated) {

@@ -58,7 +58,9 @@ std::shared_ptr<UITableViewCell> makePointsHeaderCell() {
 }  // namespace
 
 KOZProfilePointViewController::KOZProfilePointViewController()
-    : backgroundView(KOZProfilePointCouponEmptyBackgroundView::make()) {}
+    : backgroundView(KOZProfilePointCouponEmptyBackgroundView::make()) {
+    loadFailureView = KOZLoadFailureView::make("points.loadFailure");
+}
 
 std::string KOZProfilePointViewController::balanceText(std::int64_t point) { return ext::DecimalString(point) + "원"; }
 
@@ -108,7 +110,10 @@ void KOZProfilePointViewController::buildInterface() {
     table->registerCell(makePointsHeaderCell, kHeaderCell);
     root->addSubview(table);
     setTableView(table);
-    loadFailureView = KOZLoadFailureView::install(table, "points.loadFailure");
+    std::weak_ptr<KOZProfilePointViewController> again = rewards::shared(*this);
+    loadFailureView->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
 }
 
 void KOZProfilePointViewController::viewDidLoad() {
@@ -140,10 +145,7 @@ void KOZProfilePointViewController::updateBalance() {
 void KOZProfilePointViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
-    std::weak_ptr<KOZProfilePointViewController> weak = rewards::shared(*this);
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZProfilePointViewController::viewDidAppear(bool animated) {

@@ -44,7 +44,9 @@ std::string legacySearchScreenName(const KOZStatistics2::Screen& screen) { retur
 
 }  // namespace
 
-KOZSearchViewController::KOZSearchViewController() : locationManager_(CLLocationManager::make()) {}
+KOZSearchViewController::KOZSearchViewController() : locationManager_(CLLocationManager::make()) {
+    loadFailureView = KOZLoadFailureView::make("search.loadFailure");
+}
 
 KOZSearchViewController::~KOZSearchViewController() {
     RunLoop::main().cancelPreviousPerformRequests(this);
@@ -101,7 +103,15 @@ void KOZSearchViewController::loadView() {
     setUpEmptyResultView();
     tableView = table;
     setUpTableView();
-    loadFailureView = KOZLoadFailureView::install(root, "search.loadFailure");
+    // Asked again, the failed query is searched once more.
+    std::weak_ptr<KOZSearchViewController> again =
+        std::dynamic_pointer_cast<KOZSearchViewController>(sharedController());
+    loadFailureView->attach(root, [again] {
+        auto self = again.lock();
+        if (!self || !self->viewModel || !self->viewModel->failedQuery()) return;
+        const std::string query = *self->viewModel->failedQuery();
+        self->viewModel->search(query);
+    });
     backButton = back;
     setUpBackButton();
     searchTextField = field;

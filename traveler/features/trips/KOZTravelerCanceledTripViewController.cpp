@@ -19,7 +19,9 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZTravelerCanceledTripViewController::KOZTravelerCanceledTripViewController()
-    : refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {}
+    : refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {
+    loadFailureView = KOZLoadFailureView::make("canceledTrips.loadFailure");
+}
 
 KOZTravelerCanceledTripViewController::~KOZTravelerCanceledTripViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -69,9 +71,12 @@ void KOZTravelerCanceledTripViewController::setupTableView() {
         table->estimatedRowHeight = 222;
         table->setBackgroundView(backgroundView);
         table->setContentInset(UIEdgeInsets{10, 0, 0, 0});
-        loadFailureView = KOZLoadFailureView::install(table, "canceledTrips.loadFailure");
+        koz_past_trips::attachFailure(*loadFailureView, table,
+                                      std::weak_ptr<KOZTravelerCanceledTripViewController>(
+                                          std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController())));
     }
-    updateBackgroundViewInTableView();
+    // A failure said before the view loaded stands over the list it made.
+    if (!loadFailureView->isShowing()) updateBackgroundViewInTableView();
 }
 
 void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {
@@ -82,8 +87,7 @@ void KOZTravelerCanceledTripViewController::viewWillAppear(bool animated) {
         request();
         return;
     }
-    koz_past_trips::reloadIfFailed(
-        loadFailureView, std::weak_ptr<KOZTravelerCanceledTripViewController>(std::dynamic_pointer_cast<KOZTravelerCanceledTripViewController>(sharedController())));
+    (void)loadFailureView->retry();
 }
 
 void KOZTravelerCanceledTripViewController::viewDidAppear(bool animated) {

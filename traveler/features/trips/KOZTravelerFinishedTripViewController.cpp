@@ -22,7 +22,9 @@
 
 KOZTravelerFinishedTripViewController::KOZTravelerFinishedTripViewController()
     : viewModel(std::make_shared<KOZTravelerFinishedTripViewModel>()),
-      refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {}
+      refreshControl(std::make_shared<UIRefreshControl>()), backgroundView(KOZEmptyBackgroundView::make()) {
+    loadFailureView = KOZLoadFailureView::make("pastTrips.loadFailure");
+}
 
 KOZTravelerFinishedTripViewController::~KOZTravelerFinishedTripViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -63,10 +65,13 @@ void KOZTravelerFinishedTripViewController::setupTableView() {
         table->estimatedRowHeight = 310;
         table->setBackgroundView(backgroundView);
         table->setContentInset(UIEdgeInsets{0, 0, 10, 0});
-        loadFailureView = KOZLoadFailureView::install(table, "pastTrips.loadFailure");
+        koz_past_trips::attachFailure(*loadFailureView, table,
+                                      std::weak_ptr<KOZTravelerFinishedTripViewController>(
+                                          std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController())));
         registerFinishedTripRows(*table);
     }
-    updateBackgroundViewInTableView();
+    // A failure said before the view loaded stands over the list it made.
+    if (!loadFailureView->isShowing()) updateBackgroundViewInTableView();
 }
 
 void KOZTravelerFinishedTripViewController::setupViewModel() {
@@ -80,8 +85,7 @@ void KOZTravelerFinishedTripViewController::viewWillAppear(bool animated) {
         navigation->setNavigationBarHidden(false, true);
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
     }
-    koz_past_trips::reloadIfFailed(
-        loadFailureView, std::weak_ptr<KOZTravelerFinishedTripViewController>(std::dynamic_pointer_cast<KOZTravelerFinishedTripViewController>(sharedController())));
+    (void)loadFailureView->retry();
 }
 
 void KOZTravelerFinishedTripViewController::viewDidAppear(bool animated) {

@@ -38,7 +38,9 @@
 
 KOZWishListViewController::KOZWishListViewController()
     : KOZViewController(std::string("KOZWishListViewController")),
-      refreshControl(std::make_shared<UIRefreshControl>()) {}
+      refreshControl(std::make_shared<UIRefreshControl>()) {
+    loadFailureView_ = KOZLoadFailureView::make("wishCity.loadFailure");
+}
 
 KOZWishListViewController::~KOZWishListViewController() {
     if (wishObserver_) NotificationCenter::defaultCenter().removeObserver(*wishObserver_);
@@ -64,7 +66,10 @@ void KOZWishListViewController::buildInterface() {
     table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     setTableView(table);
-    loadFailureView_ = KOZLoadFailureView::install(table, "wishCity.loadFailure");
+    auto again = weakSelf();
+    loadFailureView_->attach(table, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
 }
 
 void KOZWishListViewController::setTableView(std::shared_ptr<UITableView> table) {
@@ -139,11 +144,7 @@ void KOZWishListViewController::viewWillAppear(bool animated) {
 }
 
 void KOZWishListViewController::retryFailedLoad() {
-    if (!loadFailureView_) return;
-    auto weak = weakSelf();
-    (void)loadFailureView_->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView_->retry();
 }
 
 void KOZWishListViewController::viewWillDisappear(bool animated) {

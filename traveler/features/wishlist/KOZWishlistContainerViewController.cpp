@@ -23,7 +23,6 @@
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
-#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingView.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
@@ -59,7 +58,9 @@ CGFloat tabTextWidth(const std::string& text, CGFloat height) {
 KOZWishlistContainerViewController::KOZWishlistContainerViewController()
     : KOZViewController(std::string("KOZWishlistContainerViewController")),
       pagingViewController(std::make_shared<PagingViewController>()),
-      refreshControl_(std::make_shared<UIRefreshControl>()) {}
+      refreshControl_(std::make_shared<UIRefreshControl>()) {
+    loadFailureView_ = KOZLoadFailureView::make("wishlist.loadFailure");
+}
 
 KOZWishlistContainerViewController::~KOZWishlistContainerViewController() {
     if (wishObserver_) NotificationCenter::defaultCenter().removeObserver(*wishObserver_);
@@ -129,7 +130,10 @@ void KOZWishlistContainerViewController::initializeEmptyTable() {
     backgroundView_->setHidden(false);
     tableView_->setHidden(true);
     attachBelowStatusBar(view(), tableView_);
-    loadFailureView_ = KOZLoadFailureView::install(tableView_, "wishlist.loadFailure");
+    std::weak_ptr<Tab> again = std::dynamic_pointer_cast<Tab>(sharedController());
+    loadFailureView_->attach(tableView_, [again] {
+        if (auto screen = again.lock()) screen->refresh();
+    });
 }
 
 void KOZWishlistContainerViewController::showCategoryTabView() {
@@ -161,17 +165,8 @@ void KOZWishlistContainerViewController::viewWillAppear(bool animated) {
     if (auto navigation = navigationController()) {
         if (auto bar = navigation->navigationBar()) ext::makeOpaque(*bar);
     }
-    std::weak_ptr<Tab> weak = std::dynamic_pointer_cast<Tab>(sharedController());
-    const bool retried = loadFailureView_ && loadFailureView_->retry([weak] {
-        if (auto screen = weak.lock()) screen->refresh();
-    });
+    const bool retried = loadFailureView_->retry();
     if (retried) needRefresh = false;
-    // The pager shows its city's page without telling it that the tab came
-    // back: the page on screen hears it from here.
-    if (auto pager = pagingViewController->pageViewController()) {
-        if (auto page = std::dynamic_pointer_cast<KOZWishListViewController>(pager->selectedViewController()))
-            page->retryFailedLoad();
-    }
     if (!needRefresh) return;
     needRefresh = false;
     refresh();
@@ -223,6 +218,8 @@ void KOZWishlistContainerViewController::loadEnded() {
 }
 
 void KOZWishlistContainerViewController::updateCityTab() {
+    // No cities to build tabs from before the view loads and makes the model.
+    if (!viewModel) return;
     // The tabs are rebuilt once the last page of groups is in; the paging
     // rule ends on a page that repeats one or adds nothing.
     if (viewModel->canAskNextPage() && !refreshAfterLoad_) {

@@ -16,12 +16,16 @@
 #include "platform/foundation/url/URL.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,12 +39,47 @@ std::string withoutQuery(const std::optional<std::string>& url) {
 
 }  // namespace
 
+namespace {
+
+// Whether the last request answered lost its answer for want of network or
+// by time-out: the next one answered tells every screen that failed so that
+// the network answers again.
+bool& answerLost() {
+    static bool lost = false;
+    return lost;
+}
+
+void noteFailure(const KOZErrorData& error) {
+    using Internal = KOZNetworkError::Internal;
+    const std::int64_t status = error.statusCode;
+    if (status == Internal::timeout || status == Internal::notReachable || status == Internal::unknown)
+        answerLost() = true;
+}
+
+void noteAnswered() {
+    if (!std::exchange(answerLost(), false)) return;
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+}
+
+}  // namespace
+
 KOZNetManager& KOZNetManager::shared() {
-    static KOZNetManager* const instance = new KOZNetManager();  // lives as long as the process
+    static KOZNetManager* const instance = [] {
+        auto* made = new KOZNetManager();  // lives as long as the process
+        // The framework's reachability, regained, is the same event as an
+        // answer after a lost one; the observation lives as the manager does.
+        (void)NotificationCenter::defaultCenter().addObserver(kNotificationReachable, [](const Notification&) {
+            answerLost() = false;
+            NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        });
+        return made;
+    }();
     return *instance;
 }
 
 KOZNetManager& netManager() { return KOZNetManager::shared(); }
+
+void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
 
 KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {}
 
@@ -194,7 +233,9 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             // A failure's address is the one asked for: shown as the log shows that.
             const auto& failed = result.error().failureURL();
             printError(result.error(), failed && loggedUrl != url ? std::optional<std::string>(loggedUrl) : failed);
-            complete(std::unexpected(process(result.error(), path, name)));
+            const KOZErrorData failure = process(result.error(), path, name);
+            noteFailure(failure);
+            complete(std::unexpected(failure));
             KOZLog(std::string(kStars));
             return;
         }
@@ -206,6 +247,8 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
         complete(JSONResult(*result));
         if (*result && !logFirst) KOZLog(koz_log::redactedBody(**result));
         KOZLog(std::string(kStars));
+        // After the caller has its answer: the screens still failed ask next.
+        noteAnswered();
     };
 }
 

@@ -44,6 +44,12 @@ enum class HTTPMethod;
 // (a path that does not encode fails with KOZNetworkError::Internal::urlNil
 // and nothing is sent). An answer whose data builds no model is a success
 // with nullptr.
+//
+// The heal: an answer that comes after a request lost for want of network or
+// by time-out (unknown, not reachable, timed out), and the framework's
+// kNotificationReachable, post ext::NotificationName::networkAnswersAgain on
+// the main thread, once, after that answer's completion has run; screens that
+// still say a failure hear it and ask again (traveler/ui/kit/failure).
 class KOZNetManager {
 public:
     using Parameters = Variant::Map;
@@ -172,6 +178,10 @@ public:
     // layer: start-up installs them (traveler/app's wiring). An empty
     // function does nothing.
     static void setSessionEndHandlers(std::function<void()> forceLogout, std::function<void()> clearLocalAuth);
+
+    // Forgets a lost answer, as a fresh process starts: the next answer posts
+    // nothing. The tests' reset calls it.
+    static void forgetLostAnswerForTesting();
 
 private:
     struct SessionEndHandlers {

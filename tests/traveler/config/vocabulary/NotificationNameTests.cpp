@@ -25,6 +25,7 @@ const NameCase kNameCases[] = {
     {"showKeyboardInSearchTab", ext::NotificationName::showKeyboardInSearchTab, "ShowKeyboardInSearchTab"},
     {"searchChangeQuery", ext::NotificationName::searchChangeQuery, "SearchChangeQuery"},
     {"popViewController", ext::NotificationName::popViewController, "PopViewController"},
+    {"networkAnswersAgain", ext::NotificationName::networkAnswersAgain, "NetworkAnswersAgain"},
     {"messageUpdateRoomList", ext::NotificationName::messageUpdateRoomList, "MessageUpdateRoomList"},
     {"reservationsPresentForm", ext::NotificationName::reservationsPresentForm, "UpdateRoomList"},
     {"reservationsFinishedCancel", ext::NotificationName::reservationsFinishedCancel, "ReservationsFinishedCancel"},

@@ -91,7 +91,9 @@ void KOZSearchAllPlaceHeaderView::updateViewWithName(const std::optional<std::st
 // ---- screen
 
 KOZCountryListForRegionViewController::KOZCountryListForRegionViewController()
-    : KOZViewController(std::string("KOZCountryListForRegionViewController")) {}
+    : KOZViewController(std::string("KOZCountryListForRegionViewController")) {
+    loadFailureView = KOZLoadFailureView::make("regionCountries.loadFailure");
+}
 
 void KOZCountryListForRegionViewController::settingData(const std::shared_ptr<KOZCountryProtocol>& shown,
                                                         const std::shared_ptr<KOZCityProtocol>& chosenCity) {
@@ -109,11 +111,7 @@ void KOZCountryListForRegionViewController::viewDidLoad() {
 
 void KOZCountryListForRegionViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
-    std::weak_ptr<KOZCountryListForRegionViewController> weak =
-        std::dynamic_pointer_cast<KOZCountryListForRegionViewController>(shared_from_this());
-    if (loadFailureView) (void)loadFailureView->retry([weak] {
-        if (auto self = weak.lock()) self->request();
-    });
+    (void)loadFailureView->retry();
 }
 
 void KOZCountryListForRegionViewController::setupCollectionView() {
@@ -135,7 +133,11 @@ void KOZCountryListForRegionViewController::setupCollectionView() {
                                 std::string(kKOZSearchAllPlaceCountryCollectionViewCell));
     collectionView->scrollsToTop = false;
     collectionView->setContentInset(UIEdgeInsets{0, 20, 30, 20});
-    loadFailureView = KOZLoadFailureView::install(collectionView, "regionCountries.loadFailure");
+    std::weak_ptr<KOZCountryListForRegionViewController> again =
+        std::dynamic_pointer_cast<KOZCountryListForRegionViewController>(shared_from_this());
+    loadFailureView->attach(collectionView, [again] {
+        if (auto self = again.lock()) self->request();
+    });
 }
 
 void KOZCountryListForRegionViewController::request() {

@@ -13,6 +13,8 @@
 #include "traveler/request/core/KOZRequest.h"
 #include "traveler/request/endpoints/KOZRequestSearch.h"
 
+#include <utility>
+
 namespace {
 
 using LegacySearchState = KOZSearchViewControllerModel::SearchState;
@@ -88,6 +90,7 @@ void KOZSearchViewControllerModel::search(const std::string& query, std::optiona
     KOZLog("search query: " + koz_log::masked(query));
     if (requestedQuery_ && *requestedQuery_ == query) return;
     loadFailure_.reset();
+    failedQuery_.reset();
     const auto encoded = ext::validSearchQuery(query);
     if (!encoded || encoded->empty()) {
         ++generation_;
@@ -120,7 +123,7 @@ void KOZSearchViewControllerModel::applyFirstPage(std::uint64_t generation, cons
     if (!result) {
         // The failure is told, and the same query may be asked again.
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
-        requestedQuery_.reset();
+        failedQuery_ = std::exchange(requestedQuery_, std::nullopt);
         loadFailure_ = result.error();
         update(nullptr, false);
         return;

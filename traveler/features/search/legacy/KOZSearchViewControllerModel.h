@@ -74,6 +74,9 @@ public:
     const std::optional<std::string>& requestedQuery() const { return requestedQuery_; }
     // Why the last query's first page failed; none once another search goes.
     const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
+    // The query whose first page failed, while that failure stands: what the
+    // screen asks again.
+    const std::optional<std::string>& failedQuery() const { return failedQuery_; }
     const SearchState& searchState() const { return searchState_; }
     // Runs the transition rules against the state before.
     void setSearchState(SearchState::Value state);
@@ -117,6 +120,7 @@ private:
 
     std::optional<std::string> requestedQuery_;
     std::optional<KOZErrorData> loadFailure_;
+    std::optional<std::string> failedQuery_;
     SearchState searchState_;
     // Bumped by every request and every return to the initial content; an
     // answer is applied only while its generation is the current one.

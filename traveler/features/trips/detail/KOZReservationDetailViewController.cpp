@@ -32,7 +32,9 @@ constexpr std::string_view kDetailScreenName = StatPropertyValue::mytrip_detail;
 }  // namespace
 
 KOZReservationDetailViewController::KOZReservationDetailViewController()
-    : KOZViewController(std::string("KOZReservationDetailViewController")) {}
+    : KOZViewController(std::string("KOZReservationDetailViewController")) {
+    loadFailureView_ = KOZLoadFailureView::make("reservationDetail.loadFailure");
+}
 
 KOZReservationDetailViewController::~KOZReservationDetailViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
@@ -56,7 +58,11 @@ void KOZReservationDetailViewController::setupTableView() {
     tableView_ = std::make_shared<UITableView>(view()->bounds(), UITableViewStyle::grouped);
     tableView_->setAccessibilityIdentifier("reservationDetail.table");
     view()->addSubview(tableView_);
-    loadFailureView_ = KOZLoadFailureView::install(tableView_, "reservationDetail.loadFailure");
+    std::weak_ptr<KOZReservationDetailViewController> again =
+        std::dynamic_pointer_cast<KOZReservationDetailViewController>(sharedController());
+    loadFailureView_->attach(tableView_, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     tableView_->setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(sharedController()));
     tableView_->rowHeight = UITableViewAutomaticDimension;
     tableView_->estimatedRowHeight = 400;
@@ -155,11 +161,7 @@ void KOZReservationDetailViewController::viewWillAppear(bool animated) {
         bar->barTintColor = ColorName::white.color();
     }
     navigation->view()->setBackgroundColor(ColorName::white.color());
-    std::weak_ptr<KOZReservationDetailViewController> weak =
-        std::dynamic_pointer_cast<KOZReservationDetailViewController>(sharedController());
-    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView_->retry();
 }
 
 void KOZReservationDetailViewController::viewDidAppear(bool animated) {

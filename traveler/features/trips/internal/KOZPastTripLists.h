@@ -16,6 +16,7 @@
 
 class KOZErrorData;
 class UITableView;
+class UIView;
 
 // What the past and canceled trip lists share: which of their requests is
 // the one still awaited, and their empty background. Main thread only.
@@ -31,12 +32,13 @@ void updateBackground(KOZEmptyBackgroundView& background, KOZEmptyBackgroundView
                       BackgroundState state, UITableView* tableView, KOZLoadFailureView* failureView,
                       const KOZErrorData* error = nullptr);
 
-// Where the list is shown again: while `failureView` says a failure, the
-// screen reloads with its indicator.
+// Puts the list's failure view over `list` once its view loads: asked again
+// (the list shown again while it says a failure, or the network answering
+// again), the screen reloads with its indicator.
 template <class Screen>
-void reloadIfFailed(const std::shared_ptr<KOZLoadFailureView>& failureView, const std::weak_ptr<Screen>& screen) {
-    if (!failureView) return;
-    (void)failureView->retry([screen] {
+void attachFailure(KOZLoadFailureView& failureView, const std::shared_ptr<UIView>& list,
+                   const std::weak_ptr<Screen>& screen) {
+    failureView.attach(list, [screen] {
         auto self = screen.lock();
         if (!self) return;
         self->startIndicator();

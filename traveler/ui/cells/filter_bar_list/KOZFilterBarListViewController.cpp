@@ -38,7 +38,9 @@ void postFilterBarListClick(KOZStatistics::click::OfferListViewType kind) {
 KOZFilterBarListViewController::KOZFilterBarListViewController(std::string name, KOZFilterBarListSettings settings)
     : KOZViewController(std::move(name)), settings_(settings),
       filterBarPosY_(settings.barPosYBeforeLoad.value_or(settings.defaultBarPosY)),
-      emptyView_(KOZNoDataEmptyView::make()), refreshControl_(std::make_shared<UIRefreshControl>()) {}
+      emptyView_(KOZNoDataEmptyView::make()), refreshControl_(std::make_shared<UIRefreshControl>()) {
+    loadFailureView_ = KOZLoadFailureView::make(std::string(settings_.loadFailureIdentifier));
+}
 
 KOZFilterBarListViewController::~KOZFilterBarListViewController() = default;
 
@@ -80,7 +82,10 @@ void KOZFilterBarListViewController::viewDidLoad() {
         },
         UIControlEvents::valueChanged);
     tableView_->addSubview(refreshControl_);
-    loadFailureView_ = KOZLoadFailureView::install(tableView_, std::string(settings_.loadFailureIdentifier));
+    auto again = weakBase();
+    loadFailureView_->attach(tableView_, [again] {
+        if (auto self = again.lock()) self->refresh();
+    });
     setupViewModel();
     setupFilterBar();
     setupTableView();
@@ -116,10 +121,7 @@ void KOZFilterBarListViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     (void)ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true, .background = UIColor::clear()});
     tableView_->reloadData();
-    auto weak = weakBase();
-    if (loadFailureView_) (void)loadFailureView_->retry([weak] {
-        if (auto self = weak.lock()) self->refresh();
-    });
+    (void)loadFailureView_->retry();
 }
 
 void KOZFilterBarListViewController::setupTableView() {
@@ -167,6 +169,8 @@ void KOZFilterBarListViewController::setState(RequestState state) {
 }
 
 void KOZFilterBarListViewController::updateTableView() {
+    // Before the view loads there is no list to draw; its load draws it.
+    if (!tableView_) return;
     // The offer rows as the view model holds them now: the table's own
     // counts wait for its next reload.
     auto rows = tableView_->dataSource();

@@ -10,6 +10,7 @@
 #include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/UILabelExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -116,6 +117,10 @@ void KOZNoDataEmptyView::updateView(ViewType viewType, float centerYMargin, std:
     auto button = functionButton.lock();
     if (button) button->setTitle(shown.buttonTitle, UIControlState::normal);
     touchHandler = std::move(handler);
+    // A failed load's placeholder asks again, once, when the network answers
+    // again, as its button would; any other kind leaves the heal.
+    const bool failed = viewType == ViewType::networkError || viewType == ViewType::apiRequestError;
+    KOZLoadFailureView::joinHeal(sharedView(), failed ? touchHandler : nullptr);
     invalidateIntrinsicContentSize();
     if (button) button->setHidden(shown.buttonTitle.empty());
     if (auto height = functionButtonConstraintHeight.lock()) height->setConstant(shown.buttonTitle.empty() ? 0 : 44.0);

@@ -22,7 +22,10 @@ class UIStackView;
 // built in code), which wires the outlets and sends the button's tap to
 // fAction. make() sets the view up and shows offerlistNoData (no button, no
 // handler, centre offset -1). Each updateView replaces icon, texts, button
-// title and visibility, button height, centre offset and handler together.
+// title and visibility, button height, centre offset and handler together;
+// a failure's kind (networkError, apiRequestError) with a handler joins the
+// failed loads' heal (KOZLoadFailureView::joinHeal): while shown, the network
+// answering again runs the handler once.
 // Main thread only.
 class KOZNoDataEmptyView : public UIView {
 public:

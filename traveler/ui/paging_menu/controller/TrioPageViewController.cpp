@@ -44,6 +44,26 @@ void TrioPageViewController::viewDidLoad() {
     view()->addSubview(scrollView());
 }
 
+void TrioPageViewController::viewWillAppear(bool animated) {
+    UIViewController::viewWillAppear(animated);
+    if (selected_ && !scrolling_) selected_->beginAppearanceTransition(true, animated);
+}
+
+void TrioPageViewController::viewDidAppear(bool animated) {
+    UIViewController::viewDidAppear(animated);
+    if (selected_ && !scrolling_) selected_->endAppearanceTransition();
+}
+
+void TrioPageViewController::viewWillDisappear(bool animated) {
+    UIViewController::viewWillDisappear(animated);
+    if (selected_ && !scrolling_) selected_->beginAppearanceTransition(false, animated);
+}
+
+void TrioPageViewController::viewDidDisappear(bool animated) {
+    UIViewController::viewDidDisappear(animated);
+    if (selected_ && !scrolling_) selected_->endAppearanceTransition();
+}
+
 void TrioPageViewController::viewWillLayoutSubviews() {
     UIViewController::viewWillLayoutSubviews();
     const CGSize size = view()->bounds().size;

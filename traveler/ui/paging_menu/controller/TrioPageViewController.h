@@ -61,7 +61,8 @@ public:
 // children only when a transition towards them starts, and a controller
 // that leaves every slot stops being a child. A selection made while the
 // view has no size completes at once instead of waiting for a scroll that
-// cannot happen. Data source and delegate are weak. Main thread only; the
+// cannot happen; outside a transition the selected page appears and
+// disappears with the pager. Data source and delegate are weak. Main thread only; the
 // scroll view reports offset changes synchronously, so the scroll members
 // re-enter the did-scroll handling before they return.
 class TrioPageViewController : public UIViewController, public UIScrollViewDelegate {
@@ -95,6 +96,14 @@ public:
     }
 
     bool shouldAutomaticallyForwardAppearanceMethods() const override { return false; }
+    // The pager's own appearance reaches the selected page, as the phone's
+    // page container forwards it: a pager covered and shown again tells its
+    // page so (a page that said a failure asks again). A page mid-transition
+    // hears only the transition's.
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
 

@@ -224,6 +224,28 @@ TEST_F(TrioPageViewControllerTest, RemovingAllEmptiesSlotsAndChildrenAndTheNextS
     EXPECT_EQ(takeTrace(), "D.load D.willAppear D.didAppear finish:->D:ok before(D) after(D) E.load");
 }
 
+// Covered and shown again (a screen pushed over its container and popped),
+// the pager tells its selected page, and only it; during a transition the
+// page hears the transition's calls alone.
+TEST_F(TrioPageViewControllerTest, ThePagerShownAgainShowsItsSelectedPageAgain) {
+    start(1);
+    pager->beginAppearanceTransition(true, false);
+    pager->endAppearanceTransition();
+    EXPECT_EQ(takeTrace(), "") << "the page shown by its selection is not shown twice";
+    pager->beginAppearanceTransition(false, false);
+    pager->endAppearanceTransition();
+    EXPECT_EQ(takeTrace(), "B.willDisappear B.didDisappear");
+    pager->beginAppearanceTransition(true, false);
+    pager->endAppearanceTransition();
+    EXPECT_EQ(takeTrace(), "B.willAppear B.didAppear");
+
+    drag(450);
+    (void)takeTrace();
+    pager->beginAppearanceTransition(false, false);
+    pager->endAppearanceTransition();
+    EXPECT_EQ(takeTrace(), "") << "a page mid-transition hears only the transition";
+}
+
 TEST(TrioPageViewControllerRawValues, DirectionAndOrientationRoundTrip) {
     EXPECT_EQ(trioNavigationDirection(1), TrioPageViewControllerNavigationDirection::reverse);
     EXPECT_EQ(trioNavigationDirection(2), std::nullopt);
