@@ -176,7 +176,12 @@ void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const 
                               const std::optional<ImageParameter>& imageParameter, JSONCompletion complete) {
     auto identity = KOZWriteKeys::identity(httpMethodName(method), path, parameters, imageParameter);
     auto key = writeKeys_.keyFor(identity, path);
-    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), kWriteRetries,
+    // The device's registration is the start's own: it says the service is
+    // not answering at once and registers again, with the same key, when the
+    // network answers, rather than keep the user at a blank start through
+    // every try.
+    const int retries = method == HTTPMethod::POST && path == "/auth" ? 0 : kWriteRetries;
+    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), retries,
              std::move(complete));
 }
 
@@ -200,6 +205,9 @@ void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string ur
         const std::string_view name = httpMethodName(method);
         printInfomation(name, url, parameters);
         printError(result.error(), result.error().failureURL());
+        // Lost for want of network or by time-out, as a read's: the next
+        // answer heals what failed. A task cancelled here is no such loss.
+        if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
         if (triesLeft > 0) {
             // Asked again with the same key: the server answers what it did.
             KOZLog("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(url)));

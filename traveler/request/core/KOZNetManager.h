@@ -30,8 +30,10 @@ enum class HTTPMethod;
 // A write (POST, PUT, DELETE) carries its key (KOZWriteKeys.h) in the
 // "Idempotency-Key" header, and a try whose answer was lost (timed out, the
 // network gone or the task cancelled after it went out) is asked again at
-// once with the same key, kWriteRetries times at most: the server answers a
-// key it knows with what it did. Lost on every try, the write completes
+// once with the same key, kWriteRetries times at most (the device's
+// registration, POST /auth, not at once: the start says so and registers
+// again when the network answers): the server answers a key it knows with
+// what it did. Lost on every try, the write completes
 // with KOZErrorData::unconfirmed() (not known yet, never failed) and keeps
 // its key for the same write sent again. An unknown failure (the framework's
 // kind for a connection lost after sending and for an answer it could not
