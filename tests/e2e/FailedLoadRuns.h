@@ -108,6 +108,11 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                  failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
                  failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
                  failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
+        // The booking's calendar, whose occupied days fail to load, shown
+        // again by closing it and opening it anew.
+        {"FailedReserveCalendar", true,
+         joined({{"open koz://offers/101", "tap offerDetail.purchase"},
+                 failedThenShownAgain({"tap reserve.date"}, {"tap 취소", "tap reserve.date"})})},
     };
     return runs;
 }
@@ -135,7 +140,8 @@ inline const std::map<std::string, std::string>& unfailedScreens() {
 // The failed-load runs whose screens show a day, a month or a time of day.
 inline const std::set<std::string>& failedLoadDatedRuns() {
     static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
-                                                "RunFailedTabs", "RunFailedAccountLists"};
+                                                "RunFailedTabs", "RunFailedAccountLists",
+                                                "RunFailedReserveCalendar"};
     return names;
 }
 
