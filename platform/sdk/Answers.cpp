@@ -2,9 +2,11 @@
 
 namespace {
 
+// Never destroyed: a screen a static still holds at exit (the application's
+// window) posts as it goes, after a static of this file would be gone.
 std::vector<Answers::Call>& calls() {
-    static std::vector<Answers::Call> recorded;
-    return recorded;
+    static auto* const recorded = new std::vector<Answers::Call>();
+    return *recorded;
 }
 
 void record(std::string method, Variant::Map arguments, Answers::Attributes attributes) {

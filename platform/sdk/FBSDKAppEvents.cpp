@@ -1,9 +1,11 @@
 #include "platform/sdk/FBSDKAppEvents.h"
 
 namespace {
+// Never destroyed: a screen a static still holds at exit (the application's
+// window) posts as it goes, after a static of this file would be gone.
 std::vector<FBSDKAppEvents::Logged>& logged() {
-    static std::vector<FBSDKAppEvents::Logged> events;
-    return events;
+    static auto* const events = new std::vector<FBSDKAppEvents::Logged>();
+    return *events;
 }
 int& activations() {
     static int count = 0;

@@ -6,9 +6,11 @@ struct AnalyticsState {
     std::vector<FIRAnalytics::LoggedEvent> events;
 };
 
+// Never destroyed: a screen a static still holds at exit (the application's
+// window) posts as it goes, after a static of this file would be gone.
 AnalyticsState& analyticsState() {
-    static AnalyticsState s;
-    return s;
+    static auto* const s = new AnalyticsState();
+    return *s;
 }
 }  // namespace
 

@@ -12,9 +12,11 @@ struct CollectorState {
     std::optional<Tallyra::Setup> setup;
 };
 
+// Never destroyed: a screen a static still holds at exit (the application's
+// window) posts as it goes, after a static of this file would be gone.
 CollectorState& collectorState() {
-    static CollectorState s;
-    return s;
+    static auto* const s = new CollectorState();
+    return *s;
 }
 }  // namespace
 

@@ -108,6 +108,11 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                  failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
                  failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
                  failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
+        // The booking's calendar, whose occupied days fail to load, shown
+        // again by closing it and opening it anew.
+        {"FailedReserveCalendar", true,
+         joined({{"open koz://offers/101", "tap offerDetail.purchase"},
+                 failedThenShownAgain({"tap reserve.date"}, {"tap 취소", "tap reserve.date"})})},
     };
     return runs;
 }
@@ -132,30 +137,11 @@ inline const std::map<std::string, std::string>& unfailedScreens() {
     return screens;
 }
 
-// What only a failed load shows wrong beside its failure words, each fault's
-// line (without its numbers) with what is wrong: open faults of those
-// screens, named so the failed-load runs hold every other rule meanwhile.
-inline const std::vector<std::pair<std::string, const char*>>& failedLoadOpenFaults() {
-    static const std::vector<std::pair<std::string, const char*>> faults = {
-        {"KOZAccommodationHomeViewController: UIButton #accommodation.navigation.left \"\" in UIView shows nothing",
-         "open: with its load failed, the accommodation home's own bar shows over its cover with its back button "
-         "of no picture"},
-        {"KOZAccommodationHomeViewController: UIButton #accommodation.navigation.right \"\" in UIView shows nothing",
-         "open: with its load failed, the accommodation home's own bar shows over its cover with an empty button"},
-        {"KOZTourTicketViewController: UIButton #tourTicket.cover.left \"\" in UIView shows nothing",
-         "open: the tour-and-ticket home's cover buttons take their pictures from the cover it loads, and stand "
-         "empty while that load failed"},
-        {"KOZTourTicketViewController: UIButton #tourTicket.cover.right \"\" in UIView shows nothing",
-         "open: the tour-and-ticket home's cover buttons take their pictures from the cover it loads, and stand "
-         "empty while that load failed"},
-    };
-    return faults;
-}
-
 // The failed-load runs whose screens show a day, a month or a time of day.
 inline const std::set<std::string>& failedLoadDatedRuns() {
     static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
-                                                "RunFailedTabs", "RunFailedAccountLists"};
+                                                "RunFailedTabs", "RunFailedAccountLists",
+                                                "RunFailedReserveCalendar"};
     return names;
 }
 

@@ -344,11 +344,7 @@ std::set<std::string> linesOf(const std::vector<ByDesign>& entries) {
 }
 
 const std::set<std::string>& byDesign() {
-    static const std::set<std::string> faults = [] {
-        auto lines = linesOf(byDesignFaults());
-        for (const auto& [fault, why] : failedLoadOpenFaults()) lines.insert(fault);
-        return lines;
-    }();
+    static const std::set<std::string> faults = linesOf(byDesignFaults());
     return faults;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/sdk/AppsFlyerTracker.h"
 #include "platform/sdk/FBSDKAppEvents.h"
 #include "platform/sdk/FBSDKLoginManager.h"
+#include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/NaverThirdPartyLoginConnection.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
@@ -121,6 +122,45 @@ TEST(SDKRecordersTest, KeepEveryCallInOrder) {
     EXPECT_EQ(Tallyra::sentEvents()[0].name, "b");
     EXPECT_EQ(QxType::START_APP, "start_app");
     EXPECT_EQ(QxChannel::OFFER_RECOMMEND, "offer_recommend");
+}
+
+// A static made before the recorders' first call (the application's
+// delegate, whose window holds the screens) is destroyed after every static
+// made later, as the process ends; a screen it releases then posts from its
+// destructor. The recorders still hold what they took, and take the post.
+TEST(SDKRecordersDeathTest, OutliveAStaticMadeBeforeThemAsTheProcessEnds) {
+    // A fresh process, so nothing is recorded before the static is made.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            struct PostsAsItGoes {
+                ~PostsAsItGoes() {
+                    const bool intact = Tallyra::sentEvents().size() == 1 &&
+                                        Tallyra::sentEvents()[0].name == "start_app" &&
+                                        Answers::loggedCalls().size() == 1 &&
+                                        Answers::loggedCalls()[0].arguments.at("name") == Variant("start_app") &&
+                                        FIRAnalytics::loggedEvents().size() == 1 &&
+                                        FIRAnalytics::loggedEvents()[0].name == "start_app" &&
+                                        FBSDKAppEvents::loggedForTesting().size() == 1 &&
+                                        FBSDKAppEvents::loggedForTesting()[0].name == "start_app";
+                    Tallyra::send(QxEvent("clear_onboarding"));
+                    Answers::logCustomEvent("tutorial_completion");
+                    FIRAnalytics::logEvent("tutorial_completion");
+                    FBSDKAppEvents::logEvent("tutorial_completion", 0, {});
+                    const bool taken = Tallyra::sentEvents().size() == 2 && Answers::loggedCalls().size() == 2 &&
+                                       FIRAnalytics::loggedEvents().size() == 2 &&
+                                       FBSDKAppEvents::loggedForTesting().size() == 2;
+                    std::_Exit(intact && taken ? 0 : 3);
+                }
+            };
+            static PostsAsItGoes poster;
+            Tallyra::send(QxEvent("start_app"));
+            Answers::logCustomEvent("start_app");
+            FIRAnalytics::logEvent("start_app");
+            FBSDKAppEvents::logEvent("start_app", 0, {});
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 struct NaverListener : NaverThirdPartyLoginConnectionDelegate {

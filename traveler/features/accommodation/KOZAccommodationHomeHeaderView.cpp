@@ -8,6 +8,7 @@
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/layout/ConstraintLayout.h"
 #include "platform/ui/controls/UIButton.h"
+#include "platform/ui/images/UIImage.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
@@ -112,6 +113,11 @@ std::shared_ptr<UIView> buildHeaderContent(const AnyObject& owner) {
     auto left = headerButton(*navigation, CGRect{0, 0, 44, 44}, "accommodation.navigation.left");
     auto right = headerButton(*navigation, CGRect{width - 44, 0, 44, 44}, "accommodation.navigation.right");
     right->setAutoresizingMask(M::flexibleLeftMargin);
+    // Back shows its white arrow over the cover; the screen gives the right
+    // button nothing to do, so it stands hidden rather than as an empty
+    // square a finger could take.
+    left->setImage(UIImage::named("ic_navbar_back_white"), UIControlState::normal);
+    right->setHidden(true);
     header->leftButton = left;
     header->rightButton = right;
     connectHeaderButton(*left, header, &Header::leftButtonAction);

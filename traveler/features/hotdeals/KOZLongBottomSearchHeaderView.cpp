@@ -58,10 +58,15 @@ std::shared_ptr<UIView> buildCoverContent(const AnyObject& owner) {
         sizeConstraint(button, A::height, 44);
         return button;
     };
-    cover->leftButton =
-        barButton(CGRect{0, 0, 44, 44}, "tourTicket.cover.left", &Cover::leftButtonAction, A::left);
-    cover->rightButton =
+    auto left = barButton(CGRect{0, 0, 44, 44}, "tourTicket.cover.left", &Cover::leftButtonAction, A::left);
+    auto right =
         barButton(CGRect{width - 44, 0, 44, 44}, "tourTicket.cover.right", &Cover::rightButtonAction, A::right);
+    // The bar stands over the cover picture: white back and search
+    // pictures, shown whether or not the cover loads.
+    left->setImage(UIImage::named("ic_navbar_back_white"), UIControlState::normal);
+    right->setImage(UIImage::named("ic_search_white"), UIControlState::normal);
+    cover->leftButton = left;
+    cover->rightButton = right;
     auto search = coverButton(*content, CGRect{16, 274 - 68, width - 32, 52}, "tourTicket.cover.search", cover,
                               &Cover::searchButtonAction);
     pinConstraint(search, A::left, content, A::left, 16);

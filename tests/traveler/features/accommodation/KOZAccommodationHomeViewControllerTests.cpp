@@ -280,9 +280,9 @@ TEST_F(AccommodationHomeScreenTest, WhatTheShrunkHeaderLeavesOutsideItIsNeitherS
 
 // Under the hidden bar the status bar's room is the table's safe area, so
 // the table rests that far above its header's top: at rest the strip is
-// faded out and a finger on the header's navigation buttons reaches them;
-// scrolled down the strip shows and takes them; back at rest they are the
-// header's again.
+// faded out and a finger on the header's back button reaches it (its right
+// button, of no action, is hidden); scrolled down the strip shows and takes
+// both spots; back at rest the back button is the header's again.
 TEST_F(AccommodationHomeScreenTest, AtRestTheHeadersNavigationButtonsAreReachedNotTheStrips) {
     open();
     auto table = screen->tableView();
@@ -292,6 +292,8 @@ TEST_F(AccommodationHomeScreenTest, AtRestTheHeadersNavigationButtonsAreReachedN
     const auto left = screen->headerView->leftButton.lock();
     const auto right = screen->headerView->rightButton.lock();
     ASSERT_TRUE(strip && left && right);
+    EXPECT_FALSE(left->isHidden());
+    EXPECT_TRUE(right->isHidden());
     // Where the header's buttons stand at rest, on the window.
     struct Spot { std::shared_ptr<UIButton> header, strip; CGPoint centre; };
     std::vector<Spot> spots;
@@ -315,6 +317,12 @@ TEST_F(AccommodationHomeScreenTest, AtRestTheHeadersNavigationButtonsAreReachedN
         for (const auto& spot : spots) {
             const auto hit = window->hitTest(spot.centre);
             ASSERT_TRUE(hit) << spot.header->accessibilityIdentifier();
+            // The header's right button, which has nothing to do, stands
+            // hidden and takes no finger.
+            if (!c.stripShown && spot.header->isHidden()) {
+                EXPECT_FALSE(within(*hit, *spot.header)) << spot.header->accessibilityIdentifier();
+                continue;
+            }
             const UIView& expected = c.stripShown ? static_cast<const UIView&>(*spot.strip) : *spot.header;
             EXPECT_TRUE(within(*hit, expected))
                 << spot.header->accessibilityIdentifier() << " reached " << hit->accessibilityIdentifier();
