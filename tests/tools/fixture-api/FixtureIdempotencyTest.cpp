@@ -6,6 +6,7 @@
 #include "tools/fixture-api/FixtureState.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/tools/fixture-api/BundledServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,14 +44,9 @@ FixtureAnswer ask(FixtureState& state, const Write& write, const std::string& ke
 }
 
 std::unique_ptr<FixtureState> server(const fs::path* kept = nullptr) {
-    auto state = std::make_unique<FixtureState>();
-    std::string error;
-    EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
     std::string notice;
-    if (kept) state->keepIn(*kept, kNow, notice);
+    auto state = bundledServer(kNow, kept, &notice);
     EXPECT_EQ(notice, "");
-    state->startRun(kNow);
-    state->serving();
     return state;
 }
 

@@ -9,6 +9,7 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/tools/fixture-api/BundledServer.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
 
 #include <gtest/gtest.h>
@@ -80,16 +81,8 @@ public:
     // file, `said` every line it says while it serves.
     std::unique_ptr<FixtureState> server(bool kept = true, std::string* notice = nullptr, double now = kNow,
                                          std::vector<std::string>* said = nullptr) const {
-        auto state = std::make_unique<FixtureState>();
-        std::string error;
-        EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
-        std::string told;
-        if (kept) state->keepIn(file(), now, told);
-        if (notice) *notice = told;
-        if (said) state->setNoticeSink([said](const std::string& line) { said->push_back(line); });
-        state->startRun(now);
-        state->serving();
-        return state;
+        const fs::path world = file();
+        return bundledServer(now, kept ? &world : nullptr, notice, said);
     }
     std::string text() const {
         std::ifstream stream(file(), std::ios::binary);
