@@ -15,13 +15,8 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 # shellcheck source=tests/e2e/held_api.sh
 source "$(dirname "$0")/held_api.sh"
 
-home="$work/home"
-mkdir -p "$home"
-feed_scripts_run KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_HOME="$home"
-
 failure='  label "요청시간이 오래되어 실패하였습니다."'
-printed '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
-run_api "$home"
+signed_in_run
 
 # A command's echo ("> …") prints once the one before it has ended.
 printf '%s\n' 'open koz://offers/101' 'wait 1' >&3

@@ -28,6 +28,15 @@ feed_start() {
 feed_scripts_run() {
   feed_start env KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" "$@" "$root/scripts/run"
 }
+# signed_in_run: a signed-in scripts/run fed so on $work/home ($home), on
+# the pinned day, once its home's tabs show; its API found in $api_pid.
+signed_in_run() {
+  home="$work/home"
+  mkdir -p "$home"
+  feed_scripts_run KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_HOME="$home"
+  printed '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
+  run_api "$home"
+}
 # run_api HOME: the fixture API of the run on HOME alone, by the data folder
 # its command line names, in $api_pid.
 run_api() {
