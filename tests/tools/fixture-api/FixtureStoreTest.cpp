@@ -10,6 +10,7 @@
 
 #include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/BundledServer.h"
+#include "tests/tools/fixture-api/NamedRequest.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
 
 #include <gtest/gtest.h>
@@ -44,16 +45,10 @@ namespace fs = std::filesystem;
 
 // 2026-12-17T13:50:00+09:00, the docs' instant.
 constexpr double kNow = 1797483000.0;
-constexpr const char* kTraveller = "fixture-traveller-token";
 // What a sign-up in these tests is given: the world's next account's token.
 constexpr const char* kMember = "fixture-account-5002-token";
 
-struct Ask {
-    std::string method;
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> fields = {};
-    std::string token = kTraveller;
-};
+using Ask = NamedRequest;
 
 const Ask kSignUp{"POST",
                   "/v2/users",
