@@ -12,60 +12,27 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
-home="$work/home"
-mkdir -p "$home"
-mkfifo "$work/in"
-: >"$work/out"
-KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-  "$root/scripts/run" <"$work/in" >"$work/out" 2>&1 &
-runner=$!
-exec 3>"$work/in"
-api_pid=""
-finish() {
-  if [[ -n "$api_pid" ]]; then kill -CONT "$api_pid" 2>/dev/null || true; fi
-  exec 3>&-
-  wait "$runner" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# Waits, on the printout and never on a time, until `count` lines of the run
-# read `line` whole (at most two minutes, the run still going).
-printed() {
-  local line="$1" count="${2:-1}" polls=0
-  until (($(grep -cxF -- "$line" "$work/out" || true) >= count)); do
-    if ! kill -0 "$runner" 2>/dev/null || ((polls >= 1200)); then
-      cat "$work/out"
-      echo "the run never printed: $line"
-      exit 1
-    fi
-    sleep 0.1
-    polls=$((polls + 1))
-  done
-}
+# shellcheck source=tests/e2e/held_api.sh
+source "$(dirname "$0")/held_api.sh"
 
 failure='  label "요청시간이 오래되어 실패하였습니다."'
-printed '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 | 프로필'
-api_pid="$(pgrep -f -- "--state $home/fixture-world.json" | head -1 || true)"
-[[ -n "$api_pid" ]] || { echo "no fixture API of this run"; exit 1; }
+signed_in_run
 
 # A command's echo ("> …") prints once the one before it has ended.
 printf '%s\n' 'open koz://offers/101' 'wait 1' >&3
 printed '> wait 1'
-kill -STOP "$api_pid"
+hold "$api_pid"
 # Each command waits for its requests as long as a command waits, then the
 # clock runs on past the time-out.
 printf '%s\n' 'tap offerDetail.purchase' 'wait 8' 'tap reserve.date' 'wait 8' screen 'tap 24' 'tap 적용' 'wait 2' >&3
 printed '> wait 2'
-kill -CONT "$api_pid"
-api_pid=""
+let_go
 printf '%s\n' 'tap 취소' 'tap reserve.date' screen 'tap 24' 'tap 23' 'tap 적용' screen quit >&3
 exec 3>&-
 wait "$runner" || true
 cat "$work/out"
 
-# What the screen printed after the n-th "> screen", and after a command.
-shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
+# What the run printed after the n-th echo of a command (shown, after the n-th "> screen").
 after() { awk -v command="> $1" -v n="${2:-1}" 'found && /^> / { exit } found { print } $0 == command && ++seen == n { found = 1 }' "$work/out"; }
 expect() { grep -qxF -- "$1" <<<"$2" || { echo "missing: $1"; exit 1; }; }
 lacks() { if grep -qF -- "$1" <<<"$2"; then echo "shown: $1"; exit 1; fi; }

@@ -11,6 +11,8 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+# shellcheck source=tests/e2e/held_api.sh
+source "$(dirname "$0")/held_api.sh"
 
 out="$work/out"
 : >"$out"
@@ -26,29 +28,7 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 
   'tap 메시지' 'tap 김가이드' 'wait 4' 'type chat.composer 다시 볼까요' 'tap chat.send' 'wait 8' 'wait 8' screen \
   back 'tap 김가이드' screen "realtime message $late" "realtime check $unread" screen quit \
   >"$out" 2>&1 &
-run=$!
-api=""
-trap 'if [[ -n "$api" ]]; then kill -CONT "$api" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-until grep -qxF '> wait 4' "$out"; do
-  kill -0 "$run" 2>/dev/null || { cat "$out"; echo "the run ended before the chat opened"; exit 1; }
-  sleep 0.1
-done
-# The API of this run alone, by the data folder its command line names.
-api="$(pgrep -f -- "--state $work/home/fixture-world.json" | head -n 1)"
-[[ -n "$api" ]] || { echo "the run's fixture API is not found"; exit 1; }
-kill -STOP "$api"
-until grep -qF 'asked again with its key: POST ' "$work/home/traveler.log" 2>/dev/null; do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-kill -CONT "$api"
-wait "$run"
-cat "$out"
-grep -qF 'asked again with its key: POST ' "$work/home/traveler.log" ||
-  { echo "the write was never held past the time-out"; exit 1; }
-
-# What the screen printed after the n-th "> screen".
-shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen == n && $0 == "> screen"); next } inside' "$work/out"; }
+held_past_time_out $! POST 'the chat opened'
 
 if grep -qF ' · 재전송 · 삭제"' "$out"; then echo "the send whose answer was lost is said failed"; exit 1; fi
 shown 1 | grep -qxF '  row 1.3 "다시 볼까요 · 오후 01:50"' || { echo "the send asked again did not take the stored copy"; exit 1; }

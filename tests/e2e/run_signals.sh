@@ -78,6 +78,14 @@ running() {
   done
   return 0
 }
+# named ROW: $row, and the data folder, TMPDIR and printout of its run
+# ($home, $temp, $out), named after it.
+named() {
+  row="$1"
+  home="$homes/home $row"
+  temp="$work/temp $row"
+  out="$work/out $row"
+}
 declare -A number=([HUP]=1 [INT]=2 [TERM]=15 [KILL]=9)
 
 # signal_case SIGNAL TARGET MOMENT [ROUND]: one run, ended by SIGNAL sent to
@@ -92,8 +100,8 @@ declare -A number=([HUP]=1 [INT]=2 [TERM]=15 [KILL]=9)
 # ROUND names a run of a case repeated; SPACING spaces the repeated signals
 # by that many turns of a busy loop (some 2 µs each).
 signal_case() {
-  local signal="$1" target="$2" moment="$3" row="$1 $2 $3${4:+ $4}"
-  local home="$homes/home $row" temp="$work/temp $row" out="$work/out $row"
+  local signal="$1" target="$2" moment="$3" row home temp out
+  named "$1 $2 $3${4:+ $4}"
   local delay=0 commands="$work/commands"
   [[ "$moment" == held || "$moment" == repeated ]] && delay=8000
   mkdir -p "$home" "$temp"
@@ -195,10 +203,7 @@ done
 # the signal's status, nothing of it left running or in TMPDIR.
 for signal in INT TERM; do
   for round in $(seq 1 "${EARLY_ROUNDS:-6}"); do
-    row="$signal early $round"
-    home="$homes/home $row"
-    temp="$work/temp $row"
-    out="$work/out $row"
+    named "$signal early $round"
     mkdir -p "$temp"
     spacing=$(((round - 1) * 2000))
     KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" TMPDIR="$temp" \
@@ -230,6 +235,32 @@ for signal in INT TERM; do
   done
 done
 
+# fed_case ROW MOMENT: a run fed from fd 3 ($runner) on a data folder,
+# TMPDIR and printout of its own ($home, $temp, $out, named after ROW), once
+# it has begun: with MOMENT held, its launch's answers each held 8 s and its
+# application started; else its home screen shown.
+fed_case() {
+  named "$1"
+  local delay=0
+  [[ "$2" == held ]] && delay=8000
+  mkdir -p "$home" "$temp"
+  rm -f "$work/commands"
+  mkfifo "$work/commands"
+  KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
+    TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
+  runner=$!
+  exec 3>"$work/commands"
+  if [[ "$2" == held ]]; then
+    for _ in $(seq 1 1200); do
+      [[ -n "$(application "$runner")" ]] && break
+      kill -0 "$runner" 2>/dev/null || break
+      sleep 0.01
+    done
+  else
+    awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "$row: the run did not start"; }
+  fi
+}
+
 # ---- The fixture API held with kill -STOP, at rest or holding the
 # launch's answers (8 s each), then the run ended: by `quit` (at rest),
 # Ctrl-C (SIGINT to the group, as the terminal sends it), SIGTERM to
@@ -242,28 +273,7 @@ done
 for moment in rest held; do
   for end in quit INT TERM application KILL; do
     [[ "$moment" == rest || ("$end" != quit && "$end" != application) ]] || continue
-    row="api stopped $moment $end"
-    home="$homes/home $row"
-    temp="$work/temp $row"
-    out="$work/out $row"
-    delay=0
-    [[ "$moment" == held ]] && delay=8000
-    mkdir -p "$home" "$temp"
-    rm -f "$work/commands"
-    mkfifo "$work/commands"
-    KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-      TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
-    runner=$!
-    exec 3>"$work/commands"
-    if [[ "$moment" == rest ]]; then
-      awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "$row: the run did not start"; }
-    else
-      for _ in $(seq 1 1200); do
-        [[ -n "$(application "$runner")" ]] && break
-        kill -0 "$runner" 2>/dev/null || break
-        sleep 0.01
-      done
-    fi
+    fed_case "api stopped $moment $end" "$moment"
     children=$(programs "$runner")
     api_pid=$(pgrep -P "$runner" -x fixture-api) || { cat "$out"; fail "$row: the run has no fixture API"; }
     guard_pid=$(pgrep -P "$api_pid" -x fixture-guard) || { cat "$out"; fail "$row: the fixture API has no guard"; }
@@ -304,27 +314,10 @@ done
 # ---- scripts/run killed outright: both programs go with it, whatever they
 # were doing, and the fixture API takes the run's temporary folder.
 for moment in command held; do
-  home="$homes/home kill $moment"
-  temp="$work/temp kill $moment"
-  out="$work/out kill $moment"
-  delay=0
-  [[ "$moment" == held ]] && delay=8000
-  mkdir -p "$home" "$temp"
-  rm -f "$work/commands"
-  mkfifo "$work/commands"
-  KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-    TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
-  runner=$!
-  exec 3>"$work/commands"
+  fed_case "kill $moment" "$moment"
   if [[ "$moment" == command ]]; then
-    awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "kill $moment: the run did not start"; }
     echo 'wait 30' >&3
     awaits "$out" '> wait 30' "$runner" || { cat "$out"; fail "kill $moment: the command did not begin"; }
-  else
-    for _ in $(seq 1 1200); do
-      [[ -n "$(application "$runner")" ]] && break
-      sleep 0.01
-    done
   fi
   children=$(programs "$runner")
   [[ "$(wc -w <<<"$children")" == 2 ]] || { cat "$out"; fail "kill $moment: the run has not both its programs"; }
@@ -346,27 +339,7 @@ done
 # anything of the run (the info naming the API's host and files, its run folder).
 api_gone="scripts/run: the fixture API ended while the application ran (killed by SIGKILL); the run ends"
 for moment in command held; do
-  home="$homes/home api killed $moment"
-  temp="$work/temp api killed $moment"
-  out="$work/out api killed $moment"
-  delay=0
-  [[ "$moment" == held ]] && delay=8000
-  mkdir -p "$home" "$temp"
-  rm -f "$work/commands"
-  mkfifo "$work/commands"
-  KOZ_DEVICE_NOW="$now" KOZ_FIXTURE_DELAY_MS="$delay" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$home" \
-    TMPDIR="$temp" "$root/scripts/run" <"$work/commands" >"$out" 2>&1 &
-  runner=$!
-  exec 3>"$work/commands"
-  if [[ "$moment" == command ]]; then
-    awaits "$out" 'KOZMainV2ViewController "홈"' "$runner" || { cat "$out"; fail "api killed $moment: the run did not start"; }
-  else
-    for _ in $(seq 1 1200); do
-      [[ -n "$(application "$runner")" ]] && break
-      kill -0 "$runner" 2>/dev/null || break
-      sleep 0.01
-    done
-  fi
+  fed_case "api killed $moment" "$moment"
   children=$(programs "$runner")
   api_pid=$(pgrep -P "$runner" -x fixture-api) || { cat "$out"; fail "api killed $moment: the run has no fixture API"; }
   [[ "$(wc -w <<<"$children")" == 2 ]] || { cat "$out"; fail "api killed $moment: the run has not both its programs"; }
@@ -402,9 +375,7 @@ mkdir -p "${2%/*}" "${6%/*}/fixture-api.run"
 kill -KILL $$
 EOF
 chmod +x "$fake/tools/fixture-api"
-home="$homes/home api killed start"
-temp="$work/temp api killed start"
-out="$work/out api killed start"
+named "api killed start"
 mkdir -p "$home" "$temp"
 status=0
 KOZ_DEVICE_NOW="$now" KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$fake" KOZ_HOME="$home" TMPDIR="$temp" \
@@ -433,10 +404,7 @@ chmod +x "$noted/tools/fixture-api"
 declare -A when=([appears]="as it appears" [certificates]="while it writes its certificates" [serves]="once it serves")
 for moment in appears certificates serves; do
   for round in $(seq 1 "${KILL_ROUNDS:-4}"); do
-    row="api killed ${when[$moment]}, round $round"
-    home="$homes/home $row"
-    temp="$work/temp $row"
-    out="$work/out $row"
+    named "api killed ${when[$moment]}, round $round"
     mkdir -p "$temp"
     rm -f "$work/commands" "$noted/api.pid"
     mkfifo "$work/commands"

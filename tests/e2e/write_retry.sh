@@ -10,6 +10,8 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
+# shellcheck source=tests/e2e/held_api.sh
+source "$(dirname "$0")/held_api.sh"
 
 out="$work/out"
 : >"$out"
@@ -23,26 +25,7 @@ KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 
   'tap 확인' 'tap 로그아웃' 'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
   'type loginEmail.password newpass1' 'tap loginEmail.login' 'open koz://user' screen quit \
   >"$out" 2>&1 &
-run=$!
-api=""
-trap 'if [[ -n "$api" ]]; then kill -CONT "$api" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-until grep -qxF '> wait 4' "$out"; do
-  kill -0 "$run" 2>/dev/null || { cat "$out"; echo "the run ended before the sheet opened"; exit 1; }
-  sleep 0.1
-done
-# The API of this run alone, by the data folder its command line names.
-api="$(pgrep -f -- "--state $work/home/fixture-world.json" | head -n 1)"
-[[ -n "$api" ]] || { echo "the run's fixture API is not found"; exit 1; }
-kill -STOP "$api"
-until grep -qF 'asked again with its key: PUT ' "$work/home/traveler.log" 2>/dev/null; do
-  kill -0 "$run" 2>/dev/null || break
-  sleep 0.1
-done
-kill -CONT "$api"
-wait "$run"
-cat "$out"
-grep -qF 'asked again with its key: PUT ' "$work/home/traveler.log" ||
-  { echo "the write was never held past the time-out"; exit 1; }
+held_past_time_out $! PUT 'the sheet opened'
 
 if grep -qF '비밀번호 변경에 실패했습니다.' "$out"; then echo "the change the server made is said failed"; exit 1; fi
 grep -qF '"비밀번호가 성공적으로 변경되었습니다."' "$out" || { echo "the change is not said done"; exit 1; }

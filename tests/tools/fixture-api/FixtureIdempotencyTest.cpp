@@ -6,6 +6,8 @@
 #include "tools/fixture-api/FixtureState.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/tools/fixture-api/BundledServer.h"
+#include "tests/tools/fixture-api/NamedRequest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,15 +28,9 @@ namespace fs = std::filesystem;
 
 // 2026-12-17T13:50:00+09:00, the docs' instant.
 constexpr double kNow = 1797483000.0;
-constexpr const char* kTraveller = "fixture-traveller-token";
 constexpr const char* kReviewer = "fixture-reviewer-token";
 
-struct Write {
-    std::string method;
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> fields = {};
-    std::string token = kTraveller;
-};
+using Write = NamedRequest;
 
 FixtureAnswer ask(FixtureState& state, const Write& write, const std::string& key = {}) {
     auto answer = state.answer({write.method, write.path, write.fields, write.token, "127.0.0.1:1"}, kNow, key);
@@ -43,14 +39,9 @@ FixtureAnswer ask(FixtureState& state, const Write& write, const std::string& ke
 }
 
 std::unique_ptr<FixtureState> server(const fs::path* kept = nullptr) {
-    auto state = std::make_unique<FixtureState>();
-    std::string error;
-    EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
     std::string notice;
-    if (kept) state->keepIn(*kept, kNow, notice);
+    auto state = bundledServer(kNow, kept, &notice);
     EXPECT_EQ(notice, "");
-    state->startRun(kNow);
-    state->serving();
     return state;
 }
 

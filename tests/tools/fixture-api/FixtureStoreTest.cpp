@@ -9,6 +9,8 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/tools/fixture-api/BundledServer.h"
+#include "tests/tools/fixture-api/NamedRequest.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
 
 #include <gtest/gtest.h>
@@ -43,16 +45,10 @@ namespace fs = std::filesystem;
 
 // 2026-12-17T13:50:00+09:00, the docs' instant.
 constexpr double kNow = 1797483000.0;
-constexpr const char* kTraveller = "fixture-traveller-token";
 // What a sign-up in these tests is given: the world's next account's token.
 constexpr const char* kMember = "fixture-account-5002-token";
 
-struct Ask {
-    std::string method;
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> fields = {};
-    std::string token = kTraveller;
-};
+using Ask = NamedRequest;
 
 const Ask kSignUp{"POST",
                   "/v2/users",
@@ -80,16 +76,8 @@ public:
     // file, `said` every line it says while it serves.
     std::unique_ptr<FixtureState> server(bool kept = true, std::string* notice = nullptr, double now = kNow,
                                          std::vector<std::string>* said = nullptr) const {
-        auto state = std::make_unique<FixtureState>();
-        std::string error;
-        EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
-        std::string told;
-        if (kept) state->keepIn(file(), now, told);
-        if (notice) *notice = told;
-        if (said) state->setNoticeSink([said](const std::string& line) { said->push_back(line); });
-        state->startRun(now);
-        state->serving();
-        return state;
+        const fs::path world = file();
+        return bundledServer(now, kept ? &world : nullptr, notice, said);
     }
     std::string text() const {
         std::ifstream stream(file(), std::ios::binary);

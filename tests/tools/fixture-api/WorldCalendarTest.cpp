@@ -5,7 +5,7 @@
 #include "tools/fixture-api/FixtureState.h"
 
 #include "tests/tools/fixture-api/FixtureAsk.h"
-#include "tests/tools/fixture-api/FixtureFolder.h"
+#include "tests/tools/fixture-api/KeptWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +13,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,33 +26,16 @@ constexpr double kToday = 1797483000.0;
 constexpr double kDay = 86400.0;
 constexpr const char* kTraveller = "fixture-traveller-token";
 
-// One data folder, and the bundled catalogue's servers on it one at a time.
-class CalendarFolder {
+// One data folder, and the bundled catalogue's servers on it one at a time,
+// each saying nothing of the file it keeps its world in.
+class CalendarFolder : public KeptWorld {
 public:
-    std::filesystem::path file() const { return folder_.path() / "fixture-world.json"; }
-
-    std::unique_ptr<FixtureState> server(double now, std::string* notice = nullptr) const {
-        auto state = std::make_unique<FixtureState>();
-        std::string error;
-        EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
-        std::string told;
-        state->keepIn(file(), now, told);
-        EXPECT_EQ(told, "");
-        if (notice) *notice = told;
-        state->startRun(now);
-        state->serving();
+    std::unique_ptr<FixtureState> server(double now) const {
+        std::string notice;
+        auto state = KeptWorld::server(now, &notice);
+        EXPECT_EQ(notice, "");
         return state;
     }
-
-    std::string text() const {
-        std::ifstream stream(file(), std::ios::binary);
-        std::stringstream kept;
-        kept << stream.rdbuf();
-        return kept.str();
-    }
-
-private:
-    FixtureFolder folder_{{}};
 };
 
 Json ask(FixtureState& server, double now, const std::string& method, const std::string& path,

@@ -7,15 +7,13 @@
 
 #include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/FixtureAsk.h"
-#include "tests/tools/fixture-api/FixtureFolder.h"
+#include "tests/tools/fixture-api/KeptWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,34 +38,6 @@ struct GuideEvent {
     std::string room;
     std::string event;
     std::string data;
-};
-
-// One data folder, and the bundled catalogue's servers on it one at a time.
-class InputFolder {
-public:
-    std::filesystem::path file() const { return folder_.path() / "fixture-world.json"; }
-
-    std::unique_ptr<FixtureState> server(std::string* notice = nullptr) const {
-        auto state = std::make_unique<FixtureState>();
-        std::string error;
-        EXPECT_TRUE(state->load(KOZ_FIXTURES_DIR, error)) << error;
-        std::string told;
-        state->keepIn(file(), kNow, told);
-        if (notice) *notice = told;
-        state->startRun(kNow);
-        state->serving();
-        return state;
-    }
-
-    std::string text() const {
-        std::ifstream stream(file(), std::ios::binary);
-        std::stringstream kept;
-        kept << stream.rdbuf();
-        return kept.str();
-    }
-
-private:
-    FixtureFolder folder_{{}};
 };
 
 // The answer with its one line for standard error (empty for none).
@@ -198,11 +168,11 @@ class RefusedInputTest : public CaseTest<RefusedCase> {};
 
 CASE_TEST(RefusedInputTest, IsRefusedWithOneLineAndLeavesTheKeptWorldAsItWas) {
     const RefusedCase& c = GetParam();
-    InputFolder folder;
+    KeptWorld folder;
     Json shown;
     std::string kept;
     {
-        auto server = folder.server();
+        auto server = folder.server(kNow);
         for (const Ask& change : c.before) {
             const Answered reply = ask(*server, change);
             ASSERT_LT(reply.status, 300) << change.method << " " << change.path << ": " << reply.body.dump();
@@ -226,7 +196,7 @@ CASE_TEST(RefusedInputTest, IsRefusedWithOneLineAndLeavesTheKeptWorldAsItWas) {
         EXPECT_EQ(folder.text(), kept) << "nothing refused is kept";
     }
     std::string notice;
-    auto next = folder.server(&notice);
+    auto next = folder.server(kNow, &notice);
     EXPECT_EQ(notice, "");
     EXPECT_EQ(ask(*next, c.read).body, shown) << "the next start reads the world as it was";
 }
@@ -246,10 +216,10 @@ TEST(WorldInputChecksTest, WhatItTakesAtTheEdgesTheNextStartReadsBackAsAnswered)
     const std::string full = head + std::string(kWorldEventDataLimit - head.size() - 3, 'x') + "\"}}";
     ASSERT_EQ(full.size(), kWorldEventDataLimit);
     const Ask kyoto{"GET", "/v2/cities", {{"key_name", "kyoto"}}};
-    InputFolder folder;
+    KeptWorld folder;
     Json room, osaka, kyotoPage;
     {
-        auto server = folder.server();
+        auto server = folder.server(kNow);
         for (const Ask& change : {plan("2028-02-29", "2028-03-01"), Ask{"PUT", "/v2/traveler/plans/7", {{"start_date", "2299-12-30"}, {"end_date", "2299-12-31"}}},
                                   sent("A-1", "내일 뵙겠습니다")}) {
             const Answered reply = ask(*server, change);
@@ -281,7 +251,7 @@ TEST(WorldInputChecksTest, WhatItTakesAtTheEdgesTheNextStartReadsBackAsAnswered)
               (Json{{"travel_begin_at", "2028-02-29"}, {"travel_end_at", "2028-03-01"}}));
     EXPECT_EQ(kyotoPage["data"]["traveler_plan"], (Json{{"start_date", "2299-12-30"}, {"end_date", "2299-12-31"}}));
     std::string notice;
-    auto next = folder.server(&notice);
+    auto next = folder.server(kNow, &notice);
     EXPECT_EQ(notice, "") << "the kept world is read back whole";
     EXPECT_EQ(ask(*next, kRoom).body, room);
     EXPECT_EQ(ask(*next, kOsaka).body, osaka);
