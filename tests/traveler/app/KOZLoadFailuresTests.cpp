@@ -877,6 +877,10 @@ protected:
     }
     // What the first load asked: once, or as often as the screen may ask at once.
     int firstAsks() {
+        // Every ask of the first load has reached the server and been let
+        // go: a screen that asks twice at once may send its second later.
+        settleRequestsForTesting();
+        RunLoop::main().drain();
         const int asked = server->asked();
         EXPECT_GE(asked, 1);
         EXPECT_LE(asked, GetParam().screen->asksAtOnce);
