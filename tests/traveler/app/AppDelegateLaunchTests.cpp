@@ -268,6 +268,15 @@ TEST_F(LaunchHealTest, ALostRegistrationIsAskedAgainOnceTheNetworkAnswersAndTheH
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"))
         << "a registration that succeeded since keeps its login";
     EXPECT_EQ(registrations(), 2);
+
+    // The home the splash showed over goes with its window, though the
+    // splash's time-out has not come: a home kept would ask for the content
+    // again at a later login.
+    const std::weak_ptr<KOZMainV2ViewController> gone = shown;
+    shown.reset();
+    window.close();
+    tabs.reset();
+    EXPECT_TRUE(gone.expired()) << "the home outlives its window";
 }
 
 // A link that arrived before the device had a token opens once the

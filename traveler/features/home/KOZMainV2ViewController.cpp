@@ -131,7 +131,6 @@ KOZMainV2ViewController::KOZMainV2ViewController() : locationManager_(CLLocation
 
 KOZMainV2ViewController::~KOZMainV2ViewController() {
     for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-    if (splashTimer_) splashTimer_->invalidate();
 }
 
 std::shared_ptr<KOZMainV2ViewController> KOZMainV2ViewController::sharedSelf() {
@@ -248,9 +247,20 @@ void KOZMainV2ViewController::viewDidLoad() {
         if (!show) return;
         show();
         setStatusBarHidden(true);
-        // The timer keeps the screen until it fires, so the splash always ends.
-        auto self = sharedSelf();
-        splashTimer_ = Timer::scheduledTimer(kSplashTimeout, false, [self](Timer&) { self->hideSplashView(); });
+        // The time-out asks the splash to end whatever a load asked before;
+        // the splash decides. The run loop keeps the timer until it fires,
+        // so the splash always ends, and the timer holds the screen weakly:
+        // a strong hold would keep a screen its window let go alive until
+        // then, still hearing the login's notifications. The splash is the
+        // window's, so it ends without the screen too.
+        std::weak_ptr<KOZMainV2ViewController> weak = sharedSelf();
+        (void)Timer::scheduledTimer(kSplashTimeout, false, [weak](Timer&) {
+            if (auto self = weak.lock()) {
+                self->hideSplashView();
+            } else if (const auto& finish = KOZMainV2Screens::shared().finishSplash) {
+                finish([] {});
+            }
+        });
     }
 }
 

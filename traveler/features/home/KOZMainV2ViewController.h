@@ -19,7 +19,6 @@ class ModalTransitionAnimator;
 class NSLayoutConstraint;
 class UIActivityIndicatorView;
 class UIButton;
-class Timer;
 class UICollectionViewFlowLayout;
 
 // The home tab's screen. It owns the home view model (which fills the table
@@ -185,6 +184,5 @@ private:
     BehaviorState currentBehaviorState_;
     bool defaultStatusBar_ = true;
     std::vector<NotificationToken> observers_;
-    std::shared_ptr<Timer> splashTimer_;
     std::shared_ptr<CLLocationManager> locationManager_;
 };

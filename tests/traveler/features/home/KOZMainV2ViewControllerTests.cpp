@@ -357,6 +357,26 @@ TEST_F(HomeScreenTest, AFinishedRequestHidesTheSpinnerAndTheSplashEndsByItsTimer
     EXPECT_FALSE(home->isStatusBarHidden()) << "no splash, nothing hides the status bar";
 }
 
+// The splash's time-out holds the home weakly: a home its window let go
+// goes at once, and the splash still ends by the time-out without it.
+TEST_F(HomeScreenTest, TheSplashsTimerLetsTheHomeGoAndStillEndsTheSplash) {
+    ScopedManualClock clock;
+    int finished = 0;
+    KOZMainV2Screens::shared().showSplash = [] {};
+    KOZMainV2Screens::shared().finishSplash = [&](std::function<void()>) { ++finished; };
+    setShouldShowSplashImage(true);
+    show(kEmptyFeed, /*token=*/false);
+    ASSERT_TRUE(home->isStatusBarHidden()) << "the splash shows";
+
+    const std::weak_ptr<KOZMainV2ViewController> gone = home;
+    home.reset();
+    navigation.reset();
+    window.close();
+    EXPECT_TRUE(gone.expired()) << "the splash's timer keeps the home";
+    RunLoop::main().advance(KOZMainV2ViewController::kSplashTimeout + 0.1);
+    EXPECT_EQ(finished, 1) << "the splash ends without its home";
+}
+
 // ---- table ---------------------------------------------------------------------
 
 TEST_F(HomeScreenTest, RowHeightsComeFromHeightableModelsElseAutomatic) {
