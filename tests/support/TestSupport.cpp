@@ -13,7 +13,20 @@ ScopedManualClock::ScopedManualClock(double start) : clock_(std::make_shared<Man
     Clock::install(clock_);
 }
 
-void installPinnedTestClock() { Clock::install(std::make_shared<ShiftedSystemClock>(kPinnedTestInstant)); }
+namespace {
+
+// One for the whole run, so putting it back never winds time back to the
+// pinned instant: a timer or an animation a test left scheduled on it keeps
+// its due time instead of lying the run's length ahead, where a later
+// console's settle would wait on it.
+const std::shared_ptr<Clock>& pinnedTestClock() {
+    static const std::shared_ptr<Clock> clock = std::make_shared<ShiftedSystemClock>(kPinnedTestInstant);
+    return clock;
+}
+
+}  // namespace
+
+void installPinnedTestClock() { Clock::install(pinnedTestClock()); }
 
 ScopedManualClock::~ScopedManualClock() { installPinnedTestClock(); }
 

@@ -14,7 +14,9 @@ class ManualClock;
 // a date a screen shows or a test reads never follows the day or the hour the
 // test runs, while real timers and time-outs still take real time. The test
 // programs' main installs it; a test that installs a clock of its own puts
-// this one back when it ends (ScopedManualClock does).
+// this one back when it ends (ScopedManualClock does). It is one clock for
+// the whole run: putting it back goes on from where it reads, never back to
+// the pinned instant.
 inline constexpr double kPinnedTestInstant = 1'797'483'000.0;
 void installPinnedTestClock();
 
