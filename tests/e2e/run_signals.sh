@@ -435,7 +435,12 @@ for moment in appears certificates serves; do
     echo "$row: status $status, $said"
     [[ "$status" == 1 ]] || { cat "$out"; fail "$row: the run exited $status"; }
     if [[ "$moment" == serves ]]; then
-      [[ "$said" == "$api_gone" ]] || { cat "$out"; fail "$row: the run did not say the served API's end in one line"; }
+      # The application may have shown what it saw of the API's end (the
+      # launch's alert) before the run ended it: the run's own word is its
+      # one last line, said once, and no note of the shell's is said.
+      [[ "$(tail -n 1 "$out")" == "$api_gone" && "$(grep -cxF -- "$api_gone" "$out")" == 1 ]] &&
+        ! grep -qE '(Killed|Terminated)' "$out" ||
+        { cat "$out"; fail "$row: the run did not say the served API's end in one line"; }
     else
       [[ "$said" == "$did_not_start" || "$said" == "$api_gone" ]] || { cat "$out"; fail "$row: not the run's one line"; }
     fi
