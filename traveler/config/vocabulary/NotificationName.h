@@ -33,6 +33,20 @@ inline constexpr std::string_view popViewController = "PopViewController";
 // whose first step failed tries it again.
 inline constexpr std::string_view networkAnswersAgain = "NetworkAnswersAgain";
 
+// A write whose outcome was not known (its answer lost after it left the
+// phone) is settled: the request layer sent it again with its own key once
+// the network answered, or at the next launch, and the server answered what
+// it did; or an answered change to the same thing, or a read of it, ended
+// it. Posted by the request layer on the main thread. User information:
+// "key" (text: the write's Idempotency-Key, KOZErrorData::writeKey of its
+// unconfirmed failure), "method" and "path" (texts), "subject" (text: the
+// thing the write changes, one for every path that changes it), "outcome"
+// (text: "done", the server did it, and "data" holds its answer's data when
+// it has any; "refused", the server refused it, and "message" holds its
+// words; "superseded", a later answered change or a read of the same thing
+// ended it: what that answer shows is what the server holds).
+inline constexpr std::string_view writeSettled = "WriteSettled";
+
 // Messages.
 inline constexpr std::string_view messageUpdateRoomList = "MessageUpdateRoomList";
 

@@ -4,6 +4,8 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/request/core/KOZNetworkError.h"
 
+#include <utility>
+
 namespace {
 
 // An empty or blank text says nothing: the failure then has no message, and
@@ -50,8 +52,10 @@ KOZErrorData KOZErrorData::from(const KOZError& error) {
 
 KOZErrorData KOZErrorData::urlNil() { return KOZErrorData(KOZNetworkError::Internal::urlNil, "요청이 잘못되었습니다."); }
 
-KOZErrorData KOZErrorData::unconfirmed() {
-    return KOZErrorData(KOZNetworkError::Internal::unconfirmed, std::string(kUnconfirmedWriteMessage));
+KOZErrorData KOZErrorData::unconfirmed(std::optional<std::string> key) {
+    KOZErrorData error(KOZNetworkError::Internal::unconfirmed, std::string(kUnconfirmedWriteMessage));
+    error.writeKey = std::move(key);
+    return error;
 }
 
 bool KOZErrorData::isUnconfirmed() const { return statusCode == KOZNetworkError::Internal::unconfirmed; }

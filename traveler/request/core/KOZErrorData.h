@@ -28,8 +28,11 @@ public:
     static KOZErrorData urlNil();
     // A write whose answer was lost on every try (status
     // KOZNetworkError::Internal::unconfirmed, kUnconfirmedWriteMessage):
-    // it is not known yet whether the server did it.
-    static KOZErrorData unconfirmed();
+    // it is not known yet whether the server did it. `key` is the write's
+    // Idempotency-Key: the request layer settles the write under it
+    // (ext::NotificationName::writeSettled names it), so a screen that keeps
+    // what the write carried (a chat message) finds it again.
+    static KOZErrorData unconfirmed(std::optional<std::string> key = std::nullopt);
 
     // Whether this is unconfirmed(): a screen says it does not know yet and
     // reads back what the write changes, never that the write failed.
@@ -41,6 +44,8 @@ public:
     std::optional<std::string> failureURL;
     std::optional<JSON> json;
     bool isCommon;
+    // The key of an unconfirmed write, else none.
+    std::optional<std::string> writeKey;
 
     void setCommon(bool common) { isCommon = common; }
 };
