@@ -2,6 +2,7 @@
 
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 #include "tools/fixture-api/world/WorldRead.h"
 
 #include "platform/text/UnicodeText.h"
@@ -14,7 +15,16 @@ namespace fixture_idempotency {
 
 namespace {
 
+constexpr std::string_view kPlainDigest = "sha256:";
+constexpr std::string_view kTokenHolder = "token-sha256:";
+
 bool keyed(const FixtureRequest& request, const std::string& key) { return !key.empty() && request.method != "GET"; }
+
+// A field holding what a user typed to prove who they are: a password
+// (signing up, logging in, changing it) or the code a phone was sent.
+bool secretField(const std::string& name) {
+    return name.find("password") != std::string::npos || name.find("verify_code") != std::string::npos;
+}
 
 // What a key names: the method, path and fields, the fields in order of
 // name so the same form written in another order is the same request.
@@ -26,9 +36,34 @@ std::string requestText(const FixtureRequest& request) {
     return text.dump(-1, ' ', false, WorldJson::error_handler_t::replace);
 }
 
+// The digest `text` is kept as; empty when none can be made (no salt drawn).
+std::string digestOf(const std::string& text, bool secret) {
+    if (secret) return worldPasswordSeal(text).value_or("");
+    const std::string digest = worldDigest(text);
+    return digest.empty() ? digest : std::string(kPlainDigest) + digest;
+}
+
+bool digestHolds(const std::string& digest, const std::string& text) {
+    if (digest.starts_with(kPlainDigest)) return digest == std::string(kPlainDigest) + worldDigest(text);
+    return worldSealHolds(digest, text);
+}
+
+// Whose keys a token's are: its account's id, else the token's digest.
+std::string holderOf(const WorldJson& accounts, const std::string& token) {
+    if (!token.empty() && accounts.is_object())
+        for (const auto& [id, account] : accounts.items())
+            if (account.is_object() && worldValue(account, "token", std::string()) == token) return id;
+    return std::string(kTokenHolder) + worldDigest(token);
+}
+
+std::string holderOf(const WorldJson& catalogue, const FixtureRequest& request) {
+    const WorldJson* accounts = worldMember(catalogue, "accounts");
+    return holderOf(accounts ? *accounts : WorldJson::object(), request.token);
+}
+
 const WorldJson* keptFor(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key) {
     const WorldJson* domain = worldMember(catalogue, kDomain);
-    const WorldJson* kept = domain ? worldMember(*domain, request.token) : nullptr;
+    const WorldJson* kept = domain ? worldMember(*domain, holderOf(catalogue, request)) : nullptr;
     if (!kept || !kept->is_array()) return nullptr;
     for (const auto& entry : *kept)
         if (entry.is_object() && worldValue(entry, "key", std::string()) == key) return &entry;
@@ -41,7 +76,7 @@ std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureReq
     if (!keyed(request, key)) return std::nullopt;
     const WorldJson* entry = keptFor(catalogue, request, key);
     if (!entry) return std::nullopt;
-    if (worldValue(*entry, "request", std::string()) != requestText(request)) {
+    if (!digestHolds(worldValue(*entry, "digest", std::string()), requestText(request))) {
         const std::string line = "refused a request: the " + std::string(kHeader) + " " + key +
                                  " names another request than " + request.method + " " + request.path;
         return FixtureAnswer{422, "application/json",
@@ -54,17 +89,53 @@ std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureReq
 bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer) {
     // The world holds text alone: a body that is none (a photo) is not kept.
     if (!keyed(request, key) || !text::isWellFormedUTF8(answer.body)) return false;
+    const bool secret = std::any_of(request.fields.begin(), request.fields.end(),
+                                    [](const auto& field) { return secretField(field.first); });
+    std::string digest = digestOf(requestText(request), secret);
+    // Kept without what names its request, a key would answer any other.
+    if (digest.empty()) return false;
+    const std::string holder = holderOf(catalogue, request);
     WorldJson& domain = catalogue[std::string(kDomain)];
     if (!domain.is_object()) domain = WorldJson::object();
-    WorldJson& kept = domain[request.token];
+    WorldJson& kept = domain[holder];
     if (!kept.is_array()) kept = WorldJson::array();
     kept.push_back({{"key", key},
-                    {"request", requestText(request)},
+                    {"digest", std::move(digest)},
                     {"status", answer.status},
                     {"type", answer.contentType},
                     {"body", answer.body}});
     if (kept.size() > kKeysPerToken) kept.erase(kept.begin(), kept.begin() + (kept.size() - kKeysPerToken));
     return true;
+}
+
+void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts) {
+    if (!domain.is_object()) return;
+    WorldJson upgraded = WorldJson::object();
+    for (auto& [token, entries] : domain.items()) {
+        if (entries.is_array())
+            for (auto& entry : entries) {
+                const WorldJson* request = worldMember(entry, "request");
+                if (!entry.is_object() || !request || !request->is_string()) continue;
+                // The request as the earlier layout wrote it is the text a digest is made of.
+                const WorldJson named = worldParse(request->get<std::string>());
+                bool secret = false;
+                if (named.is_array() && named.size() == 3 && named[2].is_array())
+                    for (const auto& field : named[2])
+                        if (field.is_array() && !field.empty() && field[0].is_string() &&
+                            secretField(field[0].get<std::string>()))
+                            secret = true;
+                std::string digest = digestOf(request->get<std::string>(), secret);
+                // No digest to keep it by: the entry is left as it was, and the part's check names it.
+                if (digest.empty()) continue;
+                entry.erase("request");
+                entry["digest"] = std::move(digest);
+            }
+        WorldJson& held = upgraded[holderOf(accounts, token)];
+        if (held.is_array() && entries.is_array())
+            for (auto& entry : entries) held.push_back(std::move(entry));
+        else held = std::move(entries);
+    }
+    domain = std::move(upgraded);
 }
 
 }  // namespace fixture_idempotency

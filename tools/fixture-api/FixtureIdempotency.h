@@ -12,16 +12,25 @@ struct FixtureRequest;
 
 // The keys the phone names its writes by (the "Idempotency-Key" header), as
 // the marketplace keeps them: a write whose key the server has seen from the
-// same token is answered with the status and body it got the first time and
-// is not done again, so a try sent again after its answer was lost learns
-// what was done. The same key with another method, path or fields is a
-// fault of the phone's: refused with 422 and one line, and nothing is done.
+// same account is answered with the status and body it got the first time
+// and is not done again, so a try sent again after its answer was lost
+// learns what was done. The same key with another method, path or fields is
+// a fault of the phone's: refused with 422 and one line, and nothing is done.
 //
-// The keys are a domain of the world (`idempotency`: each token's list of
-// {"key", "request", "status", "type", "body"}, oldest first, at most
-// kKeysPerToken of them), so a data folder keeps them with the rest of the
-// world (FixtureStore.h) and a restarted server still knows them. A read
-// (GET) and a request without a key are never kept.
+// The keys are a domain of the world (`idempotency`), so a data folder keeps
+// them with the rest of the world (FixtureStore.h) and a restarted server
+// still knows them. They are held by whom they were sent for: the account
+// whose token the request carries, by its id, or for any other token (the
+// anonymous client's, a token no account holds) "token-sha256:" and the
+// token's digest, so no token is kept as sent. Each holder has a list of
+// {"key", "digest", "status", "type", "body"}, oldest first, at most
+// kKeysPerToken of them. What names a request is a digest of it (its
+// method, path and fields, the fields in order of name), never its fields:
+// "sha256:<hex>", or, for a request carrying a secret typed (a password, a
+// phone's code), a salted slow seal of it (WorldPasswords.h), so no password
+// or code can be read back from the digest by trying the few a user types.
+// The answers kept are the sessions and lists the routes render, which never
+// state a secret typed. A read (GET) and a request without a key are never kept.
 //
 // Free functions over the catalogue: its owner (FixtureState) calls them
 // under the world's lock.
@@ -37,7 +46,14 @@ inline constexpr std::size_t kKeysPerToken = 200;
 std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key);
 
 // Keeps `answer` under `request`'s `key`; false when nothing is kept (no
-// key, a read, a body that is no text).
+// key, a read, a body that is no text, a request no digest can be made of).
 bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer);
+
+// A domain as an earlier layout of the kept world wrote it (each token's
+// list of {"key", "request", "status", "type", "body"}, the request's method,
+// path and fields as JSON text) read into this one, the accounts `accounts`
+// states naming whose each token is. An entry it cannot read is left as it
+// was, for the part's check to name.
+void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts);
 
 }  // namespace fixture_idempotency

@@ -47,10 +47,10 @@ constexpr std::array kParts = {
                 R"({"*": [{"!id": "number", "reservation": "id", "score": "number", "message": "text", "day": "day",
                           "photo": "flag", "at": "number", "author": "text", "age": "text", "purpose": "text",
                           "reply": {"day": "day", "message": "text"}}]})"},
-    // The keys of the phone's writes, by token, each with the answer it got
-    // (FixtureIdempotency.h).
+    // The keys of the phone's writes, by account, each with its request's
+    // digest and the answer it got (FixtureIdempotency.h).
     FixturePart{"idempotency",
-                R"({"*": [{"!key": "text", "!request": "text", "!status": "number", "type": "text", "!body": "text"}]})"},
+                R"({"*": [{"!key": "text", "!digest": "text", "!status": "number", "type": "text", "!body": "text"}]})"},
     // The catalogue's own days, which no route changes: the offers' occupied days.
     FixturePart{"offers", R"([{"occupied": ["day"]}])", false},
 };

@@ -1,5 +1,6 @@
 #include "tools/fixture-api/FixtureStore.h"
 
+#include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureParts.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
 #include "tools/fixture-api/world/WorldRead.h"
@@ -64,7 +65,7 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
     const WorldJson* catalogue = worldMember(kept, "catalogue");
     if (version && !version->is_number()) return "is not a kept world (its version is no number)";
     if (catalogue && !catalogue->is_string()) return "is not a kept world (its catalogue is no text)";
-    if (!version || *version != kVersion || !catalogue || *catalogue != fingerprint_)
+    if (!version || (*version != kVersion && *version != kEarlierVersion) || !catalogue || *catalogue != fingerprint_)
         return "is from another version of the world";
     const auto created = worldRead<double>(kept, "created");
     if (!created || !std::isfinite(*created)) return "states no day its world began";
@@ -73,6 +74,34 @@ std::string FixtureStore::unusable(const WorldJson& kept) const {
 }
 
 namespace {
+
+// What the earlier layout wrote otherwise, read into this one: the keys of
+// the phone's writes by token with their requests' fields (FixtureIdempotency.h).
+void upgradeEarlierLayout(WorldJson& domains, const WorldJson& catalogue) {
+    const auto keys = domains.find(std::string(fixture_idempotency::kDomain));
+    if (keys == domains.end()) return;
+    const WorldJson* accounts = worldMember(domains, "accounts");
+    if (!accounts || !accounts->is_object()) accounts = worldMember(catalogue, "accounts");
+    fixture_idempotency::upgradeEarlierLayout(*keys, accounts ? *accounts : WorldJson::object());
+}
+
+// The code each account's phone is verified with is the world's to send,
+// never kept (a code of six digits is found from any digest of it by trying
+// them all): an account the file states without one takes its entry's in the
+// catalogue's files, else the membership's rules'.
+void restoreVerificationCodes(WorldJson& catalogue, const WorldJson& stated) {
+    WorldJson* accounts = catalogue.contains("accounts") ? &catalogue["accounts"] : nullptr;
+    if (!accounts || !accounts->is_object()) return;
+    const WorldJson* statedAccounts = worldMember(stated, "accounts");
+    const WorldJson* rules = worldMember(stated, "membership");
+    for (auto& [id, account] : accounts->items()) {
+        if (!account.is_object() || account.contains("verification_code")) continue;
+        const WorldJson* own = statedAccounts ? worldMember(*statedAccounts, id) : nullptr;
+        const WorldJson* code = own ? worldMember(*own, "verification_code") : nullptr;
+        if (!code || !code->is_string()) code = rules ? worldMember(*rules, "verification_code") : nullptr;
+        if (code && code->is_string()) account["verification_code"] = *code;
+    }
+}
 
 // Why the kept `value` of `domain`, in a world begun at `created`, cannot be
 // served; empty when it can.
@@ -110,6 +139,12 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     // part starts from the catalogue, and the file goes aside whole, as it was.
     std::string damage;
     std::vector<std::string> damaged;
+    if (why.empty() && worldMember(kept, "version") && *worldMember(kept, "version") == kEarlierVersion) {
+        upgradeEarlierLayout(kept["domains"], catalogue);
+        // The file holds what this layout no longer keeps: the world served
+        // is written anew once the server serves.
+        fresh_ = true;
+    }
     if (why.empty()) {
         const double created = std::floor(worldValue(kept, "created", 0.0));
         for (const auto& [domain, value] : kept["domains"].items())
@@ -130,6 +165,7 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
             if (value.is_null()) catalogue.erase(domain);
             else catalogue[domain] = value;
         }
+        restoreVerificationCodes(catalogue, loaded_);
         written_ = std::move(kept["domains"]);
         if (damaged.empty()) return created_;
         why = "holds parts it cannot serve (" + damage + ")";
@@ -185,6 +221,10 @@ std::optional<WorldJson> FixtureStore::changedDomains(const WorldJson& catalogue
             account.erase("password");
             account["password_hash"] = seal;
         }
+    // The world sends the code; restore() gives it back.
+    if (changed.contains("accounts") && changed["accounts"].is_object())
+        for (auto& [id, account] : changed["accounts"].items())
+            if (account.is_object()) account.erase("verification_code");
     return changed;
 }
 

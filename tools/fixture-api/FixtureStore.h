@@ -16,10 +16,11 @@
 // (accounts signed up, wishes, settings, messages, reviews, coupons, trips
 // cancelled, whatever a route or the guide's channel changed), whole, under
 // its name; a domain the run removed is kept as null. No password is kept
-// as typed: an account stating one is kept with its hash (WorldPasswords.h).
+// as typed: an account stating one is kept with its hash (WorldPasswords.h),
+// and without the code its phone is verified with, which the world sends.
 //
 // The file is JSON:
-//   {"kept": "kozuna-fixture-world", "version": 2, "catalogue": "<16 hex digits>",
+//   {"kept": "kozuna-fixture-world", "version": 3, "catalogue": "<16 hex digits>",
 //    "created": <seconds since 1970>, "domains": {"accounts": {...}, "wishes": {...}}}
 // `version` is the layout of what the routes keep, `catalogue` a fingerprint
 // of the catalogue's files as loaded: a file from another version of the
@@ -88,8 +89,11 @@ public:
     using Writer = std::function<bool(int descriptor, const std::string& text)>;
     void setWriterForTesting(Writer writer) { writer_ = std::move(writer); }
 
-    // The layout version written and read; a store of another one is not used.
-    static constexpr int kVersion = 2;
+    // The layout version written and read; a store of another one is not
+    // used, but for the one before it, which is read into this one (the keys
+    // of the phone's writes by account and digest) and written anew.
+    static constexpr int kVersion = 3;
+    static constexpr int kEarlierVersion = 2;
 
 private:
     // None when a password it states cannot be sealed.

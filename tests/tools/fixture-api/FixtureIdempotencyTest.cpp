@@ -1,20 +1,28 @@
 // The keys the phone names its writes by: a write sent again with its key is
 // answered as it was and not done again, a key reused for another request is
 // refused, each account's keys are its own, and a data folder keeps them for
-// the next server.
+// the next server, by a digest of each request and never its fields, so no
+// password or code typed can be read from any file of the folder.
 #include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureState.h"
+#include "tools/fixture-api/FixtureStore.h"
 
 #include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/BundledServer.h"
+#include "tests/tools/fixture-api/KeptWorld.h"
 #include "tests/tools/fixture-api/NamedRequest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +203,202 @@ TEST(FixtureIdempotencyTest, TheNextServerOnTheDataFolderKnowsTheKeys) {
         EXPECT_EQ(ask(*state, login).status, 200) << "the password the second change set stands";
     }
     fs::remove_all(folder);
+}
+
+// ---- No secret typed in any file of the data folder ------------------------------
+
+struct SecretCase {
+    const char* name;
+    // What the user typed, which no file of the folder may hold.
+    std::string secret;
+    // Sent in order, each with its own key; each answered below 300.
+    std::vector<Write> writes;
+    // What shows the writes were done: answered 200.
+    Write proof;
+    // The last write with another secret under its key: refused.
+    Write other;
+};
+
+Write signUpAs(const std::string& password) {
+    return {"POST", "/v2/users", {{"email", "minji.kim@example.org"}, {"username", "김민지"}, {"password", password}}, ""};
+}
+Write logInAs(const std::string& email, const std::string& password) {
+    return {"POST", "/v2/users/session", {{"email", email}, {"password", password}}, ""};
+}
+
+const SecretCase kSecretCases[] = {
+    {"SignUpPassword", "봄날 여행!2027", {signUpAs("봄날 여행!2027")}, logInAs("minji.kim@example.org", "봄날 여행!2027"),
+     signUpAs("봄날 여행!2028")},
+    {"EmailLogInPassword", "Secret Door#42",
+     {signUpAs("Secret Door#42"), logInAs("minji.kim@example.org", "Secret Door#42")},
+     {"GET", "/v2/auth", {}, "fixture-account-5002-token"}, logInAs("minji.kim@example.org", "Secret Door#43")},
+    {"ChangedPassword", "새 비밀번호 99%", {{"PUT", "/v2/users", {{"password", "새 비밀번호 99%"}}}},
+     logInAs("traveller@example.com", "새 비밀번호 99%"), {"PUT", "/v2/users", {{"password", "새 비밀번호 98%"}}}},
+    {"PhoneCode", "123456",
+     {{"POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01098765432"}}},
+      {"POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}}},
+     {"GET", "/v2/auth"}, {"POST", "/v2/verifications/verify", {{"user[verify_code]", "123457"}}}},
+};
+
+std::string base64(const std::string& bytes) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t j = 0; j < 3; ++j) group = group << 8 | (j < left ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+        for (std::size_t j = 0; j < 4; ++j) text += j <= left ? kAlphabet[(group >> (18 - 6 * j)) & 63] : '=';
+    }
+    return text;
+}
+
+// Every byte but the unreserved ones as %XX, in upper or lower case hex.
+std::string percentEncoded(const std::string& bytes, bool upper) {
+    const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    for (const unsigned char c : bytes) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') text += static_cast<char>(c);
+        else text += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return text;
+}
+
+// How a file could hold `secret`: as typed, as JSON writes it with every
+// character past ASCII escaped, in base64 and percent-encoded.
+std::set<std::string> spellings(const std::string& secret) {
+    const std::string json = Json(secret).dump(-1, ' ', true);
+    return {secret, json.substr(1, json.size() - 2), base64(secret), percentEncoded(secret, true),
+            percentEncoded(secret, false)};
+}
+
+// Every file under `folder`, by path, with its bytes.
+std::vector<std::pair<fs::path, std::string>> filesUnder(const fs::path& folder) {
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << stream.rdbuf();
+        files.emplace_back(entry.path(), bytes.str());
+    }
+    return files;
+}
+
+class SecretKeptTest : public CaseTest<SecretCase> {};
+
+CASE_TEST(SecretKeptTest, NoFileOfTheDataFolderHoldsItAndItsKeysStillAnswer) {
+    const SecretCase& row = GetParam();
+    KeptWorld folder;
+    std::vector<std::string> answered;
+    {
+        auto state = folder.server(kNow);
+        for (std::size_t i = 0; i < row.writes.size(); ++i) {
+            const FixtureAnswer answer = ask(*state, row.writes[i], "KEY-" + std::to_string(i));
+            ASSERT_LT(answer.status, 300) << row.writes[i].path << ": " << answer.body;
+            answered.push_back(answer.body);
+        }
+        EXPECT_EQ(ask(*state, row.proof).status, 200) << "the writes were done";
+        state->keepAtStop();
+    }
+    // The next server knows every key by its request alone.
+    std::string notice;
+    auto next = folder.server(kNow, &notice);
+    EXPECT_EQ(notice, "");
+    for (std::size_t i = 0; i < row.writes.size(); ++i)
+        EXPECT_EQ(ask(*next, row.writes[i], "KEY-" + std::to_string(i)).body, answered[i]) << row.writes[i].path;
+    EXPECT_EQ(ask(*next, row.other, "KEY-" + std::to_string(row.writes.size() - 1)).status, 422)
+        << "a key reused with another secret";
+    next->keepAtStop();
+    next.reset();
+
+    // Held by account, never by the token as sent.
+    const Json kept = Json::parse(folder.text(), nullptr, false);
+    ASSERT_TRUE(kept.is_object());
+    for (const auto& [holder, entries] : kept["domains"]["idempotency"].items())
+        for (const Write& write : row.writes) EXPECT_NE(holder, write.token) << "keys held by a token";
+
+    const auto files = filesUnder(folder.file().parent_path());
+    ASSERT_FALSE(files.empty());
+    for (const auto& [path, bytes] : files)
+        for (const std::string& spelling : spellings(row.secret))
+            EXPECT_EQ(bytes.find(spelling), std::string::npos) << path << " holds " << spelling;
+}
+INSTANTIATE_CASES(Secrets, SecretKeptTest, kSecretCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A world the layout before this one kept --------------------------------------
+
+// The written world's keys as the layout before this one kept them: by token,
+// each with its request's method, path and fields as JSON text.
+Json earlierLayout(const std::string& text, const std::vector<std::pair<std::string, std::string>>& requests) {
+    Json kept = Json::parse(text);
+    kept["version"] = FixtureStore::kEarlierVersion;
+    Json entries = kept["domains"]["idempotency"]["5001"];
+    for (auto& entry : entries) {
+        for (const auto& [key, request] : requests)
+            if (entry["key"] == key) entry["request"] = request;
+        entry.erase("digest");
+    }
+    kept["domains"]["idempotency"] = {{"fixture-traveller-token", entries}};
+    if (kept["domains"].contains("accounts"))
+        for (auto& [id, account] : kept["domains"]["accounts"].items()) account["verification_code"] = "123456";
+    return kept;
+}
+
+TEST(FixtureIdempotencyTest, AWorldOfTheLayoutBeforeIsReadItsKeysAnswerAndItIsWrittenAnewWithoutTheirFields) {
+    KeptWorld folder;
+    const Write wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
+    const Write change{"PUT", "/v2/users", {{"password", "Old Layout#1"}}};
+    std::string wished, changed;
+    {
+        auto state = folder.server(kNow);
+        wished = ask(*state, wish, "KEY-1").body;
+        changed = ask(*state, change, "KEY-2").body;
+        state->keepAtStop();
+    }
+    const Json earlier = earlierLayout(folder.text(), {{"KEY-1", R"(["POST","/v2/wishlists",[["offer_ids[]","105"]]])"},
+                                                       {"KEY-2", R"(["PUT","/v2/users",[["password","Old Layout#1"]]])"}});
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << earlier.dump(1);
+
+    std::string notice;
+    auto state = folder.server(kNow, &notice);
+    EXPECT_EQ(notice, "") << "read, not set aside";
+    ASSERT_EQ(ask(*state, {"DELETE", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 200);
+    EXPECT_EQ(ask(*state, wish, "KEY-1").body, wished);
+    EXPECT_EQ(ask(*state, {"GET", "/v2/wishlists"}).body.find("105"), std::string::npos) << "the wish was added again";
+    EXPECT_EQ(ask(*state, change, "KEY-2").body, changed);
+    EXPECT_EQ(ask(*state, {"PUT", "/v2/users", {{"password", "Old Layout#2"}}}, "KEY-2").status, 422);
+    EXPECT_EQ(ask(*state, {"POST", "/v2/users/session", {{"email", "traveller@example.com"}, {"password", "Old Layout#1"}}, ""})
+                  .status,
+              200);
+
+    // Written anew as this layout once the server serves: no field, token or code of the earlier one.
+    const std::string text = folder.text();
+    const Json written = Json::parse(text, nullptr, false);
+    ASSERT_TRUE(written.is_object()) << text;
+    EXPECT_EQ(written["version"], FixtureStore::kVersion);
+    std::set<std::string> holders;
+    for (const auto& [holder, entries] : written["domains"]["idempotency"].items()) holders.insert(holder);
+    EXPECT_EQ(holders, std::set<std::string>{"5001"});
+    EXPECT_EQ(text.find("Old Layout#1"), std::string::npos);
+    EXPECT_EQ(text.find("\"request\""), std::string::npos);
+    EXPECT_EQ(text.find("123456"), std::string::npos);
+}
+
+// An entry the earlier layout could not have written costs its part alone, as any damaged part.
+TEST(FixtureIdempotencyTest, AnEarlierWorldsKeyWithoutItsRequestIsSetAsideWithOneLine) {
+    KeptWorld folder;
+    {
+        auto state = folder.server(kNow);
+        ask(*state, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}, "KEY-1");
+        state->keepAtStop();
+    }
+    const Json earlier = earlierLayout(folder.text(), {});
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << earlier.dump(1);
+    std::string notice;
+    auto state = folder.server(kNow, &notice);
+    EXPECT_NE(notice.find("holds parts it cannot serve (idempotency.5001[0] has no digest)"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
+    EXPECT_NE(ask(*state, {"GET", "/v2/wishlists"}).body.find("105"), std::string::npos) << "the other parts are served";
 }
 
 }  // namespace koz_fixture_idempotency_tests

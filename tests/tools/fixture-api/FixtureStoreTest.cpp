@@ -297,6 +297,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+const std::string kWrittenVersion = "\"version\": " + std::to_string(FixtureStore::kVersion);
+
 const UnusableCase kUnusableCases[] = {
     {"Torn", [](const std::string& written) { return written.substr(0, written.size() / 2); }, "is not whole JSON"},
     {"Empty", [](const std::string&) { return std::string(); }, "is not whole JSON"},
@@ -305,7 +307,14 @@ const UnusableCase kUnusableCases[] = {
     {"AnotherCatalogue",
      [](const std::string& written) { return replaced(written, "\"catalogue\": \"", "\"catalogue\": \"0"); },
      "is from another version of the world"},
-    {"AnotherLayout", [](const std::string& written) { return replaced(written, "\"version\": 2", "\"version\": 99"); },
+    {"AnotherLayout",
+     [](const std::string& written) { return replaced(written, kWrittenVersion, "\"version\": 99"); },
+     "is from another version of the world"},
+    // Only the layout just before this one is read into it.
+    {"ALayoutOlderThanTheOneBefore",
+     [](const std::string& written) {
+         return replaced(written, kWrittenVersion, "\"version\": " + std::to_string(FixtureStore::kEarlierVersion - 1));
+     },
      "is from another version of the world"},
     {"NoDayItBegan", [](const std::string& written) { return replaced(written, "\"created\": ", "\"made\": "); },
      "states no day its world began"},

@@ -55,6 +55,7 @@ Answered ask(FixtureState& server, const Ask& asked, double now = kNow) {
 
 const Ask kRoom{"GET", "/v2/messenger/rooms/701"};
 const Ask kOsaka{"GET", "/v2/wishlists/cities/5"};
+const Ask kCoupons{"GET", "/v2/traveler/coupons"};
 
 // ---- Refused, and nothing of it kept ---------------------------------------------
 
@@ -67,13 +68,17 @@ struct RefusedCase {
     int status;
     std::optional<GuideEvent> event;
     // The one line: the envelope's message and standard error's for a
-    // request, the channel's answer for an event (main.cpp answers it 400).
+    // request (standard error's none for the marketplace's own refusal, a
+    // text for the user), the channel's answer for an event (main.cpp
+    // answers it 400).
     std::string line;
     // What shows whether anything was kept.
     Ask read;
 };
 
 const std::string kMessageRefused = "the guide's message on room 701 is refused: ";
+const std::string kNothingToShow = " holds nothing to show: a message is refused empty or blank";
+const std::string kNoCouponCode = " is no coupon code (16 letters and digits)";
 const std::string kDayRefused = " is no day of the calendar (yyyy-MM-dd, the years 1900 to 2299)";
 // A message whose text alone fills the channel's limit.
 const std::string kPastTheLimit =
@@ -118,6 +123,29 @@ const RefusedCase kRefusedCases[] = {
      "refused a request: client_message_id A-1 names message 91000 of room 701, sent with another text", kRoom},
     {"RoomsFirstMessageIdSentAgainWithAnotherText", {roomMade("B-1", "문의드려요")}, roomMade("B-1", "다른 문의"), 409, {},
      "refused a request: client_message_id B-1 names message 91000 of room 701, sent with another text", kRoom},
+    // A message the chat would show as an empty bubble, whoever sends it.
+    // An empty field names nothing: the message is one not typed, refused as the marketplace refuses it.
+    {"MessageSentEmpty", {}, sent("C-1", ""), 422, {}, "메시지를 입력해주세요.", kRoom},
+    {"MessageSentOfBlanksAndLineBreaks", {}, sent("C-2", " \n\t\u3000"), 422, {},
+     "refused a request: content \" \\n\\t\u3000\"" + kNothingToShow, kRoom},
+    {"RoomsFirstMessageEmpty", {}, roomMade("D-1", ""), 422, {}, "메시지를 입력해주세요.", {"GET", "/v2/messenger/rooms"}},
+    {"RoomsFirstMessageOfBlanks", {}, roomMade("D-2", "   "), 422, {}, "refused a request: content \"   \"" + kNothingToShow,
+     {"GET", "/v2/messenger/rooms"}},
+    {"GuideMessageEmpty", {}, {}, 0, GuideEvent{"701", "message", R"({"member_id":"7","created_at":1797483001,"content":""})"},
+     kMessageRefused + "content \"\"" + kNothingToShow, kRoom},
+    {"GuideMessageOfBlanksAlone", {}, {}, 0,
+     GuideEvent{"701", "message", R"({"message":{"member_id":"7","created_at":1797483001,"content":"  \n "}})"},
+     kMessageRefused + "message.content \"  \\n \"" + kNothingToShow, kRoom},
+    // A coupon code is 16 ASCII letters and digits, as the phone sends it.
+    {"CouponCodeOfBlanksAndLetters", {}, Ask{"POST", "/v2/traveler/coupons", {{"code", "ABCD    EFGH    "}}}, 422, {},
+     "refused a request: code \"ABCD    EFGH    \"" + kNoCouponCode, kCoupons},
+    {"CouponCodeWithItsHyphens", {}, Ask{"POST", "/v2/traveler/coupons", {{"code", "ABCD-1234-EFGH-5678"}}}, 422, {},
+     "refused a request: code ABCD-1234-EFGH-5678" + kNoCouponCode, kCoupons},
+    {"CouponCodeOfSixteenKoreanLetters", {},
+     Ask{"POST", "/v2/traveler/coupons", {{"code", "가나다라마바사아자차카타파하가나"}}}, 422, {},
+     "refused a request: code \"가나다라마바사아자차카타파하가나\"" + kNoCouponCode, kCoupons},
+    {"CouponCodeOfFifteen", {}, Ask{"POST", "/v2/traveler/coupons", {{"code", "ABCD1234EFGH567"}}}, 422, {},
+     "refused a request: code ABCD1234EFGH567" + kNoCouponCode, kCoupons},
     {"PhoneCodeOfNoCountry", {}, Ask{"POST", "/v2/verifications/send_code", {{"user[phone_icc]", "+82"}, {"user[phone_number]", "01012345678"}}},
      422, {}, "refused a request: user[phone_icc] +82 is no country calling code (1 to 3 digits)", {"GET", "/v2/auth"}},
     {"GuideMessageWithoutItsMoment", {}, {}, 0, GuideEvent{"701", "message", R"({"member_id":"7","content":"네"})"},
@@ -182,7 +210,8 @@ CASE_TEST(RefusedInputTest, IsRefusedWithOneLineAndLeavesTheKeptWorldAsItWas) {
         if (c.asked) {
             const Answered reply = ask(*server, *c.asked);
             EXPECT_EQ(reply.status, c.status);
-            EXPECT_EQ(reply.line, c.line);
+            // Standard error says a request's fault alone, not the marketplace's own refusals.
+            EXPECT_EQ(reply.line, c.line.starts_with("refused a request: ") ? c.line : "");
             ASSERT_TRUE(reply.body.is_object()) << "the API's envelope";
             EXPECT_EQ(reply.body["result"]["status"], c.status);
             EXPECT_EQ(reply.body["result"]["message"], c.line);

@@ -6,6 +6,7 @@
 // to its last, and past it, or once a trip applies it, is listed among the
 // unusable.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
 
 #include <algorithm>
 #include <limits>
@@ -256,9 +257,11 @@ std::optional<WorldJson> coupons(const WorldRequest& request, FixtureWorld& worl
     return couponPage(world, couponsListed(world, request.field("status") != "disable"));
 }
 
-// A code registers once, as a coupon usable for a year from today.
+// A code registers once, as a coupon usable for a year from today; one of
+// another form than a coupon code's is refused as what the request carries.
 std::optional<WorldJson> registerCoupon(const WorldRequest& request, FixtureWorld& world) {
     std::string code = request.field("code").value_or("");
+    if (auto fault = worldCouponCodeFault(code)) return worldInputRefusal(422, *fault);
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (code.size() != 16 || code.starts_with("USED") || entryWith(couponEntries(world), "code", code))
         return travellerRefusal(422, "이미 등록되었거나 사용할 수 없는 쿠폰 코드입니다.");

@@ -196,6 +196,7 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
     const auto text = request.field("content");
     if (!world.find("guides", "id", guide)) return std::nullopt;
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    if (auto empty = worldMessageTextFault("content", *text)) return worldInputRefusal(422, *empty);
     std::optional<WorldJson> refused;
     const auto client = clientMessageID(request, refused);
     if (refused) return refused;
@@ -224,6 +225,7 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     if (!found) return std::nullopt;
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
+    if (auto empty = worldMessageTextFault("content", *text)) return worldInputRefusal(422, *empty);
     std::optional<WorldJson> refused;
     const auto client = clientMessageID(request, refused);
     if (refused) return refused;
@@ -308,6 +310,10 @@ bool travellerRoomGuideEvent(FixtureWorld& world, const std::string& roomID, con
         const WorldJson* named = worldMember(data, "room_id");
         if (!content || !content->is_string()) {
             refusal = prefix + "content " + (content ? worldEchoedValue(*content) + " is no text" : std::string("is missing"));
+            return false;
+        }
+        if (auto empty = worldMessageTextFault(prefix + "content", content->get<std::string>())) {
+            refusal = *empty;
             return false;
         }
         if (kind && *kind != "talk") {

@@ -3,6 +3,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 
 #include "platform/foundation/dates/DateFormatter.h"
+#include "platform/text/UnicodeText.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,9 @@ constexpr std::size_t kEchoLimit = 64;
 
 // The fields a route reads as a day, whichever route it is.
 constexpr std::array<std::string_view, 4> kDayFields = {"start_date", "end_date", "travel_begin_at", "travel_end_at"};
+
+// How many letters and digits a coupon code holds.
+constexpr std::size_t kCouponCodeLength = 16;
 
 // The years of the world's calendar (worldInstantRenders: 1900-01-01 to 2299-12-31).
 constexpr int kFirstYear = 1900;
@@ -49,6 +53,20 @@ std::optional<std::string> worldDayFieldFault(const std::vector<std::pair<std::s
                    std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) + ")";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> worldMessageTextFault(const std::string& member, std::string_view text) {
+    if (!text::trimming(text, text::CharacterSet::whitespacesAndNewlines).empty()) return std::nullopt;
+    return member + " " + worldEchoed(text) + " holds nothing to show: a message is refused empty or blank";
+}
+
+std::optional<std::string> worldCouponCodeFault(std::string_view code) {
+    const bool formed = code.size() == kCouponCodeLength && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    if (formed) return std::nullopt;
+    return "code " + worldEchoed(code) + " is no coupon code (" + std::to_string(kCouponCodeLength) +
+           " letters and digits)";
 }
 
 std::optional<std::string> worldEventDataFault(std::string_view data, WorldJson& parsed) {

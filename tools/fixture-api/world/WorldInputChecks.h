@@ -29,6 +29,17 @@ bool worldCalendarDay(std::string_view text);
 // empty field names none, as the routes read it.
 std::optional<std::string> worldDayFieldFault(const std::vector<std::pair<std::string, std::string>>& fields);
 
+// Why a message's text cannot be kept: empty, or blanks and line breaks
+// alone (Unicode's White_Space), which the chat shows as an empty bubble,
+// since it trims what it shows; none when it holds something to show. The
+// line names the member it was sent as (`member`, "content").
+std::optional<std::string> worldMessageTextFault(const std::string& member, std::string_view text);
+
+// Why `code` is no coupon code a traveller can register: the marketplace's
+// codes are 16 ASCII letters and digits (the phone sends the code without
+// the hyphens it groups it with); none for a code of that form, known or not.
+std::optional<std::string> worldCouponCodeFault(std::string_view code);
+
 // The most a guide's event on a room's channel may hold, in bytes of its
 // data's text: the marketplace's channel service refuses an event past 10 KB
 // (10,240 bytes of its data), so no guide can send one, and the world keeps

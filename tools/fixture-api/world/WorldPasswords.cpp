@@ -53,8 +53,10 @@ bool derive(const std::string& typed, const unsigned char* salt, int saltSize, i
                              kHashBytes, hash) == 1;
 }
 
+}  // namespace
+
 // Whether `typed` derives `seal`'s hash; false for a text of another form.
-bool sealHolds(const std::string& seal, const std::string& typed) {
+bool worldSealHolds(const std::string& seal, const std::string& typed) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         const auto dollar = seal.find('$', start);
@@ -75,7 +77,18 @@ bool sealHolds(const std::string& seal, const std::string& typed) {
            CRYPTO_memcmp(derived, hash->data(), kHashBytes) == 0;
 }
 
-}  // namespace
+std::string worldDigest(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        hex += kHex[digest[i] >> 4];
+        hex += kHex[digest[i] & 0xf];
+    }
+    return hex;
+}
 
 void worldSetRandomBytesForTesting(WorldRandomBytes source) { randomBytes() = std::move(source); }
 
@@ -90,7 +103,7 @@ std::optional<std::string> worldPasswordSeal(const std::string& typed) {
 bool worldPasswordMatches(const WorldJson& account, const std::string& typed) {
     if (!account.is_object()) return false;
     if (const auto seal = account.find("password_hash");
-        seal != account.end() && seal->is_string() && sealHolds(seal->get_ref<const std::string&>(), typed))
+        seal != account.end() && seal->is_string() && worldSealHolds(seal->get_ref<const std::string&>(), typed))
         return true;
     // A password still held as typed (the catalogue's, or a world kept by an
     // earlier version, whatever else its entry holds) signs in until the

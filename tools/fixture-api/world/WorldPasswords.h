@@ -24,6 +24,14 @@ bool worldPasswordMatches(const WorldJson& account, const std::string& typed);
 // changing nothing, when it cannot be sealed.
 bool worldSetPassword(WorldJson& account, const std::string& typed);
 
+// Whether `typed` derives `seal` (one worldPasswordSeal made); false for a
+// text of another form. Compares in constant time.
+bool worldSealHolds(const std::string& seal, const std::string& typed);
+
+// The SHA-256 of `text`, as 64 lower-case hex digits; empty when no digest
+// can be made.
+std::string worldDigest(const std::string& text);
+
 // Where the salts are drawn from: `size` random bytes into `bytes`, false
 // when none can be drawn. Unset (an empty function), the system's own
 // source; a test sets one that fails.
