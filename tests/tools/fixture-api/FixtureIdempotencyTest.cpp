@@ -384,21 +384,52 @@ TEST(FixtureIdempotencyTest, AWorldOfTheLayoutBeforeIsReadItsKeysAnswerAndItIsWr
     EXPECT_EQ(text.find("123456"), std::string::npos);
 }
 
-// An entry the earlier layout could not have written costs its part alone, as any damaged part.
-TEST(FixtureIdempotencyTest, AnEarlierWorldsKeyWithoutItsRequestIsSetAsideWithOneLine) {
+// Keys the earlier layout could not have written cost their part alone, as
+// any damaged part: the file is set aside with one line naming the fault,
+// and every other part is served.
+struct EarlierKeysCase {
+    const char* name;
+    // The earlier layout's `idempotency` part.
+    const char* keys;
+    // What the one line names; empty for keys read as they are.
+    std::string fault;
+};
+
+const EarlierKeysCase kEarlierKeysCases[] = {
+    {"NoKeys", R"({})", ""},
+    {"ARequestNoPhoneSends", R"({"fixture-traveller-token": [{"key": "K", "request": "[[[", "status": 200, "body": "{}"}]})", ""},
+    {"KeysOfNoObject", R"([1, 2])", "idempotency is not an object"},
+    {"ATokensKeysOfNoList", R"({"fixture-traveller-token": 5})", "idempotency.5001 is not a list"},
+    {"AKeyOfNoObject", R"({"fixture-traveller-token": [5]})", "idempotency.5001[0] is not an object"},
+    {"AKeyWithoutItsRequest", R"({"fixture-traveller-token": [{"key": "K", "status": 200, "body": "{}"}]})",
+     "idempotency.5001[0] has no digest"},
+    {"ARequestOfAnotherKind", R"({"fixture-traveller-token": [{"key": "K", "request": 5, "status": 200, "body": "{}"}]})",
+     "idempotency.5001[0] has no digest"},
+    {"AKeyOfAnotherKind", R"({"": [{"key": 5, "request": "[]", "status": 200, "body": "{}"}]})",
+     "idempotency.token-sha256:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855[0].key is not of kind text"},
+};
+
+class EarlierKeysTest : public CaseTest<EarlierKeysCase> {};
+
+CASE_TEST(EarlierKeysTest, AreReadOrCostTheirPartAloneWithOneLine) {
+    const EarlierKeysCase& row = GetParam();
     KeptWorld folder;
     {
         auto state = folder.server(kNow);
         ask(*state, {"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}}, "KEY-1");
         state->keepAtStop();
     }
-    const Json earlier = earlierLayout(folder.text(), {});
+    Json earlier = earlierLayout(folder.text(), {});
+    earlier["domains"]["idempotency"] = Json::parse(row.keys);
     std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << earlier.dump(1);
     std::string notice;
     auto state = folder.server(kNow, &notice);
-    EXPECT_NE(notice.find("holds parts it cannot serve (idempotency.5001[0] has no digest)"), std::string::npos) << notice;
+    if (row.fault.empty()) EXPECT_EQ(notice, "");
+    else EXPECT_NE(notice.find("holds parts it cannot serve (" + row.fault + ")"), std::string::npos) << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos);
     EXPECT_NE(ask(*state, {"GET", "/v2/wishlists"}).body.find("105"), std::string::npos) << "the other parts are served";
+    EXPECT_EQ(ask(*state, {"PUT", "/v2/auth", {{"push_settings[event]", "false"}}}, "KEY-2").status, 200);
 }
+INSTANTIATE_CASES(Layouts, EarlierKeysTest, kEarlierKeysCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_fixture_idempotency_tests
