@@ -27,8 +27,8 @@ struct FixtureRequest;
 // kKeysPerToken of them. What names a request is a digest of it (its
 // method, path and fields, the fields in order of name), never its fields:
 // "sha256:<hex>", or, for a request carrying a secret typed (a password, a
-// phone's code), a salted slow seal of it (WorldPasswords.h), so no password
-// or code can be read back from the digest by trying the few a user types.
+// phone's code), a salted, slow seal of it (WorldPasswords.h), so what was
+// typed is no quicker to find from it than a password from its hash.
 // The answers kept are the sessions and lists the routes render, which never
 // state a secret typed. A read (GET) and a request without a key are never kept.
 //

@@ -86,9 +86,9 @@ void upgradeEarlierLayout(WorldJson& domains, const WorldJson& catalogue) {
 }
 
 // The code each account's phone is verified with is the world's to send,
-// never kept (a code of six digits is found from any digest of it by trying
-// them all): an account the file states without one takes its entry's in the
-// catalogue's files, else the membership's rules'.
+// so it is never kept, not even as a hash (six digits are soon tried): an
+// account the file states without one takes its entry's in the catalogue's
+// files, else the membership's rules'.
 void restoreVerificationCodes(WorldJson& catalogue, const WorldJson& stated) {
     WorldJson* accounts = catalogue.contains("accounts") ? &catalogue["accounts"] : nullptr;
     if (!accounts || !accounts->is_object()) return;
