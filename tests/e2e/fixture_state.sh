@@ -11,7 +11,8 @@
 # deleted, its offers unwished on their pages, and its new travel dates are its dates; a notification read stays
 # read; a new password logs in and the old one no longer. The traveller's own data asked
 # without the traveller's token answers 401 with the error envelope. A message, a review and a
-# name of 2,000 Korean syllables are taken and served byte for byte; past the API's limit, 413.
+# name of 2,000 Korean syllables are taken and served byte for byte; past the API's limit, 413. A
+# data folder holds no password or phone's code that was typed, in any spelling.
 #   fixture_state.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -256,4 +257,49 @@ curl "${traveller[@]}" "$api/v2/auth" | same 'd["user"]["name"]' "$work/long" ||
 [[ "$(status -F score=4 -F "message=<$work/past" "$api/v2/traveler/reservations/9101/review")" == 413 ]] || fail "a review past the limit was taken"
 [[ "$(status -X PUT --data-urlencode "username@$work/past" "$api/v2/users")" == 413 ]] || fail "a name past the limit was taken"
 curl "${traveller[@]}" "$api/v2/auth" | same 'd["user"]["name"]' "$work/long" || fail "a name past the limit changed the name"
+
+# A data folder keeps no password or phone's code typed: signed up, logged in by e-mail, a password
+# changed and a phone verified, each with its key and sent again, no file of the folder holds any of
+# them as typed, JSON-escaped, in base64 or percent-encoded.
+stop_fixture_api
+kept="$work/kept"
+KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 start_fixture_api "$build/tools/fixture-api" "$work/kept-api.env" --state "$kept/fixture-world.json" \
+  2>"$work/kept-api.err" || { cat "$work/kept-api.err"; fail "the fixture API did not start on a data folder"; }
+# shellcheck disable=SC1091
+source "$work/kept-api.env"
+keyed() { # KEY TOKEN METHOD PATH FIELD...: the write sent twice with its key, answered 200 both times alike
+  local key="$1" token="$2" method="$3" path="$4" first again
+  shift 4
+  local fields=() field
+  for field in "$@"; do fields+=(--data-urlencode "$field"); done
+  first="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H "KOZ-API-Auth-Token: $token" -H "Idempotency-Key: $key" \
+    -w ' %{http_code}' -X "$method" "${fields[@]}" "https://$KOZ_API_HOST$path")"
+  again="$(curl -s --cacert "$KOZ_EXTRA_CA_FILE" -H "KOZ-API-Auth-Token: $token" -H "Idempotency-Key: $key" \
+    -w ' %{http_code}' -X "$method" "${fields[@]}" "https://$KOZ_API_HOST$path")"
+  [[ "$first" == *' 200' && "$again" == "$first" ]] || fail "$method $path with its key answered: $first, then $again"
+}
+member=fixture-account-5002-token
+keyed K-1 "" POST /v2/users 'email=jiwoo@example.org' 'username=이지우' 'password=봄날 여행!2027'
+keyed K-2 "" POST /v2/users/session 'email=jiwoo@example.org' 'password=봄날 여행!2027'
+keyed K-3 "$member" PUT /v2/users 'password=Secret Door#42'
+keyed K-4 "$member" POST /v2/verifications/send_code 'user[phone_icc]=82' 'user[phone_number]=01098765432'
+keyed K-5 "$member" POST /v2/verifications/verify 'user[verify_code]=123456'
+stop_fixture_api
+python3 - "$kept" '봄날 여행!2027' 'Secret Door#42' 123456 <<'EOF2' || fail "the data folder holds a secret typed"
+import base64, json, os, sys, urllib.parse
+folder, secrets = sys.argv[1], sys.argv[2:]
+files = [os.path.join(top, name) for top, _, names in os.walk(folder) for name in names]
+if not any(name.endswith("fixture-world.json") for name in files):
+    sys.exit(print("no kept world in", folder) or 1)
+faults = []
+for secret in secrets:
+    spellings = {secret, json.dumps(secret)[1:-1], base64.b64encode(secret.encode()).decode(),
+                 urllib.parse.quote(secret, safe=""), urllib.parse.quote_plus(secret)}
+    for path in files:
+        with open(path, "rb") as held:
+            text = held.read()
+        faults += [f"{path} holds {s}" for s in spellings if s.encode() in text]
+print("\n".join(faults))
+sys.exit(1 if faults else 0)
+EOF2
 echo "end-to-end: ok"
