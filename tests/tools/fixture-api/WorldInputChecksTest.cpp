@@ -123,14 +123,11 @@ const RefusedCase kRefusedCases[] = {
      "refused a request: client_message_id A-1 names message 91000 of room 701, sent with another text", kRoom},
     {"RoomsFirstMessageIdSentAgainWithAnotherText", {roomMade("B-1", "문의드려요")}, roomMade("B-1", "다른 문의"), 409, {},
      "refused a request: client_message_id B-1 names message 91000 of room 701, sent with another text", kRoom},
-    // A message the chat would show as an empty bubble, whoever sends it.
-    // An empty field names nothing: the message is one not typed, refused as the marketplace refuses it.
+    // A traveller's message with an empty field names nothing: the message is one not typed, refused as the
+    // marketplace refuses it (one of blanks is sent as typed and kept); a guide's message the chat would show as
+    // an empty bubble is refused.
     {"MessageSentEmpty", {}, sent("C-1", ""), 422, {}, "메시지를 입력해주세요.", kRoom},
-    {"MessageSentOfBlanksAndLineBreaks", {}, sent("C-2", " \n\t\u3000"), 422, {},
-     "refused a request: content \" \\n\\t\u3000\"" + kNothingToShow, kRoom},
     {"RoomsFirstMessageEmpty", {}, roomMade("D-1", ""), 422, {}, "메시지를 입력해주세요.", {"GET", "/v2/messenger/rooms"}},
-    {"RoomsFirstMessageOfBlanks", {}, roomMade("D-2", "   "), 422, {}, "refused a request: content \"   \"" + kNothingToShow,
-     {"GET", "/v2/messenger/rooms"}},
     {"GuideMessageEmpty", {}, {}, 0, GuideEvent{"701", "message", R"({"member_id":"7","created_at":1797483001,"content":""})"},
      kMessageRefused + "content \"\"" + kNothingToShow, kRoom},
     {"GuideMessageOfBlanksAlone", {}, {}, 0,

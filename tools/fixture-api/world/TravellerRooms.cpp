@@ -196,7 +196,6 @@ std::optional<WorldJson> createRoom(const WorldRequest& request, FixtureWorld& w
     const auto text = request.field("content");
     if (!world.find("guides", "id", guide)) return std::nullopt;
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
-    if (auto empty = worldMessageTextFault("content", *text)) return worldInputRefusal(422, *empty);
     std::optional<WorldJson> refused;
     const auto client = clientMessageID(request, refused);
     if (refused) return refused;
@@ -225,7 +224,6 @@ std::optional<WorldJson> sendMessage(const WorldRequest& request, FixtureWorld& 
     if (!found) return std::nullopt;
     const auto text = request.field("content");
     if (!text) return travellerRefusal(422, "메시지를 입력해주세요.");
-    if (auto empty = worldMessageTextFault("content", *text)) return worldInputRefusal(422, *empty);
     std::optional<WorldJson> refused;
     const auto client = clientMessageID(request, refused);
     if (refused) return refused;
