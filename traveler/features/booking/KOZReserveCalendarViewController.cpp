@@ -213,6 +213,7 @@ void KOZReserveCalendarViewController::request() {
     if (!range) return;
     // A failed range goes on greyed while asked again: only the words go.
     own_ = RangeLoad{false, std::nullopt};
+    ownRange_ = range;
     sayFailure();
     auto weak = weakCalendarScreen();
     // Only the last request's answer counts: an older one may come after it.
@@ -268,12 +269,10 @@ void KOZReserveCalendarViewController::askAgain() {
 bool KOZReserveCalendarViewController::isUnanswered(Date date) const {
     // Keys compare as days: both are "yyyy-MM-dd" in POSIX digits.
     const std::string key = koz_booking::dayKey(date);
-    const auto range = ownRange();
-    if (!range) return !presenter_.answered;
-    if (!own_.answered && key >= range->first && key <= range->second) return true;
-    // The presenter's range ends at the pivot; the days before today are
-    // past and refused whatever is known of them.
-    return !presenter_.answered && key <= range->first;
+    if (!own_.answered && ownRange_ && key >= ownRange_->first && key <= ownRange_->second) return true;
+    // The presenter's range ends where the screen's own starts; the days
+    // before today are past and refused whatever is known of them.
+    return !presenter_.answered && (!ownRange_ || key <= ownRange_->first);
 }
 
 bool KOZReserveCalendarViewController::isOccupied(Date date) const {

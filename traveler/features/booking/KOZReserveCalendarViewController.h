@@ -130,6 +130,8 @@ private:
     bool closing_ = false;
     RangeLoad own_{false, std::nullopt};
     RangeLoad presenter_;
+    // The first and the last day the screen's own request asked about.
+    std::optional<std::pair<std::string, std::string>> ownRange_;
     std::function<void()> presenterAskAgain_;
     std::uint64_t loadNumber_ = 0;
 };
