@@ -108,8 +108,9 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                  failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
                  failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
                  failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
-        // The booking's calendar, whose occupied days fail to load, shown
-        // again by closing it and opening it anew.
+        // The booking's calendar, whose own months of occupied days fail to
+        // load while the booking screen's answered, shown again by closing
+        // it and opening it anew.
         {"FailedReserveCalendar", true,
          joined({{"open koz://offers/101", "tap offerDetail.purchase"},
                  failedThenShownAgain({"tap reserve.date"}, {"tap 취소", "tap reserve.date"})})},

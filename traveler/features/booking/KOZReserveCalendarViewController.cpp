@@ -28,6 +28,10 @@ constexpr std::string_view kReserveCalendarNibName = "KOZReserveCalendarViewCont
 // What the date label shows before the first choice, and without one.
 constexpr std::string_view kReserveCalendarNoDayText = "예약일";
 constexpr std::array<std::string_view, 7> kReserveCalendarWeekdays{"일", "월", "화", "수", "목", "금", "토"};
+// The room under the grid where a failed load is said: two lines of words.
+constexpr CGFloat kReserveCalendarWordsHeight = 56;
+// How far the screen's own range reaches past the pivot.
+constexpr int kReserveCalendarMonths = 6;
 }  // namespace
 
 KOZReserveCalendarViewController::KOZReserveCalendarViewController()
@@ -39,9 +43,10 @@ std::weak_ptr<KOZReserveCalendarViewController> KOZReserveCalendarViewController
 }
 
 void KOZReserveCalendarViewController::loadView() {
-    // What the interface file held: the screen's own bar, the rounded
-    // container with the month grid (hidden until the first scroll lands)
-    // and the chosen day's label under it.
+    // What the interface file held: the screen's own bar, the chosen day's
+    // label, the rounded container with the month grid (hidden until the
+    // first scroll lands) and, under it, the room where a failed load is
+    // said, so the words never stand over a day.
     const CGRect screen = UIWindow::screenBounds();
     auto root = std::make_shared<UIView>(screen);
     root->setBackgroundColor(ColorName::white.color());
@@ -59,8 +64,12 @@ void KOZReserveCalendarViewController::loadView() {
 
     const CGFloat outerTop = label->frame().maxY() + 12;
     auto outer = std::make_shared<UIView>(
-        CGRect{15, outerTop, screen.size.width - 30, std::max<CGFloat>(0, screen.size.height - outerTop - 20)});
+        CGRect{15, outerTop, screen.size.width - 30,
+               std::max<CGFloat>(0, screen.size.height - outerTop - 20 - kReserveCalendarWordsHeight)});
     root->addSubview(outer);
+    auto words = std::make_shared<UIView>(
+        CGRect{15, outer->frame().maxY(), screen.size.width - 30, kReserveCalendarWordsHeight});
+    root->addSubview(words);
     auto calendar = std::make_shared<MonthCalendarView>(CGRect{15, 0, outer->bounds().size.width - 30,
                                                                outer->bounds().size.height});
     calendar->setHidden(true);
@@ -71,8 +80,8 @@ void KOZReserveCalendarViewController::loadView() {
     calendarOuterView = outer;
     calendarView = calendar;
     auto weak = weakCalendarScreen();
-    loadFailureView->attach(outer, [weak] {
-        if (auto screen = weak.lock()) screen->loadOccupiedDates();
+    loadFailureView->attach(words, [weak] {
+        if (auto screen = weak.lock()) screen->askAgain();
     });
     auto self = std::dynamic_pointer_cast<KOZReserveCalendarViewController>(sharedController());
     calendar->calendarDataSource = self;
@@ -87,8 +96,7 @@ void KOZReserveCalendarViewController::viewDidLoad() {
         outer->setClipsToBounds(true);
     }
     setupNavigationBar();
-    passedDates_ = occupiedDatesKnown ? occupiedDates : std::vector<std::string>{};
-    loadOccupiedDates();
+    request();
     auto calendar = calendarView.lock();
     if (!calendar) return;
     calendar->allowsSelection = true;
@@ -113,18 +121,25 @@ void KOZReserveCalendarViewController::viewWillAppear(bool animated) {
 }
 
 void KOZReserveCalendarViewController::showCalendar() {
-    landed_ = true;
-    applyLoadState();
+    if (auto calendar = calendarView.lock()) calendar->setHidden(false);
 }
 
-void KOZReserveCalendarViewController::applyLoadState() {
-    const bool loaded = occupiedDatesLoaded();
-    // A grid under the failure's words would offer its days as free; it
-    // comes back with the answer.
-    if (auto calendar = calendarView.lock()) calendar->setHidden(!landed_ || loadState_ == LoadState::failed);
-    auto bar = navigationBar.lock();
-    auto item = bar ? bar->topItem() : nullptr;
-    if (auto apply = item ? item->rightBarButtonItem() : nullptr) apply->isEnabled = loaded;
+void KOZReserveCalendarViewController::sayFailure() {
+    // The screen's own failure first, then the presenter's.
+    const auto& failure = own_.failure ? own_.failure : presenter_.failure;
+    if (!loadFailureView) return;
+    if (failure) {
+        loadFailureView->show(*failure);
+    } else {
+        loadFailureView->hide();
+    }
+}
+
+void KOZReserveCalendarViewController::showLoadState() {
+    sayFailure();
+    // Days already on show would otherwise keep the look and the rule of
+    // the earlier state until they are drawn again.
+    if (auto calendar = calendarView.lock(); calendar && isViewLoaded()) calendar->reloadData();
 }
 
 void KOZReserveCalendarViewController::setupNavigationBar() {
@@ -172,8 +187,6 @@ void KOZReserveCalendarViewController::cancel() {
 }
 
 void KOZReserveCalendarViewController::confirm() {
-    // Nothing is applied on days the server has not named.
-    if (!occupiedDatesLoaded()) return;
     closing_ = true;
     // What to report is fixed now: the screen may be gone once the
     // dismissal has completed.
@@ -185,25 +198,29 @@ void KOZReserveCalendarViewController::confirm() {
     });
 }
 
-void KOZReserveCalendarViewController::loadOccupiedDates() {
-    if (closing_) return;
+std::optional<std::pair<std::string, std::string>> KOZReserveCalendarViewController::ownRange() const {
     // The presenter always passes a day; anything else starts at today.
-    const std::string today = koz_booking::dayKey(Date::now());
     std::string pivot = pivotDateString.value_or("");
-    if (!koz_booking::dayFromKey(pivot)) pivot = today;
-    auto end = koz_booking::dayKeyAddingMonths(pivot, 6);
-    if (!end) return;
-    const std::string start = occupiedDatesKnown ? pivot : today;
-    loadState_ = LoadState::underWay;
-    if (loadFailureView) loadFailureView->hide();
-    // A day drawn before stays drawn as one that cannot be chosen, as every
-    // state but an answer draws it.
-    applyLoadState();
+    if (!koz_booking::dayFromKey(pivot)) pivot = koz_booking::dayKey(Date::now());
+    auto end = koz_booking::dayKeyAddingMonths(pivot, kReserveCalendarMonths);
+    if (!end) return std::nullopt;
+    return std::pair{pivot, *end};
+}
+
+void KOZReserveCalendarViewController::request() {
+    if (closing_) return;
+    const auto range = ownRange();
+    if (!range) return;
+    // A failed range goes on greyed while asked again: only the words go.
+    own_ = RangeLoad{false, std::nullopt};
+    ownRange_ = range;
+    sayFailure();
     auto weak = weakCalendarScreen();
+    // Only the last request's answer counts: an older one may come after it.
     const std::uint64_t number = ++loadNumber_;
     KOZRequest::offers::occupiedDates(
-        offerID, start, *end,
-        [weak, number, endDateString = *end](const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
+        offerID, range->first, range->second,
+        [weak, number, endDateString = range->second](const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
             auto screen = weak.lock();
             if (screen && number == screen->loadNumber_) screen->processRequest(result, endDateString);
         });
@@ -211,27 +228,51 @@ void KOZReserveCalendarViewController::loadOccupiedDates() {
 
 void KOZReserveCalendarViewController::processRequest(const KOZRequestResult<KOZOccupiedDatesProtocol>& result,
                                                       const std::string& endDateString) {
+    (void)endDateString;
     if (closing_) return;
     auto dates = koz_booking::occupiedDaysOrAlert(result);
     if (!dates) {
-        loadState_ = LoadState::failed;
-        if (loadFailureView) loadFailureView->show(dates.error());
+        own_ = RangeLoad{false, dates.error()};
     } else {
-        loadState_ = LoadState::loaded;
-        answeredUntil_ = endDateString;
-        if (loadFailureView) loadFailureView->hide();
-        occupiedDates = passedDates_;
+        own_ = RangeLoad{};
         occupiedDates.insert(occupiedDates.end(), dates->begin(), dates->end());
     }
-    applyLoadState();
-    // Days already on show would otherwise keep the look and the rule of
-    // the earlier state until they are drawn again.
-    if (auto calendar = calendarView.lock()) calendar->reloadData();
+    showLoadState();
 }
 
-bool KOZReserveCalendarViewController::isAnswered(Date date) const {
+void KOZReserveCalendarViewController::presenterDaysUnanswered(std::optional<KOZErrorData> failure,
+                                                               std::function<void()> askAgain) {
+    if (closing_) return;
+    presenter_ = RangeLoad{false, std::move(failure)};
+    presenterAskAgain_ = std::move(askAgain);
+    showLoadState();
+}
+
+void KOZReserveCalendarViewController::presenterDaysAnswered(const std::vector<std::string>& days) {
+    if (closing_) return;
+    presenter_ = RangeLoad{};
+    occupiedDates.insert(occupiedDates.end(), days.begin(), days.end());
+    showLoadState();
+}
+
+void KOZReserveCalendarViewController::askAgain() {
+    if (closing_) return;
+    if (presenter_.failure) {
+        presenter_ = RangeLoad{false, std::nullopt};
+        // Held for the call: the presenter may hand its answer in at once.
+        if (auto ask = presenterAskAgain_) ask();
+    }
+    if (own_.failure) request();
+    sayFailure();
+}
+
+bool KOZReserveCalendarViewController::isUnanswered(Date date) const {
     // Keys compare as days: both are "yyyy-MM-dd" in POSIX digits.
-    return occupiedDatesLoaded() && koz_booking::dayKey(date) <= answeredUntil_;
+    const std::string key = koz_booking::dayKey(date);
+    if (!own_.answered && ownRange_ && key >= ownRange_->first && key <= ownRange_->second) return true;
+    // The presenter's range ends where the screen's own starts; the days
+    // before today are past and refused whatever is known of them.
+    return !presenter_.answered && (!ownRange_ || key <= ownRange_->first);
 }
 
 bool KOZReserveCalendarViewController::isOccupied(Date date) const {
@@ -246,16 +287,16 @@ std::shared_ptr<MonthCalendarDayCell> KOZReserveCalendarViewController::cellForI
     auto cell = calendar.dequeueReusableDayCell(kCellView, indexPath);
     if (auto day = std::dynamic_pointer_cast<CellView>(cell)) {
         const auto [first, last] = selectedDayBounds(calendar);
-        // A day whose state the server has not named is drawn as one that
-        // cannot be chosen.
-        day->setupCellBeforeDisplay(cellState, date, first, last, !isAnswered(date) || isOccupied(date), false);
+        // A day of a range not answered is drawn as one that cannot be
+        // chosen.
+        day->setupCellBeforeDisplay(cellState, date, first, last, isUnanswered(date) || isOccupied(date), false);
     }
     return cell;
 }
 
 bool KOZReserveCalendarViewController::shouldSelectDate(MonthCalendarView&, Date date, MonthCalendarDayCell*,
                                                         const CellState&) {
-    if (!isAnswered(date) || isOccupied(date)) return false;
+    if (isUnanswered(date) || isOccupied(date)) return false;
     return datePickerAllowsDay(date);
 }
 

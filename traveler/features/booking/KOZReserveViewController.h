@@ -35,8 +35,10 @@ inline constexpr std::string_view kKOZReserveViewController = "KOZReserveViewCon
 // months on (the loading indicator runs until the answer, whatever it is;
 // an answer replaces the days an earlier one brought), asks again when shown
 // again after a failure, and hands what it knows to the booking calendar,
-// which goes on from there by itself and asks for these months too while
-// this screen's load has not answered. The total adds up every row's last known price (read from the
+// which goes on from there by itself. While this screen's load is under way
+// or failed the calendar greys these months; the load's end reaches a
+// calendar on show, and the calendar asks a failed one again with its own.
+// The total adds up every row's last known price (read from the
 // row whenever the table holds it, so a row scrolled away still counts),
 // rounded to the nearest hundred and shown as the main price's symbol, a
 // blank and the grouped number; "확인중" while there is none. The next step
@@ -138,9 +140,10 @@ public:
     void nextStepButtonAction();
 
 private:
-    // What the screen last read of one row.
+    // How the load of the occupied days stands.
     enum class OccupiedLoad { notAsked, underWay, loaded, failed };
 
+    // What the screen last read of one row.
     struct RowValues {
         bool known = false;
         std::int64_t count = 0;
@@ -149,6 +152,9 @@ private:
     };
 
     std::weak_ptr<KOZReserveViewController> weakReserveScreen();
+    void occupiedDatesAnswered(const KOZRequestResult<KOZOccupiedDatesProtocol>& result);
+    // request(), holding the screen weakly.
+    std::function<void()> askOccupiedDatesAgain();
     void setupTableView();
     // Names the close button (whichever the bar ended with) for the console.
     void nameCloseButton();
@@ -161,4 +167,7 @@ private:
     std::int64_t tourMemberCount_ = 0;
     std::int64_t totalPrice_ = 0;
     OccupiedLoad occupiedLoad_ = OccupiedLoad::notAsked;
+    std::optional<KOZErrorData> occupiedFailure_;
+    // The calendar last presented, told how this screen's load ends.
+    std::weak_ptr<KOZReserveCalendarViewController> calendar_;
 };

@@ -51,14 +51,31 @@ void KOZReserveViewController::request() {
                                           auto self = weak.lock();
                                           if (!self) return;
                                           self->stopIndicator();
-                                          auto dates = koz_booking::occupiedDaysOrAlert(result);
-                                          if (!dates) {
-                                              self->occupiedLoad_ = OccupiedLoad::failed;
-                                              return;
-                                          }
-                                          self->occupiedLoad_ = OccupiedLoad::loaded;
-                                          self->occupiedDates = std::move(*dates);
+                                          self->occupiedDatesAnswered(result);
                                       });
+}
+
+void KOZReserveViewController::occupiedDatesAnswered(const KOZRequestResult<KOZOccupiedDatesProtocol>& result) {
+    auto dates = koz_booking::occupiedDaysOrAlert(result);
+    // A calendar on show greys these months until they have answered.
+    auto calendar = calendar_.lock();
+    if (!dates) {
+        occupiedLoad_ = OccupiedLoad::failed;
+        occupiedFailure_ = dates.error();
+        if (calendar) calendar->presenterDaysUnanswered(occupiedFailure_, askOccupiedDatesAgain());
+        return;
+    }
+    occupiedLoad_ = OccupiedLoad::loaded;
+    occupiedFailure_.reset();
+    occupiedDates = std::move(*dates);
+    if (calendar) calendar->presenterDaysAnswered(occupiedDates);
+}
+
+std::function<void()> KOZReserveViewController::askOccupiedDatesAgain() {
+    auto weak = weakReserveScreen();
+    return [weak] {
+        if (auto self = weak.lock()) self->request();
+    };
 }
 
 // ---- Rows -----------------------------------------------------------------------------
@@ -138,11 +155,15 @@ void KOZReserveViewController::didTouchedDateButton() {
     auto calendar = std::make_shared<KOZReserveCalendarViewController>();
     calendar->delegate = weakReserveScreen();
     calendar->occupiedDates = occupiedDates;
-    // Days this screen could not load the calendar asks for itself.
-    calendar->occupiedDatesKnown = occupiedLoad_ == OccupiedLoad::loaded;
     calendar->pivotDateString = koz_booking::dayKey(koz_booking::addingMonths(Date::now(), kReserveMonthsAhead));
     calendar->offerID = offer ? offer->ID() : 0;
     calendar->selectedDate = selectedDate;
+    // The calendar cannot tell from the days passed in that this screen's
+    // months have not answered; it greys them until they have, and a failure
+    // is asked again with its own.
+    if (occupiedLoad_ == OccupiedLoad::underWay || occupiedLoad_ == OccupiedLoad::failed)
+        calendar->presenterDaysUnanswered(occupiedFailure_, askOccupiedDatesAgain());
+    calendar_ = calendar;
     navigation->present(calendar, true, [] {});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIWindow.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/features/booking/internal/KOZBookingDays.h"
 #include "traveler/ui/kit/calendar/CellView.h"
@@ -35,6 +38,14 @@ Date day(int year, int month, int dayOfMonth) {
 
 std::string occupiedAnswer(const std::string& list) {
     return R"({"occupied_dates": )" + list + "}";
+}
+
+// How the presenter's own load of its months (today to the pivot) stands.
+enum class Presenter { answered, underWay, failed };
+
+// What the request layer posts once the network answers again.
+void networkAnswersAgain() {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
 }
 
 class DayRecorder : public KOZReserveCalendarViewControllerDelegate {
@@ -63,20 +74,28 @@ protected:
         Locale::setCurrent(std::nullopt);
     }
 
-    // `known`: the presenter's own load of the days before the pivot
-    // answered.
+    // Set up as the booking screen sets it up; `presenter`: its own load of
+    // its months had not answered (under way), as it says before presenting.
     std::shared_ptr<Screen> open(std::optional<std::string> pivot = "2019-11-01",
                                  std::vector<std::string> occupied = {}, std::optional<Date> passed = std::nullopt,
-                                 bool known = true) {
+                                 Presenter presenter = Presenter::answered) {
         screen = std::make_shared<Screen>();
         screen->delegate = recorder;
         screen->offerID = 42;
         screen->pivotDateString = std::move(pivot);
         screen->occupiedDates = std::move(occupied);
-        screen->occupiedDatesKnown = known;
         screen->selectedDate = passed;
+        if (presenter != Presenter::answered) presenterUnanswered(presenter);
         host->present(screen, true);
         return screen;
+    }
+    // What the presenter says of its months while they have not answered;
+    // its asking again is counted.
+    void presenterUnanswered(Presenter presenter) {
+        auto asked = presenterAsked;
+        screen->presenterDaysUnanswered(
+            presenter == Presenter::failed ? std::optional(KOZErrorData(500, "점검 중입니다.")) : std::nullopt,
+            [asked] { ++*asked; });
     }
     // Lets the occupied-days answer in.
     void answer() { ASSERT_TRUE(waitForRequests(1)); }
@@ -117,6 +136,7 @@ protected:
     std::shared_ptr<UIViewController> host;
     std::shared_ptr<Screen> screen;
     std::shared_ptr<DayRecorder> recorder = std::make_shared<DayRecorder>();
+    std::shared_ptr<int> presenterAsked = std::make_shared<int>(0);
 };
 
 TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
@@ -125,13 +145,14 @@ TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
         std::optional<std::string> pivot;
         std::optional<std::string> deviceLocale;
         const char* query;
-        bool known = true;
+        Presenter presenter = Presenter::answered;
     };
     const Case cases[] = {
         {"the pivot as passed", "2019-11-01", std::nullopt, "end_date=2020-05-01&start_date=2019-11-01"},
-        {"the presenter's days unknown: from today", "2019-11-01", std::nullopt,
-         "end_date=2020-05-01&start_date=2019-05-01", false},
-        {"unknown days and no pivot", std::nullopt, std::nullopt, "end_date=2019-11-01&start_date=2019-05-01", false},
+        {"the presenter's months under way: still from the pivot", "2019-11-01", std::nullopt,
+         "end_date=2020-05-01&start_date=2019-11-01", Presenter::underWay},
+        {"the presenter's months failed: still from the pivot", "2019-11-01", std::nullopt,
+         "end_date=2020-05-01&start_date=2019-11-01", Presenter::failed},
         {"a month end stays in its shorter month", "2019-08-31", std::nullopt,
          "end_date=2020-02-29&start_date=2019-08-31"},
         {"no pivot starts today", std::nullopt, std::nullopt, "end_date=2019-11-01&start_date=2019-05-01"},
@@ -144,7 +165,7 @@ TEST_F(ReserveCalendarTest, AsksForSixMonthsFromThePivotInGregorianDigits) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         Locale::setCurrent(c.deviceLocale ? std::optional<Locale>(Locale(*c.deviceLocale)) : std::nullopt);
-        open(c.pivot, {}, std::nullopt, c.known);
+        open(c.pivot, {}, std::nullopt, c.presenter);
         answer();
         const auto requests = apiServer().requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -179,8 +200,8 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
         {"occupied in both lists", day(2019, 5, 20), "muted", false},
         {"the month after", day(2019, 6, 3), "none", true},
         {"the last day asked about", day(2020, 5, 1), "none", true},
-        {"the day after: nothing is known of it", day(2020, 5, 2), "none", false},
-        {"two years ahead, past every list", day(2021, 5, 1), "none", false},
+        {"the day after the last asked about", day(2020, 5, 2), "none", true},
+        {"two years ahead, past every range asked", day(2021, 5, 1), "none", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,16 +211,18 @@ TEST_F(ReserveCalendarTest, OccupiedAndPastDaysAreRefusedTodayAndLaterDaysAreNot
 }
 
 TEST_F(ReserveCalendarTest, AnAnswerBeforeClosingRedrawsTheDaysOnShow) {
-    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-10"])")));
-    open();
-    // The answer waits on the main queue, which has not turned yet: no day
-    // is offered before it.
-    ASSERT_EQ(look(day(2019, 5, 11)), "muted") << "drawn before the answer";
+    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-20"])")));
+    // The screen's own range starts in the month on show.
+    open("2019-05-15");
+    // The answer waits on the main queue, which has not turned yet: only
+    // the days of the screen's own range wait for it.
+    ASSERT_EQ(look(day(2019, 5, 21)), "muted") << "drawn before the answer";
+    ASSERT_EQ(look(day(2019, 5, 11)), "plain") << "the presenter's, drawn before the answer";
     answer();
-    EXPECT_EQ(look(day(2019, 5, 10)), "muted");
-    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 10)));
-    EXPECT_EQ(look(day(2019, 5, 11)), "plain");
-    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 11)));
+    EXPECT_EQ(look(day(2019, 5, 20)), "muted");
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 20)));
+    EXPECT_EQ(look(day(2019, 5, 21)), "plain");
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 21)));
 }
 
 TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
@@ -207,11 +230,12 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
         const char* name;
         bool confirm;
         bool releaseScreen;
+        std::vector<std::string> reported;
     };
     const Case cases[] = {
-        {"cancelled, screen still held", false, false},
-        {"applied first, which waits for the answer, then cancelled", true, false},
-        {"cancelled, screen gone", false, true},
+        {"cancelled, screen still held", false, false, {}},
+        {"applied before the answer: the passed day at once", true, false, {"2019-06-07"}},
+        {"cancelled, screen gone", false, true, {}},
     };
     apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
     for (const auto& c : cases) {
@@ -219,9 +243,13 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
         apiServer().reset();
         apiServer().setReply(kPath, ApiTestServer::envelope(404, "없는 상품입니다."));
         // A passed day would be reported if "적용" closed the screen.
+        recorder->days.clear();
         open("2019-11-01", {"2019-05-22"}, c.confirm ? std::optional(day(2019, 6, 7)) : std::nullopt);
-        if (c.confirm) screen->confirm();
-        screen->cancel();
+        if (c.confirm) {
+            screen->confirm();
+        } else {
+            screen->cancel();
+        }
         std::weak_ptr<Screen> weak = screen;
         if (c.releaseScreen) screen.reset();
         answer();
@@ -230,8 +258,9 @@ TEST_F(ReserveCalendarTest, AnAnswerAfterClosingChangesNothing) {
         if (auto held = weak.lock()) {
             EXPECT_EQ(held->occupiedDates, std::vector<std::string>{"2019-05-22"});
             EXPECT_FALSE(held->presentedViewController());
+            EXPECT_FALSE(held->loadFailureView->isShowing());
         }
-        EXPECT_TRUE(recorder->days.empty());
+        EXPECT_EQ(recorder->days, c.reported);
     }
 }
 
@@ -276,10 +305,14 @@ TEST_F(ReserveCalendarTest, ApplyReportsAfterClosingAndCancelNever) {
         std::vector<Date> taps;
         bool apply;
         std::vector<std::string> reported;
+        bool beforeTheAnswer = false;
     };
     const Case cases[] = {
         {"apply with nothing chosen or passed", std::nullopt, {}, true, {}},
         {"apply with a passed day only", day(2019, 6, 7), {}, true, {"2019-06-07"}},
+        {"apply with a passed day before the answer", day(2019, 6, 7), {}, true, {"2019-06-07"}, true},
+        {"apply with nothing before the answer", std::nullopt, {}, true, {}, true},
+        {"a presenter's day chosen before the answer", std::nullopt, {day(2019, 5, 28)}, true, {"2019-05-28"}, true},
         {"apply after choosing", day(2019, 6, 7), {day(2019, 5, 3)}, true, {"2019-05-03"}},
         {"the last of two choices", std::nullopt, {day(2019, 5, 3), day(2019, 5, 9)}, true, {"2019-05-09"}},
         {"a deselected day stays chosen", std::nullopt, {day(2019, 5, 3), day(2019, 5, 3)}, true, {"2019-05-03"}},
@@ -289,14 +322,17 @@ TEST_F(ReserveCalendarTest, ApplyReportsAfterClosingAndCancelNever) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recorder->days.clear();
+        apiServer().reset();
         open("2019-11-01", {}, c.passed);
-        answer();
+        if (!c.beforeTheAnswer) answer();
         for (Date tap : c.taps) calendar()->userSelectDate(tap);
         ASSERT_TRUE((c.apply ? barItem()->rightBarButtonItem() : barItem()->leftBarButtonItem())->tap());
         EXPECT_TRUE(recorder->days.empty()) << "nothing before the dismissal completes";
         land();
         EXPECT_FALSE(host->presentedViewController()) << "closed";
         EXPECT_EQ(recorder->days, c.reported);
+        settle();
+        EXPECT_EQ(recorder->days, c.reported) << "the answer after closing reports nothing";
     }
 }
 
@@ -327,7 +363,78 @@ TEST_F(ReserveCalendarTest, ShowsTheChosenDayTheMonthTitlesAndItsBar) {
     EXPECT_EQ(title->text(), "날짜 선택");
 }
 
-// ---- The occupied days failed or not yet answered ------------------------------------
+// ---- Two ranges: the presenter's and the screen's own ----------------------------------
+
+// On 1 May 2019 with the pivot on 15 May both ranges show in the month on
+// show: the presenter's to the 15th, the screen's own from it to 15
+// November.
+struct TwoRangesCase {
+    const char* name;
+    Presenter presenter;
+    // The screen's own load: "answered", "under way" or "failed".
+    const char* own;
+    bool presenterDaysRefused;
+    bool ownDaysRefused;
+    const char* words;
+};
+
+const TwoRangesCase kTwoRangesCases[] = {
+    {"BothAnswered", Presenter::answered, "answered", false, false, ""},
+    {"OwnUnderWay", Presenter::answered, "under way", false, true, ""},
+    {"OwnFailed", Presenter::answered, "failed", false, true, "없는 상품입니다."},
+    {"PresentersUnderWay", Presenter::underWay, "answered", true, false, ""},
+    {"PresentersFailed", Presenter::failed, "answered", true, false, "점검 중입니다."},
+    {"BothFailed", Presenter::failed, "failed", true, true, "없는 상품입니다."},
+};
+
+class TwoRangesTest : public ReserveCalendarTest, public WithCase<TwoRangesCase> {};
+
+// Only the days of a range whose load is under way or failed are greyed
+// and refused; the grid stays, the failure's words stand under it, and a
+// day past every range asked is offered.
+CASE_TEST(TwoRangesTest, GreysOnlyTheRangesNotAnswered) {
+    const auto& c = GetParam();
+    const std::string own = c.own;
+    apiServer().setReply(kPath, own == "failed" ? ApiTestServer::envelope(404, "없는 상품입니다.")
+                                                : ApiTestServer::envelope(200, "", occupiedAnswer("[]")));
+    open("2019-05-15", {}, std::nullopt,
+         c.presenter == Presenter::underWay ? Presenter::underWay : Presenter::answered);
+    if (own != "under way") {
+        answer();
+        land();
+        answerAlert();
+    }
+    // The presenter's load failing while the screen shows.
+    if (c.presenter == Presenter::failed) presenterUnanswered(Presenter::failed);
+
+    EXPECT_EQ(failureWords(), c.words);
+    if (own != "under way") EXPECT_FALSE(calendar()->isHidden()) << "the grid stays";
+    const auto grey = [](bool refused) { return std::string(refused ? "muted" : "plain"); };
+    EXPECT_EQ(look(day(2019, 5, 10)), grey(c.presenterDaysRefused)) << "the presenter's";
+    EXPECT_EQ(look(day(2019, 5, 20)), grey(c.ownDaysRefused)) << "the screen's own";
+    EXPECT_EQ(look(day(2019, 5, 15)), grey(c.presenterDaysRefused || c.ownDaysRefused)) << "the pivot, in both";
+    EXPECT_EQ(calendar()->userSelectDate(day(2019, 5, 10)), !c.presenterDaysRefused);
+    EXPECT_EQ(calendar()->userSelectDate(day(2019, 5, 20)), !c.ownDaysRefused);
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 11, 16))) << "the day after the screen's own range";
+    EXPECT_TRUE(calendar()->userSelectDate(day(2021, 5, 1))) << "two years ahead";
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 4, 30))) << "yesterday";
+    if (*c.words) {
+        // Under the grid, never over a day.
+        auto words = screen->loadFailureView->messageLabel.lock();
+        auto outer = screen->calendarOuterView.lock();
+        const CGRect wordsOnScreen = words->convert(words->bounds(), static_cast<const UIView*>(nullptr));
+        const CGRect gridOnScreen = outer->convert(outer->bounds(), static_cast<const UIView*>(nullptr));
+        EXPECT_GE(wordsOnScreen.minY(), gridOnScreen.maxY());
+        EXPECT_LE(wordsOnScreen.maxY(), UIWindow::screenBounds().maxY());
+    }
+    screen->cancel();
+    land();
+    settle();
+}
+
+INSTANTIATE_CASES(Rows, TwoRangesTest, kTwoRangesCases, [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The screen's own load failed ----------------------------------------------------
 
 struct FailedLoadCase {
     const char* name;
@@ -342,60 +449,95 @@ const FailedLoadCase kFailedLoadCases[] = {
     {"AServerUnderMaintenance", 500, "점검 중입니다.", "점검 중입니다."},
 };
 
-class FailedOccupiedDaysTest : public ReserveCalendarTest, public WithCase<FailedLoadCase> {};
+class FailedOccupiedDaysTest : public ReserveCalendarTest, public WithCase<FailedLoadCase> {
+protected:
+    // The booking screen's answer for its months listed the 24th; the
+    // screen's own load failed.
+    void openFailed() {
+        apiServer().reset();
+        apiServer().setReply(kPath, ApiTestServer::envelope(GetParam().status, GetParam().message));
+        open("2019-11-01", {"2019-05-24"}, day(2019, 6, 7));
+        answer();
+        land();
+        answerAlert();
+        ASSERT_EQ(failureWords(), GetParam().words);
+    }
+    // The days of the booking screen's answer are offered or refused as it
+    // said; the screen's own months as `ownRefused`.
+    void expectDays(bool ownRefused) {
+        EXPECT_FALSE(calendar()->isHidden());
+        EXPECT_TRUE(applyEnabled());
+        EXPECT_EQ(look(day(2019, 5, 24)), "muted");
+        EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 24)));
+        EXPECT_EQ(calendar()->userSelectDate(day(2019, 11, 21)), !ownRefused);
+        EXPECT_TRUE(calendar()->userSelectDate(day(2021, 5, 1)));
+        ASSERT_TRUE(calendar()->userSelectDate(day(2019, 5, 28)));
+        EXPECT_EQ(label(), "05/28(화)");
+    }
+    void applyAndExpect(const std::vector<std::string>& reported) {
+        recorder->days.clear();
+        ASSERT_TRUE(barItem()->rightBarButtonItem()->tap());
+        land();
+        EXPECT_FALSE(host->presentedViewController()) << "closed";
+        EXPECT_EQ(recorder->days, reported);
+    }
+    void answerNow(const std::string& list) {
+        apiServer().reset();
+        apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(list)));
+    }
+};
 
-// While the days are unanswered and once they failed, no day is offered and
-// nothing is applied; the failure says itself in the request layer's words;
-// shown again, the screen asks again, and that answer replaces what stood.
-CASE_TEST(FailedOccupiedDaysTest, OffersNoDayAndAsksAgainWhenShownAgain) {
-    const auto& c = GetParam();
-    apiServer().setReply(kPath, ApiTestServer::envelope(c.status, c.message));
-    open("2019-11-01", {"2019-05-22"}, day(2019, 6, 7), false);
-    // The answer waits on the main queue, which has not turned yet.
-    EXPECT_FALSE(applyEnabled()) << "under way";
-    EXPECT_EQ(look(day(2019, 5, 23)), "muted") << "under way";
-    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 23))) << "under way";
-    EXPECT_EQ(failureWords(), "") << "under way";
+// The days the booking screen's answer names stay offered while the
+// screen's own load failed; 적용 reports the day chosen, and, with none
+// chosen, the day passed in.
+CASE_TEST(FailedOccupiedDaysTest, KeepsThePresentersDaysAndApplies) {
+    openFailed();
+    expectDays(true);
+    applyAndExpect({"2019-05-28"});
 
-    answer();
-    land();
-    answerAlert();
-    EXPECT_EQ(failureWords(), c.words);
-    EXPECT_TRUE(calendar()->isHidden()) << "no grid stands under the words";
-    EXPECT_FALSE(applyEnabled());
-    for (Date free : {day(2019, 5, 1), day(2019, 5, 23), day(2019, 12, 24), day(2021, 5, 1)})
-        EXPECT_FALSE(calendar()->userSelectDate(free)) << koz_booking::dayKey(free);
-    EXPECT_EQ(label(), "예약일");
-    EXPECT_FALSE(barItem()->rightBarButtonItem()->tap()) << "적용 is disabled";
-    screen->confirm();
-    land();
-    EXPECT_TRUE(host->presentedViewController()) << "nothing is applied";
-    EXPECT_TRUE(recorder->days.empty()) << "not even the passed day";
+    openFailed();
+    applyAndExpect({"2019-06-07"});
+}
 
-    // Shown again with the network answering: asked again from today, and
-    // the answer replaces the failure.
-    apiServer().reset();
-    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-24", "2019-05-25"])")));
-    screen->viewWillAppear(false);
-    answer();
+// When the network answers again the failed load is asked again, once,
+// from the pivot; its answer replaces the greyed range.
+CASE_TEST(FailedOccupiedDaysTest, IsAskedAgainWhenTheNetworkAnswersAgain) {
+    openFailed();
+    answerNow(R"(["2019-11-20"])");
+    networkAnswersAgain();
+    ASSERT_TRUE(waitForRequests(1));
     land();
     const auto requests = apiServer().requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(sortedQuery(requests[0]), "end_date=2020-05-01&start_date=2019-05-01");
+    EXPECT_EQ(sortedQuery(requests[0]), "end_date=2020-05-01&start_date=2019-11-01");
     EXPECT_EQ(failureWords(), "");
-    EXPECT_FALSE(calendar()->isHidden());
-    EXPECT_TRUE(applyEnabled());
-    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-24", "2019-05-25"}))
-        << "the presenter's days were not known; the answer stands alone";
-    EXPECT_EQ(look(day(2019, 5, 24)), "muted");
-    EXPECT_EQ(look(day(2019, 5, 22)), "plain");
-    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 25)));
-    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23)));
-    ASSERT_TRUE(barItem()->rightBarButtonItem()->tap());
-    land();
-    EXPECT_EQ(recorder->days, std::vector<std::string>{"2019-05-23"});
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-24", "2019-11-20"}));
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 11, 20))) << "occupied by the answer";
+    expectDays(false);
 
-    // A loaded screen shown again asks nothing.
+    // Answered, the next heal asks nothing.
+    apiServer().reset();
+    networkAnswersAgain();
+    settle();
+    EXPECT_TRUE(apiServer().requests().empty());
+    applyAndExpect({"2019-05-28"});
+}
+
+// Shown again, the failed load is asked again; a loaded screen shown again
+// asks nothing.
+CASE_TEST(FailedOccupiedDaysTest, IsAskedAgainWhenShownAgain) {
+    openFailed();
+    answerNow(R"(["2019-11-20"])");
+    screen->viewWillAppear(false);
+    answer();
+    land();
+    ASSERT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "end_date=2020-05-01&start_date=2019-11-01");
+    EXPECT_EQ(failureWords(), "");
+    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-24", "2019-11-20"}));
+    expectDays(false);
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 11, 20)));
+
     apiServer().reset();
     screen->viewWillAppear(false);
     settle();
@@ -405,41 +547,37 @@ CASE_TEST(FailedOccupiedDaysTest, OffersNoDayAndAsksAgainWhenShownAgain) {
 INSTANTIATE_CASES(Rows, FailedOccupiedDaysTest, kFailedLoadCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ReserveCalendarTest, AnAnswerAfterAFailureReplacesAnEarlierAnswerAndKeepsThePassedDays) {
-    // Each request is answered in turn: days, a failure, other days.
-    std::atomic<int> asked{0};
-    apiServer().setResponder([&asked](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-        if (request.path != "/v2/offers/42/occupied-dates") return std::nullopt;
-        switch (asked++) {
-            case 0: return ApiTestServer::envelope(500, "점검 중입니다.");
-            default: return ApiTestServer::envelope(200, "", occupiedAnswer(R"(["2019-05-10"])"));
-        }
-    });
-    open("2019-11-01", {"2019-05-22"});
+// The presenter's months wait for its answer, which the presenter hands in
+// while the screen shows; a failure of them is said and asked again with
+// the heal, through the presenter.
+TEST_F(ReserveCalendarTest, ThePresentersMonthsTakeItsAnswerAndAreAskedAgainThroughIt) {
+    apiServer().setReply(kPath, ApiTestServer::envelope(200, "", occupiedAnswer("[]")));
+    open("2019-05-15", {}, std::nullopt, Presenter::underWay);
     answer();
     land();
-    answerAlert();
-    EXPECT_EQ(failureWords(), "점검 중입니다.");
-    EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2019-05-22"});
-    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 23)));
-
-    screen->viewWillAppear(false);
-    ASSERT_TRUE(waitForRequests(2));
-    land();
-    EXPECT_EQ(failureWords(), "");
-    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2020-05-01&start_date=2019-11-01")
-        << "the presenter's days stand; the screen asks for its own months only";
-    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-22", "2019-05-10"}));
-    // Asked again however (the network answering again): the answer
-    // replaces the one before, after the passed days.
-    screen->loadOccupiedDates();
-    EXPECT_FALSE(applyEnabled()) << "under way again";
-    ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(screen->occupiedDates, (std::vector<std::string>{"2019-05-22", "2019-05-10"}));
-    EXPECT_TRUE(applyEnabled());
-    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 23)));
-    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 22)));
     EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 10)));
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 20)));
+
+    presenterUnanswered(Presenter::failed);
+    EXPECT_EQ(failureWords(), "점검 중입니다.");
+    networkAnswersAgain();
+    RunLoop::main().drain();
+    EXPECT_EQ(*presenterAsked, 1) << "asked again through the presenter";
+    EXPECT_EQ(failureWords(), "") << "under way again";
+    EXPECT_EQ(look(day(2019, 5, 10)), "muted");
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "the screen's own range answered";
+
+    screen->presenterDaysAnswered({"2019-05-12"});
+    EXPECT_EQ(look(day(2019, 5, 10)), "plain");
+    EXPECT_EQ(look(day(2019, 5, 12)), "muted");
+    EXPECT_FALSE(calendar()->userSelectDate(day(2019, 5, 12)));
+    EXPECT_TRUE(calendar()->userSelectDate(day(2019, 5, 10)));
+    EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2019-05-12"});
+
+    networkAnswersAgain();
+    settle();
+    EXPECT_EQ(*presenterAsked, 1) << "answered, not asked again";
+    EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
 }  // namespace koz_reserve_calendar_view_controller_tests

@@ -7,6 +7,7 @@
 #include "platform/foundation/dates/Clock.h"
 #include "platform/foundation/dates/Locale.h"
 #include "platform/foundation/dates/TimeZone.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/web/WKWebView.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/KOZReserveTourTableViewCell.h"
@@ -32,6 +34,8 @@
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace koz_reserve_view_controller_tests {
 
@@ -122,6 +126,18 @@ protected:
                (next->isEnabled() ? " | enabled" : " | disabled");
     }
 
+    // Taps away every alert over the screen and the calendar.
+    void answerAlerts() {
+        for (int i = 0; i < 4; ++i) {
+            std::shared_ptr<UIViewController> top = navigation;
+            while (top->presentedViewController()) top = top->presentedViewController();
+            auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
+            if (!alert) return;
+            (void)alert->tapAction(0);
+            RunLoop::main().advance(1);
+        }
+    }
+
     std::shared_ptr<Opener> opener;
     std::shared_ptr<KOZReserveViewController> screen;
     std::shared_ptr<UINavigationController> navigation;
@@ -178,8 +194,12 @@ TEST_F(ReserveScreenTest, AnOccupiedDaysAnswerWithoutDaysStopsTheIndicatorAndKee
         screen->didTouchedDateButton();
         ASSERT_TRUE(calendar());
         EXPECT_TRUE(calendar()->occupiedDates.empty());
-        EXPECT_EQ(calendar()->occupiedDatesKnown, !c.alertMessage.has_value())
-            << "a failed load leaves these months to the calendar";
+        EXPECT_EQ(calendar()->isUnanswered(*koz_booking::dayFromKey("2026-10-01")), c.alertMessage.has_value())
+            << "a failed load greys these months on the calendar";
+        EXPECT_FALSE(calendar()->isUnanswered(*koz_booking::dayFromKey("2028-10-01"))) << "past every range";
+        settle();
+        RunLoop::main().advance(1);
+        answerAlerts();
         opener->dismiss(false);
         RunLoop::main().drain();
         settleRequestsForTesting();
@@ -402,7 +422,7 @@ TEST_F(ReserveScreenTest, TheDateButtonOpensTheCalendarSixMonthsOnAndKeepsTheApp
     EXPECT_EQ(opened->offerID, 77);
     EXPECT_EQ(opened->occupiedDates, std::vector<std::string>{"2019-09-02"});
     EXPECT_EQ(opened->selectedDate, screen->selectedDate);
-    EXPECT_TRUE(opened->occupiedDatesKnown);
+    EXPECT_FALSE(opened->isUnanswered(*koz_booking::dayFromKey("2019-09-10"))) << "the screen's load answered";
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "end_date=2020-02-29&start_date=2019-08-31") << "the screen's";
     EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2020-08-29&start_date=2020-02-29") << "the calendar's";
@@ -429,59 +449,107 @@ TEST_F(ReserveScreenTest, ARowsToastShowsAndEndsWithItsCompletion) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(ReserveScreenTest, AFailedLoadOfTheOccupiedDaysIsAskedAgainWhenShownAgainAndLeftToTheCalendarMeanwhile) {
-    apiServer().setReply(kOccupiedPath, ApiTestServer::envelope(500, "점검 중입니다."));
-    open();
-    RunLoop::main().advance(1);
-    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(navigation->presentedViewController())) {
-        (void)alert->tapAction(0);
-        RunLoop::main().advance(1);
+std::string startDate(const ApiTestServer::Request& request) {
+    for (const auto& [name, value] : request.queryItems)
+        if (name == "start_date") return value;
+    return "";
+}
+
+// Answers the occupied days by the range asked: the screen's months (from
+// today) fail while `screenFails`, else list the 20th of September; the
+// calendar's own list 1 April 2027.
+class TwoRangesScreenTest : public ReserveScreenTest {
+protected:
+    void SetUp() override {
+        ReserveScreenTest::SetUp();
+        apiServer().setResponder([this](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+            if (request.path != "/v2/offers/77/occupied-dates") return std::nullopt;
+            if (startDate(request) == "2026-09-15")
+                return screenFails ? ApiTestServer::envelope(500, "점검 중입니다.")
+                                   : ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2026-09-20"]})");
+            return ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2027-04-01"]})");
+        });
     }
+    // Every request answered, every alert gone.
+    void settleAll() {
+        settle();
+        RunLoop::main().advance(1);
+        answerAlerts();
+        settle();
+    }
+    bool refuses(const char* key) { return !calendar()->calendarView.lock()->userSelectDate(*koz_booking::dayFromKey(key)); }
+    // The start days asked, from the `from`-th request on.
+    std::vector<std::string> startsAsked(std::size_t from = 0) {
+        std::vector<std::string> starts;
+        const auto requests = apiServer().requests();
+        for (std::size_t i = from; i < requests.size(); ++i) starts.push_back(startDate(requests[i]));
+        return starts;
+    }
+
+    std::atomic<bool> screenFails{false};
+};
+
+// The calendar asks for its own months only, from the pivot; the screen's
+// months, failed, are greyed on it, asked again with the heal through the
+// screen, and its answer reaches the calendar on show.
+TEST_F(TwoRangesScreenTest, AFailedLoadOfTheScreensMonthsIsGreyedOnTheCalendarAndHealsThere) {
+    screenFails = true;
+    open();
+    settleAll();
     screen->didTouchedDateButton();
     auto opened = calendar();
     ASSERT_TRUE(opened);
-    EXPECT_FALSE(opened->occupiedDatesKnown);
-    ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2027-09-15&start_date=2026-09-15")
-        << "the calendar asks from today, past the screen's months";
-    RunLoop::main().advance(1);
-    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(opened->presentedViewController())) {
-        (void)alert->tapAction(0);
-        RunLoop::main().advance(1);
-    }
+    settleAll();
+    // The calendar shown asks the screen's failed load again beside its own.
+    EXPECT_EQ(startsAsked(), (std::vector<std::string>{"2026-09-15", "2027-03-15", "2026-09-15"}));
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "end_date=2027-09-15&start_date=2027-03-15");
+    ASSERT_EQ(calendar(), opened);
     EXPECT_TRUE(opened->loadFailureView->isShowing());
+    EXPECT_EQ(opened->loadFailureView->messageLabel.lock()->text(), "점검 중입니다.");
+    EXPECT_TRUE(refuses("2026-10-01")) << "the screen's months, failed";
+    EXPECT_FALSE(refuses("2027-04-02")) << "the calendar's own, answered";
+    EXPECT_TRUE(refuses("2027-04-01"));
 
-    // The calendar closed, the screen is shown again: asked again, and the
-    // answer replaces what the screen knew, so the next calendar starts
-    // from it.
-    apiServer().setReply(kOccupiedPath,
-                         ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2026-09-20"]})"));
-    ASSERT_TRUE(opened->navigationBar.lock()->topItem()->leftBarButtonItem()->tap());
-    RunLoop::main().advance(1);
-    ASSERT_FALSE(calendar());
-    ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(sortedQuery(apiServer().requests()[2]), "end_date=2027-03-15&start_date=2026-09-15");
+    screenFails = false;
+    const std::size_t asked = apiServer().requests().size();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settleAll();
+    EXPECT_EQ(startsAsked(asked), std::vector<std::string>{"2026-09-15"}) << "only the failed load";
+    EXPECT_FALSE(opened->loadFailureView->isShowing());
     EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2026-09-20"});
-    apiServer().reset();
-    apiServer().setReply(kOccupiedPath,
-                         ApiTestServer::envelope(200, "", R"({"occupied_dates": ["2027-04-01"]})"));
-    screen->didTouchedDateButton();
-    ASSERT_TRUE(calendar());
-    EXPECT_TRUE(calendar()->occupiedDatesKnown);
-    EXPECT_EQ(calendar()->occupiedDates, std::vector<std::string>{"2026-09-20"});
-    ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(sortedQuery(apiServer().requests()[0]), "end_date=2027-09-15&start_date=2027-03-15")
-        << "the calendar asks for its own months only";
+    EXPECT_EQ(opened->occupiedDates, (std::vector<std::string>{"2027-04-01", "2026-09-20"}));
+    EXPECT_TRUE(refuses("2026-09-20"));
+    EXPECT_FALSE(refuses("2026-10-01")) << "answered";
+    ASSERT_TRUE(opened->navigationBar.lock()->topItem()->rightBarButtonItem()->tap());
     RunLoop::main().advance(1);
-    EXPECT_EQ(calendar()->occupiedDates, (std::vector<std::string>{"2026-09-20", "2027-04-01"}));
+    EXPECT_FALSE(calendar());
+    ASSERT_TRUE(screen->selectedDate);
+    EXPECT_EQ(koz_booking::dayKey(*screen->selectedDate), "2026-10-01");
 
-    // A loaded screen shown again asks nothing.
-    ASSERT_TRUE(calendar()->navigationBar.lock()->topItem()->leftBarButtonItem()->tap());
-    RunLoop::main().advance(1);
-    ASSERT_FALSE(calendar());
+    // Loaded, shown again, the screen asks nothing.
+    const std::size_t loaded = apiServer().requests().size();
     screen->viewWillAppear(false);
     settle();
-    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(apiServer().requests().size(), loaded);
+}
+
+// A calendar opened while the screen's load is under way greys those months
+// until the screen's answer reaches it.
+TEST_F(TwoRangesScreenTest, ACalendarOpenedBeforeTheScreensAnswerTakesItWhenItComes) {
+    navigation = std::make_shared<UINavigationController>(screen);
+    opener->present(navigation, true);
+    screen->didTouchedDateButton();
+    auto opened = calendar();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isUnanswered(*koz_booking::dayFromKey("2026-10-01"))) << "under way";
+    EXPECT_FALSE(opened->loadFailureView->isShowing()) << "nothing failed";
+    ASSERT_TRUE(waitForRequests(2));
+    RunLoop::main().drain();
+    EXPECT_FALSE(refuses("2026-10-01"));
+    EXPECT_TRUE(refuses("2026-09-20"));
+    EXPECT_TRUE(refuses("2027-04-01"));
+    EXPECT_FALSE(refuses("2028-09-20")) << "past every range asked";
+    EXPECT_EQ(apiServer().requests().size(), 2u);
 }
 
 TEST_F(ReserveScreenTest, AnOfferWithoutPriceOptionsOffersNoCountAndNoNextStep) {
