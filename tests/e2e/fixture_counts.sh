@@ -11,7 +11,8 @@
 # coupon past its last day is usable; a lodging
 # has its check-out after its check-in, and an id the API does not know is
 # answered with the 404 error envelope, so the page that asked shows its
-# failure instead of a blank page.
+# failure instead of a blank page. The switch that fails the API's answers
+# fails only the paths it names, or refuses them in the words it is given.
 #   fixture_counts.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/fixture_api.sh
@@ -206,4 +207,32 @@ printf '%s\n' 'open koz://cities/nowhere' screen quit >"$work/commands"
 cat "$work/out"
 after screen | grep -qxF 'KOZCountryCityViewController' || { echo "the city page did not open"; exit 1; }
 expect 'button "다시 연결하기" #place.retry'
+# failing_switch BODY: what the switch answers (its status).
+failing_switch() {
+  curl -s -o /dev/null -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" -H 'Content-Type: application/json' \
+    -d "$1" "https://$KOZ_API_HOST/__fixture/failing"
+}
+# asked PATH: the status of PATH's answer, "cut" when its body was cut off.
+asked() {
+  local status
+  status="$(curl -s -o "$work/asked.json" -w '%{http_code}' --cacert "$KOZ_EXTRA_CA_FILE" "https://$KOZ_API_HOST$1")" ||
+    status=cut
+  echo "$status"
+}
+categories=/v2/offers/check-categories
+[[ "$(failing_switch '{"failing": true, "paths": ["/v2/offers/check-categories"]}')" == 200 ]] ||
+  { echo "the switch did not take a path"; exit 1; }
+[[ "$(asked "$categories?country=japan")" == cut ]] || { echo "the named path was not cut off"; exit 1; }
+[[ "$(asked /v2/offers/101)" == 200 ]] || { echo "a path the switch does not name failed"; exit 1; }
+[[ "$(failing_switch '{"failing": true, "paths": ["/v2/offers"], "refusal": "첫 줄\n둘째 줄"}')" == 200 ]] ||
+  { echo "the switch did not take a refusal"; exit 1; }
+[[ "$(asked /v2/offers/101)" == 400 ]] || { echo "a path below a named one was not refused"; exit 1; }
+grep -qF '"message":"첫 줄\n둘째 줄"' "$work/asked.json" || { echo "the refusal is not in the server's words"; exit 1; }
+[[ "$(asked /v2/offersx)" != 400 ]] || { echo "a path beside a named one was refused"; exit 1; }
+for bad in '{"failing": true, "paths": "/v2"}' '{"failing": true, "paths": ["v2"]}' '{"failing": true, "refusal": 3}'; do
+  [[ "$(failing_switch "$bad")" == 400 ]] || { echo "the switch took $bad"; exit 1; }
+done
+[[ "$(asked /v2/offers/101)" == 400 ]] || { echo "a refused switch changed what fails"; exit 1; }
+[[ "$(failing_switch '{"failing": false}')" == 200 && "$(asked /v2/offers/101)" == 200 ]] ||
+  { echo "the API does not answer again"; exit 1; }
 echo "end-to-end: ok"

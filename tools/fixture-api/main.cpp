@@ -72,7 +72,8 @@
 // room keeps). POST /__fixture/failing with {"failing": true} cuts every
 // later answer but these off after its head, as a network that drops the
 // connection does, so the application's loads fail at once; {"failing":
-// false} lets them answer again.
+// false} lets them answer again. "paths" narrows it to some paths, and
+// "refusal" answers them 400 with those words.
 // It serves until SIGINT, SIGTERM or SIGHUP, then stops at once: an answer
 // it holds (--delay-ms) is cut short, and its CA and login are removed. One
 // that comes as it starts, at any moment, stops the start at its next step,
@@ -117,6 +118,7 @@
 #include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureStart.h"
 #include "tools/fixture-api/FixtureState.h"
+#include "tools/fixture-api/world/Traveller.h"
 #include "tools/fixture-api/world/WorldRead.h"
 #include "tools/loopback/LocalHTTPServer.h"
 #include "tools/loopback/LocalPusherServer.h"
@@ -575,30 +577,76 @@ int serve(int argc, char** argv) {
     // routes (these two and the channel's authorisation's) cut off after
     // its head, as a network that drops the connection midway does, until
     // {"failing": false}: the application's loads fail at once, with no
-    // time-out to wait for, and answer again when it is turned off.
-    std::atomic<bool> failing = false;
-    server.server().Post(kFailingPath, [&failing](const httplib::Request& request, httplib::Response& response) {
+    // time-out to wait for, and answer again when it is turned off. With
+    // "paths" (texts), only a request to one of them, or below one, fails,
+    // so one of a screen's loads fails while the others answer; with
+    // "refusal" (a text), those requests are answered 400 with the
+    // marketplace's envelope holding it, the server's own words, in place of
+    // an answer cut off.
+    struct Failing {
+        bool on = false;
+        std::vector<std::string> paths;
+        std::optional<std::string> refusal;
+        bool fails(const std::string& path) const {
+            if (!on) return false;
+            if (paths.empty()) return true;
+            for (const auto& each : paths)
+                if (path == each || (path.starts_with(each) && path[each.size()] == '/')) return true;
+            return false;
+        }
+    };
+    std::mutex failingMutex;
+    Failing failing;
+    server.server().Post(kFailingPath, [&failing, &failingMutex](const httplib::Request& request,
+                                                                  httplib::Response& response) {
         auto body = worldParse<nlohmann::json>(request.body);
-        if (!body.is_object() || !body.contains("failing") || !body["failing"].is_boolean()) {
+        Failing asked;
+        bool formed = body.is_object() && body.contains("failing") && body["failing"].is_boolean();
+        if (formed && body.contains("paths")) {
+            formed = body["paths"].is_array();
+            for (const auto& each : formed ? body["paths"] : nlohmann::json::array()) {
+                if (!each.is_string() || !each.get_ref<const std::string&>().starts_with("/")) formed = false;
+                else asked.paths.push_back(each.get<std::string>());
+            }
+        }
+        if (formed && body.contains("refusal")) {
+            formed = body["refusal"].is_string();
+            if (formed) asked.refusal = body["refusal"].get<std::string>();
+        }
+        if (!formed) {
             response.status = 400;
-            response.set_content(R"({"error":"failing is true or false"})", "application/json");
+            response.set_content(
+                R"({"error":"failing is true or false, paths a list of paths, refusal a text"})",
+                "application/json");
             return;
         }
-        failing = body["failing"].get<bool>();
-        response.set_content(nlohmann::json{{"failing", failing.load()}}.dump(), "application/json");
+        asked.on = body["failing"].get<bool>();
+        const std::lock_guard lock(failingMutex);
+        failing = asked.on ? std::move(asked) : Failing{};
+        response.set_content(nlohmann::json{{"failing", failing.on}}.dump(), "application/json");
     });
     // Before any route, so every answer is late alike: fixtures, the
     // channel's authorisation and the console's real-time events.
     const std::regex pusherAuth(kPusherAuthPath);
-    server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch, &failing, &pusherAuth](
+    server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch, &failing, &failingMutex, &pusherAuth](
                                                 const httplib::Request& request, httplib::Response& response) {
         if (delayMilliseconds > 0 && !stopWatch.hold(delayMilliseconds)) {
             response.status = 503;
             return httplib::Server::HandlerResponse::Handled;
         }
-        if (!failing || request.path.starts_with("/__fixture/") ||
-            std::regex_match(request.path, pusherAuth))
+        if (request.path.starts_with("/__fixture/") || std::regex_match(request.path, pusherAuth))
             return httplib::Server::HandlerResponse::Unhandled;
+        std::optional<std::string> refusal;
+        {
+            const std::lock_guard lock(failingMutex);
+            if (!failing.fails(request.path)) return httplib::Server::HandlerResponse::Unhandled;
+            refusal = failing.refusal;
+        }
+        if (refusal) {
+            response.status = 400;
+            response.set_content(travellerRefusal(400, *refusal).dump(), "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         // A head that promises a body the connection then loses.
         response.set_content_provider(
             64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
