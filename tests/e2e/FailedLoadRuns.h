@@ -17,10 +17,12 @@
 #include "platform/net/HTTPSession.h"
 #include "tests/e2e/ConsoleReach.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,14 +32,57 @@ namespace koz_text_fit_walk_tests {
 // on again.
 constexpr const char* kLoadsFail = "the API's answers cut off";
 constexpr const char* kLoadsAnswer = "the API answering again";
+// The start of a step that cuts off only the answers of some paths, and of
+// one that refuses them in the server's own words: loadsFailAt, loadsRefusedAt.
+constexpr std::string_view kLoadsFailAt = "the API's answers cut off at ";
+constexpr std::string_view kLoadsRefusedAt = "the API refusing at ";
 
-// The fixture API at `host` ("127.0.0.1:port") cuts its answers off, or
-// answers again; false when it did not take the switch.
-inline bool setLoadsFailing(const std::string& host, bool failing) {
+// The step that cuts off only the answers of `paths` (each that path, or
+// any below it when it ends in "/*"): one of a screen's loads fails while
+// the others answer.
+inline std::string loadsFailAt(const std::vector<std::string>& paths) {
+    std::string step(kLoadsFailAt);
+    for (const auto& path : paths) step += path + " ";
+    return step;
+}
+// The step that answers `paths` with the server's refusal in `words`.
+inline std::string loadsRefusedAt(const std::vector<std::string>& paths, const std::string& words) {
+    return std::string(kLoadsRefusedAt) + loadsFailAt(paths).substr(kLoadsFailAt.size()) + "| " + words;
+}
+
+// The fixture API's switch a walk-only step sets, as the body it posts;
+// none for a command of the console.
+inline std::optional<JSON> failingSwitch(const std::string& command) {
+    if (command == kLoadsFail) return JSON::object({{"failing", JSON(true)}});
+    if (command == kLoadsAnswer) return JSON::object({{"failing", JSON(false)}});
+    const bool refused = command.starts_with(kLoadsRefusedAt);
+    if (!refused && !command.starts_with(kLoadsFailAt)) return std::nullopt;
+    std::string rest = command.substr(refused ? kLoadsRefusedAt.size() : kLoadsFailAt.size());
+    std::string words;
+    if (refused) {
+        const auto bar = rest.find("| ");
+        words = bar == std::string::npos ? std::string() : rest.substr(bar + 2);
+        rest = rest.substr(0, bar);
+    }
+    std::vector<JSON> paths;
+    for (std::size_t at = 0; at < rest.size();) {
+        const auto end = std::min(rest.find(' ', at), rest.size());
+        if (end > at) paths.push_back(JSON(rest.substr(at, end - at)));
+        at = end + 1;
+    }
+    auto body = JSON::object({{"failing", JSON(true)}, {"paths", JSON::array(std::move(paths))}});
+    if (refused) body = JSON::object({{"failing", JSON(true)}, {"paths", body["paths"]}, {"refusal", JSON(words)}});
+    return body;
+}
+
+// The fixture API at `host` ("127.0.0.1:port") takes the switch `body`
+// (failingSwitch); false when it did not take it.
+inline bool setLoadsFailing(const std::string& host, const JSON& body) {
     const auto url = URL::fromString("https://" + host + "/__fixture/failing");
     if (!url) return false;
-    const std::string body = JSON::object({{"failing", JSON(failing)}}).rawString();
-    HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(body.begin(), body.end())};
+    const std::string text = body.rawString();
+    const bool failing = body["failing"].boolValue();
+    HTTPRequest request{*url, HTTPMethod::POST, {{"Content-Type", "application/json"}}, Data(text.begin(), text.end())};
     std::optional<bool> taken;
     // Held until the answer comes: a session let go cancels what it sent.
     const auto session = HTTPSession::make();
@@ -55,8 +100,9 @@ inline const std::vector<std::string> kShownAgain = {"open koz://web?url=https:/
 // The commands that bring a screen with its load failed, then show it again
 // once the API answers.
 inline std::vector<std::string> failedThenShownAgain(const std::vector<std::string>& reach,
-                                                     const std::vector<std::string>& after = kShownAgain) {
-    std::vector<std::string> commands{kLoadsFail};
+                                                     const std::vector<std::string>& after = kShownAgain,
+                                                     const std::string& fail = kLoadsFail) {
+    std::vector<std::string> commands{fail};
     commands.insert(commands.end(), reach.begin(), reach.end());
     commands.push_back(kLoadsAnswer);
     commands.insert(commands.end(), after.begin(), after.end());
@@ -68,6 +114,9 @@ inline std::vector<std::string> joined(const std::vector<std::vector<std::string
     for (const auto& part : parts) commands.insert(commands.end(), part.begin(), part.end());
     return commands;
 }
+
+// The server's refusal in two lines, as the marketplace words one.
+inline const std::string kTwoLineRefusal = "일시적인 오류로 요청을 처리하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
 
 inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
     static const std::vector<console_reach::ReachCase> runs = {
@@ -108,6 +157,26 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                  failedThenShownAgain({"tap profile.bell"}, {"back", "tap profile.bell", "back"}),
                  failedThenShownAgain({"tap 지난 여행 · 후기"}, {"back", "tap 지난 여행 · 후기", "back"}),
                  failedThenShownAgain({"tap 취소된 여행"}, {"back", "tap 취소된 여행"})})},
+        // One of a screen's loads failed while the others answered: Osaka's
+        // offer list without its categories, the unified search without its
+        // offers' tab, each healed by the API answering again.
+        {"FailedOneOfItsLoads", false,
+         joined({failedThenShownAgain({"open koz://offers?country=japan&city=osaka"}, kShownAgain,
+                                      loadsFailAt({"/v2/offers/check-categories"})),
+                 failedThenShownAgain({"dispatch koz://search?q=오사카", "tap 여행 상품"}, kShownAgain,
+                                      loadsFailAt({"/v2/search/offers"}))})},
+        // A refusal in the server's own words, two lines long, said whole at
+        // every width where the screen says it.
+        {"FailedRefused", false,
+         joined({failedThenShownAgain({"dispatch koz://search?q=오사카"}, kShownAgain,
+                                      loadsRefusedAt({"/v2/search", "/v2/search/offers", "/v2/search/reviews"}, kTwoLineRefusal)),
+                 failedThenShownAgain({"open koz://cities/kyoto"}, kShownAgain,
+                                      loadsRefusedAt({"/v2/cities"}, kTwoLineRefusal))})},
+        // A screen whose heal failed again, healed at the network's next
+        // answer: the network gone twice.
+        {"FailedTwice", false,
+         {kLoadsFail, "open koz://cities/kyoto", kLoadsAnswer, kLoadsFail, "open koz://web?url=https://www.kozuna.com/faq",
+          "back", kLoadsAnswer, "open koz://web?url=https://www.kozuna.com/faq", "back"}},
         // The booking's calendar, whose own months of occupied days fail to
         // load while the booking screen's answered, shown again by closing
         // it and opening it anew.

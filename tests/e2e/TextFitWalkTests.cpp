@@ -889,9 +889,8 @@ int runCase(const std::string& name) {
                 toItsEnd(command);
                 continue;
             }
-            if (command == kLoadsFail || command == kLoadsAnswer) {
-                if (!setLoadsFailing(server.host(), command == kLoadsFail))
-                    tell("the fixture API did not take `" + command + "`");
+            if (const auto body = failingSwitch(command)) {
+                if (!setLoadsFailing(server.host(), *body)) tell("the fixture API did not take `" + command + "`");
                 continue;
             }
             const std::string said = execute(command);

@@ -224,11 +224,12 @@ categories=/v2/offers/check-categories
   { echo "the switch did not take a path"; exit 1; }
 [[ "$(asked "$categories?country=japan")" == cut ]] || { echo "the named path was not cut off"; exit 1; }
 [[ "$(asked /v2/offers/101)" == 200 ]] || { echo "a path the switch does not name failed"; exit 1; }
-[[ "$(failing_switch '{"failing": true, "paths": ["/v2/offers"], "refusal": "첫 줄\n둘째 줄"}')" == 200 ]] ||
+[[ "$(failing_switch '{"failing": true, "paths": ["/v2/offers/*"], "refusal": "첫 줄\n둘째 줄"}')" == 200 ]] ||
   { echo "the switch did not take a refusal"; exit 1; }
 [[ "$(asked /v2/offers/101)" == 400 ]] || { echo "a path below a named one was not refused"; exit 1; }
 grep -qF '"message":"첫 줄\n둘째 줄"' "$work/asked.json" || { echo "the refusal is not in the server's words"; exit 1; }
-[[ "$(asked /v2/offersx)" != 400 ]] || { echo "a path beside a named one was refused"; exit 1; }
+[[ "$(asked /v2/offersx)" != 400 && "$(asked /v2/offers)" != 400 ]] ||
+  { echo "a path beside or above the named ones was refused"; exit 1; }
 for bad in '{"failing": true, "paths": "/v2"}' '{"failing": true, "paths": ["v2"]}' '{"failing": true, "refusal": 3}'; do
   [[ "$(failing_switch "$bad")" == 400 ]] || { echo "the switch took $bad"; exit 1; }
 done

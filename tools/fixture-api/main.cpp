@@ -578,7 +578,8 @@ int serve(int argc, char** argv) {
     // its head, as a network that drops the connection midway does, until
     // {"failing": false}: the application's loads fail at once, with no
     // time-out to wait for, and answer again when it is turned off. With
-    // "paths" (texts), only a request to one of them, or below one, fails,
+    // "paths" (texts), only a request to one of them fails (one ending in
+    // "/*": any path below it),
     // so one of a screen's loads fails while the others answer; with
     // "refusal" (a text), those requests are answered 400 with the
     // marketplace's envelope holding it, the server's own words, in place of
@@ -590,8 +591,11 @@ int serve(int argc, char** argv) {
         bool fails(const std::string& path) const {
             if (!on) return false;
             if (paths.empty()) return true;
-            for (const auto& each : paths)
-                if (path == each || (path.starts_with(each) && path[each.size()] == '/')) return true;
+            for (const auto& each : paths) {
+                if (path == each) return true;
+                if (each.ends_with("/*") && path.starts_with(std::string_view(each).substr(0, each.size() - 1)))
+                    return true;
+            }
             return false;
         }
     };
