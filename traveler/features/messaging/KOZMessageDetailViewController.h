@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/foundation/RawValueEnum.h"
+#include "traveler/features/messaging/KOZUnsentMessages.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
@@ -291,6 +292,8 @@ private:
     // Whether the chat has left the screen or been covered since it last
     // showed (dismissProcess ran); coming back then restores it.
     bool isDismissed_ = false;
+    // A request for the newer messages is on its way.
+    bool newerOnItsWay_ = false;
 
     std::shared_ptr<KOZRoomProtocol> room_;
     std::shared_ptr<KOZRoomDetailProtocol> roomDetail_;
@@ -304,11 +307,12 @@ private:
     bool isCreatingRoom_ = false;
     std::string creatingRoomText_;
     std::vector<double> retryingSendTimes_;
-    // The id this device made for each message being sent, by its send time,
-    // sent with it and with every retry of it, so a retry of a message whose
-    // answer was lost is answered with the copy stored the first time. Kept
-    // until the server's copy takes its row or the row is deleted.
-    std::map<double, std::string> clientMessageIDs_;
+    // The traveller's messages the server has not confirmed, by send time:
+    // on their way, failed, or not known yet (a write key the request layer
+    // settles). Each is kept in the data folder (KOZUnsentMessages) from its
+    // send until the server's copy takes its row or it is deleted, and
+    // merged back into the room whenever the room's messages are shown.
+    KOZUnsentMessages::Room unsent_;
     // The content of the room creation under way or last failed, and the id
     // it was sent with: the same content sent again names the same message.
     std::pair<std::string, std::string> creation_;
@@ -318,6 +322,18 @@ private:
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
     void reloadAndScrollToBottom(bool pauseOlderPages);
     void restoreComposerText(const std::string& text);
+    // Keeps or forgets one unsent message, here and in the data folder.
+    void keepUnsent(const KOZUnsentMessages::Message& message);
+    void forgetUnsent(double createdAt);
+    // Loads the room's kept messages and files every one not shown in its
+    // day at its place in time; reloads when it filed any.
+    void mergeUnsentMessages();
+    // The request layer settled a write: a message not known yet here
+    // becomes the server's copy, or failed, or the room is read again.
+    void writeSettled(const Notification& notification);
+    // The time of the latest message the server gave, to ask for newer ones
+    // after: a message of this device not sent yet is no server time.
+    double latestServerMessageDate() const;
     // What the list keeps in view when the room it is given changes: its
     // last message, what stood at its bottom edge, or its offset. The list
     // ends within what its insets (the bars, the banner) leave it.

@@ -1,6 +1,7 @@
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 
 #include "platform/foundation/dates/Date.h"
+#include "platform/foundation/values/Data.h"
 #include "platform/json/JSON.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/values/UUID.h"
@@ -115,13 +116,18 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         (void)updateMessages({sending}, true);
         reloadAndScrollToBottom(true);
     }
-    // The same id for the message and each retry of it: a first send whose
-    // answer never came may have been stored all the same.
-    auto& clientMessageID = clientMessageIDs_[sendTime];
-    if (clientMessageID.empty()) clientMessageID = randomUUIDString();
+    // Kept before it leaves, so nothing typed is lost should the phone or
+    // the application stop before an answer. A retry carries the id its
+    // failure left it: a new one after an answered failure (a new action),
+    // the same one when the server may hold the message.
+    auto [held, added] = unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false});
+    KOZUnsentMessages::Message kept = held->second;
+    kept.content = message;
+    keepUnsent(kept);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::send(
-        message, *roomID, clientMessageID, [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
+        message, *roomID, kept.clientMessageID,
+        [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
             if (auto self = weak.lock()) self->processPostMessages(result, message, isRetry, sendTime, indexPath);
         });
 }
@@ -136,29 +142,132 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     // reads as the bare envelope): it must not take the place of the text.
     const std::shared_ptr<KOZMessageProtocol> stored =
         result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
+    const auto unsent = unsent_.find(createAt);
     if (!stored && !result && result.error().isUnconfirmed()) {
-        // Lost on every try, the message may be stored: it is not said
-        // failed. Its id and key stay, so a retry is answered with what the
-        // server stored, and the room read again shows it.
+        // Lost after it left the phone, the message may be stored: it stays
+        // as a message being sent, never said failed nor removable, until
+        // the request layer settles its write under its key.
         if (auto sent = findMessage(createAt)) sent->setIsFail(false);
+        if (unsent != unsent_.end()) {
+            KOZUnsentMessages::Message kept = unsent->second;
+            kept.failed = false;
+            kept.writeKey = result.error().writeKey;
+            keepUnsent(kept);
+        }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
         reloadAndScrollToBottom(true);
         return;
     }
     if (!stored) {
-        // A first send marks its message failed; a failed retry leaves the
-        // message failed as it was. No alert either way.
+        // Not sent, or refused: the row shows the failure mark, retry and
+        // delete, and its text stays kept. No alert. The failure ends the
+        // action; a retry is a new one, under a new id.
         if (auto sent = findMessage(createAt)) sent->setIsFail(true);
+        if (unsent != unsent_.end()) {
+            KOZUnsentMessages::Message kept = unsent->second;
+            kept.failed = true;
+            kept.writeKey.reset();
+            kept.clientMessageID = randomUUIDString();
+            keepUnsent(kept);
+        }
         reloadAndScrollToBottom(true);
         return;
     }
     updateMessage(createAt, stored);
-    clientMessageIDs_.erase(createAt);
+    forgetUnsent(createAt);
     if (isRetry) {
         if (auto table = tableView.lock()) table->reloadData();
         return;
     }
     reloadAndScrollToBottom(true);
+}
+
+// ---- Unsent messages and settled writes -------------------------------------------
+
+void KOZMessageDetailViewController::keepUnsent(const KOZUnsentMessages::Message& message) {
+    unsent_[message.createdAt] = message;
+    if (roomID) KOZUnsentMessages::keep(*roomID, message);
+}
+
+void KOZMessageDetailViewController::forgetUnsent(double createdAt) {
+    unsent_.erase(createdAt);
+    if (roomID) KOZUnsentMessages::forget(*roomID, createdAt);
+}
+
+void KOZMessageDetailViewController::mergeUnsentMessages() {
+    if (!roomID) return;
+    // What this screen holds is newer than what it kept.
+    for (auto& [time, kept] : KOZUnsentMessages::load(*roomID)) unsent_.try_emplace(time, std::move(kept));
+    bool filed = false;
+    for (const auto& [time, kept] : unsent_) {
+        if (findMessage(time)) continue;
+        auto row = KOZMessage::make(kept.content, std::string(kKOZMessageContentTypeTalk), time, std::nullopt, *roomID);
+        row->setIsFail(kept.failed);
+        auto& bucket = messageDictionary[keyFromTimeInterval(time)];
+        // At its place in time among the day's messages.
+        const auto place = std::ranges::upper_bound(bucket, time, {}, [](const auto& held) {
+            return held ? held->createdAt() : 0;
+        });
+        bucket.insert(place, row);
+        filed = true;
+    }
+    if (!filed) return;
+    (void)updateMessages({}, true);  // the day keys and the first and last times again
+    if (auto table = tableView.lock()) table->setHidden(false);
+    reloadAndScrollToBottom(true);
+}
+
+void KOZMessageDetailViewController::writeSettled(const Notification& notification) {
+    const auto& info = notification.userInfo;
+    const std::string* key = info.contains("key") ? info.at("key").text() : nullptr;
+    const std::string* outcome = info.contains("outcome") ? info.at("outcome").text() : nullptr;
+    if (!key || !outcome) return;
+    const auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
+    if (unsent == unsent_.end()) return;
+    const double sendTime = unsent->first;
+    if (auto after = KOZUnsentMessages::settled(unsent->second, *outcome)) {
+        if (after == unsent->second) return;
+        keepUnsent(*after);
+        if (auto row = findMessage(sendTime)) row->setIsFail(after->failed);
+        reloadAndScrollToBottom(true);
+        // Ended by another change of the room: what the room holds now shows.
+        if (*outcome == "superseded" && isLoadedRoomDetail) requestGetMessages(true);
+        return;
+    }
+    forgetUnsent(sendTime);
+    // The server did it: its copy takes the row, or, without one in the
+    // answer, the row goes and the room's newer messages bring it.
+    std::optional<JSON> data;
+    if (info.contains("data")) {
+        const Variant& given = info.at("data");
+        if (const std::string* text = given.text()) data = JSON::parse(*text);
+        else if (const Data* bytes = given.data()) data = JSON::parse(stringFromData(*bytes));
+        else if (given.isMap()) data = JSON::fromVariant(given);
+    }
+    const std::shared_ptr<KOZMessageProtocol> copy = data ? makeModel<KOZMessage>(*data) : nullptr;
+    if (copy && copy->json().contains("created_at")) {
+        updateMessage(sendTime, copy);
+        reloadAndScrollToBottom(true);
+        return;
+    }
+    if (const auto position = findMessagePosition(sendTime)) {
+        auto& bucket = messageDictionary[position->first];
+        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(position->second));
+    }
+    reloadAndScrollToBottom(true);
+    if (isLoadedRoomDetail) requestGetMessages(true);
+}
+
+double KOZMessageDetailViewController::latestServerMessageDate() const {
+    double latest = 0;
+    bool any = false;
+    for (const auto& [key, bucket] : messageDictionary)
+        for (const auto& held : bucket) {
+            if (!held || (unsent_.contains(held->createdAt()) && !held->json().contains("id"))) continue;
+            latest = any ? std::max(latest, held->createdAt()) : held->createdAt();
+            any = true;
+        }
+    return any ? latest : lastMessageDate;
 }
 
 // ---- Finding messages by their time ---------------------------------------------
@@ -259,7 +368,13 @@ void KOZMessageDetailViewController::deleteMessage(KOZMessageDetailUserTableView
             return;
         // The day keeps its title row even when this was its only message.
         const auto& removed = bucket->second[static_cast<std::size_t>(path->row - 1)];
-        if (removed) self->clientMessageIDs_.erase(removed->createdAt());
+        if (removed) {
+            // A message not known yet is not the traveller's to drop: the
+            // request layer settles it.
+            const auto unsent = self->unsent_.find(removed->createdAt());
+            if (unsent != self->unsent_.end() && !unsent->second.failed) return;
+            self->forgetUnsent(removed->createdAt());
+        }
         bucket->second.erase(bucket->second.begin() + (path->row - 1));
         self->reloadAndScrollToBottom(false);
     });
