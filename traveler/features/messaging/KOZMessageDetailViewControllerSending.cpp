@@ -120,7 +120,9 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
     // the application stop before an answer. A retry carries the id its
     // failure left it: a new one after an answered failure (a new action),
     // the same one when the server may hold the message.
-    auto [held, added] = unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false});
+    const auto held =
+        unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false})
+            .first;
     KOZUnsentMessages::Message kept = held->second;
     kept.content = message;
     keepUnsent(kept);
