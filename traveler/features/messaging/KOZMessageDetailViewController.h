@@ -316,6 +316,9 @@ private:
     // The content of the room creation under way or last failed, and the id
     // it was sent with: the same content sent again names the same message.
     std::pair<std::string, std::string> creation_;
+    // The key and text of a room creation not known yet, until settled.
+    std::optional<std::pair<std::string, std::string>> creationWrite_;
+    void settleRoomCreation(const std::string& outcome, const Variant::Map& info);
     KOZPaging historyPaging_;
     // Where the message of this send time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;

@@ -74,10 +74,16 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
     const std::shared_ptr<KOZRoomDetailProtocol> detail = result && *result && (*result)->room() ? *result : nullptr;
     if (!detail) {
         isLoading = false;
-        // The room was not made: the traveller gets the text back to send again.
+        // The room was not made, or not known to be: the traveller gets the
+        // text back to send again (the same content names the same message,
+        // so the server answers a room it made with that room). One not
+        // known yet is settled by the request layer under its key.
+        if (!result && result.error().isUnconfirmed() && result.error().writeKey)
+            creationWrite_ = {*result.error().writeKey, text};
         restoreComposerText(text);
         return;
     }
+    creationWrite_.reset();
     preMessage = std::nullopt;
     creation_ = {};
     setRoomDetail(detail);
@@ -224,6 +230,10 @@ void KOZMessageDetailViewController::writeSettled(const Notification& notificati
     const std::string* key = info.contains("key") ? info.at("key").text() : nullptr;
     const std::string* outcome = info.contains("outcome") ? info.at("outcome").text() : nullptr;
     if (!key || !outcome) return;
+    if (creationWrite_ && creationWrite_->first == *key) {
+        settleRoomCreation(*outcome, info);
+        return;
+    }
     const auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
     if (unsent == unsent_.end()) return;
     const double sendTime = unsent->first;
@@ -258,6 +268,26 @@ void KOZMessageDetailViewController::writeSettled(const Notification& notificati
     }
     reloadAndScrollToBottom(true);
     if (isLoadedRoomDetail) requestGetMessages(true);
+}
+
+void KOZMessageDetailViewController::settleRoomCreation(const std::string& outcome, const Variant::Map& info) {
+    const std::string text = std::exchange(creationWrite_, std::nullopt)->second;
+    // Refused or ended by another change: the text is in the composer already.
+    if (outcome != "done") return;
+    // The room was made with the text: the composer no longer holds it as
+    // unsent, unless the traveller has changed it since.
+    if (auto composer = textView.lock(); composer && !isPlaceHolder && composer->text() == text)
+        setPlaceHolderInTextView();
+    std::optional<JSON> data;
+    if (info.contains("data") && info.at("data").isMap()) data = JSON::fromVariant(info.at("data"));
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = data ? makeModel<KOZRoomDetail>(*data) : nullptr;
+    if (detail && detail->room()) {
+        isCreatingRoom_ = true;
+        processPostMessageForCreateRoom(RoomDetailResult(detail));
+        return;
+    }
+    // Without the room in the answer, the room with the guide is asked again.
+    if (guideID) requestGetRoomInspect(*guideID);
 }
 
 double KOZMessageDetailViewController::latestServerMessageDate() const {

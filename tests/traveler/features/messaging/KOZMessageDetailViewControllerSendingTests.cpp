@@ -24,6 +24,7 @@
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
 
 #include <gtest/gtest.h>
 
@@ -522,6 +523,23 @@ protected:
         NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
         RunLoop::main().drain();
     }
+    // Whether the request layer names the key of a write whose every answer
+    // was lost (its unconfirmed failure's writeKey), asked of it once: the
+    // settlements below need it; without it they are skipped, never failed.
+    static bool requestLayerNamesLostKeys() {
+        static const bool names = [] {
+            ShortClientTimeout quick;
+            HeldWrite server("POST /v2/messenger/rooms/probe/messages", answer(200, "{}"),
+                             1 + KOZNetManager::kWriteRetries);
+            std::optional<KOZMessageDetailViewController::MessageResult> outcome;
+            KOZRequest::messenger::rooms::send("probe", "probe", "probe-id",
+                                               [&](const auto& result) { outcome = result; });
+            runMainUntil([&] { return outcome.has_value(); });
+            server.release();
+            return outcome && !*outcome && outcome->error().writeKey.has_value();
+        }();
+        return names;
+    }
     // An unsent message this device kept for r1 before the chat opened, as a
     // run before it left one.
     static double keepBeforeOpening(const std::string& content, std::optional<std::string> key, bool failed) {
@@ -607,8 +625,8 @@ TEST_F(ChatUnsentTest, ASendLostOnEveryTryIsSettledByTheServersCopyOnce) {
     ASSERT_EQ(kept().size(), 1u);
     const auto unsettled = kept().begin()->second;
     EXPECT_FALSE(unsettled.failed);
-    if (!unsettled.writeKey) GTEST_SKIP() << "this request layer names no key for a write not known yet";
-    EXPECT_EQ(unsettled.writeKey, server.keys().front());
+    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
+    ASSERT_EQ(unsettled.writeKey, server.keys().front());
 
     settled(*unsettled.writeKey, "done", {{"data", JSON::parse(serverMessage("하나", stored))->toVariant()}});
     EXPECT_EQ(days(), "day: 하나");
@@ -705,6 +723,30 @@ TEST_F(ChatUnsentTest, TheNetworkAnsweringAgainReadsTheRoomAndResendsNothing) {
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(requestsSince(0), (std::vector<std::string>{"GET /v2/messenger/rooms/r1/messages?flag_time=1000&newer=true"}));
     EXPECT_EQ(days().substr(days().rfind("day:")), "day: 하나!");
+}
+
+// The first message to a guide with every answer lost: the text is back in
+// the composer; the request layer's "done" with the room it made shows the
+// room and empties the composer, so the text is not sent a second time.
+TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles) {
+    open(false);
+    ShortClientTimeout quick;
+    const std::string room = roomDetailJSON(true, R"([{"id": "m-1", "content": "안녕하세요", "created_at": 2000}])");
+    HeldWrite server(kCreatePath, answer(200, room), 1 + KOZNetManager::kWriteRetries);
+    send("안녕하세요");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kCreatePath).size() == 1u + KOZNetManager::kWriteRetries &&
+                                          networkHasSettled(); }));
+    server.release();
+    settle();
+    EXPECT_EQ(composer->text(), "안녕하세요");
+    EXPECT_FALSE(screen->isPlaceHolder);
+    EXPECT_EQ(days(), "");
+    const auto key = server.keys().front();
+    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
+    settled(key, "done", {{"data", JSON::parse(room)->toVariant()}});
+    EXPECT_TRUE(screen->isPlaceHolder);
+    EXPECT_EQ(days(), "day: 안녕하세요");
+    EXPECT_TRUE(screen->room()->persisted());
 }
 
 }  // namespace
