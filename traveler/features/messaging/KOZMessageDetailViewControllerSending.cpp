@@ -123,9 +123,8 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         reloadAndScrollToBottom(true);
     }
     // Kept before it leaves, so nothing typed is lost should the phone or
-    // the application stop before an answer. A retry carries the id its
-    // failure left it: a new one after an answered failure (a new action),
-    // the same one when the server may hold the message.
+    // the application stop before an answer. A retry carries the message's
+    // own id.
     const auto held =
         unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false})
             .first;
@@ -168,14 +167,15 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     }
     if (!stored) {
         // Not sent, or refused: the row shows the failure mark, retry and
-        // delete, and its text stays kept. No alert. The failure ends the
-        // action; a retry is a new one, under a new id.
+        // delete, and its text stays kept. No alert. A retry is the
+        // traveller's new action (the request layer gives it a key of its
+        // own) on the same message: it keeps the message's id, so a server
+        // that stored it after all answers with that copy.
         if (auto sent = findMessage(createAt)) sent->setIsFail(true);
         if (unsent != unsent_.end()) {
             KOZUnsentMessages::Message kept = unsent->second;
             kept.failed = true;
             kept.writeKey.reset();
-            kept.clientMessageID = randomUUIDString();
             keepUnsent(kept);
         }
         reloadAndScrollToBottom(true);

@@ -1,7 +1,6 @@
 #include "traveler/features/messaging/KOZUnsentMessages.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
-#include "platform/foundation/values/UUID.h"
 #include "platform/foundation/values/Variant.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -105,16 +104,11 @@ std::optional<KOZUnsentMessages::Message> KOZUnsentMessages::settled(const Messa
                                                                      const std::string& outcome) {
     if (outcome == "done") return std::nullopt;
     Message after = message;
-    if (outcome == "refused") {
-        // The server said no: sending it again is a new action of the
-        // traveller's, under a new id and so a new key.
-        after.writeKey.reset();
-        after.failed = true;
-        after.clientMessageID = randomUUIDString();
-    } else if (outcome == "superseded") {
-        // Another answered change of the room ended the key: whether the
-        // server holds this one is not known, so it keeps its id and a
-        // retry is answered with the copy the server may hold.
+    if (outcome == "refused" || outcome == "superseded") {
+        // The server said no, or another answered change of the room ended
+        // the key: the traveller decides, by retry or delete. The message
+        // keeps its id, so a retry of one the server holds after all is
+        // answered with that copy.
         after.writeKey.reset();
         after.failed = true;
     }

@@ -19,8 +19,8 @@
 // (KOZMessageDetailViewController::registerStoryboard does), so a write
 // settled while no chat shows its room still updates what is kept: "done"
 // forgets the message (the room read from the server holds it), "refused"
-// marks it failed, "superseded" marks it failed keeping its id (a retry of a
-// message the server may hold is answered with that copy).
+// and "superseded" mark it failed, keeping its id (a retry of a message the
+// server holds after all is answered with that copy).
 //
 // Stateless; every call reads and writes the key-value store anew. Main
 // thread only.
@@ -31,8 +31,8 @@ public:
         // how the chat finds its row.
         double createdAt = 0;
         std::string content;
-        // The device's id of the message ("client_message_id"): the same for
-        // every send of one action, a new one for a new action.
+        // The device's id of the message ("client_message_id"), the same for
+        // every send and retry of it.
         std::string clientMessageID;
         // The Idempotency-Key of its write while its outcome is not known.
         std::optional<std::string> writeKey;
@@ -58,7 +58,7 @@ public:
     // a second call changes nothing.
     static void observeSettlements();
     // What a settled write's "outcome" does to a kept message: "done" gives
-    // none (it is sent), "refused" and "superseded" a failed one, anything
-    // else the message unchanged. "refused" starts a new action (a new id).
+    // none (it is sent), "refused" and "superseded" a failed one without its
+    // key, anything else the message unchanged.
     static std::optional<Message> settled(const Message& message, const std::string& outcome);
 };

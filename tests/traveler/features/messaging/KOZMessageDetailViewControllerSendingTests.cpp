@@ -558,8 +558,8 @@ class ChatFailedSendTest : public ChatUnsentTest, public WithCase<FailedSendCase
 
 // Not sent, whatever the server said: the row keeps the text with its
 // failure mark across the room being opened again, in its place in time
-// among the server's messages; its retry is a new action; its delete
-// forgets it for good.
+// among the server's messages; its retry sends the same message (its id);
+// its delete forgets it for good.
 CASE_TEST(ChatFailedSendTest, AFailedMessageStaysWithItsTextAcrossAReopenUntilDeleted) {
     open();
     apiServer().setReply(kMessagesPath, GetParam().reply);
@@ -590,8 +590,7 @@ CASE_TEST(ChatFailedSendTest, AFailedMessageStaysWithItsTextAcrossAReopenUntilDe
     const auto retried = sent(kMessagesPath);
     ASSERT_EQ(retried.size(), 1u);
     EXPECT_EQ(retried[0].form.at("content"), "안녕 한 번만");
-    EXPECT_NE(retried[0].form.at("client_message_id"), firstID) << "a retry after a failure is a new action";
-    EXPECT_NE(retried[0].header("idempotency-key"), std::nullopt);
+    EXPECT_EQ(retried[0].form.at("client_message_id"), firstID) << "the same message";
 
     userRow(2, 0)->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
     alert()->tapAction("삭제");
@@ -643,8 +642,8 @@ struct SettlementCase {
     const char* days;
     // Asks the room for its newer messages.
     bool readsTheRoom;
-    // Kept afterwards, failed, with its id kept.
-    std::optional<bool> keptWithItsID;
+    // Kept afterwards, failed, with its id.
+    bool keptFailed;
 };
 
 class ChatSettlementTest : public ChatUnsentTest, public WithCase<SettlementCase> {};
@@ -677,7 +676,7 @@ CASE_TEST(ChatSettlementTest, AMessageKeptUnsettledShowsAsBeingSentUntilItsKeySe
     settle();
     EXPECT_EQ(days(), GetParam().days);
     EXPECT_EQ(sent(kMessagesPath).size(), 0u) << "nothing is sent again by the chat";
-    if (!GetParam().keptWithItsID) {
+    if (!GetParam().keptFailed) {
         EXPECT_TRUE(kept().empty());
         return;
     }
@@ -685,14 +684,14 @@ CASE_TEST(ChatSettlementTest, AMessageKeptUnsettledShowsAsBeingSentUntilItsKeySe
     const auto after = kept().begin()->second;
     EXPECT_TRUE(after.failed);
     EXPECT_EQ(after.writeKey, std::nullopt);
-    EXPECT_EQ(after.clientMessageID == "client-1", *GetParam().keptWithItsID);
+    EXPECT_EQ(after.clientMessageID, "client-1");
     EXPECT_FALSE(userRow(1, 0)->failView.lock()->isHidden());
 }
 
 INSTANTIATE_CASES(Outcomes, ChatSettlementTest,
-                  {SettlementCase{"DoneWithoutTheCopyReadsTheRoom", "done", "day: 다시 볼까요", true, std::nullopt},
-                   SettlementCase{"RefusedIsFailedAsANewAction", "refused", "day: 다시 볼까요!", false, false},
-                   SettlementCase{"SupersededReadsTheRoomAndKeepsItsID", "superseded",
+                  {SettlementCase{"DoneWithoutTheCopyReadsTheRoom", "done", "day: 다시 볼까요", true, false},
+                   SettlementCase{"RefusedIsFailed", "refused", "day: 다시 볼까요!", false, true},
+                   SettlementCase{"SupersededReadsTheRoomAndIsFailed", "superseded",
                                   "day: 다시 볼까요! 다시 볼까요", true, true}},
                   [](const auto& info) { return std::string(info.param.name); });
 
