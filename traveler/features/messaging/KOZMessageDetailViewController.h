@@ -328,6 +328,10 @@ private:
     // Keeps or forgets one unsent message, here and in the data folder.
     void keepUnsent(const KOZUnsentMessages::Message& message);
     void forgetUnsent(double createdAt);
+    // The chat that last showed each room, while it lives: a send's answer
+    // for a chat closed since goes to the one showing its room now.
+    static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& showingChats();
+    static std::shared_ptr<KOZMessageDetailViewController> showingChat(const std::string& roomID);
     // Loads the room's kept messages and files every one not shown in its
     // day at its place in time; reloads when it filed any.
     void mergeUnsentMessages();

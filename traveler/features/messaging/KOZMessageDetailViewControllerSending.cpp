@@ -131,11 +131,26 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
     KOZUnsentMessages::Message kept = held->second;
     kept.content = message;
     keepUnsent(kept);
+    const std::string room = *roomID;
+    KOZUnsentMessages::setSending(room, sendTime, true);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::send(
-        message, *roomID, kept.clientMessageID,
-        [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
-            if (auto self = weak.lock()) self->processPostMessages(result, message, isRetry, sendTime, indexPath);
+        message, room, kept.clientMessageID,
+        [weak, room, kept, message, isRetry, sendTime, indexPath](const MessageResult& result) {
+            KOZUnsentMessages::setSending(room, sendTime, false);
+            // The chat that sent it, else the chat showing its room now,
+            // which shows the message kept; with none, what is kept follows.
+            auto self = weak.lock();
+            if (!self) self = showingChat(room);
+            if (self) {
+                self->processPostMessages(result, message, self.get() == weak.lock().get() && isRetry, sendTime,
+                                          indexPath);
+                return;
+            }
+            const bool stored = result && *result && (*result)->json().contains("created_at");
+            const bool unconfirmed = !result && result.error().isUnconfirmed();
+            KOZUnsentMessages::answered(room, kept, stored, unconfirmed ? result.error().writeKey : std::nullopt,
+                                        unconfirmed);
         });
 }
 
@@ -202,10 +217,31 @@ void KOZMessageDetailViewController::forgetUnsent(double createdAt) {
     if (roomID) KOZUnsentMessages::forget(*roomID, createdAt);
 }
 
+std::shared_ptr<KOZMessageDetailViewController> KOZMessageDetailViewController::showingChat(const std::string& roomID) {
+    const auto found = showingChats().find(roomID);
+    return found == showingChats().end() ? nullptr : found->second.lock();
+}
+
+std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& KOZMessageDetailViewController::showingChats() {
+    static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>> chats;
+    return chats;
+}
+
 void KOZMessageDetailViewController::mergeUnsentMessages() {
     if (!roomID) return;
-    // What this screen holds is newer than what it kept.
-    for (auto& [time, kept] : KOZUnsentMessages::load(*roomID)) unsent_.try_emplace(time, std::move(kept));
+    showingChats()[*roomID] = shared();
+    // What this screen holds is newer than what it kept. A kept message on
+    // its way in no request of this run was cut off with its run or its
+    // chat: it is failed, for the traveller to retry (under its own id,
+    // which a server that stored it answers with that copy) or delete.
+    for (auto& [time, kept] : KOZUnsentMessages::load(*roomID)) {
+        if (unsent_.contains(time)) continue;
+        if (!kept.failed && !kept.writeKey && !KOZUnsentMessages::isSending(*roomID, time)) {
+            kept.failed = true;
+            KOZUnsentMessages::keep(*roomID, kept);
+        }
+        unsent_.emplace(time, std::move(kept));
+    }
     bool filed = false;
     for (const auto& [time, kept] : unsent_) {
         if (findMessage(time)) continue;

@@ -100,6 +100,40 @@ std::optional<std::pair<std::string, double>> KOZUnsentMessages::findWrite(const
     return std::nullopt;
 }
 
+namespace {
+
+std::set<std::pair<std::string, double>>& sendsOnTheirWay() {
+    static std::set<std::pair<std::string, double>> sends;
+    return sends;
+}
+
+}  // namespace
+
+void KOZUnsentMessages::setSending(const std::string& roomID, double createdAt, bool sending) {
+    if (sending)
+        sendsOnTheirWay().emplace(roomID, createdAt);
+    else
+        sendsOnTheirWay().erase({roomID, createdAt});
+}
+
+bool KOZUnsentMessages::isSending(const std::string& roomID, double createdAt) {
+    return sendsOnTheirWay().contains({roomID, createdAt});
+}
+
+void KOZUnsentMessages::answered(const std::string& roomID, const Message& message, bool stored,
+                                 const std::optional<std::string>& writeKey, bool unconfirmed) {
+    if (stored) {
+        forget(roomID, message.createdAt);
+        return;
+    }
+    Message after = message;
+    after.writeKey = unconfirmed ? writeKey : std::nullopt;
+    // Not known yet without a key is settled by no one: the traveller
+    // decides, as for a failed one.
+    after.failed = !after.writeKey;
+    keep(roomID, after);
+}
+
 std::optional<KOZUnsentMessages::Message> KOZUnsentMessages::settled(const Message& message,
                                                                      const std::string& outcome) {
     if (outcome == "done") return std::nullopt;

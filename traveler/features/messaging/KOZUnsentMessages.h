@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +55,17 @@ public:
     static void forget(const std::string& roomID, double createdAt);
     // The room and the send time of the message whose write holds `key`.
     static std::optional<std::pair<std::string, double>> findWrite(const std::string& key);
+
+    // The sends of this process on their way, by room and send time: a kept
+    // message on its way in no run (the application ended, or the chat
+    // that sent it closed before its answer) is no longer being sent.
+    static void setSending(const std::string& roomID, double createdAt, bool sending);
+    static bool isSending(const std::string& roomID, double createdAt);
+    // A send's answer for a chat that has closed: what is kept follows it
+    // (`stored` forgets it; a write key keeps it not known yet under that
+    // key; otherwise it is kept failed).
+    static void answered(const std::string& roomID, const Message& message, bool stored,
+                         const std::optional<std::string>& writeKey, bool unconfirmed);
 
     // Hears ext::NotificationName::writeSettled for the rest of the process;
     // a second call changes nothing.

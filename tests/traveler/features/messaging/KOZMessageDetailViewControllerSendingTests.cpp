@@ -748,4 +748,34 @@ TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles
     EXPECT_TRUE(screen->room()->persisted());
 }
 
+// The chat closed while its send is on its way: the room opened again shows
+// the message being sent, and the answer, when it comes, takes its row there.
+// A message kept as on its way by a run that ended shows failed.
+TEST_F(ChatUnsentTest, ASendsAnswerAfterItsChatClosedReachesTheRoomOpenedAgain) {
+    open();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1);
+    send("하나");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u; }));
+    navigation->popViewController(false);
+    screen.reset();
+    settle();
+    ChatScreenTest::open(
+        [](KOZMessageDetailViewController& chat) {
+            chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(true, "[]"))));
+        },
+        0);
+    EXPECT_EQ(days(), "day: 하나") << "being sent, not failed";
+    server.release();
+    ASSERT_TRUE(runMainUntil([&] { return kept().empty(); }));
+    EXPECT_EQ(days(), "day: 하나");
+    ASSERT_TRUE(screen->findMessage(stored));
+    EXPECT_EQ(screen->findMessage(stored)->json()["id"].stringValue(), "m-하나");
+
+    keepBeforeOpening("둘", std::nullopt, false);
+    reopen();
+    EXPECT_EQ(days(), "day: 둘!");
+    EXPECT_TRUE(kept().begin()->second.failed);
+}
+
 }  // namespace
