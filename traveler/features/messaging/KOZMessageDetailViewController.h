@@ -63,6 +63,12 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // ends paging, a failed one is asked again when the traveller next drags
 // the chat, and a new first page (the room again) drops one on its way.
 //
+// Nothing the traveller sends is lost: a message not confirmed by the server
+// (on its way, failed, or not known yet until the request layer's
+// writeSettled for its key) is kept in the data folder (KOZUnsentMessages)
+// and shown with the room, in time order, whenever it opens, until its
+// server copy takes its row or the traveller deletes it.
+//
 // The screen is split over several files, one per concern: the life cycle and
 // the view (this header's .cpp), the history (…History.cpp), the live channel
 // (…Realtime.cpp), sending and the composer (…Sending.cpp) and the table
