@@ -271,6 +271,9 @@ void KOZMessageDetailViewController::observeNotifications() {
     observers_.push_back(center.addObserver(UIApplicationWillResignActiveNotification, [weak](const Notification&) {
         if (auto self = weak.lock()) self->updateDidAppear();
     }));
+    observers_.push_back(center.addObserver(UIApplicationDidEnterBackgroundNotification, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->keepMessagesOnTheirWay();
+    }));
 }
 
 void KOZMessageDetailViewController::viewDidLoad() {
@@ -475,6 +478,7 @@ void KOZMessageDetailViewController::viewWillDisappear(bool animated) {
 }
 
 void KOZMessageDetailViewController::dismissProcess() {
+    keepMessagesOnTheirWay();
     pusherClient->disconnect();
     if (timer) {
         timer->invalidate();

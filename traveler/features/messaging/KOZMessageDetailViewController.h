@@ -334,6 +334,9 @@ private:
     // Keeps or forgets one unsent message, here and in the data folder.
     void keepUnsent(const KOZUnsentMessages::Message& message);
     void forgetUnsent(double createdAt);
+    // Writes the messages still on their way to the data folder: the chat
+    // is leaving or covered, or the application goes to the background.
+    void keepMessagesOnTheirWay();
     // The chat that last showed each room, while it lives: a send's answer
     // for a chat closed since goes to the one showing its room now.
     static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& showingChats();

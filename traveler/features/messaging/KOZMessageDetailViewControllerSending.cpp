@@ -122,15 +122,15 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         (void)updateMessages({sending}, true);
         reloadAndScrollToBottom(true);
     }
-    // Kept before it leaves, so nothing typed is lost should the phone or
-    // the application stop before an answer. A retry carries the message's
-    // own id.
+    // Held here while on its way, and written to the data folder only when
+    // it fails, is not known yet, or the chat or the application goes
+    // before its answer (keepMessagesOnTheirWay): a send answered at once
+    // costs the store nothing. A retry carries the message's own id.
     const auto held =
         unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false})
             .first;
-    KOZUnsentMessages::Message kept = held->second;
-    kept.content = message;
-    keepUnsent(kept);
+    held->second.content = message;
+    const KOZUnsentMessages::Message kept = held->second;
     const std::string room = *roomID;
     KOZUnsentMessages::setSending(room, sendTime, true);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
@@ -210,6 +210,12 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
 void KOZMessageDetailViewController::keepUnsent(const KOZUnsentMessages::Message& message) {
     unsent_[message.createdAt] = message;
     if (roomID) KOZUnsentMessages::keep(*roomID, message);
+}
+
+void KOZMessageDetailViewController::keepMessagesOnTheirWay() {
+    if (!roomID) return;
+    for (const auto& [time, message] : unsent_)
+        if (!message.failed && !message.writeKey) KOZUnsentMessages::keep(*roomID, message);
 }
 
 void KOZMessageDetailViewController::forgetUnsent(double createdAt) {

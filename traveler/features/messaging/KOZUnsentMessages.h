@@ -11,9 +11,11 @@
 // data folder per room so that nothing typed is lost: a message on its way,
 // one whose send failed (the phone could not send it, or the server refused
 // it), and one whose answer was lost after it left the phone, not known yet
-// until the request layer settles its write. Each lives here from the moment
-// it is sent until its server copy takes its place or the traveller deletes
-// it, across the room being closed and a relaunch.
+// until the request layer settles its write. Each is written here once it
+// fails, is not known yet, or is still on its way as its chat leaves or the
+// application goes to the background, and stays until its server copy takes
+// its place or the traveller deletes it, across the room being closed and a
+// relaunch.
 //
 // The kept value is the traveller's words: nothing here is ever logged.
 //

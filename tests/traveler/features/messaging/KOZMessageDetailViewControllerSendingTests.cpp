@@ -748,8 +748,9 @@ TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles
     EXPECT_TRUE(screen->room()->persisted());
 }
 
-// The chat closed while its send is on its way: the room opened again shows
-// the message being sent, and the answer, when it comes, takes its row there.
+// The application gone to the background and the chat closed while its send
+// is on its way: the message is kept, the room opened again shows it being
+// sent, and the answer, when it comes, takes its row there.
 // A message kept as on its way by a run that ended shows failed.
 TEST_F(ChatUnsentTest, ASendsAnswerAfterItsChatClosedReachesTheRoomOpenedAgain) {
     open();
@@ -757,6 +758,11 @@ TEST_F(ChatUnsentTest, ASendsAnswerAfterItsChatClosedReachesTheRoomOpenedAgain) 
     HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1);
     send("하나");
     ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u; }));
+    EXPECT_TRUE(kept().empty()) << "a message on its way is written only should it be cut off";
+    // The phone may end an application in the background.
+    UIApplication::shared().simulateState(UIApplicationState::background);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(kept().begin()->second.failed);
     navigation->popViewController(false);
     screen.reset();
     settle();
