@@ -121,6 +121,11 @@ const std::map<std::string, std::string>& notSlots() {
          "holds its screen weakly: they go with their screens, and a test's screens go with the test"},
         {"lastDelegate()",
          "the review writer's scroll completion, kept alive until the scroll it waits for ends, which lets it go"},
+        {"KOZMessageDetailViewController::showingChats()",
+         "the chat that last showed each room, held weakly for a send's late answer: a chat goes with its "
+         "screens, and a test's screens go with the test"},
+        {"KOZUnsentMessages::setSending",
+         "the chat messages on their way, each ended by its answer; every fixture settles its requests"},
     };
     return reasons;
 }

@@ -80,6 +80,8 @@ std::shared_ptr<KOZMessageDetailViewController> KOZMessageDetailViewController::
 }
 
 void KOZMessageDetailViewController::registerStoryboard() {
+    // Writes settled while no chat shows their room still reach what is kept.
+    KOZUnsentMessages::observeSettlements();
     UIStoryboard::registerScene(std::string(Storyboard::ask.filename()), std::string(kKOZMessageDetailViewController),
                                 [] {
                                     return std::static_pointer_cast<UIViewController>(
@@ -251,11 +253,26 @@ void KOZMessageDetailViewController::observeNotifications() {
     observers_.push_back(center.addObserver(kNotificationReachable, [weak](const Notification&) {
         if (auto self = weak.lock()) self->networkReachable();
     }));
+    observers_.push_back(center.addObserver(ext::NotificationName::writeSettled, [weak](const Notification& settled) {
+        if (auto self = weak.lock()) self->writeSettled(settled);
+    }));
+    observers_.push_back(center.addObserver(ext::NotificationName::networkAnswersAgain, [weak](const Notification&) {
+        // Failed messages wait for the traveller's retry; the request layer
+        // settles those not known yet. What shows catches up with what the
+        // server holds.
+        auto self = weak.lock();
+        if (!self || self->isDismissed_) return;
+        self->shouldRefresh = true;
+        self->updateNewMessage();
+    }));
     observers_.push_back(center.addObserver(UIApplicationDidBecomeActiveNotification, [weak](const Notification&) {
         if (auto self = weak.lock()) self->settingRefresh();
     }));
     observers_.push_back(center.addObserver(UIApplicationWillResignActiveNotification, [weak](const Notification&) {
         if (auto self = weak.lock()) self->updateDidAppear();
+    }));
+    observers_.push_back(center.addObserver(UIApplicationDidEnterBackgroundNotification, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->keepMessagesOnTheirWay();
     }));
 }
 
@@ -272,6 +289,7 @@ void KOZMessageDetailViewController::viewDidLoad() {
     if (roomDetail_) {
         isLoading = true;
         updateTableView(roomDetail_->messages(), false);
+        mergeUnsentMessages();
         initGuideTime();
     } else if (guideID) {
         requestGetRoomInspect(*guideID);
@@ -406,6 +424,9 @@ void KOZMessageDetailViewController::updateNewMessage() {
     if (!isLoadedRoomDetail || !shouldRefresh) return;
     shouldRefresh = false;
     setCurrentShowingRoomID(roomID);
+    // The network's return and its first answer both come here: one read
+    // of the newer messages serves them.
+    if (newerOnItsWay_) return;
     requestGetMessages(true);
 }
 
@@ -457,6 +478,7 @@ void KOZMessageDetailViewController::viewWillDisappear(bool animated) {
 }
 
 void KOZMessageDetailViewController::dismissProcess() {
+    keepMessagesOnTheirWay();
     pusherClient->disconnect();
     if (timer) {
         timer->invalidate();

@@ -5,6 +5,7 @@
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/foundation/RawValueEnum.h"
+#include "traveler/features/messaging/KOZUnsentMessages.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
@@ -61,6 +62,12 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // full page says more may follow, a page that adds no message not shown
 // ends paging, a failed one is asked again when the traveller next drags
 // the chat, and a new first page (the room again) drops one on its way.
+//
+// Nothing the traveller sends is lost: a message not confirmed by the server
+// (on its way, failed, or not known yet until the request layer's
+// writeSettled for its key) is kept in the data folder (KOZUnsentMessages)
+// and shown with the room, in time order, whenever it opens, until its
+// server copy takes its row or the traveller deletes it.
 //
 // The screen is split over several files, one per concern: the life cycle and
 // the view (this header's .cpp), the history (…History.cpp), the live channel
@@ -291,6 +298,8 @@ private:
     // Whether the chat has left the screen or been covered since it last
     // showed (dismissProcess ran); coming back then restores it.
     bool isDismissed_ = false;
+    // A request for the newer messages is on its way.
+    bool newerOnItsWay_ = false;
 
     std::shared_ptr<KOZRoomProtocol> room_;
     std::shared_ptr<KOZRoomDetailProtocol> roomDetail_;
@@ -304,20 +313,43 @@ private:
     bool isCreatingRoom_ = false;
     std::string creatingRoomText_;
     std::vector<double> retryingSendTimes_;
-    // The id this device made for each message being sent, by its send time,
-    // sent with it and with every retry of it, so a retry of a message whose
-    // answer was lost is answered with the copy stored the first time. Kept
-    // until the server's copy takes its row or the row is deleted.
-    std::map<double, std::string> clientMessageIDs_;
+    // The traveller's messages the server has not confirmed, by send time:
+    // on their way, failed, or not known yet (a write key the request layer
+    // settles). Each is kept in the data folder (KOZUnsentMessages) from its
+    // send until the server's copy takes its row or it is deleted, and
+    // merged back into the room whenever the room's messages are shown.
+    KOZUnsentMessages::Room unsent_;
     // The content of the room creation under way or last failed, and the id
     // it was sent with: the same content sent again names the same message.
     std::pair<std::string, std::string> creation_;
+    // The key and text of a room creation not known yet, until settled.
+    std::optional<std::pair<std::string, std::string>> creationWrite_;
+    void settleRoomCreation(const std::string& outcome, const Variant::Map& info);
     KOZPaging historyPaging_;
     // Where the message of this send time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
     void reloadAndScrollToBottom(bool pauseOlderPages);
     void restoreComposerText(const std::string& text);
+    // Keeps or forgets one unsent message, here and in the data folder.
+    void keepUnsent(const KOZUnsentMessages::Message& message);
+    void forgetUnsent(double createdAt);
+    // Writes the messages still on their way to the data folder: the chat
+    // is leaving or covered, or the application goes to the background.
+    void keepMessagesOnTheirWay();
+    // The chat that last showed each room, while it lives: a send's answer
+    // for a chat closed since goes to the one showing its room now.
+    static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& showingChats();
+    static std::shared_ptr<KOZMessageDetailViewController> showingChat(const std::string& roomID);
+    // Loads the room's kept messages and files every one not shown in its
+    // day at its place in time; reloads when it filed any.
+    void mergeUnsentMessages();
+    // The request layer settled a write: a message not known yet here
+    // becomes the server's copy, or failed, or the room is read again.
+    void writeSettled(const Notification& notification);
+    // The time of the latest message the server gave, to ask for newer ones
+    // after: a message of this device not sent yet is no server time.
+    double latestServerMessageDate() const;
     // What the list keeps in view when the room it is given changes: its
     // last message, what stood at its bottom edge, or its offset. The list
     // ends within what its insets (the bars, the banner) leave it.

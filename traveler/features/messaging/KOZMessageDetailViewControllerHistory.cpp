@@ -209,8 +209,11 @@ void KOZMessageDetailViewController::processRoomDetail(bool refresh, const RoomD
     pusherSettings();
     setReservations(detail->reservations());
     updateTableView(detail->messages(), false);
-    isPlaceHolder = true;
-    if (auto composer = textView.lock()) composer->setText(std::string(PLACEHOLDER_STRING));
+    mergeUnsentMessages();
+    // What the traveller has typed stays; only an empty composer shows the
+    // placeholder again.
+    if (isPlaceHolder)
+        if (auto composer = textView.lock()) composer->setText(std::string(PLACEHOLDER_STRING));
     requestPostMessageCheck();
 }
 
@@ -244,8 +247,10 @@ void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
     if (isNewer) {
         killScroll();
         isLoading = true;
+        newerOnItsWay_ = true;
         std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-        KOZRequest::messenger::rooms::getMessages(*roomID, lastMessageDate, true, [weak](const MessagesResult& result) {
+        KOZRequest::messenger::rooms::getMessages(*roomID, latestServerMessageDate(), true,
+                                                  [weak](const MessagesResult& result) {
             if (auto self = weak.lock()) self->processGetMessages(result, true);
         });
         return;
@@ -279,6 +284,7 @@ void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
 }
 
 void KOZMessageDetailViewController::processGetMessages(const MessagesResult& result, bool isNewer) {
+    if (isNewer) newerOnItsWay_ = false;
     auto table = tableView.lock();
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // the alert is all the user learns

@@ -1,6 +1,7 @@
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 
 #include "platform/foundation/dates/Date.h"
+#include "platform/foundation/values/Data.h"
 #include "platform/json/JSON.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/values/UUID.h"
@@ -73,10 +74,16 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
     const std::shared_ptr<KOZRoomDetailProtocol> detail = result && *result && (*result)->room() ? *result : nullptr;
     if (!detail) {
         isLoading = false;
-        // The room was not made: the traveller gets the text back to send again.
+        // The room was not made, or not known to be: the traveller gets the
+        // text back to send again (the same content names the same message,
+        // so the server answers a room it made with that room). One not
+        // known yet is settled by the request layer under its key.
+        if (!result && result.error().isUnconfirmed() && result.error().writeKey)
+            creationWrite_ = {*result.error().writeKey, text};
         restoreComposerText(text);
         return;
     }
+    creationWrite_.reset();
     preMessage = std::nullopt;
     creation_ = {};
     setRoomDetail(detail);
@@ -115,14 +122,35 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         (void)updateMessages({sending}, true);
         reloadAndScrollToBottom(true);
     }
-    // The same id for the message and each retry of it: a first send whose
-    // answer never came may have been stored all the same.
-    auto& clientMessageID = clientMessageIDs_[sendTime];
-    if (clientMessageID.empty()) clientMessageID = randomUUIDString();
+    // Held here while on its way, and written to the data folder only when
+    // it fails, is not known yet, or the chat or the application goes
+    // before its answer (keepMessagesOnTheirWay): a send answered at once
+    // costs the store nothing. A retry carries the message's own id.
+    const auto held =
+        unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false})
+            .first;
+    held->second.content = message;
+    const KOZUnsentMessages::Message kept = held->second;
+    const std::string room = *roomID;
+    KOZUnsentMessages::setSending(room, sendTime, true);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::send(
-        message, *roomID, clientMessageID, [weak, message, isRetry, sendTime, indexPath](const MessageResult& result) {
-            if (auto self = weak.lock()) self->processPostMessages(result, message, isRetry, sendTime, indexPath);
+        message, room, kept.clientMessageID,
+        [weak, room, kept, message, isRetry, sendTime, indexPath](const MessageResult& result) {
+            KOZUnsentMessages::setSending(room, sendTime, false);
+            // The chat that sent it, else the chat showing its room now,
+            // which shows the message kept; with none, what is kept follows.
+            auto self = weak.lock();
+            if (!self) self = showingChat(room);
+            if (self) {
+                self->processPostMessages(result, message, self.get() == weak.lock().get() && isRetry, sendTime,
+                                          indexPath);
+                return;
+            }
+            const bool stored = result && *result && (*result)->json().contains("created_at");
+            const bool unconfirmed = !result && result.error().isUnconfirmed();
+            KOZUnsentMessages::answered(room, kept, stored, unconfirmed ? result.error().writeKey : std::nullopt,
+                                        unconfirmed);
         });
 }
 
@@ -136,29 +164,184 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     // reads as the bare envelope): it must not take the place of the text.
     const std::shared_ptr<KOZMessageProtocol> stored =
         result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
+    const auto unsent = unsent_.find(createAt);
     if (!stored && !result && result.error().isUnconfirmed()) {
-        // Lost on every try, the message may be stored: it is not said
-        // failed. Its id and key stay, so a retry is answered with what the
-        // server stored, and the room read again shows it.
+        // Lost after it left the phone, the message may be stored: it stays
+        // as a message being sent, never said failed nor removable, until
+        // the request layer settles its write under its key.
         if (auto sent = findMessage(createAt)) sent->setIsFail(false);
+        if (unsent != unsent_.end()) {
+            KOZUnsentMessages::Message kept = unsent->second;
+            kept.failed = false;
+            kept.writeKey = result.error().writeKey;
+            keepUnsent(kept);
+        }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
         reloadAndScrollToBottom(true);
         return;
     }
     if (!stored) {
-        // A first send marks its message failed; a failed retry leaves the
-        // message failed as it was. No alert either way.
+        // Not sent, or refused: the row shows the failure mark, retry and
+        // delete, and its text stays kept. No alert. A retry is the
+        // traveller's new action (the request layer gives it a key of its
+        // own) on the same message: it keeps the message's id, so a server
+        // that stored it after all answers with that copy.
         if (auto sent = findMessage(createAt)) sent->setIsFail(true);
+        if (unsent != unsent_.end()) {
+            KOZUnsentMessages::Message kept = unsent->second;
+            kept.failed = true;
+            kept.writeKey.reset();
+            keepUnsent(kept);
+        }
         reloadAndScrollToBottom(true);
         return;
     }
     updateMessage(createAt, stored);
-    clientMessageIDs_.erase(createAt);
+    forgetUnsent(createAt);
     if (isRetry) {
         if (auto table = tableView.lock()) table->reloadData();
         return;
     }
     reloadAndScrollToBottom(true);
+}
+
+// ---- Unsent messages and settled writes -------------------------------------------
+
+void KOZMessageDetailViewController::keepUnsent(const KOZUnsentMessages::Message& message) {
+    unsent_[message.createdAt] = message;
+    if (roomID) KOZUnsentMessages::keep(*roomID, message);
+}
+
+void KOZMessageDetailViewController::keepMessagesOnTheirWay() {
+    if (!roomID) return;
+    for (const auto& [time, message] : unsent_)
+        if (!message.failed && !message.writeKey) KOZUnsentMessages::keep(*roomID, message);
+}
+
+void KOZMessageDetailViewController::forgetUnsent(double createdAt) {
+    unsent_.erase(createdAt);
+    if (roomID) KOZUnsentMessages::forget(*roomID, createdAt);
+}
+
+std::shared_ptr<KOZMessageDetailViewController> KOZMessageDetailViewController::showingChat(const std::string& roomID) {
+    const auto found = showingChats().find(roomID);
+    return found == showingChats().end() ? nullptr : found->second.lock();
+}
+
+std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& KOZMessageDetailViewController::showingChats() {
+    static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>> chats;
+    return chats;
+}
+
+void KOZMessageDetailViewController::mergeUnsentMessages() {
+    if (!roomID) return;
+    showingChats()[*roomID] = shared();
+    // What this screen holds is newer than what it kept. A kept message on
+    // its way in no request of this run was cut off with its run or its
+    // chat: it is failed, for the traveller to retry (under its own id,
+    // which a server that stored it answers with that copy) or delete.
+    for (auto& [time, kept] : KOZUnsentMessages::load(*roomID)) {
+        if (unsent_.contains(time)) continue;
+        if (!kept.failed && !kept.writeKey && !KOZUnsentMessages::isSending(*roomID, time)) {
+            kept.failed = true;
+            KOZUnsentMessages::keep(*roomID, kept);
+        }
+        unsent_.emplace(time, std::move(kept));
+    }
+    bool filed = false;
+    for (const auto& [time, kept] : unsent_) {
+        if (findMessage(time)) continue;
+        auto row = KOZMessage::make(kept.content, std::string(kKOZMessageContentTypeTalk), time, std::nullopt, *roomID);
+        row->setIsFail(kept.failed);
+        auto& bucket = messageDictionary[keyFromTimeInterval(time)];
+        // At its place in time among the day's messages.
+        const auto place = std::ranges::upper_bound(bucket, time, {}, [](const auto& held) {
+            return held ? held->createdAt() : 0;
+        });
+        bucket.insert(place, row);
+        filed = true;
+    }
+    if (!filed) return;
+    (void)updateMessages({}, true);  // the day keys and the first and last times again
+    if (auto table = tableView.lock()) table->setHidden(false);
+    reloadAndScrollToBottom(true);
+}
+
+void KOZMessageDetailViewController::writeSettled(const Notification& notification) {
+    const auto& info = notification.userInfo;
+    const std::string* key = info.contains("key") ? info.at("key").text() : nullptr;
+    const std::string* outcome = info.contains("outcome") ? info.at("outcome").text() : nullptr;
+    if (!key || !outcome) return;
+    if (creationWrite_ && creationWrite_->first == *key) {
+        settleRoomCreation(*outcome, info);
+        return;
+    }
+    const auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
+    if (unsent == unsent_.end()) return;
+    const double sendTime = unsent->first;
+    if (auto after = KOZUnsentMessages::settled(unsent->second, *outcome)) {
+        if (after == unsent->second) return;
+        keepUnsent(*after);
+        if (auto row = findMessage(sendTime)) row->setIsFail(after->failed);
+        reloadAndScrollToBottom(true);
+        // Ended by another change of the room: what the room holds now shows.
+        if (*outcome == "superseded" && isLoadedRoomDetail) requestGetMessages(true);
+        return;
+    }
+    forgetUnsent(sendTime);
+    // The server did it: its copy takes the row, or, without one in the
+    // answer, the row goes and the room's newer messages bring it.
+    std::optional<JSON> data;
+    if (info.contains("data")) {
+        const Variant& given = info.at("data");
+        if (const std::string* text = given.text()) data = JSON::parse(*text);
+        else if (const Data* bytes = given.data()) data = JSON::parse(stringFromData(*bytes));
+        else if (given.isMap()) data = JSON::fromVariant(given);
+    }
+    const std::shared_ptr<KOZMessageProtocol> copy = data ? makeModel<KOZMessage>(*data) : nullptr;
+    if (copy && copy->json().contains("created_at")) {
+        updateMessage(sendTime, copy);
+        reloadAndScrollToBottom(true);
+        return;
+    }
+    if (const auto position = findMessagePosition(sendTime)) {
+        auto& bucket = messageDictionary[position->first];
+        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(position->second));
+    }
+    reloadAndScrollToBottom(true);
+    if (isLoadedRoomDetail) requestGetMessages(true);
+}
+
+void KOZMessageDetailViewController::settleRoomCreation(const std::string& outcome, const Variant::Map& info) {
+    const std::string text = std::exchange(creationWrite_, std::nullopt)->second;
+    // Refused or ended by another change: the text is in the composer already.
+    if (outcome != "done") return;
+    // The room was made with the text: the composer no longer holds it as
+    // unsent, unless the traveller has changed it since.
+    if (auto composer = textView.lock(); composer && !isPlaceHolder && composer->text() == text)
+        setPlaceHolderInTextView();
+    std::optional<JSON> data;
+    if (info.contains("data") && info.at("data").isMap()) data = JSON::fromVariant(info.at("data"));
+    const std::shared_ptr<KOZRoomDetailProtocol> detail = data ? makeModel<KOZRoomDetail>(*data) : nullptr;
+    if (detail && detail->room()) {
+        isCreatingRoom_ = true;
+        processPostMessageForCreateRoom(RoomDetailResult(detail));
+        return;
+    }
+    // Without the room in the answer, the room with the guide is asked again.
+    if (guideID) requestGetRoomInspect(*guideID);
+}
+
+double KOZMessageDetailViewController::latestServerMessageDate() const {
+    double latest = 0;
+    bool any = false;
+    for (const auto& [key, bucket] : messageDictionary)
+        for (const auto& held : bucket) {
+            if (!held || (unsent_.contains(held->createdAt()) && !held->json().contains("id"))) continue;
+            latest = any ? std::max(latest, held->createdAt()) : held->createdAt();
+            any = true;
+        }
+    return any ? latest : lastMessageDate;
 }
 
 // ---- Finding messages by their time ---------------------------------------------
@@ -259,7 +442,13 @@ void KOZMessageDetailViewController::deleteMessage(KOZMessageDetailUserTableView
             return;
         // The day keeps its title row even when this was its only message.
         const auto& removed = bucket->second[static_cast<std::size_t>(path->row - 1)];
-        if (removed) self->clientMessageIDs_.erase(removed->createdAt());
+        if (removed) {
+            // A message not known yet is not the traveller's to drop: the
+            // request layer settles it.
+            const auto unsent = self->unsent_.find(removed->createdAt());
+            if (unsent != self->unsent_.end() && !unsent->second.failed) return;
+            self->forgetUnsent(removed->createdAt());
+        }
         bucket->second.erase(bucket->second.begin() + (path->row - 1));
         self->reloadAndScrollToBottom(false);
     });

@@ -176,6 +176,9 @@ protected:
         return screen->pusherClient->isConnected();
     }
 
+    // Each chat keeps its unsent messages in a data folder of its own: none
+    // left by one test shows in the next one's room.
+    ScopedTempHome home;
     LocalPusherServer pusher{kPusherAPIKey()};
     std::optional<std::string> previousHost_;
     std::shared_ptr<KOZViewController> root;

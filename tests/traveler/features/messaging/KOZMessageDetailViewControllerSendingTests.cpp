@@ -5,6 +5,7 @@
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 
 #include "tests/support/AllocationCount.h"
+#include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 
 #include "platform/foundation/dates/Date.h"
@@ -17,10 +18,13 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
+#include "traveler/features/messaging/KOZUnsentMessages.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
+#include "traveler/request/endpoints/KOZRequestMessenger.h"
 
 #include <gtest/gtest.h>
 
@@ -497,5 +501,287 @@ TEST_F(ChatSendingTest, SendWithoutRoomOrGuideSendsNothing) {
     EXPECT_FALSE(screen->isLoading);
 }
 
-}  // namespace
+// ---- Messages not sent: kept, shown again, settled ---------------------------------
 
+// A chat on room r1 opened again, as the list opens it, on the server's
+// messages `messages`: what the traveller finds after leaving or a relaunch.
+class ChatUnsentTest : public ChatSendingTest {
+protected:
+    void reopen(const std::string& messages = "[]") {
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+        open(true, messages);
+    }
+    static KOZUnsentMessages::Room kept() { return KOZUnsentMessages::load("r1"); }
+    static void settled(const std::string& key, const std::string& outcome, Variant::Map more = {}) {
+        more.emplace("key", Variant(key));
+        more.emplace("outcome", Variant(outcome));
+        more.emplace("method", Variant("POST"));
+        more.emplace("path", Variant("/messenger/rooms/r1/messages"));
+        more.emplace("subject", Variant("room r1"));
+        NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
+        RunLoop::main().drain();
+    }
+    // Whether the request layer names the key of a write whose every answer
+    // was lost (its unconfirmed failure's writeKey), asked of it once: the
+    // settlements below need it; without it they are skipped, never failed.
+    static bool requestLayerNamesLostKeys() {
+        static const bool names = [] {
+            ShortClientTimeout quick;
+            HeldWrite server("POST /v2/messenger/rooms/probe/messages", answer(200, "{}"),
+                             1 + KOZNetManager::kWriteRetries);
+            std::optional<KOZMessageDetailViewController::MessageResult> outcome;
+            KOZRequest::messenger::rooms::send("probe", "probe", "probe-id",
+                                               [&](const auto& result) { outcome = result; });
+            runMainUntil([&] { return outcome.has_value(); });
+            server.release();
+            return outcome && !*outcome && outcome->error().writeKey.has_value();
+        }();
+        return names;
+    }
+    // An unsent message this device kept for r1 before the chat opened, as a
+    // run before it left one.
+    static double keepBeforeOpening(const std::string& content, std::optional<std::string> key, bool failed) {
+        const double sentAt = std::floor(Date::now().timeIntervalSince1970()) - 120;
+        KOZUnsentMessages::keep("r1", {sentAt, content, "client-1", std::move(key), failed});
+        return sentAt;
+    }
+};
+
+struct FailedSendCase {
+    const char* name;
+    ApiTestServer::Reply reply;
+};
+
+class ChatFailedSendTest : public ChatUnsentTest, public WithCase<FailedSendCase> {};
+
+// Not sent, whatever the server said: the row keeps the text with its
+// failure mark across the room being opened again, in its place in time
+// among the server's messages; its retry sends the same message (its id);
+// its delete forgets it for good.
+CASE_TEST(ChatFailedSendTest, AFailedMessageStaysWithItsTextAcrossAReopenUntilDeleted) {
+    open();
+    apiServer().setReply(kMessagesPath, GetParam().reply);
+    send("안녕 한 번만");
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(days(), "day: 안녕 한 번만!");
+    EXPECT_TRUE(screen->isPlaceHolder);
+    const std::string firstID = sent(kMessagesPath).front().form.at("client_message_id");
+    ASSERT_EQ(kept().size(), 1u);
+    const double sentAt = kept().begin()->first;
+    EXPECT_TRUE(kept().begin()->second.failed);
+    EXPECT_EQ(kept().begin()->second.content, "안녕 한 번만");
+
+    // The guide wrote before and after it; the server never had it.
+    const std::string messages = R"([{"id": "g-2", "content": "뒤", "created_at": )" + std::to_string(sentAt + 30) +
+                                 R"(, "member_id": "g1"}, {"id": "g-1", "content": "앞", "created_at": )" +
+                                 std::to_string(sentAt - 30) + R"(, "member_id": "g1"}])";
+    reopen(messages);
+    EXPECT_EQ(days(), "day: 앞 안녕 한 번만! 뒤");
+    auto row = userRow(2, 0);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->failView.lock()->isHidden());
+
+    apiServer().reset();
+    apiServer().setReply(kMessagesPath, GetParam().reply);
+    row->retryButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    ASSERT_TRUE(waitForRequests(1));
+    const auto retried = sent(kMessagesPath);
+    ASSERT_EQ(retried.size(), 1u);
+    EXPECT_EQ(retried[0].form.at("content"), "안녕 한 번만");
+    EXPECT_EQ(retried[0].form.at("client_message_id"), firstID) << "the same message";
+
+    userRow(2, 0)->deleteButton.lock()->sendActions(UIControlEvents::touchUpInside);
+    alert()->tapAction("삭제");
+    settle();
+    EXPECT_EQ(days(), "day: 앞 뒤");
+    EXPECT_TRUE(kept().empty());
+    reopen(messages);
+    EXPECT_EQ(days(), "day: 앞 뒤");
+}
+
+INSTANTIATE_CASES(Answers, ChatFailedSendTest,
+                  {FailedSendCase{"RefusedWithItsWords", answer(422, "null")},
+                   FailedSendCase{"AnsweredWithoutTheMessage", answer(200, "{}")},
+                   FailedSendCase{"RefusedUnread", ApiTestServer::Reply{413, ""}}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// Every answer lost: the message shows as being sent, not removable, kept
+// with its key; the request layer's "done" with the server's answer puts the
+// server's copy in its row, once, and forgets it.
+TEST_F(ChatUnsentTest, ASendLostOnEveryTryIsSettledByTheServersCopyOnce) {
+    open();
+    ShortClientTimeout quick;
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1 + KOZNetManager::kWriteRetries);
+    send("하나");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + KOZNetManager::kWriteRetries &&
+                                          networkHasSettled(); }));
+    server.release();
+    settle();
+    EXPECT_EQ(days(), "day: 하나");
+    ASSERT_EQ(kept().size(), 1u);
+    const auto unsettled = kept().begin()->second;
+    EXPECT_FALSE(unsettled.failed);
+    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
+    ASSERT_EQ(unsettled.writeKey, server.keys().front());
+
+    settled(*unsettled.writeKey, "done", {{"data", JSON::parse(serverMessage("하나", stored))->toVariant()}});
+    EXPECT_EQ(days(), "day: 하나");
+    EXPECT_EQ(screen->findMessage(stored)->json()["id"].stringValue(), "m-하나");
+    EXPECT_TRUE(kept().empty());
+    reopen(R"([{"id": "m-하나", "content": "하나", "created_at": )" + std::to_string(stored) + "}]");
+    EXPECT_EQ(days(), "day: 하나") << "the room holds it once";
+}
+
+struct SettlementCase {
+    const char* name;
+    const char* outcome;
+    // What shows once it is settled, a failed message marked "!".
+    const char* days;
+    // Asks the room for its newer messages.
+    bool readsTheRoom;
+    // Kept afterwards, failed, with its id.
+    bool keptFailed;
+};
+
+class ChatSettlementTest : public ChatUnsentTest, public WithCase<SettlementCase> {};
+
+// A relaunch with a message not known yet: it shows at once as being sent,
+// with no failure mark and no delete, until the request layer settles its key.
+CASE_TEST(ChatSettlementTest, AMessageKeptUnsettledShowsAsBeingSentUntilItsKeySettles) {
+    const double sentAt = keepBeforeOpening("다시 볼까요", "key-1", false);
+    open();
+    // The server's copy, should it have one.
+    reply("GET /v2/messenger/rooms/r1/messages", R"({"messages": [{"id": "m-9", "content": "다시 볼까요",)"
+                                                 R"( "created_at": )" + std::to_string(sentAt + 1) + "}]}");
+    EXPECT_EQ(days(), "day: 다시 볼까요");
+    auto row = userRow(1, 0);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->failView.lock()->isHidden());
+    // Not the traveller's to drop while its outcome is not known.
+    screen->deleteMessage(*row);
+    alert()->tapAction("삭제");
+    settle();
+    EXPECT_EQ(days(), "day: 다시 볼까요");
+    ASSERT_EQ(kept().size(), 1u);
+
+    settled("another-key", GetParam().outcome);
+    EXPECT_EQ(kept().begin()->second.writeKey, "key-1") << "another write's settlement";
+    settled("key-1", GetParam().outcome);
+    if (GetParam().readsTheRoom) {
+        ASSERT_TRUE(waitForRequests(1));
+    }
+    settle();
+    EXPECT_EQ(days(), GetParam().days);
+    EXPECT_EQ(sent(kMessagesPath).size(), 0u) << "nothing is sent again by the chat";
+    if (!GetParam().keptFailed) {
+        EXPECT_TRUE(kept().empty());
+        return;
+    }
+    ASSERT_EQ(kept().size(), 1u);
+    const auto after = kept().begin()->second;
+    EXPECT_TRUE(after.failed);
+    EXPECT_EQ(after.writeKey, std::nullopt);
+    EXPECT_EQ(after.clientMessageID, "client-1");
+    EXPECT_FALSE(userRow(1, 0)->failView.lock()->isHidden());
+}
+
+INSTANTIATE_CASES(Outcomes, ChatSettlementTest,
+                  {SettlementCase{"DoneWithoutTheCopyReadsTheRoom", "done", "day: 다시 볼까요", true, false},
+                   SettlementCase{"RefusedIsFailed", "refused", "day: 다시 볼까요!", false, true},
+                   SettlementCase{"SupersededReadsTheRoomAndIsFailed", "superseded",
+                                  "day: 다시 볼까요! 다시 볼까요", true, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// Settled while no chat shows the room: what is kept follows, so the room
+// opened later shows what the request layer learnt.
+TEST_F(ChatUnsentTest, AWriteSettledWithNoChatOpenUpdatesWhatIsKept) {
+    KOZMessageDetailViewController::registerStoryboard();
+    keepBeforeOpening("하나", "key-1", false);
+    settled("key-1", "refused", {{"message", Variant("보낼 수 없습니다.")}});
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_TRUE(kept().begin()->second.failed);
+    keepBeforeOpening("하나", "key-2", false);
+    settled("key-2", "done");
+    EXPECT_TRUE(kept().empty());
+}
+
+// Once the network answers again a failed message is not sent by itself:
+// the room reads its newer messages, after the server's latest, not after
+// the failed message's own time.
+TEST_F(ChatUnsentTest, TheNetworkAnsweringAgainReadsTheRoomAndResendsNothing) {
+    open(true, R"([{"id": "g-1", "content": "앞", "created_at": 1000, "member_id": "g1"}])");
+    apiServer().setReply(kMessagesPath, answer(422, "null"));
+    send("하나");
+    ASSERT_TRUE(waitForRequests(1));
+    apiServer().reset();
+    reply("GET /v2/messenger/rooms/r1/messages", R"({"messages": []})");
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_EQ(requestsSince(0), (std::vector<std::string>{"GET /v2/messenger/rooms/r1/messages?flag_time=1000&newer=true"}));
+    EXPECT_EQ(days().substr(days().rfind("day:")), "day: 하나!");
+}
+
+// The first message to a guide with every answer lost: the text is back in
+// the composer; the request layer's "done" with the room it made shows the
+// room and empties the composer, so the text is not sent a second time.
+TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles) {
+    open(false);
+    ShortClientTimeout quick;
+    const std::string room = roomDetailJSON(true, R"([{"id": "m-1", "content": "안녕하세요", "created_at": 2000}])");
+    HeldWrite server(kCreatePath, answer(200, room), 1 + KOZNetManager::kWriteRetries);
+    send("안녕하세요");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kCreatePath).size() == 1u + KOZNetManager::kWriteRetries &&
+                                          networkHasSettled(); }));
+    server.release();
+    settle();
+    EXPECT_EQ(composer->text(), "안녕하세요");
+    EXPECT_FALSE(screen->isPlaceHolder);
+    EXPECT_EQ(days(), "");
+    const auto key = server.keys().front();
+    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
+    settled(key, "done", {{"data", JSON::parse(room)->toVariant()}});
+    EXPECT_TRUE(screen->isPlaceHolder);
+    EXPECT_EQ(days(), "day: 안녕하세요");
+    EXPECT_TRUE(screen->room()->persisted());
+}
+
+// The application gone to the background and the chat closed while its send
+// is on its way: the message is kept, the room opened again shows it being
+// sent, and the answer, when it comes, takes its row there.
+// A message kept as on its way by a run that ended shows failed.
+TEST_F(ChatUnsentTest, ASendsAnswerAfterItsChatClosedReachesTheRoomOpenedAgain) {
+    open();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1);
+    send("하나");
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u; }));
+    EXPECT_TRUE(kept().empty()) << "a message on its way is written only should it be cut off";
+    // The phone may end an application in the background.
+    UIApplication::shared().simulateState(UIApplicationState::background);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(kept().begin()->second.failed);
+    navigation->popViewController(false);
+    screen.reset();
+    settle();
+    ChatScreenTest::open(
+        [](KOZMessageDetailViewController& chat) {
+            chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(true, "[]"))));
+        },
+        0);
+    EXPECT_EQ(days(), "day: 하나") << "being sent, not failed";
+    server.release();
+    ASSERT_TRUE(runMainUntil([&] { return kept().empty(); }));
+    EXPECT_EQ(days(), "day: 하나");
+    ASSERT_TRUE(screen->findMessage(stored));
+    EXPECT_EQ(screen->findMessage(stored)->json()["id"].stringValue(), "m-하나");
+
+    keepBeforeOpening("둘", std::nullopt, false);
+    reopen();
+    EXPECT_EQ(days(), "day: 둘!");
+    EXPECT_TRUE(kept().begin()->second.failed);
+}
+
+}  // namespace

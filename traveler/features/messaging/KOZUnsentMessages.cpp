@@ -1,0 +1,172 @@
+#include "traveler/features/messaging/KOZUnsentMessages.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/values/Variant.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+
+#include <cmath>
+
+namespace {
+
+// Every room's unsent messages live under one key, a map from the room's id
+// to its messages, so a settlement heard with no chat open finds its room.
+class UnsentMessagesKey final : public StringRepresentable {
+public:
+    std::string stringValue() const override { return "KOZUnsentChatMessages"; }
+};
+
+Variant::Map allRooms() { return KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{}); }
+
+void keepAllRooms(const Variant::Map& rooms) {
+    if (rooms.empty())
+        KOZUserDefault::removeValue(UnsentMessagesKey());
+    else
+        KOZUserDefault::setValue(UnsentMessagesKey(), Variant(rooms));
+}
+
+// A kept message; none for a value this code did not write (a send time that
+// is no time, no text or id).
+std::optional<KOZUnsentMessages::Message> read(const Variant& kept) {
+    const auto createdAt = kept["created_at"].optDouble();
+    const std::string* content = kept["content"].text();
+    const std::string* id = kept["client_message_id"].text();
+    if (!createdAt || !std::isfinite(*createdAt) || !content || !id) return std::nullopt;
+    KOZUnsentMessages::Message message{*createdAt, *content, *id, std::nullopt,
+                                       kept["failed"].optBool().value_or(false)};
+    if (const std::string* key = kept["write_key"].text()) message.writeKey = *key;
+    return message;
+}
+
+Variant written(const KOZUnsentMessages::Message& message) {
+    Variant::Map kept{{"created_at", Variant(message.createdAt)},
+                      {"content", Variant(message.content)},
+                      {"client_message_id", Variant(message.clientMessageID)},
+                      {"failed", Variant(message.failed)}};
+    if (message.writeKey) kept.emplace("write_key", Variant(*message.writeKey));
+    return Variant(std::move(kept));
+}
+
+KOZUnsentMessages::Room readRoom(const Variant& kept) {
+    KOZUnsentMessages::Room room;
+    if (const auto* list = kept.list())
+        for (const auto& each : *list)
+            if (auto message = read(each)) room[message->createdAt] = std::move(*message);
+    return room;
+}
+
+void writeRoom(Variant::Map& rooms, const std::string& roomID, const KOZUnsentMessages::Room& room) {
+    if (room.empty()) {
+        rooms.erase(roomID);
+        return;
+    }
+    Variant::List list;
+    for (const auto& [time, message] : room) list.push_back(written(message));
+    rooms[roomID] = Variant(std::move(list));
+}
+
+}  // namespace
+
+KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID) {
+    const auto rooms = allRooms();
+    const auto room = rooms.find(roomID);
+    return room == rooms.end() ? Room{} : readRoom(room->second);
+}
+
+void KOZUnsentMessages::keep(const std::string& roomID, const Message& message) {
+    auto rooms = allRooms();
+    auto room = readRoom(rooms[roomID]);
+    if (const auto held = room.find(message.createdAt); held != room.end() && held->second == message) return;
+    room[message.createdAt] = message;
+    writeRoom(rooms, roomID, room);
+    keepAllRooms(rooms);
+}
+
+void KOZUnsentMessages::forget(const std::string& roomID, double createdAt) {
+    auto rooms = allRooms();
+    const auto found = rooms.find(roomID);
+    if (found == rooms.end()) return;
+    auto room = readRoom(found->second);
+    if (!room.erase(createdAt)) return;
+    writeRoom(rooms, roomID, room);
+    keepAllRooms(rooms);
+}
+
+std::optional<std::pair<std::string, double>> KOZUnsentMessages::findWrite(const std::string& key) {
+    if (key.empty()) return std::nullopt;
+    for (const auto& [roomID, kept] : allRooms())
+        for (const auto& [time, message] : readRoom(kept))
+            if (message.writeKey == key) return std::pair{roomID, time};
+    return std::nullopt;
+}
+
+namespace {
+
+std::set<std::pair<std::string, double>>& sendsOnTheirWay() {
+    static std::set<std::pair<std::string, double>> sends;
+    return sends;
+}
+
+}  // namespace
+
+void KOZUnsentMessages::setSending(const std::string& roomID, double createdAt, bool sending) {
+    if (sending)
+        sendsOnTheirWay().emplace(roomID, createdAt);
+    else
+        sendsOnTheirWay().erase({roomID, createdAt});
+}
+
+bool KOZUnsentMessages::isSending(const std::string& roomID, double createdAt) {
+    return sendsOnTheirWay().contains({roomID, createdAt});
+}
+
+void KOZUnsentMessages::answered(const std::string& roomID, const Message& message, bool stored,
+                                 const std::optional<std::string>& writeKey, bool unconfirmed) {
+    if (stored) {
+        forget(roomID, message.createdAt);
+        return;
+    }
+    Message after = message;
+    after.writeKey = unconfirmed ? writeKey : std::nullopt;
+    // Not known yet without a key is settled by no one: the traveller
+    // decides, as for a failed one.
+    after.failed = !after.writeKey;
+    keep(roomID, after);
+}
+
+std::optional<KOZUnsentMessages::Message> KOZUnsentMessages::settled(const Message& message,
+                                                                     const std::string& outcome) {
+    if (outcome == "done") return std::nullopt;
+    Message after = message;
+    if (outcome == "refused" || outcome == "superseded") {
+        // The server said no, or another answered change of the room ended
+        // the key: the traveller decides, by retry or delete. The message
+        // keeps its id, so a retry of one the server holds after all is
+        // answered with that copy.
+        after.writeKey.reset();
+        after.failed = true;
+    }
+    return after;
+}
+
+void KOZUnsentMessages::observeSettlements() {
+    static NotificationToken token;
+    if (token) return;
+    token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [](const Notification& notification) {
+            const std::string* key = notification.userInfo.contains("key") ? notification.userInfo.at("key").text()
+                                                                          : nullptr;
+            const std::string* outcome =
+                notification.userInfo.contains("outcome") ? notification.userInfo.at("outcome").text() : nullptr;
+            if (!key || !outcome) return;
+            const auto found = findWrite(*key);
+            if (!found) return;
+            const Room room = load(found->first);
+            const auto message = room.find(found->second);
+            if (message == room.end()) return;
+            if (auto after = settled(message->second, *outcome))
+                keep(found->first, *after);
+            else
+                forget(found->first, found->second);
+        });
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The traveller's chat messages the server has not confirmed, kept in the
+// data folder per room so that nothing typed is lost: a message on its way,
+// one whose send failed (the phone could not send it, or the server refused
+// it), and one whose answer was lost after it left the phone, not known yet
+// until the request layer settles its write. Each is written here once it
+// fails, is not known yet, or is still on its way as its chat leaves or the
+// application goes to the background, and stays until its server copy takes
+// its place or the traveller deletes it, across the room being closed and a
+// relaunch.
+//
+// The kept value is the traveller's words: nothing here is ever logged.
+//
+// The application calls observeSettlements() once at start
+// (KOZMessageDetailViewController::registerStoryboard does), so a write
+// settled while no chat shows its room still updates what is kept: "done"
+// forgets the message (the room read from the server holds it), "refused"
+// and "superseded" mark it failed, keeping its id (a retry of a message the
+// server holds after all is answered with that copy).
+//
+// Stateless; every call reads and writes the key-value store anew. Main
+// thread only.
+class KOZUnsentMessages {
+public:
+    struct Message {
+        // The device clock when it was first sent: its place in the room and
+        // how the chat finds its row.
+        double createdAt = 0;
+        std::string content;
+        // The device's id of the message ("client_message_id"), the same for
+        // every send and retry of it.
+        std::string clientMessageID;
+        // The Idempotency-Key of its write while its outcome is not known.
+        std::optional<std::string> writeKey;
+        // Its send failed: the row shows the failure mark, retry and delete.
+        bool failed = false;
+        friend bool operator==(const Message&, const Message&) = default;
+    };
+    using Room = std::map<double, Message>;
+
+    KOZUnsentMessages() = delete;
+
+    // The room's kept messages by their send time; none for an unknown room
+    // or a kept value that cannot be read.
+    static Room load(const std::string& roomID);
+    // Keeps or replaces one message of the room.
+    static void keep(const std::string& roomID, const Message& message);
+    // Forgets one message of the room; the room goes when it holds no more.
+    static void forget(const std::string& roomID, double createdAt);
+    // The room and the send time of the message whose write holds `key`.
+    static std::optional<std::pair<std::string, double>> findWrite(const std::string& key);
+
+    // The sends of this process on their way, by room and send time: a kept
+    // message on its way in no run (the application ended, or the chat
+    // that sent it closed before its answer) is no longer being sent.
+    static void setSending(const std::string& roomID, double createdAt, bool sending);
+    static bool isSending(const std::string& roomID, double createdAt);
+    // A send's answer for a chat that has closed: what is kept follows it
+    // (`stored` forgets it; a write key keeps it not known yet under that
+    // key; otherwise it is kept failed).
+    static void answered(const std::string& roomID, const Message& message, bool stored,
+                         const std::optional<std::string>& writeKey, bool unconfirmed);
+
+    // Hears ext::NotificationName::writeSettled for the rest of the process;
+    // a second call changes nothing.
+    static void observeSettlements();
+    // What a settled write's "outcome" does to a kept message: "done" gives
+    // none (it is sent), "refused" and "superseded" a failed one without its
+    // key, anything else the message unchanged.
+    static std::optional<Message> settled(const Message& message, const std::string& outcome);
+};
