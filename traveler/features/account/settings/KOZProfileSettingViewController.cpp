@@ -69,6 +69,7 @@ KOZProfileSettingViewController::KOZProfileSettingViewController()
 
 KOZProfileSettingViewController::~KOZProfileSettingViewController() {
     NotificationCenter::defaultCenter().removeObserver(putUsersObserver_);
+    NotificationCenter::defaultCenter().removeObserver(getAuthObserver_);
 }
 
 std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
@@ -123,6 +124,12 @@ void KOZProfileSettingViewController::viewDidLoad() {
     const auto weak = weakSelf();
     putUsersObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::successPutUsers, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // An account read back (a change whose answer was lost, settled) shows
+    // at once too, not only when the screen is shown again.
+    getAuthObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successGetAuth, [weak](const Notification&) {
             if (auto self = weak.lock()) self->refresh();
         });
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);

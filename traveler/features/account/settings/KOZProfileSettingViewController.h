@@ -62,4 +62,5 @@ private:
     std::weak_ptr<KOZProfileSettingViewController> weakSelf();
     RequestState state_ = RequestState::notLoaded;
     NotificationToken putUsersObserver_{};
+    NotificationToken getAuthObserver_{};
 };

@@ -1,0 +1,87 @@
+#include "traveler/auth/KOZWriteSettlement.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace koz_write_settlement {
+
+struct Wait {
+    NotificationToken token;
+    KOZWriteSettlement::Handler handler;
+};
+
+// Every open wait by its registration's id: a wait lives here, not with the
+// screen that asked, so a screen closed meanwhile still has its write told.
+std::map<std::uint64_t, std::shared_ptr<Wait>>& waits() {
+    static std::map<std::uint64_t, std::shared_ptr<Wait>> value;
+    return value;
+}
+
+std::optional<std::string> userText(const Variant::Map& userInfo, const char* key) {
+    const auto found = userInfo.find(key);
+    if (found == userInfo.end()) return std::nullopt;
+    if (const auto* value = found->second.text()) return *value;
+    return std::nullopt;
+}
+
+KOZWriteSettlement::Outcome outcomeOf(const std::optional<std::string>& word) {
+    if (word == "done") return KOZWriteSettlement::Outcome::done;
+    if (word == "refused") return KOZWriteSettlement::Outcome::refused;
+    if (word == "superseded") return KOZWriteSettlement::Outcome::superseded;
+    // A word this code does not know says nothing of what the server did.
+    return KOZWriteSettlement::Outcome::unknown;
+}
+
+// Ends the wait before its handler runs, so a post the handler causes (a
+// read back that settles another write) never reaches it again.
+void finish(std::uint64_t id, const KOZWriteSettlement::Settled& settled) {
+    auto found = waits().find(id);
+    if (found == waits().end()) return;
+    auto wait = found->second;
+    waits().erase(found);
+    NotificationCenter::defaultCenter().removeObserver(wait->token);
+    if (wait->handler) wait->handler(settled);
+}
+
+}  // namespace koz_write_settlement
+
+
+void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled) {
+    auto wait = std::make_shared<koz_write_settlement::Wait>();
+    wait->handler = std::move(settled);
+    auto idHolder = std::make_shared<std::uint64_t>(0);
+    auto& center = NotificationCenter::defaultCenter();
+    if (const auto& key = unconfirmed.writeKey) {
+        wait->token = center.addObserver(
+            ext::NotificationName::writeSettled, [idHolder, key = *key](const Notification& notification) {
+                using namespace koz_write_settlement;
+                if (userText(notification.userInfo, "key") != key) return;
+                finish(*idHolder, Settled{outcomeOf(userText(notification.userInfo, "outcome")),
+                                          userText(notification.userInfo, "message")});
+            });
+    } else {
+        wait->token = center.addObserver(ext::NotificationName::networkAnswersAgain, [idHolder](const Notification&) {
+            koz_write_settlement::finish(*idHolder, Settled{Outcome::unknown, std::nullopt});
+        });
+    }
+    *idHolder = wait->token.id();
+    koz_write_settlement::waits()[wait->token.id()] = wait;
+}
+
+void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, std::function<void()> read) {
+    await(unconfirmed, [read = std::move(read)](const Settled&) {
+        KOZAuthManager::getAuth(true, [read](bool answered, const std::optional<KOZErrorData>&) {
+            // Unread again: the network answering once more settles it.
+            if (!answered) readAccountBack(KOZErrorData::unconfirmed(), read);
+            else if (read) read();
+        });
+    });
+}
+
+int KOZWriteSettlement::pendingForTesting() { return static_cast<int>(koz_write_settlement::waits().size()); }
