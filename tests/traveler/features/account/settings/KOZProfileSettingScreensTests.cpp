@@ -197,6 +197,36 @@ INSTANTIATE_CASES(Answers, LogoutOutcomeTest,
                    LogoutCase{"Refused", 409, false, "로그아웃을 실패했습니다.", false}},
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A logout whose answers were all lost: the screen and the tabs come back,
+// it is said not known yet and never failed, and the traveller stays signed
+// in; once it is settled done (or, with no key to hear of, asked again once
+// the network answers) the phone signs out and the screen returns to the
+// profile tab, with no failure said.
+TEST_F(LogoutTest, ALogoutLostOnEveryTryIsNotKnownYetThenSignsOutOnceSettled) {
+    openInTabs();
+    ShortClientTimeout quick;
+    LostAnswers network({{"DELETE /v2/users/session", auth_test::reply(200, auth_test::record("client"))}});
+    tapSetting(3, 1);
+    ASSERT_TRUE(runMainUntil([&] { return settings->view()->isUserInteractionEnabled(); }));
+    RunLoop::main().drain();
+    EXPECT_EQ(itemsEnabled(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(toastText(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(network.tries("DELETE /v2/users/session"), 1 + KOZNetManager::kWriteRetries);
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("DELETE /v2/users/session").front())}, {"outcome", Variant("done")}});
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return !isLogin(); }));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen) << "back on the profile tab";
+    EXPECT_NE(toastText(), std::optional<std::string>("로그아웃을 실패했습니다."));
+    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
+}
+
 TEST_F(LogoutTest, TheBandAboveLogoutLogsOutTooAndNothingStoredStillRestoresEverything) {
     openInTabs();
     KOZUserDefault::removeValue(KOZKeys::token);

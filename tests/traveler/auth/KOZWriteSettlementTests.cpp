@@ -1,0 +1,87 @@
+#include "traveler/auth/KOZWriteSettlement.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "tests/support/CaseTable.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A namespace of its own: the program compiles its sources in unity batches.
+namespace koz_write_settlement_tests {
+
+namespace {
+
+// One post as the request layer (or the heal) makes it: "" names the
+// network answering again, any other text a write settled under that key.
+struct Post {
+    const char* key;
+    const char* outcome;
+    const char* message;  // "" when none
+};
+
+struct SettleCase {
+    const char* name;
+    const char* key;  // "" for a write whose key is not known
+    std::vector<Post> posts;
+    std::vector<std::string> heard;
+};
+
+class WriteSettlementTest : public ::testing::Test, public WithCase<SettleCase> {};
+
+std::string describe(const KOZWriteSettlement::Settled& settled) {
+    using Outcome = KOZWriteSettlement::Outcome;
+    std::string word = settled.outcome == Outcome::done         ? "done"
+                       : settled.outcome == Outcome::refused    ? "refused"
+                       : settled.outcome == Outcome::superseded ? "superseded"
+                                                                : "unknown";
+    return settled.message ? word + " " + *settled.message : word;
+}
+
+CASE_TEST(WriteSettlementTest, TheWriteIsToldOnceByItsOwnKeyOrTheNetworkAnswering) {
+    const auto& param = GetParam();
+    std::vector<std::string> heard;
+    KOZWriteSettlement::await(*param.key ? KOZErrorData::unconfirmed(std::string(param.key))
+                                         : KOZErrorData::unconfirmed(),
+                              [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
+    for (const auto& post : param.posts) {
+        if (!*post.key) {
+            NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+            continue;
+        }
+        Variant::Map info{{"key", Variant(post.key)}, {"outcome", Variant(post.outcome)}, {"method", Variant("PUT")},
+                          {"path", Variant("/users")}, {"subject", Variant("account")}};
+        if (*post.message) info["message"] = Variant(post.message);
+        NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(info));
+    }
+    EXPECT_EQ(heard, param.heard);
+    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), param.heard.empty() ? 1 : 0);
+    // What is left open is ended, for the next case.
+    if (param.heard.empty()) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr,
+                                                 {{"key", Variant(param.key)}, {"outcome", Variant("done")}});
+    }
+    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
+}
+
+INSTANTIATE_CASES(
+    Cases, WriteSettlementTest,
+    {SettleCase{"DoneUnderItsKeyOnceOnly", "k1", {{"k2", "done", ""}, {"k1", "done", ""}, {"k1", "refused", ""}}, {"done"}},
+     SettleCase{"RefusedWithTheServersWords", "k1", {{"k1", "refused", "이미 처리된 요청입니다."}},
+                {"refused 이미 처리된 요청입니다."}},
+     SettleCase{"SupersededByALaterAnswer", "k1", {{"k1", "superseded", ""}}, {"superseded"}},
+     SettleCase{"AnOutcomeNotKnownSaysNothingDone", "k1", {{"k1", "later", ""}}, {"unknown"}},
+     // With a key, the request layer's settling is waited for: the network
+     // answering alone says nothing of the write.
+     SettleCase{"AKeyedWriteWaitsPastTheNetworkAnswering", "k1", {{"", "", ""}}, {}},
+     SettleCase{"AWriteWithoutKeyEndsWhenTheNetworkAnswers", "", {{"k1", "done", ""}, {"", "", ""}, {"", "", ""}},
+                {"unknown"}}},
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace koz_write_settlement_tests
