@@ -13,10 +13,16 @@ namespace koz_write_settlement {
 
 struct Wait {
     NotificationToken token;
+    NotificationToken networkToken;
     KOZWriteSettlement::Handler handler;
 };
 
-// Every open wait by its registration's id: a wait lives here, not with the
+std::uint64_t& lastID() {
+    static std::uint64_t value = 0;
+    return value;
+}
+
+// Every open wait by its own number: a wait lives here, not with the
 // screen that asked, so a screen closed meanwhile still has its write told.
 std::map<std::uint64_t, std::shared_ptr<Wait>>& waits() {
     static std::map<std::uint64_t, std::shared_ptr<Wait>> value;
@@ -46,32 +52,46 @@ void finish(std::uint64_t id, const KOZWriteSettlement::Settled& settled) {
     auto wait = found->second;
     waits().erase(found);
     NotificationCenter::defaultCenter().removeObserver(wait->token);
+    NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
     if (wait->handler) wait->handler(settled);
 }
 
 }  // namespace koz_write_settlement
 
 
-void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled) {
-    auto wait = std::make_shared<koz_write_settlement::Wait>();
+namespace koz_write_settlement {
+
+void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, bool networkToo) {
+    auto wait = std::make_shared<Wait>();
     wait->handler = std::move(settled);
     auto idHolder = std::make_shared<std::uint64_t>(0);
     auto& center = NotificationCenter::defaultCenter();
-    if (const auto& key = unconfirmed.writeKey) {
+    const auto key = unconfirmed.writeKey;
+    if (key) {
         wait->token = center.addObserver(
             ext::NotificationName::writeSettled, [idHolder, key = *key](const Notification& notification) {
-                using namespace koz_write_settlement;
                 if (userText(notification.userInfo, "key") != key) return;
-                finish(*idHolder, Settled{outcomeOf(userText(notification.userInfo, "outcome")),
-                                          userText(notification.userInfo, "message")});
+                finish(*idHolder, KOZWriteSettlement::Settled{outcomeOf(userText(notification.userInfo, "outcome")),
+                                                              userText(notification.userInfo, "message")});
             });
-    } else {
-        wait->token = center.addObserver(ext::NotificationName::networkAnswersAgain, [idHolder](const Notification&) {
-            koz_write_settlement::finish(*idHolder, Settled{Outcome::unknown, std::nullopt});
+    }
+    if (!key || networkToo) {
+        wait->networkToken = center.addObserver(ext::NotificationName::networkAnswersAgain, [idHolder](const Notification&) {
+            finish(*idHolder, KOZWriteSettlement::Settled{KOZWriteSettlement::Outcome::unknown, std::nullopt});
         });
     }
-    *idHolder = wait->token.id();
-    koz_write_settlement::waits()[wait->token.id()] = wait;
+    *idHolder = ++lastID();
+    waits()[*idHolder] = wait;
+}
+
+}  // namespace koz_write_settlement
+
+void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled) {
+    koz_write_settlement::open(unconfirmed, std::move(settled), false);
+}
+
+void KOZWriteSettlement::awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled) {
+    koz_write_settlement::open(unconfirmed, std::move(settled), true);
 }
 
 void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, std::function<void()> read) {

@@ -30,6 +30,11 @@ public:
     using Handler = std::function<void(const Settled&)>;
 
     static void await(const KOZErrorData& unconfirmed, Handler settled);
+    // For a write the request layer keeps no copy of to send again (it
+    // carries an address, a code or a phone number): the network answering
+    // again ends the wait too (Outcome::unknown), and the screen asks the
+    // same write again, which its key answers with what the server did.
+    static void awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled);
     // A change of the account (its name, its push settings) not known yet:
     // once settled, whatever the outcome, the account is read back (GET
     // /auth, which stores it and posts SuccessGetAuth), and again at each

@@ -28,6 +28,7 @@ struct SettleCase {
     const char* key;  // "" for a write whose key is not known
     std::vector<Post> posts;
     std::vector<std::string> heard;
+    bool askingAgain = false;  // a write the screen itself asks again
 };
 
 class WriteSettlementTest : public ::testing::Test, public WithCase<SettleCase> {};
@@ -44,9 +45,11 @@ std::string describe(const KOZWriteSettlement::Settled& settled) {
 CASE_TEST(WriteSettlementTest, TheWriteIsToldOnceByItsOwnKeyOrTheNetworkAnswering) {
     const auto& param = GetParam();
     std::vector<std::string> heard;
-    KOZWriteSettlement::await(*param.key ? KOZErrorData::unconfirmed(std::string(param.key))
-                                         : KOZErrorData::unconfirmed(),
-                              [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
+    const auto unconfirmed =
+        *param.key ? KOZErrorData::unconfirmed(std::string(param.key)) : KOZErrorData::unconfirmed();
+    auto hear = [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); };
+    if (param.askingAgain) KOZWriteSettlement::awaitAskingAgain(unconfirmed, hear);
+    else KOZWriteSettlement::await(unconfirmed, hear);
     for (const auto& post : param.posts) {
         if (!*post.key) {
             NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
@@ -79,7 +82,12 @@ INSTANTIATE_CASES(
      // answering alone says nothing of the write.
      SettleCase{"AKeyedWriteWaitsPastTheNetworkAnswering", "k1", {{"", "", ""}}, {}},
      SettleCase{"AWriteWithoutKeyEndsWhenTheNetworkAnswers", "", {{"k1", "done", ""}, {"", "", ""}, {"", "", ""}},
-                {"unknown"}}},
+                {"unknown"}},
+     // A write the request layer keeps no copy of: the network answering
+     // ends it though it has a key, and whichever comes first is told alone.
+     SettleCase{"AWriteAskedAgainEndsWhenTheNetworkAnswers", "k1", {{"", "", ""}, {"k1", "done", ""}}, {"unknown"}, true},
+     SettleCase{"AWriteAskedAgainEndsByItsKeyFirst", "k1", {{"k1", "superseded", ""}, {"", "", ""}}, {"superseded"},
+                true}},
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
