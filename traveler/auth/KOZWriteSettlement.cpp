@@ -105,3 +105,11 @@ void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, std::f
 }
 
 int KOZWriteSettlement::pendingForTesting() { return static_cast<int>(koz_write_settlement::waits().size()); }
+
+void KOZWriteSettlement::endAllForTesting() {
+    for (const auto& [id, wait] : koz_write_settlement::waits()) {
+        NotificationCenter::defaultCenter().removeObserver(wait->token);
+        NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
+    }
+    koz_write_settlement::waits().clear();
+}

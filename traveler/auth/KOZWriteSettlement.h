@@ -41,6 +41,8 @@ public:
     // later settling while it stays unread; then `read` runs, once, and the
     // stored account holds what the server holds.
     static void readAccountBack(const KOZErrorData& unconfirmed, std::function<void()> read);
-    // How many waits are still open; for tests.
+    // How many waits are still open, and the end of every one of them
+    // unheard; for tests.
     static int pendingForTesting();
+    static void endAllForTesting();
 };

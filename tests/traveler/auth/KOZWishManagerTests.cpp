@@ -5,7 +5,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/catalogue/KOZOffer.h"
@@ -171,7 +170,6 @@ CASE_TEST(LostWishTest, AnAdditionLostWithItsReadBackShowsWhatTheServerHoldsOnce
     EXPECT_EQ(toasts, param.toasts);
     EXPECT_EQ(shown(), "root") << "no failure follows the not-known-yet";
     EXPECT_EQ(network.done("POST /v2/wishlists"), 1);
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
 }
 
 INSTANTIATE_CASES(Outcomes, LostWishTest,

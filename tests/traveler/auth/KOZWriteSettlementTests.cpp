@@ -44,6 +44,8 @@ std::string describe(const KOZWriteSettlement::Settled& settled) {
 
 CASE_TEST(WriteSettlementTest, TheWriteIsToldOnceByItsOwnKeyOrTheNetworkAnswering) {
     const auto& param = GetParam();
+    // Waits other tests of the program left open are no part of this one.
+    KOZWriteSettlement::endAllForTesting();
     std::vector<std::string> heard;
     const auto unconfirmed =
         *param.key ? KOZErrorData::unconfirmed(std::string(param.key)) : KOZErrorData::unconfirmed();

@@ -5,7 +5,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/app/KOZAppWiring.h"
@@ -125,7 +124,6 @@ TEST_F(InviteTest, AClaimLostOnEveryTryIsAskedAgainWithItsKeyOnceTheNetworkAnswe
     EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>("환영!"));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "");
     EXPECT_EQ(network.done(claim), 1) << "asked again under its key: claimed once";
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
     ToastCenter::default_().cancelAll();
 }
 

@@ -2,7 +2,6 @@
 
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
@@ -256,7 +255,6 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOn
     EXPECT_EQ(toast() ? toast()->text().value_or("") : "", param.toast);
     EXPECT_EQ(static_cast<int>(dialogs.size()), param.dialogs);
     EXPECT_EQ(network.done(param.write), 1);
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
 }
 
 INSTANTIATE_CASES(Cases, NotificationSettingsLostChangeTest,

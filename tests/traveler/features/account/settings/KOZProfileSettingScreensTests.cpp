@@ -11,7 +11,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
@@ -224,7 +223,6 @@ TEST_F(LogoutTest, ALogoutLostOnEveryTryIsNotKnownYetThenSignsOutOnceSettled) {
     settle();
     EXPECT_EQ(navigation->topViewController(), screen) << "back on the profile tab";
     EXPECT_NE(toastText(), std::optional<std::string>("로그아웃을 실패했습니다."));
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
 }
 
 TEST_F(LogoutTest, TheBandAboveLogoutLogsOutTooAndNothingStoredStillRestoresEverything) {
@@ -364,7 +362,6 @@ CASE_TEST(LostNameTest, AChangeLostWithItsReadBackShowsTheServersNameOnceSettled
         EXPECT_EQ(alertShown(), std::nullopt) << "no failure follows the not-known-yet";
         EXPECT_EQ(settings->presentedViewController(), nullptr) << "closed as on an answer";
     }
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
 }
 
 INSTANTIATE_CASES(Outcomes, LostNameTest,

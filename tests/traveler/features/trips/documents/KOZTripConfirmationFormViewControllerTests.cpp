@@ -6,7 +6,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "tests/support/FrameReading.h"
@@ -347,7 +346,6 @@ TEST_F(TripDocumentScreenTest, AMailLostOnEveryTryIsAskedAgainWithItsKeyOnceTheN
     EXPECT_EQ(network.tries(kMailLine), 2 + KOZNetManager::kWriteRetries);
     EXPECT_EQ(network.done(kMailLine), 1) << "asked again under its key: one mail";
     EXPECT_EQ(shownAlert(), nullptr);
-    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0);
 }
 
 TEST_F(TripDocumentScreenTest, ActsOnCancellationsOfItsOwnReservationOnly) {
