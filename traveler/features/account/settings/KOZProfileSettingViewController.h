@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KOZErrorData;
 class KOZProfileSettingViewModel;
 class UIControl;
 class UIImageView;
