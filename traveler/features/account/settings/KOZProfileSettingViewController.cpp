@@ -309,7 +309,7 @@ void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfil
             return;
         }
         if (settled.outcome == Outcome::done) {
-            KOZAuthManager::endRefusedSession();
+            KOZAuthManager::endEndedSession();
             if (auto self = weak.lock()) self->pop();
             return;
         }
