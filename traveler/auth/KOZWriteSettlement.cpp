@@ -84,6 +84,19 @@ void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, 
     waits()[*idHolder] = wait;
 }
 
+// The account read back for a settled write; unread, again once the
+// network answers, what settled the write kept for the one told.
+void readAccount(KOZWriteSettlement::Handler read, KOZWriteSettlement::Settled settled) {
+    KOZAuthManager::getAuth(true, [read, settled](bool answered, const std::optional<KOZErrorData>&) {
+        if (answered) {
+            if (read) read(settled);
+            return;
+        }
+        KOZWriteSettlement::await(KOZErrorData::unconfirmed(),
+                                  [read, settled](const KOZWriteSettlement::Settled&) { readAccount(read, settled); });
+    });
+}
+
 }  // namespace koz_write_settlement
 
 void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled) {
@@ -94,14 +107,8 @@ void KOZWriteSettlement::awaitAskingAgain(const KOZErrorData& unconfirmed, Handl
     koz_write_settlement::open(unconfirmed, std::move(settled), true);
 }
 
-void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, std::function<void()> read) {
-    await(unconfirmed, [read = std::move(read)](const Settled&) {
-        KOZAuthManager::getAuth(true, [read](bool answered, const std::optional<KOZErrorData>&) {
-            // Unread again: the network answering once more settles it.
-            if (!answered) readAccountBack(KOZErrorData::unconfirmed(), read);
-            else if (read) read();
-        });
-    });
+void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handler read) {
+    await(unconfirmed, [read = std::move(read)](const Settled& settled) { koz_write_settlement::readAccount(read, settled); });
 }
 
 int KOZWriteSettlement::pendingForTesting() { return static_cast<int>(koz_write_settlement::waits().size()); }

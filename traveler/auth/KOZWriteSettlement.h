@@ -38,9 +38,15 @@ public:
     // A change of the account (its name, its push settings) not known yet:
     // once settled, whatever the outcome, the account is read back (GET
     // /auth, which stores it and posts SuccessGetAuth), and again at each
-    // later settling while it stays unread; then `read` runs, once, and the
-    // stored account holds what the server holds.
-    static void readAccountBack(const KOZErrorData& unconfirmed, std::function<void()> read);
+    // later settling while it stays unread; then `read` runs, once, with
+    // what settled the write, and the stored account holds what the server
+    // holds.
+    static void readAccountBack(const KOZErrorData& unconfirmed, Handler read);
+    // Whether a change the server does not hold as asked is to be said
+    // failed: refused, or known only by a read after the network answered;
+    // never one ended by a later answered change or done and changed since,
+    // whose screens already show what the server holds.
+    static bool saysNotDone(Outcome outcome) { return outcome == Outcome::refused || outcome == Outcome::unknown; }
     // How many waits are still open, and the end of every one of them
     // unheard; for tests.
     static int pendingForTesting();

@@ -63,9 +63,9 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
                 }
                 std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
                 if (completed) completed(false);
-                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed] {
+                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed](const KOZWriteSettlement::Settled& settled) {
                     const bool done = getMKTAgreeStatus() == agreed;
-                    if (!done) showFailSettingToast();
+                    if (!done && KOZWriteSettlement::saysNotDone(settled.outcome)) showFailSettingToast();
                     if (completed) completed(done);
                 });
             });

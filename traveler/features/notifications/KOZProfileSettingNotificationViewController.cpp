@@ -121,21 +121,24 @@ std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::se
 // A reservation switch lost on every try: the switch shows what the server
 // holds, read back. Unread too, it is not known yet until the write is
 // settled; then the account is read again, the switch shows it, and a value
-// other than the one asked for is said failed, once.
+// other than the one asked for is said failed, once, unless a later answered
+// change ended the write (that change was told as its own).
 void KOZProfileSettingNotificationViewModel::readReservationBack(
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn, const KOZErrorData& unconfirmed) {
     KOZAuthManager::getAuth(true, [weak, isOn, unconfirmed](bool read, const std::optional<KOZErrorData>&) {
-        auto told = [weak, isOn] {
-            if (storedReservation() != isOn) showFailSettingToast();
+        auto told = [weak, isOn](bool saysNotDone) {
+            if (storedReservation() != isOn && saysNotDone) showFailSettingToast();
             if (auto self = weak.lock()) self->reloadScreen();
         };
         if (read) {
-            told();
+            told(true);
             return;
         }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
         if (auto self = weak.lock()) self->reloadScreen();
-        KOZWriteSettlement::readAccountBack(unconfirmed, told);
+        KOZWriteSettlement::readAccountBack(unconfirmed, [told](const KOZWriteSettlement::Settled& settled) {
+            told(KOZWriteSettlement::saysNotDone(settled.outcome));
+        });
     });
 }
 

@@ -259,7 +259,7 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOn
 
 INSTANTIATE_CASES(Cases, NotificationSettingsLostChangeTest,
                   {LostChangeCase{"ReservationDone", 0, "PUT /v2/auth", "done", false, false, "예약 관련 알림 off", "", 0},
-                   LostChangeCase{"ReservationKeptByTheServer", 0, "PUT /v2/auth", "superseded", false, true,
+                   LostChangeCase{"ReservationRefusedByTheServer", 0, "PUT /v2/auth", "refused", false, true,
                                   "예약 관련 알림 on", "설정에 실패했습니다.", 0},
                    LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", "done", true, true, "앱푸쉬 on", "", 1}},
                   [](const auto& info) { return std::string(info.param.name); });

@@ -34,36 +34,31 @@ void showConfirmAlert(std::string message) {
 
 // The account as read back names the outcome: the name sent is a change
 // done, and closes the screen as an answer would; any other, the server
-// kept the name it had.
-void tellNameOutcome(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak, const std::string& sent) {
+// kept the name it had, said failed when `saysNotDone` (a write ended by a
+// later answered change shows that change's name, told as its own).
+void tellNameOutcome(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak, const std::string& sent,
+                     bool saysNotDone = true) {
     if (loginUser() && loginUser()->username() == sent) {
         auto self = weak.lock();
         if (self && self->successHandler) self->successHandler();
         return;
     }
-    showConfirmAlert(std::string("서버요청에 실패하였습니다."));
+    if (saysNotDone) showConfirmAlert(std::string("서버요청에 실패하였습니다."));
 }
 
 // A change whose answer and read-back were both lost: once the request
 // layer settles it (or, for a write it holds no key of, once the network
 // answers again), the account is read back, so the settings and the profile
-// show the name the server holds, and the outcome is told once. A read-back
-// lost again waits for the next settling, saying nothing more.
+// show the name the server holds, and the outcome is told once: a refusal
+// with the server's words.
 void awaitNameSettled(std::weak_ptr<KOZProfileSettingNameViewModel> weak, std::string sent,
                       const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::await(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
+    KOZWriteSettlement::readAccountBack(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
         if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-            // Refused, the account is as it was, and as the screens show it.
             showConfirmAlert(settled.message.value_or("서버요청에 실패하였습니다."));
             return;
         }
-        KOZAuthManager::getAuth(true, [weak, sent](bool read, const std::optional<KOZErrorData>&) {
-            if (!read) {
-                awaitNameSettled(weak, sent, KOZErrorData::unconfirmed());
-                return;
-            }
-            tellNameOutcome(weak, sent);
-        });
+        tellNameOutcome(weak, sent, KOZWriteSettlement::saysNotDone(settled.outcome));
     });
 }
 

@@ -366,7 +366,7 @@ CASE_TEST(LostNameTest, AChangeLostWithItsReadBackShowsTheServersNameOnceSettled
 
 INSTANTIATE_CASES(Outcomes, LostNameTest,
                   {LostNameCase{"DoneByTheServer", "done", "김여행여행자", ""},
-                   LostNameCase{"EndedByAReadShowingTheOldName", "superseded", "김여행", "서버요청에 실패하였습니다."}},
+                   LostNameCase{"RefusedByTheServer", "refused", "김여행", "서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
