@@ -2,7 +2,10 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/models/core/KOZResponse.h"
 #include "traveler/request/core/KOZErrorData.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,27 @@ INSTANTIATE_CASES(
      SettleCase{"AWriteAskedAgainEndsByItsKeyFirst", "k1", {{"k1", "superseded", ""}, {"", "", ""}}, {"superseded"},
                 true}},
     [](const auto& info) { return std::string(info.param.name); });
+
+// A write made for one account and settled once another (or nobody) is
+// signed in is never told: what the screens would read back is the other
+// account's.
+TEST(WriteSettlementAccountTest, AWriteOfAnAccountSignedOutSinceIsNeverTold) {
+    KOZWriteSettlement::endAllForTesting();
+    const auto user = [](int id) { return makeModel<KOZUser>(*JSON::parse(R"({"id": )" + std::to_string(id) + "}")); };
+    std::vector<std::string> heard;
+    setLoginUser(user(7));
+    KOZWriteSettlement::await(KOZErrorData::unconfirmed(std::string("k1")),
+                              [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
+    KOZWriteSettlement::await(KOZErrorData::unconfirmed(),
+                              [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
+    setLoginUser(user(8));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr,
+                                             {{"key", Variant("k1")}, {"outcome", Variant("done")}});
+    setLoginUser(nullptr);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0) << "both waits ended";
+}
 
 }  // namespace
 
