@@ -2,6 +2,7 @@
 
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -15,7 +16,8 @@
 // analytics senders, the search's templates and keywords as an answer left
 // them, the item last handed to the share manager, the cookies a web answer
 // set, the keys of writes whose answer was lost, the request layer's mark of
-// an answer lost for want of network, and every slot the wiring, a feature or
+// an answer lost for want of network, the screens' waits for writes not known
+// yet to be settled, and every slot the wiring, a feature or
 // a test fills
 // (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
@@ -31,5 +33,6 @@ inline void resetApplicationStateForTesting() {
     HTTPCookieStorage::shared().removeAllCookies();
     netManager().writeKeys().forgetForTesting();
     KOZNetManager::forgetLostAnswerForTesting();
+    KOZWriteSettlement::endAllForTesting();
     resetFeatureScreensForTesting();
 }

@@ -132,6 +132,11 @@ public:
     // or nobody is logged in, nothing more happens, so several refused
     // requests end the session once.
     static void endRefusedSession();
+    // The end of a session the server already ended (a logout whose answer
+    // was lost, settled done): the phone signs out as endRefusedSession()
+    // does when the server cannot end it, without asking the server again.
+    // Nobody logged in: nothing happens.
+    static void endEndedSession();
 
     // ---- Sign-up --------------------------------------------------------------
 

@@ -67,3 +67,11 @@ void KOZAuthManager::endRefusedSession() {
         forgetSignedOutUser();
     });
 }
+
+void KOZAuthManager::endEndedSession() {
+    if (!isLogin()) return;
+    KOZLog("logout settled, the session ended");
+    logoutProcess();
+    forgetSignedOutUser();
+    KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
+}

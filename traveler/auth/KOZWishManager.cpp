@@ -21,6 +21,8 @@
 #include "traveler/request/endpoints/KOZRequestWishList.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/config/KOZServiceToast.h"
 
 #include <algorithm>
 
@@ -43,26 +45,71 @@ bool sentToSignIn(const KOZWishManager::Completion& completion) {
     return true;
 }
 
+// The wished offers as the server holds them, read back: the list becomes
+// the server's, and `read` hears the ids; none when the read was lost.
+void readWishedIDs(std::function<void(const std::optional<std::vector<std::int64_t>>&)> read) {
+    KOZRequest::wishlists::list(1, [read = std::move(read)](const KOZRequestResult<KOZWishListProtocol>& result) {
+        const auto* answer = result && *result ? dynamic_cast<const KOZResponseProtocol*>(result->get()) : nullptr;
+        if (!answer || !answer->json()["wished_offer_ids"].optArray()) {
+            read(std::nullopt);
+            return;
+        }
+        auto ids = wishedOfferIDsFrom(answer->json()["wished_offer_ids"]);
+        KOZWishManager::wishedOfferIDs().set(ids);
+        read(ids);
+    });
+}
+
+bool holds(const std::vector<std::int64_t>& ids, std::int64_t offerID, bool wished) {
+    return (std::find(ids.begin(), ids.end(), offerID) != ids.end()) == wished;
+}
+
+// A wish change whose answer and read-back were both lost: once the request
+// layer settles it (or, for a write it names no key of, once the network
+// answers again) the wishes are read back, so every heart and list shows
+// what the server holds, and the traveller is told once: the change the
+// server made with the toast a heart shows for it, a refusal with its words.
+// A read lost again waits for the network's next answer, saying nothing.
+void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [offerID, wished](const KOZWriteSettlement::Settled& settled) {
+        readWishedIDs([offerID, wished, settled](const std::optional<std::vector<std::int64_t>>& ids) {
+            if (!ids) {
+                awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed());
+                return;
+            }
+            if (!holds(*ids, offerID, wished)) {
+                if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message)
+                    showServiceToast(settled.message);
+                return;
+            }
+            koz_auth::post(ext::NotificationName::wishResult,
+                           {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+            showServiceToast(std::string(wished ? Constants::StringValue::addedWishlist
+                                                : Constants::StringValue::removedWishlist));
+        });
+    });
+}
+
 // A wish change whose answer was lost on every try: the wished offers are
 // read back from the server, which says whether it was done. Done, the list
 // is the server's and the change is told as one answered; not done, the
 // caller hears of a failure; the list unread too, the traveller is told it
-// is not known yet. The flag stays set until the server has been heard.
-void readWishesBack(std::int64_t offerID, bool wished, KOZWishManager::Completion completion) {
+// is not known yet, the caller hears false (the heart shows the list as it
+// stands) and the change is settled later. The flag stays set until the
+// server has been heard or the read is lost.
+void readWishesBack(std::int64_t offerID, bool wished, KOZWishManager::Completion completion,
+                    const KOZErrorData& unconfirmed) {
     processing() = true;
-    KOZRequest::wishlists::list(1, [offerID, wished, completion = std::move(completion)](
-                                       const KOZRequestResult<KOZWishListProtocol>& result) {
+    readWishedIDs([offerID, wished, completion = std::move(completion),
+                   unconfirmed](const std::optional<std::vector<std::int64_t>>& ids) {
         processing() = false;
-        const auto* answer = result && *result ? dynamic_cast<const KOZResponseProtocol*>(result->get()) : nullptr;
-        if (!answer || !answer->json()["wished_offer_ids"].optArray()) {
+        if (!ids) {
             KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
             complete(completion, false);
+            awaitWishSettled(offerID, wished, unconfirmed);
             return;
         }
-        const auto ids = wishedOfferIDsFrom(answer->json()["wished_offer_ids"]);
-        KOZWishManager::wishedOfferIDs().set(ids);
-        const bool done = (std::find(ids.begin(), ids.end(), offerID) != ids.end()) == wished;
-        if (!done) {
+        if (!holds(*ids, offerID, wished)) {
             // The server holds the wishes as they were: the change was not made.
             KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt));
             complete(completion, false);
@@ -84,7 +131,7 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
                const KOZRequestResult<Model>& result) {
         processing() = false;
         if (!result && result.error().isUnconfirmed() && change) {
-            readWishesBack(offerID, wished, completion);
+            readWishesBack(offerID, wished, completion, result.error());
             return;
         }
         if (!result) {

@@ -26,7 +26,12 @@ class KOZWishListProtocol;
 // answer was lost on every try (KOZErrorData::isUnconfirmed) reads the
 // wished offers back (GET /wishlists) and completes as the server holds
 // them: the list becomes the server's, and a change the server made is
-// told as an answered one; while neither is heard the flag stays set.
+// told as an answered one; while neither is heard the flag stays set. The
+// read lost too, it is said not known yet, the completion gets false, and
+// once the write is settled (KOZWriteSettlement) the wishes are read back:
+// the list is the server's, and only a change the server made posts
+// "WishResult" and shows its toast ("위시리스트에 추가되었습니다." or
+// "위시리스트에서 제외되었습니다.", through the services' toast).
 //
 // Beside it, the checks of the sign-up form's entries: each gives the
 // message to show, or none when the entry is valid.

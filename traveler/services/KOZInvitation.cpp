@@ -3,6 +3,7 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -17,28 +18,58 @@ namespace {
 
 void showToast(std::string text) { showServiceToast(std::move(text)); }
 
+// The reward claimed: the code is spent, the server's welcome (or ours) is
+// shown, and what the gift changed is read again.
+void inviteClaimed() {
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string());
+    auto& framework = *netManager().netManager();
+    std::string message = framework.inviteFriendSuccessMessage();
+    if (message.empty()) message = "환영해요, 나의 진짜 여행을 떠나봐요 쿠폰함에 선물도 잊지말고 확인하세요!";
+    framework.setInviteFriendSuccessMessage("");
+    showToast(std::move(message));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
+    // The gift counts in the stored account every screen reads: asked again
+    // here, not through a profile that may never have been opened; its
+    // answer tells the open screens.
+    KOZAuthManager::getAuth(true);
+}
+
+// A claim whose answers were all lost was said not known yet (the code is
+// kept). The request layer keeps no copy of a write carrying a code, so the
+// claim is asked again once the network answers: the same claim, whose key
+// the server answers with what it did. Settled done, it is claimed; refused,
+// the refusal is said and the code given up, as the server will not take it.
+void awaitInviteSettled(std::string code, bool isPending, const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::awaitAskingAgain(unconfirmed, [code, isPending](const KOZWriteSettlement::Settled& settled) {
+        using Outcome = KOZWriteSettlement::Outcome;
+        if (settled.outcome == Outcome::done) {
+            inviteClaimed();
+        } else if (settled.outcome == Outcome::refused) {
+            if (!isPending) showToast(settled.message.value_or("친구초대 이벤트처리를 실패하였습니다."));
+            KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string());
+        } else {
+            putInviteFriendInfo(code, isPending);
+        }
+    });
+}
+
 }  // namespace
 
 void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending) {
     KOZRequestParameters parameters{{"invite_friend_code", inviteFriendCode}};
     KOZRequest::inviteFriend::post(
-        std::nullopt, parameters, std::nullopt, [isPending](const KOZRequestResult<KOZInviteEventProtocol>& result) {
+        std::nullopt, parameters, std::nullopt,
+        [inviteFriendCode, isPending](const KOZRequestResult<KOZInviteEventProtocol>& result) {
             if (result) {
-                KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string());
-                auto& framework = *netManager().netManager();
-                std::string message = framework.inviteFriendSuccessMessage();
-                if (message.empty()) message = "환영해요, 나의 진짜 여행을 떠나봐요 쿠폰함에 선물도 잊지말고 확인하세요!";
-                framework.setInviteFriendSuccessMessage("");
-                showToast(std::move(message));
-                NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
-                // The gift counts in the stored account every screen reads:
-                // asked again here, not through a profile that may never have
-                // been opened; its answer tells the open screens.
-                KOZAuthManager::getAuth(true);
+                inviteClaimed();
                 return;
             }
             const KOZErrorData& failure = result.error();
             if (!isPending) showToast(failure.message.value_or("친구초대 이벤트처리를 실패하였습니다."));
+            if (failure.isUnconfirmed()) {
+                awaitInviteSettled(inviteFriendCode, isPending, failure);
+                return;
+            }
             using External = KOZNetworkError::External;
             using Internal = KOZNetworkError::Internal;
             switch (failure.statusCode) {
@@ -53,4 +84,3 @@ void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending) {
             }
         });
 }
-

@@ -8,5 +8,8 @@
 // Failure: a toast with the failure's message unless `isPending`; the stored
 // code is given up only when the failure says it can never succeed (401,
 // 406, a bad address, an answer without envelope, an unknown failure) and
-// kept for a later try otherwise. Main thread only.
+// kept for a later try otherwise. A claim whose answers were all lost says
+// "요청 결과를 확인하고 있습니다." unless `isPending`, keeps the code, and is
+// asked again under its key once the network answers, its answer then told
+// as above. Main thread only.
 void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending);

@@ -151,6 +151,7 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"HTTPCookieStorage", "HTTPCookieStorage::shared().removeAllCookies()"},
         {"answerLost()", "KOZNetManager::forgetLostAnswerForTesting()"},
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
+        {"traveler/auth/KOZWriteSettlement.cpp", "KOZWriteSettlement::endAllForTesting()"},
     };
     return calls;
 }

@@ -240,6 +240,25 @@ TEST_F(LoginTest, LogoutProcessClearsAtOnceAndPostsNothing) {
     EXPECT_TRUE(notifications_.entries.empty());
 }
 
+// A logout the server did whose answer was lost: the phone signs out as
+// after an answered one, asking the server nothing; nobody signed in, it
+// does nothing.
+TEST_F(LoginTest, AnEndedSessionSignsThePhoneOutWithoutAskingTheServer) {
+    logIn(4);
+    KOZWishManager::wishedOfferIDs().set({1});
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, Variant("INV"));
+    KOZAuthManager::endEndedSession();
+    EXPECT_FALSE(isLogin());
+    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
+    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), std::optional<std::string>(""));
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"});
+    KOZAuthManager::endEndedSession();
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"}) << "once signed out, nothing more";
+    settleRequestsForTesting();
+    EXPECT_TRUE(apiServer().requests().empty());
+}
+
 // ---- Social sign-up start ------------------------------------------------------------
 
 TEST_F(LoginTest, SocialSignUpStartPushesThePrefilledScreen) {

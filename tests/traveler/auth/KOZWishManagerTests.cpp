@@ -1,6 +1,12 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "platform/sdk/FBSDKAppEvents.h"
+#include "platform/ui/controllers/UIAlertController.h"
+#include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/config/KOZServiceToast.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +109,74 @@ TEST_F(WishTest, AFailureLeavesTheListAndAlerts) {
     EXPECT_TRUE(notifications_.entries.empty());
     EXPECT_EQ(shown(), "alert 가득 찼습니다");
 }
+
+// An addition whose answers and read-back were all lost: it is said not
+// known yet, once, and the caller hears false; once the write is settled
+// (the request layer's writeSettled for its key, or the network answering
+// again) the wishes are read back, the list (every heart) holds what the
+// server holds, and only an addition the server made is posted and toasted:
+// a replay that added nothing never says "위시리스트에 추가되었습니다.".
+struct LostWishCase {
+    const char* name;
+    const char* outcome;  // what the request layer says of the write
+    const char* heldIDs;  // the server's wished ids, JSON
+    std::vector<std::int64_t> list;
+    std::vector<std::string> posted;
+    std::vector<std::string> toasts;
+};
+
+class LostWishTest : public WishTest, public WithCase<LostWishCase> {
+protected:
+    void SetUp() override {
+        WishTest::SetUp();
+        setServiceToastPresenter([this](std::optional<std::string> text) { toasts.push_back(text.value_or("")); });
+    }
+    void TearDown() override {
+        setServiceToastPresenter(nullptr);
+        WishTest::TearDown();
+    }
+    std::vector<std::string> toasts;
+};
+
+CASE_TEST(LostWishTest, AnAdditionLostWithItsReadBackShowsWhatTheServerHoldsOnceSettled) {
+    const auto& param = GetParam();
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({});
+    ShortClientTimeout quick;
+    LostAnswers network({{"POST /v2/wishlists", ApiTestServer::envelope(200, "", "{}")},
+                         {"GET /v2/wishlists", ApiTestServer::envelope(200, "", std::string(R"({"offers": [], "wished_offer_ids": )") +
+                                                                                     param.heldIDs + "}")}});
+    WishResult done;
+    KOZWishManager::add(offer(105), done.completion());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_FALSE(done.success);
+    EXPECT_FALSE(KOZWishManager::isProcessing()) << "another wish change may be made meanwhile";
+    EXPECT_EQ(shown(), "alert " + std::string(kUnconfirmedWriteMessage));
+    (void)std::dynamic_pointer_cast<UIAlertController>(top())->tapAction(0);
+    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+    EXPECT_TRUE(notifications_.entries.empty());
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("POST /v2/wishlists").front())}, {"method", Variant("POST")},
+         {"path", Variant("/wishlists")}, {"subject", Variant("wishes")}, {"outcome", Variant(param.outcome)}});
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/wishlists") >= 2; }));
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.list);
+    EXPECT_EQ(notifications_.entries, param.posted);
+    EXPECT_EQ(toasts, param.toasts);
+    EXPECT_EQ(shown(), "root") << "no failure follows the not-known-yet";
+    EXPECT_EQ(network.done("POST /v2/wishlists"), 1);
+}
+
+INSTANTIATE_CASES(Outcomes, LostWishTest,
+                  {LostWishCase{"AddedByTheServer", "done", "[105]", {105},
+                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}},
+                   LostWishCase{"ReplayThatAddedNothing", "superseded", "[]", {}, {}, {}}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishTest, LoggedOutAddKeepsTheFirstWishFlagsAndSendsToSignIn) {
     KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(false));

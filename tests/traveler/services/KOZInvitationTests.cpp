@@ -3,6 +3,9 @@
 #include "KOZNetworkManager/KOZNetworkManager.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -95,6 +98,34 @@ CASE_TEST(InviteTest, OutcomeDecidesCodeAndRefresh) {
 
 INSTANTIATE_CASES(Answers, InviteTest, kInviteCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A claim whose answers were all lost: "not known yet" is said and the code
+// kept, never given up; once the network answers the claim is asked again
+// under its key, the server answers what it did (one claim), and its
+// welcome is the one toast after.
+TEST_F(InviteTest, AClaimLostOnEveryTryIsAskedAgainWithItsKeyOnceTheNetworkAnswers) {
+    signIn();
+    KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string("CODE1"));
+    const std::string claim = "POST /v2/invite_friends";
+    ShortClientTimeout quick;
+    LostAnswers network({{claim, ApiTestServer::envelope(200, "환영!")}});
+    ToastCenter::default_().cancelAll();
+    putInviteFriendInfo("CODE1", false);
+    ASSERT_TRUE(runMainUntil([&] { return ToastCenter::default_().currentToast() != nullptr; }));
+    EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "CODE1");
+    EXPECT_EQ(network.tries(claim), 1 + KOZNetManager::kWriteRetries);
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return ToastCenter::default_().currentToast() != nullptr; }));
+    settleRequestsForTesting();
+    EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>("환영!"));
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "");
+    EXPECT_EQ(network.done(claim), 1) << "asked again under its key: claimed once";
+    ToastCenter::default_().cancelAll();
+}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -127,10 +128,43 @@ void KOZVerifyCodeViewController::verifyButtonAction() {
         settingSubview(ValidateCodeState{ValidateCodeState::Kind::empty, {}});
         return;
     }
+    sendCheck(code);
+}
+
+void KOZVerifyCodeViewController::sendCheck(const std::string& code) {
     startIndicator();
+    const int attempt = ++checkAttempt_;
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
-    KOZAuthManager::verify(code, std::nullopt, [weak](const AuthResult& result) {
-        if (auto self = weak.lock()) self->processVerifyResult(result);
+    KOZAuthManager::verify(code, std::nullopt, [weak, code, attempt](const AuthResult& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!result && result.error().isUnconfirmed()) self->checkNotKnownYet(code, attempt, result.error());
+        else self->processVerifyResult(result);
+    });
+}
+
+// A check whose answers were all lost is not known yet: said so, with no
+// warning, the code kept in the field and the confirm button usable again.
+// The request layer keeps no copy of a write carrying a code: once the
+// network answers the same check is asked again (its key answers with what
+// the server did), unless the traveller has confirmed again meanwhile or
+// changed the code; a refusal heard first is said as one.
+void KOZVerifyCodeViewController::checkNotKnownYet(const std::string& code, int attempt,
+                                                   const KOZErrorData& unconfirmed) {
+    stopIndicator();
+    if (auto field = codeTextField.lock()) field->becomeFirstResponder();
+    verify_screen::failureToast(unconfirmed);
+    settingSubview(ValidateCodeState{ValidateCodeState::Kind::valid, {}});
+    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
+    KOZWriteSettlement::awaitAskingAgain(unconfirmed, [weak, code, attempt](const KOZWriteSettlement::Settled& settled) {
+        auto self = weak.lock();
+        if (!self || self->checkAttempt_ != attempt) return;
+        if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+            self->processVerifyResult(std::unexpected(KOZErrorData(0, settled.message)));
+            return;
+        }
+        auto field = self->codeTextField.lock();
+        if (field && field->text() == code) self->sendCheck(code);
     });
 }
 

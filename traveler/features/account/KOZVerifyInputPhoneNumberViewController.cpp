@@ -15,6 +15,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -255,10 +256,35 @@ void KOZVerifyInputPhoneNumberViewController::sendVerifyButtonAction() {
         .post();
     KOZStatistics::event(KOZStatistics::event::requestVerifyPhone{kPhoneEntryChannel}).post();
     KOZStatistics2::Event::make.click_verifycode(sendEventScreenName()).post();
+    sendNumber(number);
+}
+
+void KOZVerifyInputPhoneNumberViewController::sendNumber(const std::string& number) {
     startIndicator();
+    const int attempt = ++sendAttempt_;
+    const std::string calling = countryCode;
     std::weak_ptr<KOZVerifyInputPhoneNumberViewController> weak = shared();
-    KOZAuthManager::sendCode(countryCode, number, std::nullopt, [weak, number](const AuthResult& result) {
-        if (auto self = weak.lock()) self->processSendCodeResult(result, number);
+    KOZAuthManager::sendCode(countryCode, number, std::nullopt, [weak, number, calling, attempt](const AuthResult& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->processSendCodeResult(result, number);
+        if (result || !result.error().isUnconfirmed()) return;
+        // Not known yet, said so by the toast above, the number kept and the
+        // send usable. The request layer keeps no copy of a write carrying a
+        // phone number: once the network answers the same send is asked
+        // again (its key answers with what the server did), unless the
+        // traveller has sent again or changed the number meanwhile.
+        KOZWriteSettlement::awaitAskingAgain(
+            result.error(), [weak, number, calling, attempt](const KOZWriteSettlement::Settled& settled) {
+                auto self = weak.lock();
+                if (!self || self->sendAttempt_ != attempt) return;
+                if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+                    self->processSendCodeResult(std::unexpected(KOZErrorData(0, settled.message)), number);
+                    return;
+                }
+                auto field = self->phoneNumberTextField.lock();
+                if (field && field->text() == number && self->countryCode == calling) self->sendNumber(number);
+            });
     });
 }
 

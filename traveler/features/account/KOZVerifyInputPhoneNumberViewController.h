@@ -46,7 +46,10 @@ public:
 // A `verify` screen turns into `verifyInviteFriend` while a friend-invitation
 // code is stored. The calling codes come from KOZCountryCodes, read anew on
 // every load; a short or empty list gives its last entry or no code, and a
-// number without a code is not sent. Main thread only.
+// number without a code is not sent. A send whose answers were all lost is
+// said not known yet (the number kept, the send usable) and asked again once
+// the network answers, unless sent again or changed meanwhile; its answer is
+// then handled as any. Main thread only.
 class KOZVerifyInputPhoneNumberViewController : public KOZViewController,
                                                 public UITextFieldDelegate,
                                                 public UIPickerViewDataSource,
@@ -118,8 +121,12 @@ private:
     void buildInterface();
     void selectCountryCode(std::size_t index);
     std::shared_ptr<KOZVerifyInputPhoneNumberViewController> shared();
+    void sendNumber(const std::string& number);
 
     std::vector<KOZCountryCode> countryCodes_;
+    // Counts the sends: one not known yet is asked again only while no later
+    // one was sent.
+    int sendAttempt_ = 0;
     std::vector<NotificationToken> observers_;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool sendButtonEnabled_ = false;

@@ -38,7 +38,10 @@ class UIView;
 // indicator and is dropped when the screen is gone, except the e-mail
 // re-login, which keeps the screen until it has answered. A code check that
 // succeeds stores the login (KOZAuthManager::updateLocalAuth), posts
-// "SuccessPutUsers" then "SuccessLogin" and closes the screen. While the
+// "SuccessPutUsers" then "SuccessLogin" and closes the screen. A code send or
+// check whose answers were all lost is said not known yet, keeps what was
+// typed, and is asked again once the network answers (unless another phone
+// request went or the text changed meanwhile). While the
 // e-mail step waits for the link, every return to the foreground logs in
 // again with the address and password the opener gave; the password lives in
 // the view model only and is dropped when the screen closes.
@@ -174,6 +177,8 @@ private:
     void showSubtitle(bool phoneOnly);
     void selectCountryCode(std::size_t index);
     void sendCode(bool isRetry);
+    void askSendCode(const std::string& number, bool isRetry);
+    void askVerify(const std::string& code);
     void sendEmail(bool isRetry);
     void showLeaveAlert(bool invitation);
     void stopObserving();
@@ -184,5 +189,8 @@ private:
     std::vector<KOZCountryCode> countryCodes_;
     std::vector<NotificationToken> observers_;
     bool isSendingEmail_ = false;
+    // Counts the phone requests (sends and checks): one not known yet is
+    // asked again only while no later one was sent.
+    int phoneAttempt_ = 0;
     bool isCheckingAuth_ = false;
 };

@@ -11,6 +11,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -57,9 +58,35 @@ void KOZVerifyMultiViewController::sendCode(bool isRetry) {
     startIndicator();
     if (isRetry && screen) KOZStatistics2::Event::make.click_reverifycode(*screen).post();
     KOZStatistics::event(KOZStatistics::event::requestVerifyPhone{kVerifyChannel}).post();
+    askSendCode(number, isRetry);
+}
+
+void KOZVerifyMultiViewController::askSendCode(const std::string& number, bool isRetry) {
+    if (!viewModel_) return;
+    const int attempt = ++phoneAttempt_;
     std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
-    KOZAuthManager::sendCode(countryCode, number, viewModel_->userId, [weak, number, isRetry](const AuthResult& result) {
-        if (auto self = weak.lock()) self->processSendCodeResult(result, number, isRetry);
+    KOZAuthManager::sendCode(countryCode, number, viewModel_->userId, [weak, number, isRetry, attempt](const AuthResult& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->processSendCodeResult(result, number, isRetry);
+        if (result || !result.error().isUnconfirmed()) return;
+        // Not known yet (the toast said so), the number kept: the same send
+        // is asked again once the network answers, unless another phone
+        // request went meanwhile or the number changed.
+        KOZWriteSettlement::awaitAskingAgain(result.error(), [weak, number, isRetry, attempt](
+                                                                 const KOZWriteSettlement::Settled& settled) {
+            auto self = weak.lock();
+            if (!self || self->phoneAttempt_ != attempt) return;
+            if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+                self->processSendCodeResult(std::unexpected(KOZErrorData(0, settled.message)), number, isRetry);
+                return;
+            }
+            auto field = self->phoneContainerInputViewNumberTextField.lock();
+            if (field && field->text() == number) {
+                self->startIndicator();
+                self->askSendCode(number, isRetry);
+            }
+        });
     });
 }
 
@@ -82,9 +109,34 @@ void KOZVerifyMultiViewController::phoneContainerVerifyViewConfirmAction() {
     const std::string code = field ? field->text() : std::string();
     if (code.empty() || !viewModel_) return;
     startIndicator();
+    askVerify(code);
+}
+
+void KOZVerifyMultiViewController::askVerify(const std::string& code) {
+    if (!viewModel_) return;
+    const int attempt = ++phoneAttempt_;
     std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
-    KOZAuthManager::verify(code, viewModel_->userId, [weak](const AuthResult& result) {
-        if (auto self = weak.lock()) self->processVerifyResult(result);
+    KOZAuthManager::verify(code, viewModel_->userId, [weak, code, attempt](const AuthResult& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->processVerifyResult(result);
+        if (result || !result.error().isUnconfirmed()) return;
+        // Not known yet, the code kept and its confirm usable: the same check
+        // is asked again once the network answers, unless another phone
+        // request went meanwhile or the code changed.
+        KOZWriteSettlement::awaitAskingAgain(result.error(), [weak, code, attempt](const KOZWriteSettlement::Settled& settled) {
+            auto self = weak.lock();
+            if (!self || self->phoneAttempt_ != attempt) return;
+            if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+                self->processVerifyResult(std::unexpected(KOZErrorData(0, settled.message)));
+                return;
+            }
+            auto field = self->phoneContainerVerifyViewVerifyNumberTextField.lock();
+            if (field && field->text() == code) {
+                self->startIndicator();
+                self->askVerify(code);
+            }
+        });
     });
 }
 

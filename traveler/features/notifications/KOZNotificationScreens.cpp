@@ -6,6 +6,7 @@
 #include "platform/ui/views/UIView.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
@@ -48,12 +49,25 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
     KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed)](
                                                    bool success, const std::optional<KOZErrorData>& error) {
         if (!success && error && error->isUnconfirmed()) {
-            // Lost on every try: the account read back says what the server holds.
-            KOZAuthManager::getAuth(true, [agreed, completed](bool read, const std::optional<KOZErrorData>&) {
-                const bool done = read && getMKTAgreeStatus() == agreed;
-                if (!read) std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
-                else if (!done) showFailSettingToast();
-                if (completed) completed(done);
+            // Lost on every try: the account read back says what the server
+            // holds. Unread too, it is not known yet until the write is
+            // settled; then the account is read again and its value is the
+            // one outcome told.
+            KOZAuthManager::getAuth(true, [agreed, completed, unconfirmed = *error](bool read,
+                                                                                    const std::optional<KOZErrorData>&) {
+                if (read) {
+                    const bool done = getMKTAgreeStatus() == agreed;
+                    if (!done) showFailSettingToast();
+                    if (completed) completed(done);
+                    return;
+                }
+                std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+                if (completed) completed(false);
+                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed](const KOZWriteSettlement::Settled& settled) {
+                    const bool done = getMKTAgreeStatus() == agreed;
+                    if (!done && KOZWriteSettlement::saysNotDone(settled.outcome)) showFailSettingToast();
+                    if (completed) completed(done);
+                });
             });
             return;
         }

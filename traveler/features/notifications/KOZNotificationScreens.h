@@ -24,7 +24,10 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
 // Sends the marketing consent `agreed` through the account service. It is
 // done only when the server accepted it and the stored account then holds
 // it; a change not done shows "설정에 실패했습니다." for a second. `completed`
-// (which should hold its owner weakly) then gets whether it is done.
+// (which should hold its owner weakly) then gets whether it is done. A change
+// whose answer and read-back were lost says "요청 결과를 확인하고 있습니다.",
+// `completed` gets false, and once the write is settled the account is read
+// back and `completed` hears again, with what the server holds.
 void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed);
 // The one-second toast of a setting that could not be changed.
 void showFailSettingToast();

@@ -14,6 +14,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -117,6 +118,30 @@ std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::se
     return row;
 }
 
+// A reservation switch lost on every try: the switch shows what the server
+// holds, read back. Unread too, it is not known yet until the write is
+// settled; then the account is read again, the switch shows it, and a value
+// other than the one asked for is said failed, once, unless a later answered
+// change ended the write (that change was told as its own).
+void KOZProfileSettingNotificationViewModel::readReservationBack(
+    std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn, const KOZErrorData& unconfirmed) {
+    KOZAuthManager::getAuth(true, [weak, isOn, unconfirmed](bool read, const std::optional<KOZErrorData>&) {
+        auto told = [weak, isOn](bool saysNotDone) {
+            if (storedReservation() != isOn && saysNotDone) showFailSettingToast();
+            if (auto self = weak.lock()) self->reloadScreen();
+        };
+        if (read) {
+            told(true);
+            return;
+        }
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        if (auto self = weak.lock()) self->reloadScreen();
+        KOZWriteSettlement::readAccountBack(unconfirmed, [told](const KOZWriteSettlement::Settled& settled) {
+            told(KOZWriteSettlement::saysNotDone(settled.outcome));
+        });
+    });
+}
+
 void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
@@ -124,12 +149,7 @@ void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
                                     [weak, isOn](bool success, const std::optional<KOZErrorData>& error) {
                                         postSettingEvent(StatPropertyValue::reservation, isOn);
                                         if (!success && error && error->isUnconfirmed()) {
-                                            // Lost on every try: the switch shows what the server holds, read back.
-                                            KOZAuthManager::getAuth(true, [weak, isOn](bool read, const std::optional<KOZErrorData>&) {
-                                                if (!read) std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
-                                                else if (storedReservation() != isOn) showFailSettingToast();
-                                                if (auto self = weak.lock()) self->reloadScreen();
-                                            });
+                                            readReservationBack(weak, isOn, *error);
                                             return;
                                         }
                                         if (!success || storedReservation() != isOn) showFailSettingToast();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class KOZDefaultTableModel;
+class KOZErrorData;
 class KOZProfileSettingNotificationViewController;
 class TableViewDataSource;
 class UIView;
@@ -28,7 +29,10 @@ inline constexpr std::string_view kKOZProfileSettingNotificationViewController =
 // then holds the new value (an answer that carries no account record leaves
 // it as it was): otherwise the toast "설정에 실패했습니다." shows for a
 // second and the switch returns to the stored value. A done app push change
-// presents the consent result dialog stating the new choice. The analytics
+// presents the consent result dialog stating the new choice. A change whose
+// answer and read-back were lost says "요청 결과를 확인하고 있습니다." and,
+// once the write is settled, reads the account again: the switch shows what
+// the server holds and the outcome is told once. The analytics
 // event "setting_notification" carries the requested state, whatever the
 // outcome; the app push row built while signed out posts none. Owned by
 // its screen, which it refers to weakly; completions hold it weakly. Main
@@ -47,6 +51,8 @@ public:
 private:
     std::shared_ptr<KOZDefaultTableModel> settingsRow(std::string title, bool reservation, bool postsAnalytics);
     void reservationChanged(bool isOn);
+    static void readReservationBack(std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn,
+                                    const KOZErrorData& unconfirmed);
     void appPushChanged(bool isOn, bool postsAnalytics);
     void reloadScreen() const;
 };

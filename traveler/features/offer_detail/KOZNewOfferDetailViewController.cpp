@@ -279,10 +279,15 @@ void KOZNewOfferDetailViewController::updateData(const std::shared_ptr<KOZOfferL
         auto embed = video ? video->embedUrl() : std::nullopt;
         button->setHidden(!embed || embed->empty());
     }
-    if (auto button = wishButton.lock()) {
-        const auto& wished = KOZWishManager::wishedOfferIDs().value();
-        button->setSelected(std::find(wished.begin(), wished.end(), offer->ID()) != wished.end());
-    }
+    // The heart follows the wished offers for as long as the offer shows:
+    // a wish change settled later (its answer lost, the wishes read back)
+    // fills or empties it as the server holds it.
+    wishBag_ = std::make_unique<DisposeBag>();
+    std::weak_ptr<UIButton> heart = wishButton;
+    const auto offerID = offer->ID();
+    wishBag_->insert(KOZWishManager::wishedOfferIDs().subscribe([heart, offerID](const auto& wished) {
+        if (auto button = heart.lock()) button->setSelected(std::find(wished.begin(), wished.end(), offerID) != wished.end());
+    }));
     setupPurchaseButton(offer);
     const auto& photos = offer->photos();
     if (!photos.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/DisposeBag.h"
 #include "platform/ui/controllers/UIPopoverPresentationController.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/offer_detail/KOZNewOfferDetailViewModel.h"
@@ -183,5 +184,7 @@ private:
     void fadeInPurchaseButton();
 
     bool shouldNavigationViewHidden_ = true;
+    // The heart's subscription to the wished offers, for the offer shown.
+    std::unique_ptr<DisposeBag> wishBag_;
     KOZNewOfferDetailViewModel::State state_ = KOZNewOfferDetailViewModel::State::notLoaded;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -167,6 +169,35 @@ TEST_F(CodeEntry, ACheckLostOnEveryTryIsNotYetKnownAndTappedAgainIsTheServersVer
     EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
     EXPECT_TRUE(isLogin());
     EXPECT_EQ(server.done(), 1);
+    settle();
+}
+
+// A check lost on every try and its network back: not known yet is said,
+// no warning, the code stays in the field and the confirm button is usable
+// (a tap on it is a tap as any); the network answering, the same check is
+// asked again under its key without a tap, and the server's verification
+// closes the flow, done once.
+TEST_F(CodeEntry, ALostCheckKeepsTheCodeAndTheConfirmUsableAndIsAskedAgainOnceTheNetworkAnswers) {
+    reachCodeEntry();
+    ShortClientTimeout quick;
+    LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
+    type(code->codeTextField, "123456");
+    tap(code->verifyButton);
+    ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    settle();
+    EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_EQ(code->codeTextField.lock()->text(), "123456");
+    EXPECT_TRUE(code->verifyButton.lock()->isEnabled()) << "the confirm is usable again";
+    EXPECT_EQ(code->warningLabel.lock()->text(), std::nullopt) << "nothing is said failed";
+    EXPECT_TRUE(flow());
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return !flow(); }));
+    EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(network.done(kVerify), 1) << "asked again under its key";
     settle();
 }
 

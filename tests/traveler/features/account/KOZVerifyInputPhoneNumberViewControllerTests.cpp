@@ -1,6 +1,9 @@
 #include "tests/traveler/features/account/PhoneVerifyTestSupport.h"
 
 #include "platform/ui/controllers/UIAlertController.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -264,6 +267,32 @@ TEST_F(PhoneEntry, AnAcceptedNumberHandsOverToTheCodeEntry) {
         phone->dismiss(false);
         settle();
     }
+}
+
+// A send lost on every try: not known yet is said, the number kept and the
+// send usable; the network answering, the same send is asked again under
+// its key without a tap (one text message), and its answer hands over to
+// the code entry as any.
+TEST_F(PhoneEntry, ALostSendKeepsTheNumberAndIsAskedAgainOnceTheNetworkAnswers) {
+    openPhone(ViewType::verify);
+    ShortClientTimeout quick;
+    LostAnswers network({{kSendCode, ApiTestServer::envelope(200, "", "{}")}});
+    type(phone->phoneNumberTextField, "1012345678");
+    tap(phone->sendVerifyCodeButton);
+    ASSERT_TRUE(runMainUntil([&] { return network.tries(kSendCode) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    settle();
+    EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_EQ(phone->phoneNumberTextField.lock()->text(), "1012345678");
+    EXPECT_TRUE(phone->sendVerifyCodeButton.lock()->isEnabled());
+    EXPECT_FALSE(codeScreen());
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return codeScreen() != nullptr; }));
+    EXPECT_EQ(toast(), "입력하신 번호로 인증코드가 발송되었습니다.\n3분 내에 입력해주세요.");
+    EXPECT_EQ(network.done(kSendCode), 1) << "asked again under its key: one message";
+    settle();
 }
 
 TEST_F(PhoneEntry, TheSentToastSitsAboveTheKeyboardOrAtHalfTheScreen) {

@@ -3,7 +3,10 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
 #include "tests/support/TouchInjection.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -197,6 +200,58 @@ TEST_F(VerifyFlows, AFailedCodeRequestOrCheckGivesOneFeedbackAndKeepsTheStep) {
         EXPECT_TRUE(isOpen());
         if (auto shown = alert()) shown->tapAction(0);
         screen->dismiss(false);
+        settle();
+    }
+}
+
+// A code request or check lost on every try: not known yet is said, what was
+// typed stays and the step with it; once the network answers the same
+// request is asked again under its key without a tap (done once), and its
+// answer moves on as any: the code entry follows a send, a check closes.
+TEST_F(VerifyFlows, ALostCodeRequestOrCheckIsAskedAgainWithItsKeyOnceTheNetworkAnswers) {
+    struct Case {
+        const char* name;
+        bool check;
+    } cases[] = {{"CodeRequest", false}, {"CodeCheck", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        open(param(Mode::phoneNumberMulti, SignUpType::email, std::string("secret1")));
+        const char* line = c.check ? kVerify : kSendCode;
+        ShortClientTimeout quick;
+        LostAnswers network({{line, ApiTestServer::envelope(200, "", c.check ? kRecord : "{}")}});
+        std::weak_ptr<TextField> field;
+        if (c.check) {
+            screen->viewModel()->setPhoneStep(PhoneStep::verify);
+            field = screen->phoneContainerVerifyViewVerifyNumberTextField;
+            type(field, "123456");
+            tap(screen->phoneContainerVerifyViewConfirmButton);
+        } else {
+            field = screen->phoneContainerInputViewNumberTextField;
+            type(field, "1012345678");
+            tap(screen->phoneContainerInputViewConfirmButton);
+        }
+        ASSERT_TRUE(runMainUntil([&] { return network.tries(line) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+        settle();
+        EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
+        EXPECT_EQ(field.lock()->text(), c.check ? "123456" : "1012345678");
+        EXPECT_EQ(screen->viewModel()->phoneStep(), c.check ? PhoneStep::verify : PhoneStep::input);
+        EXPECT_FALSE(indicatorRunning());
+        ToastCenter::default_().cancelAll();
+
+        network.answerAgain();
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        if (c.check) {
+            ASSERT_TRUE(runMainUntil([&] { return !isOpen(); }));
+            EXPECT_EQ(toast(), "휴대폰 번호 인증이 완료되었습니다.");
+        } else {
+            ASSERT_TRUE(runMainUntil([&] { return screen->viewModel()->phoneStep() == PhoneStep::verify; }));
+            EXPECT_EQ(toast(), "1012345678 입력하신 번호로 인증코드가 발송되었습니다. 3분 이내에 입력해주세요.");
+        }
+        EXPECT_EQ(network.done(line), 1) << "asked again under its key";
+        settle();
+        if (isOpen()) root->dismiss(false);
         settle();
     }
 }

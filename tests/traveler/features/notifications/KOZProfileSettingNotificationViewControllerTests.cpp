@@ -1,6 +1,8 @@
 #include "traveler/features/notifications/KOZProfileSettingNotificationViewController.h"
 
 #include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -203,6 +205,64 @@ TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHo
     EXPECT_FALSE(toast()) << "nothing is said failed";
     EXPECT_EQ(server.done(), 1);
 }
+
+// A change lost with its read-back: it is said not known yet, the switch
+// keeps the stored value; once the write is settled (the request layer's
+// writeSettled for its key, or the network answering again) the account is
+// read back, the switch shows what the server holds and the outcome is told
+// once: a consent made with its dialog, a value the server did not keep with
+// the failure toast, a reservation change made with nothing more.
+struct LostChangeCase {
+    const char* name;
+    int section;
+    const char* write;
+    const char* outcome;
+    bool consent;      // the consent the server holds
+    bool reservation;  // the reservation push the server holds
+    const char* row;
+    const char* toast;  // "" when none
+    int dialogs;
+};
+
+class NotificationSettingsLostChangeTest : public NotificationSettingsTest, public WithCase<LostChangeCase> {};
+
+CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOnceSettled) {
+    const auto& param = GetParam();
+    signIn(false);
+    device(true, true);
+    open();
+    ShortClientTimeout quick;
+    const auto held = ApiTestServer::envelope(
+        200, "", authAnswer(clientJSON(true, param.reservation), userJSON(param.consent)));
+    LostAnswers network({{param.write, held}, {"GET /v2/auth", held}});
+    ASSERT_TRUE(switchAt(param.section)->simulateToggle());
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 1 && networkHasSettled(); }));
+    RunLoop::main().drain();
+    ASSERT_TRUE(toast());
+    EXPECT_EQ(toast()->text(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    EXPECT_EQ(rows().front(), "예약 관련 알림 on") << "the stored value until it is known";
+    EXPECT_EQ(rows().back(), "앱푸쉬 off");
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys(param.write).front())}, {"outcome", Variant(param.outcome)}});
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 2 && networkHasSettled(); }));
+    settle();
+    EXPECT_EQ(param.section == 0 ? rows().front() : rows().back(), param.row);
+    EXPECT_EQ(toast() ? toast()->text().value_or("") : "", param.toast);
+    EXPECT_EQ(static_cast<int>(dialogs.size()), param.dialogs);
+    EXPECT_EQ(network.done(param.write), 1);
+}
+
+INSTANTIATE_CASES(Cases, NotificationSettingsLostChangeTest,
+                  {LostChangeCase{"ReservationDone", 0, "PUT /v2/auth", "done", false, false, "예약 관련 알림 off", "", 0},
+                   LostChangeCase{"ReservationRefusedByTheServer", 0, "PUT /v2/auth", "refused", false, true,
+                                  "예약 관련 알림 on", "설정에 실패했습니다.", 0},
+                   LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", "done", true, true, "앱푸쉬 on", "", 1}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct FailedChangeCase {
     const char* name;

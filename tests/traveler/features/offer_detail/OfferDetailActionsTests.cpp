@@ -395,6 +395,19 @@ TEST_F(OfferDetailActionsTest, AFailedWishRestoresTheHeartAndShowsNothing) {
     }
 }
 
+// The wished offers changed while the offer shows (a wish change settled
+// later, the wishes read back): the heart shows what they hold, with no tap.
+TEST_F(OfferDetailActionsTest, TheHeartFollowsTheWishedOffersWhileTheOfferShows) {
+    logIn();
+    open(kTourOffer);
+    auto heart = button(screen->wishButton);
+    ASSERT_FALSE(heart->isSelected());
+    KOZWishManager::wishedOfferIDs().set({7, 101});
+    EXPECT_TRUE(heart->isSelected());
+    KOZWishManager::wishedOfferIDs().set({7});
+    EXPECT_FALSE(heart->isSelected());
+}
+
 // --- share
 
 TEST_F(OfferDetailActionsTest, ShareCountsTheOfferAndSlidesTheSheetUpFromTheBottom) {

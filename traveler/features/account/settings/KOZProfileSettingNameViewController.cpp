@@ -7,6 +7,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -24,6 +25,42 @@
 namespace {
 
 std::string_view nameScreen() { return KOZStatistics2::Screen::profile_setting_changephone.identifier(); }
+
+void showConfirmAlert(std::string message) {
+    showAlert(std::nullopt, std::move(message),
+              {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm), UIAlertActionStyle::default_,
+                                               nullptr)});
+}
+
+// The account as read back names the outcome: the name sent is a change
+// done, and closes the screen as an answer would; any other, the server
+// kept the name it had, said failed when `saysNotDone` (a write ended by a
+// later answered change shows that change's name, told as its own).
+void tellNameOutcome(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak, const std::string& sent,
+                     bool saysNotDone = true) {
+    if (loginUser() && loginUser()->username() == sent) {
+        auto self = weak.lock();
+        if (self && self->successHandler) self->successHandler();
+        return;
+    }
+    if (saysNotDone) showConfirmAlert(std::string("서버요청에 실패하였습니다."));
+}
+
+// A change whose answer and read-back were both lost: once the request
+// layer settles it (or, for a write it holds no key of, once the network
+// answers again), the account is read back, so the settings and the profile
+// show the name the server holds, and the outcome is told once: a refusal
+// with the server's words.
+void awaitNameSettled(std::weak_ptr<KOZProfileSettingNameViewModel> weak, std::string sent,
+                      const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::readAccountBack(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
+        if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+            showConfirmAlert(settled.message.value_or("서버요청에 실패하였습니다."));
+            return;
+        }
+        tellNameOutcome(weak, sent, KOZWriteSettlement::saysNotDone(settled.outcome));
+    });
+}
 
 }  // namespace
 
@@ -50,18 +87,16 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
         auto self = weak.lock();
         if (!success && error && error->isUnconfirmed()) {
             // Lost on every try: the account is read back, and its name says
-            // whether the server changed it.
-            KOZAuthManager::getAuth(true, [weak, sent](bool read, const std::optional<KOZErrorData>&) {
-                auto self = weak.lock();
-                if (self) self->setState(RequestState::loaded);
-                const bool done = read && loginUser() && loginUser()->username() == sent;
-                if (done) {
-                    if (self && self->successHandler) self->successHandler();
+            // whether the server changed it. Unread, the traveller is told it
+            // is not known yet, once, and the write is settled later.
+            KOZAuthManager::getAuth(true, [weak, sent, unconfirmed = *error](bool read, const std::optional<KOZErrorData>&) {
+                if (auto self = weak.lock()) self->setState(RequestState::loaded);
+                if (read) {
+                    tellNameOutcome(weak, sent);
                     return;
                 }
-                showAlert(std::nullopt, read ? std::string("서버요청에 실패하였습니다.") : std::string(kUnconfirmedWriteMessage),
-                          {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                           UIAlertActionStyle::default_, nullptr)});
+                showConfirmAlert(std::string(kUnconfirmedWriteMessage));
+                awaitNameSettled(weak, sent, unconfirmed);
             });
             return;
         }

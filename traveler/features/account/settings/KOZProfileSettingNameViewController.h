@@ -17,7 +17,10 @@ class UITextField;
 // request layer's error alert, a success to `successHandler`. A change whose
 // answers were lost on every try reads the account back (GET /auth), loading
 // until then: the name the server holds is the outcome, and unread it says
-// "요청 결과를 확인하고 있습니다.". Main thread only.
+// "요청 결과를 확인하고 있습니다." once; once the write is settled the account
+// is read again (the settings and the profile then show the server's name),
+// a change made closes the screen if still shown and a refusal is said.
+// Main thread only.
 class KOZProfileSettingNameViewModel : public Object {
 public:
     std::string name;

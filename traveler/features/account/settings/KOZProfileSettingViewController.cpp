@@ -14,6 +14,9 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -69,6 +72,7 @@ KOZProfileSettingViewController::KOZProfileSettingViewController()
 
 KOZProfileSettingViewController::~KOZProfileSettingViewController() {
     NotificationCenter::defaultCenter().removeObserver(putUsersObserver_);
+    NotificationCenter::defaultCenter().removeObserver(getAuthObserver_);
 }
 
 std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
@@ -123,6 +127,12 @@ void KOZProfileSettingViewController::viewDidLoad() {
     const auto weak = weakSelf();
     putUsersObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::successPutUsers, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // An account read back (a change whose answer was lost, settled) shows
+    // at once too, not only when the screen is shown again.
+    getAuthObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successGetAuth, [weak](const Notification&) {
             if (auto self = weak.lock()) self->refresh();
         });
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
@@ -263,11 +273,46 @@ void KOZProfileSettingViewController::logout() {
     auto tabs = window ? std::dynamic_pointer_cast<UITabBarController>(window->rootViewController()) : nullptr;
     setTabItemsEnabled(tabs, false);
     auto self = std::static_pointer_cast<KOZProfileSettingViewController>(sharedController());
-    KOZAuthManager::logout([self, tabs](bool success, const std::optional<KOZErrorData>&) {
+    KOZAuthManager::logout([self, tabs](bool success, const std::optional<KOZErrorData>& error) {
         self->stopIndicator();
         self->view()->setUserInteractionEnabled(true);
         setTabItemsEnabled(tabs, true);
         if (success) self->pop();
+        else if (error && error->isUnconfirmed()) awaitLogoutSettled(self->weakSelf(), *error);
         else std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
+    });
+}
+
+// A logout lost on every try is not known yet, never said failed. Settled
+// done, the session is over: the phone signs out as on an answer (the
+// application says "로그아웃 되었습니다.") and the screen goes back to the
+// profile tab. Refused, or ended by a later answered change of the account
+// (its session answered, so it still lives), it failed, said once. With no
+// key to hear of, the logout is asked again once the network answers.
+void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak,
+                                                         const KOZErrorData& unconfirmed) {
+    std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
+        using Outcome = KOZWriteSettlement::Outcome;
+        if (settled.outcome == Outcome::unknown) {
+            if (!isLogin()) return;
+            KOZAuthManager::logout([weak](bool success, const std::optional<KOZErrorData>& error) {
+                auto self = weak.lock();
+                if (success) {
+                    if (self) self->pop();
+                } else if (error && error->isUnconfirmed()) {
+                    awaitLogoutSettled(weak, *error);
+                } else {
+                    std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
+                }
+            });
+            return;
+        }
+        if (settled.outcome == Outcome::done) {
+            KOZAuthManager::endEndedSession();
+            if (auto self = weak.lock()) self->pop();
+            return;
+        }
+        std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
     });
 }

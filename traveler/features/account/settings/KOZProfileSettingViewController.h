@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KOZErrorData;
 class KOZProfileSettingViewModel;
 class UIControl;
 class UIImageView;
@@ -23,7 +24,11 @@ class UIImageView;
 //
 // The logout covers the screen and disables the tab bar's items until the
 // account service answers, whatever the answer: success returns to the
-// profile tab, failure shows "로그아웃을 실패했습니다.". A "Profile" scene
+// profile tab, failure shows "로그아웃을 실패했습니다.". A logout whose answers
+// were all lost says "요청 결과를 확인하고 있습니다." and is settled later:
+// done, the phone signs out and the screen returns to the profile tab;
+// refused or ended by a later answer of the account's, it failed, said once.
+// A "Profile" scene
 // reached by the segue of its class name. Main thread only.
 class KOZProfileSettingViewController : public KOZViewController,
                                         public UITableViewDelegate,
@@ -59,7 +64,9 @@ private:
     void openEmailVerification();
     void openNotificationSettings();
     void logout();
+    static void awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak, const KOZErrorData& unconfirmed);
     std::weak_ptr<KOZProfileSettingViewController> weakSelf();
     RequestState state_ = RequestState::notLoaded;
     NotificationToken putUsersObserver_{};
+    NotificationToken getAuthObserver_{};
 };

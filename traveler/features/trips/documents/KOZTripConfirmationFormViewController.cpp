@@ -19,6 +19,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -375,6 +376,43 @@ void KOZTripConfirmationFormViewController::setHiddenNavigationView(bool hidden)
     });
 }
 
+// The document mailed to `email`: its answer is told as one toast, success
+// or failure. A mail whose answers were all lost is not known yet, never said
+// failed: once the network answers it is asked again (the same mail, so the
+// server answers its key with what it did, and no second mail goes out), and
+// that answer is the one told; settled by a later answer of the
+// reservation's instead, it is asked again too, for only a mail's own
+// answer says whether it went.
+namespace trip_document_mail {
+
+void send(std::int64_t reservationID, std::string email, std::string name) {
+    KOZRequest::traveler::reservations::reservation::sendInvoiceMail(
+        reservationID, email, [reservationID, email, name](const KOZRequestResult<KOZReservationProtocol>& result) {
+            if (result) {
+                std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
+                return;
+            }
+            (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
+            if (!result.error().isUnconfirmed()) {
+                std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
+                return;
+            }
+            KOZWriteSettlement::awaitAskingAgain(
+                result.error(), [reservationID, email, name](const KOZWriteSettlement::Settled& settled) {
+                    using Outcome = KOZWriteSettlement::Outcome;
+                    if (settled.outcome == Outcome::done) {
+                        std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
+                    } else if (settled.outcome == Outcome::refused) {
+                        std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
+                    } else {
+                        send(reservationID, email, name);
+                    }
+                });
+        });
+}
+
+}  // namespace trip_document_mail
+
 void KOZTripConfirmationFormViewController::shareByEmailButtonAction() {
     KOZStatistics2::Event::make.share_mail(trip_document::kEventScreen).post();
     auto alert = std::make_shared<UIAlertController>(std::string("이메일 공유"), std::string("이메일 주소를 입력해주세요."),
@@ -398,16 +436,7 @@ void KOZTripConfirmationFormViewController::shareByEmailButtonAction() {
             auto self = weak.lock();
             if (!self || !self->viewModel_ || !self->viewModel_->reservation) return;
             const std::string name = self->documentName();
-            KOZRequest::traveler::reservations::reservation::sendInvoiceMail(
-                self->viewModel_->reservation->ID(), email,
-                [name](const KOZRequestResult<KOZReservationProtocol>& result) {
-                    if (result) {
-                        std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
-                        return;
-                    }
-                    (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
-                    std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
-                });
+            trip_document_mail::send(self->viewModel_->reservation->ID(), email, name);
         }));
     present(alert, true);
 }

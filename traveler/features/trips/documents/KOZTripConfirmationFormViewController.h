@@ -26,7 +26,9 @@ struct Notification;
 // view that is transparent over the header and opaque once it has scrolled
 // away; pulling the header far down closes the page ("document.close" too).
 //
-// "document.mail" mails the document to a typed address. A tap on a closed
+// "document.mail" mails the document to a typed address; a mail whose answers
+// were all lost is said not known yet, asked again under its key once the
+// network answers, and only that answer is toasted. A tap on a closed
 // long text opens it; the policy row opens the offer's cancellation page; the
 // cancel rows open the cancel flow. A custom quote waiting for payment ends
 // its cost section with the payment footer (pay, or ask for a revised quote).

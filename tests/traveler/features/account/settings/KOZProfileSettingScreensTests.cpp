@@ -10,6 +10,9 @@
 #include "platform/ui/controls/UITextField.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
@@ -193,6 +196,35 @@ INSTANTIATE_CASES(Answers, LogoutOutcomeTest,
                    LogoutCase{"Refused", 409, false, "로그아웃을 실패했습니다.", false}},
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A logout whose answers were all lost: the screen and the tabs come back,
+// it is said not known yet and never failed, and the traveller stays signed
+// in; once it is settled done (or, with no key to hear of, asked again once
+// the network answers) the phone signs out and the screen returns to the
+// profile tab, with no failure said.
+TEST_F(LogoutTest, ALogoutLostOnEveryTryIsNotKnownYetThenSignsOutOnceSettled) {
+    openInTabs();
+    ShortClientTimeout quick;
+    LostAnswers network({{"DELETE /v2/users/session", auth_test::reply(200, auth_test::record("client"))}});
+    tapSetting(3, 1);
+    ASSERT_TRUE(runMainUntil([&] { return settings->view()->isUserInteractionEnabled(); }));
+    RunLoop::main().drain();
+    EXPECT_EQ(itemsEnabled(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(toastText(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(network.tries("DELETE /v2/users/session"), 1 + KOZNetManager::kWriteRetries);
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("DELETE /v2/users/session").front())}, {"outcome", Variant("done")}});
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return !isLogin(); }));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen) << "back on the profile tab";
+    EXPECT_NE(toastText(), std::optional<std::string>("로그아웃을 실패했습니다."));
+}
+
 TEST_F(LogoutTest, TheBandAboveLogoutLogsOutTooAndNothingStoredStillRestoresEverything) {
     openInTabs();
     KOZUserDefault::removeValue(KOZKeys::token);
@@ -264,6 +296,78 @@ TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServer
     server.release();
     settle();
 }
+
+// The change and its read-back both lost, the server having done it or
+// not: the screen says it is not known yet, once; once the write is settled
+// (the request layer's writeSettled for its key, or the network answering
+// again), the account is read back, the settings and the profile show the
+// name the server holds, and only a change the server did not keep is said
+// failed. The typed text is appended to the pre-filled name, as on the phone.
+struct LostNameCase {
+    const char* name;
+    const char* outcome;  // what the request layer says of the write
+    const char* held;     // the name the server holds
+    const char* alert;    // "" when the screen closes as on an answer
+};
+
+class LostNameTest : public NameScreenTest, public WithCase<LostNameCase> {
+protected:
+    std::string profileName() const {
+        auto cell = std::dynamic_pointer_cast<KOZProfileInfoTableViewCell>(table()->cellForRow(IndexPath(0, 0)));
+        return cell ? cell->userNameLabel.lock()->text().value_or("") : "?";
+    }
+    std::optional<std::string> alertShown() const {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
+        return alert ? alert->message() : std::nullopt;
+    }
+};
+
+CASE_TEST(LostNameTest, AChangeLostWithItsReadBackShowsTheServersNameOnceSettled) {
+    const auto& param = GetParam();
+    openName();
+    ShortClientTimeout quick;
+    const std::string heldName = param.held;
+    auto answer = auth_test::reply(200, R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": ")" +
+                                            heldName + R"("}})");
+    LostAnswers network({{"PUT /v2/users", answer}, {"GET /v2/auth", answer}});
+    ASSERT_TRUE(name->nameTextField->simulateTyping("여행자"));
+    confirm();
+    ASSERT_TRUE(runMainUntil([&] { return alertShown().has_value(); }));
+    EXPECT_EQ(alertShown(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    EXPECT_EQ(network.keys("PUT /v2/users").size(), 1u + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.tries("GET /v2/auth"), 1) << "the read-back was asked and lost too";
+    (void)std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())->tapAction(0);
+    EXPECT_EQ(loginUser()->username(), "김여행") << "nothing is shown as done before it is known";
+    EXPECT_EQ(name->state(), RequestState::loaded);
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("PUT /v2/users").front())}, {"method", Variant("PUT")},
+         {"path", Variant("/users")}, {"subject", Variant("account")}, {"outcome", Variant(param.outcome)}});
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return loginUser()->username() == heldName || alertShown().has_value(); }));
+    settle();
+    RunLoop::main().drain();
+    EXPECT_EQ(loginUser()->username(), heldName);
+    settingsTable()->layoutIfNeeded();
+    EXPECT_EQ(row(0, 0)->detailTextAttributedString->string(), heldName) << "the settings show it at once";
+    table()->reloadData();
+    EXPECT_EQ(profileName(), heldName);
+    EXPECT_EQ(network.done("PUT /v2/users"), 1) << "the change was done once, never appended again";
+    if (*param.alert) {
+        EXPECT_EQ(alertShown(), std::optional<std::string>(param.alert));
+        (void)std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())->tapAction(0);
+    } else {
+        EXPECT_EQ(alertShown(), std::nullopt) << "no failure follows the not-known-yet";
+        EXPECT_EQ(settings->presentedViewController(), nullptr) << "closed as on an answer";
+    }
+}
+
+INSTANTIATE_CASES(Outcomes, LostNameTest,
+                  {LostNameCase{"DoneByTheServer", "done", "김여행여행자", ""},
+                   LostNameCase{"RefusedByTheServer", "refused", "김여행", "서버요청에 실패하였습니다."}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 struct NameCase {
     const char* name;

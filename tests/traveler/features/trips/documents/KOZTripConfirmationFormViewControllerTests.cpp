@@ -4,6 +4,10 @@
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 #include "tests/traveler/features/trips/documents/TripDocumentTestSupport.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/extensions/ui/Util.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "tests/support/FrameReading.h"
 
 #include "platform/foundation/system/Device.h"
@@ -312,6 +316,36 @@ TEST_F(TripDocumentScreenTest, MailsTheTypedAddressUnchangedAndToastsTheOutcome)
         ASSERT_TRUE(toast);
         EXPECT_EQ(toast->text(), std::optional<std::string>(c.toast));
     }
+}
+
+// A mail whose answers were all lost is not known yet, never said failed;
+// once the network answers it is asked again with its key, the server
+// answers what it did (one mail, not two), and that is the one toast.
+TEST_F(TripDocumentScreenTest, AMailLostOnEveryTryIsAskedAgainWithItsKeyOnceTheNetworkAnswers) {
+    open(booked(501, "confirm"), FormType::invoice);
+    ShortClientTimeout quick;
+    LostAnswers network({{kMailLine, ApiTestServer::envelope(200, "", R"({"id": 501})")}});
+    ToastCenter::default_().cancelAll();
+    tap(document->view(), "document.mail");
+    auto form = std::dynamic_pointer_cast<UIAlertController>(document->presentedViewController());
+    ASSERT_TRUE(form);
+    form->textFields()[0]->setText(std::string("me@koz.kr"));
+    ASSERT_TRUE(form->tapAction("확인"));
+    auto shownAlert = [&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()); };
+    ASSERT_TRUE(runMainUntil([&] { return shownAlert() != nullptr; }));
+    EXPECT_EQ(shownAlert()->message(), std::optional<std::string>(kUnconfirmedWriteMessage));
+    settle();
+    EXPECT_EQ(ToastCenter::default_().currentToast(), nullptr) << "not known yet is no failure";
+    (void)shownAlert()->tapAction(0);
+    EXPECT_EQ(network.tries(kMailLine), 1 + KOZNetManager::kWriteRetries);
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return ToastCenter::default_().currentToast() != nullptr; }));
+    EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>("여행견적서이 성공적으로 전송됐습니다."));
+    EXPECT_EQ(network.tries(kMailLine), 2 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.done(kMailLine), 1) << "asked again under its key: one mail";
+    EXPECT_EQ(shownAlert(), nullptr);
 }
 
 TEST_F(TripDocumentScreenTest, ActsOnCancellationsOfItsOwnReservationOnly) {

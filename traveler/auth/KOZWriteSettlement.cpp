@@ -1,0 +1,134 @@
+#include "traveler/auth/KOZWriteSettlement.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace koz_write_settlement {
+
+struct Wait {
+    NotificationToken token;
+    NotificationToken networkToken;
+    KOZWriteSettlement::Handler handler;
+    std::optional<std::int64_t> account;  // who was signed in when it was written
+};
+
+std::optional<std::int64_t> signedInAccount() {
+    const auto& user = loginUser();
+    return user ? std::optional<std::int64_t>(user->ID()) : std::nullopt;
+}
+
+std::uint64_t& lastID() {
+    static std::uint64_t value = 0;
+    return value;
+}
+
+// Every open wait by its own number: a wait lives here, not with the
+// screen that asked, so a screen closed meanwhile still has its write told.
+std::map<std::uint64_t, std::shared_ptr<Wait>>& waits() {
+    static std::map<std::uint64_t, std::shared_ptr<Wait>> value;
+    return value;
+}
+
+std::optional<std::string> userText(const Variant::Map& userInfo, const char* key) {
+    const auto found = userInfo.find(key);
+    if (found == userInfo.end()) return std::nullopt;
+    if (const auto* value = found->second.text()) return *value;
+    return std::nullopt;
+}
+
+KOZWriteSettlement::Outcome outcomeOf(const std::optional<std::string>& word) {
+    if (word == "done") return KOZWriteSettlement::Outcome::done;
+    if (word == "refused") return KOZWriteSettlement::Outcome::refused;
+    if (word == "superseded") return KOZWriteSettlement::Outcome::superseded;
+    // A word this code does not know says nothing of what the server did.
+    return KOZWriteSettlement::Outcome::unknown;
+}
+
+// Ends the wait before its handler runs, so a post the handler causes (a
+// read back that settles another write) never reaches it again.
+void finish(std::uint64_t id, const KOZWriteSettlement::Settled& settled) {
+    auto found = waits().find(id);
+    if (found == waits().end()) return;
+    auto wait = found->second;
+    waits().erase(found);
+    NotificationCenter::defaultCenter().removeObserver(wait->token);
+    NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
+    // Another account signed in meanwhile: what its screens read back is
+    // not what the write changed, and nothing of it is told.
+    if (wait->account != signedInAccount()) return;
+    if (wait->handler) wait->handler(settled);
+}
+
+}  // namespace koz_write_settlement
+
+
+namespace koz_write_settlement {
+
+void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, bool networkToo) {
+    auto wait = std::make_shared<Wait>();
+    wait->handler = std::move(settled);
+    wait->account = signedInAccount();
+    auto idHolder = std::make_shared<std::uint64_t>(0);
+    auto& center = NotificationCenter::defaultCenter();
+    const auto key = unconfirmed.writeKey;
+    if (key) {
+        wait->token = center.addObserver(
+            ext::NotificationName::writeSettled, [idHolder, key = *key](const Notification& notification) {
+                if (userText(notification.userInfo, "key") != key) return;
+                finish(*idHolder, KOZWriteSettlement::Settled{outcomeOf(userText(notification.userInfo, "outcome")),
+                                                              userText(notification.userInfo, "message")});
+            });
+    }
+    if (!key || networkToo) {
+        wait->networkToken = center.addObserver(ext::NotificationName::networkAnswersAgain, [idHolder](const Notification&) {
+            finish(*idHolder, KOZWriteSettlement::Settled{KOZWriteSettlement::Outcome::unknown, std::nullopt});
+        });
+    }
+    *idHolder = ++lastID();
+    waits()[*idHolder] = wait;
+}
+
+// The account read back for a settled write; unread, again once the
+// network answers, what settled the write kept for the one told.
+void readAccount(KOZWriteSettlement::Handler read, KOZWriteSettlement::Settled settled) {
+    KOZAuthManager::getAuth(true, [read, settled](bool answered, const std::optional<KOZErrorData>&) {
+        if (answered) {
+            if (read) read(settled);
+            return;
+        }
+        KOZWriteSettlement::await(KOZErrorData::unconfirmed(),
+                                  [read, settled](const KOZWriteSettlement::Settled&) { readAccount(read, settled); });
+    });
+}
+
+}  // namespace koz_write_settlement
+
+void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled) {
+    koz_write_settlement::open(unconfirmed, std::move(settled), false);
+}
+
+void KOZWriteSettlement::awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled) {
+    koz_write_settlement::open(unconfirmed, std::move(settled), true);
+}
+
+void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handler read) {
+    await(unconfirmed, [read = std::move(read)](const Settled& settled) { koz_write_settlement::readAccount(read, settled); });
+}
+
+int KOZWriteSettlement::pendingForTesting() { return static_cast<int>(koz_write_settlement::waits().size()); }
+
+void KOZWriteSettlement::endAllForTesting() {
+    for (const auto& [id, wait] : koz_write_settlement::waits()) {
+        NotificationCenter::defaultCenter().removeObserver(wait->token);
+        NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
+    }
+    koz_write_settlement::waits().clear();
+}

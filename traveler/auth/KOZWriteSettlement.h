@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class KOZErrorData;
+
+// The wait for a write not known yet (KOZErrorData::isUnconfirmed) to be
+// settled, for a screen that shows what the write changed. With the write's
+// key, the request layer's writeSettled for that key ends it; without one,
+// the network answering again (networkAnswersAgain) does, and the screen
+// reads back what the server holds. The handler is called once, on the main
+// thread, whether or not the screen that asked is still shown: it holds
+// what it needs weakly; never when another account (or none) is signed in
+// than when the write was made, the wait then ending unheard. Main thread
+// only.
+class KOZWriteSettlement {
+public:
+    KOZWriteSettlement() = delete;
+
+    enum class Outcome {
+        done,        // the server did it
+        refused,     // the server refused it; `message` holds its words
+        superseded,  // a later answered change or read of the same thing ended it
+        unknown,     // the network answers again; nothing is known of the write itself
+    };
+    struct Settled {
+        Outcome outcome;
+        std::optional<std::string> message;
+    };
+    using Handler = std::function<void(const Settled&)>;
+
+    static void await(const KOZErrorData& unconfirmed, Handler settled);
+    // For a write the request layer keeps no copy of to send again (it
+    // carries an address, a code or a phone number): the network answering
+    // again ends the wait too (Outcome::unknown), and the screen asks the
+    // same write again, which its key answers with what the server did.
+    static void awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled);
+    // A change of the account (its name, its push settings) not known yet:
+    // once settled, whatever the outcome, the account is read back (GET
+    // /auth, which stores it and posts SuccessGetAuth), and again at each
+    // later settling while it stays unread; then `read` runs, once, with
+    // what settled the write, and the stored account holds what the server
+    // holds.
+    static void readAccountBack(const KOZErrorData& unconfirmed, Handler read);
+    // Whether a change the server does not hold as asked is to be said
+    // failed: refused, or known only by a read after the network answered;
+    // never one ended by a later answered change or done and changed since,
+    // whose screens already show what the server holds.
+    static bool saysNotDone(Outcome outcome) { return outcome == Outcome::refused || outcome == Outcome::unknown; }
+    // How many waits are still open, and the end of every one of them
+    // unheard; for tests.
+    static int pendingForTesting();
+    static void endAllForTesting();
+};
