@@ -49,10 +49,16 @@ bool& answerLost() {
     return lost;
 }
 
+// Only a loss of the network counts: an answer that came and could not be
+// read (a gateway's 502 without a body, said `unknown`) or a refusal came
+// through a network that works, and a request its caller cancelled (its
+// status a time-out's, its words its own) lost nothing; after those the next
+// answer heals nothing.
 void noteFailure(const KOZErrorData& error) {
     using Internal = KOZNetworkError::Internal;
+    static const std::optional<std::string> cancelled = KOZErrorData::from(KOZError::cancelled()).message;
     const std::int64_t status = error.statusCode;
-    if (status == Internal::timeout || status == Internal::notReachable || status == Internal::unknown)
+    if (status == Internal::notReachable || (status == Internal::timeout && error.message != cancelled))
         answerLost() = true;
 }
 

@@ -28,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -642,6 +645,99 @@ TEST_F(FixtureTest, FileCasesThatAnswerNothingOrNoModel) {
         EXPECT_EQ(model, row.model) << row.name;
     }
 }
+
+// ---- The heal ---------------------------------------------------------------------------
+
+// How the first request fails: answered too late for its time-out, answered
+// unreadable (a gateway's 502 without a body), or refused in the server's
+// words. Only a loss of the network has the next answer post the heal, and
+// only once however many answers follow.
+struct LossCase {
+    const char* name;
+    std::optional<ApiTestServer::Reply> reply;  // none: answered only after the time-out
+    bool heals;
+};
+
+const LossCase kLossCases[] = {
+    {"TimedOut", std::nullopt, true},
+    {"UnreadableGatewayAnswer", ApiTestServer::Reply{502, ""}, false},
+    {"Refused", ApiTestServer::envelope(400, "잠시 후 다시 시도해 주세요."), false},
+};
+
+class HealPostingTest : public RequestTest, public WithCase<LossCase> {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        KOZNetManager::forgetLostAnswerForTesting();
+        auto manager = netManager().netManager();
+        session_ = manager->networkManager();
+        HTTPSessionConfiguration quick = session_->configuration();
+        quick.timeoutIntervalForRequest = 0.4;
+        quick.timeoutIntervalForResource = 0.4;
+        manager->setNetworkManager(HTTPSession::make(quick));
+        heard_ = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::networkAnswersAgain,
+                                                                 [this](const Notification&) { ++heals; });
+    }
+    void TearDown() override {
+        release();
+        settle();
+        NotificationCenter::defaultCenter().removeObserver(heard_);
+        netManager().netManager()->setNetworkManager(session_);
+        KOZNetManager::forgetLostAnswerForTesting();
+        apiServer().reset();
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // The stand-in stalls "/v2/lost" until released, or answers `reply`.
+    void install(std::optional<ApiTestServer::Reply> reply) {
+        apiServer().setResponder([this, reply](const ApiTestServer::Request& request)
+                                     -> std::optional<ApiTestServer::Reply> {
+            if (request.path != "/v2/lost") return std::nullopt;
+            if (reply) return reply;
+            std::unique_lock lock(mutex_);
+            changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+            return std::nullopt;
+        });
+    }
+    bool ask(const std::string& path) {
+        Outcome outcome;
+        bool answered = false;
+        netManager().send(HTTPMethod::GET, path, std::nullopt, std::nullopt,
+                          [&](const KOZNetManager::JSONResult& result) {
+                              answered = result.has_value();
+                              outcome.done = true;
+                          });
+        EXPECT_TRUE(waitFor(outcome)) << path;
+        return answered;
+    }
+
+    int heals = 0;
+
+private:
+    std::shared_ptr<HTTPSession> session_;
+    NotificationToken heard_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+};
+
+CASE_TEST(HealPostingTest, OnlyTheFirstAnswerAfterALossOfTheNetworkPostsTheHeal) {
+    const auto& row = GetParam();
+    install(row.reply);
+    EXPECT_FALSE(ask("/lost"));
+    release();
+    settle();
+    EXPECT_EQ(heals, 0) << "nothing is posted before an answer";
+    EXPECT_TRUE(ask("/answered"));
+    EXPECT_TRUE(ask("/answered"));
+    settle();
+    EXPECT_EQ(heals, row.heals ? 1 : 0);
+}
+
+INSTANTIATE_CASES(Losses, HealPostingTest, kLossCases, [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Development token --------------------------------------------------------------
 
