@@ -48,8 +48,9 @@ enum class HTTPMethod;
 // with nullptr.
 //
 // The heal: the first answer that comes after a request lost for want of
-// network or by time-out (not reachable, timed out; not an unreadable answer,
-// a refusal or a cancelled request), and the framework's
+// network or by time-out (not reachable, timed out, a connection lost or a
+// host not reached; not an unreadable answer, a refusal or a cancelled
+// request), and the framework's
 // kNotificationReachable, post ext::NotificationName::networkAnswersAgain on
 // the main thread, once, after that answer's completion has run; the screens'
 // failed loads hear it and ask again (traveler/ui/kit/failure/KOZLoadHeal.h).

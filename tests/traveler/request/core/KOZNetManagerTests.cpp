@@ -28,6 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -648,21 +653,41 @@ TEST_F(FixtureTest, FileCasesThatAnswerNothingOrNoModel) {
 
 // ---- The heal ---------------------------------------------------------------------------
 
-// How the first request fails: answered too late for its time-out, answered
-// unreadable (a gateway's 502 without a body), or refused in the server's
-// words. Only a loss of the network has the next answer post the heal, and
-// only once however many answers follow.
+// How the first request fails: answered too late for its time-out, sent to
+// a host that takes no connection, answered unreadable (a gateway's 502
+// without a body), or refused in the server's words. Only a loss of the
+// network has the next answer post the heal, and only once however many
+// answers follow.
+enum class Loss { timedOut, hostNotReached, answered };
+
 struct LossCase {
     const char* name;
-    std::optional<ApiTestServer::Reply> reply;  // none: answered only after the time-out
+    Loss loss;
+    std::optional<ApiTestServer::Reply> reply;  // what the stand-in answers, for `answered`
     bool heals;
 };
 
 const LossCase kLossCases[] = {
-    {"TimedOut", std::nullopt, true},
-    {"UnreadableGatewayAnswer", ApiTestServer::Reply{502, ""}, false},
-    {"Refused", ApiTestServer::envelope(400, "잠시 후 다시 시도해 주세요."), false},
+    {"TimedOut", Loss::timedOut, std::nullopt, true},
+    {"HostNotReached", Loss::hostNotReached, std::nullopt, true},
+    {"UnreadableGatewayAnswer", Loss::answered, ApiTestServer::Reply{502, ""}, false},
+    {"Refused", Loss::answered, ApiTestServer::envelope(400, "잠시 후 다시 시도해 주세요."), false},
 };
+
+// A loopback port that no one listens on: bound, then let go.
+int closedLoopbackPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(socket);
+    return port;
+}
 
 class HealPostingTest : public RequestTest, public WithCase<LossCase> {
 protected:
@@ -705,11 +730,12 @@ protected:
     bool ask(const std::string& path) {
         Outcome outcome;
         bool answered = false;
-        netManager().send(HTTPMethod::GET, path, std::nullopt, std::nullopt,
-                          [&](const KOZNetManager::JSONResult& result) {
-                              answered = result.has_value();
-                              outcome.done = true;
-                          });
+        const auto heard = [&](const KOZNetManager::JSONResult& result) {
+            answered = result.has_value();
+            outcome.done = true;
+        };
+        if (path.starts_with("https://")) netManager().sendWithDomain(path, std::nullopt, heard);
+        else netManager().send(HTTPMethod::GET, path, std::nullopt, std::nullopt, heard);
         EXPECT_TRUE(waitFor(outcome)) << path;
         return answered;
     }
@@ -727,7 +753,13 @@ private:
 CASE_TEST(HealPostingTest, OnlyTheFirstAnswerAfterALossOfTheNetworkPostsTheHeal) {
     const auto& row = GetParam();
     install(row.reply);
-    EXPECT_FALSE(ask("/lost"));
+    if (row.loss == Loss::hostNotReached) {
+        const int port = closedLoopbackPort();
+        ASSERT_NE(port, 0);
+        EXPECT_FALSE(ask("https://127.0.0.1:" + std::to_string(port) + "/lost"));
+    } else {
+        EXPECT_FALSE(ask("/lost"));
+    }
     release();
     settle();
     EXPECT_EQ(heals, 0) << "nothing is posted before an answer";
