@@ -231,7 +231,9 @@ void KOZCountryTopViewController::processRequest(const KOZRequestResult<KOZCount
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        if (!country_) loadFailureView->show(result.error());
+        // Over a country shown no words stand, and the failed load still
+        // heals.
+        loadFailureView->update(result.error(), !country_);
         return;
     }
     loadFailureView->hide();

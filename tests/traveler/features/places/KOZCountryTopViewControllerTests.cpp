@@ -8,7 +8,10 @@
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/Storyboard.h"
@@ -124,6 +127,28 @@ TEST_F(CountryTopTest, LoadsTheCountryByItsKeyAndFillsFourSections) {
     EXPECT_EQ(greeting->foreignWordsLabel->text(), std::optional<std::string>("こんにちは"));
     auto button = page->navigationItem()->rightBarButtonItem();
     ASSERT_TRUE(button);
+}
+
+// A load that fails while the country shows says no words over it, and is
+// asked again, once, when the network answers again.
+TEST_F(CountryTopTest, ALoadFailedOverTheCountryShownSaysNothingOverItAndHeals) {
+    open("jp");
+    ASSERT_TRUE(waitForCountry());
+    const auto shown = rows();
+    apiServer().setReply("GET /v2/countries/jp", ApiTestServer::envelope(500, "실패"));
+    page->request();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    EXPECT_FALSE(page->loadFailureView->isShowing()) << "no words over the country shown";
+    EXPECT_EQ(rows(), shown);
+
+    apiServer().setReply("GET /v2/countries/jp", ApiTestServer::envelope(200, "", kJapan));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(waitForRequests(3)) << "the failed load heals though it said nothing";
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 3u) << "answered, it asks nothing more";
+    EXPECT_EQ(rows(), shown);
 }
 
 TEST_F(CountryTopTest, TheHotelButtonFitsItsTitleAndOpensOnlyAWebAddress) {

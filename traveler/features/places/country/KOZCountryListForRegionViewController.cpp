@@ -154,7 +154,8 @@ void KOZCountryListForRegionViewController::processGet(const KOZRequestResult<KO
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        if (loadFailureView && regions.empty()) loadFailureView->show(result.error());
+        // Over regions shown no words stand, and the failed load still heals.
+        if (loadFailureView) loadFailureView->update(result.error(), regions.empty());
         return;
     }
     if (loadFailureView) loadFailureView->hide();

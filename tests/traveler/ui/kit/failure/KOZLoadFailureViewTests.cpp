@@ -7,6 +7,9 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/FeatureScreens.h"
+#include "tests/support/ScreenWindow.h"
+#include "tests/support/TestSupport.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
@@ -53,6 +56,52 @@ CASE_TEST(LoadFailureWordsTest, SaysTheFailureInTheRequestLayersWords) {
 }
 
 INSTANTIATE_CASES(Words, LoadFailureWordsTest, kFailureWords,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// The server's words stand whole at every phone width: the label takes as
+// many lines as they need (two for a refusal's two lines, more for a long
+// sentence at 320), laid out again when the width changes.
+struct WrappedWords {
+    const char* name;
+    const char* message;
+    int leastLines;
+};
+
+const WrappedWords kWrappedWords[] = {
+    {"TwoLinesOfTheServer", "일시적인 오류로 요청을 처리하지 못했습니다.\n잠시 후 다시 시도해 주세요.", 2},
+    {"OneLongSentence",
+     "일시적인 오류로 요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요. 문제가 계속되면 고객센터로 문의해 주세요.", 2},
+};
+
+class LoadFailureWrapTest : public CaseTest<WrappedWords> {};
+
+CASE_TEST(LoadFailureWrapTest, TheWordsStandWholeAtEveryWidth) {
+    const auto& row = GetParam();
+    auto host = std::make_shared<UIView>(CGRect{0, 0, 414, 600});
+    auto failure = KOZLoadFailureView::make("search.loadFailure");
+    failure->attach(host, [] {});
+    failure->show(KOZErrorData(400, std::string(row.message), 1));
+    auto label = failure->messageLabel.lock();
+    EXPECT_EQ(label->numberOfLines(), 0);
+    EXPECT_EQ(label->lineBreakMode(), NSLineBreakMode::byWordWrapping);
+    UILabel oneLine;
+    oneLine.setFont(label->font());
+    oneLine.setText(std::string("가"));
+    const CGFloat lineHeight = oneLine.sizeThatFits({1000, 1000}).height;
+    for (const CGFloat width : {414.0, 375.0, 320.0}) {
+        SCOPED_TRACE(width);
+        host->setFrame({0, 0, width, 600});
+        host->layoutIfNeeded();
+        failure->layoutIfNeeded();
+        const CGRect words = label->frame();
+        EXPECT_EQ(words.width(), width - 48);
+        EXPECT_GE(words.height(), row.leastLines * lineHeight - 0.5) << "every line of the words shows";
+        EXPECT_GE(words.height(), label->sizeThatFits({words.width(), 10000}).height - 0.5) << "none cut off";
+        EXPECT_FALSE(label->isTruncated(words.width()));
+    }
+}
+
+INSTANTIATE_CASES(Wrapped, LoadFailureWrapTest, kWrappedWords,
                   [](const auto& info) { return std::string(info.param.name); });
 
 // Made hidden with its screen, attached over its host once the view loads,
@@ -253,11 +302,29 @@ TEST(LoadFailureViewTest, AFailureSaidBeforeTheViewLoadsStandsOnceAttached) {
     EXPECT_EQ(failure->messageLabel.lock()->text(), std::optional<std::string>("요청시간이 오래되어 실패하였습니다."));
 }
 
-// The network answering again asks every attached failure view that shows,
-// once: not one that is hidden, not one whose screen has not loaded yet, and
-// not twice for two events while its request is on its way.
-TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
-    auto host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+// The heal's tests run in a key window, on a clock that moves only when told.
+class LoadFailureHealTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show(nullptr);
+        host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+        window->addSubview(host);
+    }
+    void TearDown() override {
+        window.close();
+        UIApplication::shared().resetForTesting();
+    }
+
+    ScopedManualClock clock;
+    ScreenWindow window;
+    std::shared_ptr<UIView> host;
+};
+
+// The network answering again asks every attached failure view in the
+// window that failed, once: not one that is hidden, not one whose screen has
+// not loaded yet, and not twice for two events while its request is on its
+// way; failed again after its try, it asks again once its wait is over.
+TEST_F(LoadFailureHealTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     int shownAsked = 0, hiddenAsked = 0;
     auto shown = KOZLoadFailureView::make("shown.loadFailure");
     shown->attach(host, [&shownAsked] { ++shownAsked; });
@@ -278,12 +345,14 @@ TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     EXPECT_EQ(shownAsked, 1) << "asked once while its answer is awaited";
     shown->show(timedOut);
     KOZLoadFailureView::askAgainEveryShowing();
-    EXPECT_EQ(shownAsked, 2) << "failed again, it asks again at the next answer";
+    EXPECT_EQ(shownAsked, 1) << "failed again after its try, it waits before the next";
+    RunLoop::main().advance(KOZLoadHeal::kFirstWait);
+    EXPECT_EQ(shownAsked, 2) << "failed again, the heal that came asks it once its wait is over";
 
     // A reload that lets its screen go is safe, and a view let go is not asked.
     auto held = KOZLoadFailureView::make("held.loadFailure");
     std::weak_ptr<KOZLoadFailureView> gone = held;
-    held->attach(host, [&held, &host] {
+    held->attach(host, [&held, this] {
         held->removeFromSuperview();
         held.reset();
         (void)host;
@@ -294,11 +363,36 @@ TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     KOZLoadFailureView::askAgainEveryShowing();
 }
 
+// A load whose failure shows no words, under what an earlier load brought,
+// is a failed load all the same: the heal asks it, and so does the screen
+// coming back; a load that ended asks nothing.
+TEST_F(LoadFailureHealTest, AFailureUnderShownContentHealsAndAsksWhenTheScreenComesBack) {
+    int asked = 0;
+    auto failure = KOZLoadFailureView::make("list.loadFailure");
+    failure->attach(host, [&asked] { ++asked; });
+    const std::optional<KOZErrorData> timedOut = KOZErrorData::from(KOZError::timedOut());
+    failure->update(timedOut, false);
+    EXPECT_FALSE(failure->isShowing()) << "no words over the content shown";
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 1);
+
+    failure->update(timedOut, false);
+    EXPECT_TRUE(failure->retry()) << "coming back asks a failed load, whatever its wait";
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(failure->retry()) << "not twice while it is on its way";
+    failure->update(std::nullopt, false);
+    KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kLongestWait);
+    EXPECT_FALSE(failure->retry());
+    EXPECT_EQ(asked, 2) << "a load that answered leaves the heal";
+}
+
 // A placeholder that says a failed load with a retry button of its own
-// joins the same heal: shown, it asks once per failure said; hidden, or
-// showing an empty list's kind, it asks nothing.
-TEST(LoadFailureViewTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetworkAnswers) {
+// joins the same heal: shown in the window, it asks once per failure said;
+// hidden, or showing an empty list's kind, it asks nothing.
+TEST_F(LoadFailureHealTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetworkAnswers) {
     auto placeholder = KOZNoDataEmptyView::make(CGRect{0, 0, 320, 480});
+    host->addSubview(placeholder);
     int asked = 0;
     placeholder->updateView(KOZNoDataEmptyView::ViewType::apiRequestError, -1.0f, [&asked] { ++asked; });
     placeholder->setHidden(true);
@@ -313,10 +407,12 @@ TEST(LoadFailureViewTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetwo
 
     placeholder->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [&asked] { ++asked; });
     KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kFirstWait);
     EXPECT_EQ(asked, 2) << "a failure said again asks again";
 
     placeholder->updateView(KOZNoDataEmptyView::ViewType::offerlistNoData, -1.0f, [&asked] { ++asked; });
     KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kLongestWait);
     EXPECT_EQ(asked, 2) << "an empty list is no failure";
 }
 
