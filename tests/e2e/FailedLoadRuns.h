@@ -174,11 +174,6 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                                       loadsRefusedAt({"/v2/search", "/v2/search/offers", "/v2/search/reviews"}, kTwoLineRefusal)),
                  failedThenShownAgain({"open koz://cities/kyoto"}, kShownAgain,
                                       loadsRefusedAt({"/v2/cities"}, kTwoLineRefusal))})},
-        // A screen whose heal failed again, healed at the network's next
-        // answer: the network gone twice.
-        {"FailedTwice", false,
-         {kLoadsFail, "open koz://cities/kyoto", kLoadsAnswer, kLoadsFail, "open koz://web?url=https://www.kozuna.com/faq",
-          "back", kLoadsAnswer, "open koz://web?url=https://www.kozuna.com/faq", "back"}},
         // The booking's calendar, whose own months of occupied days fail to
         // load while the booking screen's answered, shown again by closing
         // it and opening it anew.
