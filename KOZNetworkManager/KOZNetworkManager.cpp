@@ -343,13 +343,20 @@ void KOZNetworkManager::process(const KOZAnyError& error, const KOZCompletionHan
         return;
     }
     const HTTPError& httpError = std::get<HTTPError>(error);
+    // A transfer that sent nothing says so, whatever its kind: a caller may
+    // then know its write was not done.
+    const auto told = [&httpError](KOZError failure) {
+        return httpError.nothingSent ? failure.sentNothing() : failure;
+    };
     if (httpError.domain == HTTPError::Domain::url) {
         switch (httpError.code) {
-            case HTTPError::notConnectedToInternet: completionHandler(std::unexpected(KOZError::notReachable())); return;
-            case HTTPError::timedOut: completionHandler(std::unexpected(KOZError::timedOut())); return;
+            case HTTPError::notConnectedToInternet:
+                completionHandler(std::unexpected(told(KOZError::notReachable())));
+                return;
+            case HTTPError::timedOut: completionHandler(std::unexpected(told(KOZError::timedOut()))); return;
             case HTTPError::cancelled: completionHandler(std::unexpected(KOZError::cancelled())); return;
             default: break;
         }
     }
-    completionHandler(std::unexpected(KOZError::unknown()));
+    completionHandler(std::unexpected(told(KOZError::unknown())));
 }

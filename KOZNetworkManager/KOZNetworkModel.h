@@ -104,6 +104,16 @@ public:
     static KOZError timedOut() { return KOZError(Kind::timedOut); }
     static KOZError unknown() { return KOZError(Kind::unknown); }
 
+    // The same failure, known to have sent nothing of its request (no
+    // route, the host not found, the connection refused): the server cannot
+    // have acted on it, whatever the kind says of the wait.
+    KOZError sentNothing() const {
+        KOZError copy = *this;
+        copy.nothingSent_ = true;
+        return copy;
+    }
+    bool nothingSent() const { return nothingSent_; }
+
     Kind kind() const { return kind_; }
     // The case's name as declared ("resultError").
     std::string_view kindName() const;
@@ -130,6 +140,7 @@ private:
     std::optional<std::string> reason_;
     std::optional<std::string> failureURL_;
     std::optional<JSON> json_;
+    bool nothingSent_ = false;
 };
 
 // What process(error:) accepts: a failure the framework made itself, or one
