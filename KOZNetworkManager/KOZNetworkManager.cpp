@@ -257,11 +257,7 @@ void KOZNetworkManager::sendPlain(const std::string& urlText, HTTPMethod method,
     request->validate(kAcceptableContentTypes)
         .responseJSON([self, request, completionHandler = std::move(completionHandler)](const DataResponse& response) {
             self->removeRequestQueue(request);
-            if (!response.result) {
-                self->process(KOZAnyError{response.result.error()}, completionHandler);
-            } else {
-                self->process(response, completionHandler);
-            }
+            self->process(response, completionHandler);
         });
 }
 
@@ -303,7 +299,18 @@ void KOZNetworkManager::sendWithImages(const std::string& urlText, HTTPMethod me
 
 void KOZNetworkManager::process(const DataResponse& response, const KOZCompletionHandler& completionHandler) {
     if (!response.result) {
-        process(KOZAnyError{response.result.error()}, completionHandler);
+        // An answer came and its body could not be read: the failure keeps
+        // the answer's status, so a caller tells a refusal from a lost answer.
+        if (!response.response) {
+            process(KOZAnyError{response.result.error()}, completionHandler);
+            return;
+        }
+        const std::int64_t status = response.response->statusCode;
+        process(KOZAnyError{response.result.error()}, [status, &completionHandler](const KOZResult& result) {
+            if (!result && result.error().kind() == KOZError::Kind::unknown)
+                completionHandler(std::unexpected(result.error().answeredWith(status)));
+            else completionHandler(result);
+        });
         return;
     }
     const JSON& body = *response.result;

@@ -83,7 +83,7 @@ private:
 class KOZ_EXPORT KOZError {
 public:
     enum class Kind : int {
-        resultIsNil = 0,  // statusCode
+        resultIsNil = 0,  // statusCode (unknown too, for an answer it could not read)
         resultError,      // errorCode (envelope status), code, reason, failureURL, json (whole body)
         httpError,        // errorCode (HTTP status), reason, failureURL
         notReachable,
@@ -113,6 +113,13 @@ public:
         return copy;
     }
     bool nothingSent() const { return nothingSent_; }
+    // The same failure, of an answer that came with HTTP status `status`
+    // but whose body could not be read (statusCode() then holds it).
+    KOZError answeredWith(std::int64_t status) const {
+        KOZError copy = *this;
+        copy.statusCode_ = status;
+        return copy;
+    }
 
     Kind kind() const { return kind_; }
     // The case's name as declared ("resultError").

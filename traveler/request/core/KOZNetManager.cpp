@@ -169,8 +169,10 @@ namespace {
 
 // A write's try ended with no answer from the server: it may have been done.
 // The framework says a connection lost after sending as `unknown`, the kind
-// it gives an answer it could not read too (a gateway's 502 without a body),
-// so that one is not asked again; its key is kept all the same.
+// it gives an answer it could not read too: that one is not asked again, and
+// is not known yet unless the answer's status says the server refused it (a
+// 4xx without an envelope); a gateway's 5xx without a body may come after
+// the write was done.
 bool answerLost(const KOZResult& result) {
     if (result) return false;
     switch (result.error().kind()) {
@@ -181,7 +183,11 @@ bool answerLost(const KOZResult& result) {
     }
 }
 
-bool answerUnread(const KOZResult& result) { return !result && result.error().kind() == KOZError::Kind::unknown; }
+bool answerUnread(const KOZResult& result) {
+    if (result || result.error().kind() != KOZError::Kind::unknown) return false;
+    const auto& status = result.error().statusCode();
+    return !status || *status >= 500;
+}
 
 }  // namespace
 

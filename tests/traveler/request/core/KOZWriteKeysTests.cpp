@@ -287,6 +287,37 @@ CASE_TEST(UnsentWrite, FailsAtOnceAsNotReachableAndKeepsNoKey) {
 
 INSTANTIATE_CASES(Writes, UnsentWrite, kUnsentCases, [](const auto& info) { return std::string(info.param.name); });
 
+struct UnreadCase {
+    const char* name;
+    ApiTestServer::Reply reply;
+    bool notKnownYet;
+};
+
+// An answer whose body cannot be read: a refusal when its status says so,
+// not known yet when a gateway's error may have come after the write.
+const UnreadCase kUnreadCases[] = {
+    {"TooLargeRefused", ApiTestServer::Reply{413, ""}, false},
+    {"GatewayFailed", ApiTestServer::Reply{502, "<html>bad gateway</html>"}, true},
+};
+
+class UnreadAnswer : public WriteKeysTest, public WithCase<UnreadCase> {};
+
+CASE_TEST(UnreadAnswer, IsARefusalOrNotKnownYetByItsStatus) {
+    const auto& row = GetParam();
+    apiServer().setReply("POST /v2/messenger/rooms/7/messages", row.reply);
+    Outcome outcome;
+    write(HTTPMethod::POST, "/messenger/rooms/7/messages", {{"content", Variant("안녕")}}, outcome);
+    ASSERT_TRUE(waitFor(outcome));
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->isUnconfirmed(), row.notKnownYet);
+    EXPECT_EQ(netManager().writeKeys().lostCount(), row.notKnownYet ? 1u : 0u);
+    if (row.notKnownYet) EXPECT_EQ(outcome.failure->writeKey, std::optional<std::string>(keysOf("/v2/messenger/rooms/7/messages").front()));
+    settle();
+    EXPECT_EQ(keysOf("/v2/messenger/rooms/7/messages").size(), 1u) << "never asked again at once";
+}
+
+INSTANTIATE_CASES(Answers, UnreadAnswer, kUnreadCases, [](const auto& info) { return std::string(info.param.name); });
+
 class SettleTest : public WriteKeysTest {
 protected:
     // A name change whose answer is lost on every try: not known yet, its
