@@ -299,9 +299,10 @@ void KOZNetworkManager::sendWithImages(const std::string& urlText, HTTPMethod me
 
 void KOZNetworkManager::process(const DataResponse& response, const KOZCompletionHandler& completionHandler) {
     if (!response.result) {
-        // An answer came and its body could not be read: the failure keeps
-        // the answer's status, so a caller tells a refusal from a lost answer.
-        if (!response.response) {
+        // An answer came whole and its body could not be read: the failure
+        // keeps the answer's status, so a caller tells a refusal from a lost
+        // answer. One cut off on its way (a transport error) keeps none.
+        if (!response.response || response.result.error().domain != HTTPError::Domain::client) {
             process(KOZAnyError{response.result.error()}, completionHandler);
             return;
         }
