@@ -247,7 +247,7 @@ void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const 
 void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
                              std::optional<ImageParameter> imageParameter, std::string identity, std::string key,
                              int triesLeft, bool mayHaveArrived, JSONCompletion complete) {
-    // The answer the caller gets, and the writes it ends, once the caller has it.
+    // The answer as the caller gets it.
     auto answered = answerHandler(method, path, url, url, parameters, complete);
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
