@@ -257,11 +257,7 @@ void KOZNetworkManager::sendPlain(const std::string& urlText, HTTPMethod method,
     request->validate(kAcceptableContentTypes)
         .responseJSON([self, request, completionHandler = std::move(completionHandler)](const DataResponse& response) {
             self->removeRequestQueue(request);
-            if (!response.result) {
-                self->process(KOZAnyError{response.result.error()}, completionHandler);
-            } else {
-                self->process(response, completionHandler);
-            }
+            self->process(response, completionHandler);
         });
 }
 
@@ -303,7 +299,19 @@ void KOZNetworkManager::sendWithImages(const std::string& urlText, HTTPMethod me
 
 void KOZNetworkManager::process(const DataResponse& response, const KOZCompletionHandler& completionHandler) {
     if (!response.result) {
-        process(KOZAnyError{response.result.error()}, completionHandler);
+        // An answer came whole and its body could not be read: the failure
+        // keeps the answer's status, so a caller tells a refusal from a lost
+        // answer. One cut off on its way (a transport error) keeps none.
+        if (!response.response || response.result.error().domain != HTTPError::Domain::client) {
+            process(KOZAnyError{response.result.error()}, completionHandler);
+            return;
+        }
+        const std::int64_t status = response.response->statusCode;
+        process(KOZAnyError{response.result.error()}, [status, &completionHandler](const KOZResult& result) {
+            if (!result && result.error().kind() == KOZError::Kind::unknown)
+                completionHandler(std::unexpected(result.error().answeredWith(status)));
+            else completionHandler(result);
+        });
         return;
     }
     const JSON& body = *response.result;
@@ -343,13 +351,20 @@ void KOZNetworkManager::process(const KOZAnyError& error, const KOZCompletionHan
         return;
     }
     const HTTPError& httpError = std::get<HTTPError>(error);
+    // A transfer that sent nothing says so, whatever its kind: a caller may
+    // then know its write was not done.
+    const auto told = [&httpError](KOZError failure) {
+        return httpError.nothingSent ? failure.sentNothing() : failure;
+    };
     if (httpError.domain == HTTPError::Domain::url) {
         switch (httpError.code) {
-            case HTTPError::notConnectedToInternet: completionHandler(std::unexpected(KOZError::notReachable())); return;
-            case HTTPError::timedOut: completionHandler(std::unexpected(KOZError::timedOut())); return;
+            case HTTPError::notConnectedToInternet:
+                completionHandler(std::unexpected(told(KOZError::notReachable())));
+                return;
+            case HTTPError::timedOut: completionHandler(std::unexpected(told(KOZError::timedOut()))); return;
             case HTTPError::cancelled: completionHandler(std::unexpected(KOZError::cancelled())); return;
             default: completionHandler(std::unexpected(KOZError::unknown(httpError.code))); return;
         }
     }
-    completionHandler(std::unexpected(KOZError::unknown()));
+    completionHandler(std::unexpected(told(KOZError::unknown())));
 }

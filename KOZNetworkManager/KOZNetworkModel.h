@@ -83,7 +83,7 @@ private:
 class KOZ_EXPORT KOZError {
 public:
     enum class Kind : int {
-        resultIsNil = 0,  // statusCode
+        resultIsNil = 0,  // statusCode (unknown too, for an answer it could not read)
         resultError,      // errorCode (envelope status), code, reason, failureURL, json (whole body)
         httpError,        // errorCode (HTTP status), reason, failureURL
         notReachable,
@@ -110,6 +110,23 @@ public:
         KOZError error(Kind::unknown);
         error.transportCode_ = transportCode;
         return error;
+    }
+
+    // The same failure, known to have sent nothing of its request (no
+    // route, the host not found, the connection refused): the server cannot
+    // have acted on it, whatever the kind says of the wait.
+    KOZError sentNothing() const {
+        KOZError copy = *this;
+        copy.nothingSent_ = true;
+        return copy;
+    }
+    bool nothingSent() const { return nothingSent_; }
+    // The same failure, of an answer that came with HTTP status `status`
+    // but whose body could not be read (statusCode() then holds it).
+    KOZError answeredWith(std::int64_t status) const {
+        KOZError copy = *this;
+        copy.statusCode_ = status;
+        return copy;
     }
 
     Kind kind() const { return kind_; }
@@ -141,6 +158,7 @@ private:
     std::optional<std::string> failureURL_;
     std::optional<JSON> json_;
     std::optional<int> transportCode_;
+    bool nothingSent_ = false;
 };
 
 // What process(error:) accepts: a failure the framework made itself, or one

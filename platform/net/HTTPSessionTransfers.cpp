@@ -331,8 +331,21 @@ HTTPSession::Impl::Outcome HTTPSession::Impl::outcomeOf(TaskImpl& task, int code
         int urlCode = urlErrorCodeFor(code, osErrno, task.bodyTooLarge);
         outcome.error = urlErrorFor(urlCode, request.url.absoluteString(),
                                     urlCode == HTTPError::unknown ? std::string("curl ") + std::to_string(code) : "");
+        outcome.error->nothingSent = sentNothing(task);
     }
     return outcome;
+}
+
+// Whether no byte of the request went out: libcurl counts the request's
+// bytes it sent. A transfer sent again on a new connection may have gone out
+// on the first one, so it never counts as unsent.
+bool HTTPSession::Impl::sentNothing(TaskImpl& task) {
+    if (task.resentOnNewConnection || !task.easy) return false;
+    long requestBytes = -1;
+    curl_off_t uploaded = -1;
+    if (curl_easy_getinfo(task.easy, CURLINFO_REQUEST_SIZE, &requestBytes) != CURLE_OK) return false;
+    if (curl_easy_getinfo(task.easy, CURLINFO_SIZE_UPLOAD_T, &uploaded) != CURLE_OK) return false;
+    return requestBytes == 0 && uploaded == 0;
 }
 
 // A kept connection the server has closed since can still look alive to
@@ -455,7 +468,11 @@ void HTTPSession::Impl::run() {
             for (const auto& [easy, task] : running_) {
                 if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
             }
-            for (auto& task : stalled) finish(*task, failedOutcome(*task, HTTPError::timedOut));
+            for (auto& task : stalled) {
+                auto outcome = failedOutcome(*task, HTTPError::timedOut);
+                outcome.error->nothingSent = sentNothing(*task);
+                finish(*task, std::move(outcome));
+            }
         }
         // Requests tend to follow one another closely (the caller sends the
         // next as soon as the last completes): while none runs, the next one

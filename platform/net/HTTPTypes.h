@@ -88,6 +88,10 @@ struct HTTPError {
     std::optional<int> statusCode;                     // only for unacceptableStatusCode
     std::string description;                           // human-readable, never holds header values
     std::optional<std::string> failingURL;             // the absolute text of the request URL
+    // Nothing of the request left the client (no route, the host not found,
+    // the connection refused or never made): the server cannot have acted
+    // on it. False whenever any byte of it may have gone out.
+    bool nothingSent = false;
 
     static HTTPError urlError(int code, std::string description, std::optional<std::string> url = std::nullopt);
     static HTTPError clientError(ClientReason reason, std::string description,

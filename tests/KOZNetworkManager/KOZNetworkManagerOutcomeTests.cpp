@@ -48,6 +48,7 @@ const EnvelopeOutcomeCase kEnvelopeCases[] = {
      400, -1},
     {"NotJSONIsUnknown", 200, "application/json", "not json", "unknown", ""},
     {"HtmlPage502IsUnknown", 502, "text/html", "<html>bad gateway</html>", "unknown", ""},
+    {"Empty413IsUnknown", 413, "application/json", "", "unknown", ""},
     {"FragmentBodyIsResultError", 200, "application/json", "3", "resultError", "", 0, -1},
 };
 
@@ -65,6 +66,11 @@ CASE_TEST(EnvelopeOutcomeTest, OutcomeOfOneAnswer) {
         return;
     }
     const KOZError& error = result.error();
+    if (error.kind() == KOZError::Kind::unknown) {
+        // An answer came: a caller tells the server's refusal from a lost answer by it.
+        EXPECT_EQ(error.statusCode(), std::optional<std::int64_t>(c.httpStatus));
+        EXPECT_FALSE(error.nothingSent());
+    }
     if (error.kind() == KOZError::Kind::resultError) {
         EXPECT_EQ(error.errorCode(), c.errorCode);
         EXPECT_EQ(error.code(), c.code);
@@ -84,7 +90,16 @@ struct ErrorCase {
     const char* name;
     KOZAnyError error;
     const char* kind;
+    // Whether the failure says nothing of the request was sent.
+    bool sentNothing = false;
 };
+
+// The session's failure of a transfer that sent no byte of its request.
+HTTPError unsent(int code) {
+    auto error = HTTPError::urlError(code, "unsent");
+    error.nothingSent = true;
+    return error;
+}
 
 const ErrorCase kErrorCases[] = {
     {"NotConnected", HTTPError::urlError(HTTPError::notConnectedToInternet, "offline"), "notReachable"},
@@ -101,6 +116,12 @@ const ErrorCase kErrorCases[] = {
     {"KOZUrlIsNil", KOZError::urlIsNil(), "urlIsNil"},
     {"KOZNotReachable", KOZError::notReachable(), "notReachable"},
     {"KOZResultError", KOZError::resultError(401, 2, "r", "u", JSON()), "resultError"},
+    {"RefusedSentNothing", unsent(HTTPError::cannotConnectToHost), "unknown", true},
+    {"HostNotFoundSentNothing", unsent(HTTPError::cannotFindHost), "unknown", true},
+    {"NoRouteSentNothing", unsent(HTTPError::notConnectedToInternet), "notReachable", true},
+    {"ConnectTimedOutSentNothing", unsent(HTTPError::timedOut), "timedOut", true},
+    // A cancellation is a try that went its way: never told as unsent.
+    {"CancelledUnsent", unsent(HTTPError::cancelled), "cancelled", false},
 };
 
 class ProcessErrorTest : public NetworkManagerTest, public WithCase<ErrorCase> {};
@@ -112,6 +133,7 @@ CASE_TEST(ProcessErrorTest, MapsOnceAndSynchronously) {
     ASSERT_EQ(outcomes.count(), 1u);
     EXPECT_EQ(describe(outcomes[0]), c.kind);
     const KOZError& error = outcomes[0].error();
+    EXPECT_EQ(error.nothingSent(), c.sentNothing);
     if (error.kind() == KOZError::Kind::httpError) {
         EXPECT_EQ(error.errorCode(), 404);
         EXPECT_EQ(error.reason(), "status 404");

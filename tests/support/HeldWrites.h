@@ -5,8 +5,14 @@
 #include "platform/net/HTTPSession.h"
 #include "traveler/request/core/KOZNetManager.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,6 +100,84 @@ private:
         std::condition_variable changed;
         std::vector<std::string> keys;
         int done = 0;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// No route to the API while it lives: every transfer of the process goes
+// through a proxy at a loopback port nothing listens on (libcurl's proxy
+// settings of the environment), so a connection is refused before a byte
+// of any request leaves, as with the network gone. The settings are put
+// back as they were.
+class NoRoute {
+public:
+    NoRoute() {
+        const std::string proxy = "http://127.0.0.1:" + std::to_string(closedPort());
+        for (const char* name : {"https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"}) {
+            const char* value = std::getenv(name);
+            saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+        setenv("https_proxy", proxy.c_str(), 1);
+        setenv("HTTPS_PROXY", proxy.c_str(), 1);
+        unsetenv("no_proxy");
+        unsetenv("NO_PROXY");
+    }
+    ~NoRoute() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+    NoRoute(const NoRoute&) = delete;
+    NoRoute& operator=(const NoRoute&) = delete;
+
+private:
+    // A loopback port that was free a moment ago and is closed now.
+    static int closedPort() {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        int port = 1;
+        if (listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        if (listener >= 0) ::close(listener);
+        return port;
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Every write's answer lost while it lives: the API stand-in holds each
+// POST, PUT and DELETE past the client's time-out (until release(), at
+// most ten seconds) after taking it in. Reads are answered as usual.
+class LostWrites {
+public:
+    LostWrites() : state_(std::make_shared<State>()) {
+        apiServer().setResponder([state = state_](const ApiTestServer::Request& request)
+                                     -> std::optional<ApiTestServer::Reply> {
+            if (request.method == "GET") return std::nullopt;
+            std::unique_lock lock(state->mutex);
+            state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+            return std::nullopt;
+        });
+    }
+    ~LostWrites() { release(); }
+    LostWrites(const LostWrites&) = delete;
+    LostWrites& operator=(const LostWrites&) = delete;
+
+    void release() {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
         bool released = false;
     };
     std::shared_ptr<State> state_;

@@ -182,6 +182,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
     } else {
         registerDevice();
     }
+    // Who is signed in is known: what the last run left not known yet is
+    // sent again with its keys.
+    netManager().settleUnsettledWrites();
 
     const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
     if (launchCount == 0) KOZStatistics2::Event::make.first_open().post();

@@ -126,6 +126,7 @@ private:
     void finish(TaskImpl& task, Outcome outcome);
     bool resendOnNewConnection(TaskImpl& task, int curlCode);
     Outcome outcomeOf(TaskImpl& task, int curlCode);
+    static bool sentNothing(TaskImpl& task);
     int pollTimeoutMilliseconds(SteadyClock::time_point now) const;
     void loadTrust();
     // Hands the connections of `easy` the session's trust store.

@@ -241,6 +241,8 @@ TEST_F(HTTPSessionTest, StallLongerThanTheRequestTimeoutTimesOut) {
     DataResponse response = await(session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {}));
     auto elapsed = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(errorCode(response), HTTPError::timedOut);
+    // The request went out before the wait began: the server may have acted on it.
+    EXPECT_FALSE(response.result.error().nothingSent);
     EXPECT_EQ(response.result.error().failingURL, server_.url("/slow"));
     EXPECT_GE(elapsed, 450ms);
     EXPECT_LT(elapsed, 1500ms);
@@ -263,6 +265,7 @@ TEST_F(HTTPSessionTest, ConnectionDroppedMidAnswerIsConnectionLost) {
     auto session = makeSession();
     DataResponse response = await(session->request(url(server_.url("/drop")), HTTPMethod::GET, std::nullopt, {}));
     EXPECT_EQ(errorCode(response), HTTPError::networkConnectionLost);
+    EXPECT_FALSE(response.result.error().nothingSent);
 }
 
 TEST_F(HTTPSessionTest, BodyBeyondTheLimitFails) {
@@ -283,6 +286,7 @@ TEST_F(HTTPSessionTest, ConnectionRefusedCannotConnect) {
     std::string address = "http://127.0.0.1:" + std::to_string(port) + "/echo";
     DataResponse response = await(session->request(url(address), HTTPMethod::GET, std::nullopt, {}));
     EXPECT_EQ(errorCode(response), HTTPError::cannotConnectToHost);
+    EXPECT_TRUE(response.result.error().nothingSent) << "a refused connection carried nothing";
     EXPECT_EQ(response.result.error().domain, HTTPError::Domain::url);
     EXPECT_EQ(response.result.error().failingURL, address);
     EXPECT_FALSE(response.response);
@@ -294,6 +298,7 @@ TEST_F(HTTPSessionTest, NetworkUnreachableIsNotConnected) {
     auto session = makeSession();
     DataResponse response = await(session->request(url("http://224.0.0.1:9/"), HTTPMethod::GET, std::nullopt, {}));
     EXPECT_EQ(errorCode(response), HTTPError::notConnectedToInternet);
+    EXPECT_TRUE(response.result.error().nothingSent);
 }
 
 TEST_F(HTTPSessionTest, TLSHandshakeWithAPlainServerFailsSecurely) {

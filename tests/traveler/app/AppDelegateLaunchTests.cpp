@@ -17,6 +17,7 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZUnsettledWrites.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -148,6 +149,39 @@ INSTANTIATE_CASES(
         RestoreCase{"UnreadableRecordKeepsTheTokenAndReportsTheLaunch", true, RestoreCase::Archive::garbage,
                     {"PUT /v2/launch"}, true, "launched"}},
     [](const auto& info) { return std::string(info.param.name); });
+
+// A write the last run left not known yet is sent again at launch, once who
+// is signed in is known: with its own key and what it carried, never as a
+// new write; a kept write of another account is not sent with this token.
+TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
+    storeRecord(clientRecord("archived"));
+    KOZUnsettledWrites::keep({"kept-name-key", "digest", "PUT", "/users", "account",
+                              KOZUnsettledWrites::accountOf(std::string("archived")),
+                              Variant::Map{{"username", Variant("여행자")}}, true});
+    KOZUnsettledWrites::keep({"other-account-key", "digest", "PUT", "/users", "account",
+                              KOZUnsettledWrites::accountOf(std::string("someone-else")),
+                              Variant::Map{{"username", Variant("남")}}, true});
+    launch();
+    ASSERT_TRUE(runMainUntil([] {
+        for (const auto& request : apiServer().requests())
+            if (request.method == "PUT" && request.path == "/v2/users") return true;
+        return false;
+    }));
+    settleRequestsForTesting();
+    std::vector<std::string> keys;
+    for (const auto& request : apiServer().requests()) {
+        if (request.path != "/v2/users") continue;
+        keys.push_back(request.header("idempotency-key").value_or(""));
+        EXPECT_EQ(request.form.at("username"), "여행자");
+        EXPECT_EQ(request.header("KOZ-API-Auth-Token"), "archived");
+    }
+    EXPECT_EQ(keys, std::vector<std::string>{"kept-name-key"});
+    const auto kept = KOZUnsettledWrites::all();
+    ASSERT_EQ(kept.size(), 1u) << "settled by its answer; the other account's write stays";
+    EXPECT_EQ(kept.front().key, "other-account-key");
+}
 
 // A failed registration says so; the button clears the local authentication
 // and registers the device again, and the home content follows once the

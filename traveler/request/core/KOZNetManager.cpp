@@ -84,6 +84,10 @@ KOZNetManager& KOZNetManager::shared() {
             answerLost() = false;
             NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
         });
+        // The network answers again: the writes not known yet are sent again
+        // before the screens ask what they show.
+        (void)NotificationCenter::defaultCenter().addObserver(
+            ext::NotificationName::networkAnswersAgain, [made](const Notification&) { made->settleUnsettledWrites(); });
         return made;
     }();
     return *instance;
@@ -106,6 +110,10 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     if (token) KOZLog("api-token : " + koz_log::masked(*token));
     else KOZLog(koz_log::Literal("api-token : null"));
     netManager_->setHeader(token, "traveler");
+    // The account signs out: what it left unsettled is never sent with
+    // another's token, and no one is left to be told of it.
+    if (!token && !account_.empty()) writeKeys_.forgetSignedIn();
+    account_ = KOZUnsettledWrites::accountOf(token);
 }
 
 namespace {
@@ -136,7 +144,13 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
         sendWrite(method, path, url, parameters, imageParameter, std::move(complete));
         return;
     }
-    dispatch(method, url, parameters, imageParameter, nullptr, answerHandler(method, path, url, url, parameters, std::move(complete)));
+    // An answered read shows what the server holds of its subject: the
+    // writes of it not known yet are ended, once the reader has its answer.
+    auto read = [this, path, complete = std::move(complete)](const JSONResult& result) {
+        complete(result);
+        if (result) endShown(path);
+    };
+    dispatch(method, url, parameters, imageParameter, nullptr, answerHandler(method, path, url, url, parameters, std::move(read)));
 }
 
 void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
@@ -167,8 +181,10 @@ namespace {
 
 // A write's try ended with no answer from the server: it may have been done.
 // The framework says a connection lost after sending as `unknown`, the kind
-// it gives an answer it could not read too (a gateway's 502 without a body),
-// so that one is not asked again; its key is kept all the same.
+// it gives an answer it could not read too: that one is not asked again, and
+// is not known yet unless the answer's status says the server refused it (a
+// 4xx without an envelope); a gateway's 5xx without a body may come after
+// the write was done.
 bool answerLost(const KOZResult& result) {
     if (result) return false;
     switch (result.error().kind()) {
@@ -179,7 +195,47 @@ bool answerLost(const KOZResult& result) {
     }
 }
 
-bool answerUnread(const KOZResult& result) { return !result && result.error().kind() == KOZError::Kind::unknown; }
+bool answerUnread(const KOZResult& result) {
+    if (result || result.error().kind() != KOZError::Kind::unknown) return false;
+    const auto& status = result.error().statusCode();
+    return !status || *status >= 500;
+}
+
+}  // namespace
+
+namespace {
+
+// The device's registration (POST /auth) is the start's own: it registers
+// again when the network answers, and its answer ends no other write.
+bool isRegistration(HTTPMethod method, const std::string& path) { return method == HTTPMethod::POST && path == "/auth"; }
+
+std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
+    for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
+        if (httpMethodName(method) == name) return method;
+    return std::nullopt;
+}
+
+void postWriteSettled(const KOZWriteKeys::Write& write, std::string_view outcome, Variant::Map more = {}) {
+    more.insert_or_assign("key", Variant(write.key));
+    more.insert_or_assign("method", Variant(write.method));
+    more.insert_or_assign("path", Variant(write.path));
+    more.insert_or_assign("subject", Variant(write.subject));
+    more.insert_or_assign("outcome", Variant(std::string(outcome)));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
+}
+
+// What an answer did, for whoever waits on the write it settles.
+void postAnswered(const KOZWriteKeys::Write& write, const KOZNetManager::JSONResult& result) {
+    if (result) {
+        Variant::Map more;
+        if (*result && !(*result)->isNull()) more.emplace("data", (*result)->toVariant());
+        postWriteSettled(write, "done", std::move(more));
+        return;
+    }
+    Variant::Map more;
+    if (result.error().message) more.emplace("message", Variant(*result.error().message));
+    postWriteSettled(write, "refused", std::move(more));
+}
 
 }  // namespace
 
@@ -187,30 +243,42 @@ void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const 
                               const std::optional<Parameters>& parameters,
                               const std::optional<ImageParameter>& imageParameter, JSONCompletion complete) {
     auto identity = KOZWriteKeys::identity(httpMethodName(method), path, parameters, imageParameter);
-    auto key = writeKeys_.keyFor(identity, path);
+    bool kept = false;
+    auto key = writeKeys_.keyFor(identity, account_, &kept);
     // The device's registration is the start's own: it says the service is
     // not answering at once and registers again, with the same key, when the
     // network answers, rather than keep the user at a blank start through
     // every try.
-    const int retries = method == HTTPMethod::POST && path == "/auth" ? 0 : kWriteRetries;
-    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), retries,
+    const int retries = isRegistration(method, path) ? 0 : kWriteRetries;
+    // A write kept unsettled may have been done already: sending nothing now
+    // does not make it not done.
+    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), retries, kept,
              std::move(complete));
 }
 
 void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
                              std::optional<ImageParameter> imageParameter, std::string identity, std::string key,
-                             int triesLeft, JSONCompletion complete) {
+                             int triesLeft, bool mayHaveArrived, JSONCompletion complete) {
+    // The answer as the caller gets it.
     auto answered = answerHandler(method, path, url, url, parameters, complete);
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
-    auto handler = [this, heard, method, path, url, parameters, imageParameter, identity, key, triesLeft, complete,
-                    answered = std::move(answered)](const KOZResult& result) {
+    auto handler = [this, heard, method, path, url, parameters, imageParameter, identity, key, triesLeft,
+                    mayHaveArrived, complete, answered = std::move(answered)](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
-        if (!answerLost(result)) {
-            if (answerUnread(result)) writeKeys_.lost(identity, path, key);
-            else writeKeys_.answered(path);
+        const bool sentNothing = !result && result.error().nothingSent();
+        if (sentNothing && !mayHaveArrived) {
+            // Nothing of it ever left the phone: it was not done. The
+            // network's failure, which the screen says; its key is forgotten.
+            answered(std::unexpected(KOZError::notReachable()));
+            return;
+        }
+        if (!answerLost(result) && !answerUnread(result) && !sentNothing) {
+            // What it ends is ended before the caller hears, and before the
+            // heal this answer may start sends any of them again.
+            endUnsettled(isRegistration(method, path) ? std::string() : KOZWriteKeys::subject(path), key, &result);
             answered(result);
             return;
         }
@@ -220,18 +288,74 @@ void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string ur
         // Lost for want of network or by time-out, as a read's: the next
         // answer heals what failed. A task cancelled here is no such loss.
         if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
-        if (triesLeft > 0) {
+        if (triesLeft > 0 && answerLost(result) && !sentNothing) {
             // Asked again with the same key: the server answers what it did.
             KOZLog("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(url)));
             KOZLog(std::string(kStars));
-            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, complete);
+            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, true, complete);
             return;
         }
-        writeKeys_.lost(identity, path, key);
+        // Not known yet: kept to be settled under its key. A photo is not
+        // kept; a write with one is settled only by its sender.
+        writeKeys_.lost(identity, name, path, parameters, key, account_,
+                        !imageParameter && !isRegistration(method, path));
         KOZLog(std::string(kStars));
-        complete(std::unexpected(KOZErrorData::unconfirmed()));
+        complete(std::unexpected(KOZErrorData::unconfirmed(key)));
     };
     dispatch(method, url, parameters, imageParameter, &key, std::move(handler));
+}
+
+void KOZNetManager::endUnsettled(const std::string& subject, const std::string& key, const KOZResult* own) {
+    std::optional<KOZWriteKeys::Write> same;
+    const auto ended = writeKeys_.answered(subject, key, account_, &same);
+    if (same && own) {
+        // The same write typed again carried its key: this answer settles it.
+        if (*own) postAnswered(*same, JSONResult(**own));
+        else postAnswered(*same, std::unexpected(KOZErrorData::from(own->error())));
+    }
+    for (const auto& write : ended) postWriteSettled(write, "superseded");
+}
+
+void KOZNetManager::endShown(const std::string& readPath) {
+    for (const auto& write : writeKeys_.read(readPath, account_)) postWriteSettled(write, "superseded");
+}
+
+void KOZNetManager::settleUnsettledWrites() {
+    for (const auto& write : writeKeys_.toSettle(account_)) settleOne(write);
+}
+
+void KOZNetManager::settleOne(const KOZWriteKeys::Write& write) {
+    const auto method = writeMethodNamed(write.method);
+    auto encoded = text::addingPercentEncoding(write.path, text::URLCharacterSet::urlPathAllowed);
+    if (!method || !encoded) {
+        // Nothing could send it again: it is no write this layer can settle.
+        writeKeys_.settled(write.key);
+        return;
+    }
+    const std::string url = MAIN_DOMAIN() + *encoded;
+    writeKeys_.settling(write.key, true);
+    KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(url)));
+    auto settle = answerHandler(*method, write.path, url, url, write.parameters, [this, write](const JSONResult& result) {
+        writeKeys_.settled(write.key);
+        postAnswered(write, result);
+    });
+    auto heard = std::make_shared<bool>(false);
+    auto handler = [this, heard, write, url, settle = std::move(settle)](const KOZResult& result) {
+        if (*heard) return;
+        *heard = true;
+        if (result || (!answerLost(result) && !answerUnread(result) && !result.error().nothingSent())) {
+            settle(result);
+            return;
+        }
+        // Lost again: kept for the next time the network answers, not asked
+        // again now.
+        writeKeys_.settling(write.key, false);
+        printInfomation(write.method, url, write.parameters);
+        printError(result.error(), result.error().failureURL());
+        if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
+        KOZLog(std::string(kStars));
+    };
+    dispatch(*method, url, write.parameters, std::nullopt, &write.key, std::move(handler));
 }
 
 void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,

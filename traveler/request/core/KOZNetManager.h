@@ -33,15 +33,21 @@ enum class HTTPMethod;
 // once with the same key, kWriteRetries times at most (the device's
 // registration, POST /auth, not at once: the start says so and registers
 // again when the network answers): the server answers a key it knows with
-// what it did. Lost on every try, the write completes
-// with KOZErrorData::unconfirmed() (not known yet, never failed) and keeps
-// its key for the same write sent again. An unknown failure (the framework's
-// kind for a connection lost after sending and for an answer it could not
-// read alike) is not asked again but keeps its key too.
+// what it did. A try that sent nothing (no route, the host not found, the
+// connection refused), with no try of the key before that may have arrived,
+// fails at once as the network's failure (not reachable): the write was not
+// done, and its key is forgotten. Lost on every try, the write completes
+// with KOZErrorData::unconfirmed(key) (not known yet, never failed) and is
+// kept among the unsettled writes (KOZWriteKeys.h): the same write sent again
+// carries its key, and settleUnsettledWrites() sends it again by itself. An
+// unknown failure (the framework's kind for a connection lost after sending
+// and for an answer it could not read alike) is not asked again but is
+// unconfirmed and kept too. A token removed (the account signs out) forgets
+// the unsettled writes made with a token.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
-// per-request state but the keys of writes whose answer was lost. Main
-// thread only. Every completion runs exactly once:
+// per-request state but the writes being settled and the account signed
+// in. Main thread only. Every completion runs exactly once:
 // on the main queue, or inside the call when the address cannot be formed
 // (a path that does not encode fails with KOZNetworkError::Internal::urlNil
 // and nothing is sent). An answer whose data builds no model is a success
@@ -84,6 +90,15 @@ public:
 
     // The keys of the writes whose answer was lost.
     KOZWriteKeys& writeKeys() { return writeKeys_; }
+
+    // Sends again, once each, every unsettled write of the account signed in
+    // (the token set last) that may be sent again, each with its own key:
+    // the server answers what it did, and the answer settles the write
+    // (forgotten, and ext::NotificationName::writeSettled posted: "done" or
+    // "refused"). A write whose answer is lost again stays for the next
+    // time. Called when the network answers again (networkAnswersAgain) and
+    // by the start once it knows who is signed in.
+    void settleUnsettledWrites();
 
     // Sends `method` to MAIN_DOMAIN + the encoded path and completes with the
     // envelope's data; a write as the class comment says. Parameters go into the query for GET and DELETE and
@@ -203,9 +218,16 @@ private:
     void sendWrite(HTTPMethod method, const std::string& path, const std::string& url,
                    const std::optional<Parameters>& parameters, const std::optional<ImageParameter>& imageParameter,
                    JSONCompletion complete);
+    // `mayHaveArrived`: an earlier try of the key may have reached the
+    // server, so a try that sends nothing leaves the outcome unknown.
     void tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
                   std::optional<ImageParameter> imageParameter, std::string identity, std::string key, int triesLeft,
-                  JSONCompletion complete);
+                  bool mayHaveArrived, JSONCompletion complete);
+    // The unsettled writes an answered write of `subject` under `key`, or
+    // an answered read of `readPath`, ends, told to whoever waits on them.
+    void endUnsettled(const std::string& subject, const std::string& key, const KOZResult* own);
+    void endShown(const std::string& readPath);
+    void settleOne(const KOZWriteKeys::Write& write);
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
     static std::function<void(int)>& terminator();
@@ -234,6 +256,8 @@ private:
 
     std::shared_ptr<KOZNetworkManager> netManager_;
     KOZWriteKeys writeKeys_;
+    // KOZUnsettledWrites::accountOf the token set last.
+    std::string account_;
 };
 
 // The shared KOZNetManager, through which every endpoint and token setter

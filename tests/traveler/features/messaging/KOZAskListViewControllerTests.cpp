@@ -243,7 +243,10 @@ TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHol
     server.release();
     settle();
     EXPECT_EQ(server.done(), 1);
-    EXPECT_EQ(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    // Every try, and the one settle once the list's answer came: one key.
+    const auto keys = server.keys();
+    ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries);
+    for (const auto& key : keys) EXPECT_EQ(key, keys.front());
 }
 
 TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
