@@ -363,7 +363,7 @@ void KOZNetworkManager::process(const KOZAnyError& error, const KOZCompletionHan
                 return;
             case HTTPError::timedOut: completionHandler(std::unexpected(told(KOZError::timedOut()))); return;
             case HTTPError::cancelled: completionHandler(std::unexpected(KOZError::cancelled())); return;
-            default: completionHandler(std::unexpected(KOZError::unknown(httpError.code))); return;
+            default: completionHandler(std::unexpected(told(KOZError::unknown(httpError.code)))); return;
         }
     }
     completionHandler(std::unexpected(told(KOZError::unknown())));
