@@ -32,6 +32,7 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/cells/support/KOZCountryCityFilterTypes.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
@@ -186,6 +187,27 @@ void KOZOfferListContainerViewController::initializeViewModel() {
     viewModel->updateCategoryHandler = [weak] {
         if (auto self = weak.lock()) self->updateCategoryTabViewOfferlist();
     };
+    viewModel->categoriesFailedHandler = [weak] {
+        if (auto self = weak.lock()) self->healCategories();
+    };
+}
+
+// The categories' failure says nothing on screen (the dialog offers every
+// vertical meanwhile), so nothing asks them again but the heal.
+void KOZOfferListContainerViewController::healCategories() {
+    auto weak = weakSelf();
+    KOZLoadFailureView::joinHeal(view(), [weak] {
+        auto self = weak.lock();
+        if (self && self->viewModel && self->viewModel->categoriesFailed()) self->viewModel->requestCheckVertical();
+    });
+}
+
+void KOZOfferListContainerViewController::adoptListAnswer(const std::shared_ptr<KOZOffers>& answer) {
+    if (!viewModel || !viewModel->adoptListAnswer(answer)) return;
+    // The tabs and the place come as the reload's answer would have brought
+    // them; the page that answered is made again from that answer.
+    viewModel->useOfferListViewModelCache = true;
+    updateCategoryTabViewOfferlist();
 }
 
 void KOZOfferListContainerViewController::initializePageView() {
@@ -708,6 +730,13 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
     page->navigationBarHiddenHandler = [weak](bool hidden) {
         if (auto self = weak.lock()) self->navigationBarHidden(hidden);
     };
+    // The whole list's page asks what the list's reload asked: while that
+    // reload has failed, its answer stands in for it.
+    if (code.empty()) {
+        page->firstPageAnsweredHandler = [weak](const std::shared_ptr<KOZOffers>& answer) {
+            if (auto self = weak.lock()) self->adoptListAnswer(answer);
+        };
+    }
     if (tabList && model.useOfferListViewModelCache) {
         auto category = query ? query->get<std::shared_ptr<KOZClassification>>(ContainerGet::category) : std::nullopt;
         const bool hasCategory = category && *category;

@@ -16,6 +16,7 @@ class KOZCountry;
 class KOZDialogTableView;
 class KOZFloatingFilterView;
 class KOZOfferListContainerViewModel;
+class KOZOffers;
 class ModalTransitionAnimator;
 class NSLayoutConstraint;
 class PagingViewController;
@@ -102,6 +103,8 @@ public:
 private:
     void initialize();
     void initializeViewModel();
+    void healCategories();
+    void adoptListAnswer(const std::shared_ptr<KOZOffers>& answer);
     void initializePageView();
     void initializeFloatingFilterView();
     void initializeDialogTableView();

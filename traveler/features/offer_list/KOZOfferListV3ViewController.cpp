@@ -221,6 +221,12 @@ std::function<void()> KOZOfferListV3ViewController::resetHandler() {
     };
 }
 
+std::function<void()> KOZOfferListV3ViewController::retryHandler() {
+    return [weak = weakSelf()] {
+        if (auto self = weak.lock()) self->retryFirstPage();
+    };
+}
+
 void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::Result& result) {
     setState(RequestState::loaded);
     auto table = tableView();
@@ -233,26 +239,30 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         }
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
         if (empty) {
+            // Its button and the heal ask the same page again: the user's
+            // sort, filters, dates and tab stay the question.
             empty->updateView(offline ? KOZNoDataEmptyView::ViewType::networkError
                                       : KOZNoDataEmptyView::ViewType::apiRequestError,
-                              -1.0f, resetHandler());
+                              -1.0f, retryHandler());
             empty->setHidden(false);
         }
         if (table) table->isScrollEnabled = false;
         return;
     }
     const auto& answer = viewModel->offers;
+    const bool firstPage = viewModel->isFirstPageAnswer();
     if (answer && !answer->offers().empty()) {
         if (empty) empty->setHidden(true);
         if (table) table->isScrollEnabled = true;
         updateData();
-        return;
+    } else {
+        updateData();
+        if (table) table->reloadData();
+        // An empty later page adds nothing; the rows already shown stay listed.
+        if (firstPage) showEmptyView();
     }
-    updateData();
-    if (table) table->reloadData();
-    // An empty later page adds nothing; the rows already shown stay listed.
-    if (!viewModel->isFirstPageAnswer()) return;
-    showEmptyView();
+    // Last: the container may rebuild its pages, this one among them.
+    if (firstPage && firstPageAnsweredHandler) firstPageAnsweredHandler(answer);
 }
 
 void KOZOfferListV3ViewController::pagingEnded() {
@@ -285,6 +295,13 @@ void KOZOfferListV3ViewController::resetAction() {
     setState(RequestState::isLoading);
     viewModel->clearFilter(loadedCompletion());
     if (dataUpdatedHandler) dataUpdatedHandler(viewModel->parameter()->dictionary());
+}
+
+void KOZOfferListV3ViewController::retryFirstPage() {
+    if (!viewModel) return;
+    if (auto empty = emptyView.lock()) empty->setHidden(true);
+    setState(RequestState::isLoading);
+    viewModel->requestOffers(false, false, loadedCompletion());
 }
 
 void KOZOfferListV3ViewController::refresh() {
@@ -489,7 +506,12 @@ std::shared_ptr<TableViewCellModel> KOZOfferListV3ViewController::landmarkRow(
     std::string name;
     if (viewModel) {
         auto [country, city] = viewModel->getCountryCity();
-        if (city && city->name()) name = *city->name();
+        // A place opened from a link knows only its keys: the answer's
+        // place names it then.
+        auto parent = viewModel->offersParent;
+        if (city && (!city->name() || city->name()->empty()) && parent && parent->city()) city = parent->city();
+        if (country && country->name().empty() && parent && parent->country()) country = parent->country();
+        if (city && city->name() && !city->name()->empty()) name = *city->name();
         else if (country) name = country->name();
     }
     auto weak = weakSelf();

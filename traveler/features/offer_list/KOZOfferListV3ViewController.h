@@ -51,8 +51,9 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 // theme pages. Either creator sets `viewParam` (and the hooks) before the
 // view loads; without it the page has no model and shows nothing.
 //
-// Only a failed first page shows the error state (its button clears the
-// filters and asks again); a failed later page keeps the rows and is asked
+// Only a failed first page shows the error state (its button, and the heal
+// when the network answers again, ask the same query again: the sort,
+// filters, dates and tab the user chose); a failed later page keeps the rows and is asked
 // again after the traveller's next drag. Its pages follow the model's
 // paging rule: the load-more row asks while the rule lets a page go out, and
 // gives way to the end row once paging ended. Every handler
@@ -95,6 +96,9 @@ public:
     std::function<void(const std::shared_ptr<Parameters::OfferList>&)> parameterUpdateHandler;
     // Told true after a drag hid the navigation bar, false after one showed it.
     std::function<void(bool)> navigationBarHiddenHandler;
+    // Told every first page answered (the answer, null when it brought
+    // none), after the page shows it.
+    std::function<void(const std::shared_ptr<KOZOffers>&)> firstPageAnsweredHandler;
 
     // --- state
     std::shared_ptr<KOZOfferListV3ViewModel> viewModel;
@@ -168,6 +172,9 @@ private:
     void setupDataSource();
     KOZOfferListV3ViewModel::Completion loadedCompletion();
     std::function<void()> resetHandler();
+    std::function<void()> retryHandler();
+    // Page 1 of the query as it stands, asked again after a failure.
+    void retryFirstPage();
     void handleAnswer(const KOZOfferListV3ViewModel::Result& result);
     void pagingEnded();
     void updateMoreRow();

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
@@ -160,24 +161,29 @@ TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {
     EXPECT_EQ(queryValue(requestsTo("/v2/offers/nearby").at(0), "ignore_wait_confirm"), "true");
 }
 
-TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOneOnce) {
+TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainOnce) {
     struct Case {
         const char* name;
         KOZErrorData error;
         KOZNoDataEmptyView::ViewType kind;
+        bool byHeal;  // the network answering again, else the state's button
     };
     const Case cases[] = {
-        {"not reachable", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError},
-        {"server error", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError},
+        {"not reachable, button", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, false},
+        {"not reachable, heal", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, true},
+        {"server error, button", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, false},
+        {"server error, heal", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, true},
         // Only the status tells the network apart; a code alike does not.
-        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError},
+        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         reply("/v2/offers", answer(1, 1, 1));
         std::vector<std::optional<Variant::Map>> told;
-        open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})}}),
+        // The user's choices: a tag and the price order.
+        open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})},
+                                  {"order", Variant(std::string("price"))}}),
              [&](Page& p) { p.dataUpdatedHandler = [&](const std::optional<Variant::Map>& d) { told.push_back(d); }; });
         page->viewModel->processOffersResult(std::unexpected(c.error));
         if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
@@ -185,18 +191,43 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOne
         EXPECT_FALSE(page->tableView()->isScrollEnabled);
         EXPECT_EQ(rows(Section::contents), "O1");
 
-        page->emptyView.lock()->fAction();
+        if (c.byHeal) KOZLoadFailureView::askAgainEveryShowing();
+        else page->emptyView.lock()->fAction();
         EXPECT_EQ(page->state(), RequestState::isLoading);
         waitForThePage();
         settleRequestsForTesting();
+        // One request, the question the user asked: their choices stay and
+        // the container is told of no reset.
         auto sent = requestsTo("/v2/offers");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(queryValue(sent[1], "page"), "1");
-        EXPECT_EQ(queryValue(sent[1], "tags[]"), "<none>");
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_TRUE(told[0].has_value() && !told[0]->contains("tags[]"));
+        EXPECT_EQ(queryValue(sent[1], "tags[]"), "야경");
+        EXPECT_EQ(queryValue(sent[1], "order"), "price");
+        EXPECT_TRUE(told.empty());
         EXPECT_EQ(emptyTitle(), "hidden");
+        EXPECT_TRUE(page->tableView()->isScrollEnabled);
+        // Answered, the page leaves the heal: a later one asks nothing.
+        KOZLoadFailureView::askAgainEveryShowing();
+        settleRequestsForTesting();
+        EXPECT_EQ(requestsTo("/v2/offers").size(), 2u);
     }
+}
+
+TEST_F(OfferListPageTest, AnEmptyFilteredListsResetClearsTheFiltersAndTellsTheContainer) {
+    reply("/v2/offers", answer(1, 1, 0));
+    std::vector<std::optional<Variant::Map>> told;
+    open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})}}),
+         [&](Page& p) { p.dataUpdatedHandler = [&](const std::optional<Variant::Map>& d) { told.push_back(d); }; });
+    ASSERT_EQ(emptyTitle(), titleOf(KOZNoDataEmptyView::ViewType::offerlistNoDataWithFilter));
+    page->emptyView.lock()->fAction();
+    waitForThePage();
+    settleRequestsForTesting();
+    auto sent = requestsTo("/v2/offers");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(queryValue(sent[1], "page"), "1");
+    EXPECT_EQ(queryValue(sent[1], "tags[]"), "<none>");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].has_value() && !told[0]->contains("tags[]"));
 }
 
 TEST_F(OfferListPageTest, AHandedInAnswerIsShownWithoutARequest) {
