@@ -121,8 +121,31 @@ void KOZNewSearchUnifiedReviewResultsViewController::updateData() {
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::showEmptyView(bool isEmpty) {
+    // A failed search's words stay until an answer comes.
+    if (failure_) return sayFailure();
     if (auto empty = emptyView.lock()) empty->setHidden(!isEmpty);
 }
+
+void KOZNewSearchUnifiedReviewResultsViewController::setFailure(std::optional<KOZErrorData> failure) {
+    const bool said = failure_.has_value();
+    failure_ = std::move(failure);
+    if (failure_) sayFailure();
+    else if (said) {
+        auto empty = emptyView.lock();
+        saySearchOutcome(empty, std::nullopt);
+        if (empty) empty->setHidden(true);
+    }
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::sayFailure() {
+    if (!failure_) return;
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
+    saySearchOutcome(emptyView.lock(), failure_, [weak] {
+        auto self = weak.lock();
+        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
+    });
+}
+
 
 std::shared_ptr<UINavigationController> KOZNewSearchUnifiedReviewResultsViewController::naviController() const {
     auto pager = tabContainerVC.lock();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ class UINavigationController;
 // the query the pager hands it, in the list its view model builds (a strip
 // of photo reviews, the reviews with their photos, further pages as the end
 // comes into view), and a no-reviews view shown only when the query's first
-// page holds no review at all.
+// page holds no review at all, or with a failed search's words.
 //
 // The pager makes it once, sets `tabContainerVC`, and before each
 // updateData() writes `isHaveReviews` (kept, not acted on) and the query;
@@ -44,6 +45,11 @@ public:
     // unchanged when it is the same.
     void setQuery(std::string query);
     bool isChangedQuery() const { return isChangedQuery_; }
+    // The search's failure (none: an answer, or none yet), said in the empty
+    // view over whatever the list holds, and asked again on the heal through
+    // the pager's askAgainFailedSearch().
+    void setFailure(std::optional<KOZErrorData> failure);
+    const std::optional<KOZErrorData>& failure() const { return failure_; }
 
     const std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel>& viewModel() const { return viewModel_; }
 
@@ -71,7 +77,10 @@ private:
     // The pager's navigation controller, none without a pager.
     std::shared_ptr<UINavigationController> naviController() const;
 
+    void sayFailure();
+
     std::string query_;
     bool isChangedQuery_ = true;
+    std::optional<KOZErrorData> failure_;
     std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> viewModel_;
 };
