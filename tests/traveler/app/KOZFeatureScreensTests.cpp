@@ -113,9 +113,9 @@ const std::map<std::string, std::string>& notSlots() {
         {"ToastView::appearance()",
          "the toast's offset from the bottom, written afresh before every toast is made from it"},
         {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
-        {"madeViews()",
-         "the failure views made, held weakly for the heal: a view goes with its screen, and a test's screens "
-         "go with the test"},
+        {"everyHeal()",
+         "the screens' failed loads, held weakly for the heal: a screen's loads go with its screen, and a test's "
+         "screens go with the test"},
         {"healMembers()",
          "the placeholders that said a failed load, held weakly for the heal with their screen's retry, which "
          "holds its screen weakly: they go with their screens, and a test's screens go with the test"},

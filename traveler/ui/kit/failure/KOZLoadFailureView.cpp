@@ -67,32 +67,15 @@ CGRect visiblePart(const UIView& view) {
     return overlap(part, screen);
 }
 
-// Every failure view made, held weakly: the heal asks those that show.
-std::vector<std::weak_ptr<KOZLoadFailureView>>& madeViews() {
-    static std::vector<std::weak_ptr<KOZLoadFailureView>> views;
-    return views;
-}
-
-// The other kit views that joined the heal, each with its retry and whether
-// it is armed (a failure said since its last ask).
+// The other kit views that joined the heal, each as a load of its own.
 struct HealMember {
     std::weak_ptr<UIView> view;
-    std::function<void()> askAgain;
-    bool armed = true;
+    std::unique_ptr<KOZLoadHeal> heal;
 };
 
 std::vector<HealMember>& healMembers() {
     static std::vector<HealMember> members;
     return members;
-}
-
-// The heal's one observation, for the life of the process: made with the
-// first failure view, before any can show.
-void hearTheHeal() {
-    static const NotificationToken token = NotificationCenter::defaultCenter().addObserver(
-        ext::NotificationName::networkAnswersAgain,
-        [](const Notification&) { KOZLoadFailureView::askAgainEveryShowing(); });
-    (void)token;
 }
 
 }  // namespace
@@ -103,7 +86,6 @@ std::string KOZLoadFailureView::text(const KOZErrorData& error) {
 }
 
 std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::make(const std::string& identifier) {
-    hearTheHeal();
     auto view = std::make_shared<KOZLoadFailureView>(CGRect{});
     view->setAccessibilityIdentifier(identifier);
     view->setAutoresizingMask(kit::kFlexibleSize);
@@ -130,9 +112,6 @@ std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::make(const std::string& 
                 if (auto failure = weak.lock()) failure->setNeedsLayout();
             },
             view.get());
-    auto& views = madeViews();
-    std::erase_if(views, [](const auto& weak) { return weak.expired(); });
-    views.push_back(view);
     return view;
 }
 
@@ -140,8 +119,8 @@ KOZLoadFailureView::~KOZLoadFailureView() { NotificationCenter::defaultCenter().
 
 void KOZLoadFailureView::attach(const std::shared_ptr<UIView>& host, std::function<void()> reload) {
     reload_ = std::move(reload);
-    attached_ = true;
     if (!host) return;
+    heal_.watch(host);
     setFrame(host->bounds());
     host->addSubview(sharedView());
     setNeedsLayout();
@@ -152,51 +131,51 @@ void KOZLoadFailureView::show(const KOZErrorData& error) {
     if (auto host = superview()) host->bringSubviewToFront(sharedView());
     setHidden(false);
     setNeedsLayout();
+    heal_.failed(accessibilityIdentifier(), [this] { askAgain(); });
 }
 
-void KOZLoadFailureView::hide() { setHidden(true); }
+void KOZLoadFailureView::hide() {
+    setHidden(true);
+    heal_.answered(accessibilityIdentifier());
+}
 
 void KOZLoadFailureView::update(const std::optional<KOZErrorData>& failure, bool nothingShown) {
-    if (failure && nothingShown) {
+    if (!failure) {
+        hide();
+    } else if (nothingShown) {
         show(*failure);
     } else {
-        hide();
+        setHidden(true);
+        heal_.failed(accessibilityIdentifier(), [this] { askAgain(); });
     }
 }
 
-bool KOZLoadFailureView::retry() {
-    if (!isShowing()) return false;
-    hide();
+void KOZLoadFailureView::askAgain() {
+    setHidden(true);
     // Held for the call: the reload may let the screen, and this view, go.
     if (auto reload = reload_) reload();
-    return true;
 }
 
-void KOZLoadFailureView::askAgainEveryShowing() {
-    // Taken first: a reload may make or let go of failure views.
-    std::vector<std::shared_ptr<KOZLoadFailureView>> showing;
-    for (const auto& weak : madeViews())
-        if (auto view = weak.lock(); view && view->attached_ && view->isShowing()) showing.push_back(view);
-    std::vector<std::function<void()>> others;
-    for (auto& member : healMembers()) {
-        auto view = member.view.lock();
-        if (!view || view->isHidden() || !member.armed) continue;
-        member.armed = false;
-        others.push_back(member.askAgain);
-    }
-    for (const auto& view : showing) (void)view->retry();
-    for (const auto& askAgain : others) askAgain();
-}
+bool KOZLoadFailureView::retry() { return heal_.shown() > 0; }
+
+void KOZLoadFailureView::askAgainEveryShowing() { KOZLoadHeal::healEveryLoad(); }
 
 void KOZLoadFailureView::joinHeal(const std::shared_ptr<UIView>& view, std::function<void()> askAgain) {
     if (!view) return;
-    hearTheHeal();
     auto& members = healMembers();
-    std::erase_if(members, [&view](const HealMember& member) {
-        auto held = member.view.lock();
-        return !held || held == view;
-    });
-    if (askAgain) members.push_back({view, std::move(askAgain), true});
+    std::erase_if(members, [](const HealMember& member) { return member.view.expired(); });
+    auto found = std::find_if(members.begin(), members.end(),
+                              [&view](const HealMember& member) { return member.view.lock() == view; });
+    if (!askAgain) {
+        if (found != members.end()) members.erase(found);
+        return;
+    }
+    if (found == members.end()) {
+        members.push_back({view, std::make_unique<KOZLoadHeal>()});
+        found = std::prev(members.end());
+        found->heal->watch(view);
+    }
+    found->heal->failed("retry", std::move(askAgain));
 }
 
 void KOZLoadFailureView::layoutSubviews() {

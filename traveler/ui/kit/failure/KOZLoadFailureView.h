@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/views/UIView.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -26,17 +27,21 @@ class UILabel;
 // succeeds does. A failure said before the view loads stands once attached.
 //
 // retry() is what the screen calls where the user comes back (the screen or
-// its tab shown again, a pull, a retry control): while a failure shows it
-// hides it, runs the kept reload and answers true; else it does nothing and
-// answers false, so coming back to a loaded screen sends nothing.
+// its tab shown again, a pull, a retry control): while its load stands
+// failed (its words shown, or hidden under what an earlier load brought) it
+// hides the words, runs the kept reload and answers true; else it does
+// nothing and answers false, so coming back to a loaded screen sends nothing.
 //
-// The heal: every attached failure view that shows is asked again, once each,
-// when the request layer posts ext::NotificationName::networkAnswersAgain
-// (the network reachable again, or a request answered after one lost for
-// want of network or by time-out); the views hear it themselves, so a screen
-// joins by attaching with its reload and nothing more. One still showing
-// before it is attached waits for its screen to come back. The screen owns
-// the view; the heal holds it weakly. Main thread only.
+// The heal: the view's load is one load of the kit's heal (KOZLoadHeal, named
+// by the view's identifier, watching its host): a failure said by show() or
+// update() joins it, however often, and a load that ends (hide(), an update
+// without a failure) leaves it. When the request layer posts
+// ext::NotificationName::networkAnswersAgain the reload runs once, at once
+// where the host is in the window, else when its screen comes back
+// (retry()); a load failed again after a try waits longer (KOZLoadHeal). A
+// failure said before the view is attached waits for its screen to come
+// back. The screen owns the view; the heal holds it through the view. Main
+// thread only.
 class KOZLoadFailureView : public UIView {
 public:
     // The failure's own message ("요청시간이 오래되어 실패하였습니다." for a
@@ -56,8 +61,9 @@ public:
     void show(const KOZErrorData& error);
     void hide();
     // Once a load has ended: shows `failure` while nothing shows of what the
-    // screen loads (what an earlier load brought stays over a failed one),
-    // else hides.
+    // screen loads; a failure under what an earlier load brought shows no
+    // words (the screen says it beside its content, if at all) and still
+    // joins the heal; no failure hides and leaves it.
     void update(const std::optional<KOZErrorData>& failure, bool nothingShown);
     bool isShowing() const { return !isHidden(); }
     bool retry();
@@ -67,18 +73,22 @@ public:
     // (laid out again as the keyboard comes, goes or changes).
     void layoutSubviews() override;
 
-    // Asks again every attached failure view that shows, once each: what the
-    // heal's notification runs, for a test that plays it without a network.
+    // The heal's notification run without a network: every failed load in
+    // the window asked again (KOZLoadHeal::healEveryLoad).
     static void askAgainEveryShowing();
     // Another kit view that says a failed load with a retry of its own (a
-    // placeholder's button) joins the same heal: while `view` is not hidden
-    // the next heal runs `askAgain` once; joining again arms it again, and a
-    // null `askAgain` leaves. The view is held weakly.
+    // placeholder's button) joins the same heal as one load watching `view`:
+    // the next heal runs `askAgain` once while `view` is in the window;
+    // joining again is failing again (KOZLoadHeal::failed), and a null
+    // `askAgain` leaves. The view is held weakly; `askAgain` as long as it
+    // lives.
     static void joinHeal(const std::shared_ptr<UIView>& view, std::function<void()> askAgain);
 
     std::weak_ptr<UILabel> messageLabel;
 
 private:
+    void askAgain();
+
     std::function<void()> reload_;
-    bool attached_ = false;
+    KOZLoadHeal heal_;
 };

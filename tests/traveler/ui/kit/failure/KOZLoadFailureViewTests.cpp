@@ -7,6 +7,9 @@
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/FeatureScreens.h"
+#include "tests/support/ScreenWindow.h"
+#include "tests/support/TestSupport.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
@@ -253,11 +256,29 @@ TEST(LoadFailureViewTest, AFailureSaidBeforeTheViewLoadsStandsOnceAttached) {
     EXPECT_EQ(failure->messageLabel.lock()->text(), std::optional<std::string>("요청시간이 오래되어 실패하였습니다."));
 }
 
-// The network answering again asks every attached failure view that shows,
-// once: not one that is hidden, not one whose screen has not loaded yet, and
-// not twice for two events while its request is on its way.
-TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
-    auto host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+// The heal's tests run in a key window, on a clock that moves only when told.
+class LoadFailureHealTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show(nullptr);
+        host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+        window->addSubview(host);
+    }
+    void TearDown() override {
+        window.close();
+        UIApplication::shared().resetForTesting();
+    }
+
+    ScopedManualClock clock;
+    ScreenWindow window;
+    std::shared_ptr<UIView> host;
+};
+
+// The network answering again asks every attached failure view in the
+// window that failed, once: not one that is hidden, not one whose screen has
+// not loaded yet, and not twice for two events while its request is on its
+// way; failed again after its try, it asks again once its wait is over.
+TEST_F(LoadFailureHealTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     int shownAsked = 0, hiddenAsked = 0;
     auto shown = KOZLoadFailureView::make("shown.loadFailure");
     shown->attach(host, [&shownAsked] { ++shownAsked; });
@@ -278,12 +299,14 @@ TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     EXPECT_EQ(shownAsked, 1) << "asked once while its answer is awaited";
     shown->show(timedOut);
     KOZLoadFailureView::askAgainEveryShowing();
-    EXPECT_EQ(shownAsked, 2) << "failed again, it asks again at the next answer";
+    EXPECT_EQ(shownAsked, 1) << "failed again after its try, it waits before the next";
+    RunLoop::main().advance(KOZLoadHeal::kFirstWait);
+    EXPECT_EQ(shownAsked, 2) << "failed again, the heal that came asks it once its wait is over";
 
     // A reload that lets its screen go is safe, and a view let go is not asked.
     auto held = KOZLoadFailureView::make("held.loadFailure");
     std::weak_ptr<KOZLoadFailureView> gone = held;
-    held->attach(host, [&held, &host] {
+    held->attach(host, [&held, this] {
         held->removeFromSuperview();
         held.reset();
         (void)host;
@@ -294,11 +317,36 @@ TEST(LoadFailureViewTest, TheNetworkAnsweringAgainAsksEveryShowingFailureOnce) {
     KOZLoadFailureView::askAgainEveryShowing();
 }
 
+// A load whose failure shows no words, under what an earlier load brought,
+// is a failed load all the same: the heal asks it, and so does the screen
+// coming back; a load that ended asks nothing.
+TEST_F(LoadFailureHealTest, AFailureUnderShownContentHealsAndAsksWhenTheScreenComesBack) {
+    int asked = 0;
+    auto failure = KOZLoadFailureView::make("list.loadFailure");
+    failure->attach(host, [&asked] { ++asked; });
+    const std::optional<KOZErrorData> timedOut = KOZErrorData::from(KOZError::timedOut());
+    failure->update(timedOut, false);
+    EXPECT_FALSE(failure->isShowing()) << "no words over the content shown";
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(asked, 1);
+
+    failure->update(timedOut, false);
+    EXPECT_TRUE(failure->retry()) << "coming back asks a failed load, whatever its wait";
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(failure->retry()) << "not twice while it is on its way";
+    failure->update(std::nullopt, false);
+    KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kLongestWait);
+    EXPECT_FALSE(failure->retry());
+    EXPECT_EQ(asked, 2) << "a load that answered leaves the heal";
+}
+
 // A placeholder that says a failed load with a retry button of its own
-// joins the same heal: shown, it asks once per failure said; hidden, or
-// showing an empty list's kind, it asks nothing.
-TEST(LoadFailureViewTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetworkAnswers) {
+// joins the same heal: shown in the window, it asks once per failure said;
+// hidden, or showing an empty list's kind, it asks nothing.
+TEST_F(LoadFailureHealTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetworkAnswers) {
     auto placeholder = KOZNoDataEmptyView::make(CGRect{0, 0, 320, 480});
+    host->addSubview(placeholder);
     int asked = 0;
     placeholder->updateView(KOZNoDataEmptyView::ViewType::apiRequestError, -1.0f, [&asked] { ++asked; });
     placeholder->setHidden(true);
@@ -313,10 +361,12 @@ TEST(LoadFailureViewTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNetwo
 
     placeholder->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [&asked] { ++asked; });
     KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kFirstWait);
     EXPECT_EQ(asked, 2) << "a failure said again asks again";
 
     placeholder->updateView(KOZNoDataEmptyView::ViewType::offerlistNoData, -1.0f, [&asked] { ++asked; });
     KOZLoadFailureView::askAgainEveryShowing();
+    RunLoop::main().advance(KOZLoadHeal::kLongestWait);
     EXPECT_EQ(asked, 2) << "an empty list is no failure";
 }
 
