@@ -32,7 +32,6 @@
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZNavigationController.h"
-#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/cells/support/KOZCountryCityFilterTypes.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
@@ -69,6 +68,9 @@ std::string containerFlowScreenName(const std::shared_ptr<KOZOfferListContainerV
         default: return "offerlist_tourticket";
     }
 }
+
+// The categories check, by its name in the screen's heal.
+constexpr std::string_view kCategoriesLoad = "offerList.categories";
 
 std::string containerSection(const ImageItem& tab) { return tab.code.empty() ? "total" : tab.code; }
 
@@ -138,6 +140,8 @@ void KOZOfferListContainerViewController::viewDidLoad() {
 
 void KOZOfferListContainerViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    // Back on screen: what failed meanwhile is asked now.
+    (void)heal_.shown();
     auto bar = ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true});
     if (!bar) return;
     if (viewModel && viewModel->verticalIndex == ContainerVertical::hotel) ext::setBottomBorderLine(*bar, false);
@@ -190,15 +194,17 @@ void KOZOfferListContainerViewController::initializeViewModel() {
     viewModel->categoriesFailedHandler = [weak] {
         if (auto self = weak.lock()) self->healCategories();
     };
+    viewModel->categoriesAnsweredHandler = [weak] {
+        if (auto self = weak.lock()) self->heal_.answered(std::string(kCategoriesLoad));
+    };
+    heal_.watch(view());
 }
 
 // The categories' failure says nothing on screen (the dialog offers every
 // vertical meanwhile), so nothing asks them again but the heal.
 void KOZOfferListContainerViewController::healCategories() {
-    auto weak = weakSelf();
-    KOZLoadFailureView::joinHeal(view(), [weak] {
-        auto self = weak.lock();
-        if (self && self->viewModel && self->viewModel->categoriesFailed()) self->viewModel->requestCheckVertical();
+    heal_.failed(std::string(kCategoriesLoad), [this] {
+        if (viewModel && viewModel->categoriesFailed()) viewModel->requestCheckVertical();
     });
 }
 

@@ -123,7 +123,8 @@ void KOZOfferListContainerViewModel::requestCheckVertical(std::function<void()> 
                 self->categoriesFailed_ = !result;
                 if (!result) self->offerCheckCatetories = nullptr;
                 else if (*result) self->offerCheckCatetories = *result;
-                if (!result && self->categoriesFailedHandler) self->categoriesFailedHandler();
+                const auto& told = result ? self->categoriesAnsweredHandler : self->categoriesFailedHandler;
+                if (told) told();
             }
             if (completion) completion();
         });

@@ -82,10 +82,12 @@ public:
 
     // GET "/offers/check-categories" with the place's key names. A failure
     // forgets the stored answer and is told `categoriesFailedHandler` (the
-    // screen asks again on the heal); an answer without data keeps it. The
+    // screen asks again on the heal), an answer `categoriesAnsweredHandler`;
+    // an answer without data keeps the stored one. The
     // completion runs once in every case.
     void requestCheckVertical(std::function<void()> completion = nullptr);
     std::function<void()> categoriesFailedHandler;
+    std::function<void()> categoriesAnsweredHandler;
     bool categoriesFailed() const { return categoriesFailed_; }
     // Reloads the page model's list (for `newListType` when given, which
     // also becomes the query's list kind), takes the answer's place and

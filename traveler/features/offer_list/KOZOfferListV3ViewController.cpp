@@ -73,6 +73,8 @@ constexpr std::string_view kOfferListPageSearchStoryboard = "Search";
 constexpr std::string_view kOfferListPageSearchScene = "KOZSearchNavigationController";
 constexpr CGFloat kOfferListPageGuideTourEmptyTop = 48;
 constexpr int kOfferListPageLandmarkRowPosition = 4;
+// A failed further page, by its name in the page's heal.
+constexpr std::string_view kOfferListPageNextPageLoad = "offerList.nextPage";
 
 std::string offerListPageCategoryCode(const KOZOfferLeastProtocol& offer) {
     auto info = offer.categoryInfo();
@@ -175,6 +177,7 @@ void KOZOfferListV3ViewController::viewDidLoad() {
 }
 
 void KOZOfferListV3ViewController::initialize() {
+    heal_.watch(view());
     initializeViewModel();
     setupDataSource();
     setupNavigationBar(false);
@@ -234,7 +237,11 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
     if (!result) {
         if (!viewModel->isFirstPageAnswer()) {
             // A later page failed: the rows stay and the request layer's
-            // alert said why; the traveller's next drag asks for it again.
+            // alert said why; the traveller's next drag or the heal asks for
+            // it again.
+            heal_.failed(std::string(kOfferListPageNextPageLoad), [this] {
+                if (viewModel) viewModel->resumePaging();
+            });
             return;
         }
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
@@ -249,6 +256,7 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         if (table) table->isScrollEnabled = false;
         return;
     }
+    heal_.answered(std::string(kOfferListPageNextPageLoad));
     const auto& answer = viewModel->offers;
     const bool firstPage = viewModel->isFirstPageAnswer();
     if (answer && !answer->offers().empty()) {
@@ -349,6 +357,7 @@ void KOZOfferListV3ViewController::setupNavigationBar(bool animated) {
 
 void KOZOfferListV3ViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    (void)heal_.shown();
     auto navigation = navigationController();
     if (navigation) {
         const bool embedded = static_cast<bool>(updateNavigationTitleHandler);

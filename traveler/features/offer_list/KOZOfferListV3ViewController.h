@@ -4,6 +4,7 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include "platform/ui/lists/UITableView.h"
 
@@ -53,8 +54,8 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 //
 // Only a failed first page shows the error state (its button, and the heal
 // when the network answers again, ask the same query again: the sort,
-// filters, dates and tab the user chose); a failed later page keeps the rows and is asked
-// again after the traveller's next drag. Its pages follow the model's
+// filters, dates and tab the user chose); a failed later page keeps the rows
+// and is asked again after the traveller's next drag or on the heal. Its pages follow the model's
 // paging rule: the load-more row asks while the rule lets a page go out, and
 // gives way to the end row once paging ended. Every handler
 // the page hands out holds it weakly, so an answer or tap arriving after the
@@ -189,6 +190,9 @@ private:
                       const std::shared_ptr<UIScrollView>& contentScrollView);
     std::shared_ptr<TableViewSection> section(Section which) const;
 
+    // A failed further page, asked again on the heal (a failed first page
+    // heals through its empty state).
+    KOZLoadHeal heal_;
     RequestState state_ = RequestState::notLoaded;
     std::weak_ptr<UITableView> tableView_;
     std::shared_ptr<UIRefreshControl> refreshControl_;

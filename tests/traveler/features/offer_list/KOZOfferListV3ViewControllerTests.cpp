@@ -61,35 +61,42 @@ TEST_F(OfferListPageTest, AnAnswerPastThePageCountEndsTheList) {
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
 }
 
-TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag) {
-    // The first page is handed in, so the failure is in place before page 2
-    // can be asked for.
-    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
-    auto first = model<KOZOffers>(answer(1, 3, 1));
-    open(tabList(), [&](Page& p) { p.offers = first; }, false);
-    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
-    settleRequestsForTesting();
-    EXPECT_EQ(rows(Section::contents), "O1");
-    EXPECT_EQ(emptyTitle(), "hidden");
-    EXPECT_TRUE(page->tableView()->isScrollEnabled);
-    if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
-    // Drawing the row again asks nothing: the failed page waits for the traveller.
-    page->tableView()->reloadData();
-    page->tableView()->reloadData();
-    settleRequestsForTesting();
-    EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
-    // A drag asks it once more; the retried page is the last, so nothing
-    // asks for a page 3 afterwards.
-    reply("/v2/offers", answer(2, 2, 1, 2));
-    page->scrollViewWillBeginDragging(*page->tableView());
-    EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
-    page->tableView()->reloadData();
-    settleRequestsForTesting();
-    auto sent = requestsTo("/v2/offers");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(queryValue(sent[0], "page"), "2");
-    EXPECT_EQ(queryValue(sent[1], "page"), "2");
-    EXPECT_EQ(rows(Section::more), "end");
+TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADragOrOnTheHeal) {
+    for (const bool byHeal : {false, true}) {
+        SCOPED_TRACE(byHeal ? "the heal" : "a drag");
+        apiServer().reset();
+        // The first page is handed in, so the failure is in place before page 2
+        // can be asked for.
+        apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
+        auto first = model<KOZOffers>(answer(1, 3, 1));
+        open(tabList(), [&](Page& p) { p.offers = first; }, false);
+        EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
+        settleRequestsForTesting();
+        EXPECT_EQ(rows(Section::contents), "O1");
+        EXPECT_EQ(emptyTitle(), "hidden");
+        EXPECT_TRUE(page->tableView()->isScrollEnabled);
+        if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
+        // Drawing the row again asks nothing: the failed page waits for the
+        // traveller or the network.
+        page->tableView()->reloadData();
+        page->tableView()->reloadData();
+        settleRequestsForTesting();
+        EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
+        // Asked once more; the retried page is the last, so nothing asks for
+        // a page 3 afterwards, nor does a later heal.
+        reply("/v2/offers", answer(2, 2, 1, 2));
+        if (byHeal) KOZLoadFailureView::askAgainEveryShowing();
+        else page->scrollViewWillBeginDragging(*page->tableView());
+        EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
+        page->tableView()->reloadData();
+        KOZLoadFailureView::askAgainEveryShowing();
+        settleRequestsForTesting();
+        auto sent = requestsTo("/v2/offers");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(queryValue(sent[0], "page"), "2");
+        EXPECT_EQ(queryValue(sent[1], "page"), "2");
+        EXPECT_EQ(rows(Section::more), "end");
+    }
 }
 
 // An answer whose page number is behind the page asked for: a server
