@@ -134,10 +134,12 @@ void KOZWishListViewController::updateDataSource() {
     }
 }
 
-// Rows already shown stay over a failed reload; with none, the failure
-// takes their place.
+// Rows already shown stay over a failed reload, the wished offers or the
+// recommended trips beside none, and the standard alert says why; with
+// neither, the failure's words take their place.
 void KOZWishListViewController::showLoadFailure() {
-    loadFailureView_->update(viewModel->loadFailure(), viewModel->offers.items.empty());
+    const bool nothingShown = viewModel->offers.items.empty() && !viewModel->recommendItems.isEnabled();
+    loadFailureView_->update(viewModel->loadFailure(), nothingShown);
 }
 
 void KOZWishListViewController::display() {
