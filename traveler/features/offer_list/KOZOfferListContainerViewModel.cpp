@@ -11,8 +11,6 @@
 #include "traveler/models/common/KOZLandmark.h"
 #include "traveler/models/places/KOZCity.h"
 #include "traveler/models/places/KOZCountry.h"
-#include "traveler/request/core/KOZErrorData.h"
-#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/Param.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 
@@ -139,7 +137,7 @@ void KOZOfferListContainerViewModel::requestListData(std::optional<ListType> new
         auto self = weak.lock();
         if (!self) return;
         // A reload replaced by a newer one says nothing of the list.
-        if (result || result.error().statusCode != KOZNetworkError::Internal::cancelled) self->listFailed_ = !result;
+        if (!KOZOfferListV3ViewModel::wasReplaced(result)) self->listFailed_ = !result;
         if (result) self->takePlace(std::dynamic_pointer_cast<KOZOffers>(*result));
         if (self->updateCategoryHandler) self->updateCategoryHandler();
     });
