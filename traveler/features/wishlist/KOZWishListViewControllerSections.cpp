@@ -126,6 +126,13 @@ void KOZWishListViewController::updateDataSource() {
         dataSource->removeAllSections();
         display();
         showLoadFailure();
+        if (viewModel->furtherPageFailed()) {
+            heal_.failed("wishCity.nextPage", [this] {
+                if (viewModel) viewModel->resumePaging();
+            });
+        } else {
+            heal_.answered("wishCity.nextPage");
+        }
         break;
     case RequestState::notLoaded:
         stopIndicator();

@@ -254,6 +254,29 @@ TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnly
     }
 }
 
+TEST_F(WishListScreenTest, AFurtherPageThatFailedIsAskedAgainOnceOnTheHeal) {
+    open(cityPage({offerJSON(11, "A")}, 1, 1));
+    apiServer().reset();
+    reply(kOsakaPage, "{}", 500);
+    // More pages appear: the load-more row, in view at once, asks for page 2, refused.
+    screen->viewModel->pagination = makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
+    screen->viewModel->setRequestState(RequestState::loaded);
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    if (auto alert = shownAlert()) (void)alert->tapAction("확인");
+
+    // The network answers again: page 2 is asked once, and shown.
+    reply(kOsakaPage, cityPage({offerJSON(12, "B")}, 2, 2));
+    KOZLoadFailureView::askAgainEveryShowing();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    ASSERT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12");
+    EXPECT_EQ(rows(), " dates line | offer:11 offer:12 |");
+}
+
 TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThenShown) {
     open(cityPage({}, 1, 1, "[]", R"({"travel_begin_at": "2027-02-01"})"));
     std::vector<std::string> handed;
