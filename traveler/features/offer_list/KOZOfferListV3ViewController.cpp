@@ -244,6 +244,7 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
             });
             return;
         }
+        firstPageFailed_ = true;
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
         if (empty) {
             // Its button and the heal ask the same page again: the user's
@@ -257,6 +258,7 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         return;
     }
     heal_.answered(std::string(kOfferListPageNextPageLoad));
+    if (viewModel->isFirstPageAnswer()) firstPageFailed_ = false;
     const auto& answer = viewModel->offers;
     const bool firstPage = viewModel->isFirstPageAnswer();
     if (answer && !answer->offers().empty()) {
@@ -307,6 +309,7 @@ void KOZOfferListV3ViewController::resetAction() {
 
 void KOZOfferListV3ViewController::retryFirstPage() {
     if (!viewModel) return;
+    firstPageFailed_ = false;
     if (auto empty = emptyView.lock()) empty->setHidden(true);
     setState(RequestState::isLoading);
     viewModel->requestOffers(false, false, loadedCompletion());
@@ -357,7 +360,10 @@ void KOZOfferListV3ViewController::setupNavigationBar(bool animated) {
 
 void KOZOfferListV3ViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    // Shown again (its tab, or back from a screen over it): what failed
+    // meanwhile is asked now, the heal having passed it by off screen.
     (void)heal_.shown();
+    if (firstPageFailed_) retryFirstPage();
     auto navigation = navigationController();
     if (navigation) {
         const bool embedded = static_cast<bool>(updateNavigationTitleHandler);

@@ -52,9 +52,9 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 // theme pages. Either creator sets `viewParam` (and the hooks) before the
 // view loads; without it the page has no model and shows nothing.
 //
-// Only a failed first page shows the error state (its button, and the heal
-// when the network answers again, ask the same query again: the sort,
-// filters, dates and tab the user chose); a failed later page keeps the rows
+// Only a failed first page shows the error state (its button, the heal when
+// the network answers again and the page shown again ask the same query
+// again: the sort, filters, dates and tab the user chose); a failed later page keeps the rows
 // and is asked again after the traveller's next drag or on the heal. Its pages follow the model's
 // paging rule: the load-more row asks while the rule lets a page go out, and
 // gives way to the end row once paging ended. Every handler
@@ -193,6 +193,7 @@ private:
     // A failed further page, asked again on the heal (a failed first page
     // heals through its empty state).
     KOZLoadHeal heal_;
+    bool firstPageFailed_ = false;
     RequestState state_ = RequestState::notLoaded;
     std::weak_ptr<UITableView> tableView_;
     std::shared_ptr<UIRefreshControl> refreshControl_;

@@ -173,15 +173,18 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainO
         const char* name;
         KOZErrorData error;
         KOZNoDataEmptyView::ViewType kind;
-        bool byHeal;  // the network answering again, else the state's button
+        std::string_view way;  // how it is asked again
     };
     const Case cases[] = {
-        {"not reachable, button", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, false},
-        {"not reachable, heal", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, true},
-        {"server error, button", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, false},
-        {"server error, heal", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, true},
+        {"not reachable, button", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, "button"},
+        {"not reachable, heal", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, "heal"},
+        {"server error, button", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, "button"},
+        {"server error, heal", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, "heal"},
+        // Back from a screen over it, the page asks again by itself.
+        {"server error, shown again", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError,
+         "shown again"},
         // Only the status tells the network apart; a code alike does not.
-        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError, false},
+        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError, "button"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,8 +201,14 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainO
         EXPECT_FALSE(page->tableView()->isScrollEnabled);
         EXPECT_EQ(rows(Section::contents), "O1");
 
-        if (c.byHeal) KOZLoadFailureView::askAgainEveryShowing();
-        else page->emptyView.lock()->fAction();
+        if (c.way == "heal") {
+            KOZLoadFailureView::askAgainEveryShowing();
+        } else if (c.way == "button") {
+            page->emptyView.lock()->fAction();
+        } else {
+            navigation->pushViewController(std::make_shared<UIViewController>(), false);
+            navigation->popViewController(false);
+        }
         EXPECT_EQ(page->state(), RequestState::isLoading);
         waitForThePage();
         settleRequestsForTesting();
