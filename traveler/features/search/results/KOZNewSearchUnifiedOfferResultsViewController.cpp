@@ -88,6 +88,14 @@ void KOZNewSearchUnifiedOfferResultsViewController::viewDidLoad() {
         tableView.lock(), query_, offers, pagination, [weak](const std::shared_ptr<KOZCityProtocol>& city) {
             if (auto self = weak.lock()) self->openOffers(city);
         });
+    heal_.watch(view());
+    viewModel->pageFailedHandler = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->heal_.failed("searchOffers.nextPage", [raw = self.get()] {
+            if (raw->viewModel) raw->viewModel->resumePaging();
+        });
+    };
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::setupTableView() {

@@ -3,6 +3,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <memory>
 #include <optional>
@@ -71,4 +72,6 @@ private:
     std::string query_;
     bool isChangedQuery_ = true;
     std::optional<KOZErrorData> failure_;
+    // A failed further page, asked again on the heal or the next drag.
+    KOZLoadHeal heal_;
 };
