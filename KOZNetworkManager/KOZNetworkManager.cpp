@@ -348,7 +348,7 @@ void KOZNetworkManager::process(const KOZAnyError& error, const KOZCompletionHan
             case HTTPError::notConnectedToInternet: completionHandler(std::unexpected(KOZError::notReachable())); return;
             case HTTPError::timedOut: completionHandler(std::unexpected(KOZError::timedOut())); return;
             case HTTPError::cancelled: completionHandler(std::unexpected(KOZError::cancelled())); return;
-            default: break;
+            default: completionHandler(std::unexpected(KOZError::unknown(httpError.code))); return;
         }
     }
     completionHandler(std::unexpected(KOZError::unknown()));

@@ -103,6 +103,14 @@ public:
     static KOZError cancelled() { return KOZError(Kind::cancelled); }
     static KOZError timedOut() { return KOZError(Kind::timedOut); }
     static KOZError unknown() { return KOZError(Kind::unknown); }
+    // An unknown failure of the transport, with the platform's URL error
+    // code (a connection lost, a host not reached), told apart from one of
+    // an answer that came and could not be read, which has none.
+    static KOZError unknown(int transportCode) {
+        KOZError error(Kind::unknown);
+        error.transportCode_ = transportCode;
+        return error;
+    }
 
     Kind kind() const { return kind_; }
     // The case's name as declared ("resultError").
@@ -114,6 +122,8 @@ public:
     const std::optional<std::string>& reason() const { return reason_; }
     const std::optional<std::string>& failureURL() const { return failureURL_; }
     const std::optional<JSON>& json() const { return json_; }
+    // For unknown: the transport's URL error code, when the transport failed.
+    const std::optional<int>& transportCode() const { return transportCode_; }
 
     struct Bridged {
         std::string domain;
@@ -130,6 +140,7 @@ private:
     std::optional<std::string> reason_;
     std::optional<std::string> failureURL_;
     std::optional<JSON> json_;
+    std::optional<int> transportCode_;
 };
 
 // What process(error:) accepts: a failure the framework made itself, or one

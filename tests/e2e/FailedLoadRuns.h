@@ -85,10 +85,12 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
         {"FailedAccommodations", false,
          failedThenShownAgain({"open koz://accommodations/hotel", "read to its end and back"},
                               {"tap accommodation.tab.lodge", "tap accommodation.tab.hotel"})},
-        // The place page's city chooser, the landmarks, the reviews and a
-        // review's photos.
+        // The place page failed twice (opened, then its retry tapped, with
+        // the network gone both times) and shown again; its city chooser,
+        // the landmarks, the reviews and a review's photos.
         {"FailedPlaces", false,
-         joined({{"open koz://cities/kyoto"}, failedThenShownAgain({"tap place.city"}),
+         joined({failedThenShownAgain({"open koz://cities/kyoto", "tap place.retry"}),
+                 failedThenShownAgain({"tap place.city"}),
                  {"open koz://offers?country=japan&city=kyoto", "scroll to landmarks.more"},
                  failedThenShownAgain({"tap landmarks.more"}), {"open koz://offers/101", "scroll"},
                  failedThenShownAgain({"tap offerDetail.allReviews"}),

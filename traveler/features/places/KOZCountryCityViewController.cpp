@@ -171,12 +171,10 @@ void KOZCountryCityViewController::viewDidLoad() {
     initializeNavigationView();
     initialize();
     if (viewModel) viewModel->request(false);
-    std::weak_ptr<KOZCountryCityViewController> weak = self();
-    emptyView->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [weak] {
-        if (auto page = weak.lock()) page->refresh(true);
-    });
     if (auto button = emptyView->functionButton.lock()) button->setAccessibilityIdentifier("place.retry");
+    sayNetworkError();
     emptyView->setHidden(true);
+    emptyView->answered();
     if (auto height = navigationViewHeightConstraint.lock()) height->setConstant(height->constant() + statusBarHeight());
 }
 
@@ -316,6 +314,8 @@ void KOZCountryCityViewController::setState(RequestState state) {
     switch (state) {
     case RequestState::notLoaded:
     case RequestState::loaded:
+        // A load that ended without its failure said has answered.
+        if (state == RequestState::loaded && emptyView && emptyView->isHidden()) emptyView->answered();
         stopIndicator();
         updateNavigationView();
         setConstant(tableViewConstraintTop, 0);
@@ -394,7 +394,18 @@ void KOZCountryCityViewController::refresh(bool isNeedLoadingPlaceHolder) {
     viewModel->request(true);
 }
 
+// Said again at every failure: each is a failed load of the heal, however
+// often the page fails.
+void KOZCountryCityViewController::sayNetworkError() {
+    std::weak_ptr<KOZCountryCityViewController> weak = self();
+    emptyView->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [weak] {
+        if (auto page = weak.lock()) page->refresh(true);
+    });
+}
+
 void KOZCountryCityViewController::showNetworkError() {
+    if (!emptyView) return;
+    sayNetworkError();
     emptyView->setHidden(false);
     if (header) {
         header->updateImage(std::string());
@@ -452,6 +463,8 @@ void KOZCountryCityViewController::viewWillAppear(bool animated) {
     hideNavigationBarOverCover();
     updateNavigationView();
     if (shouldReloadTableView && tableView) tableView->reloadData();
+    // Back on a page whose load failed: it asks again.
+    if (emptyView) (void)emptyView->retry();
 }
 
 void KOZCountryCityViewController::viewDidAppear(bool animated) {

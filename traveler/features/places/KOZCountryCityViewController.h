@@ -84,6 +84,8 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+    // The placeholder says the network error, with its retry, and joins the
+    // heal again: a page failed again while healing heals at the next heal.
     void showNetworkError();
     void rightButtonAction() override;
     void tappedInCountry(const std::shared_ptr<Object>& sender) override;
@@ -120,6 +122,7 @@ public:
     static CGFloat headerHeight(CGFloat statusBarHeight);
 
 private:
+    void sayNetworkError();
     std::shared_ptr<UIView> fadingNavigationView() const override { return navigationView; }
     std::shared_ptr<UIView> coverView() const override;
     void initialize();

@@ -49,11 +49,23 @@ bool& answerLost() {
     return lost;
 }
 
-void noteFailure(const KOZErrorData& error) {
-    using Internal = KOZNetworkError::Internal;
-    const std::int64_t status = error.statusCode;
-    if (status == Internal::timeout || status == Internal::notReachable || status == Internal::unknown)
-        answerLost() = true;
+// Only a loss of the network counts: a time-out, no network, a connection
+// lost or a host not reached on the way. An answer that came and could not
+// be read (a gateway's 502 without a body: unknown, with no transport code)
+// or a refusal came through a network that works, and a request its caller
+// cancelled lost nothing; after those the next answer heals nothing.
+void noteFailure(const KOZError& error) {
+    switch (error.kind()) {
+        case KOZError::Kind::timedOut:
+        case KOZError::Kind::notReachable: answerLost() = true; return;
+        case KOZError::Kind::unknown:
+            if (const auto& code = error.transportCode();
+                code && (*code == HTTPError::networkConnectionLost || *code == HTTPError::cannotConnectToHost ||
+                         *code == HTTPError::cannotFindHost))
+                answerLost() = true;
+            return;
+        default: return;
+    }
 }
 
 void noteAnswered() {
@@ -242,7 +254,7 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             const auto& failed = result.error().failureURL();
             printError(result.error(), failed && loggedUrl != url ? std::optional<std::string>(loggedUrl) : failed);
             const KOZErrorData failure = process(result.error(), path, name);
-            noteFailure(failure);
+            noteFailure(result.error());
             complete(std::unexpected(failure));
             KOZLog(std::string(kStars));
             return;

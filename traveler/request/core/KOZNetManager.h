@@ -47,11 +47,13 @@ enum class HTTPMethod;
 // and nothing is sent). An answer whose data builds no model is a success
 // with nullptr.
 //
-// The heal: an answer that comes after a request lost for want of network or
-// by time-out (unknown, not reachable, timed out), and the framework's
+// The heal: the first answer that comes after a request lost for want of
+// network or by time-out (not reachable, timed out, a connection lost or a
+// host not reached; not an unreadable answer, a refusal or a cancelled
+// request), and the framework's
 // kNotificationReachable, post ext::NotificationName::networkAnswersAgain on
-// the main thread, once, after that answer's completion has run; screens that
-// still say a failure hear it and ask again (traveler/ui/kit/failure).
+// the main thread, once, after that answer's completion has run; the screens'
+// failed loads hear it and ask again (traveler/ui/kit/failure/KOZLoadHeal.h).
 class KOZNetManager {
 public:
     using Parameters = Variant::Map;

@@ -18,7 +18,10 @@
 //   page already shown, never after paging ended, and never after a failed
 //   page until resume() (a scroll, a drag of the traveller) or first();
 //   after resume() the list asks that page once at once.
-//   So a load-more row that asks each time the table draws it asks once.
+//   So a load-more row that asks each time the table draws it asks once;
+//   while a failed page waits (hasFailedNext()) the row says so in place of
+//   its loader, and the network answering again resumes it and asks the
+//   page again (pagingWatch, ui/cells/generic/KOZPagedTable.h).
 // - Each answer goes to answered() (a model), answeredNothing() (a success
 //   without one) or failed(), with the Ask it belongs to. An answer for an
 //   Ask that a newer one replaced is `dropped`: the list does nothing at all
@@ -105,6 +108,9 @@ public:
     bool isLoading() const { return onItsWay_.has_value(); }
     // Whether the list shows pages and more are due: it ends in a load-more row.
     bool hasMore() const { return !ended_ && shown_ > 0 && shown_ < total_; }
+    // Whether a further page failed and waits for a new try (resume(), or
+    // first()): what the list's end says instead of a loader.
+    bool hasFailedNext() const { return quiet_; }
     // Whether paging ended (a repeated, empty or missing page): no further
     // page until first().
     bool hasEnded() const { return ended_; }

@@ -4,7 +4,11 @@
 
 #include "tests/traveler/features/places/PlacesTestSupport.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "tests/support/TestSupport.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 #include "platform/json/JSON.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/ui/base/KOZBaseScreens.h"
@@ -183,6 +187,61 @@ TEST_F(CountryCityPageTest, AFailureShowsTheErrorViewWithoutHeaderAndRetryLoadsA
     EXPECT_TRUE(page->emptyView->isHidden());
     EXPECT_FALSE(page->header->isHidden());
     EXPECT_EQ(page->parallaxHeight(), KOZCountryCityViewController::headerHeight(statusBarHeight()));
+}
+
+// Failed, then failed again while healing (the network gone twice), the
+// page heals at the next heal once its wait after that failure is over, and
+// asks nothing at a heal once it has answered.
+TEST_F(CountryCityPageTest, APageFailedAgainWhileHealingHealsAtTheNextHeal) {
+    ScopedManualClock clock;
+    answer("/cities", "", 500);
+    auto page = open(nullptr, KOZCity::make("kyoto"));
+    ASSERT_TRUE(waitForLoaded(*page));
+    ASSERT_FALSE(page->emptyView->isHidden());
+    const auto sent = apiServer().requests().size();
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(waitForRequests(sent + 1));
+    ASSERT_TRUE(waitForLoaded(*page));
+    EXPECT_FALSE(page->emptyView->isHidden()) << "failed again while healing";
+
+    answer("/cities", kKyoto);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), sent + 1) << "failed again after a try, it waits before the next";
+    RunLoop::main().advance(KOZLoadHeal::kFirstWait);
+    ASSERT_TRUE(waitForRequests(sent + 2)) << "the heal that came asks once the wait is over";
+    ASSERT_TRUE(waitForLoaded(*page));
+    EXPECT_TRUE(page->emptyView->isHidden());
+    EXPECT_EQ(title(*page), "교토");
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    RunLoop::main().advance(KOZLoadHeal::kLongestWait);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), sent + 2) << "a page that answered asks nothing at a heal";
+}
+
+// A heal that comes while a failed page is under another screen asks
+// nothing then; the page asks when shown again, once.
+TEST_F(CountryCityPageTest, AFailedPageUnderAnotherScreenAsksWhenShownAgain) {
+    answer("/cities", "", 500);
+    auto page = open(nullptr, KOZCity::make("kyoto"));
+    ASSERT_TRUE(waitForLoaded(*page));
+    ASSERT_FALSE(page->emptyView->isHidden());
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    const auto sent = apiServer().requests().size();
+    answer("/cities", kKyoto);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), sent) << "a page not in the window waits to be shown";
+
+    navigation->popViewController(false);
+    ASSERT_TRUE(waitForRequests(sent + 1));
+    ASSERT_TRUE(waitForLoaded(*page));
+    EXPECT_TRUE(page->emptyView->isHidden());
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), sent + 1) << "asked once";
 }
 
 TEST_F(CountryCityPageTest, OwnBarFadesInOnlyPastTheCoverAfterAPreviousOffset) {

@@ -28,7 +28,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -642,6 +650,126 @@ TEST_F(FixtureTest, FileCasesThatAnswerNothingOrNoModel) {
         EXPECT_EQ(model, row.model) << row.name;
     }
 }
+
+// ---- The heal ---------------------------------------------------------------------------
+
+// How the first request fails: answered too late for its time-out, sent to
+// a host that takes no connection, answered unreadable (a gateway's 502
+// without a body), or refused in the server's words. Only a loss of the
+// network has the next answer post the heal, and only once however many
+// answers follow.
+enum class Loss { timedOut, hostNotReached, answered };
+
+struct LossCase {
+    const char* name;
+    Loss loss;
+    std::optional<ApiTestServer::Reply> reply;  // what the stand-in answers, for `answered`
+    bool heals;
+};
+
+const LossCase kLossCases[] = {
+    {"TimedOut", Loss::timedOut, std::nullopt, true},
+    {"HostNotReached", Loss::hostNotReached, std::nullopt, true},
+    {"UnreadableGatewayAnswer", Loss::answered, ApiTestServer::Reply{502, ""}, false},
+    {"Refused", Loss::answered, ApiTestServer::envelope(400, "잠시 후 다시 시도해 주세요."), false},
+};
+
+// A loopback port that no one listens on: bound, then let go.
+int closedLoopbackPort() {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(socket);
+    return port;
+}
+
+class HealPostingTest : public RequestTest, public WithCase<LossCase> {
+protected:
+    void SetUp() override {
+        RequestTest::SetUp();
+        KOZNetManager::forgetLostAnswerForTesting();
+        auto manager = netManager().netManager();
+        session_ = manager->networkManager();
+        HTTPSessionConfiguration quick = session_->configuration();
+        quick.timeoutIntervalForRequest = 0.4;
+        quick.timeoutIntervalForResource = 0.4;
+        manager->setNetworkManager(HTTPSession::make(quick));
+        heard_ = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::networkAnswersAgain,
+                                                                 [this](const Notification&) { ++heals; });
+    }
+    void TearDown() override {
+        release();
+        settle();
+        NotificationCenter::defaultCenter().removeObserver(heard_);
+        netManager().netManager()->setNetworkManager(session_);
+        KOZNetManager::forgetLostAnswerForTesting();
+        apiServer().reset();
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // The stand-in stalls "/v2/lost" until released, or answers `reply`.
+    void install(std::optional<ApiTestServer::Reply> reply) {
+        apiServer().setResponder([this, reply](const ApiTestServer::Request& request)
+                                     -> std::optional<ApiTestServer::Reply> {
+            if (request.path != "/v2/lost") return std::nullopt;
+            if (reply) return reply;
+            std::unique_lock lock(mutex_);
+            changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; });
+            return std::nullopt;
+        });
+    }
+    bool ask(const std::string& path) {
+        Outcome outcome;
+        bool answered = false;
+        const auto heard = [&](const KOZNetManager::JSONResult& result) {
+            answered = result.has_value();
+            outcome.done = true;
+        };
+        if (path.starts_with("https://")) netManager().sendWithDomain(path, std::nullopt, heard);
+        else netManager().send(HTTPMethod::GET, path, std::nullopt, std::nullopt, heard);
+        EXPECT_TRUE(waitFor(outcome)) << path;
+        return answered;
+    }
+
+    int heals = 0;
+
+private:
+    std::shared_ptr<HTTPSession> session_;
+    NotificationToken heard_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+};
+
+CASE_TEST(HealPostingTest, OnlyTheFirstAnswerAfterALossOfTheNetworkPostsTheHeal) {
+    const auto& row = GetParam();
+    install(row.reply);
+    if (row.loss == Loss::hostNotReached) {
+        const int port = closedLoopbackPort();
+        ASSERT_NE(port, 0);
+        EXPECT_FALSE(ask("https://127.0.0.1:" + std::to_string(port) + "/lost"));
+    } else {
+        EXPECT_FALSE(ask("/lost"));
+    }
+    release();
+    settle();
+    EXPECT_EQ(heals, 0) << "nothing is posted before an answer";
+    EXPECT_TRUE(ask("/answered"));
+    EXPECT_TRUE(ask("/answered"));
+    settle();
+    EXPECT_EQ(heals, row.heals ? 1 : 0);
+}
+
+INSTANTIATE_CASES(Losses, HealPostingTest, kLossCases, [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Development token --------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 
@@ -18,7 +20,19 @@ KOZMoreTableViewModel::KOZMoreTableViewModel(bool more, std::function<void()> mo
 
 std::shared_ptr<UITableViewCell> KOZMoreTableViewModel::cellForTableView(UITableView& tableView,
                                                                          const IndexPath& indexPath) {
-    if (more && moreHandler && !(isLoading && isLoading())) moreHandler();
+    saysFailure = more && failed && failed();
+    if (saysFailure) {
+        // Drawn again and again while it waits: one failed load however often.
+        heal_.watch(tableView.sharedView());
+        std::weak_ptr<KOZMoreTableViewModel> weak = sharedSelf<KOZMoreTableViewModel>();
+        heal_.failed("next page", [weak] {
+            auto self = weak.lock();
+            if (self && self->resume && self->resume() && self->moreHandler) self->moreHandler();
+        });
+    } else if (more && !(isLoading && isLoading())) {
+        heal_.answered("next page");
+        if (moreHandler) moreHandler();
+    }
     auto cell = dequeue<KOZMoreTableViewCell>(tableView, indexPath);
     cell->configureWithModel(sharedSelf<KOZMoreTableViewModel>());
     return cell;
@@ -35,6 +49,19 @@ void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void(
         true, std::move(askNext), [mayAsk = std::move(mayAsk)] { return !mayAsk || !mayAsk(); }));
 }
 
+void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void()> askNext, KOZLoadMoreWatch watch) {
+    if (!hasMore) {
+        rows.removeAll();
+        return;
+    }
+    if (!rows.items.empty()) return;
+    auto row = std::make_shared<KOZMoreTableViewModel>(
+        true, std::move(askNext), [mayAsk = std::move(watch.mayAsk)] { return !mayAsk || !mayAsk(); });
+    row->failed = std::move(watch.failed);
+    row->resume = std::move(watch.resume);
+    rows.append(std::move(row));
+}
+
 void KOZMoreTableViewCell::buildInterface() {
     auto loader = std::make_shared<UIActivityIndicatorView>(CGRect{0, 0, 30, 30});
     loader->setHidesWhenStopped(false);
@@ -44,6 +71,21 @@ void KOZMoreTableViewCell::buildInterface() {
         make.size.equalTo(CGSize{30, 30});
     });
     indicator = loader;
+    auto words = std::make_shared<UILabel>();
+    words->setNumberOfLines(0);
+    words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
+    words->setTextAlignment(NSTextAlignment::center);
+    words->setFont(ext::font::regular(13));
+    words->setTextColor(ColorName::gray500.color());
+    words->setText(std::string(kLoadMoreFailureText));
+    words->setHidden(true);
+    contentView()->addSubview(words);
+    makeConstraints(words, [](ConstraintMaker& make) {
+        make.centerY.equalToSuperview();
+        make.left.equalToSuperview().offset(24);
+        make.right.equalToSuperview().offset(-24);
+    });
+    failureLabel = words;
 }
 
 void KOZMoreTableViewCell::awakeFromNib() {
@@ -62,6 +104,7 @@ void KOZMoreTableViewCell::configureWithModel(std::shared_ptr<KOZMoreTableViewMo
     if (auto loader = indicator.lock()) {
         // The platform's start shows the spinner, so hide after starting.
         loader->startAnimating();
-        loader->setHidden(!model->more);
+        loader->setHidden(!model->more || model->saysFailure);
     }
+    if (auto words = failureLabel.lock()) words->setHidden(!model->saysFailure);
 }

@@ -2,12 +2,14 @@
 
 #include "traveler/ui/cells/contract/CellModel.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 class UIActivityIndicatorView;
+class UILabel;
 class KOZMoreTableViewCell;
 class TableViewSection;
 
@@ -23,6 +25,13 @@ const std::string& kKOZMoreTableViewCell();
 // request fires once however often the row comes into view. Shared by its
 // section and its cell; the handler is kept strongly, so owners capture
 // themselves weakly in it. Main thread only.
+//
+// A row told of its list's failed page (`failed`, read at each draw) says
+// kLoadMoreFailureText in place of its loader and asks nothing when drawn;
+// the page is a failed load of the kit's heal (KOZLoadHeal, watching the
+// table): when the network answers again `resume` allows a new try and, when
+// it answers true, `moreHandler` asks the page once. Drawn again once the
+// list may ask (its page answered), the row leaves the heal.
 class KOZMoreTableViewModel : public TableViewCellModel {
 public:
     explicit KOZMoreTableViewModel(bool more = true, std::function<void()> moreHandler = nullptr,
@@ -31,8 +40,28 @@ public:
     std::function<void()> moreHandler;
     bool more;
     std::function<bool()> isLoading;
+    std::function<bool()> failed;
+    std::function<bool()> resume;
+    // Whether the last draw said the failure.
+    bool saysFailure = false;
 
     std::shared_ptr<UITableViewCell> cellForTableView(UITableView& tableView, const IndexPath& indexPath) override;
+
+private:
+    KOZLoadHeal heal_;
+};
+
+// What the list's end says while its next page failed.
+inline constexpr const char* kLoadMoreFailureText = "목록을 더 불러오지 못했습니다.";
+
+// What a load-more row reads of its list's paging at every draw (pagingWatch
+// of KOZPagedTable.h makes one from the owner's KOZPaging): whether the next
+// page may go out now, whether the last further page failed and waits, and
+// the new try (true when the page is due now). Each holds its owner weakly.
+struct KOZLoadMoreWatch {
+    std::function<bool()> mayAsk;
+    std::function<bool()> failed;
+    std::function<bool()> resume;
 };
 
 // Keeps `rows` at one load-more row while `hasMore` (the owner's
@@ -42,14 +71,19 @@ public:
 // their owner weakly.
 void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void()> askNext,
                        std::function<bool()> mayAsk);
+// The same, the row also saying a failed page and asking it again when the
+// network answers (KOZMoreTableViewModel).
+void updateLoadMoreRow(TableViewSection& rows, bool hasMore, std::function<void()> askNext, KOZLoadMoreWatch watch);
 
 // The load-more row's cell: the loader in the one colour blue400, shown
-// while the model has more pages and always spinning; no bottom line and no
-// selection highlight.
+// while the model has more pages and always spinning, or the failure's words
+// (kLoadMoreFailureText, wrapped, centred) in its place while the model says
+// a failed page; no bottom line and no selection highlight.
 class KOZMoreTableViewCell : public KOZSeparatorTableViewCell {
 public:
     std::shared_ptr<KOZMoreTableViewModel> model;
     std::weak_ptr<UIActivityIndicatorView> indicator;
+    std::weak_ptr<UILabel> failureLabel;
 
     void buildInterface();
     void awakeFromNib() override;

@@ -3,6 +3,7 @@
 #include "traveler/ui/base/KOZBaseViewModel.h"
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 #include <functional>
 #include <memory>
@@ -23,13 +24,28 @@ bool admitPage(KOZBaseViewModel& model, KOZPaging& paging, const KOZPaging::Ask&
     });
 }
 
-// The `mayAsk` of updateLoadMoreRow for an owner that keeps its paging rule
-// in the member `paging`: true while the owner lives and its rule would hand
-// out the next page. Holds the owner weakly.
+// What updateLoadMoreRow reads of an owner that keeps its paging rule in the
+// member `paging`, while the owner lives: whether its rule would hand out the
+// next page, whether a further page failed and waits, and the new try
+// (KOZPaging::resume()). Holds the owner weakly.
 template <class Owner>
-std::function<bool()> pagingMayAsk(std::weak_ptr<Owner> owner, KOZPaging Owner::*paging) {
-    return [owner = std::move(owner), paging] {
-        const auto self = owner.lock();
-        return self && ((*self).*paging).canAskNext();
-    };
+KOZLoadMoreWatch pagingWatch(std::weak_ptr<Owner> owner, KOZPaging Owner::*paging) {
+    return {[owner, paging] {
+                const auto self = owner.lock();
+                return self && ((*self).*paging).canAskNext();
+            },
+            [owner, paging] {
+                const auto self = owner.lock();
+                return self && ((*self).*paging).hasFailedNext();
+            },
+            [owner, paging] {
+                const auto self = owner.lock();
+                return self && ((*self).*paging).resume();
+            }};
+}
+
+// pagingWatch under the name its lists first knew it by.
+template <class Owner>
+KOZLoadMoreWatch pagingMayAsk(std::weak_ptr<Owner> owner, KOZPaging Owner::*paging) {
+    return pagingWatch(std::move(owner), paging);
 }

@@ -10,11 +10,12 @@
 #include "platform/ui/images/UIImage.h"
 #include "traveler/extensions/ui/UILabelExtensions.h"
 #include "traveler/ui/kit/KitSupport.h"
-#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
 const char* const kNoDataNibName = "KOZNoDataEmptyView";
+// The one load a placeholder says failed, by its name in its heal.
+const char* const kHealedLoad = "placeholder";
 
 // The container of the nib: its stack stands where its pins to the
 // container's centre put it, at whatever size the container's mask gives it
@@ -120,12 +121,29 @@ void KOZNoDataEmptyView::updateView(ViewType viewType, float centerYMargin, std:
     // A failed load's placeholder asks again, once, when the network answers
     // again, as its button would; any other kind leaves the heal.
     const bool failed = viewType == ViewType::networkError || viewType == ViewType::apiRequestError;
-    KOZLoadFailureView::joinHeal(sharedView(), failed ? touchHandler : nullptr);
+    heal_.watch(sharedView());
+    if (failed && touchHandler) {
+        std::weak_ptr<KOZNoDataEmptyView> weak = std::static_pointer_cast<KOZNoDataEmptyView>(sharedView());
+        heal_.failed(kHealedLoad, [weak] {
+            // Held for the call: the handler may let the screen, and this view, go.
+            auto view = weak.lock();
+            if (auto handler = view ? view->touchHandler : nullptr) handler();
+        });
+    } else {
+        heal_.answered(kHealedLoad);
+    }
     invalidateIntrinsicContentSize();
     if (button) button->setHidden(shown.buttonTitle.empty());
     if (auto height = functionButtonConstraintHeight.lock()) height->setConstant(shown.buttonTitle.empty() ? 0 : 44.0);
     if (auto centre = contentConstraintCenterY.lock()) centre->setConstant(static_cast<CGFloat>(centerYMargin));
 }
+
+bool KOZNoDataEmptyView::retry() {
+    if (isHidden()) return false;
+    return heal_.shown() > 0;
+}
+
+void KOZNoDataEmptyView::answered() { heal_.answered(kHealedLoad); }
 
 void KOZNoDataEmptyView::fAction(const AnyObject& sender) {
     (void)sender;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/values/Object.h"
 #include "platform/ui/views/UIView.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -22,11 +23,15 @@ class UIStackView;
 // built in code), which wires the outlets and sends the button's tap to
 // fAction. make() sets the view up and shows offerlistNoData (no button, no
 // handler, centre offset -1). Each updateView replaces icon, texts, button
-// title and visibility, button height, centre offset and handler together;
-// a failure's kind (networkError, apiRequestError) with a handler joins the
-// failed loads' heal (KOZLoadFailureView::joinHeal): while shown, the network
-// answering again runs the handler once.
-// Main thread only.
+// title and visibility, button height, centre offset and handler together.
+//
+// A failure's kind (networkError, apiRequestError) with a handler is a failed
+// load of the kit's heal (KOZLoadHeal), watching the placeholder: while it
+// shows in the window the network answering again runs the handler once, and
+// a screen away when the heal came runs it where it comes back (retry()).
+// Each updateView with a failure's kind is the load failed again, however
+// often (a load failed again after a try waits longer, KOZLoadHeal); any
+// other kind, or answered(), ends it. Main thread only.
 class KOZNoDataEmptyView : public UIView {
 public:
     enum class ViewType {
@@ -65,4 +70,13 @@ public:
     virtual void updateView(ViewType viewType, float centerYMargin = -1.0f, std::function<void()> touchHandler = nullptr);
     // The function button's action; the sender is not read.
     virtual void fAction(const AnyObject& sender = nullptr);
+
+    // The screen shown again: while a failure's kind shows (not hidden) and
+    // its handler is not on its way, runs it and answers true.
+    bool retry();
+    // The load the placeholder said failed has answered: it leaves the heal.
+    void answered();
+
+private:
+    KOZLoadHeal heal_;
 };

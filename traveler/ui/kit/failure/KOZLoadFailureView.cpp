@@ -94,7 +94,10 @@ std::shared_ptr<KOZLoadFailureView> KOZLoadFailureView::make(const std::string& 
     // the finger.
     view->setUserInteractionEnabled(false);
     auto label = std::make_shared<UILabel>();
+    // Whole at every width: as many lines as the words take, broken between
+    // words, never cut.
     label->setNumberOfLines(0);
+    label->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     label->setTextAlignment(NSTextAlignment::center);
     label->setFont(ext::font::regular(14));
     label->setTextColor(ColorName::gray500.color());

@@ -3,7 +3,12 @@
 #include "tests/traveler/ui/cells/filter_bar_list/FilterBarListTestSupport.h"
 #include "platform/ui/controllers/UINib.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/views/UILabel.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/ScreenWindow.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
@@ -12,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,46 @@ TEST_F(FilterBarListModelTest, AFailedNextPageGivesItsPageBackAndWaitsForTheList
     EXPECT_EQ(pagesSent().size(), 3u);
     model->answer(2, 2, 3, {3});
     EXPECT_EQ(model->taken.back(), "next 3");
+}
+
+// A failed next page says so at the list's end, in place of a loader with
+// nothing under way, and the network answering again asks it once; drawn
+// again while it is on its way, the row spins.
+TEST_F(FilterBarListModelTest, AFailedNextPageSaysSoAtTheEndAndIsAskedAgainWhenTheNetworkAnswers) {
+    ScreenWindow window;
+    window.show(nullptr);
+    window->addSubview(table);
+    const auto drawnEnd = [this] {
+        return std::dynamic_pointer_cast<KOZMoreTableViewCell>(
+            model->dataSource->cellForRowAt(*table, IndexPath(0, rawValue(Section::more))));
+    };
+    model->requestPage();
+    model->answer(0, 1, 3, {1, 2});
+    auto end = drawnEnd();
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->indicator.lock()->isHidden());
+    EXPECT_TRUE(end->failureLabel.lock()->isHidden());
+    model->fail(1);
+
+    end = drawnEnd();
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(end->indicator.lock()->isHidden()) << "no loader while nothing is under way";
+    ASSERT_FALSE(end->failureLabel.lock()->isHidden());
+    EXPECT_EQ(end->failureLabel.lock()->text(), std::optional<std::string>(kLoadMoreFailureText));
+    drawnEnd();
+    EXPECT_EQ(pagesSent(), (std::vector<std::int64_t>{1, 2})) << "drawn again, it asks nothing by itself";
+
+    KOZLoadHeal::healEveryLoad();
+    EXPECT_EQ(pagesSent(), (std::vector<std::int64_t>{1, 2, 2}));
+    end = drawnEnd();
+    EXPECT_FALSE(end->indicator.lock()->isHidden()) << "the page is on its way";
+    EXPECT_TRUE(end->failureLabel.lock()->isHidden());
+    KOZLoadHeal::healEveryLoad();
+    EXPECT_EQ(pagesSent().size(), 3u) << "asked once per failure";
+    model->answer(2, 2, 3, {3});
+    EXPECT_EQ(model->taken.back(), "next 3");
+    window.close();
+    UIApplication::shared().resetForTesting();
 }
 
 // A first page replaces whatever is under way, whose answer is then

@@ -58,6 +58,52 @@ CASE_TEST(LoadFailureWordsTest, SaysTheFailureInTheRequestLayersWords) {
 INSTANTIATE_CASES(Words, LoadFailureWordsTest, kFailureWords,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// The server's words stand whole at every phone width: the label takes as
+// many lines as they need (two for a refusal's two lines, more for a long
+// sentence at 320), laid out again when the width changes.
+struct WrappedWords {
+    const char* name;
+    const char* message;
+    int leastLines;
+};
+
+const WrappedWords kWrappedWords[] = {
+    {"TwoLinesOfTheServer", "일시적인 오류로 요청을 처리하지 못했습니다.\n잠시 후 다시 시도해 주세요.", 2},
+    {"OneLongSentence",
+     "일시적인 오류로 요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요. 문제가 계속되면 고객센터로 문의해 주세요.", 2},
+};
+
+class LoadFailureWrapTest : public CaseTest<WrappedWords> {};
+
+CASE_TEST(LoadFailureWrapTest, TheWordsStandWholeAtEveryWidth) {
+    const auto& row = GetParam();
+    auto host = std::make_shared<UIView>(CGRect{0, 0, 414, 600});
+    auto failure = KOZLoadFailureView::make("search.loadFailure");
+    failure->attach(host, [] {});
+    failure->show(KOZErrorData(400, std::string(row.message), 1));
+    auto label = failure->messageLabel.lock();
+    EXPECT_EQ(label->numberOfLines(), 0);
+    EXPECT_EQ(label->lineBreakMode(), NSLineBreakMode::byWordWrapping);
+    UILabel oneLine;
+    oneLine.setFont(label->font());
+    oneLine.setText(std::string("가"));
+    const CGFloat lineHeight = oneLine.sizeThatFits({1000, 1000}).height;
+    for (const CGFloat width : {414.0, 375.0, 320.0}) {
+        SCOPED_TRACE(width);
+        host->setFrame({0, 0, width, 600});
+        host->layoutIfNeeded();
+        failure->layoutIfNeeded();
+        const CGRect words = label->frame();
+        EXPECT_EQ(words.width(), width - 48);
+        EXPECT_GE(words.height(), row.leastLines * lineHeight - 0.5) << "every line of the words shows";
+        EXPECT_GE(words.height(), label->sizeThatFits({words.width(), 10000}).height - 0.5) << "none cut off";
+        EXPECT_FALSE(label->isTruncated(words.width()));
+    }
+}
+
+INSTANTIATE_CASES(Wrapped, LoadFailureWrapTest, kWrappedWords,
+                  [](const auto& info) { return std::string(info.param.name); });
+
 // Made hidden with its screen, attached over its host once the view loads,
 // letting touches through; a retry asks once, and only while a failure
 // shows; an update shows a failure only while nothing loaded stands.
