@@ -242,6 +242,8 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
             heal_.failed(std::string(kOfferListPageNextPageLoad), [this] {
                 if (viewModel) viewModel->resumePaging();
             });
+            updateMoreRow();
+            if (dataSource) dataSource->reloadData();
             return;
         }
         firstPageFailed_ = true;
@@ -459,15 +461,26 @@ void KOZOfferListV3ViewController::updateMoreRow() {
         return;
     }
     auto weak = weakSelf();
+    // A failed page says so in the row's place until it is asked again.
+    KOZLoadMoreWatch watch{[weak] {
+                               auto self = weak.lock();
+                               return self && self->viewModel && self->viewModel->paging().canAskNext();
+                           },
+                           [weak] {
+                               auto self = weak.lock();
+                               return self && self->viewModel && self->viewModel->paging().hasFailedNext();
+                           },
+                           [weak] {
+                               // The model asks the page itself when it is due.
+                               if (auto self = weak.lock(); self && self->viewModel) self->viewModel->resumePaging();
+                               return false;
+                           }};
     updateLoadMoreRow(
         *moreSection, true,
         [weak] {
             if (auto self = weak.lock()) self->loadMore();
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->viewModel && self->viewModel->paging().canAskNext();
-        });
+        std::move(watch));
 }
 
 namespace {

@@ -82,6 +82,10 @@ TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADragO
         page->tableView()->reloadData();
         settleRequestsForTesting();
         EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
+        // The list's end says the page failed, in place of a loader.
+        auto end = items<KOZMoreTableViewModel>(Section::more);
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_TRUE(end[0]->saysFailure);
         // Asked once more; the retried page is the last, so nothing asks for
         // a page 3 afterwards, nor does a later heal.
         reply("/v2/offers", answer(2, 2, 1, 2));
