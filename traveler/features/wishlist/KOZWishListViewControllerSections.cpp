@@ -181,8 +181,20 @@ void KOZWishListViewController::display() {
                 if (auto self = weak.lock()) self->reportUnwishedOffers();
             }));
     }
-    if (viewModel->hasMorePages())
-        contents.push_back(std::make_shared<KOZMoreTableViewModel>(true));
+    if (viewModel->hasMorePages()) {
+        // A failed page says so in the row's place until it is asked again.
+        auto more = std::make_shared<KOZMoreTableViewModel>(true);
+        more->failed = [weak] {
+            auto self = weak.lock();
+            return self && self->viewModel && self->viewModel->furtherPageFailed();
+        };
+        more->resume = [weak] {
+            // The model asks the page itself when it is due.
+            if (auto self = weak.lock(); self && self->viewModel) self->viewModel->resumePaging();
+            return false;
+        };
+        contents.push_back(std::move(more));
+    }
     const bool hasContents = !contents.empty();
     dataSource->addSection(std::make_shared<TableViewSection>(1, contents));
 

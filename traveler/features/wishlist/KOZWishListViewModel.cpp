@@ -101,7 +101,6 @@ void KOZWishListViewModel::resumePaging() {
 
 void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffersProtocol>& result, bool isMore) {
     if (!isMore) loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
-    furtherPageFailed_ = isMore && !result;
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(&result.error());
     } else if (const auto& answer = *result) {

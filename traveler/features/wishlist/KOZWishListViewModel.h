@@ -115,8 +115,9 @@ public:
     std::int64_t wishlistsCount = 0;
     // Why the last first page failed; none once one has come.
     const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
-    // Whether the page answered last was a further page that failed.
-    bool furtherPageFailed() const { return furtherPageFailed_; }
+    // Whether a further page failed and waits for a new try (resumePaging(),
+    // or a refresh).
+    bool furtherPageFailed() const { return paging_.hasFailedNext(); }
 
     // Page 1 when refreshing, else the page after the current one for
     // isMore, else page 1.
@@ -147,7 +148,6 @@ private:
 
     RequestState requestState_ = RequestState::notLoaded;
     std::optional<KOZErrorData> loadFailure_;
-    bool furtherPageFailed_ = false;
     std::shared_ptr<KOZWishlistCityProtocol> city_;
     KOZPaging paging_;
     // The dates the server holds as far as this page knows: what it sent

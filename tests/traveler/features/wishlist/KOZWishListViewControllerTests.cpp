@@ -264,6 +264,11 @@ TEST_F(WishListScreenTest, AFurtherPageThatFailedIsAskedAgainOnceOnTheHeal) {
     ASSERT_TRUE(waitForRequests(1));
     settle();
     if (auto alert = shownAlert()) (void)alert->tapAction("확인");
+    // The list's end says the page failed, in place of a loader.
+    screen->tableView()->layoutIfNeeded();
+    auto end = row<KOZMoreTableViewModel>(1, 1);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(end->saysFailure);
 
     // The network answers again: page 2 is asked once, and shown.
     reply(kOsakaPage, cityPage({offerJSON(12, "B")}, 2, 2));
