@@ -3,9 +3,8 @@
 # 15-second time-out. Osaka's offer list opened meanwhile has neither title
 # nor tabs to show and says its page failed; once the API answers again,
 # "다시 시도하기" brings the whole list: its title, its category tabs and a
-# landmarks page that names the city. Then, the list shown, 가격순 tapped
-# while the API is held again fails, and "다시 시도하기" asks the price order
-# again: the bar keeps 가격순 and ₩32,000 comes first.
+# landmarks page that names the city; "가격순" chosen then lists ₩32,000
+# first. (The sort kept across a failure and the heal is the screen tests'.)
 #   offer_list_heal.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -23,13 +22,8 @@ hold "$api_pid"
 printf '%s\n' 'open koz://offers?country=japan&city=osaka' 'wait 8' 'wait 8' screen >&3
 printed "$failure"
 let_go
-printf '%s\n' 'tap 다시 시도하기' 'wait 2' screen 'tap landmarks.more' screen back screen >&3
-printed '> screen' 4
-hold "$api_pid"
-printf '%s\n' 'tap filterBar.sort' 'tap 가격순' 'wait 8' 'wait 8' screen >&3
-printed "$failure" 2
-let_go
-printf '%s\n' 'tap 다시 시도하기' 'wait 2' screen quit >&3
+printf '%s\n' 'tap 다시 시도하기' 'wait 2' screen 'tap landmarks.more' screen back \
+  'tap filterBar.sort' 'tap 가격순' screen quit >&3
 exec 3>&-
 wait "$runner" || true
 cat "$work/out"
@@ -42,10 +36,7 @@ shown 2 | grep -qxF '  item 0.1 "가이드 투어"' || { echo "the healed list h
 shown 2 | grep -qxF '  row 2.4 "오사카의 관광 명소 · 전체보기"' || { echo "the landmark strip does not name the city"; exit 1; }
 shown 3 | grep -qxF '  item 0.0 "오사카 여행자들이 많이 찾는 2개의 관광 명소입니다."' ||
   { echo "the landmarks page does not name the city"; exit 1; }
-shown 4 | grep -qxF '  label "인기순"' || { echo "the list shown again is not in the popular order"; exit 1; }
-shown 5 | grep -qxF "$failure" || { echo "the sorted list does not say its page failed"; exit 1; }
-shown 5 | grep -qxF '  label "가격순"' || { echo "the sort chosen while the API was held is not on the bar"; exit 1; }
-shown 6 | grep -qxF '  label "가격순"' || { echo "the list asked again dropped the sort"; exit 1; }
-shown 6 | grep -qxF '  row 2.0 "티켓 · 오사카 주유패스 1일권 · 김가이드 · ₩ 32,000"' ||
-  { echo "the list asked again is not in the price order"; exit 1; }
+shown 4 | grep -qxF '  label "가격순"' || { echo "the sort chosen is not on the bar"; exit 1; }
+shown 4 | grep -qxF '  row 2.0 "티켓 · 오사카 주유패스 1일권 · 김가이드 · ₩ 32,000"' ||
+  { echo "the healed list does not sort by price"; exit 1; }
 echo "end-to-end: ok"
