@@ -233,6 +233,33 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainO
     }
 }
 
+TEST_F(OfferListPageTest, FailedPagesStackedDeepAreEachAskedOnceByAHealAndTheirReturn) {
+    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "down"));
+    open(tabList());
+    auto below = page;
+    auto above = std::make_shared<Page>();
+    above->viewParam = KOZOfferListV3ViewParam{tabList()};
+    navigation->pushViewController(above, false);
+    above->loadViewIfNeeded();
+    EXPECT_TRUE(runMainUntil([&] { return above->state() == RequestState::loaded; }));
+    settleRequestsForTesting();
+    if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+    ASSERT_EQ(requestsTo("/v2/offers").size(), 2u);
+
+    reply("/v2/offers", answer(1, 1, 1));
+    KOZLoadFailureView::askAgainEveryShowing();
+    settleRequestsForTesting();
+    navigation->popViewController(false);
+    RunLoop::main().drain();
+    settleRequestsForTesting();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settleRequestsForTesting();
+    // One more request a page, whichever asked it: never the pages of every screen at each step.
+    EXPECT_EQ(requestsTo("/v2/offers").size(), 4u);
+    EXPECT_EQ(rows(Section::contents), "O1");
+    EXPECT_EQ(emptyTitle(), "hidden");
+}
+
 TEST_F(OfferListPageTest, AnEmptyFilteredListsResetClearsTheFiltersAndTellsTheContainer) {
     reply("/v2/offers", answer(1, 1, 0));
     std::vector<std::optional<Variant::Map>> told;
