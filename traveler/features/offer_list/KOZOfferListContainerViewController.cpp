@@ -69,6 +69,9 @@ std::string containerFlowScreenName(const std::shared_ptr<KOZOfferListContainerV
     }
 }
 
+// The categories check, by its name in the screen's heal.
+constexpr std::string_view kCategoriesLoad = "offerList.categories";
+
 std::string containerSection(const ImageItem& tab) { return tab.code.empty() ? "total" : tab.code; }
 
 // The dialog registers its rows' nibs when made; a screen made before the
@@ -137,6 +140,8 @@ void KOZOfferListContainerViewController::viewDidLoad() {
 
 void KOZOfferListContainerViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    // Back on screen: what failed meanwhile is asked now.
+    (void)heal_.shown();
     auto bar = ext::showOpaqueNavigationBar(*this, true, {.hidesBottomLine = true});
     if (!bar) return;
     if (viewModel && viewModel->verticalIndex == ContainerVertical::hotel) ext::setBottomBorderLine(*bar, false);
@@ -186,6 +191,29 @@ void KOZOfferListContainerViewController::initializeViewModel() {
     viewModel->updateCategoryHandler = [weak] {
         if (auto self = weak.lock()) self->updateCategoryTabViewOfferlist();
     };
+    viewModel->categoriesFailedHandler = [weak] {
+        if (auto self = weak.lock()) self->healCategories();
+    };
+    viewModel->categoriesAnsweredHandler = [weak] {
+        if (auto self = weak.lock()) self->heal_.answered(std::string(kCategoriesLoad));
+    };
+    heal_.watch(view());
+}
+
+// The categories' failure says nothing on screen (the dialog offers every
+// vertical meanwhile), so nothing asks them again but the heal.
+void KOZOfferListContainerViewController::healCategories() {
+    heal_.failed(std::string(kCategoriesLoad), [this] {
+        if (viewModel && viewModel->categoriesFailed()) viewModel->requestCheckVertical();
+    });
+}
+
+void KOZOfferListContainerViewController::adoptListAnswer(const std::shared_ptr<KOZOffers>& answer) {
+    if (!viewModel || !viewModel->adoptListAnswer(answer)) return;
+    // The tabs and the place come as the reload's answer would have brought
+    // them; the page that answered is made again from that answer.
+    viewModel->useOfferListViewModelCache = true;
+    updateCategoryTabViewOfferlist();
 }
 
 void KOZOfferListContainerViewController::initializePageView() {
@@ -708,6 +736,13 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
     page->navigationBarHiddenHandler = [weak](bool hidden) {
         if (auto self = weak.lock()) self->navigationBarHidden(hidden);
     };
+    // The whole list's page asks what the list's reload asked: while that
+    // reload has failed, its answer stands in for it.
+    if (code.empty()) {
+        page->firstPageAnsweredHandler = [weak](const std::shared_ptr<KOZOffers>& answer) {
+            if (auto self = weak.lock()) self->adoptListAnswer(answer);
+        };
+    }
     if (tabList && model.useOfferListViewModelCache) {
         auto category = query ? query->get<std::shared_ptr<KOZClassification>>(ContainerGet::category) : std::nullopt;
         const bool hasCategory = category && *category;

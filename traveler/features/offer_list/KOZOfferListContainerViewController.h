@@ -3,6 +3,7 @@
 #include "traveler/features/offer_list/KOZOfferListContainerTabCell.h"
 #include "traveler/features/offer_list/KOZOfferListContainerViewParam.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 #include "traveler/ui/paging_menu/controller/PagingViewControllerProtocols.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ class KOZCountry;
 class KOZDialogTableView;
 class KOZFloatingFilterView;
 class KOZOfferListContainerViewModel;
+class KOZOffers;
 class ModalTransitionAnimator;
 class NSLayoutConstraint;
 class PagingViewController;
@@ -102,6 +104,8 @@ public:
 private:
     void initialize();
     void initializeViewModel();
+    void healCategories();
+    void adoptListAnswer(const std::shared_ptr<KOZOffers>& answer);
     void initializePageView();
     void initializeFloatingFilterView();
     void initializeDialogTableView();
@@ -111,4 +115,8 @@ private:
     std::weak_ptr<KOZOfferListContainerViewController> weakSelf();
     // The code of the tab at `index`; empty when that tab is no longer held.
     std::string tabCode(int index) const;
+
+    // The screen's own loads that failed (the categories check); each page
+    // heals its own.
+    KOZLoadHeal heal_;
 };

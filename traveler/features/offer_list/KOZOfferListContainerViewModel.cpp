@@ -118,8 +118,11 @@ void KOZOfferListContainerViewModel::requestCheckVertical(std::function<void()> 
         std::nullopt, parameters,
         [weak, completion = std::move(completion)](const KOZRequestResult<KOZOfferCheckCatetoriesProtocol>& result) {
             if (auto self = weak.lock()) {
+                self->categoriesFailed_ = !result;
                 if (!result) self->offerCheckCatetories = nullptr;
                 else if (*result) self->offerCheckCatetories = *result;
+                const auto& told = result ? self->categoriesAnsweredHandler : self->categoriesFailedHandler;
+                if (told) told();
             }
             if (completion) completion();
         });
@@ -133,13 +136,25 @@ void KOZOfferListContainerViewModel::requestListData(std::optional<ListType> new
     offerListViewModel->requestOffers(false, false, [weak](const KOZOfferListV3ViewModel::Result& result) {
         auto self = weak.lock();
         if (!self) return;
-        if (result) {
-            if (auto offers = std::dynamic_pointer_cast<KOZOffers>(*result)) {
-                auto parent = offers->offersParent();
-                self->country = parent ? std::dynamic_pointer_cast<KOZCountry>(parent->country()) : nullptr;
-                self->city = parent ? std::dynamic_pointer_cast<KOZCity>(parent->city()) : nullptr;
-            }
-        }
+        // A reload replaced by a newer one says nothing of the list.
+        if (!KOZOfferListV3ViewModel::wasReplaced(result)) self->listFailed_ = !result;
+        if (result) self->takePlace(std::dynamic_pointer_cast<KOZOffers>(*result));
         if (self->updateCategoryHandler) self->updateCategoryHandler();
     });
+}
+
+void KOZOfferListContainerViewModel::takePlace(const std::shared_ptr<KOZOffers>& offers) {
+    if (!offers) return;
+    auto parent = offers->offersParent();
+    country = parent ? std::dynamic_pointer_cast<KOZCountry>(parent->country()) : nullptr;
+    city = parent ? std::dynamic_pointer_cast<KOZCity>(parent->city()) : nullptr;
+}
+
+bool KOZOfferListContainerViewModel::adoptListAnswer(const std::shared_ptr<KOZOffers>& answer) {
+    if (!listFailed_ || !answer || !offerListViewModel) return false;
+    listFailed_ = false;
+    offerListViewModel->offers = answer;
+    offerListViewModel->dataUpdate();
+    takePlace(answer);
+    return true;
 }

@@ -16,6 +16,7 @@ class KOZCountry;
 class KOZLandmarkProtocol;
 class KOZOfferCheckCatetoriesProtocol;
 class KOZOfferListV3ViewModel;
+class KOZOffers;
 
 struct KOZOfferListContainerVerticalCases {
     enum class Case : std::uint8_t { experience, hotdeal, hotel, landmark, nearby };
@@ -80,13 +81,30 @@ public:
     std::shared_ptr<Parameters::OfferList> sharedQuery() const;
 
     // GET "/offers/check-categories" with the place's key names. A failure
-    // forgets the stored answer; an answer without data keeps it. The
+    // forgets the stored answer and is told `categoriesFailedHandler` (the
+    // screen asks again on the heal), an answer `categoriesAnsweredHandler`;
+    // an answer without data keeps the stored one. The
     // completion runs once in every case.
     void requestCheckVertical(std::function<void()> completion = nullptr);
+    std::function<void()> categoriesFailedHandler;
+    std::function<void()> categoriesAnsweredHandler;
+    bool categoriesFailed() const { return categoriesFailed_; }
     // Reloads the page model's list (for `newListType` when given, which
     // also becomes the query's list kind), takes the answer's place and
     // calls `updateCategoryHandler`.
     void requestListData(std::optional<ListType> newListType = std::nullopt);
+    // Whether the last list reload failed: the tabs and the place wait for
+    // an answer to the same question.
+    bool listFailed() const { return listFailed_; }
+    // The first page the list's own page answered while the reload had
+    // failed: the same question, so it stands for the reload's answer (its
+    // place and its categories). False, and nothing taken, otherwise.
+    bool adoptListAnswer(const std::shared_ptr<KOZOffers>& answer);
 
     explicit KOZOfferListContainerViewModel(const KOZOfferListContainerViewParam& param);
+
+private:
+    void takePlace(const std::shared_ptr<KOZOffers>& answer);
+    bool categoriesFailed_ = false;
+    bool listFailed_ = false;
 };

@@ -73,6 +73,8 @@ constexpr std::string_view kOfferListPageSearchStoryboard = "Search";
 constexpr std::string_view kOfferListPageSearchScene = "KOZSearchNavigationController";
 constexpr CGFloat kOfferListPageGuideTourEmptyTop = 48;
 constexpr int kOfferListPageLandmarkRowPosition = 4;
+// A failed further page, by its name in the page's heal.
+constexpr std::string_view kOfferListPageNextPageLoad = "offerList.nextPage";
 
 std::string offerListPageCategoryCode(const KOZOfferLeastProtocol& offer) {
     auto info = offer.categoryInfo();
@@ -175,6 +177,7 @@ void KOZOfferListV3ViewController::viewDidLoad() {
 }
 
 void KOZOfferListV3ViewController::initialize() {
+    heal_.watch(view());
     initializeViewModel();
     setupDataSource();
     setupNavigationBar(false);
@@ -221,6 +224,12 @@ std::function<void()> KOZOfferListV3ViewController::resetHandler() {
     };
 }
 
+std::function<void()> KOZOfferListV3ViewController::retryHandler() {
+    return [weak = weakSelf()] {
+        if (auto self = weak.lock()) self->retryFirstPage();
+    };
+}
+
 void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::Result& result) {
     setState(RequestState::loaded);
     auto table = tableView();
@@ -228,31 +237,44 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
     if (!result) {
         if (!viewModel->isFirstPageAnswer()) {
             // A later page failed: the rows stay and the request layer's
-            // alert said why; the traveller's next drag asks for it again.
+            // alert said why; the traveller's next drag or the heal asks for
+            // it again.
+            heal_.failed(std::string(kOfferListPageNextPageLoad), [this] {
+                if (viewModel) viewModel->resumePaging();
+            });
+            updateMoreRow();
+            if (dataSource) dataSource->reloadData();
             return;
         }
+        firstPageFailed_ = true;
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
         if (empty) {
+            // Its button and the heal ask the same page again: the user's
+            // sort, filters, dates and tab stay the question.
             empty->updateView(offline ? KOZNoDataEmptyView::ViewType::networkError
                                       : KOZNoDataEmptyView::ViewType::apiRequestError,
-                              -1.0f, resetHandler());
+                              -1.0f, retryHandler());
             empty->setHidden(false);
         }
         if (table) table->isScrollEnabled = false;
         return;
     }
+    heal_.answered(std::string(kOfferListPageNextPageLoad));
+    if (viewModel->isFirstPageAnswer()) firstPageFailed_ = false;
     const auto& answer = viewModel->offers;
+    const bool firstPage = viewModel->isFirstPageAnswer();
     if (answer && !answer->offers().empty()) {
         if (empty) empty->setHidden(true);
         if (table) table->isScrollEnabled = true;
         updateData();
-        return;
+    } else {
+        updateData();
+        if (table) table->reloadData();
+        // An empty later page adds nothing; the rows already shown stay listed.
+        if (firstPage) showEmptyView();
     }
-    updateData();
-    if (table) table->reloadData();
-    // An empty later page adds nothing; the rows already shown stay listed.
-    if (!viewModel->isFirstPageAnswer()) return;
-    showEmptyView();
+    // Last: the container may rebuild its pages, this one among them.
+    if (firstPage && firstPageAnsweredHandler) firstPageAnsweredHandler(answer);
 }
 
 void KOZOfferListV3ViewController::pagingEnded() {
@@ -285,6 +307,14 @@ void KOZOfferListV3ViewController::resetAction() {
     setState(RequestState::isLoading);
     viewModel->clearFilter(loadedCompletion());
     if (dataUpdatedHandler) dataUpdatedHandler(viewModel->parameter()->dictionary());
+}
+
+void KOZOfferListV3ViewController::retryFirstPage() {
+    if (!viewModel) return;
+    firstPageFailed_ = false;
+    if (auto empty = emptyView.lock()) empty->setHidden(true);
+    setState(RequestState::isLoading);
+    viewModel->requestOffers(false, false, loadedCompletion());
 }
 
 void KOZOfferListV3ViewController::refresh() {
@@ -332,6 +362,10 @@ void KOZOfferListV3ViewController::setupNavigationBar(bool animated) {
 
 void KOZOfferListV3ViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    // Shown again (its tab, or back from a screen over it): what failed
+    // meanwhile is asked now, the heal having passed it by off screen.
+    (void)heal_.shown();
+    if (firstPageFailed_) retryFirstPage();
     auto navigation = navigationController();
     if (navigation) {
         const bool embedded = static_cast<bool>(updateNavigationTitleHandler);
@@ -427,15 +461,26 @@ void KOZOfferListV3ViewController::updateMoreRow() {
         return;
     }
     auto weak = weakSelf();
+    // A failed page says so in the row's place until it is asked again.
+    KOZLoadMoreWatch watch{[weak] {
+                               auto self = weak.lock();
+                               return self && self->viewModel && self->viewModel->paging().canAskNext();
+                           },
+                           [weak] {
+                               auto self = weak.lock();
+                               return self && self->viewModel && self->viewModel->paging().hasFailedNext();
+                           },
+                           [weak] {
+                               // The model asks the page itself when it is due.
+                               if (auto self = weak.lock(); self && self->viewModel) self->viewModel->resumePaging();
+                               return false;
+                           }};
     updateLoadMoreRow(
         *moreSection, true,
         [weak] {
             if (auto self = weak.lock()) self->loadMore();
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->viewModel && self->viewModel->paging().canAskNext();
-        });
+        std::move(watch));
 }
 
 namespace {
@@ -489,7 +534,12 @@ std::shared_ptr<TableViewCellModel> KOZOfferListV3ViewController::landmarkRow(
     std::string name;
     if (viewModel) {
         auto [country, city] = viewModel->getCountryCity();
-        if (city && city->name()) name = *city->name();
+        // A place opened from a link knows only its keys: the answer's
+        // place names it then.
+        auto parent = viewModel->offersParent;
+        if (city && (!city->name() || city->name()->empty()) && parent && parent->city()) city = parent->city();
+        if (country && country->name().empty() && parent && parent->country()) country = parent->country();
+        if (city && city->name() && !city->name()->empty()) name = *city->name();
         else if (country) name = country->name();
     }
     auto weak = weakSelf();

@@ -4,6 +4,7 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewModel.h"
 #include "traveler/features/offer_list/KOZOffersListCalendarViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include "platform/ui/lists/UITableView.h"
 
@@ -51,9 +52,10 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 // theme pages. Either creator sets `viewParam` (and the hooks) before the
 // view loads; without it the page has no model and shows nothing.
 //
-// Only a failed first page shows the error state (its button clears the
-// filters and asks again); a failed later page keeps the rows and is asked
-// again after the traveller's next drag. Its pages follow the model's
+// Only a failed first page shows the error state (its button, the heal when
+// the network answers again and the page shown again ask the same query
+// again: the sort, filters, dates and tab the user chose); a failed later page keeps the rows
+// and is asked again after the traveller's next drag or on the heal. Its pages follow the model's
 // paging rule: the load-more row asks while the rule lets a page go out, and
 // gives way to the end row once paging ended. Every handler
 // the page hands out holds it weakly, so an answer or tap arriving after the
@@ -95,6 +97,9 @@ public:
     std::function<void(const std::shared_ptr<Parameters::OfferList>&)> parameterUpdateHandler;
     // Told true after a drag hid the navigation bar, false after one showed it.
     std::function<void(bool)> navigationBarHiddenHandler;
+    // Told every first page answered (the answer, null when it brought
+    // none), after the page shows it.
+    std::function<void(const std::shared_ptr<KOZOffers>&)> firstPageAnsweredHandler;
 
     // --- state
     std::shared_ptr<KOZOfferListV3ViewModel> viewModel;
@@ -168,6 +173,9 @@ private:
     void setupDataSource();
     KOZOfferListV3ViewModel::Completion loadedCompletion();
     std::function<void()> resetHandler();
+    std::function<void()> retryHandler();
+    // Page 1 of the query as it stands, asked again after a failure.
+    void retryFirstPage();
     void handleAnswer(const KOZOfferListV3ViewModel::Result& result);
     void pagingEnded();
     void updateMoreRow();
@@ -182,6 +190,10 @@ private:
                       const std::shared_ptr<UIScrollView>& contentScrollView);
     std::shared_ptr<TableViewSection> section(Section which) const;
 
+    // A failed further page, asked again on the heal (a failed first page
+    // heals through its empty state).
+    KOZLoadHeal heal_;
+    bool firstPageFailed_ = false;
     RequestState state_ = RequestState::notLoaded;
     std::weak_ptr<UITableView> tableView_;
     std::shared_ptr<UIRefreshControl> refreshControl_;

@@ -25,7 +25,7 @@ inline constexpr std::string_view kOfferListPageTourTicketGroup = "tour_ticket";
 // A completion told that a newer request replaced its own: the newer one
 // speaks for the page, so nothing may change here.
 inline bool offerListPageWasReplaced(const KOZOfferListV3ViewModel::Result& result) {
-    return !result && result.error().statusCode == KOZNetworkError::Internal::cancelled;
+    return KOZOfferListV3ViewModel::wasReplaced(result);
 }
 
 inline std::shared_ptr<KOZClassification> offerListPageClassification(const OfferListQuery& query, OfferListGet type) {

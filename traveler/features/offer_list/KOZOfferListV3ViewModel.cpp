@@ -39,6 +39,11 @@ std::shared_ptr<KOZOfferListV3ViewModel> KOZOfferListV3ViewModel::make(const KOZ
 KOZOfferListV3ViewModel::KOZOfferListV3ViewModel(const KOZOfferListV3ViewParam& param)
     : pagination(KOZPagination::make()), parameter_(std::make_shared<OfferListModelQuery>(param.type)) {}
 
+bool KOZOfferListV3ViewModel::wasReplaced(const Result& result) {
+    return !result && result.error().statusCode == KOZNetworkError::Internal::cancelled &&
+           result.error().message == std::optional<std::string>(std::string(replacedMessage));
+}
+
 void KOZOfferListV3ViewModel::setParameter(std::shared_ptr<Parameters::OfferList> parameter) {
     if (!parameter) return;
     parameter_ = std::move(parameter);
@@ -116,7 +121,7 @@ void KOZOfferListV3ViewModel::requestOffers(bool firstPage, bool isMore, Complet
                 // overwrite the newer page, nor speak for it.
                 if (completionHandler)
                     completionHandler(std::unexpected(
-                        KOZErrorData(KOZNetworkError::Internal::cancelled, "요청이 취소되었습니다.")));
+                        KOZErrorData(KOZNetworkError::Internal::cancelled, std::string(replacedMessage))));
                 return;
             }
         }

@@ -61,6 +61,11 @@ public:
 
     static std::shared_ptr<KOZOfferListV3ViewModel> make(const KOZOfferListV3ViewParam& param);
 
+    // What a caller's completion gets for an answer a newer request replaced:
+    // a cancellation by these words (a time-out shares its status, not them).
+    static constexpr std::string_view replacedMessage = "요청이 취소되었습니다.";
+    static bool wasReplaced(const Result& result);
+
     std::shared_ptr<KOZPagination> pagination;
     const std::shared_ptr<Parameters::OfferList>& parameter() const { return parameter_; }
     // Replacing the whole query only logs it; nothing is sent or reset.

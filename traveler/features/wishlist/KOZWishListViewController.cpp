@@ -66,6 +66,7 @@ void KOZWishListViewController::buildInterface() {
     table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
     root->addSubview(table);
     setTableView(table);
+    heal_.watch(table);
     auto again = weakSelf();
     loadFailureView_->attach(table, [again] {
         if (auto self = again.lock()) self->refresh();

@@ -5,6 +5,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <array>
 #include <cstdint>
@@ -142,6 +143,9 @@ private:
 
     std::shared_ptr<UITableView> tableView_;
     std::shared_ptr<KOZLoadFailureView> loadFailureView_;
+    // A failed further page, asked again on the heal (the first page heals
+    // through the failure view).
+    KOZLoadHeal heal_;
     std::shared_ptr<ModalTransitionAnimator> animator_;
     std::optional<NotificationToken> wishObserver_;
     // The bar as the screen found it, put back when it goes.

@@ -126,6 +126,13 @@ void KOZWishListViewController::updateDataSource() {
         dataSource->removeAllSections();
         display();
         showLoadFailure();
+        if (viewModel->furtherPageFailed()) {
+            heal_.failed("wishCity.nextPage", [this] {
+                if (viewModel) viewModel->resumePaging();
+            });
+        } else {
+            heal_.answered("wishCity.nextPage");
+        }
         break;
     case RequestState::notLoaded:
         stopIndicator();
@@ -134,10 +141,12 @@ void KOZWishListViewController::updateDataSource() {
     }
 }
 
-// Rows already shown stay over a failed reload; with none, the failure
-// takes their place.
+// Rows already shown stay over a failed reload, the wished offers or the
+// recommended trips beside none, and the standard alert says why; with
+// neither, the failure's words take their place.
 void KOZWishListViewController::showLoadFailure() {
-    loadFailureView_->update(viewModel->loadFailure(), viewModel->offers.items.empty());
+    const bool nothingShown = viewModel->offers.items.empty() && !viewModel->recommendItems.isEnabled();
+    loadFailureView_->update(viewModel->loadFailure(), nothingShown);
 }
 
 void KOZWishListViewController::display() {
@@ -172,8 +181,20 @@ void KOZWishListViewController::display() {
                 if (auto self = weak.lock()) self->reportUnwishedOffers();
             }));
     }
-    if (viewModel->hasMorePages())
-        contents.push_back(std::make_shared<KOZMoreTableViewModel>(true));
+    if (viewModel->hasMorePages()) {
+        // A failed page says so in the row's place until it is asked again.
+        auto more = std::make_shared<KOZMoreTableViewModel>(true);
+        more->failed = [weak] {
+            auto self = weak.lock();
+            return self && self->viewModel && self->viewModel->furtherPageFailed();
+        };
+        more->resume = [weak] {
+            // The model asks the page itself when it is due.
+            if (auto self = weak.lock(); self && self->viewModel) self->viewModel->resumePaging();
+            return false;
+        };
+        contents.push_back(std::move(more));
+    }
     const bool hasContents = !contents.empty();
     dataSource->addSection(std::make_shared<TableViewSection>(1, contents));
 

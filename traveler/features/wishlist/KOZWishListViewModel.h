@@ -115,6 +115,9 @@ public:
     std::int64_t wishlistsCount = 0;
     // Why the last first page failed; none once one has come.
     const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
+    // Whether a further page failed and waits for a new try (resumePaging(),
+    // or a refresh).
+    bool furtherPageFailed() const { return paging_.hasFailedNext(); }
 
     // Page 1 when refreshing, else the page after the current one for
     // isMore, else page 1.

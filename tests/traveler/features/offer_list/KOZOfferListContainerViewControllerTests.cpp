@@ -34,7 +34,10 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/support/KOZCountryCityFilterTypes.h"
 #include "traveler/ui/cells/support/KOZOffersListOrderingViewController.h"
+#include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/paging_menu/controller/PagingViewController.h"
+#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 #include <algorithm>
@@ -714,6 +717,119 @@ TEST_F(ContainerScreenTest, TheSortFlowOffersTheListsOrdersAndAppliesTheChoice) 
                                                                    c.screenName + "}"}));
         RunLoop::main().advance(1);
         EXPECT_FALSE(navigation->presentedViewController());
+    }
+}
+
+// Every request answered and what the answers set going asked and answered too.
+std::size_t quiet() {
+    std::size_t seen = 0;
+    do {
+        seen = apiServer().requests().size();
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+    } while (apiServer().requests().size() != seen);
+    return seen;
+}
+
+void failEveryList() {
+    for (const char* path : {"GET /v2/offers", "GET /v2/offers/check-categories"})
+        apiServer().setReply(path, ApiTestServer::envelope(500, "fail"));
+}
+
+void answerEveryList() {
+    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(200, "ok", kOffersAnswer));
+    apiServer().setReply("GET /v2/offers/check-categories",
+                         ApiTestServer::envelope(200, "ok", R"({"experience_tab_exposure": true,
+                             "hot_deal_tab_exposure": true, "accommodation_tab_exposure": false})"));
+}
+
+std::size_t sentTo(const std::string& path, std::size_t from = 0) {
+    const auto sent = apiServer().requests();
+    std::size_t count = 0;
+    for (std::size_t i = from; i < sent.size(); ++i) count += sent[i].path == path;
+    return count;
+}
+
+std::shared_ptr<KOZOfferListV3ViewController> shownPage(const KOZOfferListContainerViewController& screen) {
+    return std::dynamic_pointer_cast<KOZOfferListV3ViewController>(
+        screen.pagingViewController->pageViewController()->selectedViewController());
+}
+
+// A link's place: keys only, its names come with the answers.
+ListType linkedOsaka() { return ListType::offerListTab{KOZCountry::make("japan"), KOZCity::make("osaka"), std::nullopt}; }
+
+TEST_F(ContainerScreenTest, ALinkedListWhoseLoadsFailedHealsWholeAskingNoMoreThanAnOpen) {
+    open(linkedOsaka());
+    const std::size_t opened = quiet();
+    const std::string openedTabs = tabs();
+    ASSERT_EQ(openedTabs, "전체,guide_tour,ticket");
+
+    apiServer().reset();
+    failEveryList();
+    open(linkedOsaka());
+    quiet();
+    if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+    // Nothing read half: no title names a place it does not know.
+    EXPECT_EQ(tabs(), "전체");
+    EXPECT_EQ(title().find("투어"), std::string::npos) << title();
+    EXPECT_FALSE(screen->viewModel->offerCheckCatetories);
+
+    // The network answers again: one heal asks each failed load once.
+    answerEveryList();
+    const std::size_t before = apiServer().requests().size();
+    KOZLoadFailureView::askAgainEveryShowing();
+    const std::size_t healed = quiet() - before;
+    EXPECT_LE(healed, opened);
+    EXPECT_EQ(sentTo("/v2/offers/check-categories", before), 1u);
+    EXPECT_EQ(tabs(), openedTabs);
+    EXPECT_NE(title().find("오사카"), std::string::npos) << title();
+    EXPECT_TRUE(screen->viewModel->offerCheckCatetories);
+    auto shown = shownPage(*screen);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->emptyView.lock()->isHidden(), true);
+
+    // Healed whole: the next heal asks nothing.
+    const std::size_t after = apiServer().requests().size();
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_EQ(quiet(), after);
+}
+
+TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAndTheRetryAsk) {
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton ? "다시 시도하기" : "the heal");
+        apiServer().reset();
+        answerEveryList();
+        open(ListType::offerListTab{japan(), osaka(), std::nullopt});
+        quiet();
+        failEveryList();
+        screen->showSortingView();
+        auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(screen->presentedViewController());
+        ASSERT_TRUE(sheet);
+        sheet->completeHandler(Parameters::OfferList::OrderType::price);
+        sheet->dismiss(false);
+        quiet();
+        if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+        auto failed = shownPage(*screen);
+        ASSERT_TRUE(failed);
+        ASSERT_FALSE(failed->emptyView.lock()->isHidden());
+
+        answerEveryList();
+        const std::size_t before = apiServer().requests().size();
+        if (byButton) failed->emptyView.lock()->fAction();
+        else KOZLoadFailureView::askAgainEveryShowing();
+        quiet();
+        const auto sent = apiServer().requests();
+        ASSERT_GT(sent.size(), before);
+        for (std::size_t i = before; i < sent.size(); ++i) {
+            if (sent[i].path != "/v2/offers") continue;
+            std::string order = "<none>";
+            for (const auto& [key, value] : sent[i].queryItems)
+                if (key == "order") order = value;
+            EXPECT_EQ(order, "price") << sent[i].target;
+        }
+        EXPECT_EQ(query()->ordering(), Parameters::OfferList::OrderType::price);
+        EXPECT_EQ(barText(screen->floatingFilterView->orderingLabel), "가격순");
+        EXPECT_TRUE(shownPage(*screen)->emptyView.lock()->isHidden());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <algorithm>
 
@@ -60,35 +61,46 @@ TEST_F(OfferListPageTest, AnAnswerPastThePageCountEndsTheList) {
     EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
 }
 
-TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADrag) {
-    // The first page is handed in, so the failure is in place before page 2
-    // can be asked for.
-    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
-    auto first = model<KOZOffers>(answer(1, 3, 1));
-    open(tabList(), [&](Page& p) { p.offers = first; }, false);
-    EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
-    settleRequestsForTesting();
-    EXPECT_EQ(rows(Section::contents), "O1");
-    EXPECT_EQ(emptyTitle(), "hidden");
-    EXPECT_TRUE(page->tableView()->isScrollEnabled);
-    if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
-    // Drawing the row again asks nothing: the failed page waits for the traveller.
-    page->tableView()->reloadData();
-    page->tableView()->reloadData();
-    settleRequestsForTesting();
-    EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
-    // A drag asks it once more; the retried page is the last, so nothing
-    // asks for a page 3 afterwards.
-    reply("/v2/offers", answer(2, 2, 1, 2));
-    page->scrollViewWillBeginDragging(*page->tableView());
-    EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
-    page->tableView()->reloadData();
-    settleRequestsForTesting();
-    auto sent = requestsTo("/v2/offers");
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(queryValue(sent[0], "page"), "2");
-    EXPECT_EQ(queryValue(sent[1], "page"), "2");
-    EXPECT_EQ(rows(Section::more), "end");
+TEST_F(OfferListPageTest, AFailedLaterPageKeepsTheRowsAndIsAskedAgainAfterADragOrOnTheHeal) {
+    for (const bool byHeal : {false, true}) {
+        SCOPED_TRACE(byHeal ? "the heal" : "a drag");
+        apiServer().reset();
+        // The first page is handed in, so the failure is in place before page 2
+        // can be asked for.
+        apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "점검중입니다."));
+        auto first = model<KOZOffers>(answer(1, 3, 1));
+        open(tabList(), [&](Page& p) { p.offers = first; }, false);
+        EXPECT_TRUE(runMainUntil([&] { return requestsTo("/v2/offers").size() == 1; }));
+        settleRequestsForTesting();
+        EXPECT_EQ(rows(Section::contents), "O1");
+        EXPECT_EQ(emptyTitle(), "hidden");
+        EXPECT_TRUE(page->tableView()->isScrollEnabled);
+        if (auto alert = window.root()->presentedViewController()) alert->dismiss(false);
+        // Drawing the row again asks nothing: the failed page waits for the
+        // traveller or the network.
+        page->tableView()->reloadData();
+        page->tableView()->reloadData();
+        settleRequestsForTesting();
+        EXPECT_EQ(requestsTo("/v2/offers").size(), 1u);
+        // The list's end says the page failed, in place of a loader.
+        auto end = items<KOZMoreTableViewModel>(Section::more);
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_TRUE(end[0]->saysFailure);
+        // Asked once more; the retried page is the last, so nothing asks for
+        // a page 3 afterwards, nor does a later heal.
+        reply("/v2/offers", answer(2, 2, 1, 2));
+        if (byHeal) KOZLoadFailureView::askAgainEveryShowing();
+        else page->scrollViewWillBeginDragging(*page->tableView());
+        EXPECT_TRUE(runMainUntil([&] { return rows(Section::contents) == "O1 O2"; }));
+        page->tableView()->reloadData();
+        KOZLoadFailureView::askAgainEveryShowing();
+        settleRequestsForTesting();
+        auto sent = requestsTo("/v2/offers");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(queryValue(sent[0], "page"), "2");
+        EXPECT_EQ(queryValue(sent[1], "page"), "2");
+        EXPECT_EQ(rows(Section::more), "end");
+    }
 }
 
 // An answer whose page number is behind the page asked for: a server
@@ -160,24 +172,32 @@ TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {
     EXPECT_EQ(queryValue(requestsTo("/v2/offers/nearby").at(0), "ignore_wait_confirm"), "true");
 }
 
-TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOneOnce) {
+TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainOnce) {
     struct Case {
         const char* name;
         KOZErrorData error;
         KOZNoDataEmptyView::ViewType kind;
+        std::string_view way;  // how it is asked again
     };
     const Case cases[] = {
-        {"not reachable", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError},
-        {"server error", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError},
+        {"not reachable, button", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, "button"},
+        {"not reachable, heal", KOZErrorData(-998, "offline"), KOZNoDataEmptyView::ViewType::networkError, "heal"},
+        {"server error, button", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, "button"},
+        {"server error, heal", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError, "heal"},
+        // Back from a screen over it, the page asks again by itself.
+        {"server error, shown again", KOZErrorData(500, "down"), KOZNoDataEmptyView::ViewType::apiRequestError,
+         "shown again"},
         // Only the status tells the network apart; a code alike does not.
-        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError},
+        {"code alone", KOZErrorData(400, "bad", -998), KOZNoDataEmptyView::ViewType::apiRequestError, "button"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         apiServer().reset();
         reply("/v2/offers", answer(1, 1, 1));
         std::vector<std::optional<Variant::Map>> told;
-        open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})}}),
+        // The user's choices: a tag and the price order.
+        open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})},
+                                  {"order", Variant(std::string("price"))}}),
              [&](Page& p) { p.dataUpdatedHandler = [&](const std::optional<Variant::Map>& d) { told.push_back(d); }; });
         page->viewModel->processOffersResult(std::unexpected(c.error));
         if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
@@ -185,18 +205,76 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndTheResetAsksForPageOne
         EXPECT_FALSE(page->tableView()->isScrollEnabled);
         EXPECT_EQ(rows(Section::contents), "O1");
 
-        page->emptyView.lock()->fAction();
+        if (c.way == "heal") {
+            KOZLoadFailureView::askAgainEveryShowing();
+        } else if (c.way == "button") {
+            page->emptyView.lock()->fAction();
+        } else {
+            navigation->pushViewController(std::make_shared<UIViewController>(), false);
+            navigation->popViewController(false);
+        }
         EXPECT_EQ(page->state(), RequestState::isLoading);
         waitForThePage();
         settleRequestsForTesting();
+        // One request, the question the user asked: their choices stay and
+        // the container is told of no reset.
         auto sent = requestsTo("/v2/offers");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(queryValue(sent[1], "page"), "1");
-        EXPECT_EQ(queryValue(sent[1], "tags[]"), "<none>");
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_TRUE(told[0].has_value() && !told[0]->contains("tags[]"));
+        EXPECT_EQ(queryValue(sent[1], "tags[]"), "야경");
+        EXPECT_EQ(queryValue(sent[1], "order"), "price");
+        EXPECT_TRUE(told.empty());
         EXPECT_EQ(emptyTitle(), "hidden");
+        EXPECT_TRUE(page->tableView()->isScrollEnabled);
+        // Answered, the page leaves the heal: a later one asks nothing.
+        KOZLoadFailureView::askAgainEveryShowing();
+        settleRequestsForTesting();
+        EXPECT_EQ(requestsTo("/v2/offers").size(), 2u);
     }
+}
+
+TEST_F(OfferListPageTest, FailedPagesStackedDeepAreEachAskedOnceByAHealAndTheirReturn) {
+    apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(500, "down"));
+    open(tabList());
+    auto below = page;
+    auto above = std::make_shared<Page>();
+    above->viewParam = KOZOfferListV3ViewParam{tabList()};
+    navigation->pushViewController(above, false);
+    above->loadViewIfNeeded();
+    EXPECT_TRUE(runMainUntil([&] { return above->state() == RequestState::loaded; }));
+    settleRequestsForTesting();
+    if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+    ASSERT_EQ(requestsTo("/v2/offers").size(), 2u);
+
+    reply("/v2/offers", answer(1, 1, 1));
+    KOZLoadFailureView::askAgainEveryShowing();
+    settleRequestsForTesting();
+    navigation->popViewController(false);
+    RunLoop::main().drain();
+    settleRequestsForTesting();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settleRequestsForTesting();
+    // One more request a page, whichever asked it: never the pages of every screen at each step.
+    EXPECT_EQ(requestsTo("/v2/offers").size(), 4u);
+    EXPECT_EQ(rows(Section::contents), "O1");
+    EXPECT_EQ(emptyTitle(), "hidden");
+}
+
+TEST_F(OfferListPageTest, AnEmptyFilteredListsResetClearsTheFiltersAndTellsTheContainer) {
+    reply("/v2/offers", answer(1, 1, 0));
+    std::vector<std::optional<Variant::Map>> told;
+    open(tabList(Variant::Map{{"tags[]", Variant(Variant::List{Variant(std::string("야경"))})}}),
+         [&](Page& p) { p.dataUpdatedHandler = [&](const std::optional<Variant::Map>& d) { told.push_back(d); }; });
+    ASSERT_EQ(emptyTitle(), titleOf(KOZNoDataEmptyView::ViewType::offerlistNoDataWithFilter));
+    page->emptyView.lock()->fAction();
+    waitForThePage();
+    settleRequestsForTesting();
+    auto sent = requestsTo("/v2/offers");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(queryValue(sent[1], "page"), "1");
+    EXPECT_EQ(queryValue(sent[1], "tags[]"), "<none>");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].has_value() && !told[0]->contains("tags[]"));
 }
 
 TEST_F(OfferListPageTest, AHandedInAnswerIsShownWithoutARequest) {

@@ -12,6 +12,11 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
+#include "traveler/features/search/results/KOZNewSearchUnifiedTotallyResultsViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "platform/ui/views/UILabel.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_main_v2_search_view_controller_tests {
@@ -244,6 +249,68 @@ TEST_F(SearchScreenOutsideQueryTest, AFailedOwnRequestIsLoadedShowsTheAlertAndCa
     ASSERT_TRUE(waitForRequests(2));
     settle();
     EXPECT_EQ(pagerResult(pager()), "교토");
+}
+
+// What a results page's empty view says, "hidden" while it is hidden, with
+// whether its words stand whole (taller than one line for two lines).
+std::string emptySays(const std::shared_ptr<UIView>& empty) {
+    if (!empty) return "none";
+    if (empty->isHidden()) return "hidden";
+    for (const auto& child : empty->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) {
+            const CGFloat needed = label->sizeThatFits(CGSize{label->frame().size.width, 10000}).height;
+            return label->text().value_or("") + (label->frame().size.height + 0.5 >= needed ? "" : " (cut)");
+        }
+    return "";
+}
+
+std::size_t searchesOf(const std::string& query) {
+    std::size_t count = 0;
+    for (const auto& request : apiServer().requests()) count += request.path == searchPath(query);
+    return count;
+}
+
+TEST_F(SearchScreenOutsideQueryTest, AFailedSearchIsSaidWholeOnEveryTabAndOneHealAsksItOnce) {
+    const std::string words = "일시적인 오류로 요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요.";
+    apiServer().setReply("GET " + searchPath(kOsaka), ApiTestServer::envelope(500, words, "{}"));
+    open();
+    screen->searchForClick(kOsaka);
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    if (auto alert = shownAlert()) (void)alert->tapAction("확인");
+    auto& results = pager();
+    auto totally = std::dynamic_pointer_cast<KOZNewSearchUnifiedTotallyResultsViewController>(results.tabViewControllers().at(0));
+    auto offers = std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(results.tabViewControllers().at(1));
+    auto reviews = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(results.tabViewControllers().at(2));
+    ASSERT_TRUE(totally && offers && reviews);
+    const auto says = [&](int index) {
+        if (results.currentIndex() != index) EXPECT_TRUE(results.scrollToPage(SorvikPage::at(index), false));
+        RunLoop::main().drain();
+        RunLoop::main().advance(1.0);
+        switch (index) {
+            case 0: return emptySays(totally->noResultsView.lock());
+            case 1: return emptySays(offers->emptyView.lock());
+            default: return emptySays(reviews->emptyView.lock());
+        }
+    };
+    // Every tab says the failure, none reads as nothing found.
+    for (int index : {0, 1, 2, 0}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(says(index), words);
+    }
+
+    // The network answers again: the three tabs saying it ask one search.
+    reply(kOsaka, answer(kOsaka, true));
+    KOZLoadFailureView::askAgainEveryShowing();
+    EXPECT_TRUE(runMainUntil([&] { return searchesOf(kOsaka) == 2; }));
+    settle();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    EXPECT_EQ(searchesOf(kOsaka), 2u);
+    EXPECT_EQ(pagerResult(results), kOsaka);
+    EXPECT_EQ(says(0), "hidden");
+    EXPECT_EQ(says(1), "hidden");
+    EXPECT_NE(says(2), words);
 }
 
 TEST_F(SearchScreenOutsideQueryTest, ALinksQueryIsSearchedOnAppearanceOnceAndTheSearchComesUp) {

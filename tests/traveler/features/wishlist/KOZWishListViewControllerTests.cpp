@@ -6,6 +6,8 @@
 
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
+#include "platform/ui/controls/UIRefreshControl.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
@@ -250,6 +252,34 @@ TEST_F(WishListScreenTest, AFurtherPageThatFailedOrCameBackEmptyIsAskedAgainOnly
         screen.reset();
         UIApplication::shared().resetForTesting();
     }
+}
+
+TEST_F(WishListScreenTest, AFurtherPageThatFailedIsAskedAgainOnceOnTheHeal) {
+    open(cityPage({offerJSON(11, "A")}, 1, 1));
+    apiServer().reset();
+    reply(kOsakaPage, "{}", 500);
+    // More pages appear: the load-more row, in view at once, asks for page 2, refused.
+    screen->viewModel->pagination = makeModel<KOZPagination>(JSON::object({{"current_page", 1}, {"total_pages", 3}}));
+    screen->viewModel->setRequestState(RequestState::loaded);
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    if (auto alert = shownAlert()) (void)alert->tapAction("확인");
+    // The list's end says the page failed, in place of a loader.
+    screen->tableView()->layoutIfNeeded();
+    auto end = row<KOZMoreTableViewModel>(1, 1);
+    ASSERT_TRUE(end);
+    EXPECT_TRUE(end->saysFailure);
+
+    // The network answers again: page 2 is asked once, and shown.
+    reply(kOsakaPage, cityPage({offerJSON(12, "B")}, 2, 2));
+    KOZLoadFailureView::askAgainEveryShowing();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    ASSERT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(sortedQuery(apiServer().requests()[1]), "page=2&per=12");
+    EXPECT_EQ(rows(), " dates line | offer:11 offer:12 |");
 }
 
 TEST_F(WishListScreenTest, TheCalendarOpensOnTheStoredDatesAndItsRangeIsSavedThenShown) {
@@ -553,6 +583,49 @@ TEST_F(WishListScreenTest, AFailedFirstPageStillLeavesTheIndicatorAndShowsTheDat
     open("{}", kOsakaGroup, 500);
     EXPECT_EQ(rows(), " dates line | |");
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+}
+
+TEST_F(WishListScreenTest, ARefusedPullSaysItsWordsOverNothingTheScreenShowsAndHealsOnce) {
+    const std::string words = "일시적인 오류로 요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요.";
+    struct Case {
+        const char* name;
+        std::string shown;  // what the page held before the pull
+        const char* rowsAfter;
+        bool wordsShown;
+    };
+    const Case cases[] = {
+        // Recommended trips beside no wished offer: the words take no tile's place.
+        {"recommendations", cityPage({}, 1, 1, kOneCard), " dates line | | title:오사카 여행자가 함께 본 상품 cards:1", false},
+        {"wished offers", cityPage({offerJSON(11, "A")}, 1, 1), " dates line | offer:11 |", false},
+        {"nothing", cityPage({}, 1, 1), " dates line | |", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        open(c.shown);
+        apiServer().setReply(kOsakaPage, ApiTestServer::envelope(500, words, "{}"));
+        screen->refreshControl->sendActions(UIControlEvents::valueChanged);
+        ASSERT_TRUE(waitForState(RequestState::loaded));
+        settleRequestsForTesting();
+        EXPECT_EQ(rows(), c.rowsAfter);
+        const auto& failure = screen->loadFailureView();
+        EXPECT_EQ(failure->isShowing(), c.wordsShown);
+        // Beside what shows, the refusal is the standard alert's.
+        auto alert = shownAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->message(), std::optional<std::string>(words));
+        (void)alert->tapAction("확인");
+
+        // The network answers again: the page is asked once, whatever shows.
+        reply(kOsakaPage, c.shown);
+        KOZLoadFailureView::askAgainEveryShowing();
+        EXPECT_TRUE(runMainUntil([&] { return apiServer().requests().size() == 3; }));
+        settleRequestsForTesting();
+        KOZLoadFailureView::askAgainEveryShowing();
+        settleRequestsForTesting();
+        EXPECT_EQ(apiServer().requests().size(), 3u);
+        EXPECT_FALSE(failure->isShowing());
+    }
 }
 
 TEST_F(WishListScreenTest, NothingKeepsTheScreenAliveAndItsRowsThenDoNothing) {

@@ -47,7 +47,15 @@ void deliver(const UISearchController* searchController, const std::optional<Sea
         std::dynamic_pointer_cast<KOZMainV2SearchUnifiedResultsViewController>(searchController->searchResultsController());
     if (!pager) return;
     pager->result = result;
+    if (!result || *result) pager->askAgain = nullptr;
     pager->reloadPages();
+}
+
+void armAskAgain(const UISearchController* searchController, std::function<void()> askAgain) {
+    if (!searchController) return;
+    auto pager =
+        std::dynamic_pointer_cast<KOZMainV2SearchUnifiedResultsViewController>(searchController->searchResultsController());
+    if (pager) pager->askAgain = std::move(askAgain);
 }
 
 }  // namespace koz_search

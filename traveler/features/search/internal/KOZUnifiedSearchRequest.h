@@ -27,21 +27,33 @@ using SearchResult = KOZRequestResult<KOZSearch>;
 bool send(std::optional<std::string>& lastQuery, const std::string& query, const std::optional<std::string>& channel,
           std::function<void(const std::string& cleaned, const SearchResult& result)> deliver);
 
+// Gives the results pager of the search controller the failed search's ask-again.
+void armAskAgain(const UISearchController* searchController, std::function<void()> askAgain);
+
 // send() for a sender owned by a shared_ptr that keeps its last query in
 // `lastQuery` and takes answers in processSearch(result): the answer reaches
 // it while it exists and only while the query is still its last one (an
 // older query's answer is dropped); a failure forgets the query, so it can
-// be asked again.
+// be asked again, and arms the results pager's askAgain (of the owner's
+// resultSearchController()) with it: sent through the owner's search(query) while
+// no other search of the owner's is on its way.
 template <class Owner>
 bool send(const std::shared_ptr<Owner>& owner, std::optional<std::string> Owner::*lastQuery, const std::string& query,
           const std::optional<std::string>& channel) {
     std::weak_ptr<Owner> weak = owner;
     return send((*owner).*lastQuery, query, channel,
-                [weak, lastQuery](const std::string& cleaned, const SearchResult& result) {
+                [weak, lastQuery, query](const std::string& cleaned, const SearchResult& result) {
                     auto self = weak.lock();
                     if (!self || (*self).*lastQuery != cleaned) return;
                     if (!result) ((*self).*lastQuery).reset();
                     self->processSearch(result);
+                    if (result) return;
+                    // Asked again as the user wrote it, which send() cleans again.
+                    armAskAgain(self->resultSearchController().get(), [weak, lastQuery, query] {
+                        auto owner = weak.lock();
+                        if (!owner || (*owner).*lastQuery) return;
+                        owner->search(query);
+                    });
                 });
 }
 
@@ -50,7 +62,8 @@ bool send(const std::shared_ptr<Owner>& owner, std::optional<std::string> Owner:
 bool hasResults(const SearchResult& result);
 
 // Hands the answer (none: no answer yet) to the results pager of the
-// search controller, when it is one, and reloads its pages.
+// search controller, when it is one, and reloads its pages; anything but a
+// failure disarms the pager's askAgain.
 void deliver(const UISearchController* searchController, const std::optional<SearchResult>& result);
 
 }  // namespace koz_search

@@ -75,9 +75,17 @@ void KOZMainV2SearchUnifiedResultsViewController::updatePageView() {
     reloadPages();
 }
 
+void KOZMainV2SearchUnifiedResultsViewController::askAgainFailedSearch() {
+    if (!askAgain || !result || *result) return;
+    auto ask = askAgain;
+    ask();
+}
+
 void KOZMainV2SearchUnifiedResultsViewController::updateView(int index) {
     if (index < 0 || index >= static_cast<int>(tabViewControllers_.size())) return;
     const auto search = result && *result ? **result : nullptr;
+    const std::optional<KOZErrorData> failure =
+        result && !*result ? std::optional<KOZErrorData>(result->error()) : std::nullopt;
     switch (*tabViewIndex(index)) {
         case TabViewIndex::offers: {
             auto page = std::static_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(tabViewControllers_[1]);
@@ -88,6 +96,7 @@ void KOZMainV2SearchUnifiedResultsViewController::updateView(int index) {
             KOZLog("offers[" + std::to_string(page->offers.size()) + "]");
             KOZLog("offers[" + std::to_string(page->pagination->currentPage()) + "]");
             page->updateData();
+            page->setFailure(failure);
             return;
         }
         case TabViewIndex::reviews: {
@@ -98,6 +107,7 @@ void KOZMainV2SearchUnifiedResultsViewController::updateView(int index) {
             page->isHaveReviews = search && !search->reviews().empty();
             page->setQuery(search ? search->query() : std::string());
             page->updateData();
+            page->setFailure(failure);
             return;
         }
         case TabViewIndex::unified:

@@ -4,6 +4,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/tab_paging/lintra/LintraViewController.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,7 +16,8 @@ class UINavigationController;
 // screen, a tab pager with three fixed pages under a button bar ("전체",
 // "여행 상품", "여행 후기"). It keeps the newest answer its owner (the search
 // screen or its view model) stores in `result` and, each time the container
-// fetches a page, hands that answer to the page. The owner stores a new
+// fetches a page, hands that answer to the page; a failure reaches every
+// page, each of which says it in its empty view. The owner stores a new
 // answer and calls `reloadPages()`, which brings the all-results page back;
 // the offers and reviews pages take the answer when they are next fetched
 // and reload only for a query they do not hold yet. No request of its own.
@@ -44,6 +46,12 @@ public:
 
     Result result;
     std::weak_ptr<UINavigationController> naviController;
+    // While `result` is a failure: the failed search asked again, which its
+    // owner sends once (not while another search of its is on its way).
+    // Every page saying the failure asks through askAgainFailedSearch(), on
+    // the heal; any other answer clears it.
+    std::function<void()> askAgain;
+    void askAgainFailedSearch();
 
     // The pages in tab order, once the view has loaded.
     const std::vector<std::shared_ptr<UIViewController>>& tabViewControllers() const { return tabViewControllers_; }

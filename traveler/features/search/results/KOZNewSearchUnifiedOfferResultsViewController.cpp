@@ -43,6 +43,26 @@ void KOZNewSearchUnifiedOfferResultsViewController::setQuery(std::string query) 
     query_ = std::move(query);
 }
 
+void KOZNewSearchUnifiedOfferResultsViewController::setFailure(std::optional<KOZErrorData> failure) {
+    const bool said = failure_.has_value();
+    failure_ = std::move(failure);
+    if (failure_) sayFailure();
+    else if (said) {
+        auto empty = emptyView.lock();
+        saySearchOutcome(empty, std::nullopt);
+        if (empty) empty->setHidden(true);
+    }
+}
+
+void KOZNewSearchUnifiedOfferResultsViewController::sayFailure() {
+    if (!failure_) return;
+    std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewController> weak = std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(sharedController());
+    saySearchOutcome(emptyView.lock(), failure_, [weak] {
+        auto self = weak.lock();
+        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
+    });
+}
+
 void KOZNewSearchUnifiedOfferResultsViewController::buildViews() {
     // What the interface file holds: the list over the whole page, and the
     // empty view above it.
@@ -55,6 +75,7 @@ void KOZNewSearchUnifiedOfferResultsViewController::buildViews() {
     auto empty = makeSearchEmptyView(view()->bounds());
     view()->addSubview(empty);
     emptyView = empty;
+    sayFailure();
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::viewDidLoad() {
@@ -67,6 +88,14 @@ void KOZNewSearchUnifiedOfferResultsViewController::viewDidLoad() {
         tableView.lock(), query_, offers, pagination, [weak](const std::shared_ptr<KOZCityProtocol>& city) {
             if (auto self = weak.lock()) self->openOffers(city);
         });
+    heal_.watch(view());
+    viewModel->pageFailedHandler = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->heal_.failed("searchOffers.nextPage", [raw = self.get()] {
+            if (raw->viewModel) raw->viewModel->resumePaging();
+        });
+    };
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::setupTableView() {
@@ -84,6 +113,7 @@ void KOZNewSearchUnifiedOfferResultsViewController::viewWillAppear(bool animated
     UIViewController::viewWillAppear(animated);
     // Nothing found is judged on an answer: without one (the query handed in
     // empty) there is nothing to call empty.
+    if (failure_) return sayFailure();
     if (auto empty = emptyView.lock()) empty->setHidden(!offers.empty() || query_.empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <memory>
 #include <optional>
@@ -19,9 +21,8 @@ class KOZSearchOffer;
 // end shows. A tapped row opens its offer, a tapped city the offer list of
 // that city and its country, both pushed on the pager's navigation
 // controller. The empty view shows on appearing when the pager's answer
-// holds no offers; without an answer (none yet, or a failed search, whose
-// alert the search itself shows) it stays hidden, so a failure never reads
-// as "nothing found".
+// holds no offers; without an answer yet it stays hidden; a failed search
+// says its failure's words there instead, never "nothing found".
 //
 // The pager writes `offers`, `setQuery()` and `pagination`, then calls
 // updateData(), which hands them to the view model only when the query
@@ -46,6 +47,11 @@ public:
     // otherwise.
     void setQuery(std::string query);
     bool isChangedQuery() const { return isChangedQuery_; }
+    // The search's failure (none: an answer, or none yet), said in the empty
+    // view over whatever the list holds, and asked again on the heal through
+    // the pager's askAgainFailedSearch().
+    void setFailure(std::optional<KOZErrorData> failure);
+    const std::optional<KOZErrorData>& failure() const { return failure_; }
 
     virtual void setupTableView();
     virtual void updateData();
@@ -61,6 +67,11 @@ private:
     void buildViews();
     void openOffers(const std::shared_ptr<KOZCityProtocol>& city);
 
+    void sayFailure();
+
     std::string query_;
     bool isChangedQuery_ = true;
+    std::optional<KOZErrorData> failure_;
+    // A failed further page, asked again on the heal or the next drag.
+    KOZLoadHeal heal_;
 };

@@ -106,6 +106,7 @@ void KOZNewSearchUnifiedOfferResultsViewModel::resumePaging() {
 void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
+        if (pageFailedHandler) pageFailedHandler();
         return;
     }
     const auto& search = *result;

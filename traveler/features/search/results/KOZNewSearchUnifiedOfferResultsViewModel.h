@@ -32,7 +32,8 @@ class UITableView;
 // screen replaces what is on its way, whose answer is dropped); a page
 // answering another page, or an empty one, ends paging. A failed page shows
 // the request layer's alert and leaves the rows; it is asked again after
-// resumePaging() (the screen calls it when the traveller drags). Queries reach the log masked.
+// resumePaging() (the screen calls it when the traveller drags, and on the
+// heal, told by `pageFailedHandler`). Queries reach the log masked.
 //
 // Owned by its screen (made with make()); the indicator's handler and the
 // request completion hold it weakly. Main thread only.
@@ -71,6 +72,8 @@ public:
     virtual void processResponse(const KOZRequestResult<KOZSearch>& result);
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
+    // Told of a further page that failed, after the alert.
+    std::function<void()> pageFailedHandler;
     // Whether a further page is on its way.
     bool isRequesting() const { return paging_.isLoading(); }
 

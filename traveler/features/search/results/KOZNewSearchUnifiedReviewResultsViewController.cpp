@@ -87,9 +87,42 @@ void KOZNewSearchUnifiedReviewResultsViewController::viewDidLoad() {
         [weak](const std::string& countryKeyName, const std::optional<std::string>& cityKeyName) {
             if (auto self = weak.lock()) self->pushLocation(countryKeyName, cityKeyName);
         });
-    viewModel_->requestReviews(false, false, [weak](bool isEmpty) {
+    viewModel_->failedHandler = [weak](const KOZErrorData& failure, bool firstPage) {
+        if (auto self = weak.lock()) self->reviewsFailed(failure, firstPage);
+    };
+    heal_.watch(view());
+    viewModel_->requestReviews(false, false, emptyHandler());
+}
+
+std::function<void(bool)> KOZNewSearchUnifiedReviewResultsViewController::emptyHandler() {
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak =
+        std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
+    return [weak](bool isEmpty) {
         if (auto self = weak.lock()) self->showEmptyView(isEmpty);
+    };
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::reviewsFailed(const KOZErrorData& failure, bool firstPage) {
+    if (!firstPage) {
+        heal_.failed("searchReviews.nextPage", [this] {
+            if (viewModel_) viewModel_->resumePaging();
+        });
+        return;
+    }
+    // The search's own failure speaks first; the page's words wait for it.
+    firstPageFailed_ = true;
+    if (failure_) return;
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak =
+        std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
+    saySearchOutcome(emptyView.lock(), failure, [weak] {
+        if (auto self = weak.lock()) self->askFirstPageAgain();
     });
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::askFirstPageAgain() {
+    if (!viewModel_ || !firstPageFailed_ || failure_) return;
+    firstPageFailed_ = false;
+    viewModel_->requestReviews(false, true, emptyHandler());
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::setupTableView() {
@@ -111,18 +144,41 @@ void KOZNewSearchUnifiedReviewResultsViewController::updateData() {
     if (!isChangedQuery_ || !viewModel_) return;
     viewModel_->query = query_;
     viewModel_->initializeDataSource();
-    // Whether the earlier query found nothing says nothing of this one.
+    // Whether the earlier query found nothing (or failed) says nothing of this one.
+    firstPageFailed_ = false;
+    heal_.clear();
     showEmptyView(false);
-    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak =
-        std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
-    viewModel_->requestReviews(false, true, [weak](bool isEmpty) {
-        if (auto self = weak.lock()) self->showEmptyView(isEmpty);
-    });
+    viewModel_->requestReviews(false, true, emptyHandler());
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::showEmptyView(bool isEmpty) {
-    if (auto empty = emptyView.lock()) empty->setHidden(!isEmpty);
+    // A failed search's words stay until an answer comes.
+    if (failure_) return sayFailure();
+    auto empty = emptyView.lock();
+    saySearchOutcome(empty, std::nullopt);
+    if (empty) empty->setHidden(!isEmpty);
 }
+
+void KOZNewSearchUnifiedReviewResultsViewController::setFailure(std::optional<KOZErrorData> failure) {
+    const bool said = failure_.has_value();
+    failure_ = std::move(failure);
+    if (failure_) sayFailure();
+    else if (said) {
+        auto empty = emptyView.lock();
+        saySearchOutcome(empty, std::nullopt);
+        if (empty) empty->setHidden(true);
+    }
+}
+
+void KOZNewSearchUnifiedReviewResultsViewController::sayFailure() {
+    if (!failure_) return;
+    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
+    saySearchOutcome(emptyView.lock(), failure_, [weak] {
+        auto self = weak.lock();
+        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
+    });
+}
+
 
 std::shared_ptr<UINavigationController> KOZNewSearchUnifiedReviewResultsViewController::naviController() const {
     auto pager = tabContainerVC.lock();

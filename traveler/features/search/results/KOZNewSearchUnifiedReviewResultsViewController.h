@@ -2,6 +2,8 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +18,8 @@ class UINavigationController;
 // the query the pager hands it, in the list its view model builds (a strip
 // of photo reviews, the reviews with their photos, further pages as the end
 // comes into view), and a no-reviews view shown only when the query's first
-// page holds no review at all.
+// page holds no review at all, or with a failed search's words or those of
+// the reviews' own first page that failed (asked again on the heal).
 //
 // The pager makes it once, sets `tabContainerVC`, and before each
 // updateData() writes `isHaveReviews` (kept, not acted on) and the query;
@@ -44,6 +47,11 @@ public:
     // unchanged when it is the same.
     void setQuery(std::string query);
     bool isChangedQuery() const { return isChangedQuery_; }
+    // The search's failure (none: an answer, or none yet), said in the empty
+    // view over whatever the list holds, and asked again on the heal through
+    // the pager's askAgainFailedSearch().
+    void setFailure(std::optional<KOZErrorData> failure);
+    const std::optional<KOZErrorData>& failure() const { return failure_; }
 
     const std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel>& viewModel() const { return viewModel_; }
 
@@ -71,7 +79,18 @@ private:
     // The pager's navigation controller, none without a pager.
     std::shared_ptr<UINavigationController> naviController() const;
 
+    void sayFailure();
+    // A page of the reviews' own that failed: the first says so where the
+    // reviews would show and is asked again on the heal; a further one is
+    // asked again on the heal or the next drag.
+    void reviewsFailed(const KOZErrorData& failure, bool firstPage);
+    void askFirstPageAgain();
+    std::function<void(bool)> emptyHandler();
+
     std::string query_;
     bool isChangedQuery_ = true;
+    std::optional<KOZErrorData> failure_;
+    bool firstPageFailed_ = false;
+    KOZLoadHeal heal_;
     std::shared_ptr<KOZNewSearchUnifiedReviewResultsViewModel> viewModel_;
 };

@@ -166,11 +166,13 @@ void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(const KOZPaging::A
     const auto dropped = [&] { sendPendingRefresh(); };
     if (!admitAnswer(paging_, ask, result, read, ended, dropped)) return;
     showAnswer(result, ask.isFirst());
-    if (!completion) return;
-    // Only an answer of this query that holds no review at all is empty: a
-    // failure, or a success without a search, says nothing about the query.
-    const auto* search = result ? result->get() : nullptr;
-    completion(search && search->reviews().empty() && search->pagination()->totalCount() == 0);
+    if (completion) {
+        // Only an answer of this query that holds no review at all is empty: a
+        // failure, or a success without a search, says nothing about the query.
+        const auto* search = result ? result->get() : nullptr;
+        completion(search && search->reviews().empty() && search->pagination()->totalCount() == 0);
+    }
+    if (!result && failedHandler) failedHandler(result.error(), ask.isFirst());
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::showAnswer(const KOZRequestResult<KOZSearch>& result, bool firstPage) {

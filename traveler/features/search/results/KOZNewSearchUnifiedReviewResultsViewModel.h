@@ -31,9 +31,9 @@ class UITableView;
 // soon as that page arrives, and the page itself, belonging to the earlier
 // query, is dropped unseen. Further pages follow KOZPaging: never past the
 // total, a page answering another page ends paging, an empty one is the
-// last. A failure shows the request layer's alert and keeps the rows; it is
-// asked again after resumePaging() (the screen calls it when the traveller
-// drags). A query that cleans to nothing asks nothing.
+// last. A failure shows the request layer's alert, keeps the rows and is
+// told `failedHandler`; a further page is asked again after resumePaging()
+// (the screen calls it when the traveller drags, and on the heal). A query that cleans to nothing asks nothing.
 //
 // Taps on a review's offer title and location reach the screen through the
 // two handlers, held here; the callbacks given to rows and requests hold the
@@ -83,6 +83,9 @@ public:
     // Asks for the page after the last one (`isMore`), page 1 (`isRefresh`,
     // whatever `isMore` says) or the page last answered.
     virtual void requestReviews(bool isMore = false, bool isRefresh = false, Completion completion = nullptr);
+    // Told of a page of this query that failed, after the alert: its
+    // failure, and whether it was the first page.
+    std::function<void(const KOZErrorData& failure, bool firstPage)> failedHandler;
     // The traveller moved the list: a failed page is asked again.
     void resumePaging();
 

@@ -42,12 +42,6 @@ namespace {
 
 // The pager's bar lies over the top of the page: the list starts below it.
 constexpr CGFloat kTotallyResultsTopInset = 70;
-constexpr std::string_view kTotallyNoResultsText = "검색 결과가 없습니다.";
-constexpr std::string_view kTotallyFailureText = "서버요청에 실패하였습니다.";
-
-std::string totallyFailureMessage(const KOZErrorData& error) {
-    return error.message && !error.message->empty() ? *error.message : std::string(kTotallyFailureText);
-}
 
 template <class Cell>
 std::pair<const std::string, CGFloat> totallyResultsRowHeight() {
@@ -73,15 +67,24 @@ void KOZNewSearchUnifiedTotallyResultsViewController::buildViews() {
     noResultsView = empty;
     // The same view tells a failure by its own text, which may run longer.
     for (const auto& child : empty->subviews())
-        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) {
-            label->setNumberOfLines(0);
-            noResultsLabel_ = label;
-        }
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) noResultsLabel_ = label;
 }
 
-void KOZNewSearchUnifiedTotallyResultsViewController::showNoResults(const std::string& message) {
-    if (auto label = noResultsLabel_.lock()) label->setText(message);
+void KOZNewSearchUnifiedTotallyResultsViewController::showNoResults(const std::optional<KOZErrorData>& failure) {
+    std::weak_ptr<KOZNewSearchUnifiedTotallyResultsViewController> weak =
+        std::dynamic_pointer_cast<KOZNewSearchUnifiedTotallyResultsViewController>(sharedController());
+    saySearchOutcome(noResultsView.lock(), failure, [weak] {
+        auto self = weak.lock();
+        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
+    });
     if (auto empty = noResultsView.lock()) empty->setHidden(false);
+}
+
+void KOZNewSearchUnifiedTotallyResultsViewController::hideNoResults() {
+    if (auto empty = noResultsView.lock()) {
+        saySearchOutcome(empty, std::nullopt);
+        empty->setHidden(true);
+    }
 }
 
 void KOZNewSearchUnifiedTotallyResultsViewController::viewDidLoad() {
@@ -152,18 +155,16 @@ void KOZNewSearchUnifiedTotallyResultsViewController::updateData(const SearchRes
     if (!viewModel_) return;
     if (!result) {
         viewModel_->updateData(nullptr);
+        hideNoResults();
     } else if (!result->has_value()) {
         viewModel_->updateData(nullptr);
-        showNoResults(totallyFailureMessage(result->error()));
+        showNoResults(result->error());
         // The error's address and text may carry the query: only its codes are logged.
         KOZLog("UnifiedTotally:updateData - failure", result->error().statusCode, result->error().code);
     } else {
         viewModel_->updateData(result->value());
-        if (result->value()) {
-            if (auto empty = noResultsView.lock()) empty->setHidden(true);
-        } else {
-            showNoResults(std::string(kTotallyNoResultsText));
-        }
+        if (result->value()) hideNoResults();
+        else showNoResults(std::nullopt);
     }
 }
 
@@ -172,12 +173,8 @@ void KOZNewSearchUnifiedTotallyResultsViewController::viewWillAppear(bool animat
     if (!result_) return;
     // An answer without a search shows no results; a failure its message.
     const bool hidden = result_->has_value() && result_->value() != nullptr;
-    if (hidden) {
-        if (auto empty = noResultsView.lock()) empty->setHidden(true);
-    } else {
-        showNoResults(result_->has_value() ? std::string(kTotallyNoResultsText)
-                                           : totallyFailureMessage(result_->error()));
-    }
+    if (hidden) hideNoResults();
+    else showNoResults(result_->has_value() ? std::nullopt : std::optional<KOZErrorData>(result_->error()));
     KOZLog(std::string("UnifiedTotally:viewWillAppear - hidden ") + (hidden ? "true" : "false"));
 }
 

@@ -23,8 +23,9 @@ class UILabel;
 // with updateData(result:) each time it shows the page, also before the
 // view has loaded (the outcome is kept and replayed when it loads).
 //
-// A failure shows the failure's own message in the view over the list, never
-// "no results"; an answer without a model shows "검색 결과가 없습니다." (the
+// A failure shows the failure's own message, wrapped whole, in the view over
+// the list, never "no results", and the network answering again asks the
+// failed search again (the pager's askAgainFailedSearch()); an answer without a model shows "검색 결과가 없습니다." (the
 // list would otherwise wait on its placeholders for ever); an answer hides
 // the view; no outcome brings back the placeholders. Taps on offers,
 // reviews, guides, places and an offer's city open their pages through the
@@ -73,7 +74,10 @@ public:
 private:
     void buildViews();
     // The view over the list, showing `message`.
-    void showNoResults(const std::string& message);
+    // The view over the list with a failure's words (asked again on the
+    // heal), or none: "검색 결과가 없습니다.".
+    void showNoResults(const std::optional<KOZErrorData>& failure);
+    void hideNoResults();
     // The pager's navigation controller, none without a pager.
     std::shared_ptr<UINavigationController> naviController() const;
 

@@ -11,6 +11,7 @@
 #include "platform/ui/layout/UILayoutSupport.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
@@ -302,7 +303,7 @@ TEST_F(UnifiedResultsPagerTest, EveryNewQueryAsksForItsReviewsAndAnAnswerWithout
     EXPECT_EQ(apiServer().requests().size(), 3u);
 }
 
-TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestKeepsThePlaceholdersAndShowsNoEmptyView) {
+TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestKeepsThePlaceholdersUnderItsWords) {
     apiServer().setReply("GET /search/v/any/reviews/q/오사카/p/1", ApiTestServer::envelope(500, "실패"));
     show(pager);
     pager->result = osakaAnswer();
@@ -313,7 +314,13 @@ TEST_F(UnifiedResultsPagerTest, AFailedReviewsRequestKeepsThePlaceholdersAndShow
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(reviews()->viewModel()->state, ReviewsModel::State::loaded);
     EXPECT_EQ(reviewRows(), "ReviewLoader ReviewLoader ReviewLoader");
-    EXPECT_TRUE(reviews()->emptyView.lock()->isHidden());
+    // No verdict on the query, and no list waiting for ever: the failure's words.
+    auto empty = reviews()->emptyView.lock();
+    EXPECT_FALSE(empty->isHidden());
+    std::string words;
+    for (const auto& child : empty->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) words = label->text().value_or("");
+    EXPECT_EQ(words, "실패");
 }
 
 TEST_F(UnifiedResultsPagerTest, PageIndexesOutsideTheThreeAreIgnored) {

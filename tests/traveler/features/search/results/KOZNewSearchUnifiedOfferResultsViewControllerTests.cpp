@@ -1,6 +1,7 @@
 // The offers tab: what it shows of the offers the pager hands in, when it
 // shows its empty view, and what its taps open and report.
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UILabel.h"
@@ -192,6 +193,26 @@ TEST_F(OfferResultsPageTest, ACityOpensTheOfferListOfItsCountryAndCity) {
                                                 "koz://offers?city=a%26b%3Dc&country=x%20y%23"}));
     EXPECT_EQ(navigation->viewControllers().size(), 3U);
     EXPECT_TRUE(statistics->steps().empty());
+}
+
+TEST_F(OfferResultsPageTest, AFailedFurtherPageIsAskedAgainOnceOnTheHeal) {
+    const std::string path = "/search/v/any/offers/q/오사카/p/2";
+    apiServer().setReply("GET " + path, ApiTestServer::envelope(500, "점검 중입니다.", "{}"));
+    navigation->pushViewController(page, false);
+    handIn(kOsaka, kTwoOffers, 1, 2);
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+
+    apiServer().setReply("GET " + path, ApiTestServer::envelope(200, "", R"({"query": "오사카", "offers": [{"id": 3}],
+        "pagination": {"current_page": 2, "total_pages": 2}})"));
+    KOZLoadFailureView::askAgainEveryShowing();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 2u);
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 TEST_F(OfferResultsPageTest, ReleasingThePageLogsIt) {

@@ -6,6 +6,8 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedReviewResultsViewModel.h"
 #include "traveler/features/search/rows/reviews/KOZNewSearchReviewTableViewCell.h"
 #include "traveler/models/common/KOZPagination.h"
@@ -217,7 +219,8 @@ TEST_F(ReviewResultsTest, TheNoReviewsViewShowsOnlyForAQueryWhoseFirstPageHoldsN
         {"no reviews at all", "교토", reviewsPage({}, 0, 1, 0, 0), 200, true, " |  | ", false},
         {"reviews", "오사카", reviewsPage({reviewHit(1, false)}, 0, 1, 1, 1), 200, false, " | Review | ", false},
         {"no reviews again", "나라", reviewsPage({}, 0, 1, 0, 0), 200, true, " |  | ", false},
-        {"a failure: the alert, the placeholders, no verdict", "고베", "{}", 500, false, kPlaceholders, true},
+        // A failure is no verdict on the query: its words, over the placeholders.
+        {"a failure: the alert and its words", "고베", "{}", 500, true, kPlaceholders, true},
         {"no reviews after the failure", "교토", reviewsPage({}, 0, 1, 0, 0), 200, true, " |  | ", false},
         {"a query that cleans to nothing: nothing asked", "!!!", "{}", 200, false, kPlaceholders, false},
     };
@@ -233,6 +236,28 @@ TEST_F(ReviewResultsTest, TheNoReviewsViewShowsOnlyForAQueryWhoseFirstPageHoldsN
         EXPECT_EQ(shownAlert() != nullptr, c.alert);
     }
     EXPECT_EQ(asked().size(), 5u);
+}
+
+TEST_F(ReviewResultsTest, AFailedFirstPageSaysSoInsteadOfPlaceholdersAndOneHealAsksItAgain) {
+    replyReviews("오사카", 1, "{}", 500);
+    screen->setQuery("오사카");
+    navigation->pushViewController(screen, false);
+    settle();
+    if (auto alert = shownAlert()) alert->dismiss(false, nullptr);
+    EXPECT_TRUE(emptyShown());
+    std::string words;
+    for (const auto& child : screen->emptyView.lock()->subviews())
+        if (auto label = std::dynamic_pointer_cast<UILabel>(child)) words = label->text().value_or("");
+    EXPECT_EQ(words, "실패");
+
+    replyReviews("오사카", 1, reviewsPage({reviewHit(1, false)}, 0, 1, 1, 1));
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    KOZLoadFailureView::askAgainEveryShowing();
+    settle();
+    EXPECT_EQ(asked(), (std::vector<std::string>{"/search/v/any/reviews/q/오사카/p/1", "/search/v/any/reviews/q/오사카/p/1"}));
+    EXPECT_FALSE(emptyShown());
+    EXPECT_EQ(sections(), " | Review | ");
 }
 
 TEST_F(ReviewResultsTest, OnlyAChangedQueryReloadsAndNothingHappensBeforeTheViewHasLoaded) {
