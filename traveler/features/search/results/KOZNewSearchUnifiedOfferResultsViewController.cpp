@@ -46,21 +46,11 @@ void KOZNewSearchUnifiedOfferResultsViewController::setQuery(std::string query) 
 void KOZNewSearchUnifiedOfferResultsViewController::setFailure(std::optional<KOZErrorData> failure) {
     const bool said = failure_.has_value();
     failure_ = std::move(failure);
-    if (failure_) sayFailure();
-    else if (said) {
-        auto empty = emptyView.lock();
-        saySearchOutcome(empty, std::nullopt);
-        if (empty) empty->setHidden(true);
-    }
+    saySearchFailure(emptyView.lock(), failure_, said, tabContainerVC);
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::sayFailure() {
-    if (!failure_) return;
-    std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewController> weak = std::dynamic_pointer_cast<KOZNewSearchUnifiedOfferResultsViewController>(sharedController());
-    saySearchOutcome(emptyView.lock(), failure_, [weak] {
-        auto self = weak.lock();
-        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
-    });
+    if (failure_) saySearchFailure(emptyView.lock(), failure_, true, tabContainerVC);
 }
 
 void KOZNewSearchUnifiedOfferResultsViewController::buildViews() {

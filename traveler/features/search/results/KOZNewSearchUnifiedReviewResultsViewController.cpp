@@ -162,21 +162,11 @@ void KOZNewSearchUnifiedReviewResultsViewController::showEmptyView(bool isEmpty)
 void KOZNewSearchUnifiedReviewResultsViewController::setFailure(std::optional<KOZErrorData> failure) {
     const bool said = failure_.has_value();
     failure_ = std::move(failure);
-    if (failure_) sayFailure();
-    else if (said) {
-        auto empty = emptyView.lock();
-        saySearchOutcome(empty, std::nullopt);
-        if (empty) empty->setHidden(true);
-    }
+    saySearchFailure(emptyView.lock(), failure_, said, tabContainerVC);
 }
 
 void KOZNewSearchUnifiedReviewResultsViewController::sayFailure() {
-    if (!failure_) return;
-    std::weak_ptr<KOZNewSearchUnifiedReviewResultsViewController> weak = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(sharedController());
-    saySearchOutcome(emptyView.lock(), failure_, [weak] {
-        auto self = weak.lock();
-        if (auto pager = self ? self->tabContainerVC.lock() : nullptr) pager->askAgainFailedSearch();
-    });
+    if (failure_) saySearchFailure(emptyView.lock(), failure_, true, tabContainerVC);
 }
 
 

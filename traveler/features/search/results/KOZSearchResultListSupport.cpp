@@ -3,6 +3,7 @@
 #include "platform/text/PercentEncoding.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "traveler/features/search/results/KOZMainV2SearchUnifiedResultsViewController.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/places/KOZCity.h"
@@ -67,6 +68,19 @@ void saySearchOutcome(const std::shared_ptr<UIView>& empty, const std::optional<
     empty->layoutIfNeeded();
     // While it says a failure, the network answering again asks once more.
     KOZLoadFailureView::joinHeal(empty, failure ? std::move(askAgain) : nullptr);
+}
+
+void saySearchFailure(const std::shared_ptr<UIView>& empty, const std::optional<KOZErrorData>& failure, bool said,
+                      std::weak_ptr<KOZMainV2SearchUnifiedResultsViewController> pager) {
+    if (failure) {
+        saySearchOutcome(empty, failure, [pager = std::move(pager)] {
+            if (auto container = pager.lock()) container->askAgainFailedSearch();
+        });
+        return;
+    }
+    if (!said) return;
+    saySearchOutcome(empty, std::nullopt);
+    if (empty) empty->setHidden(true);
 }
 
 std::optional<std::string> searchCityOffersLink(const KOZCityProtocol& city) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 class KOZCityProtocol;
+class KOZMainV2SearchUnifiedResultsViewController;
 
 class UIView;
 
@@ -30,6 +31,13 @@ std::shared_ptr<UIView> makeSearchEmptyView(const CGRect& bounds);
 // the heal.
 void saySearchOutcome(const std::shared_ptr<UIView>& empty, const std::optional<KOZErrorData>& failure,
                       std::function<void()> askAgain = nullptr);
+
+// What a results tab's empty view says as the search's failure is set: the
+// failure, its retry (and the heal) asking the tabs' pager to search again
+// (held weakly); or, once cleared where one was said (`said`), the
+// no-results words again, hidden.
+void saySearchFailure(const std::shared_ptr<UIView>& empty, const std::optional<KOZErrorData>& failure, bool said,
+                      std::weak_ptr<KOZMainV2SearchUnifiedResultsViewController> pager);
 
 // The link of the offer list of a tapped city, "koz://offers?city=…&country=…"
 // with both key names percent-encoded, so a key name can add no parameter of
