@@ -113,6 +113,9 @@ const std::map<std::string, std::string>& notSlots() {
         {"ToastView::appearance()",
          "the toast's offset from the bottom, written afresh before every toast is made from it"},
         {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
+        {"signIn()",
+         "the token last sent and the count of its changes, which only counts up: an answer is compared with the "
+         "count it was sent in, never with a number a test expects, so one test's count serves the next"},
         {"madeViews()",
          "the failure views made, held weakly for the heal: a view goes with its screen, and a test's screens "
          "go with the test"},

@@ -19,6 +19,7 @@
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     if (token) KOZLog("api-token : " + koz_log::masked(*token));
     else KOZLog(koz_log::Literal("api-token : null"));
     netManager_->setHeader(token, "traveler");
+    KOZSignInGeneration::tokenSet(token);
 }
 
 namespace {
@@ -234,9 +236,14 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
                                                                   std::optional<Parameters> parameters,
                                                                   JSONCompletion complete) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
-            parameters = std::move(parameters), complete = std::move(complete)](const KOZResult& result) {
+            parameters = std::move(parameters), complete = std::move(complete),
+            asked = KOZSignInGeneration::current()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
+        if (!KOZSignInGeneration::isCurrent(asked)) {
+            answeredForAnotherSignIn(result, complete);
+            return;
+        }
         if (!result) {
             // A failure's address is the one asked for: shown as the log shows that.
             const auto& failed = result.error().failureURL();
@@ -258,6 +265,19 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
         // After the caller has its answer: the screens still failed ask next.
         noteAnswered();
     };
+}
+
+void KOZNetManager::answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete) {
+    // The answer is the account's that asked, which is signed in no more:
+    // none of it reaches the caller, and a refusal of that account's session
+    // (401, 406) is no refusal of the one signed in now, so nothing of the
+    // shared handling runs. The network answered all the same.
+    if (result) KOZLog(koz_log::Literal("answer dropped: asked by an account signed in no more"));
+    else printError(result.error(), result.error().failureURL());
+    complete(std::unexpected(KOZSignInGeneration::accountChanged()));
+    KOZLog(std::string(kStars));
+    if (result) noteAnswered();
+    else noteFailure(KOZErrorData::from(result.error()));
 }
 
 bool KOZNetManager::exceptionAPI(const std::string& path, std::string_view method) const {
