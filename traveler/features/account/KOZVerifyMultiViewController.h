@@ -9,6 +9,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <memory>
 #include <optional>
@@ -123,8 +124,6 @@ public:
     virtual void changeModeToPhoneSingle();
     virtual void changePhoneStep();
     virtual void changeEmailStep();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     // A text change of one of the two number fields.
     virtual void textDidChange(UITextField& textField);
     void updatePhoneContainerInputViewConfirmButton(bool isEnabled);
@@ -183,6 +182,7 @@ private:
     std::shared_ptr<KOZVerifyMultiViewModel> viewModel_;
     std::vector<KOZCountryCode> countryCodes_;
     std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool isSendingEmail_ = false;
     bool isCheckingAuth_ = false;
 };

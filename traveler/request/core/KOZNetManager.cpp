@@ -237,10 +237,11 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
                                                                   JSONCompletion complete) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
             parameters = std::move(parameters), complete = std::move(complete),
-            asked = KOZSignInGeneration::current()](const KOZResult& result) {
+            asked = KOZSignInGeneration::current(),
+            askedSignedIn = KOZSignInGeneration::isSignedIn()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (!KOZSignInGeneration::isCurrent(asked)) {
+        if (askedSignedIn && !KOZSignInGeneration::isCurrent(asked)) {
             answeredForAnotherSignIn(result, complete);
             return;
         }

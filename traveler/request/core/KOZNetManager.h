@@ -39,9 +39,10 @@ enum class HTTPMethod;
 // kind for a connection lost after sending and for an answer it could not
 // read alike) is not asked again but keeps its key too.
 //
-// An answer belongs to the account that asked: one that comes after the
-// token changed (KOZSignInGeneration.h) is dropped, and its completion runs
-// with KOZSignInGeneration::accountChanged(), which no screen says.
+// An answer belongs to the account that asked: one to a request that carried
+// a token, coming after the token changed (KOZSignInGeneration.h), is
+// dropped, and its completion runs with KOZSignInGeneration::accountChanged(),
+// which no screen says.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
 // per-request state but the keys of writes whose answer was lost. Main

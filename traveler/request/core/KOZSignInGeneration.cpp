@@ -18,6 +18,8 @@ SignIn& signIn() {
 
 std::uint64_t KOZSignInGeneration::current() { return signIn().generation; }
 
+bool KOZSignInGeneration::isSignedIn() { return signIn().token.has_value(); }
+
 void KOZSignInGeneration::tokenSet(const std::optional<std::string>& token) {
     auto& state = signIn();
     if (state.token == token) return;

@@ -211,7 +211,9 @@ struct SignInChangeCase {
 const SignInChangeCase kSignInChangeCases[] = {
     {"AnotherAccountSignsIn", "reviewer-token", "traveller-token", {200, body(200, "", 0, R"({"cities": []})")}, false},
     {"TheAccountSignsOut", "reviewer-token", std::nullopt, {200, body(200, "", 0, R"({"cities": []})")}, false},
-    {"SomeoneSignsIn", std::nullopt, "traveller-token", {200, body(200, "", 0, R"({"cities": []})")}, false},
+    // Asked with no token, it holds nothing of an account: anyone may have it.
+    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, "traveller-token",
+     {200, body(200, "", 0, R"({"cities": []})")}, true},
     {"TheSameTokenSetAgain", "reviewer-token", "reviewer-token", {200, body(200, "", 0, R"({"cities": []})")}, true},
     // The session refused is the one that left: no alert offers the one
     // signed in now a log-out, and nothing ends it.
