@@ -237,11 +237,10 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
                                                                   JSONCompletion complete) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
             parameters = std::move(parameters), complete = std::move(complete),
-            asked = KOZSignInGeneration::current(),
-            askedSignedIn = KOZSignInGeneration::isSignedIn()](const KOZResult& result) {
+            asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (askedSignedIn && !KOZSignInGeneration::isCurrent(asked)) {
+        if (KOZSignInGeneration::anotherAccountSignedIn(asker)) {
             answeredForAnotherSignIn(result, complete);
             return;
         }
@@ -269,11 +268,11 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
 }
 
 void KOZNetManager::answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete) {
-    // The answer is the account's that asked, which is signed in no more:
+    // The answer is the account's that asked, and another is signed in now:
     // none of it reaches the caller, and a refusal of that account's session
     // (401, 406) is no refusal of the one signed in now, so nothing of the
     // shared handling runs. The network answered all the same.
-    if (result) KOZLog(koz_log::Literal("answer dropped: asked by an account signed in no more"));
+    if (result) KOZLog(koz_log::Literal("answer dropped: asked by another account than the one signed in"));
     else printError(result.error(), result.error().failureURL());
     complete(std::unexpected(KOZSignInGeneration::accountChanged()));
     KOZLog(std::string(kStars));

@@ -39,10 +39,10 @@ enum class HTTPMethod;
 // kind for a connection lost after sending and for an answer it could not
 // read alike) is not asked again but keeps its key too.
 //
-// An answer belongs to the account that asked: one to a request that carried
-// a token, coming after the token changed (KOZSignInGeneration.h), is
-// dropped, and its completion runs with KOZSignInGeneration::accountChanged(),
-// which no screen says.
+// An answer belongs to the account that asked: one that comes once another
+// account is signed in (KOZSignInGeneration.h) is dropped, and its
+// completion runs with KOZSignInGeneration::accountChanged(), which no screen
+// says.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
 // per-request state but the keys of writes whose answer was lost. Main
@@ -199,7 +199,7 @@ private:
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
-    // An answer that comes after the signed-in account changed: its caller
+    // An answer that comes once another account is signed in: its caller
     // completes with KOZSignInGeneration::accountChanged().
     void answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete);
     // One try of `method` to `url`, `key` (none for a read) in its header.

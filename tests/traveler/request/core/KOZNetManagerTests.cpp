@@ -201,24 +201,31 @@ INSTANTIATE_CASES(Statuses, StatusTest, kStatusCases,
 struct SignInChangeCase {
     const char* name;
     std::optional<std::string> asking;
-    // The token set while the answer is on its way.
-    std::optional<std::string> meanwhile;
+    // The tokens set, in turn, while the answer is on its way.
+    std::vector<std::optional<std::string>> meanwhile;
     ApiTestServer::Reply reply;
     // Whether the caller gets the answer, else the account-changed failure.
     bool delivered;
+    // Whether the last token set is the device's own, no account's.
+    bool lastIsTheDevicesOwn = false;
 };
 
+const ApiTestServer::Reply kCities{200, body(200, "", 0, R"({"cities": []})")};
+
 const SignInChangeCase kSignInChangeCases[] = {
-    {"AnotherAccountSignsIn", "reviewer-token", "traveller-token", {200, body(200, "", 0, R"({"cities": []})")}, false},
-    {"TheAccountSignsOut", "reviewer-token", std::nullopt, {200, body(200, "", 0, R"({"cities": []})")}, false},
-    // Asked with no token, it holds nothing of an account: anyone may have it.
-    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, "traveller-token",
-     {200, body(200, "", 0, R"({"cities": []})")}, true},
-    {"TheSameTokenSetAgain", "reviewer-token", "reviewer-token", {200, body(200, "", 0, R"({"cities": []})")}, true},
+    {"AnotherAccountSignsIn", "reviewer-token", {"traveller-token"}, kCities, false},
+    {"AnotherAccountSignsInAfterASignOut", "reviewer-token", {std::nullopt, "traveller-token"}, kCities, false},
     // The session refused is the one that left: no alert offers the one
     // signed in now a log-out, and nothing ends it.
-    {"ARefusalOfTheSessionThatLeft", "reviewer-token", "traveller-token", {200, body(401, "세션 만료", 2)}, false},
-    {"AServerErrorForTheAccountThatLeft", "reviewer-token", "traveller-token", {200, body(503, "정기 점검", 1)}, false},
+    {"ARefusalOfTheSessionThatLeft", "reviewer-token", {"traveller-token"}, {200, body(401, "세션 만료", 2)}, false},
+    {"AServerErrorForTheAccountThatLeft", "reviewer-token", {"traveller-token"}, {200, body(503, "정기 점검", 1)}, false},
+    // No other account has the answer: the one that asked, or no one.
+    {"TheSameTokenSetAgain", "reviewer-token", {"reviewer-token"}, kCities, true},
+    {"TheSameAccountSignsInAgain", "reviewer-token", {std::nullopt, "reviewer-token"}, kCities, true},
+    {"TheAccountSignsOut", "reviewer-token", {std::nullopt}, kCities, true},
+    // Asked with no token, it holds nothing of an account: anyone may have it.
+    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller-token"}, kCities, true},
+    {"TheAccountGivesWayToTheDevicesOwnToken", "reviewer-token", {"device-token"}, kCities, true, true},
 };
 
 class SignInChangeTest : public CommonFailureTest, public WithCase<SignInChangeCase> {};
@@ -231,7 +238,8 @@ CASE_TEST(SignInChangeTest, AnAnswerAfterTheTokenChangedCompletesOnceAsTheAccoun
     Outcome outcome;
     KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
     ASSERT_TRUE(runMainUntil([&] { return held.keys().size() == 1; }));
-    netManager().set(c.meanwhile);
+    for (const auto& token : c.meanwhile) netManager().set(token);
+    if (c.lastIsTheDevicesOwn) KOZSignInGeneration::setAccountSignedIn(false);
     held.release();
     ASSERT_TRUE(waitFor(outcome));
     settle();
