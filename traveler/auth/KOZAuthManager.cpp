@@ -14,6 +14,7 @@
 #include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/models/account/KOZSubscriptionSettings.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestAccount.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
@@ -76,6 +77,9 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     FIRAnalytics::setUserID(userID);
     setApiClient(record->apiClient());
     setLoginUser(user);
+    // A record without a user is the device's own registration: its token
+    // is no account's, and what the account that left asked is still its.
+    KOZSignInGeneration::setAccountSignedIn(user != nullptr);
     setGuideUser(record->guide());
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));
     if (isLogin()) KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));

@@ -476,15 +476,17 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
 
 void UIViewController::landDismissal(const std::vector<std::shared_ptr<UIViewController>>& chain, bool hostReturns,
                                      std::function<void()> completion) {
-    if (hostReturns) endAppearanceTransition();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->endAppearanceTransition();
-
+    // The dismissed screens are let go before any appearance ends: a screen
+    // that comes back may present again from its viewDidAppear, and that
+    // presentation must find nothing presented and must not be cleared after.
     for (auto& vc : chain) {
         vc->presenting_.reset();
         vc->presented_.reset();
         if (auto v = vc->viewIfLoaded(); v && v->superview() && v->superview()->isWindow()) v->removeFromSuperview();
     }
     presented_.reset();
+    if (hostReturns) endAppearanceTransition();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->endAppearanceTransition();
     UIApplication::shared().statusBarAppearanceMayHaveChanged();
     later(std::move(completion));
 }

@@ -75,7 +75,8 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 // controller (or the container it sits in) presents, with everything
 // presented on top of it; with nothing presented it dismisses this screen,
 // or the presented container it sits in; with neither it does nothing and
-// its completion never runs.
+// its completion never runs. A dismissal has let its screens go before the
+// screen behind gets viewDidAppear, so that screen may present from it.
 //
 // Custom transitions: when the presented controller has a
 // transitioningDelegate (held weakly) that answers an animator, present and

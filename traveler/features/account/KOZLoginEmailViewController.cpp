@@ -7,7 +7,10 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/text/NSParagraphStyle.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
+#include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
@@ -25,6 +28,7 @@
 #include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/features/account/internal/KOZAccountFormFields.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
 
 namespace {
@@ -83,7 +87,25 @@ void KOZLoginEmailViewController::loadView() {
 
     // The form stands in the safe area: below a translucent bar it is
     // shown under as below an opaque one it is laid out beside.
-    auto content = ext::safeAreaHolder(*root);
+    auto holder = ext::safeAreaHolder(*root);
+    // The form scrolls in the room the keyboard leaves: at 320 points its
+    // last line would lie behind a keyboard 260 points high.
+    auto scroll = std::make_shared<UIScrollView>(holder->bounds());
+    scroll->setTranslatesAutoresizingMaskIntoConstraints(false);
+    scroll->setAccessibilityIdentifier("loginEmail.form");
+    // The holder keeps it clear of the bars already.
+    scroll->contentInsetAdjustmentBehavior = UIScrollViewContentInsetAdjustmentBehavior::never;
+    holder->addSubview(scroll);
+    auto scrollBottom = holder->bottomAnchor().constraintEqualTo(scroll->bottomAnchor());
+    NSLayoutConstraint::activate({
+        scroll->topAnchor().constraintEqualTo(holder->topAnchor()),
+        scroll->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+        scroll->trailingAnchor().constraintEqualTo(holder->trailingAnchor()),
+        scrollBottom,
+    });
+    formScrollView = scroll;
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(holder, scrollBottom);
+    auto content = std::static_pointer_cast<UIView>(scroll);
     const CGFloat fieldWidth = width - 40;
     loginEmailView = std::make_shared<UIView>(CGRect{20, 30, fieldWidth, 122});
     loginEmailView->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
@@ -139,6 +161,7 @@ void KOZLoginEmailViewController::loadView() {
         UIControlEvents::touchUpInside);
     forgotPasswordButton->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     content->addSubview(forgotPasswordButton);
+    scroll->setContentSize(CGSize{width, forgotPasswordButton->frame().maxY() + 20});
 }
 
 void KOZLoginEmailViewController::viewDidLoad() {

@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+class KOZKeyboardFollower;
 class UIButton;
 class UILabel;
+class UIScrollView;
 class UIView;
 
 // "이메일로 로그인": logs a traveller in with an e-mail address and a
@@ -61,6 +63,9 @@ public:
     std::shared_ptr<UITextField> passwordTextField;
     std::shared_ptr<UIButton> forgotPasswordButton;
     std::shared_ptr<UIView> loginEmailView;
+    // What holds the form: it ends above the keyboard, so every part of the
+    // form, the last line included, can be scrolled into sight over it.
+    std::weak_ptr<UIScrollView> formScrollView;
     std::weak_ptr<UILabel> noticeEmailLabel;
     std::weak_ptr<UILabel> noticePasswordLabel;
     std::weak_ptr<UIButton> loginButton;
@@ -100,4 +105,5 @@ private:
     void setNotice(TextFieldType field, std::optional<std::string> text);
 
     NotificationToken loginObserver_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

@@ -8,19 +8,20 @@
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/account/signup/KOZSignUpConfirmCell.h"
 #include "traveler/features/account/signup/KOZSignUpInputCell.h"
 #include "traveler/features/account/signup/KOZSignUpTermsCell.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 
@@ -52,13 +53,15 @@ void KOZSignUpViewController::loadView() {
     table->separatorStyle = UITableViewCellSeparatorStyle::none;
     table->setAccessibilityIdentifier("signUp.table");
     // Pinned to the screen's edges, its bottom above the keyboard when one shows.
-    table->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth | UIViewAutoresizingMask::flexibleHeight);
+    table->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(table);
     registerSignUpPrototypeRows(*table);
     tableView = table;
     auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal, table,
                                                        NSLayoutAttribute::bottom, 1, 0);
-    bottom->setActive(true);
+    NSLayoutConstraint::activate({table->topAnchor().constraintEqualTo(root->topAnchor()),
+                                  table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                  table->trailingAnchor().constraintEqualTo(root->trailingAnchor()), bottom});
     tableViewBottomSpaceConstraint = bottom;
 }
 
@@ -66,12 +69,7 @@ void KOZSignUpViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
     auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
     observers_.push_back(center.addObserver(ext::NotificationName::successLogin, [weak](const Notification&) {
         if (auto self = weak.lock()) self->didSuccessLogin();
     }));
@@ -159,41 +157,6 @@ std::optional<CGFloat> KOZSignUpViewController::estimatedHeightForRowAt(UITableV
 
 void KOZSignUpViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {
     table.deselectRow(indexPath, true);
-}
-
-void KOZSignUpViewController::keyboardWillShow(const Notification& notification) {
-    const auto frame = ext::keyboardEndFrame(notification);
-    if (!frame) return;
-    const CGFloat height = frame->size.height;
-    std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak, height] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto constraint = self->tableViewBottomSpaceConstraint.lock()) constraint->setConstant(height);
-        self->layoutTableAboveKeyboard();
-        self->view()->layoutIfNeeded();
-    });
-}
-
-void KOZSignUpViewController::keyboardWillHide(const Notification& notification) {
-    std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto constraint = self->tableViewBottomSpaceConstraint.lock()) constraint->setConstant(0);
-        self->layoutTableAboveKeyboard();
-        self->view()->layoutIfNeeded();
-    });
-}
-
-void KOZSignUpViewController::layoutTableAboveKeyboard() {
-    // The table's frame follows its bottom constraint at once, as the next
-    // layout would give it.
-    auto table = tableView.lock();
-    auto constraint = tableViewBottomSpaceConstraint.lock();
-    if (!table || !constraint) return;
-    const CGRect bounds = view()->bounds();
-    table->setFrame(CGRect{0, 0, bounds.size.width, std::max<CGFloat>(0, bounds.size.height - constraint->constant())});
 }
 
 void KOZSignUpViewController::tapped() {

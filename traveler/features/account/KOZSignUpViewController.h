@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/account/KOZSignUpViewModel.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <memory>
 #include <optional>
@@ -47,8 +48,6 @@ public:
     virtual void setup(const std::shared_ptr<UITableView>& tableView);
     virtual void tapped();
     virtual void setupViewModel();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     // A follow-up sign-up for an outside account, pushed on this screen's
     // stack; finishing it finishes this screen too.
     virtual void startFacebookSignup(std::optional<std::string> name, std::optional<std::string> email,
@@ -74,10 +73,10 @@ public:
     static void registerStoryboard();
 
 private:
-    void layoutTableAboveKeyboard();
     void startSignup(SignUpType type, std::optional<std::string> name, std::optional<std::string> email,
                      std::string token);
 
     KOZSignUpRequestState state_ = KOZSignUpRequestState::notLoaded;
     std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

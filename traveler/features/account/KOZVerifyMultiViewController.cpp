@@ -17,13 +17,13 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/controls/InsetControls.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 
@@ -99,14 +99,9 @@ void KOZVerifyMultiViewController::viewDidLoad() {
         if (auto navigation = navigationController()) bar = navigation->navigationBar()->intrinsicContentSize().height;
         height->setConstant(view()->frame().size.height - (bar + UIApplication::shared().statusBarFrame().size.height));
     }
-    auto onShow = [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    };
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, onShow));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillChangeFrameNotification, onShow));
+    // The scroll view ends on the keyboard's top; the platform's one rule
+    // scrolls the field in focus into sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), scrollViewConstraintBottom);
 }
 
 void KOZVerifyMultiViewController::initialize() {
@@ -272,33 +267,6 @@ void KOZVerifyMultiViewController::changeEmailStep() {
     const bool ready = viewModel_->emailStep() == EmailStep::ready;
     verifyMultiSetHidden(emialContainerReadyView, !ready);
     verifyMultiSetHidden(emialContainerVerifyView, ready);
-}
-
-// --- keyboard
-
-void KOZVerifyMultiViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!end) return;
-    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
-    const CGFloat height = end->size.height;
-    std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
-    UIView::animate(duration, [bottom, height] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(height);
-    });
-    if (auto field = std::dynamic_pointer_cast<UITextField>(ext::firstResponder(*view()))) {
-        if (auto scroll = scrollView.lock()) scroll->setContentOffset(CGPoint{0, field->frame().origin.y});
-    }
-    view()->layoutIfNeeded();
-}
-
-void KOZVerifyMultiViewController::keyboardWillHide(const Notification& notification) {
-    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
-    std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
-    UIView::animate(duration, [bottom] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(0);
-    });
-    if (auto scroll = scrollView.lock()) scroll->setContentOffset(CGPoint{0, 0});
-    view()->layoutIfNeeded();
 }
 
 // --- number entry

@@ -9,6 +9,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <memory>
 #include <optional>
@@ -126,8 +127,6 @@ public:
     virtual void changeModeToPhoneSingle();
     virtual void changePhoneStep();
     virtual void changeEmailStep();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     // A text change of one of the two number fields.
     virtual void textDidChange(UITextField& textField);
     void updatePhoneContainerInputViewConfirmButton(bool isEnabled);
@@ -188,6 +187,7 @@ private:
     std::shared_ptr<KOZVerifyMultiViewModel> viewModel_;
     std::vector<KOZCountryCode> countryCodes_;
     std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool isSendingEmail_ = false;
     // Counts the phone requests (sends and checks): one not known yet is
     // asked again only while no later one was sent.

@@ -27,6 +27,7 @@
 #include "traveler/models/trips/KOZFlight.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/core/Param.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/services/KOZStartupFeed.h"
@@ -240,13 +241,29 @@ void KOZMainV2ViewModel::request(std::optional<double> lat, std::optional<double
         return;
     }
     if (completeHandler) waiting_.push_back(std::move(completeHandler));
-    // One feed request at a time: a later caller is answered with it.
-    if (state_ == RequestState::isLoading) return;
+    // One feed request at a time for one account: a later caller is
+    // answered with it while the account that asked is still signed in;
+    // after a change the feed is asked again for the account signed in now.
+    if (state_ == RequestState::isLoading && KOZSignInGeneration::isCurrent(feedSignIn_)) return;
+    sendFeed(lat, lng, isOutbound);
+}
+
+void KOZMainV2ViewModel::sendFeed(std::optional<double> lat, std::optional<double> lng, bool isOutbound) {
     state_ = RequestState::isLoading;
+    feedSignIn_ = KOZSignInGeneration::current();
+    const std::uint64_t asked = ++feedRequests_;
     std::weak_ptr<KOZMainV2ViewModel> weak = std::dynamic_pointer_cast<KOZMainV2ViewModel>(shared_from_this());
-    KOZRequest::mainV2(lat, lng, isOutbound, [weak](const KOZRequestResult<KOZMainV2Protocol>& result) {
+    KOZRequest::mainV2(lat, lng, isOutbound, [weak, asked, lat, lng, isOutbound](
+                                                 const KOZRequestResult<KOZMainV2Protocol>& result) {
         auto self = weak.lock();
-        if (!self) return;
+        // A request made since for the account signed in now answers the callers.
+        if (!self || asked != self->feedRequests_) return;
+        // Asked for an account signed in no more, and no one asked since: the
+        // callers wait for the feed of the one signed in now.
+        if (!result && KOZSignInGeneration::isAccountChanged(result.error())) {
+            self->sendFeed(lat, lng, isOutbound);
+            return;
+        }
         self->state_ = RequestState::loaded;
         self->loadFailure_ = result ? std::nullopt : std::optional<KOZErrorData>(result.error());
         auto waiting = std::move(self->waiting_);

@@ -34,9 +34,13 @@ class UIView;
 // comes to rest on, until stopAutoScroll(). Both views are looked up on
 // every use; a missing one is a detached stand-in that shows nothing.
 //
-// One feed request at a time: a request made while one is under way sends
-// nothing and completes when that one ends. Every request completes, a
-// failed one without a build or a notification. Main thread only.
+// One feed request at a time for one account: a request made while one is
+// under way for the account signed in sends nothing and completes when that
+// one ends; made after the signed-in account changed, it asks afresh, and
+// every waiting caller completes with the feed of the account signed in now
+// (an answer the request layer dropped as another account's is asked again,
+// never built or announced). Every request completes, a failed one without a
+// build or a notification. Main thread only.
 class KOZMainV2ViewModel : public Object {
 public:
     enum class RequestState { notLoaded, isLoading, loaded };
@@ -116,6 +120,7 @@ private:
     bool isPager(const InfiniteCollectionView& view) const;
     std::shared_ptr<KOZBannerProtocol> bannerAt(const InfiniteCollectionView& view, int row) const;
     void finishFeed(const std::shared_ptr<KOZMainV2Protocol>& main);
+    void sendFeed(std::optional<double> lat, std::optional<double> lng, bool isOutbound);
 
     std::weak_ptr<UITableView> tableView_;
     std::shared_ptr<UIView> bannerView_;
@@ -127,4 +132,8 @@ private:
     std::optional<KOZErrorData> loadFailure_;
     std::optional<std::vector<std::shared_ptr<KOZOfferLeastProtocol>>> nearbyOffers_;
     std::vector<std::function<void()>> waiting_;
+    // The sign-in the feed request under way was sent in, and the count of
+    // feed requests sent: only the last one's answer is read.
+    std::uint64_t feedSignIn_ = 0;
+    std::uint64_t feedRequests_ = 0;
 };

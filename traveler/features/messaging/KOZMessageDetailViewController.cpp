@@ -27,7 +27,6 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -45,6 +44,7 @@
 #include "traveler/ui/cells/support/CellConstraints.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 
@@ -239,14 +239,13 @@ void KOZMessageDetailViewController::buildInterface() {
 void KOZMessageDetailViewController::observeNotifications() {
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     auto& center = NotificationCenter::defaultCenter();
-    auto onShow = [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    };
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, onShow));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillChangeFrameNotification, onShow));
+    // The composer stands on the keyboard. The list is measured at the size
+    // the keyboard leaves it, so the latest message ends on the composer, not
+    // behind it, as the keyboard comes; as it goes the list keeps its offset.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        view(), writeAreaBottomSpaceConstraint, [weak](const std::function<void()>& change, bool covering) {
+            if (auto self = weak.lock()) self->resizeList(change, covering ? ListAnchor::end : ListAnchor::offset);
+        });
     observers_.push_back(center.addObserver(kNotificationNotReachable, [weak](const Notification&) {
         if (auto self = weak.lock()) self->networkNotReachable();
     }));
@@ -544,40 +543,6 @@ void KOZMessageDetailViewController::informationButtonAction() {
     } else {
         tabBar->moveRootViewController(reservationsTab);
     }
-}
-
-// --- keyboard
-
-void KOZMessageDetailViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!end) return;
-    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
-    const CGFloat height = end->size.height;
-    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    UIView::animate(duration, [weak, height] {
-        auto self = weak.lock();
-        if (!self) return;
-        // The list is measured at the size the keyboard leaves it, so the
-        // latest message ends on the composer, not behind it.
-        self->resizeList(
-            [&self, height] {
-                if (auto constraint = self->writeAreaBottomSpaceConstraint.lock()) constraint->setConstant(height);
-            },
-            ListAnchor::end);
-    });
-}
-
-void KOZMessageDetailViewController::keyboardWillHide(const Notification& notification) {
-    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->resizeList(
-            [&self] {
-                if (auto constraint = self->writeAreaBottomSpaceConstraint.lock()) constraint->setConstant(0);
-            },
-            ListAnchor::offset);
-    });
 }
 
 void KOZMessageDetailViewController::resizeList(const std::function<void()>& change, ListAnchor anchor) {

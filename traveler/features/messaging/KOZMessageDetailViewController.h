@@ -10,6 +10,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -222,8 +223,6 @@ public:
     void informationButtonAction();
     void networkNotReachable();
     void networkReachable();
-    void keyboardWillShow(const Notification& notification);
-    void keyboardWillHide(const Notification& notification);
     void dismissKeyboard();
 
     // --- history (…History.cpp)
@@ -306,6 +305,7 @@ private:
     std::shared_ptr<KOZRoomMemberProtocol> guideMember_;
     std::optional<std::vector<std::shared_ptr<KOZReservationProtocol>>> reservations_;
     std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 
     // Sending (…Sending.cpp): one room creation at a time, its text kept
     // for the composer should it fail; the send times of failed messages

@@ -15,13 +15,13 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewWriteTextCell.h"
 #include "traveler/features/reviews/rows/PlaceholderTextView.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ std::shared_ptr<KOZRegistReviewViewController> makeRegistReviewScreen() {
 
 KOZRegistReviewViewController::KOZRegistReviewViewController() : KOZViewController(std::string(kRegistReviewScene)) {}
 
-KOZRegistReviewViewController::~KOZRegistReviewViewController() {
-    for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-}
+KOZRegistReviewViewController::~KOZRegistReviewViewController() = default;
 
 void KOZRegistReviewViewController::registerStoryboard() {
     const std::string storyboard(Storyboard::reservation.filename());
@@ -57,18 +55,6 @@ void KOZRegistReviewViewController::setState(RequestState state) {
 
 void KOZRegistReviewViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    std::weak_ptr<KOZRegistReviewViewController> weak =
-        std::static_pointer_cast<KOZRegistReviewViewController>(sharedController());
-    auto& center = NotificationCenter::defaultCenter();
-    for (auto name : {UIKeyboardWillShowNotification, UIKeyboardWillChangeFrameNotification}) {
-        observers_.push_back(center.addObserver(name, [weak](const Notification& n) {
-            if (auto self = weak.lock()) self->keyboardWillShow(n);
-        }));
-    }
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& n) {
-        if (auto self = weak.lock()) self->keyboardWillHide(n);
-    }));
-
     // What the scene held: the table over the view, its bottom pinned to the
     // view's bottom by the constraint the keyboard moves.
     auto root = view();
@@ -87,6 +73,9 @@ void KOZRegistReviewViewController::viewDidLoad() {
                                   pin(root, A::trailing, table, A::trailing), bottom});
     tableView = table;
     tableViewBottomSpaceConstraint = bottom;
+    // The table ends on the keyboard's top; the platform's one rule scrolls
+    // the input in focus into sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(root, bottom);
 
     setup(table);
     setupViewModel();
@@ -313,30 +302,6 @@ void KOZRegistReviewViewController::didFinishInput(const std::string& text, Writ
     } else {
         viewModel->updateCommentToGuide(text);
     }
-}
-
-void KOZRegistReviewViewController::keyboardWillShow(const Notification& notification) {
-    const auto duration = ext::keyboardAnimationDuration(notification);
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!duration || !end) return;
-    std::weak_ptr<NSLayoutConstraint> bottom = tableViewBottomSpaceConstraint;
-    std::weak_ptr<UIView> root = view();
-    const CGFloat height = end->size.height;
-    UIView::animate(*duration, [bottom, root, height] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(height);
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
-}
-
-void KOZRegistReviewViewController::keyboardWillHide(const Notification& notification) {
-    const auto duration = ext::keyboardAnimationDuration(notification);
-    if (!duration) return;
-    std::weak_ptr<NSLayoutConstraint> bottom = tableViewBottomSpaceConstraint;
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(*duration, [bottom, root] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(0);
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
 }
 
 void KOZRegistReviewViewController::dismissKeyboard() { view()->endEditing(true); }

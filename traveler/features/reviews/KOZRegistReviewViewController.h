@@ -7,6 +7,7 @@
 #include "traveler/features/reviews/KOZRegistReviewViewModel.h"
 #include "traveler/features/reviews/KOZWriteReviewTextViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <memory>
 #include <optional>
@@ -69,8 +70,6 @@ public:
     void openTextInputView(WriteViewControllerType type = WriteViewControllerType::review);
     void didFinishInput(const std::string& text, WriteViewControllerType type) override;
 
-    void keyboardWillShow(const Notification& notification);
-    void keyboardWillHide(const Notification& notification);
     void dismissKeyboard();
 
     // UIImagePickerControllerDelegate
@@ -90,5 +89,5 @@ private:
     void showLeaveAlert(const std::string& message);
 
     RequestState state_ = RequestState::notLoaded;
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

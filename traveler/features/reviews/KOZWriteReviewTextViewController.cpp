@@ -5,15 +5,16 @@
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ constexpr CGFloat kEditorKeyboardGap = 20;
 
 KOZWriteReviewTextViewController::KOZWriteReviewTextViewController() = default;
 
-KOZWriteReviewTextViewController::~KOZWriteReviewTextViewController() {
-    for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-}
+KOZWriteReviewTextViewController::~KOZWriteReviewTextViewController() = default;
 
 std::string KOZWriteReviewTextViewController::counterText(const std::string& text) {
     return counterText(text::graphemeCount(text));
@@ -44,35 +43,57 @@ void KOZWriteReviewTextViewController::registerStoryboard() {
 }
 
 void KOZWriteReviewTextViewController::loadView() {
-    // What the interface file held: the text area over the two labels, its
-    // bottom 20 points above the screen's (or the keyboard's) edge.
+    // What the interface file held: the text area over the two labels in
+    // the editing area, the labels' bottom 20 points above the area's, which
+    // ends on the screen's (or the keyboard's) edge.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     root->setBackgroundColor(ColorName::white.color());
-    const CGFloat width = root->bounds().size.width;
-    const CGFloat height = root->bounds().size.height;
-    auto input = std::make_shared<UITextView>(CGRect{20, 20, width - 40, height - 84});
+    auto area = std::make_shared<UIView>(root->bounds());
+    area->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(area);
+    auto input = std::make_shared<UITextView>(CGRect{});
     input->font = ext::font::regular(15);
     input->setAccessibilityIdentifier("reviewEditor.text");
-    root->addSubview(input);
-    auto limit = std::make_shared<UILabel>(CGRect{20, height - 56, width / 2 - 20, 16});
+    input->setTranslatesAutoresizingMaskIntoConstraints(false);
+    area->addSubview(input);
+    auto limit = std::make_shared<UILabel>(CGRect{});
     limit->setFont(ext::font::regular(12));
     limit->setTextColor(ColorName::gray500.color());
     limit->setText(std::string("최소 50자 이상 작성해주세요."));
-    root->addSubview(limit);
-    auto count = std::make_shared<UILabel>(CGRect{width / 2, height - 56, width / 2 - 20, 16});
+    limit->setTranslatesAutoresizingMaskIntoConstraints(false);
+    area->addSubview(limit);
+    auto count = std::make_shared<UILabel>(CGRect{});
     count->setFont(ext::font::regular(12));
     count->setTextColor(ColorName::gray500.color());
     count->setTextAlignment(NSTextAlignment::right);
     count->setText(counterText(""));
-    root->addSubview(count);
-    auto bottom = std::make_shared<NSLayoutConstraint>(root, NSLayoutAttribute::bottom, NSLayoutRelation::equal, count,
-                                                       NSLayoutAttribute::bottom, 1, kEditorKeyboardGap);
-    NSLayoutConstraint::activate({bottom});
+    count->setTranslatesAutoresizingMaskIntoConstraints(false);
+    area->addSubview(count);
+    auto bottom = root->bottomAnchor().constraintEqualTo(area->bottomAnchor());
+    NSLayoutConstraint::activate({
+        area->topAnchor().constraintEqualTo(root->topAnchor()),
+        area->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        area->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        bottom,
+        input->topAnchor().constraintEqualTo(area->topAnchor(), 20),
+        input->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 20),
+        area->trailingAnchor().constraintEqualTo(input->trailingAnchor(), 20),
+        limit->topAnchor().constraintEqualTo(input->bottomAnchor(), 8),
+        limit->leadingAnchor().constraintEqualTo(area->leadingAnchor(), 20),
+        limit->trailingAnchor().constraintEqualTo(area->centerXAnchor()),
+        limit->heightAnchor().constraintEqualToConstant(16),
+        count->topAnchor().constraintEqualTo(limit->topAnchor()),
+        count->leadingAnchor().constraintEqualTo(area->centerXAnchor()),
+        area->trailingAnchor().constraintEqualTo(count->trailingAnchor(), 20),
+        count->heightAnchor().constraintEqualToConstant(16),
+        area->bottomAnchor().constraintEqualTo(count->bottomAnchor(), kEditorKeyboardGap),
+    });
     setView(root);
     textView = input;
     textLimitLabel = limit;
     countLabel = count;
     viewBottomSpaceConstraint = bottom;
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(root, bottom);
 }
 
 void KOZWriteReviewTextViewController::viewDidLoad() {
@@ -93,7 +114,6 @@ void KOZWriteReviewTextViewController::viewDidLoad() {
     } else {
         showPlaceholder();
     }
-    registNotification();
     // As on the phone, a text area not yet on screen cannot take the
     // keyboard: the editor opens showing its placeholder, and editing (which
     // clears it) begins with the traveller's first touch.
@@ -103,43 +123,6 @@ void KOZWriteReviewTextViewController::viewDidLoad() {
 void KOZWriteReviewTextViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     if (auto stack = navigationController()) ext::makeOpaque(*stack->navigationBar());
-}
-
-void KOZWriteReviewTextViewController::registNotification() {
-    std::weak_ptr<KOZWriteReviewTextViewController> weak =
-        std::static_pointer_cast<KOZWriteReviewTextViewController>(sharedController());
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    }));
-}
-
-void KOZWriteReviewTextViewController::keyboardWillShow(const Notification& notification) {
-    moveEditingArea(notification, true);
-}
-
-void KOZWriteReviewTextViewController::keyboardWillHide(const Notification& notification) {
-    moveEditingArea(notification, false);
-}
-
-void KOZWriteReviewTextViewController::moveEditingArea(const Notification& notification, bool keyboardShows) {
-    const auto duration = ext::keyboardAnimationDuration(notification);
-    if (!duration) return;
-    CGFloat spacing = kEditorKeyboardGap;
-    if (keyboardShows) {
-        const auto end = ext::keyboardEndFrame(notification);
-        if (!end) return;
-        spacing += end->size.height;
-    }
-    std::weak_ptr<NSLayoutConstraint> bottom = viewBottomSpaceConstraint;
-    std::weak_ptr<UIView> root = view();
-    UIView::animate(*duration, [bottom, root, spacing] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(spacing);
-        if (auto shown = root.lock()) shown->layoutIfNeeded();
-    });
 }
 
 bool KOZWriteReviewTextViewController::isPlaceholderShown() const {

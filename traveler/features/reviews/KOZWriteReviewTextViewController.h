@@ -4,6 +4,7 @@
 #include "platform/ui/controls/UITextView.h"
 #include "traveler/features/reviews/WriteViewControllerType.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <cstddef>
 #include <memory>
@@ -42,6 +43,8 @@ public:
     ~KOZWriteReviewTextViewController() override;
 
     std::weak_ptr<UITextView> textView;
+    // The editing area's bottom from the screen's: the part of the screen
+    // the keyboard covers.
     std::weak_ptr<NSLayoutConstraint> viewBottomSpaceConstraint;
     std::weak_ptr<UILabel> countLabel;
     std::weak_ptr<UILabel> textLimitLabel;
@@ -62,9 +65,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void rightButtonAction() override;
-    void registNotification();
-    void keyboardWillShow(const Notification& notification);
-    void keyboardWillHide(const Notification& notification);
 
     void textViewDidBeginEditing(UITextView& textView) override;
     bool shouldChangeTextIn(UITextView& textView, NSRange range, const std::string& replacement) override;
@@ -74,8 +74,7 @@ public:
 private:
     bool isPlaceholderShown() const;
     void showPlaceholder();
-    void moveEditingArea(const Notification& notification, bool keyboardShows);
 
     bool isPlaceHolder_ = true;
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

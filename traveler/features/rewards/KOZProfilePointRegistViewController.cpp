@@ -19,7 +19,6 @@
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/controls/UITextFieldExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -27,6 +26,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <algorithm>
 
@@ -127,12 +127,8 @@ void KOZProfilePointRegistViewController::viewDidLoad() {
         ext::setPaddingPoints(*field, 12);
     }
     std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
-    observers_.add(UIKeyboardWillChangeFrameNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    });
-    observers_.add(UIKeyboardWillHideNotification, [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillHide(notification);
-    });
+    // The suggestion bar rides on the keyboard.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), pasteboardViewConstraintBottom);
     for (auto name : {UIPasteboardChangedNotification, UIApplicationWillEnterForegroundNotification}) {
         observers_.add(name, [weak](const Notification&) {
             if (auto self = weak.lock()) self->clipboardChanged();
@@ -197,26 +193,6 @@ void KOZProfilePointRegistViewController::updatePasteboardView() {
         label->setText(std::nullopt);
     }
     bar->setHidden(!isCode);
-}
-
-void KOZProfilePointRegistViewController::moveSuggestionBar(CGFloat bottom, double duration) {
-    auto constraint = pasteboardViewConstraintBottom.lock();
-    if (!constraint) return;
-    std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
-    UIView::animate(duration, [constraint, bottom, weak] {
-        constraint->setConstant(bottom);
-        if (auto self = weak.lock()) self->view()->layoutIfNeeded();
-    });
-}
-
-void KOZProfilePointRegistViewController::keyboardWillShow(const Notification& notification) {
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!end) return;
-    moveSuggestionBar(end->size.height, ext::keyboardAnimationDuration(notification).value_or(0));
-}
-
-void KOZProfilePointRegistViewController::keyboardWillHide(const Notification& notification) {
-    moveSuggestionBar(0, ext::keyboardAnimationDuration(notification).value_or(0));
 }
 
 void KOZProfilePointRegistViewController::textFieldDidChange(UITextField& textField) {

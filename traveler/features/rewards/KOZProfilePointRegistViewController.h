@@ -4,6 +4,7 @@
 #include "traveler/features/rewards/KOZRewardsSupport.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <memory>
 #include <optional>
@@ -56,8 +57,6 @@ public:
 
     virtual void pasteCode(const std::optional<std::string>& text);
     virtual void clipboardChanged();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     virtual void textFieldDidChange(UITextField& textField);
     virtual void updatePasteboardView();
     virtual void request();
@@ -74,9 +73,9 @@ public:
 
 private:
     void buildInterface();
-    void moveSuggestionBar(CGFloat bottom, double duration);
 
     rewards::Observers observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     // A registration awaits the server: "등록" and return send nothing more.
     bool sending_ = false;
 };

@@ -19,6 +19,7 @@
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     // another's token, and no one is left to be told of it.
     if (!token && !account_.empty()) writeKeys_.forgetSignedIn();
     account_ = KOZUnsettledWrites::accountOf(token);
+    KOZSignInGeneration::tokenSet(token);
 }
 
 namespace {
@@ -370,9 +372,14 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
                                                                   std::optional<Parameters> parameters,
                                                                   JSONCompletion complete) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
-            parameters = std::move(parameters), complete = std::move(complete)](const KOZResult& result) {
+            parameters = std::move(parameters), complete = std::move(complete),
+            asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
+        if (KOZSignInGeneration::anotherAccountSignedIn(asker)) {
+            answeredForAnotherSignIn(result, complete);
+            return;
+        }
         if (!result) {
             // A failure's address is the one asked for: shown as the log shows that.
             const auto& failed = result.error().failureURL();
@@ -394,6 +401,19 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
         // After the caller has its answer: the screens still failed ask next.
         noteAnswered();
     };
+}
+
+void KOZNetManager::answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete) {
+    // The answer is the account's that asked, and another is signed in now:
+    // none of it reaches the caller, and a refusal of that account's session
+    // (401, 406) is no refusal of the one signed in now, so nothing of the
+    // shared handling runs. The network answered all the same.
+    if (result) KOZLog(koz_log::Literal("answer dropped: asked by another account than the one signed in"));
+    else printError(result.error(), result.error().failureURL());
+    complete(std::unexpected(KOZSignInGeneration::accountChanged()));
+    KOZLog(std::string(kStars));
+    if (result) noteAnswered();
+    else noteFailure(KOZErrorData::from(result.error()));
 }
 
 bool KOZNetManager::exceptionAPI(const std::string& path, std::string_view method) const {

@@ -45,6 +45,11 @@ enum class HTTPMethod;
 // unconfirmed and kept too. A token removed (the account signs out) forgets
 // the unsettled writes made with a token.
 //
+// An answer belongs to the account that asked: one that comes once another
+// account is signed in (KOZSignInGeneration.h) is dropped, and its
+// completion runs with KOZSignInGeneration::accountChanged(), which no screen
+// says.
+//
 // Owned process-wide (shared(), and the global netManager()); holds no
 // per-request state but the writes being settled and the account signed
 // in. Main thread only. Every completion runs exactly once:
@@ -211,6 +216,9 @@ private:
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
+    // An answer that comes once another account is signed in: its caller
+    // completes with KOZSignInGeneration::accountChanged().
+    void answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete);
     // One try of `method` to `url`, `key` (none for a read) in its header.
     void dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
                   const std::optional<ImageParameter>& imageParameter, const std::string* key,

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-KOZKeyboardFollower::KOZKeyboardFollower(std::weak_ptr<UIView> root, std::weak_ptr<NSLayoutConstraint> bottom)
-    : root_(std::move(root)), bottom_(std::move(bottom)) {
+KOZKeyboardFollower::KOZKeyboardFollower(std::weak_ptr<UIView> root, std::weak_ptr<NSLayoutConstraint> bottom,
+                                         Apply apply)
+    : root_(std::move(root)), bottom_(std::move(bottom)), apply_(std::move(apply)) {
     // The notices are posted on the main thread and the follower removes
     // its observation as it goes, so the block never outlives it.
     observer_ = NotificationCenter::defaultCenter().addObserver(
@@ -28,8 +29,16 @@ void KOZKeyboardFollower::follow(const Notification& notification) {
     const CGFloat covered = std::max<CGFloat>(0, shown.maxY() - std::max(end->minY(), shown.minY()));
     std::weak_ptr<NSLayoutConstraint> bottom = bottom_;
     std::weak_ptr<UIView> weakRoot = root;
-    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [bottom, weakRoot, covered] {
+    const std::function<void()> change = [bottom, covered] {
         if (auto constraint = bottom.lock()) constraint->setConstant(covered);
+    };
+    UIView::animate(ext::keyboardAnimationDuration(notification).value_or(0), [change, weakRoot, covered,
+                                                                                apply = apply_] {
+        if (apply) {
+            apply(change, covered > 0);
+            return;
+        }
+        change();
         if (auto view = weakRoot.lock()) view->layoutIfNeeded();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,11 +18,18 @@ struct Notification;
 // hides), and the root is laid out. A keyboard on a pad of digits has no
 // return key, so a form's button there must stay in sight this way.
 //
+// A screen that keeps more in place as the room changes (a chat's latest
+// messages) hands `apply`: in the keyboard's animation it is given the
+// change of the constant, to make and lay out around what it keeps, and
+// whether the keyboard covers the root.
+//
 // Held by the screen for its view's life; the observation ends with the
 // follower. A notice without an end frame changes nothing. Main thread only.
 class KOZKeyboardFollower {
 public:
-    KOZKeyboardFollower(std::weak_ptr<UIView> root, std::weak_ptr<NSLayoutConstraint> bottom);
+    using Apply = std::function<void(const std::function<void()>& change, bool covering)>;
+
+    KOZKeyboardFollower(std::weak_ptr<UIView> root, std::weak_ptr<NSLayoutConstraint> bottom, Apply apply = nullptr);
     ~KOZKeyboardFollower();
     KOZKeyboardFollower(const KOZKeyboardFollower&) = delete;
     KOZKeyboardFollower& operator=(const KOZKeyboardFollower&) = delete;
@@ -31,5 +39,6 @@ private:
 
     std::weak_ptr<UIView> root_;
     std::weak_ptr<NSLayoutConstraint> bottom_;
+    Apply apply_;
     NotificationToken observer_;
 };

@@ -169,6 +169,53 @@ TEST_F(UIViewControllerTest, ADismissalAskedDuringAPresentationRunsOnceItHasLand
     }
 }
 
+// A screen that presents from its viewDidAppear as a dismissal over it lands
+// (the next prompt once a form closes) shows what it asked, whether the
+// dismissal faded or not and whether the screen sits in a container that is
+// the presenter: the dismissed screen is gone before the screen comes back.
+TEST_F(UIViewControllerTest, APresentAskedAsADismissalLandsIsShown) {
+    struct PresentingOnReturn : TracingController {
+        using TracingController::TracingController;
+        std::shared_ptr<UIViewController> next;
+        void viewDidAppear(bool animated) override {
+            TracingController::viewDidAppear(animated);
+            if (next) present(std::exchange(next, nullptr), false);
+        }
+    };
+    for (const bool faded : {false, true}) {
+        for (const bool contained : {false, true}) {
+            SCOPED_TRACE(std::string(faded ? "faded" : "at once") + (contained ? ", in a container" : ""));
+            auto root = std::make_shared<PresentingOnReturn>("Root", trace);
+            std::shared_ptr<UIViewController> host = root;
+            if (contained) host = std::make_shared<UINavigationController>(root);
+            show(host);
+            auto cover = screen("Cover");
+            if (faded) cover->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+            root->present(cover, false);
+            auto next = screen("Next");
+            root->next = next;
+            trace->clear();
+
+            cover->dismiss(faded);
+            if (faded) RunLoop::main().advance(UIViewController::systemTransitionDuration);
+            RunLoop::main().drain();
+
+            EXPECT_EQ(host->presentedViewController(), next);
+            EXPECT_EQ(next->presentingViewController(), host);
+            EXPECT_EQ(cover->presentingViewController(), nullptr);
+            EXPECT_EQ(next->appearance(), UIViewControllerAppearance::appeared);
+            EXPECT_EQ(root->appearance(), UIViewControllerAppearance::disappeared) << "Next covers it";
+            ASSERT_NE(next->view()->superview(), nullptr);
+            EXPECT_TRUE(next->view()->superview()->isWindow());
+            EXPECT_EQ(cover->view()->superview(), nullptr);
+            EXPECT_NE(takeTrace().find("Root.didAppear Next.load"), std::string::npos);
+            next->dismiss(false);
+            RunLoop::main().drain();
+            EXPECT_EQ(host->presentedViewController(), nullptr);
+        }
+    }
+}
+
 TEST_F(UIViewControllerTest, PresentingWhileAlreadyPresentingIsIgnored) {
     auto a = screen("A");
     show(a);

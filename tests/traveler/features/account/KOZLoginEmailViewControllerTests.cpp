@@ -2,7 +2,11 @@
 
 #include "tests/traveler/features/account/LoginScreenTestSupport.h"
 
+#include "platform/ui/app/Keyboard.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -21,6 +25,8 @@
 #include "tests/traveler/features/account/AccountFieldBorders.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_login_email_view_controller_tests {
@@ -283,6 +289,46 @@ CASE_TEST(LoginEmailHolderTest, TheFormStandsBelowTheBarAndTakesAFingerAtScreenW
 
 INSTANTIATE_CASES(Holders, LoginEmailHolderTest, kHolderCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// At every height a phone gives the address's keyboard, the form ends on
+// the keyboard's top and scrolls far enough that its last line, the link to
+// the password reset, stands wholly above the keyboard and below the bar
+// (at 320 points it lay 22 of its 30 points behind a 260-point keyboard);
+// the keyboard gone, the form takes the screen again.
+TEST_F(LoginEmailTest, TheLastLineOfTheFormScrollsAboveTheKeyboardAtScreenWidth) {
+    auto screen = open();
+    settle();
+    auto scroll = screen->formScrollView.lock();
+    ASSERT_TRUE(scroll);
+    auto window = screen->view()->window();
+    ASSERT_TRUE(window);
+    const CGFloat bottomWithout = frame_reading::onScreen(*scroll).maxY();
+    const CGRect bar = frame_reading::onScreen(*screen->navigationController()->navigationBar());
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    for (const CGFloat height : Keyboard::heights(width, UIKeyboardType::emailAddress)) {
+        SCOPED_TRACE(height);
+        const CGRect keyboard = Keyboard::frameOfHeight(height);
+        UIApplication::shared().simulateKeyboardShow(keyboard);
+        settle();
+        window->layoutIfNeeded();
+        EXPECT_EQ(frame_reading::onScreen(*scroll).maxY(), std::min(keyboard.minY(), bottomWithout));
+        const CGFloat end = std::max(-scroll->contentInset().top, scroll->contentSize().height +
+                                                                     scroll->contentInset().bottom -
+                                                                     scroll->bounds().size.height);
+        scroll->setContentOffset(CGPoint{0, end}, false);
+        window->layoutIfNeeded();
+        const CGRect link = frame_reading::onScreen(*screen->forgotPasswordButton);
+        EXPECT_LE(link.maxY(), keyboard.minY()) << "the link reaches " << link.maxY();
+        EXPECT_GE(link.minY(), bar.maxY());
+        auto reached = window->hitTest(CGPoint{link.midX(), link.midY()});
+        EXPECT_TRUE(reached && (reached == screen->forgotPasswordButton ||
+                                reached->isDescendant(*screen->forgotPasswordButton)));
+    }
+    UIApplication::shared().simulateKeyboardHide();
+    settle();
+    window->layoutIfNeeded();
+    EXPECT_EQ(frame_reading::onScreen(*scroll).maxY(), bottomWithout);
+}
 
 TEST_F(LoginEmailTest, ARefusedLoginStopsTheIndicatorAndLeavesTheMessageToTheService) {
     apiServer().setReply("POST /v2/users/session", reply(409, "{}", 4, "비밀번호가 틀렸습니다."));

@@ -4,6 +4,7 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/ScreenViews.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -301,26 +302,32 @@ TEST_F(VerifyScreen, ShortOrEmptyCallingCodeListsStillGiveAWorkingScreen) {
     }
 }
 
-TEST_F(VerifyScreen, KeyboardRaisesTheScrollViewAndScrollsToTheFocusedField) {
+// The scroll view ends on the keyboard's top at each frame the keyboard
+// takes, and the field in focus stands in sight above it by the platform's
+// one rule: the screen sets no offset of its own (one it set put the field
+// by its place in its container, not in the scroll view).
+TEST_F(VerifyScreen, KeyboardRaisesTheScrollViewAndTheFocusedFieldStaysInSight) {
     open(Mode::phoneNumberMulti);
     auto field = screen->phoneContainerInputViewNumberTextField.lock();
     ASSERT_TRUE(field->becomeFirstResponder());
     auto bottom = screen->scrollViewConstraintBottom.lock();
     auto scroll = screen->scrollView.lock();
-
-    UIApplication::shared().simulateKeyboardShow(CGRect{0, 451, 375, 216});
-    settle();
-    EXPECT_EQ(bottom->constant(), 216);
-    EXPECT_EQ(scroll->contentOffset(), (CGPoint{0, field->frame().origin.y}));
-
-    UIApplication::shared().simulateKeyboardFrameChange(CGRect{0, 411, 375, 256});
-    settle();
-    EXPECT_EQ(bottom->constant(), 256);
+    const CGFloat screenHeight = UIWindow::screenBounds().size.height;
+    const CGFloat width = UIWindow::screenBounds().size.width;
+    for (const CGFloat height : {216.0, 256.0}) {
+        SCOPED_TRACE(height);
+        UIApplication::shared().simulateKeyboardShow(CGRect{0, screenHeight - height, width, height});
+        settle();
+        EXPECT_EQ(bottom->constant(), height);
+        const CGRect shown = field->convert(field->bounds(), static_cast<const UIView*>(nullptr));
+        const CGRect room = scroll->convert(scroll->bounds(), static_cast<const UIView*>(nullptr));
+        EXPECT_LE(shown.maxY(), screenHeight - height);
+        EXPECT_GE(shown.minY(), room.minY());
+    }
 
     UIApplication::shared().simulateKeyboardHide();
     settle();
     EXPECT_EQ(bottom->constant(), 0);
-    EXPECT_EQ(scroll->contentOffset(), (CGPoint{0, 0}));
 }
 
 TEST_F(VerifyScreen, ScreenViewFollowsTheSignUpKind) {

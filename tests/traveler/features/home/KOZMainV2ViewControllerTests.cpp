@@ -43,7 +43,15 @@
 #include "tests/support/FrameReading.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UITabBar.h"
+#include "traveler/models/trips/KOZReviewPopupReservation.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -326,6 +334,86 @@ TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
     reappear();
     settle();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "the flag clears once its refetch is sent";
+}
+
+// The marketplace answering the home's feed by the token that asks: the
+// reviewer's feed, which holds a trip to score, is held until release().
+class FeedsByAccount {
+public:
+    static constexpr const char* kReviewerFeed =
+        R"({"reservations_for_review_reminder": [{"reservation_id": 3101, "begin_at": "2026-12-15",)"
+        R"( "guide": {"name": "김가이드"}}]})";
+    static constexpr const char* kTravellerFeed = R"({"reservations_for_review_reminder": [{"reservation_id": 4200}]})";
+
+    FeedsByAccount() {
+        apiServer().setResponder([state = state_](const ApiTestServer::Request& request)
+                                     -> std::optional<ApiTestServer::Reply> {
+            if (!request.path.ends_with("/main/content")) return std::nullopt;
+            const std::string token = request.header("koz-api-auth-token").value_or("");
+            if (token == "traveller-token") return ApiTestServer::envelope(200, "", kTravellerFeed);
+            if (token != "reviewer-token") return ApiTestServer::envelope(200, "", kEmptyFeed);
+            std::unique_lock lock(state->mutex);
+            ++state->held;
+            state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+            return ApiTestServer::envelope(200, "", kReviewerFeed);
+        });
+    }
+    ~FeedsByAccount() { release(); }
+    void release() {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+    int held() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->held;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+        int held = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The reviewer signs in and the feed is asked; the reviewer signs out and
+// the traveller signs in before it answers. Each account is asked its own
+// feed, and the traveller is prompted for the traveller's trip alone: the
+// reviewer's feed, answered last, is neither shown nor prompted.
+TEST_F(HomeScreenTest, AFeedAnsweredAfterTheAccountChangedIsTheAskingAccountsAlone) {
+    std::vector<std::int64_t> prompted;
+    KOZMainV2Screens::shared().makeRegistScorePopup = [&](const auto&, auto reservation, auto) {
+        prompted.push_back(reservation ? reservation->ID() : 0);
+        return std::make_shared<UIViewController>();
+    };
+    show();
+    FeedsByAccount feeds;
+    namespace N = ext::NotificationName;
+    netManager().set(std::string("reviewer-token"));
+    NotificationCenter::defaultCenter().post(N::successLogin);
+    ASSERT_TRUE(runMainUntil([&] { return feeds.held() == 1; }));
+    netManager().set(std::nullopt);
+    NotificationCenter::defaultCenter().post(N::successLogout);
+    netManager().set(std::string("traveller-token"));
+    NotificationCenter::defaultCenter().post(N::successLogin);
+    ASSERT_TRUE(runMainUntil([&] { return !prompted.empty(); }));
+
+    feeds.release();
+    settle();
+    EXPECT_EQ(prompted, (std::vector<std::int64_t>{4200}));
+    std::vector<std::string> askedBy;
+    for (const auto& request : apiServer().requests())
+        if (request.path.ends_with("/main/content")) askedBy.push_back(request.header("koz-api-auth-token").value_or("-"));
+    // The two asked after the switch may reach the server in either order.
+    std::sort(askedBy.begin(), askedBy.end());
+    EXPECT_EQ(askedBy, (std::vector<std::string>{"-", "reviewer-token", "traveller-token"}))
+        << "each account asks its own feed, and the dropped answer asks nothing more";
+    EXPECT_EQ(home->viewModel->state(), KOZMainV2ViewModel::RequestState::loaded);
+    EXPECT_FALSE(home->viewModel->loadFailure().has_value()) << "nothing failed for the traveller";
+    EXPECT_FALSE(home->loadFailureView->isShowing());
 }
 
 TEST_F(HomeScreenTest, AFinishedRequestHidesTheSpinnerAndTheSplashEndsByItsTimer) {

@@ -6,6 +6,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/SKStoreReviewController.h"
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
@@ -619,22 +620,20 @@ TEST_F(RegistReviewTest, StoreReviewIsAskedForAtMostOncePerDayForFourStarsOrMore
     EXPECT_TRUE(KOZRegistReviewViewModel::enableRecommendWriteReview(4.5));
 }
 
+// The table ends on the keyboard's top as it shows, takes another height and
+// hides, by the platform's one rule.
 TEST_F(RegistReviewTest, TheKeyboardMovesTheTablesBottom) {
     auto form = openStep1();
-    auto post = [](std::string_view name, CGFloat height) {
-        NotificationCenter::defaultCenter().post(
-            name, nullptr,
-            Variant::Map{{std::string(UIKeyboardFrameEndUserInfoKey), Variant(CGRect{0, 400, 375, height})},
-                         {std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(0.25)}});
-        RunLoop::main().advance(1);
-    };
     auto bottom = form->tableViewBottomSpaceConstraint.lock();
     ASSERT_TRUE(bottom);
-    post(UIKeyboardWillShowNotification, 260);
+    UIApplication::shared().simulateKeyboardShow(Keyboard::frameOfHeight(260));
+    RunLoop::main().advance(1);
     EXPECT_EQ(bottom->constant(), 260);
-    post(UIKeyboardWillChangeFrameNotification, 300);
+    UIApplication::shared().simulateKeyboardFrameChange(Keyboard::frameOfHeight(300));
+    RunLoop::main().advance(1);
     EXPECT_EQ(bottom->constant(), 300);
-    post(UIKeyboardWillHideNotification, 0);
+    UIApplication::shared().simulateKeyboardHide();
+    RunLoop::main().advance(1);
     EXPECT_EQ(bottom->constant(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenTest.h"
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/Keyboard.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -60,12 +61,6 @@ protected:
         auto item = right ? editor->navigationItem()->rightBarButtonItem() : editor->navigationItem()->leftBarButtonItem();
         auto button = item ? std::dynamic_pointer_cast<UIButton>(item->customView) : nullptr;
         return button ? button->currentTitle().value_or("") : "<none>";
-    }
-    static void keyboard(std::string_view name, CGFloat height, double duration) {
-        NotificationCenter::defaultCenter().post(
-            name, nullptr,
-            {{std::string(UIKeyboardFrameEndUserInfoKey), Variant(CGRect{0, 667 - height, 375, height})},
-             {std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(duration)}});
     }
 
     std::shared_ptr<UIViewController> parent = std::make_shared<UIViewController>();
@@ -220,24 +215,39 @@ TEST_F(WriteReviewTextTest, CancelDismissesWithNothingHandedBack) {
     EXPECT_TRUE(listener->finished.empty());
 }
 
+// At each frame the keyboard takes, the labels stand 20 points above its top
+// and the text area ends 8 points above them, so the text in focus stays in
+// sight; the keyboard gone, they stand 20 points above the screen's edge.
 TEST_F(WriteReviewTextTest, TheEditingAreaStaysTwentyPointsAboveTheKeyboard) {
     open(WriteViewControllerType::review, std::nullopt);
-    auto bottom = editor->viewBottomSpaceConstraint.lock();
-    ASSERT_TRUE(bottom);
-    keyboard(UIKeyboardWillShowNotification, 291, 0.25);
+    auto count = editor->countLabel.lock();
+    auto limit = editor->textLimitLabel.lock();
+    ASSERT_TRUE(count && limit);
+    auto onScreen = [](const UIView& view) { return view.convert(view.bounds(), static_cast<const UIView*>(nullptr)); };
+    const CGFloat screenHeight = UIWindow::screenBounds().size.height;
+    for (const CGFloat height : {291.0, 216.0}) {
+        SCOPED_TRACE(height);
+        UIApplication::shared().simulateKeyboardShow(Keyboard::frameOfHeight(height));
+        RunLoop::main().drain();
+        editor->view()->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(onScreen(*count).maxY(), screenHeight - height - 20);
+        EXPECT_DOUBLE_EQ(onScreen(*limit).minY(), onScreen(*count).minY());
+        EXPECT_DOUBLE_EQ(onScreen(*input).maxY(), onScreen(*limit).minY() - 8);
+        EXPECT_GT(onScreen(*input).size.height, 0);
+    }
+    UIApplication::shared().simulateKeyboardHide();
     RunLoop::main().drain();
-    EXPECT_DOUBLE_EQ(bottom->constant(), 311);
-    keyboard(UIKeyboardWillHideNotification, 291, 0.25);
-    RunLoop::main().drain();
-    EXPECT_DOUBLE_EQ(bottom->constant(), 20);
+    editor->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(onScreen(*count).maxY(), screenHeight - 20);
 
     // A released editor hears no keyboard.
-    const auto observers = NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillShowNotification);
+    const auto observers =
+        NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillChangeFrameNotification);
     editor->leftButtonAction();
     RunLoop::main().drain();
     editor.reset();
     input.reset();
-    EXPECT_EQ(NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillShowNotification),
+    EXPECT_EQ(NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillChangeFrameNotification),
               observers - 1);
 }
 

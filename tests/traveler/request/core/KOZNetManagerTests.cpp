@@ -10,6 +10,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/EndpointTables.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/LogLineRows.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
@@ -24,6 +25,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/KOZRequest.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,76 @@ CASE_TEST(StatusTest, SharedHandlingThenCallerAlert) {
 }
 
 INSTANTIATE_CASES(Statuses, StatusTest, kStatusCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// ---- An answer belongs to the account that asked -------------------------------
+
+struct SignInChangeCase {
+    const char* name;
+    std::optional<std::string> asking;
+    // The tokens set, in turn, while the answer is on its way.
+    std::vector<std::optional<std::string>> meanwhile;
+    ApiTestServer::Reply reply;
+    // Whether the caller gets the answer, else the account-changed failure.
+    bool delivered;
+    // Whether the last token set is the device's own, no account's.
+    bool lastIsTheDevicesOwn = false;
+};
+
+const ApiTestServer::Reply kCities{200, body(200, "", 0, R"({"cities": []})")};
+
+const SignInChangeCase kSignInChangeCases[] = {
+    {"AnotherAccountSignsIn", "reviewer-token", {"traveller-token"}, kCities, false},
+    {"AnotherAccountSignsInAfterASignOut", "reviewer-token", {std::nullopt, "traveller-token"}, kCities, false},
+    // The session refused is the one that left: no alert offers the one
+    // signed in now a log-out, and nothing ends it.
+    {"ARefusalOfTheSessionThatLeft", "reviewer-token", {"traveller-token"}, {200, body(401, "세션 만료", 2)}, false},
+    {"AServerErrorForTheAccountThatLeft", "reviewer-token", {"traveller-token"}, {200, body(503, "정기 점검", 1)}, false},
+    // No other account has the answer: the one that asked, or no one.
+    {"TheSameTokenSetAgain", "reviewer-token", {"reviewer-token"}, kCities, true},
+    {"TheSameAccountSignsInAgain", "reviewer-token", {std::nullopt, "reviewer-token"}, kCities, true},
+    {"TheAccountSignsOut", "reviewer-token", {std::nullopt}, kCities, true},
+    // Asked with no token, it holds nothing of an account: anyone may have it.
+    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller-token"}, kCities, true},
+    {"TheAccountGivesWayToTheDevicesOwnToken", "reviewer-token", {"device-token"}, kCities, true, true},
+};
+
+class SignInChangeTest : public CommonFailureTest, public WithCase<SignInChangeCase> {};
+
+CASE_TEST(SignInChangeTest, AnAnswerAfterTheTokenChangedCompletesOnceAsTheAccountChanged) {
+    const SignInChangeCase& c = GetParam();
+    logIn();
+    netManager().set(c.asking);
+    HeldWrite held("GET /v2/cities/popular", c.reply, 1);
+    Outcome outcome;
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
+    ASSERT_TRUE(runMainUntil([&] { return held.keys().size() == 1; }));
+    for (const auto& token : c.meanwhile) netManager().set(token);
+    if (c.lastIsTheDevicesOwn) KOZSignInGeneration::setAccountSignedIn(false);
+    held.release();
+    ASSERT_TRUE(waitFor(outcome));
+    settle();
+
+    EXPECT_EQ(outcome.success, c.delivered);
+    if (!c.delivered) {
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_TRUE(KOZSignInGeneration::isAccountChanged(*outcome.failure));
+        EXPECT_TRUE(outcome.failure->isCommon);
+        EXPECT_FALSE(outcome.failure->message.has_value());
+        EXPECT_FALSE(KOZNetManager::showErrorAlertIfNeeded(outcome.failure)) << "the caller says nothing of it";
+    }
+    EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_TRUE(KOZUserDefault::string(KOZKeys::token).has_value()) << "the login signed in now is kept";
+    EXPECT_TRUE(endedWith_.empty());
+    // The next request is the account's signed in now, and answered.
+    apiServer().reset();
+    Outcome next;
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(next));
+    ASSERT_TRUE(waitFor(next));
+    EXPECT_TRUE(next.success);
+}
+
+INSTANTIATE_CASES(SignInChanges, SignInChangeTest, kSignInChangeCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommonFailureTest, ForcedLogoutButtonDropsTheRecordAndEndsTheSession) {

@@ -12,27 +12,10 @@
 #include "platform/ui/views/UIView.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 
 namespace cancel_flow {
-
-void followKeyboard(const Notification& notification, const std::weak_ptr<NSLayoutConstraint>& bottom,
-                    const std::weak_ptr<UIView>& view, bool showing) {
-    const auto duration = ext::keyboardAnimationDuration(notification);
-    if (!duration) return;
-    CGFloat height = 0;
-    if (showing) {
-        const auto end = ext::keyboardEndFrame(notification);
-        if (!end) return;
-        height = end->size.height;
-    }
-    UIView::animate(*duration, [bottom, view, height] {
-        if (auto constraint = bottom.lock()) constraint->setConstant(height);
-        if (auto shown = view.lock()) shown->layoutIfNeeded();
-    });
-}
 
 void showNotice(const std::string& message) {
     showAlert(std::nullopt, message,

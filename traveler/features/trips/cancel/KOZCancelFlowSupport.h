@@ -16,12 +16,6 @@ struct Notification;
 
 namespace cancel_flow {
 
-// Moves the form's bottom to the keyboard's top (showing) or back to the
-// screen's bottom, in the keyboard's own animation time. A notification
-// without its duration (or, showing, without its end frame) changes nothing.
-void followKeyboard(const Notification& notification, const std::weak_ptr<NSLayoutConstraint>& bottom,
-                    const std::weak_ptr<UIView>& view, bool showing);
-
 // The cancel screens' notice: no title, one "확인" that only closes it, over
 // the top-most screen.
 void showNotice(const std::string& message);

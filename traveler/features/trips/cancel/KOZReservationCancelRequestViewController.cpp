@@ -29,6 +29,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 #include <array>
 #include <utility>
@@ -64,9 +65,7 @@ bool cancelAccountPartMissing(const std::optional<std::string>& part) { return !
 KOZReservationCancelRequestViewController::KOZReservationCancelRequestViewController()
     : KOZViewController(std::string("KOZReservationCancelRequestViewController")) {}
 
-KOZReservationCancelRequestViewController::~KOZReservationCancelRequestViewController() {
-    for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-}
+KOZReservationCancelRequestViewController::~KOZReservationCancelRequestViewController() = default;
 
 void KOZReservationCancelRequestViewController::setReservation(std::shared_ptr<KOZReservationProtocol> reservation) {
     if (!reservation) return;
@@ -153,15 +152,9 @@ void KOZReservationCancelRequestViewController::loadView() {
 
 void KOZReservationCancelRequestViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    std::weak_ptr<KOZReservationCancelRequestViewController> weak =
-        std::dynamic_pointer_cast<KOZReservationCancelRequestViewController>(sharedController());
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, [weak](const Notification& n) {
-        if (auto self = weak.lock()) self->keyboardWillShow(n);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& n) {
-        if (auto self = weak.lock()) self->keyboardWillHide(n);
-    }));
+    // The table ends on the keyboard's top, and the platform's one rule
+    // scrolls the input in focus into sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
     setupReasons();
     updateNavigation(std::optional<std::string>(isCancelRequest_ ? "취소 요청" : "취소하기"));
     updateNavigationBar(std::string(Constants::StringValue::cancel), nullptr, std::string("적용"));
@@ -302,16 +295,6 @@ void KOZReservationCancelRequestViewController::didSelectBank(const std::string&
         field->setText(name);
         field->setEnabled(false);
     }
-}
-
-// --- keyboard
-
-void KOZReservationCancelRequestViewController::keyboardWillShow(const Notification& notification) {
-    cancel_flow::followKeyboard(notification, tableViewBottomSpaceConstraint, view(), true);
-}
-
-void KOZReservationCancelRequestViewController::keyboardWillHide(const Notification& notification) {
-    cancel_flow::followKeyboard(notification, tableViewBottomSpaceConstraint, view(), false);
 }
 
 // --- sending

@@ -16,6 +16,7 @@
 #include <vector>
 
 class KOZReservationProtocol;
+class KOZKeyboardFollower;
 class NSLayoutConstraint;
 
 // The form that ends a reservation: cancelled outright ("취소하기", PUT
@@ -79,8 +80,6 @@ public:
     bool isShowRefundForm() const;
 
     virtual void setupReasons();
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     virtual void processCancel(const KOZRequestResult<KOZReservationProtocol>& result);
     virtual void processCancelRequest(const KOZRequestResult<KOZReservationProtocol>& result);
     void rightButtonAction() override;
@@ -119,5 +118,5 @@ private:
     std::vector<std::string> keys_;
     AccountInfo accountInfo_;
     bool requesting_ = false;
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

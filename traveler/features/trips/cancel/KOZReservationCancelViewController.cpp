@@ -25,6 +25,7 @@
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 constexpr std::size_t kShortestCancelReason = 10;
@@ -37,9 +38,7 @@ cancel_flow::ReasonPlaceholder freeTextPlaceholder() {
 KOZReservationCancelViewController::KOZReservationCancelViewController()
     : KOZViewController(std::string("KOZReservationCancelViewController")) {}
 
-KOZReservationCancelViewController::~KOZReservationCancelViewController() {
-    for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-}
+KOZReservationCancelViewController::~KOZReservationCancelViewController() = default;
 
 void KOZReservationCancelViewController::setReservation(std::shared_ptr<KOZReservationProtocol> reservation) {
     if (!reservation) return;
@@ -93,15 +92,9 @@ void KOZReservationCancelViewController::loadView() {
 
 void KOZReservationCancelViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    std::weak_ptr<KOZReservationCancelViewController> weak =
-        std::dynamic_pointer_cast<KOZReservationCancelViewController>(sharedController());
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, [weak](const Notification& n) {
-        if (auto self = weak.lock()) self->keyboardWillShow(n);
-    }));
-    observers_.push_back(center.addObserver(UIKeyboardWillHideNotification, [weak](const Notification& n) {
-        if (auto self = weak.lock()) self->keyboardWillHide(n);
-    }));
+    // The table ends on the keyboard's top, and the platform's one rule
+    // scrolls the input in focus into sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
     if (auto table = tableView.lock()) {
         table->rowHeight = UITableViewAutomaticDimension;
         table->estimatedRowHeight = 300;
@@ -159,14 +152,6 @@ bool KOZReservationCancelViewController::shouldChangeTextIn(UITextView& view, NS
 }
 
 // --- sending
-
-void KOZReservationCancelViewController::keyboardWillShow(const Notification& notification) {
-    cancel_flow::followKeyboard(notification, tableViewBottomSpaceConstraint, view(), true);
-}
-
-void KOZReservationCancelViewController::keyboardWillHide(const Notification& notification) {
-    cancel_flow::followKeyboard(notification, tableViewBottomSpaceConstraint, view(), false);
-}
 
 void KOZReservationCancelViewController::setRequesting(bool requesting) {
     requesting_ = requesting;

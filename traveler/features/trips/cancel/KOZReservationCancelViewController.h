@@ -14,6 +14,7 @@
 #include <vector>
 
 class KOZReservationProtocol;
+class KOZKeyboardFollower;
 class NSLayoutConstraint;
 
 // The older cancel screen: the traveller writes the reason (at least ten
@@ -53,8 +54,6 @@ public:
     bool isPlaceHolder() const { return isPlaceHolder_; }
     bool isRequesting() const { return requesting_; }
 
-    virtual void keyboardWillShow(const Notification& notification);
-    virtual void keyboardWillHide(const Notification& notification);
     virtual void processCancelResponse(const KOZRequestResult<KOZReservationProtocol>& result);
     virtual void request();
     void rightButtonAction() override;
@@ -86,5 +85,5 @@ private:
     bool requesting_ = false;
     // The reason of the request under way, for the notification.
     std::string sentReason_;
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

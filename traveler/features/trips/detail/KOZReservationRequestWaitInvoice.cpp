@@ -7,11 +7,11 @@
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/KOZKeyboardFollower.h"
 
 namespace {
 UIColor waitInvoiceTypedColor() { return ColorName::gray800.color(); }
@@ -20,9 +20,7 @@ UIColor waitInvoiceTypedColor() { return ColorName::gray800.color(); }
 KOZReservationRequestWaitInvoice::KOZReservationRequestWaitInvoice()
     : KOZViewController(std::string("KOZReservationRequestWaitInvoice")) {}
 
-KOZReservationRequestWaitInvoice::~KOZReservationRequestWaitInvoice() {
-    for (auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
-}
+KOZReservationRequestWaitInvoice::~KOZReservationRequestWaitInvoice() = default;
 
 void KOZReservationRequestWaitInvoice::loadView() {
     // What the interface file held: a white screen whose outer view holds the
@@ -70,34 +68,13 @@ void KOZReservationRequestWaitInvoice::viewDidLoad() {
         showPlaceholder(*text);
     }
 
-    std::weak_ptr<KOZReservationRequestWaitInvoice> weak =
-        std::dynamic_pointer_cast<KOZReservationRequestWaitInvoice>(sharedController());
-    auto onKeyboard = [weak](const Notification& notification) {
-        if (auto self = weak.lock()) self->keyboardWillShow(notification);
-    };
-    auto& center = NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(UIKeyboardWillShowNotification, onKeyboard));
-    observers_.push_back(center.addObserver(UIKeyboardWillChangeFrameNotification, onKeyboard));
+    // The space under the text follows every keyboard frame.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), outerViewBottomSpaceConstraint);
 }
 
 void KOZReservationRequestWaitInvoice::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
     if (auto text = textView.lock()) text->becomeFirstResponder();
-}
-
-void KOZReservationRequestWaitInvoice::keyboardWillShow(const Notification& notification) {
-    const auto end = ext::keyboardEndFrame(notification);
-    if (!end) return;
-    const double duration = ext::keyboardAnimationDuration(notification).value_or(0);
-    std::weak_ptr<KOZReservationRequestWaitInvoice> weak =
-        std::dynamic_pointer_cast<KOZReservationRequestWaitInvoice>(sharedController());
-    const CGFloat height = end->size.height;
-    UIView::animate(duration, [weak, height] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto constraint = self->outerViewBottomSpaceConstraint.lock()) constraint->setConstant(height);
-        self->view()->layoutIfNeeded();
-    });
 }
 
 bool KOZReservationRequestWaitInvoice::isShowingPlaceholder() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class KOZReservationProtocol;
+class KOZKeyboardFollower;
 class NSLayoutConstraint;
 
 // "견적서 수정 요청하기": the traveller writes what the guide should change
@@ -52,7 +53,6 @@ public:
     bool isShowingPlaceholder() const;
     bool isRequesting() const { return requesting_; }
 
-    virtual void keyboardWillShow(const Notification& notification);
     virtual void processResult(const KOZRequestResult<KOZReservationProtocol>& result);
     virtual void request();
     void rightButtonAction() override;
@@ -69,6 +69,6 @@ public:
 private:
     void showPlaceholder(UITextView& view);
 
-    std::vector<NotificationToken> observers_;
+    std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool requesting_ = false;
 };

@@ -3,6 +3,8 @@
 #include "tests/traveler/features/trips/cancel/CancelTestSupport.h"
 
 #include "platform/text/UnicodeText.h"
+#include "platform/ui/app/Keyboard.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controls/UITextField.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/images/UIImage.h"
@@ -413,18 +415,24 @@ TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
     EXPECT_FALSE(root->presentedViewController());
 }
 
+// The table ends on the keyboard's top as it shows, takes another height and
+// hides: the platform's one rule, heard once, with no observer of its own.
 TEST_F(CancelRequestScreenTest, TheTableEndsAboveTheKeyboardAndComesBackWhenItHides) {
     open(cancelReservation("wait_confirm"));
     auto bottom = screen->tableViewBottomSpaceConstraint.lock();
-    ASSERT_TRUE(bottom);
-    auto post = [](std::string_view name, Variant::Map info) { NotificationCenter::defaultCenter().post(name, nullptr, info); };
-    post(UIKeyboardWillShowNotification, {{std::string(UIKeyboardFrameEndUserInfoKey), Variant(CGRect{0, 400, 375, 267})}});
-    EXPECT_EQ(bottom->constant(), 0);  // no duration: nothing moves
-    post(UIKeyboardWillShowNotification, {{std::string(UIKeyboardFrameEndUserInfoKey), Variant(CGRect{0, 400, 375, 267})},
-                                          {std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(0.25)}});
-    settle();
-    EXPECT_EQ(bottom->constant(), 267);
-    post(UIKeyboardWillHideNotification, {{std::string(UIKeyboardAnimationDurationUserInfoKey), Variant(0.25)}});
+    auto table = screen->tableView.lock();
+    ASSERT_TRUE(bottom && table);
+    const CGRect screenBounds = UIWindow::screenBounds();
+    for (const CGFloat height : {267.0, 216.0}) {
+        SCOPED_TRACE(height);
+        UIApplication::shared().simulateKeyboardShow(Keyboard::frameOfHeight(height));
+        settle();
+        screen->view()->layoutIfNeeded();
+        EXPECT_EQ(bottom->constant(), height);
+        EXPECT_EQ(table->convert(table->bounds(), static_cast<const UIView*>(nullptr)).maxY(),
+                  screenBounds.size.height - height);
+    }
+    UIApplication::shared().simulateKeyboardHide();
     settle();
     EXPECT_EQ(bottom->constant(), 0);
 }

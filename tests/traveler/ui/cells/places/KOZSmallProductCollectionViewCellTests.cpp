@@ -2,11 +2,13 @@
 #include "tests/traveler/ui/cells/cards/CardTestSupport.h"
 
 #include "platform/foundation/dates/Locale.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -463,6 +465,35 @@ TEST_F(SmallProductTileTest, FailedOrRefusedWishLeavesTheHeartAsItWas) {
     EXPECT_TRUE(completed.empty());
     ASSERT_TRUE(runMainUntil([] { return !KOZWishManager::isProcessing(); }));
     KOZWishManager::wishedOfferIDs().set({});
+}
+
+// A wish the first account asked for, answered after the second signed in,
+// is the first account's: no toast, no callback, no alert, and the heart and
+// the wishes stay as the account signed in now holds them.
+TEST_F(SmallProductTileTest, AWishAnsweredAfterAnotherAccountSignedInShowsNothing) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({});
+    HeldWrite held("POST /v2/wishlists", ApiTestServer::envelope(200, "", R"({"wished_offer_ids": [5]})"), 1);
+    auto tile = show(offerItem(R"({"id": 5})", SubType::offerType, record()));
+    auto heart = tile->wishButton.lock();
+    ASSERT_TRUE(heart->simulateTap());
+    ASSERT_TRUE(runMainUntil([&] { return held.keys().size() == 1; }));
+    KOZAuthManager::updateLocalAuth(auth_test::makeRecord(auth_test::record("second-token", 2)));
+
+    held.release();
+    ASSERT_TRUE(runMainUntil([&] { return heart->isUserInteractionEnabled(); }));
+    settle();
+    EXPECT_FALSE(heart->isSelected());
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(toastText(), std::nullopt);
+    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
+    EXPECT_EQ(std::dynamic_pointer_cast<UIAlertController>(top()), nullptr);
+    // The next tap is the second account's own, and its answer is shown.
+    apiServer().reset();
+    ASSERT_TRUE(heart->simulateTap());
+    ASSERT_TRUE(runMainUntil([&] { return !completed.empty(); }));
+    EXPECT_EQ(toastText(), "위시리스트에 추가되었습니다.");
+    EXPECT_EQ(only("POST", "/v2/wishlists").header("koz-api-auth-token"), "second-token");
 }
 
 TEST_F(SmallProductTileTest, ALateAnswerChangesTheHeartOnlyWhileTheTileShowsThatOffer) {
