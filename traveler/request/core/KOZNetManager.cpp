@@ -255,19 +255,19 @@ void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const 
     // A write kept unsettled may have been done already: sending nothing now
     // does not make it not done.
     tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), retries, kept,
-             std::move(complete));
+             account_, std::move(complete));
 }
 
 void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
                              std::optional<ImageParameter> imageParameter, std::string identity, std::string key,
-                             int triesLeft, bool mayHaveArrived, JSONCompletion complete) {
+                             int triesLeft, bool mayHaveArrived, std::string account, JSONCompletion complete) {
     // The answer as the caller gets it.
     auto answered = answerHandler(method, path, url, url, parameters, complete);
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
     auto handler = [this, heard, method, path, url, parameters, imageParameter, identity, key, triesLeft,
-                    mayHaveArrived, complete, answered = std::move(answered)](const KOZResult& result) {
+                    mayHaveArrived, account, asker = KOZSignInGeneration::asker(), complete, answered = std::move(answered)](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
         const bool sentNothing = !result && result.error().nothingSent();
@@ -290,19 +290,27 @@ void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string ur
         // Lost for want of network or by time-out, as a read's: the next
         // answer heals what failed. A task cancelled here is no such loss.
         if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
-        if (triesLeft > 0 && answerLost(result) && !sentNothing) {
+        // Another account signed in since it went out: a try again would
+        // carry that account's token, so it stays the first account's, kept
+        // for when that account is signed in again, and its caller, who
+        // asked for an account no longer signed in, hears so.
+        const bool switched = account != account_;
+        if (triesLeft > 0 && answerLost(result) && !sentNothing && !switched) {
             // Asked again with the same key: the server answers what it did.
             KOZLog("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(url)));
             KOZLog(std::string(kStars));
-            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, true, complete);
+            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, true, account,
+                     complete);
             return;
         }
         // Not known yet: kept to be settled under its key. A photo is not
         // kept; a write with one is settled only by its sender.
-        writeKeys_.lost(identity, name, path, parameters, key, account_,
+        writeKeys_.lost(identity, name, path, parameters, key, account,
                         !imageParameter && !isRegistration(method, path));
         KOZLog(std::string(kStars));
-        complete(std::unexpected(KOZErrorData::unconfirmed(key)));
+        complete(std::unexpected(switched && KOZSignInGeneration::anotherAccountSignedIn(asker)
+                                     ? KOZSignInGeneration::accountChanged()
+                                     : KOZErrorData::unconfirmed(key)));
     };
     dispatch(method, url, parameters, imageParameter, &key, std::move(handler));
 }
@@ -413,7 +421,7 @@ void KOZNetManager::answeredForAnotherSignIn(const KOZResult& result, const JSON
     complete(std::unexpected(KOZSignInGeneration::accountChanged()));
     KOZLog(std::string(kStars));
     if (result) noteAnswered();
-    else noteFailure(KOZErrorData::from(result.error()));
+    else noteFailure(result.error());
 }
 
 bool KOZNetManager::exceptionAPI(const std::string& path, std::string_view method) const {

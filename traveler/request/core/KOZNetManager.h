@@ -228,9 +228,11 @@ private:
                    JSONCompletion complete);
     // `mayHaveArrived`: an earlier try of the key may have reached the
     // server, so a try that sends nothing leaves the outcome unknown.
+    // `account` is the account the write was first sent for: a try again
+    // goes out only while it is still the one signed in.
     void tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
                   std::optional<ImageParameter> imageParameter, std::string identity, std::string key, int triesLeft,
-                  bool mayHaveArrived, JSONCompletion complete);
+                  bool mayHaveArrived, std::string account, JSONCompletion complete);
     // The unsettled writes an answered write of `subject` under `key`, or
     // an answered read of `readPath`, ends, told to whoever waits on them.
     void endUnsettled(const std::string& subject, const std::string& key, const KOZResult* own);

@@ -3,6 +3,7 @@
 // it and the answer the server kept is the write's outcome; lost on every
 // try, the write is said not known yet, and the same write sent again
 // carries the same key.
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include "tests/support/ApiTestEnvironment.h"
@@ -435,6 +436,46 @@ TEST_F(SettleTest, ARelaunchSettlesTheKeptWriteWithItsKeyAndOnlyForItsAccount) {
         EXPECT_EQ(relaunched.writeKeys().lostCount(), 0u) << "signed out, nothing is kept";
     }
     EXPECT_EQ(settled.outcomeOf(otherKey), "");
+}
+
+// Another account signs in while a write's first try is under way: its
+// answer lost, it is not asked again with that account's token; its caller
+// hears the account changed, and it is kept for the account that made it,
+// settled once that account is signed in again and never before.
+TEST_F(SettleTest, AWriteWhoseAccountChangedMidwayIsNeverSentWithTheNextAccountsToken) {
+    netManager().set(std::string(kToken));
+    KOZSignInGeneration::setAccountSignedIn(true);
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
+                     1 + KOZNetManager::kWriteRetries);
+        write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost);
+        ASSERT_TRUE(runMainUntil([&] { return !held->keys().empty(); }));
+        netManager().set(std::string("token-of-the-traveller-b"));
+        KOZSignInGeneration::setAccountSignedIn(true);
+        ASSERT_TRUE(waitFor(lost));
+        held->release();
+        settle();
+    }
+    ASSERT_TRUE(lost.failure);
+    EXPECT_TRUE(KOZSignInGeneration::isAccountChanged(*lost.failure)) << "not this account's write to say";
+    EXPECT_EQ(held->keys().size(), 1u) << "one try, with the first account's token";
+    EXPECT_EQ(netManager().writeKeys().lostCount(), 1u);
+
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u) << "never sent with the second account's token";
+    netManager().set(std::string(kToken));
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(held->keys().size(), 2u);
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(netManager().writeKeys().lostCount(), 0u);
+    for (const auto& request : apiServer().requests())
+        if (request.method == "PUT") EXPECT_EQ(request.header("koz-api-auth-token").value_or(""), kToken);
 }
 
 struct EndingCase {
