@@ -9,6 +9,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -130,6 +131,12 @@ void KOZLoadFailureView::attach(const std::shared_ptr<UIView>& host, std::functi
 }
 
 void KOZLoadFailureView::show(const KOZErrorData& error) {
+    // The answer was another account's, which signed out since: nothing
+    // failed for the account signed in now, which is asked at once.
+    if (KOZSignInGeneration::isAccountChanged(error)) {
+        askAgain();
+        return;
+    }
     if (auto label = messageLabel.lock()) label->setText(text(error));
     if (auto host = superview()) host->bringSubviewToFront(sharedView());
     setHidden(false);
@@ -145,6 +152,8 @@ void KOZLoadFailureView::hide() {
 void KOZLoadFailureView::update(const std::optional<KOZErrorData>& failure, bool nothingShown) {
     if (!failure) {
         hide();
+    } else if (KOZSignInGeneration::isAccountChanged(*failure)) {
+        show(*failure);
     } else if (nothingShown) {
         show(*failure);
     } else {

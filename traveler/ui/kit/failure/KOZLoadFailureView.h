@@ -58,6 +58,9 @@ public:
     // a null host leaves it where it is. `reload` replaces the one kept.
     void attach(const std::shared_ptr<UIView>& host, std::function<void()> reload);
 
+    // Says `error`; one for an account that signed out since the load went
+    // out (KOZSignInGeneration::accountChanged()) says nothing and asks the
+    // reload at once, for the account signed in now; so does update().
     void show(const KOZErrorData& error);
     void hide();
     // Once a load has ended: shows `failure` while nothing shows of what the

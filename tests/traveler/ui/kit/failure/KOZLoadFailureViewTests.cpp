@@ -13,6 +13,7 @@
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 #include "KOZNetworkManager/KOZNetworkModel.h"
@@ -289,6 +290,25 @@ TEST(LoadFailurePlacementOutsideAWindowTest, CentresTheWordsOverTheView) {
 
 // A failure said before the screen's view loads stands once the view loads,
 // in front of what its host already holds.
+// A load's answer dropped as another account's, which signed out since it
+// went out, is no failure of the account signed in now: nothing is said and
+// the load is asked at once, for that account, whether it shows or not.
+TEST(LoadFailureViewTest, AnAnswerOfAnAccountThatSignedOutSaysNothingAndAsksAtOnce) {
+    auto host = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
+    auto failure = KOZLoadFailureView::make("list.loadFailure");
+    int asked = 0;
+    failure->attach(host, [&asked] { ++asked; });
+    failure->show(KOZSignInGeneration::accountChanged());
+    EXPECT_FALSE(failure->isShowing());
+    EXPECT_EQ(asked, 1);
+    for (const bool nothingShown : {true, false}) {
+        failure->update(KOZSignInGeneration::accountChanged(), nothingShown);
+        EXPECT_FALSE(failure->isShowing());
+    }
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(failure->retry()) << "nothing failed to ask again when the screen comes back";
+}
+
 TEST(LoadFailureViewTest, AFailureSaidBeforeTheViewLoadsStandsOnceAttached) {
     auto failure = KOZLoadFailureView::make("list.loadFailure");
     failure->show(KOZErrorData::from(KOZError::timedOut()));
