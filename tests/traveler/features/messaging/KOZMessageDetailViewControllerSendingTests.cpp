@@ -523,23 +523,6 @@ protected:
         NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
         RunLoop::main().drain();
     }
-    // Whether the request layer names the key of a write whose every answer
-    // was lost (its unconfirmed failure's writeKey), asked of it once: the
-    // settlements below need it; without it they are skipped, never failed.
-    static bool requestLayerNamesLostKeys() {
-        static const bool names = [] {
-            ShortClientTimeout quick;
-            HeldWrite server("POST /v2/messenger/rooms/probe/messages", answer(200, "{}"),
-                             1 + KOZNetManager::kWriteRetries);
-            std::optional<KOZMessageDetailViewController::MessageResult> outcome;
-            KOZRequest::messenger::rooms::send("probe", "probe", "probe-id",
-                                               [&](const auto& result) { outcome = result; });
-            runMainUntil([&] { return outcome.has_value(); });
-            server.release();
-            return outcome && !*outcome && outcome->error().writeKey.has_value();
-        }();
-        return names;
-    }
     // An unsent message this device kept for r1 before the chat opened, as a
     // run before it left one.
     static double keepBeforeOpening(const std::string& content, std::optional<std::string> key, bool failed) {
@@ -624,7 +607,6 @@ TEST_F(ChatUnsentTest, ASendLostOnEveryTryIsSettledByTheServersCopyOnce) {
     ASSERT_EQ(kept().size(), 1u);
     const auto unsettled = kept().begin()->second;
     EXPECT_FALSE(unsettled.failed);
-    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
     ASSERT_EQ(unsettled.writeKey, server.keys().front());
 
     settled(*unsettled.writeKey, "done", {{"data", JSON::parse(serverMessage("하나", stored))->toVariant()}});
@@ -741,7 +723,6 @@ TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles
     EXPECT_FALSE(screen->isPlaceHolder);
     EXPECT_EQ(days(), "");
     const auto key = server.keys().front();
-    if (!requestLayerNamesLostKeys()) GTEST_SKIP() << "this request layer names no key for a write not known yet";
     settled(key, "done", {{"data", JSON::parse(room)->toVariant()}});
     EXPECT_TRUE(screen->isPlaceHolder);
     EXPECT_EQ(days(), "day: 안녕하세요");
