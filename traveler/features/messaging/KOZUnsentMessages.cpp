@@ -2,27 +2,54 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Variant.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 #include <cmath>
 
 namespace {
 
-// Every room's unsent messages live under one key, a map from the room's id
-// to its messages, so a settlement heard with no chat open finds its room.
+// Every room's unsent messages live under one key, a map from the member
+// who typed them to a map from the room's id to its messages, so a
+// settlement heard with no chat open finds its room, and a member signed in
+// on the same phone after another sees none of the other's words, which stay
+// for that member's next sign-in.
 class UnsentMessagesKey final : public StringRepresentable {
 public:
     std::string stringValue() const override { return "KOZUnsentChatMessages"; }
 };
 
-Variant::Map allRooms() { return KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{}); }
+// The member signed in, as the map's key; "-" for none.
+std::string signedInMember() {
+    const auto& user = loginUser();
+    return user ? std::to_string(user->ID()) : std::string("-");
+}
+
+Variant::Map everyMembersRooms() {
+    return KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{});
+}
+
+// The rooms of the member signed in.
+Variant::Map allRooms() {
+    const auto members = everyMembersRooms();
+    const auto found = members.find(signedInMember());
+    if (found == members.end()) return {};
+    const Variant::Map* rooms = found->second.map();
+    return rooms ? *rooms : Variant::Map{};
+}
 
 void keepAllRooms(const Variant::Map& rooms) {
+    auto members = everyMembersRooms();
     if (rooms.empty())
+        members.erase(signedInMember());
+    else
+        members.insert_or_assign(signedInMember(), Variant(rooms));
+    if (members.empty())
         KOZUserDefault::removeValue(UnsentMessagesKey());
     else
-        KOZUserDefault::setValue(UnsentMessagesKey(), Variant(rooms));
+        KOZUserDefault::setValue(UnsentMessagesKey(), Variant(members));
 }
 
 // A kept message; none for a value this code did not write (a send time that

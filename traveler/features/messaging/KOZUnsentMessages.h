@@ -17,6 +17,10 @@
 // its place or the traveller deletes it, across the room being closed and a
 // relaunch.
 //
+// Each member's messages are kept apart: every call reads and writes those
+// of the member signed in now, so a member signed in after another on the
+// same phone sees none of the other's, which wait for that member.
+//
 // The kept value is the traveller's words: nothing here is ever logged.
 //
 // The application calls observeSettlements() once at start

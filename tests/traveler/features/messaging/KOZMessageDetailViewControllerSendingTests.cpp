@@ -22,6 +22,8 @@
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 #include "traveler/features/messaging/KOZUnsentMessages.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/models/messaging/KOZMessage.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
@@ -688,6 +690,23 @@ TEST_F(ChatUnsentTest, AWriteSettledWithNoChatOpenUpdatesWhatIsKept) {
     keepBeforeOpening("하나", "key-2", false);
     settled("key-2", "done");
     EXPECT_TRUE(kept().empty());
+}
+
+// Another member signed in on the same phone finds none of the first
+// member's unsent words in the same room, and they wait, untouched, for that
+// member's next sign-in.
+TEST_F(ChatUnsentTest, AnotherMemberSignedInFindsNoneOfTheFirstMembersUnsentWords) {
+    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
+    keepBeforeOpening("첫 회원의 말", std::nullopt, true);
+    ASSERT_EQ(kept().size(), 1u);
+    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 8, "username": "다른 회원"})")));
+    EXPECT_TRUE(kept().empty());
+    keepBeforeOpening("다른 회원의 말", std::nullopt, true);
+    KOZUnsentMessages::forget("r1", kept().begin()->first);
+    EXPECT_TRUE(kept().empty());
+    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept().begin()->second.content, "첫 회원의 말");
 }
 
 // Once the network answers again a failed message is not sent by itself:
