@@ -14,6 +14,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 #include <limits>
@@ -147,6 +148,8 @@ void KOZProfileCouponListViewController::processGet(bool refresh,
             loadFailureView->show(result.error());
             return;
         }
+        // The list's end says a failed page in place of its loader.
+        tableView_->reloadData();
     } else if (const auto& answer = *result) {
         loadFailureView->hide();
         if (refresh) coupons.clear();
@@ -176,9 +179,19 @@ int KOZProfileCouponListViewController::numberOfRowsInSection(UITableView&, int 
 std::shared_ptr<UITableViewCell> KOZProfileCouponListViewController::cellForRowAt(UITableView& table,
                                                                                  const IndexPath& indexPath) {
     if (indexPath.section == 1) {
-        auto more = table.dequeueReusableCell(kKOZMoreTableViewCell(), indexPath);
-        if (paging_.canAskNext()) request(false, true);
-        return more;
+        if (!moreRow_) {
+            std::weak_ptr<KOZProfileCouponListViewController> weak = rewards::shared(*this);
+            auto watch = pagingWatch(weak, &KOZProfileCouponListViewController::paging_);
+            moreRow_ = std::make_shared<KOZMoreTableViewModel>(
+                true,
+                [weak] {
+                    if (auto self = weak.lock()) self->request(false, true);
+                },
+                [mayAsk = std::move(watch.mayAsk)] { return !mayAsk(); });
+            moreRow_->failed = std::move(watch.failed);
+            moreRow_->resume = std::move(watch.resume);
+        }
+        return moreRow_->cellForTableView(table, indexPath);
     }
     auto cell = table.dequeueReusableCell(kCouponCell, indexPath);
     if (!cell || indexPath.row < 0 || indexPath.row >= static_cast<int>(coupons.size())) return cell;

@@ -16,6 +16,7 @@
 class KOZCouponCodeProtocol;
 class KOZCouponCodesProtocol;
 class KOZLoadFailureView;
+class KOZMoreTableViewModel;
 class UILabel;
 
 // A page of the coupon box: the traveller's coupons of one status (GET
@@ -91,6 +92,9 @@ private:
 
     std::shared_ptr<UITableView> tableView_;
     KOZPaging paging_;
+    // The list's end: a loader asking the next page, or the failed page's
+    // words until it is asked again (a drag, the heal).
+    std::shared_ptr<KOZMoreTableViewModel> moreRow_;
     rewards::Observers observers_;
 };
 

@@ -6,11 +6,13 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/lists/UITableViewCell.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 #include <algorithm>
 
@@ -136,6 +138,55 @@ CASE_TEST(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPa
                                                    "page=2&status=" + c.status}));
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
+
+// What the list's end shows: "words", "loader", or "none" without a row.
+std::string listEnd(List& list) {
+    if (list.tableView()->numberOfRows(1) == 0) return "none";
+    auto cell = std::dynamic_pointer_cast<KOZMoreTableViewCell>(list.cellForRowAt(*list.tableView(), IndexPath(0, 1)));
+    if (!cell) return "?";
+    auto words = cell->failureLabel.lock();
+    auto loader = cell->indicator.lock();
+    const bool saysWords = words && !words->isHidden() && words->text() == std::optional<std::string>(kLoadMoreFailureText);
+    const bool spins = loader && !loader->isHidden();
+    return saysWords && !spins ? "words" : spins && !saysWords ? "loader" : "both";
+}
+
+// How a failed further page is asked again: the traveller's drag, or the
+// network answering again.
+struct RetryCase {
+    const char* name;
+    bool byHeal;
+};
+const RetryCase kRetryCases[] = {{"ByADrag", false}, {"ByTheHeal", true}};
+
+class CouponListRetry : public CouponListTest, public WithCase<RetryCase> {};
+
+CASE_TEST(CouponListRetry, AFailedPageSaysSoAtTheListsEndAndIsAskedAgainOnce) {
+    open(Kind::enable);
+    showMoreRow("{}", 500);
+    settle();
+    EXPECT_EQ(listEnd(*list), "words") << "no loader spins with nothing under way";
+    EXPECT_EQ(queries().size(), 2u) << "the end drawn again asks nothing";
+
+    reply(kCouponsLine, page(10, 25, 2, 11));
+    if (GetParam().byHeal) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    } else {
+        list->tableView()->simulateBeginDragging();
+    }
+    ASSERT_TRUE(waitForRequests(3));
+    settle();
+    // A second heal finds nothing failed: page 2 went once.
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(queries(), (std::vector<std::string>{"page=1&status=enable", "page=2&status=enable",
+                                                   "page=2&status=enable"}));
+    EXPECT_EQ(list->coupons.size(), 20u);
+    EXPECT_EQ(listEnd(*list), "loader");
+}
+
+INSTANTIATE_CASES(Coupons, CouponListRetry, kRetryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 CASE_TEST(CouponListKinds, APageNumberAtTheLargestCountEndsPaging) {
     std::string last = page(10, 25);
