@@ -29,6 +29,7 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZPagingAnswers.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -156,6 +157,7 @@ void KOZAskListViewController::didSuccessLogout() {
     }
     rooms.clear();
     paging_ = KOZPaging();
+    moreRow_.reset();
     loadFailureView->hide();
     if (auto table = tableView.lock()) table->reloadData();
     updateTableView();
@@ -200,6 +202,9 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         if (!isMore && rooms.empty()) loadFailureView->show(result.error());
+        // The list's end says a failed page in place of its loader.
+        if (isMore)
+            if (auto table = tableView.lock()) table->reloadData();
     } else {
         loadFailureView->hide();
         if (*result) {
@@ -288,9 +293,25 @@ int KOZAskListViewController::numberOfRowsInSection(UITableView&, int section) {
 std::shared_ptr<UITableViewCell> KOZAskListViewController::cellForRowAt(UITableView& table,
                                                                         const IndexPath& indexPath) {
     if (indexPath.section == 1) {
-        auto more = table.dequeueReusableCell(kKOZMoreTableViewCell(), indexPath);
-        if (state.kind == State::Kind::loaded && paging_.canAskNext()) request(true);
-        return more;
+        if (!moreRow_) {
+            std::weak_ptr<KOZAskListViewController> weak =
+                std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+            auto watch = pagingWatch(weak, &KOZAskListViewController::paging_);
+            moreRow_ = std::make_shared<KOZMoreTableViewModel>(
+                true,
+                [weak] {
+                    if (auto self = weak.lock()) self->request(true);
+                },
+                [weak, mayAsk = std::move(watch.mayAsk)] {
+                    auto self = weak.lock();
+                    return !self || self->state.kind != State::Kind::loaded || !mayAsk();
+                });
+            // A failed page says so in the loader's place until a drag or
+            // the heal asks it again.
+            moreRow_->failed = std::move(watch.failed);
+            moreRow_->resume = std::move(watch.resume);
+        }
+        return moreRow_->cellForTableView(table, indexPath);
     }
     auto cell = std::dynamic_pointer_cast<KOZAskListTableViewCell>(
         table.dequeueReusableCell(std::string(kKOZAskListTableViewCell), indexPath));

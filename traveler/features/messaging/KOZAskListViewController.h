@@ -14,6 +14,7 @@
 
 class KOZEmptyBackgroundView;
 class KOZLoadFailureView;
+class KOZMoreTableViewModel;
 class KOZRoomProtocol;
 class KOZRoomsProtocol;
 class UIRefreshControl;
@@ -105,5 +106,7 @@ private:
     // Counts list requests so that a logout can drop the answer on its way.
     std::uint64_t listGeneration_ = 0;
     KOZPaging paging_;
+    // The list's end, kept across draws: its failed page is one load of the heal.
+    std::shared_ptr<KOZMoreTableViewModel> moreRow_;
     std::vector<NotificationToken> observers_;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIRefreshControl.h"
 #include "platform/ui/lists/UITableViewRowAction.h"
 #include "platform/ui/views/UILabel.h"
@@ -173,6 +174,58 @@ TEST_F(AskListScreenTest, AFailedLoadKeepsTheRoomsWithNoEmptyViewBehindThem) {
     EXPECT_EQ(screen->state.kind, KOZAskListViewController::State::Kind::loaded);
     EXPECT_EQ(badgePosts, before) << "a failure leaves the badge";
 }
+
+// How a failed further page is asked again: the traveller's drag, or the
+// network answering again.
+struct RetryCase {
+    const char* name;
+    bool byHeal;
+};
+const RetryCase kRetryCases[] = {{"ByADrag", false}, {"ByTheHeal", true}};
+
+class AskListRetryTest : public AskListScreenTest, public WithCase<RetryCase> {
+protected:
+    // What the list's end shows: "words", "loader", or "none" without a row.
+    std::string listEnd() const {
+        if (table()->numberOfRows(1) == 0) return "none";
+        auto cell = std::dynamic_pointer_cast<KOZMoreTableViewCell>(screen->cellForRowAt(*table(), IndexPath(0, 1)));
+        auto words = cell ? cell->failureLabel.lock() : nullptr;
+        auto loader = cell ? cell->indicator.lock() : nullptr;
+        const bool says = words && !words->isHidden() && words->text() == std::optional<std::string>(kLoadMoreFailureText);
+        const bool spins = loader && !loader->isHidden();
+        return says && !spins ? "words" : spins && !says ? "loader" : "both";
+    }
+};
+
+CASE_TEST(AskListRetryTest, AFailedFurtherPageSaysSoAtTheListsEndAndIsAskedAgainOnce) {
+    open(page(20));
+    reply("{}", 500);
+    showMoreRow();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    EXPECT_EQ(listEnd(), "words") << "no loader spins with nothing under way";
+    showMoreRow();
+    settle();
+    EXPECT_EQ(requestCount(), 2u) << "the end drawn again asks nothing";
+
+    reply(page(3, 21));
+    if (GetParam().byHeal) {
+        post(ext::NotificationName::networkAnswersAgain);
+    } else {
+        table()->simulateBeginDragging();
+    }
+    ASSERT_TRUE(waitForRequests(3));
+    settle();
+    post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(requestCount(), 3u) << "page 2 asked once";
+    EXPECT_EQ(query(2), "current_chatted_at=1699998860.5");
+    EXPECT_EQ(table()->numberOfRows(0), 23);
+    EXPECT_EQ(listEnd(), "none");
+}
+
+INSTANTIATE_CASES(AskList, AskListRetryTest, kRetryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AskListScreenTest, AnEmptyListShowsTheEmptyMessageView) {
     open(page(0));
