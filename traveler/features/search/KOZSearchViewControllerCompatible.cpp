@@ -297,7 +297,22 @@ void KOZSearchViewController::displaySearchResult(const KOZSearchStructure::Sugg
                 [](const std::shared_ptr<KOZOfferLeastProtocol>&, bool) { KOZLog("search offer wish"); }, true,
                 std::string(Offers::Action::itemSelected), Variant::Map{{"offer", Variant(offerID)}}));
         }
-        if (haveMoreOffers) list.push_back(std::make_shared<KOZMoreTableViewModel>());
+        if (haveMoreOffers) {
+            // A failed page says so in the loader's place until the next drag
+            // or the heal asks it again.
+            auto more = std::make_shared<KOZMoreTableViewModel>();
+            std::weak_ptr<KOZSearchViewControllerModel> model = viewModel;
+            more->failed = [model] {
+                auto held = model.lock();
+                return held && held->furtherPageFailed();
+            };
+            more->resume = [model] {
+                // The model asks the page itself when it is due.
+                if (auto held = model.lock()) held->resumePaging();
+                return false;
+            };
+            list.push_back(std::move(more));
+        }
     }
     dataSource->addSection(std::make_shared<TableViewSection>(3, std::move(list)));
 

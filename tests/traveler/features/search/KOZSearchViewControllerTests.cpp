@@ -5,6 +5,11 @@
 #include "tests/traveler/features/search/legacy/LegacySearchScreenFixture.h"
 
 #include "platform/ui/views/UIImageView.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/ui/views/UILabel.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
@@ -255,6 +260,66 @@ TEST_F(ScreenTest, ShowingTheLoadMoreRowAsksForEachNextPageOnce) {
     EXPECT_EQ(rows(), "strip[2] | - label(여행지) strip[1] | - button(오사카\n숙소를 찾으시나요?) | "
                       "- label(여행 상품) offer(7) offer(8) offer(20) offer(30)");
 }
+
+// How a failed next page is asked again: the traveller's drag, or the
+// network answering again.
+struct RetryCase {
+    const char* name;
+    bool byHeal;
+};
+const RetryCase kRetryCases[] = {{"ByADrag", false}, {"ByTheHeal", true}};
+
+class ScreenRetryTest : public ScreenTest, public WithCase<RetryCase> {
+protected:
+    void scrollToEnd() {
+        auto& list = table();
+        list.setContentOffset({0, std::max<CGFloat>(0, list.contentSize().height - list.bounds().size.height)});
+        settle();
+    }
+    // What the list's end shows: "words", "loader", or "none" without a row.
+    std::string listEnd() {
+        auto [more, at] = row<KOZMoreTableViewModel>();
+        if (!more) return "none";
+        table().layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<KOZMoreTableViewCell>(table().cellForRow(at));
+        auto words = cell ? cell->failureLabel.lock() : nullptr;
+        auto loader = cell ? cell->indicator.lock() : nullptr;
+        const bool says = words && !words->isHidden() && words->text() == std::optional<std::string>(kLoadMoreFailureText);
+        const bool spins = loader && !loader->isHidden();
+        return says && !spins ? "words" : spins && !says ? "loader" : "both";
+    }
+};
+
+CASE_TEST(ScreenRetryTest, AFailedNextPageSaysSoAtTheListsEndAndIsAskedAgainOnce) {
+    constexpr const char* kPage2 = "GET /search/v/any/offers/q/오사카/p/2";
+    reply(kOsaka, osakaAnswer(2, 3));
+    apiServer().setReply(kPage2, ApiTestServer::envelope(500, "실패했습니다.", "{}"));
+    open(std::string(kOsaka));
+    settle();
+    scrollToEnd();
+    ASSERT_EQ(searches().size(), 2u);
+    EXPECT_EQ(listEnd(), "words") << "no loader spins with nothing under way";
+    scrollToEnd();
+    EXPECT_EQ(searches().size(), 2u) << "the end shown again asks nothing";
+
+    apiServer().setReply(kPage2, ApiTestServer::envelope(200, "", R"({"offers": [{"id": 20}],
+                             "pagination": {"current_page": 2, "total_pages": 3}})"));
+    if (GetParam().byHeal) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    } else {
+        table().simulateBeginDragging();
+    }
+    settle();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    ASSERT_EQ(searches().size(), 3u) << "page 2 asked once";
+    EXPECT_EQ(searches().back(), kPage2);
+    EXPECT_EQ(rows(), "strip[2] | - label(여행지) strip[1] | - button(오사카\n숙소를 찾으시나요?) | "
+                      "- label(여행 상품) offer(7) offer(8) offer(20) more");
+}
+
+INSTANTIATE_CASES(Answers, ScreenRetryTest, kRetryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Taps
 

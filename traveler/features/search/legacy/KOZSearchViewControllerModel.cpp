@@ -188,9 +188,11 @@ void KOZSearchViewControllerModel::applyNextPage(std::uint64_t generation, const
     if (!admitAnswer(paging_, ask, result, offersAnswer, ended)) return;
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
-        // The results stay as drawn, load-more row included, without a
-        // redraw; the traveller's next drag asks again (resumePaging).
+        // The results stay, drawn again so that their end says the page
+        // failed; the traveller's next drag or the heal asks again
+        // (resumePaging).
         setSearchState(heldResult(hasMorePages(), false));
+        if (updateHandler) updateHandler();
         return;
     }
     update(*result, true);

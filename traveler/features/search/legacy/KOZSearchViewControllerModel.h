@@ -22,7 +22,8 @@ class KOZSearch;
 //
 // States: notSearch (the content before a search), typing (the traveller
 // types, or a first page is on its way), result, searching (a next page of
-// offers is on its way; nothing is redrawn) and resultIsEmpty. Every
+// offers is on its way; nothing is redrawn; a failed one redraws the result
+// once, its end saying so) and resultIsEmpty. Every
 // assignment of the state runs the transition rules of setSearchState().
 //
 // Requests: the first page of a query is sent once (the same raw query again
@@ -105,6 +106,9 @@ public:
     // resumePaging() (the screen calls it when the traveller drags).
     void more();
     void resumePaging();
+    // Whether a next page of offers failed and waits for resumePaging() or a
+    // new search: what the list's end says in place of its loader.
+    bool furtherPageFailed() const { return paging_.hasFailedNext(); }
     // Whether a page of offers (the first page with the search) is on its way.
     bool isRequesting() const { return paging_.isLoading(); }
     void update(const std::shared_ptr<KOZSearch>& search, bool isMore = false);

@@ -218,7 +218,8 @@ struct NextPageCase {
 };
 
 const NextPageCase kNextPages[] = {
-    {"Failed", 500, "{}", "result(2 offers,more)", 0, true},
+    // Drawn again once: the list's end says the page failed.
+    {"Failed", 500, "{}", "result(2 offers,more)", 1, true},
     {"Empty", 200, R"({"offers": [], "pagination": {"current_page": 2, "total_pages": 2}})",
      "result(2 offers,next page)", 1, false},
 };
