@@ -11,6 +11,9 @@
 #include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "tests/support/ApiTestEnvironment.h"
+#include "tests/support/CaseTable.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "tests/support/ScreenViews.h"
 #include "traveler/features/hotdeals/KOZThemeListViewModel.h"
 #include "traveler/navigator/Navigator.h"
@@ -158,6 +161,57 @@ TEST_F(ThemeListTest, AFailedPageAsksForTheSamePageOnlyAfterAScroll) {
     EXPECT_EQ(pages(), (std::vector<std::string>{"page=1", "page=2", "page=2"}));
     EXPECT_EQ(rows(Section::contents), 3);
 }
+
+// How a failed further page is asked again: the traveller's scroll, or the
+// network answering again.
+struct RetryCase {
+    const char* name;
+    bool byHeal;
+};
+const RetryCase kRetryCases[] = {{"ByAScroll", false}, {"ByTheHeal", true}};
+
+class ThemeListRetryTest : public ThemeListTest, public WithCase<RetryCase> {
+protected:
+    // What the list's end shows: "words", "loader", or "none" without a row.
+    std::string listEnd() {
+        if (rows(Section::more) == 0) return "none";
+        auto cell = std::dynamic_pointer_cast<KOZMoreTableViewCell>(
+            screen->viewModel->dataSource->cellForRowAt(*screen->tableView, IndexPath(0, 1)));
+        auto words = cell ? cell->failureLabel.lock() : nullptr;
+        auto loader = cell ? cell->indicator.lock() : nullptr;
+        const bool says = words && !words->isHidden() && words->text() == std::optional<std::string>(kLoadMoreFailureText);
+        const bool spins = loader && !loader->isHidden();
+        return says && !spins ? "words" : spins && !says ? "loader" : "both";
+    }
+};
+
+CASE_TEST(ThemeListRetryTest, AFailedPageSaysSoAtTheListsEndAndIsAskedAgainOnce) {
+    answerWith(themes(1, 3, {1, 2}));
+    open();
+    ASSERT_TRUE(settle(1));
+    answerWith("{}", 500);
+    showMoreRow();
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(listEnd(), "words") << "no loader spins with nothing under way";
+    RequestTest::settle();
+    EXPECT_EQ(apiServer().requests().size(), 2u) << "the end drawn again asks nothing";
+
+    answerWith(themes(2, 3, {3}));
+    if (GetParam().byHeal) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    } else {
+        screen->scrollViewDidScroll(*screen->tableView);
+    }
+    ASSERT_TRUE(settle(3));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    RequestTest::settle();
+    EXPECT_EQ(pages(), (std::vector<std::string>{"page=1", "page=2", "page=2"}));
+    EXPECT_EQ(rows(Section::contents), 3);
+    EXPECT_EQ(listEnd(), "loader");
+}
+
+INSTANTIATE_CASES(Themes, ThemeListRetryTest, kRetryCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThemeListTest, AnswersWithoutThemesOrDataLeaveTheTableAndEndTheLoading) {
     struct Case { const char* name; std::string data; int contents; } cases[] = {
