@@ -408,7 +408,9 @@ CASE_TEST(TwoRangesTest, GreysOnlyTheRangesNotAnswered) {
     if (c.presenter == Presenter::failed) presenterUnanswered(Presenter::failed);
 
     EXPECT_EQ(failureWords(), c.words);
-    if (own != "under way") EXPECT_FALSE(calendar()->isHidden()) << "the grid stays";
+    if (own != "under way") {
+        EXPECT_FALSE(calendar()->isHidden()) << "the grid stays";
+    }
     const auto grey = [](bool refused) { return std::string(refused ? "muted" : "plain"); };
     EXPECT_EQ(look(day(2019, 5, 10)), grey(c.presenterDaysRefused)) << "the presenter's";
     EXPECT_EQ(look(day(2019, 5, 20)), grey(c.ownDaysRefused)) << "the screen's own";

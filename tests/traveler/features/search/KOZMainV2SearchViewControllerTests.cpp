@@ -284,7 +284,9 @@ TEST_F(SearchScreenOutsideQueryTest, AFailedSearchIsSaidWholeOnEveryTabAndOneHea
     auto reviews = std::dynamic_pointer_cast<KOZNewSearchUnifiedReviewResultsViewController>(results.tabViewControllers().at(2));
     ASSERT_TRUE(totally && offers && reviews);
     const auto says = [&](int index) {
-        if (results.currentIndex() != index) EXPECT_TRUE(results.scrollToPage(SorvikPage::at(index), false));
+        if (results.currentIndex() != index) {
+            EXPECT_TRUE(results.scrollToPage(SorvikPage::at(index), false));
+        }
         RunLoop::main().drain();
         RunLoop::main().advance(1.0);
         switch (index) {

@@ -312,7 +312,9 @@ CASE_TEST(UnreadAnswer, IsARefusalOrNotKnownYetByItsStatus) {
     ASSERT_TRUE(outcome.failure);
     EXPECT_EQ(outcome.failure->isUnconfirmed(), row.notKnownYet);
     EXPECT_EQ(netManager().writeKeys().lostCount(), row.notKnownYet ? 1u : 0u);
-    if (row.notKnownYet) EXPECT_EQ(outcome.failure->writeKey, std::optional<std::string>(keysOf("/v2/messenger/rooms/7/messages").front()));
+    if (row.notKnownYet) {
+        EXPECT_EQ(outcome.failure->writeKey, std::optional<std::string>(keysOf("/v2/messenger/rooms/7/messages").front()));
+    }
     settle();
     EXPECT_EQ(keysOf("/v2/messenger/rooms/7/messages").size(), 1u) << "never asked again at once";
 }
@@ -474,8 +476,11 @@ TEST_F(SettleTest, AWriteWhoseAccountChangedMidwayIsNeverSentWithTheNextAccounts
     EXPECT_EQ(held->keys().size(), 2u);
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(netManager().writeKeys().lostCount(), 0u);
-    for (const auto& request : apiServer().requests())
-        if (request.method == "PUT") EXPECT_EQ(request.header("koz-api-auth-token").value_or(""), kToken);
+    for (const auto& request : apiServer().requests()) {
+        if (request.method == "PUT") {
+            EXPECT_EQ(request.header("koz-api-auth-token").value_or(""), kToken);
+        }
+    }
 }
 
 struct EndingCase {
