@@ -150,35 +150,3 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// Every write's answer lost while it lives: the API stand-in holds each
-// POST, PUT and DELETE past the client's time-out (until release(), at
-// most ten seconds) after taking it in. Reads are answered as usual.
-class LostWrites {
-public:
-    LostWrites() : state_(std::make_shared<State>()) {
-        apiServer().setResponder([state = state_](const ApiTestServer::Request& request)
-                                     -> std::optional<ApiTestServer::Reply> {
-            if (request.method == "GET") return std::nullopt;
-            std::unique_lock lock(state->mutex);
-            state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
-            return std::nullopt;
-        });
-    }
-    ~LostWrites() { release(); }
-    LostWrites(const LostWrites&) = delete;
-    LostWrites& operator=(const LostWrites&) = delete;
-
-    void release() {
-        std::lock_guard lock(state_->mutex);
-        state_->released = true;
-        state_->changed.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool released = false;
-    };
-    std::shared_ptr<State> state_;
-};

@@ -9,6 +9,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZEndpoint.h"
@@ -590,7 +591,9 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolder) {
     netManager().set(std::string(kToken));
     {
         ShortClientTimeout quick;
-        LostWrites lost;
+        LostAnswers lost({{"PUT /v2/users", ApiTestServer::envelope(200, "")},
+                          {"POST /v2/users/session", ApiTestServer::envelope(200, "")},
+                          {"POST /v2/verifications/verify", ApiTestServer::envelope(200, "")}});
         std::vector<Outcome> outcomes(typed.size());
         for (std::size_t i = 0; i < typed.size(); ++i)
             write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i]);
@@ -598,7 +601,7 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolder) {
             return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.done; });
         }));
         for (const auto& outcome : outcomes) EXPECT_TRUE(outcome.failure && outcome.failure->isUnconfirmed());
-        lost.release();
+        lost.answerAgain();
         settle();
     }
     ASSERT_EQ(netManager().writeKeys().lostCount(), typed.size());
