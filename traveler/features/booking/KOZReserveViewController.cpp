@@ -138,6 +138,7 @@ void KOZReserveViewController::viewDidLoad() {
     DispatchQueue::main().async([weak] {
         if (auto self = weak.lock()) self->didCalcuratePrice();
     });
+    occupiedHeal_.watch(view());
     if (isTour()) request();
     KOZViewController::updateNavigationBar(std::nullopt, reserveCloseImage());
     nameCloseButton();

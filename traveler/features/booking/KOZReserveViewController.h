@@ -7,6 +7,7 @@
 #include "traveler/navigator/routes/WebViewType.h"
 #include "traveler/ui/base/KOZReserveViewControllerDelegate.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <cstdint>
 #include <functional>
@@ -168,6 +169,9 @@ private:
     std::int64_t totalPrice_ = 0;
     OccupiedLoad occupiedLoad_ = OccupiedLoad::notAsked;
     std::optional<KOZErrorData> occupiedFailure_;
+    // The occupied days' load, failed, asked again when the network answers,
+    // whether or not a calendar shows them.
+    KOZLoadHeal occupiedHeal_;
     // The calendar last presented, told how this screen's load ends.
     std::weak_ptr<KOZReserveCalendarViewController> calendar_;
 };

@@ -62,11 +62,13 @@ void KOZReserveViewController::occupiedDatesAnswered(const KOZRequestResult<KOZO
     if (!dates) {
         occupiedLoad_ = OccupiedLoad::failed;
         occupiedFailure_ = dates.error();
+        occupiedHeal_.failed("occupiedDates", askOccupiedDatesAgain());
         if (calendar) calendar->presenterDaysUnanswered(occupiedFailure_, askOccupiedDatesAgain());
         return;
     }
     occupiedLoad_ = OccupiedLoad::loaded;
     occupiedFailure_.reset();
+    occupiedHeal_.answered("occupiedDates");
     occupiedDates = std::move(*dates);
     if (calendar) calendar->presenterDaysAnswered(occupiedDates);
 }

@@ -489,6 +489,22 @@ protected:
     std::atomic<bool> screenFails{false};
 };
 
+// The screen's months failed with no calendar open: the network answering
+// again asks them once, and a second heal, once answered, asks nothing.
+TEST_F(TwoRangesScreenTest, AFailedLoadOfTheScreensMonthsHealsWithNoCalendarOpen) {
+    screenFails = true;
+    open();
+    settleAll();
+    ASSERT_EQ(startsAsked(), std::vector<std::string>{"2026-09-15"});
+    screenFails = false;
+    for (int heal = 0; heal < 2; ++heal) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        settleAll();
+    }
+    EXPECT_EQ(startsAsked(), (std::vector<std::string>{"2026-09-15", "2026-09-15"}));
+    EXPECT_EQ(screen->occupiedDates, std::vector<std::string>{"2026-09-20"});
+}
+
 // The calendar asks for its own months only, from the pivot; the screen's
 // months, failed, are greyed on it, asked again with the heal through the
 // screen, and its answer reaches the calendar on show.
