@@ -8,6 +8,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 
@@ -48,6 +49,7 @@ KOZWriteSettlement::Outcome outcomeOf(const std::optional<std::string>& word) {
     if (word == "done") return KOZWriteSettlement::Outcome::done;
     if (word == "refused") return KOZWriteSettlement::Outcome::refused;
     if (word == "superseded") return KOZWriteSettlement::Outcome::superseded;
+    if (word == "notDone") return KOZWriteSettlement::Outcome::notDone;
     // A word this code does not know says nothing of what the server did.
     return KOZWriteSettlement::Outcome::unknown;
 }
@@ -84,12 +86,12 @@ void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, 
             ext::NotificationName::writeSettled, [idHolder, key = *key](const Notification& notification) {
                 if (userText(notification.userInfo, "key") != key) return;
                 finish(*idHolder, KOZWriteSettlement::Settled{outcomeOf(userText(notification.userInfo, "outcome")),
-                                                              userText(notification.userInfo, "message")});
+                                                              userText(notification.userInfo, "message"), key});
             });
     }
     if (!key || networkToo) {
         wait->networkToken = center.addObserver(ext::NotificationName::networkAnswersAgain, [idHolder](const Notification&) {
-            finish(*idHolder, KOZWriteSettlement::Settled{KOZWriteSettlement::Outcome::unknown, std::nullopt});
+            finish(*idHolder, KOZWriteSettlement::Settled{KOZWriteSettlement::Outcome::unknown, std::nullopt, {}});
         });
     }
     *idHolder = ++lastID();
@@ -123,6 +125,21 @@ void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handle
     await(unconfirmed, [read = std::move(read)](const Settled& settled) { koz_write_settlement::readAccount(read, settled); });
 }
 
+namespace koz_write_settlement {
+
+std::set<std::string>& toldKeys() {
+    static std::set<std::string> value;
+    return value;
+}
+
+}  // namespace koz_write_settlement
+
+void KOZWriteSettlement::markTold(const std::string& key) {
+    if (!key.empty()) koz_write_settlement::toldKeys().insert(key);
+}
+
+bool KOZWriteSettlement::wasTold(const std::string& key) { return koz_write_settlement::toldKeys().contains(key); }
+
 int KOZWriteSettlement::pendingForTesting() { return static_cast<int>(koz_write_settlement::waits().size()); }
 
 void KOZWriteSettlement::endAllForTesting() {
@@ -131,4 +148,5 @@ void KOZWriteSettlement::endAllForTesting() {
         NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
     }
     koz_write_settlement::waits().clear();
+    koz_write_settlement::toldKeys().clear();
 }

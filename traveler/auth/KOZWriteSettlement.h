@@ -24,10 +24,13 @@ public:
         refused,     // the server refused it; `message` holds its words
         superseded,  // a later answered change or read of the same thing ended it
         unknown,     // the network answers again; nothing is known of the write itself
+        notDone,     // the server does not hold it, and never will by this write
     };
     struct Settled {
         Outcome outcome;
         std::optional<std::string> message;
+        // The write's key; empty for a wait that had none.
+        std::string key;
     };
     using Handler = std::function<void(const Settled&)>;
 
@@ -48,7 +51,14 @@ public:
     // failed: refused, or known only by a read after the network answered;
     // never one ended by a later answered change or done and changed since,
     // whose screens already show what the server holds.
-    static bool saysNotDone(Outcome outcome) { return outcome == Outcome::refused || outcome == Outcome::unknown; }
+    static bool saysNotDone(Outcome outcome) {
+        return outcome == Outcome::refused || outcome == Outcome::unknown || outcome == Outcome::notDone;
+    }
+    // The screen that asked has told the user the outcome of the write of
+    // `key`: the application says nothing more of it. A settled write no
+    // screen tells is told once by the application.
+    static void markTold(const std::string& key);
+    static bool wasTold(const std::string& key);
     // How many waits are still open, and the end of every one of them
     // unheard; for tests.
     static int pendingForTesting();
