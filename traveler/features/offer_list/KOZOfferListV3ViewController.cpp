@@ -249,11 +249,13 @@ void KOZOfferListV3ViewController::handleAnswer(const KOZOfferListV3ViewModel::R
         firstPageFailed_ = true;
         const bool offline = result.error().statusCode == KOZNetworkError::Internal::notReachable;
         if (empty) {
-            // Its button and the heal ask the same page again: the user's
-            // sort, filters, dates and tab stay the question.
+            // Its button resets as the empty filtered list's does, so a retry
+            // after a failure starts from no filters; the heal and the page
+            // shown again ask the user's own query (sort, filters, dates, tab).
             empty->updateView(offline ? KOZNoDataEmptyView::ViewType::networkError
                                       : KOZNoDataEmptyView::ViewType::apiRequestError,
-                              -1.0f, retryHandler());
+                              -1.0f, resetHandler());
+            empty->healHandler = retryHandler();
             empty->setHidden(false);
         }
         if (table) table->isScrollEnabled = false;
@@ -302,6 +304,9 @@ void KOZOfferListV3ViewController::showEmptyView() {
 
 void KOZOfferListV3ViewController::resetAction() {
     if (!viewModel) return;
+    // The reset is the question now: a failure it replaces is not asked again.
+    firstPageFailed_ = false;
+    if (auto empty = emptyView.lock()) empty->answered();
     // Clearing the filters already asks for page 1; the page only shows
     // that it is loading.
     setState(RequestState::isLoading);

@@ -52,10 +52,12 @@ enum class KOZOfferlist { offerlilst, hotdeal };
 // theme pages. Either creator sets `viewParam` (and the hooks) before the
 // view loads; without it the page has no model and shows nothing.
 //
-// Only a failed first page shows the error state (its button, the heal when
-// the network answers again and the page shown again ask the same query
-// again: the sort, filters, dates and tab the user chose); a failed later page keeps the rows
-// and is asked again after the traveller's next drag or on the heal. Its pages follow the model's
+// Only a failed first page shows the error state. Its button runs the reset
+// action of the empty filtered list (the filters cleared, page 1 asked, the
+// container told the cleared query); the heal when the network answers again
+// and the page shown again ask the user's own query again (the sort, filters,
+// dates and tab they chose). A failed later page keeps the rows and is asked
+// again after the traveller's next drag or on the heal. Its pages follow the model's
 // paging rule: the load-more row asks while the rule lets a page go out, and
 // gives way to the end row once paging ended. Every handler
 // the page hands out holds it weakly, so an answer or tap arriving after the

@@ -794,7 +794,9 @@ TEST_F(ContainerScreenTest, ALinkedListWhoseLoadsFailedHealsWholeAskingNoMoreTha
     EXPECT_EQ(quiet(), after);
 }
 
-TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAndTheRetryAsk) {
+// The heal asks the sort the user chose; the failure's button resets, as the
+// empty filtered list's does: the list's own order again, on the bar too.
+TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAsksAndTheRetryResets) {
     for (const bool byButton : {false, true}) {
         SCOPED_TRACE(byButton ? "다시 시도하기" : "the heal");
         apiServer().reset();
@@ -820,15 +822,17 @@ TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAndTheR
         quiet();
         const auto sent = apiServer().requests();
         ASSERT_GT(sent.size(), before);
+        const std::string asked = byButton ? "popular" : "price";
         for (std::size_t i = before; i < sent.size(); ++i) {
             if (sent[i].path != "/v2/offers") continue;
             std::string order = "<none>";
             for (const auto& [key, value] : sent[i].queryItems)
                 if (key == "order") order = value;
-            EXPECT_EQ(order, "price") << sent[i].target;
+            EXPECT_EQ(order, asked) << sent[i].target;
         }
-        EXPECT_EQ(query()->ordering(), Parameters::OfferList::OrderType::price);
-        EXPECT_EQ(barText(screen->floatingFilterView->orderingLabel), "가격순");
+        EXPECT_EQ(query()->ordering(), byButton ? Parameters::OfferList::OrderType::popular
+                                                : Parameters::OfferList::OrderType::price);
+        EXPECT_EQ(barText(screen->floatingFilterView->orderingLabel), byButton ? "인기순" : "가격순");
         EXPECT_TRUE(shownPage(*screen)->emptyView.lock()->isHidden());
     }
 }

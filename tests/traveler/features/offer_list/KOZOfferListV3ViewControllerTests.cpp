@@ -172,7 +172,9 @@ TEST_F(OfferListPageTest, AnAnswerWithoutOffersShowsTheEmptyStateByItsFilters) {
     EXPECT_EQ(queryValue(requestsTo("/v2/offers/nearby").at(0), "ignore_wait_confirm"), "true");
 }
 
-TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainOnce) {
+// Its button runs the empty filtered list's reset (no filters, page 1, the
+// container told); the heal and the page shown again ask the user's own query.
+TEST_F(OfferListPageTest, AFailedFirstPagesButtonResetsWhileItsHealAsksTheSameQueryAgainOnce) {
     struct Case {
         const char* name;
         KOZErrorData error;
@@ -205,9 +207,10 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainO
         EXPECT_FALSE(page->tableView()->isScrollEnabled);
         EXPECT_EQ(rows(Section::contents), "O1");
 
+        const bool button = c.way == "button";
         if (c.way == "heal") {
             KOZLoadFailureView::askAgainEveryShowing();
-        } else if (c.way == "button") {
+        } else if (button) {
             page->emptyView.lock()->fAction();
         } else {
             navigation->pushViewController(std::make_shared<UIViewController>(), false);
@@ -216,18 +219,30 @@ TEST_F(OfferListPageTest, AFailedFirstPageShowsItsStateAndAsksTheSameQueryAgainO
         EXPECT_EQ(page->state(), RequestState::isLoading);
         waitForThePage();
         settleRequestsForTesting();
-        // One request, the question the user asked: their choices stay and
-        // the container is told of no reset.
         auto sent = requestsTo("/v2/offers");
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(queryValue(sent[1], "page"), "1");
-        EXPECT_EQ(queryValue(sent[1], "tags[]"), "야경");
-        EXPECT_EQ(queryValue(sent[1], "order"), "price");
-        EXPECT_TRUE(told.empty());
+        if (button) {
+            // The reset: no tag, the list's own order, and the container
+            // told the cleared query.
+            EXPECT_EQ(queryValue(sent[1], "tags[]"), "<none>");
+            EXPECT_EQ(queryValue(sent[1], "order"), "popular");
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_TRUE(told[0].has_value() && !told[0]->contains("tags[]"));
+        } else {
+            // The question the user asked: their choices stay and the
+            // container is told of no reset.
+            EXPECT_EQ(queryValue(sent[1], "tags[]"), "야경");
+            EXPECT_EQ(queryValue(sent[1], "order"), "price");
+            EXPECT_TRUE(told.empty());
+        }
         EXPECT_EQ(emptyTitle(), "hidden");
         EXPECT_TRUE(page->tableView()->isScrollEnabled);
-        // Answered, the page leaves the heal: a later one asks nothing.
+        // Answered, the page leaves the heal: a later one asks nothing, nor
+        // does the page shown again.
         KOZLoadFailureView::askAgainEveryShowing();
+        navigation->pushViewController(std::make_shared<UIViewController>(), false);
+        navigation->popViewController(false);
         settleRequestsForTesting();
         EXPECT_EQ(requestsTo("/v2/offers").size(), 2u);
     }

@@ -118,8 +118,10 @@ void KOZNoDataEmptyView::updateView(ViewType viewType, float centerYMargin, std:
     auto button = functionButton.lock();
     if (button) button->setTitle(shown.buttonTitle, UIControlState::normal);
     touchHandler = std::move(handler);
+    healHandler = nullptr;
     // A failed load's placeholder asks again, once, when the network answers
-    // again, as its button would; any other kind leaves the heal.
+    // again, as its button would (or as its healHandler says, when the screen
+    // sets one); any other kind leaves the heal.
     const bool failed = viewType == ViewType::networkError || viewType == ViewType::apiRequestError;
     heal_.watch(sharedView());
     if (failed && touchHandler) {
@@ -127,7 +129,8 @@ void KOZNoDataEmptyView::updateView(ViewType viewType, float centerYMargin, std:
         heal_.failed(kHealedLoad, [weak] {
             // Held for the call: the handler may let the screen, and this view, go.
             auto view = weak.lock();
-            if (auto handler = view ? view->touchHandler : nullptr) handler();
+            if (!view) return;
+            if (auto handler = view->healHandler ? view->healHandler : view->touchHandler) handler();
         });
     } else {
         heal_.answered(kHealedLoad);

@@ -31,7 +31,11 @@ class UIStackView;
 // a screen away when the heal came runs it where it comes back (retry()).
 // Each updateView with a failure's kind is the load failed again, however
 // often (a load failed again after a try waits longer, KOZLoadHeal); any
-// other kind, or answered(), ends it. Main thread only.
+// other kind, or answered(), ends it. A screen whose button asks another
+// question than the heal (a list whose retry button resets its filters while
+// the heal asks the user's own query again) sets healHandler after
+// updateView: the heal and retry() run it in place of the button's handler.
+// Main thread only.
 class KOZNoDataEmptyView : public UIView {
 public:
     enum class ViewType {
@@ -64,6 +68,8 @@ public:
     std::weak_ptr<NSLayoutConstraint> functionButtonConstraintHeight;
     std::weak_ptr<UIStackView> emptyContentView;
     std::function<void()> touchHandler;
+    // What the heal and retry() run when set; updateView clears it.
+    std::function<void()> healHandler;
 
     virtual void xibSetup();
     virtual std::shared_ptr<UIView> loadViewFromNib();

@@ -436,6 +436,35 @@ TEST_F(LoadFailureHealTest, APlaceholderSayingAFailedLoadAsksAgainOnceWhenTheNet
     EXPECT_EQ(asked, 2) << "an empty list is no failure";
 }
 
+// A placeholder whose button asks another question than the heal: the heal
+// and the screen shown again run the heal's, the button its own, and the
+// next updateView forgets the heal's.
+TEST_F(LoadFailureHealTest, APlaceholdersHealHandlerAnswersTheHealWhileTheButtonKeepsItsOwn) {
+    auto placeholder = KOZNoDataEmptyView::make(CGRect{0, 0, 320, 480});
+    host->addSubview(placeholder);
+    int tapped = 0;
+    int healed = 0;
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::networkError, -1.0f, [&tapped] { ++tapped; });
+    placeholder->healHandler = [&healed] { ++healed; };
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    EXPECT_EQ(healed, 1);
+    EXPECT_EQ(tapped, 0);
+    placeholder->fAction();
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(healed, 1);
+
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::apiRequestError, -1.0f, [&tapped] { ++tapped; });
+    placeholder->healHandler = [&healed] { ++healed; };
+    EXPECT_TRUE(placeholder->retry());
+    EXPECT_EQ(healed, 2);
+    EXPECT_EQ(tapped, 1);
+
+    placeholder->updateView(KOZNoDataEmptyView::ViewType::apiRequestError, -1.0f, [&tapped] { ++tapped; });
+    EXPECT_FALSE(placeholder->healHandler);
+    EXPECT_TRUE(placeholder->retry());
+    EXPECT_EQ(tapped, 2) << "without a heal's handler the heal runs the button's";
+}
+
 }  // namespace
 
 }  // namespace load_failure_view_tests
