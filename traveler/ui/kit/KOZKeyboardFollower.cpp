@@ -13,8 +13,9 @@
 KOZKeyboardFollower::KOZKeyboardFollower(const std::vector<std::string_view>& notices, Set set, Duration duration)
     : set_(std::move(set)), duration_(duration) {
     for (const auto notice : notices) {
+        const bool hides = notice == UIKeyboardWillHideNotification;
         observers_.push_back(NotificationCenter::defaultCenter().addObserver(
-            notice, [this, notice](const Notification& notification) { hear(notice, notification); }));
+            notice, [this, hides](const Notification& notification) { hear(hides, notification); }));
     }
 }
 
@@ -38,11 +39,11 @@ KOZKeyboardFollower::Set KOZKeyboardFollower::constant(std::weak_ptr<UIView> roo
     };
 }
 
-void KOZKeyboardFollower::hear(std::string_view notice, const Notification& notification) {
+void KOZKeyboardFollower::hear(bool hides, const Notification& notification) {
     const auto duration = ext::keyboardAnimationDuration(notification);
     if (!duration && duration_ == Duration::required) return;
     std::optional<CGFloat> height;
-    if (notice != UIKeyboardWillHideNotification) {
+    if (!hides) {
         const auto end = ext::keyboardEndFrame(notification);
         if (!end) return;
         height = end->size.height;

@@ -55,7 +55,7 @@ public:
     KOZKeyboardFollower& operator=(const KOZKeyboardFollower&) = delete;
 
 private:
-    void hear(std::string_view notice, const Notification& notification);
+    void hear(bool hides, const Notification& notification);
     void follow(const Notification& notification);
 
     std::weak_ptr<UIView> root_;
