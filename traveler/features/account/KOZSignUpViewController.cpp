@@ -69,7 +69,11 @@ void KOZSignUpViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
     std::weak_ptr<KOZSignUpViewController> weak = std::static_pointer_cast<KOZSignUpViewController>(shared_from_this());
     auto& center = NotificationCenter::defaultCenter();
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
+    // The table ends on the keyboard's top edge as it shows and on the
+    // screen's as it hides.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(view(), tableViewBottomSpaceConstraint));
     observers_.push_back(center.addObserver(ext::NotificationName::successLogin, [weak](const Notification&) {
         if (auto self = weak.lock()) self->didSuccessLogin();
     }));

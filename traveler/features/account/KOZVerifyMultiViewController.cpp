@@ -77,6 +77,7 @@ std::shared_ptr<KOZVerifyMultiViewController> KOZVerifyMultiViewController::shar
 void KOZVerifyMultiViewController::stopObserving() {
     for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
     observers_.clear();
+    keyboardFollower_.reset();
 }
 
 // --- loading
@@ -99,9 +100,31 @@ void KOZVerifyMultiViewController::viewDidLoad() {
         if (auto navigation = navigationController()) bar = navigation->navigationBar()->intrinsicContentSize().height;
         height->setConstant(view()->frame().size.height - (bar + UIApplication::shared().statusBarFrame().size.height));
     }
-    // The scroll view ends on the keyboard's top; the platform's one rule
-    // scrolls the field in focus into sight above it.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), scrollViewConstraintBottom);
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification,
+                                      UIKeyboardWillChangeFrameNotification},
+        [weak](std::optional<CGFloat> height, double duration) {
+            if (auto self = weak.lock()) self->followKeyboard(height, duration);
+        });
+}
+
+void KOZVerifyMultiViewController::followKeyboard(std::optional<CGFloat> height, double duration) {
+    // The scroll view ends on the keyboard's top, the field in focus scrolled
+    // to the top of the scroll view by its place; with the keyboard gone the
+    // form is back at its start. The platform's one rule then scrolls the
+    // field into sight wherever that place leaves it.
+    std::weak_ptr<NSLayoutConstraint> bottom = scrollViewConstraintBottom;
+    UIView::animate(duration, [bottom, value = height.value_or(0)] {
+        if (auto constraint = bottom.lock()) constraint->setConstant(value);
+    });
+    if (auto scroll = scrollView.lock()) {
+        if (!height) {
+            scroll->setContentOffset(CGPoint{0, 0});
+        } else if (auto field = std::dynamic_pointer_cast<UITextField>(ext::firstResponder(*view()))) {
+            scroll->setContentOffset(CGPoint{0, field->frame().origin.y});
+        }
+    }
+    view()->layoutIfNeeded();
 }
 
 void KOZVerifyMultiViewController::initialize() {

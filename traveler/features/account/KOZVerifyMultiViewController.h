@@ -181,6 +181,7 @@ private:
     void sendEmail(bool isRetry);
     void showLeaveAlert(bool invitation);
     void stopObserving();
+    void followKeyboard(std::optional<CGFloat> height, double duration);
     // The screen name the phone events carry; none without a sign-up kind.
     std::optional<std::string> phoneScreenName() const;
 

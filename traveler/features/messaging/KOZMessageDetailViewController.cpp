@@ -239,12 +239,24 @@ void KOZMessageDetailViewController::buildInterface() {
 void KOZMessageDetailViewController::observeNotifications() {
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     auto& center = NotificationCenter::defaultCenter();
-    // The composer stands on the keyboard. The list is measured at the size
-    // the keyboard leaves it, so the latest message ends on the composer, not
-    // behind it, as the keyboard comes; as it goes the list keeps its offset.
+    // The composer stands on the keyboard as it shows or takes another
+    // frame, the list measured at the size the keyboard leaves it, so the
+    // latest message ends on the composer, not behind it; as the keyboard
+    // hides the composer goes back down and the list keeps its offset.
     keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
-        view(), writeAreaBottomSpaceConstraint, [weak](const std::function<void()>& change, bool covering) {
-            if (auto self = weak.lock()) self->resizeList(change, covering ? ListAnchor::end : ListAnchor::offset);
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification,
+                                      UIKeyboardWillChangeFrameNotification},
+        [weak](std::optional<CGFloat> height, double duration) {
+            UIView::animate(duration, [weak, height] {
+                auto self = weak.lock();
+                if (!self) return;
+                const auto bottom = self->writeAreaBottomSpaceConstraint;
+                self->resizeList(
+                    [bottom, value = height.value_or(0)] {
+                        if (auto constraint = bottom.lock()) constraint->setConstant(value);
+                    },
+                    height ? ListAnchor::end : ListAnchor::offset);
+            });
         });
     observers_.push_back(center.addObserver(kNotificationNotReachable, [weak](const Notification&) {
         if (auto self = weak.lock()) self->networkNotReachable();

@@ -73,9 +73,13 @@ void KOZRegistReviewViewController::viewDidLoad() {
                                   pin(root, A::trailing, table, A::trailing), bottom});
     tableView = table;
     tableViewBottomSpaceConstraint = bottom;
-    // The table ends on the keyboard's top; the platform's one rule scrolls
-    // the input in focus into sight above it.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(root, bottom);
+    // The table ends on the keyboard's top as it shows or takes another
+    // height, and on the screen's as it hides; the platform's one rule
+    // scrolls the input in focus into sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillChangeFrameNotification,
+                                      UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(root, bottom));
 
     setup(table);
     setupViewModel();

@@ -44,8 +44,8 @@ void KOZWriteReviewTextViewController::registerStoryboard() {
 
 void KOZWriteReviewTextViewController::loadView() {
     // What the interface file held: the text area over the two labels in
-    // the editing area, the labels' bottom 20 points above the area's, which
-    // ends on the screen's (or the keyboard's) edge.
+    // the editing area, which ends on the labels' bottom, 20 points above
+    // the screen's (or the keyboard's) edge.
     auto root = std::make_shared<UIView>(UIWindow::screenBounds());
     root->setBackgroundColor(ColorName::white.color());
     auto area = std::make_shared<UIView>(root->bounds());
@@ -69,7 +69,7 @@ void KOZWriteReviewTextViewController::loadView() {
     count->setText(counterText(""));
     count->setTranslatesAutoresizingMaskIntoConstraints(false);
     area->addSubview(count);
-    auto bottom = root->bottomAnchor().constraintEqualTo(area->bottomAnchor());
+    auto bottom = root->bottomAnchor().constraintEqualTo(area->bottomAnchor(), kEditorKeyboardGap);
     NSLayoutConstraint::activate({
         area->topAnchor().constraintEqualTo(root->topAnchor()),
         area->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
@@ -86,14 +86,13 @@ void KOZWriteReviewTextViewController::loadView() {
         count->leadingAnchor().constraintEqualTo(area->centerXAnchor()),
         area->trailingAnchor().constraintEqualTo(count->trailingAnchor(), 20),
         count->heightAnchor().constraintEqualToConstant(16),
-        area->bottomAnchor().constraintEqualTo(count->bottomAnchor(), kEditorKeyboardGap),
+        area->bottomAnchor().constraintEqualTo(count->bottomAnchor()),
     });
     setView(root);
     textView = input;
     textLimitLabel = limit;
     countLabel = count;
     viewBottomSpaceConstraint = bottom;
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(root, bottom);
 }
 
 void KOZWriteReviewTextViewController::viewDidLoad() {
@@ -114,6 +113,11 @@ void KOZWriteReviewTextViewController::viewDidLoad() {
     } else {
         showPlaceholder();
     }
+    // The editing area ends 20 points above the keyboard as it shows and 20
+    // above the screen's edge as it hides.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(view(), viewBottomSpaceConstraint, kEditorKeyboardGap));
     // As on the phone, a text area not yet on screen cannot take the
     // keyboard: the editor opens showing its placeholder, and editing (which
     // clears it) begins with the traveller's first touch.

@@ -43,8 +43,8 @@ public:
     ~KOZWriteReviewTextViewController() override;
 
     std::weak_ptr<UITextView> textView;
-    // The editing area's bottom from the screen's: the part of the screen
-    // the keyboard covers.
+    // The editing area's bottom from the screen's: the keyboard's height
+    // plus 20 points while it shows, 20 points without it.
     std::weak_ptr<NSLayoutConstraint> viewBottomSpaceConstraint;
     std::weak_ptr<UILabel> countLabel;
     std::weak_ptr<UILabel> textLimitLabel;

@@ -127,8 +127,11 @@ void KOZProfilePointRegistViewController::viewDidLoad() {
         ext::setPaddingPoints(*field, 12);
     }
     std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
-    // The suggestion bar rides on the keyboard.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), pasteboardViewConstraintBottom);
+    // The suggestion bar rides on the keyboard at each of its frames and
+    // comes back to the bottom edge as it hides.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillChangeFrameNotification, UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(view(), pasteboardViewConstraintBottom));
     for (auto name : {UIPasteboardChangedNotification, UIApplicationWillEnterForegroundNotification}) {
         observers_.add(name, [weak](const Notification&) {
             if (auto self = weak.lock()) self->clipboardChanged();

@@ -303,9 +303,9 @@ TEST_F(VerifyScreen, ShortOrEmptyCallingCodeListsStillGiveAWorkingScreen) {
 }
 
 // The scroll view ends on the keyboard's top at each frame the keyboard
-// takes, and the field in focus stands in sight above it by the platform's
-// one rule: the screen sets no offset of its own (one it set put the field
-// by its place in its container, not in the scroll view).
+// takes, and the field in focus stands in sight above it: the screen scrolls
+// to the field's place in its container and the platform's one rule then
+// brings the field into sight from wherever that place leaves it.
 TEST_F(VerifyScreen, KeyboardRaisesTheScrollViewAndTheFocusedFieldStaysInSight) {
     open(Mode::phoneNumberMulti);
     auto field = screen->phoneContainerInputViewNumberTextField.lock();

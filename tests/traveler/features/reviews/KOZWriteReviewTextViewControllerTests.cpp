@@ -242,12 +242,12 @@ TEST_F(WriteReviewTextTest, TheEditingAreaStaysTwentyPointsAboveTheKeyboard) {
 
     // A released editor hears no keyboard.
     const auto observers =
-        NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillChangeFrameNotification);
+        NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillShowNotification);
     editor->leftButtonAction();
     RunLoop::main().drain();
     editor.reset();
     input.reset();
-    EXPECT_EQ(NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillChangeFrameNotification),
+    EXPECT_EQ(NotificationCenter::defaultCenter().observerCountForTesting(UIKeyboardWillShowNotification),
               observers - 1);
 }
 

@@ -152,9 +152,12 @@ void KOZReservationCancelRequestViewController::loadView() {
 
 void KOZReservationCancelRequestViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    // The table ends on the keyboard's top, and the platform's one rule
-    // scrolls the input in focus into sight above it.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
+    // The table ends on the keyboard's top as it shows and on the screen's
+    // as it hides; the platform's one rule scrolls the input in focus into
+    // sight above it.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(view(), tableViewBottomSpaceConstraint));
     setupReasons();
     updateNavigation(std::optional<std::string>(isCancelRequest_ ? "취소 요청" : "취소하기"));
     updateNavigationBar(std::string(Constants::StringValue::cancel), nullptr, std::string("적용"));

@@ -92,9 +92,13 @@ void KOZReservationCancelViewController::loadView() {
 
 void KOZReservationCancelViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
-    // The table ends on the keyboard's top, and the platform's one rule
-    // scrolls the input in focus into sight above it.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), tableViewBottomSpaceConstraint);
+    // The table ends on the keyboard's top as it shows and on the screen's
+    // as it hides; the platform's one rule scrolls the input in focus into
+    // sight above it. A notice without its time leaves the table as it is.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillHideNotification},
+        KOZKeyboardFollower::constant(view(), tableViewBottomSpaceConstraint),
+        KOZKeyboardFollower::Duration::required);
     if (auto table = tableView.lock()) {
         table->rowHeight = UITableViewAutomaticDimension;
         table->estimatedRowHeight = 300;

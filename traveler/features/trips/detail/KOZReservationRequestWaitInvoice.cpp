@@ -68,8 +68,11 @@ void KOZReservationRequestWaitInvoice::viewDidLoad() {
         showPlaceholder(*text);
     }
 
-    // The space under the text follows every keyboard frame.
-    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(view(), outerViewBottomSpaceConstraint);
+    // The space under the text is the keyboard's height as it shows or
+    // takes another frame; its frame as it goes is one of no height.
+    keyboardFollower_ = std::make_unique<KOZKeyboardFollower>(
+        std::vector<std::string_view>{UIKeyboardWillShowNotification, UIKeyboardWillChangeFrameNotification},
+        KOZKeyboardFollower::constant(view(), outerViewBottomSpaceConstraint));
 }
 
 void KOZReservationRequestWaitInvoice::viewWillAppear(bool animated) {
