@@ -260,6 +260,14 @@ void AppDelegate::registerDevice() {
 void AppDelegate::registerDeviceAgain() {
     // One registration at a time, and none once one succeeded.
     if (deviceRegistration_ != DeviceRegistration::failed) return;
+    // A token stored since (a login, or a screen that registered the device
+    // on its own way) ends the start's registration: asked again, its answer
+    // would replace that login with the device's own record.
+    if (KOZUserDefault::string(KOZKeys::token)) {
+        deviceRegistration_ = DeviceRegistration::done;
+        NotificationCenter::defaultCenter().removeObserver(std::exchange(registrationRetry_, {}));
+        return;
+    }
     registerDevice();
 }
 

@@ -167,7 +167,8 @@ public:
     // reached nothing or lost the answer by time-out, else the service's),
     // whose "확인" clears the local authentication and asks nothing; the
     // registration is asked again, once each time, when the network answers
-    // again (ext::NotificationName::networkAnswersAgain), until one succeeds.
+    // again (ext::NotificationName::networkAnswersAgain), until one succeeds
+    // or a token is stored some other way (a login), which ends it.
     void registerDevice();
     void registerDeviceAgain();
 

@@ -15,6 +15,8 @@
 #include "platform/net/HTTPTypes.h"
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "tests/support/HeldWrites.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
@@ -325,6 +327,32 @@ INSTANTIATE_CASES(
         OfflineLaunchCase{"RefusedSignedIn", OfflineLaunchCase::Failure::refused, true, nullptr},
     },
     [](const auto& info) { return std::string(info.param.name); });
+
+// A member who signed in while the start's registration stood failed keeps
+// that login when the network answers: the start registers nothing more,
+// which would put the device's own record in its place.
+TEST_F(AppDelegateTest, ALoginAfterAFailedRegistrationIsKeptWhenTheNetworkAnswers) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    apiServer().setReply("POST /v2/auth", ApiTestServer::envelope(404, ""));
+    launch();
+    std::shared_ptr<UIAlertController> alert;
+    ASSERT_TRUE(runMainUntil([&] {
+        alert = std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+        return alert != nullptr;
+    }));
+    EXPECT_TRUE(alert->tapAction("확인"));
+    settleRequestsForTesting();
+    apiServer().setReply("POST /v2/auth", ok(clientRecord("registered")));
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(kSignedInRecord)));
+    ASSERT_TRUE(isLogin());
+    const auto before = requestLines();
+
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    settleRequestsForTesting();
+    EXPECT_EQ(requestLines(), before) << "nothing registered";
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("archived"));
+}
 
 // The registration lost to a held API (timed out): once the API answers a
 // later request, the start registers again by itself, the home that said the
