@@ -49,6 +49,9 @@ struct ReachCase {
     std::vector<std::string> refused = {};
     // Launched as on the first start: the onboarding before the home.
     bool firstStart = false;
+    // Launched with no route to the network, until the walk's step that
+    // brings it back (FailedLoadRuns.h's kRouteBack).
+    bool launchedWithNoRoute = false;
 
     bool refuses(const std::string& command) const {
         return std::find(refused.begin(), refused.end(), command) != refused.end();

@@ -18,6 +18,7 @@
 #include "tests/e2e/ConsoleReach.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,6 +37,25 @@ constexpr const char* kLoadsAnswer = "the API answering again";
 // one that refuses them in the server's own words: loadsFailAt, loadsRefusedAt.
 constexpr std::string_view kLoadsFailAt = "the API's answers cut off at ";
 constexpr std::string_view kLoadsRefusedAt = "the API refusing at ";
+
+// The walk-only steps of a run launched with no route to the network
+// (ReachCase::launchedWithNoRoute): the route back, which the platform says
+// as the network reachable again, and the screen a user sees on top named
+// (any other there is a fault of the run).
+constexpr const char* kRouteBack = "the network's route back";
+constexpr std::string_view kOnTop = "on top: ";
+
+// No route while set: every transfer of the process goes through a proxy
+// at the broadcast address, which no connection reaches ("Network is
+// unreachable"), as a phone with no network finds; the fixture API, a
+// program started before, is reached again once it is lifted.
+inline void setNoRoute(bool none) {
+    for (const char* name : {"https_proxy", "HTTPS_PROXY"}) {
+        if (none) setenv(name, "http://255.255.255.255:9", 1);
+        else unsetenv(name);
+    }
+    for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
+}
 
 // The step that cuts off only the answers of `paths` (each that path, or
 // any below it when it ends in "/*"): one of a screen's loads fails while
@@ -174,6 +194,14 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
                                       loadsRefusedAt({"/v2/search", "/v2/search/offers", "/v2/search/reviews"}, kTwoLineRefusal)),
                  failedThenShownAgain({"open koz://cities/kyoto"}, kShownAgain,
                                       loadsRefusedAt({"/v2/cities"}, kTwoLineRefusal))})},
+        // A launch with no route, signed out: the device's registration
+        // fails and says so once; its "확인" leaves the traveller on the home,
+        // which says the failure; the route back registers the device and
+        // the home fills, read to its end.
+        {"FailedLaunchWithNoRoute", false,
+         {"on top: KOZAlertController", "tap 확인", "on top: KOZMainV2ViewController", kRouteBack,
+          "on top: KOZMainV2ViewController", "read to its end and back"},
+         {}, false, true},
         // The booking's calendar, whose own months of occupied days fail to
         // load while the booking screen's answered, shown again by closing
         // it and opening it anew.
@@ -188,9 +216,6 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
 // a failure, each with why.
 inline const std::map<std::string, std::string>& unfailedScreens() {
     static const std::map<std::string, std::string> screens = {
-        {"KOZMainV2ViewController",
-         "the home loads as the launch shows it, which every child of the walk makes with the API answering; a "
-         "start with the network down is the launch's own to heal"},
         {"KOZWishlistContainerViewController",
          "the wish list's cities load as the signed-in tabs are made at the launch, and a later load that fails "
          "keeps the cities it shows (its city's page says the failure, KOZWishListViewController)"},
@@ -208,7 +233,7 @@ inline const std::map<std::string, std::string>& unfailedScreens() {
 inline const std::set<std::string>& failedLoadDatedRuns() {
     static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
                                                 "RunFailedTabs", "RunFailedAccountLists",
-                                                "RunFailedReserveCalendar"};
+                                                "RunFailedReserveCalendar", "RunFailedLaunchWithNoRoute"};
     return names;
 }
 

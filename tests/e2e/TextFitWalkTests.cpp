@@ -70,6 +70,8 @@
 // listed with why (unreachable). Every form a case brings to rest is walked
 // with the keyboard up at each screen size.
 #include "benchmarks/FixtureServer.h"
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
@@ -804,6 +806,7 @@ int runCase(const std::string& name) {
     // instant (console_reach::pinPhoneClock), so a case shows the same dates
     // at any hour.
     koz_bench::FixtureServer server(KOZ_FIXTURE_API, "koz-text-fit-" + name);
+    if (run && run->launchedWithNoRoute) setNoRoute(true);
     if (!console_reach::launchAgainst(server, link ? link->signedIn : run->signedIn, run && run->firstStart)) return 1;
     std::ostringstream out;
     AppConsole console(out);
@@ -887,6 +890,19 @@ int runCase(const std::string& name) {
         for (const auto& command : run->commands) {
             if (command == kToItsEnd) {
                 toItsEnd(command);
+                continue;
+            }
+            if (command == kRouteBack) {
+                setNoRoute(false);
+                NotificationCenter::defaultCenter().post(kNotificationReachable);
+                console.settle();
+                check(command);
+                continue;
+            }
+            if (command.starts_with(kOnTop)) {
+                const auto top = ScreenWalk::topScreen();
+                const std::string shown = top ? ext::runtimeClassName(*top) : std::string("nothing");
+                if (shown != command.substr(kOnTop.size())) tell("`" + command + "`: " + shown + " is on top");
                 continue;
             }
             if (const auto body = failingSwitch(command)) {

@@ -109,11 +109,17 @@ private:
 // through a proxy at a loopback port nothing listens on (libcurl's proxy
 // settings of the environment), so a connection is refused before a byte
 // of any request leaves, as with the network gone. The settings are put
-// back as they were.
+// back as they were. NoRoute(NoRoute::unreachable) names a proxy no route
+// leads to at all (the broadcast address, which a connection fails to
+// reach at once: "Network is unreachable").
 class NoRoute {
 public:
-    NoRoute() {
-        const std::string proxy = "http://127.0.0.1:" + std::to_string(closedPort());
+    struct Unreachable {};
+    static constexpr Unreachable unreachable{};
+
+    NoRoute() : NoRoute("http://127.0.0.1:" + std::to_string(closedPort())) {}
+    explicit NoRoute(Unreachable) : NoRoute(std::string("http://255.255.255.255:9")) {}
+    explicit NoRoute(const std::string& proxy) {
         for (const char* name : {"https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"}) {
             const char* value = std::getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});

@@ -52,6 +52,7 @@
 #include "traveler/navigator/KOZNavigatorProtocol.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/base/KOZTabBarController.h"
@@ -104,6 +105,18 @@ std::shared_ptr<KOZTabBarController> rootTabBar() {
 }
 
 void openWithNavigator(const URL& url) { navigator().openURL(URLConvertible(url)); }
+
+// What the failed registration's alert says. A phone without a network
+// (nothing reached, or the answer lost by time-out) is told so in the
+// request layer's own words, not that the service is down; a refusal, or
+// an answer that could not be read, is the service's.
+std::string registrationFailureMessage(const std::optional<KOZErrorData>& error) {
+    using Internal = KOZNetworkError::Internal;
+    const bool network = error && (error->statusCode == Internal::notReachable ||
+                                   error->statusCode == Internal::timeout || error->statusCode == Internal::unconfirmed);
+    return network ? "네트워크가 원활하지 않습니다.\n잠시 후 다시 시도해 주세요."
+                   : "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.";
+}
 
 // The development aids (the launch's warning about the server, the
 // notification view test) are a setting every run reads: KOZ_DEVELOPMENT=0
@@ -208,7 +221,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
 void AppDelegate::registerDevice() {
     deviceRegistration_ = DeviceRegistration::underWay;
     auto delegate = self();
-    KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>&) {
+    KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>& error) {
         if (success) {
             delegate->deviceRegistration_ = DeviceRegistration::done;
             NotificationCenter::defaultCenter().removeObserver(std::exchange(delegate->registrationRetry_, {}));
@@ -218,8 +231,9 @@ void AppDelegate::registerDevice() {
         }
         delegate->deviceRegistration_ = DeviceRegistration::failed;
         // Until the device is registered the home has nothing to ask with:
-        // the start tries again once the network answers, and when the user
-        // answers the alert, which asks to try again in a moment.
+        // the start asks again once the network answers, and only then. Asked
+        // at the alert's button, with the network still gone, it would only
+        // fail again and bring the alert back over the home.
         if (!delegate->registrationRetry_) {
             std::weak_ptr<AppDelegate> weak = delegate;
             delegate->registrationRetry_ = NotificationCenter::defaultCenter().addObserver(
@@ -227,16 +241,18 @@ void AppDelegate::registerDevice() {
                     if (auto self = weak.lock()) self->registerDeviceAgain();
                 });
         }
+        // Said once a run: a registration asked again that fails too is left
+        // to the home, which says its own failure.
+        if (std::exchange(delegate->registrationFailureSaid_, true)) return;
         std::weak_ptr<AppDelegate> weak = delegate;
-        showAlert(std::nullopt, "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.",
+        showAlert(std::nullopt, registrationFailureMessage(error),
                   {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
                                                    UIAlertActionStyle::cancel, [weak](UIAlertAction&) {
                                                        auto self = weak.lock();
                                                        // A registration that succeeded since keeps its login.
-                                                       if (!self || self->deviceRegistration_ != DeviceRegistration::failed)
+                                                       if (!self || self->deviceRegistration_ == DeviceRegistration::done)
                                                            return;
                                                        KOZAuthManager::updateLocalAuth(nullptr);
-                                                       self->registerDeviceAgain();
                                                    })});
     });
 }
@@ -244,6 +260,14 @@ void AppDelegate::registerDevice() {
 void AppDelegate::registerDeviceAgain() {
     // One registration at a time, and none once one succeeded.
     if (deviceRegistration_ != DeviceRegistration::failed) return;
+    // A token stored since (a login, or a screen that registered the device
+    // on its own way) ends the start's registration: asked again, its answer
+    // would replace that login with the device's own record.
+    if (KOZUserDefault::string(KOZKeys::token)) {
+        deviceRegistration_ = DeviceRegistration::done;
+        NotificationCenter::defaultCenter().removeObserver(std::exchange(registrationRetry_, {}));
+        return;
+    }
     registerDevice();
 }
 

@@ -49,8 +49,8 @@ enum class UIBackgroundFetchResult { newData, noData, failed };
 // tutorial window on a first start; automatic login with a token (the
 // launch reported, a restored record refreshed by its answer), else
 // device registration (success opens a waiting deep link, then prefetches
-// the home content; failure shows the service-unavailable alert and is tried
-// again, registerDevice()); the launch
+// the home content; failure shows its alert once and is asked again when the
+// network answers, registerDevice()); the launch
 // counted ("first_open" whenever the stored count reads 0), "app_start" and
 // startApp posted; badges refreshed when a push started the application.
 //
@@ -163,11 +163,12 @@ public:
 
     // The device registration of a launch without a token (postAuth): its
     // success opens a waiting deep link and prefetches the home content; its
-    // failure shows the service-unavailable alert, and the registration is
-    // asked again, once each, when the network answers again
-    // (ext::NotificationName::networkAnswersAgain) and when the alert's
-    // "확인" is answered (after it clears the local authentication), until
-    // one succeeds.
+    // first failure shows the alert (the network's words when the phone
+    // reached nothing or lost the answer by time-out, else the service's),
+    // whose "확인" clears the local authentication and asks nothing; the
+    // registration is asked again, once each time, when the network answers
+    // again (ext::NotificationName::networkAnswersAgain), until one succeeds
+    // or a token is stored some other way (a login), which ends it.
     void registerDevice();
     void registerDeviceAgain();
 
@@ -177,4 +178,6 @@ private:
     DeviceRegistration deviceRegistration_ = DeviceRegistration::none;
     // Hears the network answering again while a registration has failed.
     NotificationToken registrationRetry_;
+    // The failed registration's alert has been shown in this run.
+    bool registrationFailureSaid_ = false;
 };

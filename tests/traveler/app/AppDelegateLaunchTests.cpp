@@ -13,6 +13,10 @@
 
 #include "platform/net/HTTPSession.h"
 #include "platform/net/HTTPTypes.h"
+#include "KOZNetworkManager/KOZNetworkManagerDefine.h"
+#include "tests/support/HeldWrites.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/models/account/KOZAuth.h"
 #include "traveler/app/KOZAppWiring.h"
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
@@ -183,31 +187,171 @@ TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys
     EXPECT_EQ(kept.front().key, "other-account-key");
 }
 
-// A failed registration says so; the button clears the local authentication
-// and registers the device again, and the home content follows once the
-// registration succeeds.
-TEST_F(AppDelegateTest, AFailedRegistrationShowsTheServiceAlertAndItsButtonRegistersAgain) {
+// A launch offline or refused, signed out or in, reaches the home. Signed
+// out, the failed registration is said once (the network's words when the
+// phone reached nothing or lost the answer, the service's for a refusal);
+// its "확인" clears the local authentication and asks nothing, though the
+// API would answer by then; the registration is asked again when the
+// network answers, and its success opens the link that waited and asks for
+// the home content. Signed in, nothing is registered and nothing said: the
+// kept login stays.
+struct OfflineLaunchCase {
+    const char* name;
+    enum class Failure { noRoute, closedPort, timeOut, refused } failure;
+    bool signedIn;
+    const char* words;  // the alert's; none signed in
+};
+
+void PrintTo(const OfflineLaunchCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kOfflineLaunchNetworkWords = "네트워크가 원활하지 않습니다.\n잠시 후 다시 시도해 주세요.";
+constexpr const char* kOfflineLaunchServiceWords = "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.";
+
+constexpr const char* kSignedInRecord =
+    R"({"api_client":{"token":"archived","push_token":"p"},"user":{"id":7,"name":"여행자"}})";
+
+class OfflineLaunch : public AppDelegateTest, public WithCase<OfflineLaunchCase> {
+protected:
+    using Failure = OfflineLaunchCase::Failure;
+
+    // The network as the row has it at the launch, until answerAgain(): what
+    // it loses or refuses is the launch's own request, the registration
+    // signed out, the launch's report signed in.
+    void loseTheNetwork(const OfflineLaunchCase& c) {
+        const std::string asked = c.signedIn ? "PUT /v2/launch" : "POST /v2/auth";
+        const auto record = ok(c.signedIn ? kSignedInRecord : clientRecord("registered"));
+        switch (c.failure) {
+            case Failure::noRoute: noRoute_.emplace(NoRoute::unreachable); break;
+            case Failure::closedPort: noRoute_.emplace(); break;
+            case Failure::timeOut:
+                timeout_.emplace();
+                held_.emplace(asked, record, 1);
+                break;
+            case Failure::refused:
+                apiServer().setResponder([this, asked, record](const ApiTestServer::Request& request)
+                                             -> std::optional<ApiTestServer::Reply> {
+                    if (request.method + " " + request.path != asked) return std::nullopt;
+                    if (refusing_) return ApiTestServer::envelope(404, "");
+                    return record;
+                });
+                break;
+        }
+    }
+    void answerAgain() {
+        noRoute_.reset();
+        if (held_) held_->release();
+        refusing_ = false;
+        settleRequestsForTesting();
+        timeout_.reset();
+    }
+    int registrations() const {
+        int count = 0;
+        for (const auto& line : requestLines()) count += line == "POST /v2/auth";
+        return count;
+    }
+    std::shared_ptr<UIAlertController> alert() const {
+        return std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+    }
+
+    std::optional<NoRoute> noRoute_;
+    std::optional<ShortClientTimeout> timeout_;
+    std::optional<HeldWrite> held_;
+    std::atomic<bool> refusing_ = true;
+};
+
+CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndRegistersWhenTheNetworkAnswers) {
+    const OfflineLaunchCase& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
-    std::atomic<int> registrations = 0;
-    apiServer().setResponder([&registrations](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
-        if (request.method != "POST" || request.path != "/v2/auth") return std::nullopt;
-        if (++registrations == 1) return ApiTestServer::envelope(404, "");
-        return ok(clientRecord("registered"));
-    });
+    if (c.signedIn) {
+        KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
+        storeRecord(kSignedInRecord);
+    }
+    loseTheNetwork(c);
+    launch();
+    if (!c.signedIn) {
+        EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString("koz://offers/101")));
+        ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; })) << "the registration's failure is said";
+        EXPECT_EQ(alert()->message(), c.words);
+    }
+    settleRequestsForTesting();
+    EXPECT_FALSE(delegate->mainV2Protocol());
+
+    // The API answers again, but nothing has told the start yet.
+    answerAgain();
+    const int asked = registrations();
+    if (!c.signedIn) {
+        ASSERT_TRUE(alert());
+        EXPECT_TRUE(alert()->tapAction("확인"));
+        settleRequestsForTesting();
+        EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token)) << "the button clears the local authentication";
+        EXPECT_FALSE(apiClient());
+    }
+    EXPECT_FALSE(alert()) << "the home, with no alert over it";
+    EXPECT_EQ(registrations(), asked) << "nothing is asked at the button";
+
+    // The network answers: the platform says it is reachable again.
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    if (c.signedIn) {
+        settleRequestsForTesting();
+        EXPECT_EQ(registrations(), 0);
+        EXPECT_TRUE(isLogin()) << "the kept login stays";
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("archived"));
+        EXPECT_FALSE(alert());
+        return;
+    }
+    ASSERT_TRUE(runMainUntil([&] { return delegate->mainV2Protocol() != nullptr; })) << "the home content follows";
+    settleRequestsForTesting();
+    EXPECT_EQ(registrations(), asked + 1) << "registered again once";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
+    EXPECT_FALSE(delegate->deferredDeeplinkURL);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
+    ASSERT_TRUE(presented) << "the link that waited opens, and no alert comes back";
+    EXPECT_EQ(ext::runtimeClassName(*presented->viewControllers().front()), "KOZNewOfferDetailViewController");
+
+    // Once registered, a later heal asks nothing.
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    settleRequestsForTesting();
+    EXPECT_EQ(registrations(), asked + 1);
+}
+
+INSTANTIATE_CASES(
+    Cases, OfflineLaunch,
+    {
+        OfflineLaunchCase{"NoRouteSignedOut", OfflineLaunchCase::Failure::noRoute, false, kOfflineLaunchNetworkWords},
+        OfflineLaunchCase{"ClosedPortSignedOut", OfflineLaunchCase::Failure::closedPort, false, kOfflineLaunchNetworkWords},
+        OfflineLaunchCase{"TimeOutSignedOut", OfflineLaunchCase::Failure::timeOut, false, kOfflineLaunchNetworkWords},
+        OfflineLaunchCase{"RefusedSignedOut", OfflineLaunchCase::Failure::refused, false, kOfflineLaunchServiceWords},
+        OfflineLaunchCase{"NoRouteSignedIn", OfflineLaunchCase::Failure::noRoute, true, nullptr},
+        OfflineLaunchCase{"ClosedPortSignedIn", OfflineLaunchCase::Failure::closedPort, true, nullptr},
+        OfflineLaunchCase{"TimeOutSignedIn", OfflineLaunchCase::Failure::timeOut, true, nullptr},
+        OfflineLaunchCase{"RefusedSignedIn", OfflineLaunchCase::Failure::refused, true, nullptr},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A member who signed in while the start's registration stood failed keeps
+// that login when the network answers: the start registers nothing more,
+// which would put the device's own record in its place.
+TEST_F(AppDelegateTest, ALoginAfterAFailedRegistrationIsKeptWhenTheNetworkAnswers) {
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    apiServer().setReply("POST /v2/auth", ApiTestServer::envelope(404, ""));
     launch();
     std::shared_ptr<UIAlertController> alert;
     ASSERT_TRUE(runMainUntil([&] {
         alert = std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
         return alert != nullptr;
     }));
-    EXPECT_EQ(alert->message(), "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.");
-    EXPECT_FALSE(delegate->mainV2Protocol());
     EXPECT_TRUE(alert->tapAction("확인"));
-    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
-    ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v2/auth", "POST /v2/auth", "GET /v2/main/content"}));
-    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
-    EXPECT_TRUE(delegate->mainV2Protocol());
+    settleRequestsForTesting();
+    apiServer().setReply("POST /v2/auth", ok(clientRecord("registered")));
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(kSignedInRecord)));
+    ASSERT_TRUE(isLogin());
+    const auto before = requestLines();
+
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    settleRequestsForTesting();
+    EXPECT_EQ(requestLines(), before) << "nothing registered";
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("archived"));
 }
 
 // The registration lost to a held API (timed out): once the API answers a
