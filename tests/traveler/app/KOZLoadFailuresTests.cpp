@@ -158,7 +158,7 @@ public:
     std::shared_ptr<UIViewController> made() override { return screen_; }
     void askBeforeItsViewLoads() override {
         screen_->login();
-        screen_->deviceRegistrationFailed();
+        screen_->deviceRegistrationFailed(std::nullopt);
         screen_->setNeededRefresh();
         screen_->updateLocation();
     }

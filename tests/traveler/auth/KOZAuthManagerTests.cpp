@@ -186,7 +186,7 @@ INSTANTIATE_CASES(
         AnswerCase{"PostAuthSuccess", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, kFresh.c_str(),
                    true, {"SuccessPostAuth"}, true},
         AnswerCase{"PostAuthFailure", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 409, "{}", false,
-                   {"FailurePostAuth"}, false},
+                   {"FailurePostAuth {\"statusCode\": 409}"}, false},
         AnswerCase{"PostAuthWithoutRecord", [](auto c) { KOZAuthManager::postAuth(c); }, "POST /v2/auth", 200, "null",
                    false, {}, false},
         AnswerCase{"PutAuthSuccess", [](auto c) { KOZAuthManager::putAuth(std::nullopt, c); }, "PUT /v2/auth", 200,

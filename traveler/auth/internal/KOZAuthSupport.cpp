@@ -29,7 +29,13 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
             afterStore = std::move(afterStore)](const KOZRequestResult<KOZAuthProtocol>& result) {
         if (!result) {
             KOZLog(operation + " failure " + summary(result.error()));
-            post(failureName);
+            // The device's registration failing is said by the home, whose
+            // words follow whether the phone had no network or the server
+            // failed it: its status goes with it.
+            Variant::Map userInfo;
+            if (failureName == ext::NotificationName::failurePostAuth)
+                userInfo.emplace("statusCode", Variant(result.error().statusCode));
+            post(failureName, std::move(userInfo));
             complete(completion, false, result.error());
             return;
         }

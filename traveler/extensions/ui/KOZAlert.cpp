@@ -71,6 +71,21 @@ void afterAlertAnswered(const UIViewController& screen, std::function<void()> ac
     if (action) action();
 }
 
+namespace {
+
+// Whether `next` says what `shown`, an alert on screen, says with its one
+// button alike.
+bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next) {
+    if (!shown.isOnScreen() || shown.preferredStyle() != UIAlertControllerStyle::alert) return false;
+    if (shown.title() != next.title() || shown.message() != next.message()) return false;
+    if (shown.actions().size() != 1 || next.actions().size() != 1) return false;
+    const auto& a = shown.actions().front();
+    const auto& b = next.actions().front();
+    return a->title() == b->title() && a->style() == b->style() && shown.textFields().empty();
+}
+
+}  // namespace
+
 void showAlert(const std::shared_ptr<UIViewController>& viewController, std::optional<std::string> title,
                std::optional<std::string> message, UIAlertControllerStyle style,
                const std::vector<std::shared_ptr<UIAlertAction>>& alertActions) {
@@ -86,4 +101,23 @@ void showAlert(const std::shared_ptr<UIViewController>& viewController, std::opt
 void showAlert(std::optional<std::string> title, std::optional<std::string> message,
                const std::vector<std::shared_ptr<UIAlertAction>>& alertActions, UIAlertControllerStyle style) {
     showAlert(nullptr, std::move(title), std::move(message), style, alertActions);
+}
+
+void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::string> message,
+                          const std::vector<std::shared_ptr<UIAlertAction>>& alertActions) {
+    auto alert = std::make_shared<KOZAlertController>(title, message, UIAlertControllerStyle::alert);
+    for (const auto& action : alertActions) {
+        if (action) alert->addAction(action);
+    }
+    auto shown = std::dynamic_pointer_cast<KOZAlertController>(Util::topViewControllerB());
+    if (!shown || !saysTheSame(*shown, *alert)) {
+        showAlert(std::move(title), std::move(message), alertActions);
+        return;
+    }
+    // The same words with the same one button already wait for an answer:
+    // one answer answers both, each button's handler run once.
+    const auto action = alert->actions().front();
+    shown->whenGone([action] {
+        if (action->handler()) action->handler()(*action);
+    });
 }

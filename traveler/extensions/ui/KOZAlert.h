@@ -51,3 +51,10 @@ void showAlert(const std::shared_ptr<UIViewController>& viewController, std::opt
 void showAlert(std::optional<std::string> title, std::optional<std::string> message,
                const std::vector<std::shared_ptr<UIAlertAction>>& alertActions,
                UIAlertControllerStyle style = UIAlertControllerStyle::alert);
+
+// The common form, but when the top-most screen is an alert saying the same
+// words with the same one button, none is stacked over it: answering that
+// one runs this one's button too. For a failure many loads meet at once
+// (the phone without a network), which the user answers once.
+void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::string> message,
+                          const std::vector<std::shared_ptr<UIAlertAction>>& alertActions);

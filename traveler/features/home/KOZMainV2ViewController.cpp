@@ -301,7 +301,11 @@ void KOZMainV2ViewController::registNotification() {
     on(N::successLogout, &KOZMainV2ViewController::logout);
     on(N::successPostAuth, &KOZMainV2ViewController::login);
     on(N::successGetAuth, &KOZMainV2ViewController::login);
-    on(N::failurePostAuth, &KOZMainV2ViewController::deviceRegistrationFailed);
+    observers_.push_back(center.addObserver(N::failurePostAuth, [weak](const Notification& notification) {
+        const auto found = notification.userInfo.find("statusCode");
+        if (auto self = weak.lock())
+            self->deviceRegistrationFailed(found == notification.userInfo.end() ? std::nullopt : found->second.optInt());
+    }));
     on(UIApplicationDidBecomeActiveNotification, &KOZMainV2ViewController::updateLocation);
     on(N::homeRefreshForVisited, &KOZMainV2ViewController::setNeededRefresh);
     observers_.push_back(center.addObserver(N::scrollToTopFromTabBar, [weak](const Notification&) {
@@ -363,11 +367,17 @@ void KOZMainV2ViewController::login() {
     showTutorial();
 }
 
-void KOZMainV2ViewController::deviceRegistrationFailed() {
+void KOZMainV2ViewController::deviceRegistrationFailed(std::optional<std::int64_t> statusCode) {
     const auto& source = viewModel ? viewModel->dataSource() : nullptr;
     if (source && !source->sections().empty()) return;
     if (auto spinner = loadingIndicatorView.lock()) spinner->setHidden(true);
-    loadFailureView->show(KOZErrorData(KOZNetworkError::Internal::unknown, std::nullopt));
+    // A phone that reached nothing, or lost the answer on the way, is told
+    // that its network failed, not that the server did.
+    using Internal = KOZNetworkError::Internal;
+    const bool network = statusCode && (*statusCode == Internal::notReachable || *statusCode == Internal::timeout ||
+                                        *statusCode == Internal::unconfirmed);
+    loadFailureView->show(network ? KOZErrorData(Internal::notReachable, "네트워크가 원활하지 않습니다.")
+                                  : KOZErrorData(Internal::unknown, std::nullopt));
 }
 
 void KOZMainV2ViewController::logout() { setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf())); }

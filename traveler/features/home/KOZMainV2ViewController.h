@@ -132,7 +132,8 @@ public:
     // a registration that failed is said in the failure view while nothing
     // shows, and asked again as any failed load is (its reload asks for the
     // feed; the start registers again when the network answers).
-    void deviceRegistrationFailed();
+    // `statusCode`: the registration's failure, which picks the words.
+    void deviceRegistrationFailed(std::optional<std::int64_t> statusCode);
     void setNeededRefresh();
     void updateLocation();
 

@@ -64,6 +64,58 @@ TEST_F(KOZAlertTest, PresentsOnTheTopMostScreenWithTheActionsInOrder) {
     EXPECT_EQ(detail->presentedViewController(), nullptr);
 }
 
+// Several loads failing for one lost network (the tabs a launch offline
+// makes) each say the same words: the user answers them once, and every
+// caller's button runs. Other words, or other buttons, still stack.
+struct RepeatedAlertCase {
+    const char* name;
+    const char* secondMessage;
+    const char* secondButton;
+    bool oneAlert;
+};
+
+void PrintTo(const RepeatedAlertCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedAlertTest : public KOZAlertTest, public WithCase<RepeatedAlertCase> {};
+
+CASE_TEST(RepeatedAlertTest, TheSameWordsWithTheSameButtonAreOneAlertThatAnswersEveryCaller) {
+    const RepeatedAlertCase& c = GetParam();
+    std::vector<std::string> pressed;
+    auto button = [&](const char* title, std::string who) {
+        return std::make_shared<UIAlertAction>(title, UIAlertActionStyle::default_,
+                                               [&pressed, who](UIAlertAction&) { pressed.push_back(who); });
+    };
+    showAlertUnlessShown(std::nullopt, "네트워크가 원활하지 않습니다.", {button("확인", "first")});
+    RunLoop::main().drain();
+    showAlertUnlessShown(std::nullopt, c.secondMessage, {button(c.secondButton, "second")});
+    RunLoop::main().drain();
+
+    auto first = std::dynamic_pointer_cast<UIAlertController>(detail->presentedViewController());
+    ASSERT_TRUE(first);
+    auto over = std::dynamic_pointer_cast<UIAlertController>(first->presentedViewController());
+    EXPECT_EQ(over == nullptr, c.oneAlert);
+    EXPECT_TRUE(first->tapAction(0));
+    RunLoop::main().advance(1);
+    if (c.oneAlert) {
+        EXPECT_EQ(pressed, (std::vector<std::string>{"first", "second"})) << "one answer runs both buttons, once each";
+        EXPECT_EQ(detail->presentedViewController(), nullptr) << "nothing left to answer";
+    } else {
+        ASSERT_TRUE(over);
+        EXPECT_TRUE(over->tapAction(0));
+        RunLoop::main().advance(1);
+        EXPECT_EQ(pressed.size(), 2u);
+    }
+}
+
+INSTANTIATE_CASES(
+    Cases, RepeatedAlertTest,
+    {
+        RepeatedAlertCase{"SameWordsSameButton", "네트워크가 원활하지 않습니다.", "확인", true},
+        RepeatedAlertCase{"OtherWords", "서버요청에 실패하였습니다.", "확인", false},
+        RepeatedAlertCase{"OtherButton", "네트워크가 원활하지 않습니다.", "이동", false},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KOZAlertTest, GivenScreenAndSheetStyleAreUsed) {
     showAlert(list, "제목", "내용", UIAlertControllerStyle::actionSheet,
               {std::make_shared<UIAlertAction>("닫기", UIAlertActionStyle::cancel)});

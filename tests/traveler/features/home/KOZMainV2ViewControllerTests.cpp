@@ -1,4 +1,5 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
+#include "traveler/request/core/KOZNetworkError.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -414,6 +415,27 @@ TEST_F(HomeScreenTest, AFeedAnsweredAfterTheAccountChangedIsTheAskingAccountsAlo
     EXPECT_EQ(home->viewModel->state(), KOZMainV2ViewModel::RequestState::loaded);
     EXPECT_FALSE(home->viewModel->loadFailure().has_value()) << "nothing failed for the traveller";
     EXPECT_FALSE(home->loadFailureView->isShowing());
+}
+
+// The launch's registration failed while the home had nothing to show: a
+// phone that reached nothing, or lost the answer, is told its network
+// failed; only the server's own failure reads as the server's.
+TEST_F(HomeScreenTest, AFailedRegistrationSaysTheNetworkOnlyWhenTheNetworkFailedIt) {
+    using Internal = KOZNetworkError::Internal;
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {
+        {Internal::notReachable, "네트워크가 원활하지 않습니다."},
+        {Internal::timeout, "네트워크가 원활하지 않습니다."},
+        {Internal::unconfirmed, "네트워크가 원활하지 않습니다."},
+        {500, "서버요청에 실패하였습니다."},
+    };
+    show(kEmptyFeed, /*token=*/false);
+    for (const auto& [status, words] : cases) {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::failurePostAuth, nullptr,
+                                                 Variant::Map{{"statusCode", Variant(status)}});
+        auto label = home->loadFailureView->messageLabel.lock();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), std::optional<std::string>(words)) << status;
+    }
 }
 
 TEST_F(HomeScreenTest, AFinishedRequestHidesTheSpinnerAndTheSplashEndsByItsTimer) {
