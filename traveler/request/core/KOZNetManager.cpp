@@ -487,6 +487,12 @@ bool KOZNetManager::showErrorAlertIfNeeded(const KOZErrorData* error, std::funct
         [alertTouchHandler = std::move(alertTouchHandler)](UIAlertAction&) {
             if (alertTouchHandler) alertTouchHandler();
         });
+    // A phone without a network fails every load at once (the tabs a launch
+    // makes): the user answers that once, however many screens say it.
+    if (error->statusCode == KOZNetworkError::Internal::notReachable) {
+        showAlertUnlessShown(std::nullopt, error->message.value_or("서버요청에 실패하였습니다."), {confirm});
+        return true;
+    }
     showAlert(std::nullopt, error->message.value_or("서버요청에 실패하였습니다."), {confirm});
     return true;
 }

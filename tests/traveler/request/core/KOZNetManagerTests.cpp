@@ -457,6 +457,30 @@ TEST_F(CommonFailureTest, CallerAlertStaysSilentForCancelledAndUnknownFailures) 
     }
 }
 
+// The loads a phone without a network fails all at once say it once: the
+// second caller's alert is the first one, whose answer runs both buttons;
+// the server's own words still stand for each request that met them.
+TEST_F(CommonFailureTest, TheNetworksFailureSaidAgainWhileItShowsIsOneAlert) {
+    int touched = 0;
+    const auto offline = KOZErrorData::from(KOZError::notReachable());
+    ASSERT_TRUE(KOZNetManager::showErrorAlertIfNeeded(offline, [&] { ++touched; }));
+    ASSERT_TRUE(KOZNetManager::showErrorAlertIfNeeded(offline, [&] { ++touched; }));
+    auto alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_FALSE(alert->presentedViewController()) << "no second alert over the first";
+    ASSERT_TRUE(alert->tapAction(0));
+    RunLoop::main().drain();
+    EXPECT_EQ(touched, 2);
+    EXPECT_FALSE(shownAlert());
+
+    KOZErrorData refused(404, "없는 상품입니다.");
+    ASSERT_TRUE(KOZNetManager::showErrorAlertIfNeeded(refused));
+    ASSERT_TRUE(KOZNetManager::showErrorAlertIfNeeded(refused));
+    alert = shownAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->presentedViewController()) << "the server's words, for each request";
+}
+
 TEST_F(CommonFailureTest, CallerAlertButtonRunsTheHandler) {
     int touched = 0;
     KOZErrorData error(404, std::nullopt);
