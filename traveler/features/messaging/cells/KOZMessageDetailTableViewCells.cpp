@@ -235,8 +235,12 @@ void KOZMessageDetailUserTableViewCell::buildInterface() {
         make.right.equalTo(time->rightAnchor());
         make.left.greaterThanOrEqualToSuperview().offset(16);
     });
+    // The area's width is its buttons' words and the gap between them,
+    // fixed, so the text beside it wraps against a known edge.
+    const CGFloat failWidth =
+        retry->intrinsicContentSize().width + kFailedRowButtonGap + remove->intrinsicContentSize().width;
     makeConstraints(fail, [&](ConstraintMaker& make) {
-        make.height.equalTo(24);
+        make.size.equalTo(CGSize{failWidth, 24});
         make.bottom.equalTo(text->bottomAnchor());
         make.right.equalTo(text->leftAnchor()).offset(-6);
         make.left.greaterThanOrEqualToSuperview().offset(16);
