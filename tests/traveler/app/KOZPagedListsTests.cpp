@@ -597,8 +597,9 @@ CASE_TEST(PagedListFailureTest, AFailedNextPageSaysSoAtTheEndAndTheHealAsksItOnc
         settle();
     }
     ASSERT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
-    if (!kListsWithoutAnEnd.contains(GetParam().list->name))
+    if (!kListsWithoutAnEnd.contains(GetParam().list->name)) {
         EXPECT_TRUE(endSaysFailure()) << "the list's end says nothing of the failed page";
+    }
     list->list().layoutIfNeeded();
     settle();
     EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}})) << "drawn again, the end asked by itself";

@@ -173,8 +173,7 @@ void KOZNewSearchReviewPhotoTableViewCell::processMore(const KOZRequestResult<KO
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         // The tile says a further page failed, and joins the heal, once drawn again.
-        if (!firstPage)
-            if (auto strip = collectionView.lock()) strip->reloadData();
+        if (auto strip = collectionView.lock(); strip && !firstPage) strip->reloadData();
         return;
     }
     const auto& search = *result;
