@@ -135,6 +135,19 @@ inline std::vector<std::string> joined(const std::vector<std::vector<std::string
     return commands;
 }
 
+// The commands that bring a paged list with its first page, fail its next
+// page as the list's end shows (`atTheEnd`, read to the end by default),
+// then show it again once the API answers.
+inline std::vector<std::string> nextPageFailed(const std::vector<std::string>& reach,
+                                               const std::vector<std::string>& atTheEnd = {"read to its end and back"}) {
+    std::vector<std::string> commands = reach;
+    commands.push_back(kLoadsFail);
+    commands.insert(commands.end(), atTheEnd.begin(), atTheEnd.end());
+    commands.push_back(kLoadsAnswer);
+    commands.insert(commands.end(), kShownAgain.begin(), kShownAgain.end());
+    return commands;
+}
+
 // The server's refusal in two lines, as the marketplace words one.
 inline const std::string kTwoLineRefusal = "일시적인 오류로 요청을 처리하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
 
@@ -202,6 +215,19 @@ inline const std::vector<console_reach::ReachCase>& failedLoadRuns() {
          {"on top: KOZAlertController", "tap 확인", "on top: KOZMainV2ViewController", kRouteBack,
           "on top: KOZMainV2ViewController", "read to its end and back"},
          {}, false, true},
+        // Each paged list of the fixture's world that holds a next page, that
+        // page failed as the list's end shows: its end says so.
+        {"FailedNextPages", true,
+         joined({nextPageFailed({"open koz://offers?country=japan&city=osaka"}), nextPageFailed({"open koz://themes"}),
+                 nextPageFailed({"open koz://hotdeals"}),
+                 nextPageFailed({"open koz://guides/7", "scroll to 후기 더 보기", "tap 후기 더 보기"}),
+                 nextPageFailed({"dispatch koz://search?q=오사카", "tap 여행 상품"}), nextPageFailed({"tap 여행 후기"}),
+                 nextPageFailed({"open koz://points"}, {"tap points.more"})})},
+        // A chat message the server refused: the failed row's 재전송 and 삭제,
+        // each where a finger reaches its words.
+        {"FailedChatSend", true,
+         {"tap 메시지", "tap 김가이드", "type chat.composer 내일 만나는 장소를 알려 주세요",
+          loadsRefusedAt({"/v2/messenger/rooms/*"}, "메시지를 보낼 수 없습니다."), "tap chat.send", kLoadsAnswer}},
         // The booking's calendar, whose own months of occupied days fail to
         // load while the booking screen's answered, shown again by closing
         // it and opening it anew.
@@ -233,7 +259,8 @@ inline const std::map<std::string, std::string>& unfailedScreens() {
 inline const std::set<std::string>& failedLoadDatedRuns() {
     static const std::set<std::string> names = {"RunFailedLinks", "RunFailedAccommodations", "RunFailedPlaces",
                                                 "RunFailedTabs", "RunFailedAccountLists",
-                                                "RunFailedReserveCalendar", "RunFailedLaunchWithNoRoute"};
+                                                "RunFailedReserveCalendar", "RunFailedLaunchWithNoRoute",
+                                                "RunFailedNextPages", "RunFailedChatSend"};
     return names;
 }
 

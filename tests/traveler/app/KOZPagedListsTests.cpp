@@ -4,8 +4,11 @@
 
 #include "tests/traveler/app/KOZPagedListsDrivers.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/net/HTTPSession.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ApiTestEnvironment.h"
@@ -194,6 +197,7 @@ enum class PagedListsBehaviour { normal, repeats, behind, empty, fails };
 struct PagedListsBehaviourRow {
     const char* name;
     PagedListsBehaviour behaviour;
+    bool failsOnce = false;
 };
 
 const PagedListsBehaviourRow kPagedListsBehaviours[] = {
@@ -209,7 +213,10 @@ const PagedListsBehaviourRow kPagedListsBehaviours[] = {
 // release() (bounded), so its answer arrives after newer requests.
 class PagedListsServer {
 public:
-    PagedListsServer(const PagedListRow& list, PagedListsBehaviour behaviour) : list_(list), behaviour_(behaviour) {}
+    // `failsOnce`: page 2's first answer is the server's failure whatever
+    // the behaviour, every later one the behaviour's.
+    PagedListsServer(const PagedListRow& list, PagedListsBehaviour behaviour, bool failsOnce = false)
+        : list_(list), behaviour_(behaviour), failsOnce_(failsOnce) {}
     ~PagedListsServer() { release(); }
 
     void install() {
@@ -255,6 +262,7 @@ private:
         const int perPage = list_.perPage;
         const int firstID = asked * perPage + times * 1000;
         if (asked <= 1) return page(1, perPage, firstID);
+        if (failsOnce_ && asked == 2 && times == 1) return ApiTestServer::envelope(500, "서버 오류");
         switch (behaviour_) {
         case PagedListsBehaviour::normal: return page(asked, perPage, firstID);
         case PagedListsBehaviour::repeats: return page(1, perPage, perPage + 1000);  // page 1 as it came
@@ -274,6 +282,7 @@ private:
 
     const PagedListRow& list_;
     PagedListsBehaviour behaviour_;
+    bool failsOnce_ = false;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::map<int, int> counts_;
@@ -305,7 +314,8 @@ protected:
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7})")));
         window.show(nullptr);
-        server = std::make_unique<PagedListsServer>(*GetParam().list, GetParam().behaviour->behaviour);
+        server = std::make_unique<PagedListsServer>(*GetParam().list, GetParam().behaviour->behaviour,
+                                                    GetParam().behaviour->failsOnce);
         server->install();
         list = GetParam().list->make();
     }
@@ -524,6 +534,92 @@ CASE_TEST(PagedListTest, AsksEachPageOnceAndEndsItsLoading) {
 INSTANTIATE_CASES(Lists, PagedListTest, pagedListsCases(),
                   [](const ::testing::TestParamInfo<PagedListsCase>& info) {
                       return std::string(info.param.list->name) + "_" + info.param.behaviour->name;
+                  });
+
+// ---- a failed next page: said at the list's end, asked again by the heal
+
+// Whether a text the list shows says its next page failed: a label of the
+// load-more row's words, neither it nor a view holding it hidden.
+bool saysFailedNextPage(const UIView& view) {
+    if (view.isHidden()) return false;
+    if (const auto* label = dynamic_cast<const UILabel*>(&view))
+        if (label->text() == std::optional<std::string>(kLoadMoreFailureText)) return true;
+    for (const auto& child : view.subviews())
+        if (child && saysFailedNextPage(*child)) return true;
+    return false;
+}
+
+// Page 2 fails at its first answer and answers after.
+const PagedListsBehaviourRow kFailedOnce = {"pageTwoFailsOnce", PagedListsBehaviour::normal, true};
+
+std::vector<PagedListsCase> failedNextPageCases() {
+    std::vector<PagedListsCase> out;
+    for (const auto& list : kPagedLists) out.push_back({&list, &kFailedOnce});
+    return out;
+}
+
+// The lists with no end a traveller scrolls to, each with why: a failed
+// page is only healed.
+const std::map<std::string, std::string> kListsWithoutAnEnd = {
+    {"wishlistTabGroups", "its pages make the wish list's tabs of cities, built once every page is in: the tabs "
+                          "show the cities that came"},
+};
+
+// The lists this table leaves to another change, each with why.
+const std::map<std::string, std::string> kFailedPagesLeftAlone = {
+    {"chatHistory", "the chat's older pages hang on its sending and keyboard code, which another change reworks "
+                    "now; a failed older page is said by the request layer's alert alone until it lands"},
+};
+
+class PagedListFailureTest : public PagedListTest {
+protected:
+    bool endSaysFailure() {
+        auto& scroll = list->list();
+        scroll.layoutIfNeeded();
+        return saysFailedNextPage(scroll);
+    }
+    static void heal() {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    }
+};
+
+// A next page that failed says so at the list's end, whether the list fits
+// its screen or not, and waits: the end drawn again asks nothing. The
+// network answering again asks it once, and a later heal nothing more.
+CASE_TEST(PagedListFailureTest, AFailedNextPageSaysSoAtTheEndAndTheHealAsksItOnce) {
+    if (const auto left = kFailedPagesLeftAlone.find(GetParam().list->name); left != kFailedPagesLeftAlone.end())
+        GTEST_SKIP() << left->second;
+    list->open(*window.window());
+    settle();
+    if (!GetParam().list->chained) {
+        ASSERT_EQ(server->counts(), (PagedListsPages{{1, 1}}));
+        dragToTheEnd();
+        settle();
+    }
+    ASSERT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}}));
+    if (!kListsWithoutAnEnd.contains(GetParam().list->name)) {
+        EXPECT_TRUE(endSaysFailure()) << "the list's end says nothing of the failed page";
+    }
+    list->list().layoutIfNeeded();
+    settle();
+    EXPECT_EQ(server->counts(), (PagedListsPages{{1, 1}, {2, 1}})) << "drawn again, the end asked by itself";
+
+    heal();
+    settle();
+    EXPECT_EQ(server->counts()[2], 2) << "the heal did not ask the failed page once";
+    EXPECT_EQ(server->counts()[1], 1) << "the heal asked the list's first page, not its failed page";
+    EXPECT_FALSE(endSaysFailure()) << "the page answered, the end still says it failed";
+    const auto healed = server->counts();
+    heal();
+    settle();
+    EXPECT_EQ(server->counts(), healed) << "a second heal asked again";
+    EXPECT_EQ(list->entries(), (healed.size() == 3 ? kTotalPages : 2) * perPage() -
+                                   (healed.size() == 3 ? GetParam().list->lastPageShortBy : 0));
+}
+
+INSTANTIATE_CASES(Failures, PagedListFailureTest, failedNextPageCases(),
+                  [](const ::testing::TestParamInfo<PagedListsCase>& info) {
+                      return std::string(info.param.list->name);
                   });
 
 }  // namespace

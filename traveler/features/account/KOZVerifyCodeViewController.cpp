@@ -242,6 +242,10 @@ void KOZVerifyCodeViewController::buildInterface() {
     auto warning = std::make_shared<UILabel>(CGRect{20, 76, inner, 20});
     warning->setFont(ext::font::regular(12));
     warning->setTextColor(ColorName::red300.color());
+    // A refusal in the server's words wraps whole: the resend button below
+    // moves down with its lines.
+    warning->setNumberOfLines(0);
+    warning->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     warning->setText(std::nullopt);
     root->addSubview(warning);
 
@@ -263,7 +267,9 @@ void KOZVerifyCodeViewController::buildInterface() {
     // of the safe area, below the bars over the screen; the confirm button
     // keeps to the screen's bottom edge, or the keyboard's top.
     const auto bottom =
-        verify_screen::layoutForm(*root, {{field, 24, 48}, {warning, 4, 20}, {resend, 4, 32}}, confirm, 56).bottom;
+        verify_screen::layoutForm(*root, {{field, 24, 48}, {warning, 4}, {resend, 4, 32}}, confirm, 56).bottom;
+    // One line's height while it says nothing, as tall as its lines when it does.
+    warning->heightAnchor().constraintGreaterThanOrEqualToConstant(20)->setActive(true);
 
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
     confirm->addTarget(

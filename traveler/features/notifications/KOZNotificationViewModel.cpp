@@ -241,6 +241,9 @@ void KOZNotificationViewModel::processNotifications(const KOZRequestResult<KOZSe
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         if (notifications.empty()) loadFailureView->show(result.error());
         updateBackgroundViewInTableView();
+        // The list's end says a further page failed, and joins the heal,
+        // once it is drawn again.
+        if (paging_.hasFailedNext()) dataSource->reloadData();
         return;
     }
     loadFailureView->hide();

@@ -231,6 +231,7 @@ void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZRevi
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         if (loadFailureView && firstPage && (!reviews || reviews->empty())) loadFailureView->show(result.error());
+        sayFailedNextPage(firstPage);
         return;
     }
     if (loadFailureView) loadFailureView->hide();
@@ -240,9 +241,16 @@ void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZRevi
 void KOZPhotoDetailViewController::processRequest(const KOZRequestResult<KOZSearch>& searchResult, bool firstPage) {
     if (!searchResult) {
         KOZNetManager::showErrorAlertIfNeeded(searchResult.error());
+        sayFailedNextPage(firstPage);
         return;
     }
     if (const auto& search = *searchResult) showPage(reviewsOfPage(*search), firstPage);
+}
+
+void KOZPhotoDetailViewController::sayFailedNextPage(bool firstPage) {
+    // The tile says a further page failed, and joins the heal, once drawn again.
+    if (firstPage) return;
+    if (auto collection = collectionView.lock()) collection->reloadData();
 }
 
 void KOZPhotoDetailViewController::showPage(std::vector<std::shared_ptr<KOZReviewProtocol>> page, bool firstPage) {
@@ -653,13 +661,25 @@ int KOZPhotoDetailViewController::numberOfItemsInSection(UICollectionView&, int 
 std::shared_ptr<UICollectionViewCell> KOZPhotoDetailViewController::cellForItemAt(UICollectionView& collection,
                                                                                   const IndexPath& indexPath) {
     if (indexPath.section != 0) {
-        auto tile = collection.dequeueReusableCell(kKOZMoreCollectionViewCell, indexPath);
-        // Asked on the next turn, once the collection has settled what it shows.
-        auto weak = weakSelf();
-        DispatchQueue::main().async([weak] {
-            if (auto self = weak.lock(); self && self->isMoreData()) self->requestPhotoReviews();
-        });
-        return tile;
+        if (!moreTile_) {
+            auto weak = weakSelf();
+            moreTile_ = std::make_shared<KOZMoreCollectionViewCellModel>([weak] {
+                // Asked on the next turn, once the collection has settled what it shows.
+                DispatchQueue::main().async([weak] {
+                    if (auto self = weak.lock(); self && self->isMoreData()) self->requestPhotoReviews();
+                });
+            });
+            // A failed page says so on the tile until the drag or the heal asks it again.
+            moreTile_->failed = [weak] {
+                auto self = weak.lock();
+                return self && self->paging_.hasFailedNext();
+            };
+            moreTile_->resume = [weak] {
+                auto self = weak.lock();
+                return self && self->paging_.resume();
+            };
+        }
+        return moreTile_->cellForCollectionView(collection, indexPath);
     }
     auto cell = std::static_pointer_cast<KOZEpiloguePhotoCollectionViewCell>(
         collection.dequeueReusableCell(kKOZEpiloguePhotoCollectionViewCell, indexPath));
@@ -703,7 +723,10 @@ void KOZPhotoDetailViewController::scrollViewDidEndScrollingAnimation(UIScrollVi
 }
 
 void KOZPhotoDetailViewController::scrollViewWillBeginDragging(UIScrollView&) {
-    if (paging_.resume()) requestPhotoReviews();
+    if (!paging_.resume()) return;
+    requestPhotoReviews();
+    // The tile spins again while the page is on its way.
+    if (auto collection = collectionView.lock()) collection->reloadData();
 }
 
 void KOZPhotoDetailViewController::scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) {

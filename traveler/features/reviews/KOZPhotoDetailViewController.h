@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class KOZMoreCollectionViewCellModel;
 class KOZLoadFailureView;
 class KOZPhotoProtocol;
 class KOZReviewProtocol;
@@ -175,10 +176,15 @@ private:
     void takePage(const KOZPaging::Ask& ask, const KOZRequestResult<Answer>& result);
     // Shows one page's reviews: `firstPage` replaces, a further page joins.
     void showPage(std::vector<std::shared_ptr<KOZReviewProtocol>> page, bool firstPage);
+    // A failed further page: the "more" tile drawn again to say so.
+    void sayFailedNextPage(bool firstPage);
     std::weak_ptr<KOZPhotoDetailViewController> weakSelf();
 
     KOZPhotoDetailSetup setup_;
     KOZPaging paging_;
+    // The "more" tile after the last photo: it asks the next page, or says
+    // the failed one until the drag or the heal asks it again.
+    std::shared_ptr<KOZMoreCollectionViewCellModel> moreTile_;
     // The message's look, kept so a cleared caption takes the next text in it.
     TextStyle messageStyle_;
 };

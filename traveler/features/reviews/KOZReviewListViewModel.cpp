@@ -200,6 +200,9 @@ void KOZReviewListViewModel::showPage(const KOZRequestResult<KOZReviewsProtocol>
     if (page) page->stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // The list's end says a further page failed, and joins the heal,
+        // only when it is drawn again.
+        if (!firstPage && page && page->tableView) page->tableView->reloadData();
         return;
     }
     const auto& answer = *result;
@@ -224,7 +227,10 @@ void KOZReviewListViewModel::showPage(const KOZRequestResult<KOZReviewsProtocol>
 }
 
 void KOZReviewListViewModel::resumePaging() {
-    if (paging_.resume()) more();
+    if (!paging_.resume()) return;
+    more();
+    // The list's end spins again while the page is on its way.
+    if (auto page = delegate.lock(); page && page->tableView) page->tableView->reloadData();
 }
 
 void KOZReviewListViewModel::presentPhotoGallery(const std::string& url, const std::shared_ptr<UIView>& displacedView) {

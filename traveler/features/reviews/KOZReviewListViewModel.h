@@ -35,8 +35,10 @@ class UIView;
 // past the total pages; an answer for another page than the one asked, or
 // one without reviews, ends paging; one that comes after the view model is
 // gone is dropped. A failure stops the indicator, shows the request layer's
-// alert and keeps rows and counters; the same page is asked again after
-// resumePaging() (the page calls it when the traveller drags). The menu's
+// alert and keeps rows and counters; a failed further page is said at the
+// list's end ("목록을 더 불러오지 못했습니다." in the loader's place) and asked
+// again after resumePaging() (the page calls it when the traveller drags)
+// or once when the network answers again (the load-more row's heal). The menu's
 // page, page 1 asked, and a page 1 handed in by processGet replace
 // everything, the score summary and the photo strip included. A tapped
 // review photo opens a one-photo gallery from the review menu.

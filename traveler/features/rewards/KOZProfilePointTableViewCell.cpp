@@ -1,5 +1,7 @@
 #include "traveler/features/rewards/KOZProfilePointTableViewCell.h"
 
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+
 #include "platform/foundation/dates/Calendar.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CALayer.h"
@@ -117,6 +119,11 @@ void KOZProfilePointMoreTableViewCell::buildInterface() {
     button->layer().cornerRadius = 2;
     contentView()->addSubview(button);
     setMoreButton(button);
+}
+
+void KOZProfilePointMoreTableViewCell::setSaysFailure(bool says) {
+    if (auto button = moreButton_.lock())
+        button->setTitle(std::string(says ? kLoadMoreFailureText : "더보기"), UIControlState::normal);
 }
 
 void KOZProfilePointMoreTableViewCell::setMoreButton(const std::shared_ptr<UIButton>& button) {

@@ -67,6 +67,9 @@ public:
     std::weak_ptr<UIButton> moreButton() const { return moreButton_; }
     // Styles the button: a gray200 border.
     void setMoreButton(const std::shared_ptr<UIButton>& button);
+    // The button's words: "더보기", or, while the next page failed,
+    // kLoadMoreFailureText (a tap asks it again).
+    void setSaysFailure(bool says);
 
 private:
     std::weak_ptr<UIButton> moreButton_;

@@ -197,8 +197,14 @@ void KOZProfilePointViewController::processRequest(const KOZRequestResult<KOZPoi
             loadFailureView->show(result.error());
             return;
         }
+        if (paging_.hasFailedNext()) {
+            pageHeal_.watch(tableView_);
+            pageHeal_.failed("points.nextPage", [this] { moreButtonAction(); });
+            if (tableView_) tableView_->reloadData();
+        }
     } else if (const auto& answer = *result) {
         loadFailureView->hide();
+        pageHeal_.answered("points.nextPage");
         const int shownBefore = tableView_ && !refresh ? tableView_->numberOfRows(0) : 0;
         if (refresh) points.clear();
         const auto page = answer->points();
@@ -246,6 +252,7 @@ std::shared_ptr<UITableViewCell> KOZProfilePointViewController::cellForRowAt(UIT
     if (indexPath.section == 1) {
         auto cell = std::dynamic_pointer_cast<KOZProfilePointMoreTableViewCell>(
             table.dequeueReusableCell(std::string(kKOZProfilePointMoreTableViewCell), indexPath));
+        if (cell) cell->setSaysFailure(paging_.hasFailedNext());
         if (auto button = cell ? cell->moreButton().lock() : nullptr) {
             button->removeTargets(UIControlEvents::touchUpInside);
             std::weak_ptr<KOZProfilePointViewController> weak = rewards::shared(*this);

@@ -5,6 +5,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/base/KOZPaging.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,9 @@ private:
 
     std::shared_ptr<UITableView> tableView_;
     KOZPaging paging_;
+    // A failed further page: the more button says so until a tap or the
+    // network answering again asks it again.
+    KOZLoadHeal pageHeal_;
     rewards::Observers observers_;
 };
 

@@ -192,8 +192,15 @@ void KOZWishlistContainerViewController::refresh() {
 }
 
 void KOZWishlistContainerViewController::loadEnded() {
-    // A later page that failed: the groups already in make the tabs.
+    // A later page that failed: the groups already in make the tabs, and
+    // the page heals.
     if (viewModel->shownPage() > 0) {
+        if (viewModel->furtherPageFailed()) {
+            pageHeal_.watch(view());
+            pageHeal_.failed("wishlistGroups.nextPage", [this] {
+                if (viewModel) viewModel->resumePaging();
+            });
+        }
         applyCities();
         return;
     }
@@ -230,6 +237,7 @@ void KOZWishlistContainerViewController::updateCityTab() {
 }
 
 void KOZWishlistContainerViewController::applyCities() {
+    if (!viewModel->furtherPageFailed()) pageHeal_.answered("wishlistGroups.nextPage");
     refreshControl_->endRefreshing();
     items.clear();
     for (const auto& group : viewModel->items) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/wishlist/KOZWishlistTitleItem.h"
@@ -85,5 +87,8 @@ private:
     std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     // A reload asked for while the first load ran, which refuses it.
     bool refreshAfterLoad_ = false;
+    // A later page of groups that failed: the tabs show the groups in, and
+    // the page is asked again when the network answers again.
+    KOZLoadHeal pageHeal_;
     std::optional<NotificationToken> wishObserver_;
 };

@@ -29,7 +29,8 @@ struct KOZWishlistContainerViewParam {};
 // one extends them; `updateCitiesHandler` runs after each page applied. A
 // failure (the request layer shows its alert) or a success without a model
 // ends in `loaded` and keeps the items; `loadEndedHandler` runs instead. A
-// first page's failure is kept in `loadFailure` until a first page answers.
+// first page's failure is kept in `loadFailure` until a first page answers;
+// a later page's waits for resumePaging().
 //
 // Owned by the tab's screen; its completion holds it weakly. Main thread
 // only.
@@ -57,6 +58,13 @@ public:
     std::int64_t shownPage() const { return paging_.shownPage(); }
     // Whether a page of groups is on its way.
     bool isRequesting() const { return paging_.isLoading(); }
+    // Whether a later page of groups failed and waits for resumePaging().
+    bool furtherPageFailed() const { return paging_.hasFailedNext(); }
+    // The failed later page asked again (the heal), the pages after it
+    // following as before.
+    void resumePaging() {
+        if (paging_.resume()) requestWishlistCities(false, true);
+    }
 
 private:
     KOZPaging paging_;

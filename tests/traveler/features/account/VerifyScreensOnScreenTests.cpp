@@ -53,6 +53,22 @@ public:
         auto code = codeScreen();
         return {code, code ? code->verifyButton.lock() : nullptr};
     }
+    // The code entry whose code the server refused in `words`: the warning
+    // under the field says them.
+    Opened refusedCode(const std::string& words) {
+        auto opened = codeEntry();
+        auto code = codeScreen();
+        if (!code) return opened;
+        apiServer().setReply(kVerify, ApiTestServer::envelope(400, words));
+        const std::size_t before = apiServer().requests().size();
+        type(code->codeTextField, "123456");
+        tap(code->verifyButton);
+        EXPECT_TRUE(answered(before + 1));
+        code->view()->endEditing(true);
+        settle();
+        EXPECT_EQ(code->warningLabel.lock()->text(), std::optional<std::string>(words));
+        return opened;
+    }
     // The sign-up's verification in `mode`, at its step (its code entry or
     // its wait for the mail when `later`).
     Opened signUpVerification(verify_test::Mode mode, bool later = false) {
@@ -85,6 +101,9 @@ const ScreenCase kScreenCases[] = {
      [](VerifyScreens& t) { return t.phoneEntry(ViewType::verify, "FRIEND1"); }},
     {"AChangeOfNumber", [](VerifyScreens& t) { return t.phoneEntry(ViewType::modifyContact); }},
     {"TheCodeEntry", [](VerifyScreens& t) { return t.codeEntry(); }},
+    // The server's refusal, longer than a line at every width.
+    {"TheCodeEntryRefused",
+     [](VerifyScreens& t) { return t.refusedCode("일시적인 오류로 요청을 처리하지 못했습니다. 잠시 후 다시 시도해 주세요."); }},
     {"TheSignUpsVerification", [](VerifyScreens& t) { return t.signUpVerification(verify_test::Mode::phoneNumberMulti); }},
     {"TheSignUpsVerificationAtItsCode",
      [](VerifyScreens& t) { return t.signUpVerification(verify_test::Mode::phoneNumberMulti, true); }},
@@ -108,6 +127,17 @@ CASE_TEST(VerifyScreens, StandBelowTheirBarsAndInsideTheirViewAtScreenWidth) {
         const CGRect button = frame_reading::onScreen(*opened.bottomButton);
         EXPECT_EQ(frame_reading::frameText(button),
                   frame_reading::frameText({0, screenBounds.size.height - 56, screenBounds.size.width, 56}));
+    }
+    // No text the screen's view holds lies over one of its controls.
+    for (const auto& text : root->subviews()) {
+        auto label = std::dynamic_pointer_cast<UILabel>(text);
+        if (!label || label->isHidden() || label->text().value_or("").empty()) continue;
+        for (const auto& control : root->subviews()) {
+            if (!std::dynamic_pointer_cast<UIControl>(control) || control->isHidden()) continue;
+            EXPECT_FALSE(label->frame().intersects(control->frame()))
+                << *label->text() << " at " << frame_reading::frameText(label->frame()) << " over "
+                << ext::runtimeClassName(*control) << " at " << frame_reading::frameText(control->frame());
+        }
     }
     // Every view the screen's view holds stands inside it.
     for (const auto& child : root->subviews()) {

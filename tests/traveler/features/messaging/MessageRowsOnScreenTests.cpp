@@ -2,8 +2,8 @@
 // text and control of the guide's and the traveller's rows inside the screen
 // and inside its row, the time beside the text it belongs to, the read mark
 // above that time, and a failed message's retry and delete buttons where a
-// finger reaches them. At the screen's width (375, and 320 in the
-// narrow-screen run).
+// finger reaches them, each glyph of their words reaching its own button
+// alone. At the screen's width (375, and 320 and 414 in the other runs).
 
 #include "tests/traveler/features/messaging/ChatTestSupport.h"
 #include "tests/support/FrameReading.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace koz_message_rows_on_screen_tests {
@@ -107,6 +109,35 @@ protected:
         auto hit = window->hitTest(CGPoint{frame.midX(), frame.midY()});
         return hit.get() == &control;
     }
+    // A finger on the centre of each glyph of `button`'s title, drawn
+    // centred on the button, reaches that button and no other view; the
+    // faults, one line each glyph.
+    std::string glyphsReachOnly(UIButton& button) const {
+        auto title = button.titleLabel();
+        const std::string text = title->text().value_or("");
+        UILabel measure;
+        measure.setFont(title->font());
+        const auto widthOf = [&](const std::string& part) {
+            measure.setText(part);
+            return measure.sizeThatFits({}).width;
+        };
+        const CGRect frame = onScreen(button);
+        const CGFloat start = frame.midX() - widthOf(text) / 2;
+        std::string faults;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t next = at + 1;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+            const CGFloat centre = start + (widthOf(text.substr(0, at)) + widthOf(text.substr(0, next))) / 2;
+            auto hit = window->hitTest(CGPoint{centre, frame.midY()});
+            if (hit.get() != &button)
+                faults += "\"" + text.substr(at, next - at) + "\" of " + text + " reaches " +
+                          (hit ? std::string(typeid(*hit).name()) + " " + hit->accessibilityIdentifier()
+                               : std::string("nothing")) +
+                          "\n";
+            at = next;
+        }
+        return faults;
+    }
     // Every message row of the thread, each brought to the middle of the
     // list first, as a finger scrolls it into sight.
     struct Seen {
@@ -160,7 +191,11 @@ protected:
                 const std::string title = button->title(UIControlState::normal).value_or("");
                 row += misplaced(title.c_str(), *button, *user);
                 if (!reached(*button)) row += title + " not reached by a finger\n";
+                row += glyphsReachOnly(*button);
             }
+            const CGRect retry = onScreen(*user->retryButton.lock());
+            const CGRect remove = onScreen(*user->deleteButton.lock());
+            if (retry.maxX() > remove.minX()) row += "재전송 and 삭제 overlap\n";
         }
         if (!row.empty()) faults += "user's \"" + text->text().value_or("") + "\": " + row;
     }

@@ -28,6 +28,8 @@ namespace {
 
 // The spacing of the time label on the 320-point-wide screens.
 constexpr CGFloat kMessageRowNarrowTimeSpacing = 15;
+// Between a failed message's retry and delete buttons.
+constexpr CGFloat kFailedRowButtonGap = 8;
 
 std::string messageRowText(const std::shared_ptr<KOZMessageProtocol>& message) {
     return ext::trimWhiteSpaceAndNewLine(message ? message->content().value_or("") : "");
@@ -188,15 +190,30 @@ void KOZMessageDetailUserTableViewCell::buildInterface() {
     auto time = makeMessageRowLabel(10, ColorName::gray500.color(), 1);
     auto check = makeMessageRowLabel(10, ColorName::blue400.color(), 1);
     check->setText("읽음");
-    auto fail = std::make_shared<UIView>(CGRect{0, 0, 60, 24});
-    auto retry = std::make_shared<UIButton>(CGRect{0, 0, 30, 24});
+    auto fail = std::make_shared<UIView>(CGRect{0, 0, 0, 24});
+    auto retry = std::make_shared<UIButton>(CGRect{});
     retry->setTitle("재전송", UIControlState::normal);
     retry->setAccessibilityIdentifier("chat.retry");
-    auto remove = std::make_shared<UIButton>(CGRect{30, 0, 30, 24});
+    auto remove = std::make_shared<UIButton>(CGRect{});
     remove->setTitle("삭제", UIControlState::normal);
     remove->setAccessibilityIdentifier("chat.delete");
     fail->addSubview(retry);
     fail->addSubview(remove);
+    // Each button as wide as its words, side by side with a gap, the area
+    // as wide as both: a finger on a word reaches that word's button alone.
+    for (const auto& button : {retry, remove}) {
+        button->setContentHuggingPriority(UILayoutPriority(751), UILayoutConstraintAxis::horizontal);
+        button->setContentCompressionResistancePriority(UILayoutPriority(1000), UILayoutConstraintAxis::horizontal);
+    }
+    makeConstraints(retry, [&](ConstraintMaker& make) {
+        make.verticalEdges.equalToSuperview();
+        make.left.equalToSuperview();
+    });
+    makeConstraints(remove, [&](ConstraintMaker& make) {
+        make.verticalEdges.equalToSuperview();
+        make.right.equalToSuperview();
+        make.left.equalTo(retry->rightAnchor()).offset(kFailedRowButtonGap);
+    });
     for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{text, time, check, fail})
         contentView()->addSubview(view);
     // The guide's row mirrored: the text reads from the right and wraps
@@ -218,8 +235,12 @@ void KOZMessageDetailUserTableViewCell::buildInterface() {
         make.right.equalTo(time->rightAnchor());
         make.left.greaterThanOrEqualToSuperview().offset(16);
     });
+    // The area's width is its buttons' words and the gap between them,
+    // fixed, so the text beside it wraps against a known edge.
+    const CGFloat failWidth =
+        retry->intrinsicContentSize().width + kFailedRowButtonGap + remove->intrinsicContentSize().width;
     makeConstraints(fail, [&](ConstraintMaker& make) {
-        make.size.equalTo(CGSize{60, 24});
+        make.size.equalTo(CGSize{failWidth, 24});
         make.bottom.equalTo(text->bottomAnchor());
         make.right.equalTo(text->leftAnchor()).offset(-6);
         make.left.greaterThanOrEqualToSuperview().offset(16);

@@ -61,11 +61,16 @@ void KOZNewSearchUnifiedOfferResultsViewModel::showPage(const Offers& offers,
             std::weak_ptr<KOZNewSearchUnifiedOfferResultsViewModel> weak = weak_from_this();
             // The row shows during the reload below: the request waits for
             // the turn after, once the table has drawn this page.
-            moreSection->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
-                DispatchQueue::main().async([weak] {
-                    if (auto self = weak.lock()) self->requestOffers();
-                });
-            }));
+            moreSection->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>(
+                [weak] {
+                    DispatchQueue::main().async([weak] {
+                        if (auto self = weak.lock()) self->requestOffers();
+                    });
+                },
+                [weak] {
+                    auto self = weak.lock();
+                    return self && self->paging_.hasFailedNext();
+                }));
         }
     } else {
         moreSection->removeAll();
@@ -100,12 +105,17 @@ void KOZNewSearchUnifiedOfferResultsViewModel::requestOffers() {
 }
 
 void KOZNewSearchUnifiedOfferResultsViewModel::resumePaging() {
-    if (paging_.resume()) requestOffers();
+    if (!paging_.resume()) return;
+    requestOffers();
+    // The list's end spins again while the page is on its way.
+    dataSource->reloadData();
 }
 
 void KOZNewSearchUnifiedOfferResultsViewModel::processResponse(const KOZRequestResult<KOZSearch>& result) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(&result.error());
+        // The list's end says the page failed until it is asked again.
+        dataSource->reloadData();
         if (pageFailedHandler) pageFailedHandler();
         return;
     }

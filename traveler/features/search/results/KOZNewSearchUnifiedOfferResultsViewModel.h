@@ -31,9 +31,11 @@ class UITableView;
 // page asked for, under the query still shown (a new first page from the
 // screen replaces what is on its way, whose answer is dropped); a page
 // answering another page, or an empty one, ends paging. A failed page shows
-// the request layer's alert and leaves the rows; it is asked again after
-// resumePaging() (the screen calls it when the traveller drags, and on the
-// heal, told by `pageFailedHandler`). Queries reach the log masked.
+// the request layer's alert and leaves the rows, their end saying
+// "목록을 더 불러오지 못했습니다." in the indicator's place; it is asked again
+// after resumePaging() (the screen calls it when the traveller drags, and on
+// the heal, told by `pageFailedHandler`), the end spinning again while it is
+// on its way. Queries reach the log masked.
 //
 // Owned by its screen (made with make()); the indicator's handler and the
 // request completion hold it weakly. Main thread only.

@@ -92,9 +92,14 @@ void KOZNewSearchUnifiedReviewResultsViewModel::updateDataSource(
     if (responsePagination.currentPage() < responsePagination.totalPages() &&
         (!paging_.hasStarted() || paging_.hasMore())) {
         if (more->items.empty())
-            more->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>([weak] {
-                if (auto self = weak.lock()) self->requestReviews(true, false);
-            }));
+            more->append(std::make_shared<KOZNewSearchMoreIndicatorTableViewCellModel>(
+                [weak] {
+                    if (auto self = weak.lock()) self->requestReviews(true, false);
+                },
+                [weak] {
+                    auto self = weak.lock();
+                    return self && self->paging_.hasFailedNext();
+                }));
     } else {
         more->removeAll();
     }
@@ -146,7 +151,10 @@ void KOZNewSearchUnifiedReviewResultsViewModel::sendPendingRefresh() {
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::resumePaging() {
-    if (paging_.resume()) requestReviews(true, false);
+    if (!paging_.resume()) return;
+    requestReviews(true, false);
+    // The list's end spins again while the page is on its way.
+    dataSource_->reloadData();
 }
 
 void KOZNewSearchUnifiedReviewResultsViewModel::finishRequest(const KOZPaging::Ask& ask,
@@ -181,6 +189,8 @@ void KOZNewSearchUnifiedReviewResultsViewModel::showAnswer(const KOZRequestResul
     state = State::loaded;
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // A further page's end says it failed until it is asked again.
+        if (!firstPage) dataSource_->reloadData();
     } else if (const auto& search = *result) {
         pagination_ = search->pagination();
         updateDataSource(reviewHits(search->reviews()), reviewHits(search->photoReviews()), *pagination_, firstPage);

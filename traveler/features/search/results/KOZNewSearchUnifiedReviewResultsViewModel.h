@@ -32,8 +32,11 @@ class UITableView;
 // query, is dropped unseen. Further pages follow KOZPaging: never past the
 // total, a page answering another page ends paging, an empty one is the
 // last. A failure shows the request layer's alert, keeps the rows and is
-// told `failedHandler`; a further page is asked again after resumePaging()
-// (the screen calls it when the traveller drags, and on the heal). A query that cleans to nothing asks nothing.
+// told `failedHandler`; a further page's failure is said at the list's end
+// ("목록을 더 불러오지 못했습니다." in the indicator's place) and the page is
+// asked again after resumePaging() (the screen calls it when the traveller
+// drags, and on the heal), the end spinning again while it is on its way. A
+// query that cleans to nothing asks nothing.
 //
 // Taps on a review's offer title and location reach the screen through the
 // two handlers, held here; the callbacks given to rows and requests hold the

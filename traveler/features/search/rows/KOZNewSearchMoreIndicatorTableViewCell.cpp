@@ -1,21 +1,35 @@
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
+#include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 KOZNewSearchMoreIndicatorTableViewCellModel::KOZNewSearchMoreIndicatorTableViewCellModel(
-    std::function<void()> willShowHandler)
+    std::function<void()> willShowHandler, std::function<bool()> failed)
     : TableViewCellModel(ext::reuseIdentifier<KOZNewSearchMoreIndicatorTableViewCell>()),
-      willShowHandler(std::move(willShowHandler)) {}
+      willShowHandler(std::move(willShowHandler)), failed(std::move(failed)) {}
 
 std::shared_ptr<UITableViewCell> KOZNewSearchMoreIndicatorTableViewCellModel::cellForTableView(
     UITableView& tableView, const IndexPath& indexPath) {
     auto cell = dequeue<KOZNewSearchMoreIndicatorTableViewCell>(tableView, indexPath);
-    if (willShowHandler) willShowHandler();
-    if (auto spinner = cell->indicator.lock()) spinner->startAnimating();
+    const bool says = failed && failed();
+    if (!says && willShowHandler) willShowHandler();
+    cell->showFailure(says);
     return cell;
+}
+
+void KOZNewSearchMoreIndicatorTableViewCell::showFailure(bool says) {
+    if (auto spinner = indicator.lock()) {
+        // The platform's start shows the spinner, so hide after starting.
+        spinner->startAnimating();
+        spinner->setHidden(says);
+    }
+    if (auto words = failureLabel.lock()) words->setHidden(!says);
 }
 
 KOZNewSearchMoreIndicatorTableViewCell::KOZNewSearchMoreIndicatorTableViewCell()
@@ -26,6 +40,21 @@ void KOZNewSearchMoreIndicatorTableViewCell::buildInterface() {
     spinner->color = ColorName::gray500.color();
     contentView()->addSubview(spinner);
     indicator = spinner;
+    auto words = std::make_shared<UILabel>();
+    words->setNumberOfLines(0);
+    words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
+    words->setTextAlignment(NSTextAlignment::center);
+    words->setFont(ext::font::regular(13));
+    words->setTextColor(ColorName::gray500.color());
+    words->setText(std::string(kLoadMoreFailureText));
+    words->setHidden(true);
+    contentView()->addSubview(words);
+    makeConstraints(words, [](ConstraintMaker& make) {
+        make.centerY.equalToSuperview();
+        make.left.equalToSuperview().offset(24);
+        make.right.equalToSuperview().offset(-24);
+    });
+    failureLabel = words;
 }
 
 void KOZNewSearchMoreIndicatorTableViewCell::awakeFromNib() {

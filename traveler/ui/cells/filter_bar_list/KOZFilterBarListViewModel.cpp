@@ -68,7 +68,10 @@ void KOZFilterBarListViewModel::updateMoreRow() {
 
 void KOZFilterBarListViewModel::showFailure(const KOZErrorData& error) {
     KOZNetManager::showErrorAlertIfNeeded(error);
-    loadFailure_ = error;
+    // A further page's failure is the list's end's to say and to heal: the
+    // list's own failure would ask its first page again over the rows.
+    if (paging_.hasFailedNext()) loadFailure_.reset();
+    else loadFailure_ = error;
     setState(RequestState::loaded);
     dataSource->reloadData();
 }

@@ -83,8 +83,9 @@ protected:
     // The chips of a new chip row, in the order they show.
     virtual KOZOfferListFilterButtonCellViewModel::Items makeChips() = 0;
     // A failed answer: the request layer's alert when it has none of its
-    // own, the failure kept for the screen to say, the loading over, the
-    // rows shown again.
+    // own, the failure of a first page kept for the screen to say (a
+    // further page's the load-more row says and heals), the loading over,
+    // the rows shown again.
     void showFailure(const KOZErrorData& error);
     // A first page: title, banner, offer and load-more rows go, and the
     // title row comes back with `title` and its spacing.

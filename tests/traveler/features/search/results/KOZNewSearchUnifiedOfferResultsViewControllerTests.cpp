@@ -7,7 +7,10 @@
 #include "platform/ui/views/UILabel.h"
 #include "tests/traveler/features/search/SearchScreenTestSupport.h"
 #include "traveler/features/search/results/KOZNewSearchUnifiedOfferResultsViewModel.h"
+#include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 #include "traveler/features/search/rows/KOZNewSearchOfferTableViewCell.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "traveler/models/common/KOZPagination.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +198,22 @@ TEST_F(OfferResultsPageTest, ACityOpensTheOfferListOfItsCountryAndCity) {
     EXPECT_TRUE(statistics->steps().empty());
 }
 
+// The end of the list: "words" (the failed page's), "loader", or "none"
+// without the indicator row.
+std::string listEnd(UITableView& table) {
+    if (table.numberOfSections() < 2 || table.numberOfRows(1) == 0) return "none";
+    table.layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<KOZNewSearchMoreIndicatorTableViewCell>(table.cellForRow(IndexPath(0, 1)));
+    if (!cell) return "?";
+    auto words = cell->failureLabel.lock();
+    auto loader = cell->indicator.lock();
+    const bool says = words && !words->isHidden() && words->text() == std::optional<std::string>(kLoadMoreFailureText);
+    const bool spins = loader && !loader->isHidden();
+    return says && !spins ? "words" : spins && !says ? "loader" : "both";
+}
+
+// Two offers fit the screen: no drag reaches the failed page, the end says
+// it and the heal asks it.
 TEST_F(OfferResultsPageTest, AFailedFurtherPageIsAskedAgainOnceOnTheHeal) {
     const std::string path = "/search/v/any/offers/q/오사카/p/2";
     apiServer().setReply("GET " + path, ApiTestServer::envelope(500, "점검 중입니다.", "{}"));
@@ -203,6 +222,7 @@ TEST_F(OfferResultsPageTest, AFailedFurtherPageIsAskedAgainOnceOnTheHeal) {
     ASSERT_TRUE(waitForRequests(1));
     settle();
     if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+    EXPECT_EQ(listEnd(*page->tableView.lock()), "words");
 
     apiServer().setReply("GET " + path, ApiTestServer::envelope(200, "", R"({"query": "오사카", "offers": [{"id": 3}],
         "pagination": {"current_page": 2, "total_pages": 2}})"));
@@ -213,6 +233,7 @@ TEST_F(OfferResultsPageTest, AFailedFurtherPageIsAskedAgainOnceOnTheHeal) {
     settle();
     EXPECT_EQ(apiServer().requests().size(), 2u);
     EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(listEnd(*page->tableView.lock()), "none");
 }
 
 TEST_F(OfferResultsPageTest, ReleasingThePageLogsIt) {

@@ -121,9 +121,19 @@ void KOZNewSearchReviewPhotoTableViewCell::updateMoreTile() {
     if (!section->items.empty()) return;
     std::weak_ptr<KOZNewSearchReviewPhotoTableViewCell> weak =
         std::static_pointer_cast<KOZNewSearchReviewPhotoTableViewCell>(shared_from_this());
-    section->append(std::make_shared<KOZMoreCollectionViewCellModel>([weak] {
+    auto tile = std::make_shared<KOZMoreCollectionViewCellModel>([weak] {
         if (auto cell = weak.lock()) cell->more();
-    }));
+    });
+    // A failed page says so on the tile until the drag or the heal asks it again.
+    tile->failed = [weak] {
+        auto cell = weak.lock();
+        return cell && cell->paging_.hasFailedNext();
+    };
+    tile->resume = [weak] {
+        auto cell = weak.lock();
+        return cell && cell->paging_.resume();
+    };
+    section->append(std::move(tile));
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::more() {
@@ -153,12 +163,17 @@ void KOZNewSearchReviewPhotoTableViewCell::more() {
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::scrollViewWillBeginDragging(UIScrollView&) {
-    if (paging_.resume()) more();
+    if (!paging_.resume()) return;
+    more();
+    // The tile spins again while the page is on its way.
+    if (auto strip = collectionView.lock()) strip->reloadData();
 }
 
 void KOZNewSearchReviewPhotoTableViewCell::processMore(const KOZRequestResult<KOZSearch>& result, bool firstPage) {
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // The tile says a further page failed, and joins the heal, once drawn again.
+        if (auto strip = collectionView.lock(); strip && !firstPage) strip->reloadData();
         return;
     }
     const auto& search = *result;
