@@ -1,5 +1,7 @@
 #include "tests/support/ApiTestServer.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 RecordingServer::Reply asJSON(const ApiTestServer::Reply& reply) {
@@ -33,7 +35,9 @@ std::vector<ApiTestServer::Request> ApiTestServer::requests() const { return ser
 
 ApiTestServer::Reply ApiTestServer::envelope(int status, const std::string& message, const std::string& data) {
     Reply reply;
-    reply.body = R"({"result":{"status":)" + std::to_string(status) + R"(,"message":")" + message +
-                 R"(","code":1},"data":)" + data + "}";
+    // The message as a JSON string: a line break or a quote in it is the
+    // server's text, never the end of the envelope.
+    reply.body = R"({"result":{"status":)" + std::to_string(status) + R"(,"message":)" + nlohmann::json(message).dump() +
+                 R"(,"code":1},"data":)" + data + "}";
     return reply;
 }
