@@ -372,26 +372,32 @@ void KOZNetManager::tryWrite(WriteTry write) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
             if (write.registration) askedByItsCaller_.erase(write.identity);
+            auto typedAgain = outbox_.takeCaller(write.key);
             outbox_.forget(write.key);
             toCaller(std::unexpected(KOZError::notReachable()));
+            if (typedAgain) typedAgain(std::unexpected(KOZErrorData::from(KOZError::notReachable())));
             settleSubject(write.account, write.subject);
             return;
         }
         if (!answerLost(result) && !answerUnread(result) && !sentNothing && !ended) {
             if (write.registration) askedByItsCaller_.erase(write.identity);
             // Taken out before anyone hears, so what the answer starts (a
-            // heal, the next of the subject) never sends it again.
+            // heal, the next of the subject) never sends it again. The same
+            // write typed again while this try was on its way waits on it
+            // and has its answer too.
+            auto typedAgain = outbox_.takeCaller(write.key);
             const auto settled = outbox_.forget(write.key);
+            const auto answer = result ? JSONResult(*result) : JSONResult(std::unexpected(KOZErrorData::from(result.error())));
             if (toCaller) {
                 toCaller(result);
-                if (settled) {
-                    if (result) postAnswered(*settled, JSONResult(*result), true);
-                    else postAnswered(*settled, std::unexpected(KOZErrorData::from(result.error())), true);
-                }
+                if (typedAgain) typedAgain(answer);
+                if (settled) postAnswered(*settled, answer, true);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
-                              [this, settled = *settled](const JSONResult& answer) { postAnswered(settled, answer); })(
-                    result);
+                              [this, settled = *settled, typedAgain](const JSONResult& handled) {
+                                  if (typedAgain) typedAgain(handled);
+                                  postAnswered(settled, handled, typedAgain != nullptr);
+                              })(result);
             }
             settleSubject(write.account, write.subject);
             return;

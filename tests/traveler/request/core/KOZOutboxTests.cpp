@@ -60,6 +60,7 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     const std::string key = loseNameChange("여행자");
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(kept(), 1u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::pending);
     ASSERT_EQ(netManager().outbox().pending("account").size(), 1u);
     EXPECT_EQ(netManager().outbox().pending("account").front().key, key);
     SettledWrites settled;
@@ -79,6 +80,7 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     for (const auto& sent : keys) EXPECT_EQ(sent, key);
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::done);
     EXPECT_TRUE(netManager().outbox().pending("account").empty());
 
     // Settled, it is never sent again.
@@ -88,6 +90,28 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     netManager().settleUnsettledWrites();
     settle();
     EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries);
+}
+
+// The same write typed again while the outbox's own try of it is on its
+// way waits on that try: one request for both, and the caller hears its
+// answer, once.
+TEST_F(SettleTest, TheSameWriteTypedAgainWhileItsSettleIsOnItsWayHearsItsAnswerOnce) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    Outcome again;
+    std::optional<std::string> done;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, again, &done, "account");
+    ASSERT_TRUE(waitFor(again));
+    settle();
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(done, std::optional<std::string>("changed"));
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries) << "one try for both";
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
 }
 
 // A settle whose answer is lost again stays kept for the next heal, and the
@@ -110,6 +134,7 @@ TEST_F(SettleTest, ASettleLostAgainStaysForTheNextAndARefusalSettlesIt) {
     netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
     EXPECT_EQ(settled.outcomeOf(key), "refused");
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::refused);
     EXPECT_EQ(settled.posted.front().at("message"), Variant("이미 사용 중인 이름입니다."));
     EXPECT_EQ(kept(), 0u);
 }
