@@ -78,7 +78,7 @@ KOZOutbox::KOZOutbox() {
     // goes on where it was.
     background_ = center.addObserver(UIApplicationDidEnterBackgroundNotification,
                                      [this](const Notification&) { stopTimer(); });
-    foreground_ = center.addObserver(UIApplicationWillEnterForegroundNotification,
+    foreground_ = center.addObserver(UIApplicationDidBecomeActiveNotification,
                                      [this](const Notification&) { scheduleSettle(); });
     settledToken_ = center.addObserver(ext::NotificationName::writeSettled, [this](const Notification& note) {
         const auto key = note.userInfo.find("key");

@@ -11,6 +11,7 @@
 #include "tests/traveler/request/core/WriteTestSupport.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/security/Digest.h"
+#include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,30 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     RunLoop::main().advance(200);
     settle();
     EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
+}
+
+// Behind other applications the phone lets nothing ask: the timer waits,
+// and goes on once the application is in front again.
+TEST_F(SettleTest, TheOutboxsTimerWaitsWhileTheApplicationIsInTheBackground) {
+    ScopedManualClock clock;
+    netManager().settleOnItsOwn();
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    ASSERT_TRUE(netManager().outbox().settleScheduled());
+    UIApplication::shared().simulateState(UIApplicationState::background);
+    EXPECT_FALSE(netManager().outbox().settleScheduled());
+    RunLoop::main().advance(100);
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
+    SettledWrites settled;
+    UIApplication::shared().simulateState(UIApplicationState::active);
+    ASSERT_TRUE(netManager().outbox().settleScheduled());
+    RunLoop::main().advance(2.6);
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    UIApplication::shared().resetForTesting();
 }
 
 struct EndingCase {
