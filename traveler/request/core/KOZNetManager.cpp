@@ -502,6 +502,20 @@ void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std:
     netManager_->GET(pathWithDomain, parameters, std::move(handler));
 }
 
+namespace {
+
+// A refusal of the session (401 with a code, 406) of a sign-in the server
+// ended: the server's word on why the member is signed out, which is said.
+bool refusalOfASessionTheServerEnded(const KOZSignInGeneration::Asker& asker, const KOZResult& result) {
+    if (result || !KOZSignInGeneration::endedByTheServer(asker)) return false;
+    const KOZErrorData failure = KOZErrorData::from(result.error());
+    using External = KOZNetworkError::External;
+    return (failure.statusCode == External::forceLogout && failure.code != 0) ||
+           failure.statusCode == External::tokenExpired;
+}
+
+}  // namespace
+
 std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
                                                                   std::string url, std::string loggedUrl,
                                                                   std::optional<Parameters> parameters,
@@ -511,7 +525,7 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (KOZSignInGeneration::signInEnded(asker)) {
+        if (KOZSignInGeneration::signInEnded(asker) && !refusalOfASessionTheServerEnded(asker, result)) {
             answeredForEndedSignIn(result, complete);
             return;
         }
