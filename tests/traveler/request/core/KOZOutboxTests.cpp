@@ -299,7 +299,8 @@ TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
 
 // With no other traffic at all, the outbox settles by itself on its timer:
 // first after 2 to 2.5 seconds, then after twice as long, until the server
-// answers; then it stops.
+// answers; then it stops. Behind other applications the phone lets nothing
+// ask: the timer waits, and starts again once the application is active.
 TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     ScopedManualClock clock;
     netManager().settleOnItsOwn();
@@ -316,6 +317,13 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         settle();
         ASSERT_TRUE(netManager().outbox().settleScheduled());
         const auto tries = [&] { return held->keys().size(); };
+        UIApplication::shared().simulateState(UIApplicationState::background);
+        EXPECT_FALSE(netManager().outbox().settleScheduled());
+        RunLoop::main().advance(100);
+        settle();
+        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
+        UIApplication::shared().simulateState(UIApplicationState::active);
+        ASSERT_TRUE(netManager().outbox().settleScheduled());
         RunLoop::main().advance(1.9);
         settle();
         EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "not before the first wait";
@@ -340,29 +348,6 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     RunLoop::main().advance(200);
     settle();
     EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
-}
-
-// Behind other applications the phone lets nothing ask: the timer waits,
-// and goes on once the application is in front again.
-TEST_F(SettleTest, TheOutboxsTimerWaitsWhileTheApplicationIsInTheBackground) {
-    ScopedManualClock clock;
-    netManager().settleOnItsOwn();
-    signIn("7", kToken);
-    const std::string key = loseNameChange("여행자");
-    ASSERT_FALSE(key.empty());
-    ASSERT_TRUE(netManager().outbox().settleScheduled());
-    UIApplication::shared().simulateState(UIApplicationState::background);
-    EXPECT_FALSE(netManager().outbox().settleScheduled());
-    RunLoop::main().advance(100);
-    settle();
-    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
-    SettledWrites settled;
-    UIApplication::shared().simulateState(UIApplicationState::active);
-    ASSERT_TRUE(netManager().outbox().settleScheduled());
-    RunLoop::main().advance(2.6);
-    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
-    settle();
-    EXPECT_EQ(settled.outcomeOf(key), "done");
     UIApplication::shared().resetForTesting();
 }
 
