@@ -58,7 +58,13 @@ protected:
 // write is settled with that answer.
 TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     signIn("7", kToken);
+    std::vector<std::string> changes;
+    const auto changed = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [&](const Notification& note) {
+            changes.push_back(*note.userInfo.at("subject").text() + " " + *note.userInfo.at("key").text());
+        });
     const std::string key = loseNameChange("여행자");
+    EXPECT_EQ(changes, std::vector<std::string>{"account " + key}) << "the write entered the outbox";
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(kept(), 1u);
     EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::pending);
@@ -82,6 +88,8 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
     EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::done);
+    EXPECT_EQ(changes, (std::vector<std::string>{"account " + key, "account " + key})) << "and left it";
+    NotificationCenter::defaultCenter().removeObserver(changed);
     EXPECT_TRUE(netManager().outbox().pending("account").empty());
 
     // Settled, it is never sent again.
