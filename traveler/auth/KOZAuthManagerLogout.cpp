@@ -11,6 +11,11 @@
 #include "traveler/request/endpoints/KOZRequestAccount.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+
+#include <utility>
 
 namespace {
 
@@ -46,6 +51,9 @@ void KOZAuthManager::logout(Completion completion) {
                 return;
             }
             KOZLog("logout success " + koz_auth::summary(record));
+            // The traveller's own end of the sign-in: nothing it asked is
+            // answered any more.
+            KOZSignInGeneration::setMember(std::nullopt);
             updateLocalAuth(record);
             forgetSignedOutUser();
             KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
@@ -59,6 +67,8 @@ void KOZAuthManager::endRefusedSession() {
     static bool ending = false;
     if (ending || !isLogin()) return;
     ending = true;
+    // The server ended the session: its other refusals still say so.
+    KOZSignInGeneration::setMember(std::nullopt, KOZSignInGeneration::Ending::byTheServer);
     logout([](bool loggedOut, const std::optional<KOZErrorData>&) {
         ending = false;
         if (loggedOut || !isLogin()) return;
@@ -74,4 +84,21 @@ void KOZAuthManager::endEndedSession() {
     logoutProcess();
     forgetSignedOutUser();
     KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
+}
+
+void KOZAuthManager::hearSettledLogouts() {
+    static bool hearing = false;
+    if (std::exchange(hearing, true)) return;
+    // Lives as long as the process, as the account service does.
+    (void)NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [](const Notification& note) {
+            const auto text = [&note](const char* name) {
+                const auto found = note.userInfo.find(name);
+                const auto* value = found == note.userInfo.end() ? nullptr : found->second.text();
+                return value ? *value : std::string();
+            };
+            if (text("method") != "DELETE" || text("path") != KOZRequest::session::getPath() || text("outcome") != "done")
+                return;
+            endEndedSession();
+        });
 }

@@ -15,6 +15,7 @@
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 
 namespace koz_auth {
 
@@ -29,13 +30,17 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
             afterStore = std::move(afterStore)](const KOZRequestResult<KOZAuthProtocol>& result) {
         if (!result) {
             KOZLog(operation + " failure " + summary(result.error()));
-            // The device's registration failing is said by the home, whose
-            // words follow whether the phone had no network or the server
-            // failed it: its status goes with it.
-            Variant::Map userInfo;
-            if (failureName == ext::NotificationName::failurePostAuth)
-                userInfo.emplace("statusCode", Variant(result.error().statusCode));
-            post(failureName, std::move(userInfo));
+            // An answer of a sign-in that has ended is nobody's now: its
+            // caller hears it, no screen of whoever is signed in does. The
+            // device's registration failing is said by the home, whose words
+            // follow whether the phone had no network or the server failed
+            // it: its status goes with it.
+            if (!KOZSignInGeneration::isAccountChanged(result.error())) {
+                Variant::Map userInfo;
+                if (failureName == ext::NotificationName::failurePostAuth)
+                    userInfo.emplace("statusCode", Variant(result.error().statusCode));
+                post(failureName, std::move(userInfo));
+            }
             complete(completion, false, result.error());
             return;
         }
