@@ -183,7 +183,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
         registerDevice();
     }
     // Who is signed in is known: what the last run left not known yet is
-    // sent again with its keys.
+    // sent again with its keys, and a change of the account it settles is
+    // stored for every screen that shows the account.
+    NotificationCenter::defaultCenter().removeObserver(settledAccountChanges_);
+    settledAccountChanges_ = KOZAuthManager::storeSettledAccountChanges();
     netManager().settleUnsettledWrites();
 
     const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);

@@ -177,4 +177,6 @@ private:
     DeviceRegistration deviceRegistration_ = DeviceRegistration::none;
     // Hears the network answering again while a registration has failed.
     NotificationToken registrationRetry_;
+    // Stores the account a change the outbox settled done answers with.
+    NotificationToken settledAccountChanges_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Data.h"
 #include "platform/foundation/values/Variant.h"
 #include "traveler/config/vocabulary/SNSProvider.h"
@@ -137,6 +138,15 @@ public:
     // does when the server cannot end it, without asking the server again.
     // Nobody logged in: nothing happens.
     static void endEndedSession();
+
+    // ---- Changes the outbox settled -------------------------------------------
+
+    // Stores, while the token lives, the record a change of the account
+    // (subject "account") settled done answers with, when it is the signed-in
+    // member's, and posts SuccessPutUsers: the screens that show the account
+    // read what the server holds, whoever asked and in whichever run. The
+    // application holds the token from its start.
+    [[nodiscard]] static NotificationToken storeSettledAccountChanges();
 
     // ---- Sign-up --------------------------------------------------------------
 

@@ -27,6 +27,7 @@
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
+#include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/features/account/profile/KOZProfilePhotoChange.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
@@ -73,6 +74,8 @@ KOZProfileSettingViewController::KOZProfileSettingViewController()
 KOZProfileSettingViewController::~KOZProfileSettingViewController() {
     NotificationCenter::defaultCenter().removeObserver(putUsersObserver_);
     NotificationCenter::defaultCenter().removeObserver(getAuthObserver_);
+    NotificationCenter::defaultCenter().removeObserver(settledObserver_);
+    NotificationCenter::defaultCenter().removeObserver(logoutObserver_);
 }
 
 std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
@@ -134,6 +137,20 @@ void KOZProfileSettingViewController::viewDidLoad() {
     getAuthObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::successGetAuth, [weak](const Notification&) {
             if (auto self = weak.lock()) self->refresh();
+        });
+    // A change of the account the outbox settled, whichever screen asked it
+    // and whenever: the rows read the stored account again.
+    settledObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [weak](const Notification& notification) {
+            if (!account_settled::changesAccount(notification)) return;
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // Signed out however it came (a log-out settled later by the outbox, a
+    // session the server ended): the signed-in rows are left for the profile
+    // tab's log-in buttons, as after a log-out answered at once.
+    logoutObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successLogout, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->leaveSignedOut();
         });
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
     updateNavigation(std::optional<std::string>("설정"));
@@ -277,42 +294,42 @@ void KOZProfileSettingViewController::logout() {
         self->stopIndicator();
         self->view()->setUserInteractionEnabled(true);
         setTabItemsEnabled(tabs, true);
-        if (success) self->pop();
+        if (success) self->leaveSignedOut();
         else if (error && error->isUnconfirmed()) awaitLogoutSettled(self->weakSelf(), *error);
         else std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
     });
 }
 
-// A logout lost on every try is not known yet, never said failed. Settled
-// done, the session is over: the phone signs out as on an answer (the
-// application says "로그아웃 되었습니다.") and the screen goes back to the
-// profile tab. Refused, or ended by a later answered change of the account
-// (its session answered, so it still lives), it failed, said once. With no
-// key to hear of, the logout is asked again once the network answers.
+void KOZProfileSettingViewController::leaveSignedOut() {
+    auto navigation = navigationController();
+    if (navigation && navigation->topViewController() == sharedController()) pop();
+}
+
+// A logout lost on every try is not known yet, never said failed: the
+// outbox sends it again by itself. Settled done, the session is over: the
+// phone signs out (the outbox ends the session, the application says
+// "로그아웃 되었습니다.") and the screen goes back to the profile tab through
+// SuccessLogout. Refused or not done, it failed, said once, by this screen
+// while it is shown; else by the application.
 void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak,
                                                          const KOZErrorData& unconfirmed) {
     std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
     KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::unknown) {
-            if (!isLogin()) return;
-            KOZAuthManager::logout([weak](bool success, const std::optional<KOZErrorData>& error) {
-                auto self = weak.lock();
-                if (success) {
-                    if (self) self->pop();
-                } else if (error && error->isUnconfirmed()) {
-                    awaitLogoutSettled(weak, *error);
-                } else {
-                    std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
-                }
-            });
-            return;
-        }
-        if (settled.outcome == Outcome::done) {
+        if (settled.outcome == KOZWriteSettlement::Outcome::done) {
+            // The outbox ended the session already; ending it here too is a
+            // no-op then, and holds if a settle ever comes without it.
             KOZAuthManager::endEndedSession();
-            if (auto self = weak.lock()) self->pop();
+            auto self = weak.lock();
+            if (!self) return;
+            // The application's "로그아웃 되었습니다." says it; this screen
+            // leaves for the log-in buttons.
+            if (self->isShown()) KOZWriteSettlement::markTold(settled.key);
+            self->leaveSignedOut();
             return;
         }
+        auto self = weak.lock();
+        if (!self || !self->isShown()) return;
+        KOZWriteSettlement::markTold(settled.key);
         std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
     });
 }
