@@ -198,6 +198,54 @@ INSTANTIATE_CASES(
      ToldCase{"PasswordDoneGoneSaysNothing", true, false, "done", "", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- log-out ---------------------------------------------------------------------
+
+// A log-out settled done, by the settings' own wait (its answers lost) or
+// with no screen waiting (settled at a launch, or asked from a settings
+// screen since left): the phone is signed out and whichever settings screen
+// is on top leaves for the profile tab's log-in buttons, as after a log-out
+// answered at once; nothing says it failed.
+struct LogoutCase {
+    const char* name;
+    bool lostHere;  // this settings screen asked it and waits
+};
+
+class SettledLogoutTest : public SettledChangeTest, public WithCase<LogoutCase> {};
+
+CASE_TEST(SettledLogoutTest, TheSignedOutProfileTabShows) {
+    openSettings();
+    const auto tabs = window.showInTabs({navigation, std::make_shared<SceneStandIn>("other")});
+    RunLoop::main().drain();
+    if (GetParam().lostHere) {
+        ShortClientTimeout quick;
+        LostAnswers lost({{"DELETE /v2/users/session", auth_test::reply(200, auth_test::record("client"))}});
+        (void)settingsTable()->userSelectRow(IndexPath(1, 3));
+        ASSERT_TRUE(runMainUntil([&] { return toastText() == std::optional<std::string>(kUnconfirmedWriteMessage); }));
+        settle();
+        ASSERT_TRUE(isLogin());
+        ASSERT_EQ(navigation->topViewController(), settings);
+        ToastCenter::default_().cancelAll();
+        lost.answerAgain();
+        settle();
+        NotificationCenter::defaultCenter().post(
+            ext::NotificationName::writeSettled, nullptr,
+            {{"key", Variant(lost.keys("DELETE /v2/users/session").front())}, {"method", Variant("DELETE")},
+             {"path", Variant("/users/session")}, {"subject", Variant("account")}, {"outcome", Variant("done")}});
+    } else {
+        // The outbox's end of a session it settled the log-out of.
+        KOZAuthManager::endEndedSession();
+    }
+    RunLoop::main().drain();
+    EXPECT_FALSE(isLogin());
+    EXPECT_EQ(navigation->topViewController(), screen) << "back on the profile tab";
+    EXPECT_EQ(rows().substr(0, 7), "unlogin") << rows();
+    EXPECT_NE(toastText(), std::optional<std::string>("로그아웃을 실패했습니다."));
+}
+
+INSTANTIATE_CASES(Ways, SettledLogoutTest,
+                  {LogoutCase{"ByItsOwnWait", true}, LogoutCase{"WithNoScreenWaiting", false}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace koz_profile_setting_settled_tests
