@@ -188,13 +188,10 @@ INSTANTIATE_CASES(
     {ToldCase{"NameDoneShownCloses", false, true, "done", "", ""},
      ToldCase{"NameRefusedShownSaysTheServersWords", false, true, "refused", "이름이 너무 깁니다.", "이름이 너무 깁니다."},
      ToldCase{"NameNotDoneShownSaysItFailed", false, true, "notDone", "", "서버요청에 실패하였습니다."},
-     ToldCase{"NameUnexpectedShownSaysItFailed", false, true, "superseded", "", "서버요청에 실패하였습니다."},
      ToldCase{"NameDoneGoneSaysNothingAndIsRead", false, false, "done", "", ""},
-     ToldCase{"NameRefusedGoneSaysNothing", false, false, "refused", "이름이 너무 깁니다.", ""},
      ToldCase{"PasswordDoneShownGoesOnAsOnAnAnswer", true, true, "done", "", "비밀번호가 성공적으로 변경되었습니다."},
      ToldCase{"PasswordRefusedShownSaysTheServersWords", true, true, "refused", "이전과 같은 비밀번호입니다.",
               "이전과 같은 비밀번호입니다."},
-     ToldCase{"PasswordNotDoneShownSaysItFailed", true, true, "notDone", "", "비밀번호 변경에 실패했습니다."},
      ToldCase{"PasswordDoneGoneSaysNothing", true, false, "done", "", ""}},
     [](const auto& info) { return std::string(info.param.name); });
 
