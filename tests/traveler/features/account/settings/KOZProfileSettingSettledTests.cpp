@@ -8,13 +8,18 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/features/account/settings/KOZProfileSettingNameViewController.h"
 #include "traveler/features/account/settings/KOZProfileSettingPasswordViewController.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
+#include "traveler/ui/kit/Toast.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_profile_setting_settled_tests {
@@ -33,6 +38,7 @@ protected:
     void SetUp() override {
         SettingsTest::SetUp();
         storing_ = KOZAuthManager::storeSettledAccountChanges();
+        tellSettledWritesNobodyTold();
     }
     void TearDown() override {
         NotificationCenter::defaultCenter().removeObserver(storing_);
@@ -49,6 +55,14 @@ protected:
     std::optional<std::string> alertShown() const {
         auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
         return alert ? alert->message() : std::nullopt;
+    }
+    // Everything said: the alert on top, then every toast shown or waiting.
+    std::vector<std::string> said() const {
+        std::vector<std::string> lines;
+        if (auto message = alertShown()) lines.push_back(*message);
+        for (const auto& operation : ToastCenter::default_().queue().operations())
+            if (auto toast = std::dynamic_pointer_cast<Toast>(operation)) lines.push_back(toast->text().value_or(""));
+        return lines;
     }
     void closeAlert() const {
         if (auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) (void)alert->tapAction(0);
@@ -132,15 +146,15 @@ private:
 
 // The outcome of a settled change is told once: by the screen that asked
 // while it is still shown (marking it told, so the application says
-// nothing), else not by any screen, which leaves it to the application. A
-// name settled done is read by the settings and the profile either way.
+// nothing), else by the application's one line alone. A name settled done
+// is read by the settings and the profile either way.
 struct ToldCase {
     const char* name;
     bool password;        // the password sheet, else the name screen
     bool shown;           // still shown as it settles
     const char* outcome;  // what the outbox says of the write
     const char* message;  // a refusal's words, "" for none
-    const char* told;     // what the screen says, "" when nothing
+    const char* told;     // the one thing said, by the screen or the application; "" for nothing
 };
 
 class ToldOnceTest : public SettledChangeTest, public WithCase<ToldCase> {};
@@ -148,12 +162,14 @@ class ToldOnceTest : public SettledChangeTest, public WithCase<ToldCase> {};
 CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
     const auto& param = GetParam();
     ShortClientTimeout quick;
-    const auto done = auth_test::reply(200, accountJSON("여행자"));
-    if (param.password) losePasswordChange(done);
-    else loseNameChange(done);
+    const bool isDone = std::string(param.outcome) == "done";
+    // What the server answers the outbox's try once the network answers.
+    const auto answer = isDone ? auth_test::reply(200, accountJSON("여행자"))
+                               : auth_test::reply(422, "{}", 0, param.message);
+    if (param.password) losePasswordChange(answer);
+    else loseNameChange(answer);
     ASSERT_FALSE(key.empty());
-    network->answerAgain();
-    settle();
+    ASSERT_TRUE(KOZOutbox::shared().find(key)) << "the outbox holds it";
     if (!param.shown) {
         if (param.password) sheet->cancelAction();
         else settings->dismiss(false);
@@ -162,13 +178,18 @@ CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
         name.reset();
         sheet.reset();
     }
-    const bool isDone = std::string(param.outcome) == "done";
-    settleAs(param.outcome, isDone ? std::optional<std::string>(accountJSON("여행자")) : std::nullopt, param.message);
-    EXPECT_EQ(KOZWriteSettlement::wasTold(key), param.shown) << "marked told in the turn it settled";
+    network->answerAgain();
+    if (std::string(param.outcome) == "notDone") {
+        settleAs("notDone", std::nullopt, "");
+    } else {
+        // Nothing else asked: the outbox sends it again by itself.
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(key); }));
+    }
     settle();
     RunLoop::main().drain();
-    const std::string said = alertShown().value_or(toastText().value_or(""));
-    EXPECT_EQ(said, param.told);
+    RunLoop::main().drain();
+    EXPECT_EQ(said(), *param.told ? std::vector<std::string>{param.told} : std::vector<std::string>{});
     closeAlert();
     if (!param.password) {
         EXPECT_EQ(settingsName(), isDone ? "여행자" : "김여행");
@@ -181,19 +202,67 @@ CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
         ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }, 3))
             << "the success alert's 확인 closes the sheet";
     }
+    EXPECT_EQ(network->done("PUT /v2/users"), 1) << "one write, whatever its tries";
 }
 
 INSTANTIATE_CASES(
     Outcomes, ToldOnceTest,
-    {ToldCase{"NameDoneShownCloses", false, true, "done", "", ""},
+    {ToldCase{"NameDoneShownClosesAndSaysNothingMore", false, true, "done", "", ""},
      ToldCase{"NameRefusedShownSaysTheServersWords", false, true, "refused", "이름이 너무 깁니다.", "이름이 너무 깁니다."},
      ToldCase{"NameNotDoneShownSaysItFailed", false, true, "notDone", "", "서버요청에 실패하였습니다."},
-     ToldCase{"NameDoneGoneSaysNothingAndIsRead", false, false, "done", "", ""},
+     ToldCase{"NameDoneGoneIsToldByTheApplicationAndRead", false, false, "done", "", "요청하신 변경이 완료되었습니다."},
      ToldCase{"PasswordDoneShownGoesOnAsOnAnAnswer", true, true, "done", "", "비밀번호가 성공적으로 변경되었습니다."},
      ToldCase{"PasswordRefusedShownSaysTheServersWords", true, true, "refused", "이전과 같은 비밀번호입니다.",
               "이전과 같은 비밀번호입니다."},
-     ToldCase{"PasswordDoneGoneSaysNothing", true, false, "done", "", ""}},
+     ToldCase{"PasswordRefusedGoneIsToldByTheApplication", true, false, "refused", "이전과 같은 비밀번호입니다.",
+              "이전과 같은 비밀번호입니다."}},
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the next launch ---------------------------------------------------------------
+
+// The run ends with the name change not known yet; the next one, on the
+// same data folder, signs the traveller in from the stored record and its
+// outbox settles the change at the start: that run's settings and profile
+// read the name the server holds, and the application tells it once.
+TEST_F(SettledChangeTest, ANameSettledAtTheNextLaunchIsReadByThatRunsSettingsAndProfile) {
+    ShortClientTimeout quick;
+    KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(accountJSON("김여행"))));
+    loseNameChange(auth_test::reply(200, accountJSON("여행자")));
+    ASSERT_FALSE(key.empty());
+    window.close();
+    name.reset();
+    settings.reset();
+    screen.reset();
+    navigation.reset();
+
+    // The next run: what memory held is gone, the store is read again, the
+    // record signs the traveller in and the start settles what was kept.
+    netManager().outbox().relaunchForTesting();
+    ASSERT_TRUE(KOZOutbox::shared().find(key)) << "a name is kept across runs";
+    setLoginUser(nullptr);
+    KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
+    ASSERT_EQ(loginUser()->username(), "김여행");
+    network->answerAgain();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(key); }));
+    settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
+    EXPECT_EQ(said(), std::vector<std::string>{"요청하신 변경이 완료되었습니다."}) << "told once, by the application";
+    ToastCenter::default_().cancelAll();
+
+    open();
+    screen->rightButtonAction();
+    RunLoop::main().drain();
+    settings = std::dynamic_pointer_cast<KOZProfileSettingViewController>(navigation->topViewController());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settingsName(), "여행자");
+    navigation->popViewController(false);
+    RunLoop::main().drain();
+    EXPECT_EQ(profileLine(), "여행자 · trip@example.com");
+    EXPECT_EQ(network->done("PUT /v2/users"), 1);
+}
 
 // ---- log-out ---------------------------------------------------------------------
 
