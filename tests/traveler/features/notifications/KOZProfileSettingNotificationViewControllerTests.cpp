@@ -16,7 +16,10 @@
 #include "tests/support/CaseTable.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/models/account/KOZAuth.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
@@ -312,6 +315,47 @@ INSTANTIATE_CASES(Cases, NotificationSettingsChangedElsewhereTest,
                    ChangedElsewhereCase{"ReadElsewhere", "read"},
                    ChangedElsewhereCase{"ChangedWhileCovered", "appeared"}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The run ends with a reservation switch not known yet; the next run on the
+// same data folder signs the traveller in from the stored record and its
+// outbox settles the change at the start, nothing else asked: that run's
+// notification settings show the switch as the server holds it.
+TEST_F(NotificationSettingsTest, ASwitchSettledAtTheNextLaunchIsReadByThatRunsSettings) {
+    KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(authAnswer(clientJSON(true, true), userJSON(false)))));
+    open();
+    ShortClientTimeout quick;
+    const auto held = ApiTestServer::envelope(200, "", authAnswer(clientJSON(true, false), userJSON(false)));
+    LostAnswers network({{"PUT /v2/auth", held}, {"GET /v2/auth", held}});
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 1 && networkHasSettled(); }));
+    RunLoop::main().drain();
+    ASSERT_EQ(rows().front(), "예약 관련 알림 on");
+    const auto keys = network.keys("PUT /v2/auth");
+    ASSERT_FALSE(keys.empty());
+    window.close();
+    screen.reset();
+    ToastCenter::default_().cancelAll();
+
+    // The next run: no wait of the last run's screens, what memory held gone.
+    KOZWriteSettlement::endAllForTesting();
+    netManager().outbox().relaunchForTesting();
+    ASSERT_TRUE(KOZOutbox::shared().find(keys.front())) << "a switch is kept across runs";
+    setLoginUser(nullptr);
+    KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
+    auto storing = KOZAuthManager::storeSettledAccountChanges();
+    network.answerAgain();
+    const auto asked = apiServer().requests().size();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(keys.front()); }));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(storing);
+    ASSERT_EQ(apiServer().requests().size(), asked + 1) << "the outbox's one try, nothing else asked";
+    EXPECT_EQ(network.done("PUT /v2/auth"), 1);
+
+    open();
+    EXPECT_EQ(rows().front(), "예약 관련 알림 off");
+}
 
 struct FailedChangeCase {
     const char* name;

@@ -238,17 +238,20 @@ TEST_F(SettledChangeTest, ANameSettledAtTheNextLaunchIsReadByThatRunsSettingsAnd
 
     // The next run: what memory held is gone, the store is read again, the
     // record signs the traveller in and the start settles what was kept.
+    KOZWriteSettlement::endAllForTesting();
     netManager().outbox().relaunchForTesting();
     ASSERT_TRUE(KOZOutbox::shared().find(key)) << "a name is kept across runs";
     setLoginUser(nullptr);
     KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
     ASSERT_EQ(loginUser()->username(), "김여행");
     network->answerAgain();
+    const auto asked = apiServer().requests().size();
     netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(key); }));
     settle();
     RunLoop::main().drain();
     RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests().size(), asked + 1) << "the outbox's one try, nothing else asked";
     EXPECT_EQ(said(), std::vector<std::string>{"요청하신 변경이 완료되었습니다."}) << "told once, by the application";
     ToastCenter::default_().cancelAll();
 
