@@ -319,12 +319,11 @@ void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfil
             // The outbox ended the session already; ending it here too is a
             // no-op then, and holds if a settle ever comes without it.
             KOZAuthManager::endEndedSession();
-            auto self = weak.lock();
-            if (!self) return;
-            // The application's "로그아웃 되었습니다." says it; this screen
-            // leaves for the log-in buttons.
-            if (self->isShown()) KOZWriteSettlement::markTold(settled.key);
-            self->leaveSignedOut();
+            // Said by the application's "로그아웃 되었습니다." of every
+            // sign-out (SuccessLogout), which left this screen for the
+            // log-in buttons already: nothing more of it is told.
+            KOZWriteSettlement::markTold(settled.key);
+            if (auto self = weak.lock()) self->leaveSignedOut();
             return;
         }
         auto self = weak.lock();

@@ -8,6 +8,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
+#include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZWriteSettlement.h"
@@ -273,7 +274,7 @@ TEST_F(SettledChangeTest, ANameSettledAtTheNextLaunchIsReadByThatRunsSettingsAnd
 // with no screen waiting (settled at a launch, or asked from a settings
 // screen since left): the phone is signed out and whichever settings screen
 // is on top leaves for the profile tab's log-in buttons, as after a log-out
-// answered at once; nothing says it failed.
+// answered at once; the application's "로그아웃 되었습니다." is all that is said.
 struct LogoutCase {
     const char* name;
     bool lostHere;  // this settings screen asked it and waits
@@ -282,6 +283,8 @@ struct LogoutCase {
 class SettledLogoutTest : public SettledChangeTest, public WithCase<LogoutCase> {};
 
 CASE_TEST(SettledLogoutTest, TheSignedOutProfileTabShows) {
+    // The application's word on every sign-out.
+    wireAuthScreens();
     openSettings();
     const auto tabs = window.showInTabs({navigation, std::make_shared<SceneStandIn>("other")});
     RunLoop::main().drain();
@@ -295,11 +298,10 @@ CASE_TEST(SettledLogoutTest, TheSignedOutProfileTabShows) {
         ASSERT_EQ(navigation->topViewController(), settings);
         ToastCenter::default_().cancelAll();
         lost.answerAgain();
-        settle();
-        NotificationCenter::defaultCenter().post(
-            ext::NotificationName::writeSettled, nullptr,
-            {{"key", Variant(lost.keys("DELETE /v2/users/session").front())}, {"method", Variant("DELETE")},
-             {"path", Variant("/users/session")}, {"subject", Variant("account")}, {"outcome", Variant("done")}});
+        // Nothing else asked: the outbox sends it again by itself.
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        ASSERT_TRUE(runMainUntil([&] { return !isLogin(); }));
+        EXPECT_EQ(lost.done("DELETE /v2/users/session"), 1);
     } else {
         // The outbox's end of a session it settled the log-out of.
         KOZAuthManager::endEndedSession();
@@ -308,7 +310,10 @@ CASE_TEST(SettledLogoutTest, TheSignedOutProfileTabShows) {
     EXPECT_FALSE(isLogin());
     EXPECT_EQ(navigation->topViewController(), screen) << "back on the profile tab";
     EXPECT_EQ(rows().substr(0, 7), "unlogin") << rows();
-    EXPECT_NE(toastText(), std::optional<std::string>("로그아웃을 실패했습니다."));
+    settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
+    EXPECT_EQ(said(), std::vector<std::string>{"로그아웃 되었습니다."}) << "told once";
 }
 
 INSTANTIATE_CASES(Ways, SettledLogoutTest,
