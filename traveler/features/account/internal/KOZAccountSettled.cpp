@@ -34,6 +34,10 @@ bool endsSession(const Notification& notification) {
     return text(info, "outcome") == "done" && text(info, "method") == "DELETE" && path && endsWith(*path, "/users/session");
 }
 
+void markSignOutTold(const Notification& notification) {
+    if (const auto key = text(notification.userInfo, "key")) KOZWriteSettlement::markTold(*key);
+}
+
 void awaitWithRecord(const KOZErrorData& unconfirmed, RecordHandler settled) {
     // The record rides on the outbox's news, which the wait's handler does
     // not carry: it is caught first, by an observer added before the wait's

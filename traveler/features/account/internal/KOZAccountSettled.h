@@ -21,6 +21,9 @@ bool changesAccount(const Notification& notification);
 // Whether `notification` (WriteSettled) ends the session with "done": a
 // log-out the server did, which signs the phone out.
 bool endsSession(const Notification& notification);
+// Marks the log-out `notification` settled told: a sign-out is said by the
+// application's own word on every SuccessLogout, over the log-in buttons.
+void markSignOutTold(const Notification& notification);
 
 // KOZWriteSettlement::await, with the record the server answered a write
 // settled done with (null when the answer held none).

@@ -181,6 +181,9 @@ void KOZProfileViewController::registerNotification() {
     // since closed, or in the last run): the login area reads it again.
     observers_.push_back(center.addObserver(Name::writeSettled, [weak](const Notification& notification) {
         if (!account_settled::changesAccount(notification)) return;
+        // A log-out settled done: this tab shows the log-in buttons under the
+        // application's "로그아웃 되었습니다.", which is all that is said.
+        if (account_settled::endsSession(notification)) account_settled::markSignOutTold(notification);
         if (auto self = weak.lock()) self->refresh();
     }));
     on(Name::getAuth, &KOZProfileViewController::requestGetAuth);

@@ -143,20 +143,16 @@ void KOZProfileSettingViewController::viewDidLoad() {
     settledObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::writeSettled, [weak](const Notification& notification) {
             if (!account_settled::changesAccount(notification)) return;
-            auto self = weak.lock();
-            if (!self) return;
             // A log-out settled done signed the phone out before this hears
-            // it (its wait, signed in no more, ends unheard): the
-            // application's "로그아웃 되었습니다." of every sign-out said it, and
-            // this screen left for the log-in buttons.
+            // it (its wait, signed in no more, ends unheard, and this screen
+            // may have left already): the application's "로그아웃 되었습니다."
+            // of every sign-out said it, over the log-in buttons.
             if (account_settled::endsSession(notification)) {
-                const auto found = notification.userInfo.find("key");
-                if (const auto* key = found == notification.userInfo.end() ? nullptr : found->second.text())
-                    KOZWriteSettlement::markTold(*key);
-                self->leaveSignedOut();
+                account_settled::markSignOutTold(notification);
+                if (auto self = weak.lock()) self->leaveSignedOut();
                 return;
             }
-            self->refresh();
+            if (auto self = weak.lock()) self->refresh();
         });
     // Signed out however it came (a log-out settled later by the outbox, a
     // session the server ended): the signed-in rows are left for the profile
