@@ -17,6 +17,7 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -76,6 +77,7 @@ KOZProfileSettingViewController::~KOZProfileSettingViewController() {
     NotificationCenter::defaultCenter().removeObserver(getAuthObserver_);
     NotificationCenter::defaultCenter().removeObserver(settledObserver_);
     NotificationCenter::defaultCenter().removeObserver(logoutObserver_);
+    NotificationCenter::defaultCenter().removeObserver(outboxObserver_);
 }
 
 std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
@@ -152,6 +154,12 @@ void KOZProfileSettingViewController::viewDidLoad() {
                 if (auto self = weak.lock()) self->leaveSignedOut();
                 return;
             }
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // A write of the account entering the outbox or leaving it.
+    outboxObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [weak](const Notification& notification) {
+            if (!account_settled::changesAccount(notification)) return;
             if (auto self = weak.lock()) self->refresh();
         });
     // Signed out however it came (a log-out settled later by the outbox, a
@@ -292,7 +300,23 @@ void KOZProfileSettingViewController::openNotificationSettings() {
     if (scene && navigation) navigation->pushViewController(scene, true);
 }
 
+namespace {
+
+// A log-out of this account the outbox still holds: its outcome is not known
+// yet, and another would only wait behind it.
+bool logoutPending() {
+    for (const auto& write : KOZOutbox::shared().pending("account"))
+        if (write.method == "DELETE" && write.path == "/users/session") return true;
+    return false;
+}
+
+}  // namespace
+
 void KOZProfileSettingViewController::logout() {
+    if (logoutPending()) {
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        return;
+    }
     startIndicator();
     view()->setUserInteractionEnabled(false);
     auto window = UIApplication::shared().keyWindow();

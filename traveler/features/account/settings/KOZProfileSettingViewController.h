@@ -29,7 +29,8 @@ class UIImageView;
 // were all lost says "요청 결과를 확인하고 있습니다." and the outbox settles it:
 // done, the phone signs out and the screen returns to the profile tab (as
 // it does on any SuccessLogout while on top); refused or not done, it
-// failed, said once, by this screen while shown.
+// failed, said once, by this screen while shown. A logout tapped while the
+// outbox still holds one says it is not known yet and sends nothing.
 // A "Profile" scene
 // reached by the segue of its class name. Main thread only.
 class KOZProfileSettingViewController : public KOZViewController,
@@ -76,4 +77,5 @@ private:
     NotificationToken getAuthObserver_{};
     NotificationToken settledObserver_{};
     NotificationToken logoutObserver_{};
+    NotificationToken outboxObserver_{};
 };

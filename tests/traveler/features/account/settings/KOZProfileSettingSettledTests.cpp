@@ -297,6 +297,12 @@ CASE_TEST(SettledLogoutTest, TheSignedOutProfileTabShows) {
         ASSERT_TRUE(isLogin());
         ASSERT_EQ(navigation->topViewController(), settings);
         ToastCenter::default_().cancelAll();
+        // Tapped again while the outbox holds it: not known yet, nothing more sent.
+        (void)settingsTable()->userSelectRow(IndexPath(1, 3));
+        RunLoop::main().drain();
+        EXPECT_EQ(toastText(), std::optional<std::string>(kUnconfirmedWriteMessage));
+        EXPECT_EQ(KOZOutbox::shared().pending("account").size(), 1u);
+        ToastCenter::default_().cancelAll();
         lost.answerAgain();
         // Nothing else asked: the outbox sends it again by itself.
         NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
