@@ -197,7 +197,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
     }
     // Who is signed in is known: what the last run left not known yet is
     // sent again with its keys, and from now on the outbox settles by itself
-    // while the application is in front.
+    // while the application is in front; a change of the account it settles
+    // is stored for every screen that shows the account.
+    NotificationCenter::defaultCenter().removeObserver(settledAccountChanges_);
+    settledAccountChanges_ = KOZAuthManager::storeSettledAccountChanges();
     netManager().settleUnsettledWrites();
     netManager().settleOnItsOwn();
 

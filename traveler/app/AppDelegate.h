@@ -180,4 +180,6 @@ private:
     NotificationToken registrationRetry_;
     // The failed registration's alert has been shown in this run.
     bool registrationFailureSaid_ = false;
+    // Stores the account a change the outbox settled done answers with.
+    NotificationToken settledAccountChanges_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Data.h"
 #include "platform/foundation/values/Variant.h"
 #include "traveler/config/vocabulary/SNSProvider.h"
@@ -142,6 +143,15 @@ public:
     // member is the one signed in) ends the session: endEndedSession(). Once
     // is enough; every record set calls it.
     static void hearSettledLogouts();
+
+    // ---- Changes the outbox settled -------------------------------------------
+
+    // Stores, while the token lives, the record a change of the account
+    // (subject "account") settled done answers with, when it is the signed-in
+    // member's, and posts SuccessPutUsers: the screens that show the account
+    // read what the server holds, whoever asked and in whichever run. The
+    // application holds the token from its start.
+    [[nodiscard]] static NotificationToken storeSettledAccountChanges();
 
     // ---- Sign-up --------------------------------------------------------------
 

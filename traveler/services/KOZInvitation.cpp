@@ -35,21 +35,25 @@ void inviteClaimed() {
 }
 
 // A claim whose answers were all lost was said not known yet (the code is
-// kept). The request layer keeps no copy of a write carrying a code, so the
-// claim is asked again once the network answers: the same claim, whose key
-// the server answers with what it did. Settled done, it is claimed; refused,
-// the refusal is said and the code given up, as the server will not take it.
-void awaitInviteSettled(std::string code, bool isPending, const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::awaitAskingAgain(unconfirmed, [code, isPending](const KOZWriteSettlement::Settled& settled) {
+// kept). The outbox settles it by itself, from memory, as the code is a
+// secret: done, it is claimed (its welcome the one telling); refused, the
+// refusal is said and the code given up, as the server will not take it;
+// not done, said failed, the code kept for the next claim. Nothing is sent
+// again from here. A claim the traveller was not told of (a pending one)
+// leaves a refusal and a failure to the application's telling.
+void awaitInviteSettled(bool isPending, const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [isPending](const KOZWriteSettlement::Settled& settled) {
         using Outcome = KOZWriteSettlement::Outcome;
         if (settled.outcome == Outcome::done) {
+            KOZWriteSettlement::markTold(settled.key);
             inviteClaimed();
-        } else if (settled.outcome == Outcome::refused) {
-            if (!isPending) showToast(settled.message.value_or("친구초대 이벤트처리를 실패하였습니다."));
-            KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string());
-        } else {
-            putInviteFriendInfo(code, isPending);
+            return;
         }
+        if (settled.outcome == Outcome::refused) KOZUserDefault::setValue(KOZKeys::inviteFriendCode, std::string());
+        if (isPending) return;
+        KOZWriteSettlement::markTold(settled.key);
+        const auto message = settled.outcome == Outcome::refused ? settled.message : std::nullopt;
+        showToast(message.value_or("친구초대 이벤트처리를 실패하였습니다."));
     });
 }
 
@@ -59,7 +63,7 @@ void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending) {
     KOZRequestParameters parameters{{"invite_friend_code", inviteFriendCode}};
     KOZRequest::inviteFriend::post(
         std::nullopt, parameters, std::nullopt,
-        [inviteFriendCode, isPending](const KOZRequestResult<KOZInviteEventProtocol>& result) {
+        [isPending](const KOZRequestResult<KOZInviteEventProtocol>& result) {
             if (result) {
                 inviteClaimed();
                 return;
@@ -67,7 +71,7 @@ void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending) {
             const KOZErrorData& failure = result.error();
             if (!isPending) showToast(failure.message.value_or("친구초대 이벤트처리를 실패하였습니다."));
             if (failure.isUnconfirmed()) {
-                awaitInviteSettled(inviteFriendCode, isPending, failure);
+                awaitInviteSettled(isPending, failure);
                 return;
             }
             using External = KOZNetworkError::External;

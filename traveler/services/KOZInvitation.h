@@ -10,6 +10,7 @@
 // 406, a bad address, an answer without envelope, an unknown failure) and
 // kept for a later try otherwise. A claim whose answers were all lost says
 // "요청 결과를 확인하고 있습니다." unless `isPending`, keeps the code, and is
-// asked again under its key once the network answers, its answer then told
-// as above. Main thread only.
+// settled by the outbox: done, claimed as above; refused, its words said
+// (unless `isPending`) and the code given up; not done, said failed (unless
+// `isPending`) and the code kept. Main thread only.
 void putInviteFriendInfo(const std::string& inviteFriendCode, bool isPending);

@@ -16,6 +16,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -135,36 +136,43 @@ void KOZVerifyCodeViewController::sendCheck(const std::string& code) {
     startIndicator();
     const int attempt = ++checkAttempt_;
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
-    KOZAuthManager::verify(code, std::nullopt, [weak, code, attempt](const AuthResult& result) {
+    KOZAuthManager::verify(code, std::nullopt, [weak, attempt](const AuthResult& result) {
         auto self = weak.lock();
         if (!self) return;
-        if (!result && result.error().isUnconfirmed()) self->checkNotKnownYet(code, attempt, result.error());
+        if (!result && result.error().isUnconfirmed()) self->checkNotKnownYet(attempt, result.error());
         else self->processVerifyResult(result);
     });
 }
 
 // A check whose answers were all lost is not known yet: said so, with no
 // warning, the code kept in the field and the confirm button usable again.
-// The request layer keeps no copy of a write carrying a code: once the
-// network answers the same check is asked again (its key answers with what
-// the server did), unless the traveller has confirmed again meanwhile or
-// changed the code; a refusal heard first is said as one.
-void KOZVerifyCodeViewController::checkNotKnownYet(const std::string& code, int attempt,
-                                                   const KOZErrorData& unconfirmed) {
+// The outbox settles it from memory (a code is never kept in a file); this
+// screen, still shown and checked nothing since, goes on as on an answer:
+// done, the record the server answered signs in; refused, the server's
+// words; not done, the failure.
+void KOZVerifyCodeViewController::checkNotKnownYet(int attempt, const KOZErrorData& unconfirmed) {
     stopIndicator();
     if (auto field = codeTextField.lock()) field->becomeFirstResponder();
     verify_screen::failureToast(unconfirmed);
     settingSubview(ValidateCodeState{ValidateCodeState::Kind::valid, {}});
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
-    KOZWriteSettlement::awaitAskingAgain(unconfirmed, [weak, code, attempt](const KOZWriteSettlement::Settled& settled) {
+    account_settled::awaitWithRecord(unconfirmed, [weak, attempt](const KOZWriteSettlement::Settled& settled,
+                                                                  const std::shared_ptr<KOZAuthProtocol>& record) {
         auto self = weak.lock();
-        if (!self || self->checkAttempt_ != attempt) return;
-        if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-            self->processVerifyResult(std::unexpected(KOZErrorData(0, settled.message)));
+        if (!self || self->checkAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
+        KOZWriteSettlement::markTold(settled.key);
+        if (settled.outcome != KOZWriteSettlement::Outcome::done) {
+            self->processVerifyResult(std::unexpected(verify_screen::settledFailure(settled)));
             return;
         }
-        auto field = self->codeTextField.lock();
-        if (field && field->text() == code) self->sendCheck(code);
+        if (record) {
+            self->processVerifyResult(AuthResult(record));
+            return;
+        }
+        // Done with no record in the answer: the account read back holds it.
+        KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
+            if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+        });
     });
 }
 

@@ -27,9 +27,10 @@ class UILabel;
 // verification stack and says so. A refused code shows its reason under the
 // field (and in a toast unless the request layer alerted already). A check
 // whose answers were all lost says "요청 결과를 확인하고 있습니다." with no
-// warning, keeps the code and the confirm button usable, and is asked again
-// once the network answers (unless confirmed again or changed meanwhile),
-// its answer then handled as above. An empty field sends nothing. The resend toasts once at the tap and once more when
+// warning, keeps the code and the confirm button usable; the outbox settles
+// it, and while this screen is shown and has checked nothing since, its
+// outcome is handled as an answer (done with the record answered; refused
+// with the server's words; not done as "서버요청에 실패하였습니다."). An empty field sends nothing. The resend toasts once at the tap and once more when
 // the server took it. No timer: the server decides whether a code is still
 // good. Answers for a screen already gone are dropped. Main thread only.
 class KOZVerifyCodeViewController : public KOZViewController, public UITextFieldDelegate {
@@ -85,10 +86,10 @@ private:
     void buildInterface();
     std::shared_ptr<KOZVerifyCodeViewController> shared();
     void sendCheck(const std::string& code);
-    void checkNotKnownYet(const std::string& code, int attempt, const KOZErrorData& unconfirmed);
+    void checkNotKnownYet(int attempt, const KOZErrorData& unconfirmed);
 
-    // Counts the checks sent: a check not known yet is asked again only
-    // while no later one was sent.
+    // Counts the checks sent: a check not known yet is told by this screen
+    // only while no later one was sent.
     int checkAttempt_ = 0;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

@@ -262,29 +262,27 @@ void KOZVerifyInputPhoneNumberViewController::sendVerifyButtonAction() {
 void KOZVerifyInputPhoneNumberViewController::sendNumber(const std::string& number) {
     startIndicator();
     const int attempt = ++sendAttempt_;
-    const std::string calling = countryCode;
     std::weak_ptr<KOZVerifyInputPhoneNumberViewController> weak = shared();
-    KOZAuthManager::sendCode(countryCode, number, std::nullopt, [weak, number, calling, attempt](const AuthResult& result) {
+    KOZAuthManager::sendCode(countryCode, number, std::nullopt, [weak, number, attempt](const AuthResult& result) {
         auto self = weak.lock();
         if (!self) return;
         self->processSendCodeResult(result, number);
         if (result || !result.error().isUnconfirmed()) return;
         // Not known yet, said so by the toast above, the number kept and the
-        // send usable. The request layer keeps no copy of a write carrying a
-        // phone number: once the network answers the same send is asked
-        // again (its key answers with what the server did), unless the
-        // traveller has sent again or changed the number meanwhile.
-        KOZWriteSettlement::awaitAskingAgain(
-            result.error(), [weak, number, calling, attempt](const KOZWriteSettlement::Settled& settled) {
-                auto self = weak.lock();
-                if (!self || self->sendAttempt_ != attempt) return;
-                if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-                    self->processSendCodeResult(std::unexpected(KOZErrorData(0, settled.message)), number);
-                    return;
-                }
-                auto field = self->phoneNumberTextField.lock();
-                if (field && field->text() == number && self->countryCode == calling) self->sendNumber(number);
-            });
+        // send usable. The outbox settles it from memory (a phone number is
+        // never kept in a file); this screen, still shown and sent nothing
+        // since, goes on as on an answer: done, the code entry; refused, the
+        // server's words; not done, the failure.
+        KOZWriteSettlement::await(result.error(), [weak, number, attempt](const KOZWriteSettlement::Settled& settled) {
+            auto self = weak.lock();
+            if (!self || self->sendAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
+            KOZWriteSettlement::markTold(settled.key);
+            if (settled.outcome == KOZWriteSettlement::Outcome::done) {
+                self->processSendCodeResult(AuthResult(nullptr), number);
+                return;
+            }
+            self->processSendCodeResult(std::unexpected(verify_screen::settledFailure(settled)), number);
+        });
     });
 }
 

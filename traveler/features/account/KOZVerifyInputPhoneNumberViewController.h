@@ -47,9 +47,9 @@ public:
 // code is stored. The calling codes come from KOZCountryCodes, read anew on
 // every load; a short or empty list gives its last entry or no code, and a
 // number without a code is not sent. A send whose answers were all lost is
-// said not known yet (the number kept, the send usable) and asked again once
-// the network answers, unless sent again or changed meanwhile; its answer is
-// then handled as any. Main thread only.
+// said not known yet (the number kept, the send usable); the outbox settles
+// it, and while this screen is shown and has sent nothing since, its outcome
+// is handled as an answer. Main thread only.
 class KOZVerifyInputPhoneNumberViewController : public KOZViewController,
                                                 public UITextFieldDelegate,
                                                 public UIPickerViewDataSource,
@@ -124,8 +124,8 @@ private:
     void sendNumber(const std::string& number);
 
     std::vector<KOZCountryCode> countryCodes_;
-    // Counts the sends: one not known yet is asked again only while no later
-    // one was sent.
+    // Counts the sends: one not known yet is told by this screen only while
+    // no later one was sent.
     int sendAttempt_ = 0;
     std::vector<NotificationToken> observers_;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;

@@ -40,9 +40,9 @@ class UIView;
 // re-login, which keeps the screen until it has answered. A code check that
 // succeeds stores the login (KOZAuthManager::updateLocalAuth), posts
 // "SuccessPutUsers" then "SuccessLogin" and closes the screen. A code send or
-// check whose answers were all lost is said not known yet, keeps what was
-// typed, and is asked again once the network answers (unless another phone
-// request went or the text changed meanwhile). While the
+// check whose answers were all lost is said not known yet and keeps what was
+// typed; the outbox settles it, and while this screen is shown and no other
+// phone request went meanwhile, its outcome is handled as an answer. While the
 // e-mail step waits for the link, every return to the foreground logs in
 // again with the address and password the opener gave; the password lives in
 // the view model only and is dropped when the screen closes.
@@ -191,7 +191,7 @@ private:
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     bool isSendingEmail_ = false;
     // Counts the phone requests (sends and checks): one not known yet is
-    // asked again only while no later one was sent.
+    // told by this screen only while no later one was sent.
     int phoneAttempt_ = 0;
     bool isCheckingAuth_ = false;
 };

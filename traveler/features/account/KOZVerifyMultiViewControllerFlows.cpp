@@ -11,7 +11,9 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -70,22 +72,19 @@ void KOZVerifyMultiViewController::askSendCode(const std::string& number, bool i
         if (!self) return;
         self->processSendCodeResult(result, number, isRetry);
         if (result || !result.error().isUnconfirmed()) return;
-        // Not known yet (the toast said so), the number kept: the same send
-        // is asked again once the network answers, unless another phone
-        // request went meanwhile or the number changed.
-        KOZWriteSettlement::awaitAskingAgain(result.error(), [weak, number, isRetry, attempt](
-                                                                 const KOZWriteSettlement::Settled& settled) {
+        // Not known yet (the toast said so), the number kept: the outbox
+        // settles it from memory, and this screen, still shown and asked
+        // nothing since, goes on as on an answer.
+        KOZWriteSettlement::await(result.error(), [weak, number, isRetry, attempt](
+                                                      const KOZWriteSettlement::Settled& settled) {
             auto self = weak.lock();
-            if (!self || self->phoneAttempt_ != attempt) return;
-            if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-                self->processSendCodeResult(std::unexpected(KOZErrorData(0, settled.message)), number, isRetry);
+            if (!self || self->phoneAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
+            KOZWriteSettlement::markTold(settled.key);
+            if (settled.outcome == KOZWriteSettlement::Outcome::done) {
+                self->processSendCodeResult(AuthResult(nullptr), number, isRetry);
                 return;
             }
-            auto field = self->phoneContainerInputViewNumberTextField.lock();
-            if (field && field->text() == number) {
-                self->startIndicator();
-                self->askSendCode(number, isRetry);
-            }
+            self->processSendCodeResult(std::unexpected(verify_screen::settledFailure(settled)), number, isRetry);
         });
     });
 }
@@ -116,26 +115,31 @@ void KOZVerifyMultiViewController::askVerify(const std::string& code) {
     if (!viewModel_) return;
     const int attempt = ++phoneAttempt_;
     std::weak_ptr<KOZVerifyMultiViewController> weak = shared();
-    KOZAuthManager::verify(code, viewModel_->userId, [weak, code, attempt](const AuthResult& result) {
+    KOZAuthManager::verify(code, viewModel_->userId, [weak, attempt](const AuthResult& result) {
         auto self = weak.lock();
         if (!self) return;
         self->processVerifyResult(result);
         if (result || !result.error().isUnconfirmed()) return;
-        // Not known yet, the code kept and its confirm usable: the same check
-        // is asked again once the network answers, unless another phone
-        // request went meanwhile or the code changed.
-        KOZWriteSettlement::awaitAskingAgain(result.error(), [weak, code, attempt](const KOZWriteSettlement::Settled& settled) {
+        // Not known yet, the code kept and its confirm usable: the outbox
+        // settles it from memory, and this screen, still shown and asked
+        // nothing since, goes on as on an answer, with the record answered.
+        account_settled::awaitWithRecord(result.error(), [weak, attempt](const KOZWriteSettlement::Settled& settled,
+                                                                         const std::shared_ptr<KOZAuthProtocol>& record) {
             auto self = weak.lock();
-            if (!self || self->phoneAttempt_ != attempt) return;
-            if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-                self->processVerifyResult(std::unexpected(KOZErrorData(0, settled.message)));
+            if (!self || self->phoneAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
+            KOZWriteSettlement::markTold(settled.key);
+            if (settled.outcome != KOZWriteSettlement::Outcome::done) {
+                self->processVerifyResult(std::unexpected(verify_screen::settledFailure(settled)));
                 return;
             }
-            auto field = self->phoneContainerVerifyViewVerifyNumberTextField.lock();
-            if (field && field->text() == code) {
-                self->startIndicator();
-                self->askVerify(code);
+            if (record || !isLogin()) {
+                self->processVerifyResult(AuthResult(record));
+                return;
             }
+            // Done with no record in the answer: the account read back holds it.
+            KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
+                if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+            });
         });
     });
 }

@@ -45,15 +45,29 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
     });
 }
 
-void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed) {
-    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed)](
+bool changesAccount(const Notification& notification) {
+    const auto found = notification.userInfo.find("subject");
+    const auto* subject = found == notification.userInfo.end() ? nullptr : found->second.text();
+    return subject && *subject == "account";
+}
+
+void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> isShown) {
+    if (!isShown) return;
+    KOZWriteSettlement::await(unconfirmed, [isShown = std::move(isShown)](const KOZWriteSettlement::Settled& settled) {
+        if (isShown()) KOZWriteSettlement::markTold(settled.key);
+    });
+}
+
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed, std::function<bool()> isShown) {
+    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed), isShown = std::move(isShown)](
                                                    bool success, const std::optional<KOZErrorData>& error) {
         if (!success && error && error->isUnconfirmed()) {
+            markToldWhileShown(*error, isShown);
             // Lost on every try: the account read back says what the server
             // holds. Unread too, it is not known yet until the write is
             // settled; then the account is read again and its value is the
             // one outcome told.
-            KOZAuthManager::getAuth(true, [agreed, completed, unconfirmed = *error](bool read,
+            KOZAuthManager::getAuth(true, [agreed, completed, isShown, unconfirmed = *error](bool read,
                                                                                     const std::optional<KOZErrorData>&) {
                 if (read) {
                     const bool done = getMKTAgreeStatus() == agreed;
@@ -63,9 +77,12 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
                 }
                 std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
                 if (completed) completed(false);
-                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed](const KOZWriteSettlement::Settled& settled) {
+                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed, isShown](
+                                                                     const KOZWriteSettlement::Settled& settled) {
                     const bool done = getMKTAgreeStatus() == agreed;
-                    if (!done && KOZWriteSettlement::saysNotDone(settled.outcome)) showFailSettingToast();
+                    // A screen gone leaves the telling to the application.
+                    const bool shown = isShown && isShown();
+                    if (!done && shown && KOZWriteSettlement::saysNotDone(settled.outcome)) showFailSettingToast();
                     if (completed) completed(done);
                 });
             });

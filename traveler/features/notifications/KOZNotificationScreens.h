@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+class KOZErrorData;
 class UIViewController;
+struct Notification;
 
 // What the notification screens open of other features, filled by the
 // application at start. Main thread only.
@@ -27,8 +29,19 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
 // (which should hold its owner weakly) then gets whether it is done. A change
 // whose answer and read-back were lost says "요청 결과를 확인하고 있습니다.",
 // `completed` gets false, and once the write is settled the account is read
-// back and `completed` hears again, with what the server holds.
-void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed);
+// back and `completed` hears again, with what the server holds; the outcome
+// is the asking screen's to tell while `isShown` says it is shown (no
+// `isShown`: never), else the application's.
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed,
+                            std::function<bool()> isShown = nullptr);
+// Whether `notification` (WriteSettled, OutboxChanged) is of a change of the
+// account: the screens that show it read the stored account again.
+bool changesAccount(const Notification& notification);
+// The wait for a change of the account not known yet to be settled, that
+// marks its outcome told (KOZWriteSettlement::markTold) when `isShown` says
+// the screen that asked is still shown as it settles: that screen says it,
+// once the account is read back.
+void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> isShown);
 // The one-second toast of a setting that could not be changed.
 void showFailSettingToast();
 

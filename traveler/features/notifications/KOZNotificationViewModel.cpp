@@ -318,12 +318,19 @@ void KOZNotificationViewModel::acceptMarketing() {
         KOZStatistics::click::notificationCenter{KOZStatistics::click::NotificationCenter::Case::accept, -1})
         .post();
     std::weak_ptr<KOZNotificationViewModel> weak = sharedSelf();
-    changeMarketingConsent(true, [weak](bool done) {
-        auto self = done ? weak.lock() : nullptr;
-        if (!self) return;
-        self->removeAgreeMarketingRow();
-        if (auto screen = self->delegate.lock()) screen->showResultView(true);
-    });
+    changeMarketingConsent(
+        true,
+        [weak](bool done) {
+            auto self = done ? weak.lock() : nullptr;
+            if (!self) return;
+            self->removeAgreeMarketingRow();
+            if (auto screen = self->delegate.lock()) screen->showResultView(true);
+        },
+        [weak] {
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            return screen && screen->isViewLoaded() && screen->view()->window() != nullptr;
+        });
 }
 
 void KOZNotificationViewModel::markRead(const std::shared_ptr<KOZNotificationModel>& row) {

@@ -15,6 +15,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
@@ -127,14 +128,22 @@ void KOZProfileSettingNotificationViewModel::readReservationBack(
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn, const KOZErrorData& unconfirmed) {
     KOZAuthManager::getAuth(true, [weak, isOn, unconfirmed](bool read, const std::optional<KOZErrorData>&) {
         auto told = [weak, isOn](bool saysNotDone) {
-            if (storedReservation() != isOn && saysNotDone) showFailSettingToast();
-            if (auto self = weak.lock()) self->reloadScreen();
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            // A screen gone leaves the telling to the application.
+            if (storedReservation() != isOn && saysNotDone && screen && screen->isShown()) showFailSettingToast();
+            if (self) self->reloadScreen();
         };
         if (read) {
             told(true);
             return;
         }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        markToldWhileShown(unconfirmed, [weak] {
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            return screen && screen->isShown();
+        });
         if (auto self = weak.lock()) self->reloadScreen();
         KOZWriteSettlement::readAccountBack(unconfirmed, [told](const KOZWriteSettlement::Settled& settled) {
             told(KOZWriteSettlement::saysNotDone(settled.outcome));
@@ -161,15 +170,22 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
     KOZLog(std::string("appPushCellModel ") + (isOn ? "true" : "false"));
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
-    changeMarketingConsent(isOn, [weak, isOn, postsAnalytics](bool done) {
-        if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
-        auto self = weak.lock();
-        auto screen = self ? self->delegate.lock() : nullptr;
-        if (!screen) return;
-        if (done) screen->showResultView(isOn);
-        screen->updateBanner();
-        self->reloadScreen();
-    });
+    changeMarketingConsent(
+        isOn,
+        [weak, isOn, postsAnalytics](bool done) {
+            if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            if (!screen) return;
+            if (done) screen->showResultView(isOn);
+            screen->updateBanner();
+            self->reloadScreen();
+        },
+        [weak] {
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            return screen && screen->isShown();
+        });
 }
 
 void KOZProfileSettingNotificationViewModel::reloadScreen() const {
@@ -183,6 +199,15 @@ void KOZProfileSettingNotificationViewModel::reloadScreen() const {
 KOZProfileSettingNotificationViewController::KOZProfileSettingNotificationViewController()
     : KOZViewController(std::string(kKOZProfileSettingNotificationViewController)),
       viewModel(std::make_shared<KOZProfileSettingNotificationViewModel>()) {}
+
+KOZProfileSettingNotificationViewController::~KOZProfileSettingNotificationViewController() {
+    for (const auto& token : observers_) NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void KOZProfileSettingNotificationViewController::readStoredAccount() {
+    viewModel->updateNewValue();
+    updateBanner();
+}
 
 void KOZProfileSettingNotificationViewController::viewDidLoad() {
     KOZViewController::viewDidLoad();
@@ -223,6 +248,20 @@ void KOZProfileSettingNotificationViewController::viewDidLoad() {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
     setup(table);
     setupViewModel();
+    // The account as it changes, whoever changed it: a switch settled by
+    // the outbox after this screen asked, or asked elsewhere, shows what the
+    // server holds.
+    auto& center = NotificationCenter::defaultCenter();
+    for (const auto name : {ext::NotificationName::successGetAuth, ext::NotificationName::successPutAuth,
+                            ext::NotificationName::successPutUsers}) {
+        observers_.push_back(center.addObserver(name, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->readStoredAccount();
+        }));
+    }
+    observers_.push_back(center.addObserver(ext::NotificationName::writeSettled, [weak](const Notification& notification) {
+        if (!changesAccount(notification)) return;
+        if (auto self = weak.lock()) self->readStoredAccount();
+    }));
 }
 
 void KOZProfileSettingNotificationViewController::setup(const std::shared_ptr<UITableView>& table) {
@@ -242,7 +281,7 @@ void KOZProfileSettingNotificationViewController::viewWillAppear(bool animated) 
     KOZViewController::viewWillAppear(animated);
     if (auto navigation = navigationController())
         if (auto bar = navigation->navigationBar()) ext::setBottomBorderLine(*bar, false);
-    updateBanner();
+    readStoredAccount();
 }
 
 void KOZProfileSettingNotificationViewController::viewDidAppear(bool animated) {
@@ -258,13 +297,19 @@ void KOZProfileSettingNotificationViewController::updateBanner() {
 void KOZProfileSettingNotificationViewController::acceptAction() {
     std::weak_ptr<KOZProfileSettingNotificationViewController> weak =
         std::dynamic_pointer_cast<KOZProfileSettingNotificationViewController>(sharedController());
-    changeMarketingConsent(true, [weak](bool done) {
-        auto self = done ? weak.lock() : nullptr;
-        if (!self) return;
-        if (auto table = self->tableView.lock()) table->reloadData();
-        if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);
-        self->showResultView(true);
-    });
+    changeMarketingConsent(
+        true,
+        [weak](bool done) {
+            auto self = done ? weak.lock() : nullptr;
+            if (!self) return;
+            if (auto table = self->tableView.lock()) table->reloadData();
+            if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);
+            self->showResultView(true);
+        },
+        [weak] {
+            auto self = weak.lock();
+            return self && self->isShown();
+        });
 }
 
 void KOZProfileSettingNotificationViewController::showResultView(bool agreed) {

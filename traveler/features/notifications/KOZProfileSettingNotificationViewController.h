@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Object.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -62,10 +63,14 @@ private:
 // ("marketing.accept") sends the consent. Made from its scene of the
 // "Profile" storyboard and pushed by the notification centre and the
 // profile settings; takes nothing. Each appearance posts the
-// "notification_setting" screen record. Main thread only.
+// "notification_setting" screen record. The rows and the banner read the
+// stored account again at each appearance and whenever it changes (an
+// account read or changed, a change of it the outbox settled, asked on
+// this screen or not, in this run or the last). Main thread only.
 class KOZProfileSettingNotificationViewController : public KOZViewController, public UITableViewDelegate {
 public:
     KOZProfileSettingNotificationViewController();
+    ~KOZProfileSettingNotificationViewController() override;
 
     std::weak_ptr<UITableView> tableView;
     const std::shared_ptr<KOZProfileSettingNotificationViewModel> viewModel;
@@ -84,4 +89,12 @@ public:
     void viewDidAppear(bool animated) override;
 
     std::optional<CGFloat> heightForHeaderInSection(UITableView& tableView, int section) override;
+
+    // Whether the screen is in a window: what it asked, it tells.
+    bool isShown() { return isViewLoaded() && view()->window() != nullptr; }
+
+private:
+    // The rows and the banner from the stored account.
+    void readStoredAccount();
+    std::vector<NotificationToken> observers_;
 };

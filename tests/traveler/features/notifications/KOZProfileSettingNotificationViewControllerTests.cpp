@@ -14,7 +14,12 @@
 #include "platform/ui/controls/UISwitch.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
@@ -263,6 +268,94 @@ INSTANTIATE_CASES(Cases, NotificationSettingsLostChangeTest,
                                   "예약 관련 알림 on", "설정에 실패했습니다.", 0},
                    LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", "done", true, true, "앱푸쉬 on", "", 1}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// The account changed with no change of this screen's own in flight (a
+// switch asked on a screen since closed, or in the last run, settled by the
+// outbox; the account read elsewhere; the stored account changed while the
+// screen was covered): the switches, the heading and the banner read the
+// stored account at once, or when the screen appears again.
+struct ChangedElsewhereCase {
+    const char* name;
+    const char* how;  // "settled", "read", "appeared"
+};
+
+class NotificationSettingsChangedElsewhereTest : public NotificationSettingsTest,
+                                                 public WithCase<ChangedElsewhereCase> {};
+
+CASE_TEST(NotificationSettingsChangedElsewhereTest, TheSwitchesShowTheStoredAccount) {
+    const std::string how = GetParam().how;
+    signIn(false);
+    device(true, true);
+    open();
+    ASSERT_EQ(rows(), (std::vector<std::string>{"예약 관련 알림 on", "date: 최근 수정일: 2025-12-18", "앱푸쉬 off"}));
+    ASSERT_TRUE(bannerShown());
+    const auto held = authAnswer(clientJSON(true, false), userJSON(true, 1767000000));
+    auto storing = KOZAuthManager::storeSettledAccountChanges();
+    if (how == "settled") {
+        NotificationCenter::defaultCenter().post(
+            ext::NotificationName::writeSettled, nullptr,
+            {{"key", Variant("k-elsewhere")}, {"method", Variant("PUT")}, {"path", Variant("/auth")},
+             {"subject", Variant("account")}, {"outcome", Variant("done")},
+             {"data", JSON::parse(held)->toVariant()}});
+    } else {
+        auto record = makeModel<KOZAuth>(*JSON::parse(held));
+        KOZAuthManager::updateLocalAuth(record);
+        if (how == "read") NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
+        else screen->viewWillAppear(false);
+    }
+    NotificationCenter::defaultCenter().removeObserver(storing);
+    RunLoop::main().drain();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"예약 관련 알림 off", "date: 최근 수정일: 2025-12-29", "앱푸쉬 on"}));
+    EXPECT_FALSE(bannerShown());
+    EXPECT_FALSE(toast()) << "nothing this screen asked";
+}
+
+INSTANTIATE_CASES(Cases, NotificationSettingsChangedElsewhereTest,
+                  {ChangedElsewhereCase{"SettledByTheOutbox", "settled"},
+                   ChangedElsewhereCase{"ReadElsewhere", "read"},
+                   ChangedElsewhereCase{"ChangedWhileCovered", "appeared"}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// The run ends with a reservation switch not known yet; the next run on the
+// same data folder signs the traveller in from the stored record and its
+// outbox settles the change at the start, nothing else asked: that run's
+// notification settings show the switch as the server holds it.
+TEST_F(NotificationSettingsTest, ASwitchSettledAtTheNextLaunchIsReadByThatRunsSettings) {
+    KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(authAnswer(clientJSON(true, true), userJSON(false)))));
+    open();
+    ShortClientTimeout quick;
+    const auto held = ApiTestServer::envelope(200, "", authAnswer(clientJSON(true, false), userJSON(false)));
+    LostAnswers network({{"PUT /v2/auth", held}, {"GET /v2/auth", held}});
+    ASSERT_TRUE(switchAt(0)->simulateToggle());
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 1 && networkHasSettled(); }));
+    RunLoop::main().drain();
+    ASSERT_EQ(rows().front(), "예약 관련 알림 on");
+    const auto keys = network.keys("PUT /v2/auth");
+    ASSERT_FALSE(keys.empty());
+    window.close();
+    screen.reset();
+    ToastCenter::default_().cancelAll();
+
+    // The next run: no wait of the last run's screens, what memory held gone.
+    KOZWriteSettlement::endAllForTesting();
+    netManager().outbox().relaunchForTesting();
+    ASSERT_TRUE(KOZOutbox::shared().find(keys.front())) << "a switch is kept across runs";
+    setLoginUser(nullptr);
+    KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
+    auto storing = KOZAuthManager::storeSettledAccountChanges();
+    network.answerAgain();
+    const auto asked = apiServer().requests().size();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(keys.front()); }));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(storing);
+    ASSERT_EQ(apiServer().requests().size(), asked + 1) << "the outbox's one try, nothing else asked";
+    EXPECT_EQ(network.done("PUT /v2/auth"), 1);
+
+    open();
+    EXPECT_EQ(rows().front(), "예약 관련 알림 off");
+}
 
 struct FailedChangeCase {
     const char* name;

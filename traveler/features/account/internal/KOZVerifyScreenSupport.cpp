@@ -30,6 +30,12 @@ void failureToast(const KOZErrorData& error) {
     toast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
 }
 
+KOZErrorData settledFailure(const KOZWriteSettlement::Settled& settled) {
+    if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message && !settled.message->empty())
+        return KOZErrorData(0, settled.message);
+    return KOZErrorData(0, std::string("서버요청에 실패하였습니다."));
+}
+
 void outline(UIView& view) {
     view.layer().borderColor = ColorName::gray300.color();
     view.layer().borderWidth = 1.0;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Geometry.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ void toast(std::optional<std::string> text);
 // A refused request: nothing when the request layer alerted already, else
 // the server's reason or a plain word that the input was wrong.
 void failureToast(const KOZErrorData& error);
+// The failure a write settled other than done reads as on an answer: a
+// refusal with the server's words, else "서버요청에 실패하였습니다.".
+KOZErrorData settledFailure(const KOZWriteSettlement::Settled& settled);
 
 // Gray300 border of 1 point, corners of 2, clipped.
 void outline(UIView& view);

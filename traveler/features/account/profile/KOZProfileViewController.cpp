@@ -33,6 +33,7 @@
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZSignUpViewModel.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
+#include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
 #include "traveler/features/account/profile/KOZProfileOpenGuideAppTableViewCell.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
@@ -176,6 +177,15 @@ void KOZProfileViewController::registerNotification() {
     on(Name::failureLogin, &KOZProfileViewController::didFailureLogin);
     on(Name::successLogout, &KOZProfileViewController::didSuccessLogout);
     on(Name::successGetAuth, &KOZProfileViewController::refresh);
+    // A change of the account the outbox settled (a name asked on a screen
+    // since closed, or in the last run): the login area reads it again.
+    observers_.push_back(center.addObserver(Name::writeSettled, [weak](const Notification& notification) {
+        if (!account_settled::changesAccount(notification)) return;
+        // A log-out settled done: this tab shows the log-in buttons under the
+        // application's "로그아웃 되었습니다.", which is all that is said.
+        if (account_settled::endsSession(notification)) account_settled::markSignOutTold(notification);
+        if (auto self = weak.lock()) self->refresh();
+    }));
     on(Name::getAuth, &KOZProfileViewController::requestGetAuth);
     on(Name::reservationsFinishedWriteReview, &KOZProfileViewController::updateViews);
 }

@@ -32,33 +32,44 @@ void showConfirmAlert(std::string message) {
                                                nullptr)});
 }
 
-// The account as read back names the outcome: the name sent is a change
-// done, and closes the screen as an answer would; any other, the server
-// kept the name it had, said failed when `saysNotDone` (a write ended by a
-// later answered change shows that change's name, told as its own).
-void tellNameOutcome(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak, const std::string& sent,
-                     bool saysNotDone = true) {
-    if (loginUser() && loginUser()->username() == sent) {
-        auto self = weak.lock();
-        if (self && self->successHandler) self->successHandler();
-        return;
-    }
-    if (saysNotDone) showConfirmAlert(std::string("서버요청에 실패하였습니다."));
+bool nameShown(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak) {
+    auto self = weak.lock();
+    return self && self->isShownHandler && self->isShownHandler();
 }
 
-// A change whose answer and read-back were both lost: once the request
-// layer settles it (or, for a write it holds no key of, once the network
-// answers again), the account is read back, so the settings and the profile
-// show the name the server holds, and the outcome is told once: a refusal
-// with the server's words.
+void closeAsChanged(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak) {
+    auto self = weak.lock();
+    if (self && self->successHandler) self->successHandler();
+}
+
+// A change whose answer was lost is the outbox's to settle, by itself. Once
+// it is, the outcome is told once: by this screen while it is shown (a
+// change done closes it as an answer would; a refusal is said with the
+// server's words; a change the server does not hold is said failed), else
+// by the application. Done, the account is read back when the stored one
+// does not hold the name yet, so the settings and the profile show it. A
+// screen that already closed on a read-back showing the name says nothing
+// more.
 void awaitNameSettled(std::weak_ptr<KOZProfileSettingNameViewModel> weak, std::string sent,
                       const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::readAccountBack(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
-        if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-            showConfirmAlert(settled.message.value_or("서버요청에 실패하였습니다."));
+    KOZWriteSettlement::await(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
+        using Outcome = KOZWriteSettlement::Outcome;
+        const bool done = settled.outcome == Outcome::done;
+        if (done && !(loginUser() && loginUser()->username() == sent)) KOZAuthManager::getAuth(true);
+        auto self = weak.lock();
+        if (self && self->outcomeTold) {
+            KOZWriteSettlement::markTold(settled.key);
             return;
         }
-        tellNameOutcome(weak, sent, KOZWriteSettlement::saysNotDone(settled.outcome));
+        if (!self || !nameShown(weak)) return;
+        KOZWriteSettlement::markTold(settled.key);
+        self->outcomeTold = true;
+        if (done) {
+            closeAsChanged(weak);
+            return;
+        }
+        const auto message = settled.outcome == Outcome::refused ? settled.message : std::nullopt;
+        showConfirmAlert(message.value_or("서버요청에 실패하였습니다."));
     });
 }
 
@@ -86,17 +97,21 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
     KOZAuthManager::updateAuth(parameters, std::nullopt, [weak, sent = name](bool success, const std::optional<KOZErrorData>& error) {
         auto self = weak.lock();
         if (!success && error && error->isUnconfirmed()) {
-            // Lost on every try: the account is read back, and its name says
-            // whether the server changed it. Unread, the traveller is told it
-            // is not known yet, once, and the write is settled later.
-            KOZAuthManager::getAuth(true, [weak, sent, unconfirmed = *error](bool read, const std::optional<KOZErrorData>&) {
-                if (auto self = weak.lock()) self->setState(RequestState::loaded);
-                if (read) {
-                    tellNameOutcome(weak, sent);
+            // Lost on every try: the outbox settles it. The account read back
+            // may show the name already, and the screen closes as on an
+            // answer; else it is not known yet, said once.
+            awaitNameSettled(weak, sent, *error);
+            KOZAuthManager::getAuth(true, [weak, sent](bool, const std::optional<KOZErrorData>&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->setState(RequestState::loaded);
+                if (self->outcomeTold) return;
+                if (loginUser() && loginUser()->username() == sent) {
+                    self->outcomeTold = true;
+                    closeAsChanged(weak);
                     return;
                 }
-                showConfirmAlert(std::string(kUnconfirmedWriteMessage));
-                awaitNameSettled(weak, sent, unconfirmed);
+                if (nameShown(weak)) showConfirmAlert(std::string(kUnconfirmedWriteMessage));
             });
             return;
         }
@@ -185,6 +200,10 @@ void KOZProfileSettingNameViewController::initViewModel() {
     };
     viewModel->successHandler = [weak] {
         if (auto self = weak.lock()) self->back();
+    };
+    viewModel->isShownHandler = [weak] {
+        auto self = weak.lock();
+        return self && self->isViewLoaded() && self->view()->window() != nullptr;
     };
 }
 

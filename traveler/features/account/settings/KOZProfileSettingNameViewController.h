@@ -15,11 +15,14 @@ class UITextField;
 // "이름을 입력해주세요."; a confirm while a request awaits its answer sends
 // nothing. Every answer ends the loading state; a failure goes to the
 // request layer's error alert, a success to `successHandler`. A change whose
-// answers were lost on every try reads the account back (GET /auth), loading
-// until then: the name the server holds is the outcome, and unread it says
-// "요청 결과를 확인하고 있습니다." once; once the write is settled the account
-// is read again (the settings and the profile then show the server's name),
-// a change made closes the screen if still shown and a refusal is said.
+// answers were lost on every try is the outbox's to settle; the account is
+// read back (GET /auth), loading until then: the name sent read back closes
+// the screen as an answer would, any other says "요청 결과를 확인하고
+// 있습니다." once. Once the outbox settles it, the outcome is told once, by
+// this screen while `isShownHandler` says it is shown (done closes it, a
+// refusal is said with the server's words, not done as "서버요청에
+// 실패하였습니다."), else by the application; done, the account is read again
+// unless the stored one holds the name already.
 // Main thread only.
 class KOZProfileSettingNameViewModel : public Object {
 public:
@@ -27,6 +30,10 @@ public:
     RequestState state = RequestState::notLoaded;
     std::function<void(RequestState)> updateStateHandlerBlock;
     std::function<void()> successHandler;
+    std::function<bool()> isShownHandler;
+    // The outcome of the change not known yet was told (a read-back showed
+    // it done, or its settling was said): nothing more is said of it.
+    bool outcomeTold = false;
 
     void requestChangeName();
 

@@ -6,6 +6,7 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
@@ -100,17 +101,43 @@ void KOZProfileSettingPasswordViewController::confirm() {
         if (self) self->sending_ = false;
         if (!success) {
             // Lost on every try, the change may stand on the server: said as
-            // not known yet, and a confirm again carries the same key, so the
-            // server answers what it did.
-            if (error && error->isUnconfirmed()) passwordToast(std::string(kUnconfirmedWriteMessage));
-            else passwordToast("비밀번호 변경에 실패했습니다.");
+            // not known yet, and the outbox settles it from memory.
+            if (error && error->isUnconfirmed()) {
+                passwordToast(std::string(kUnconfirmedWriteMessage));
+                awaitChangeSettled(weak, *error);
+            } else {
+                passwordToast("비밀번호 변경에 실패했습니다.");
+            }
             return;
         }
         if (self) self->completeChangePassword();
     });
 }
 
+// The sheet goes on once the outbox settles the change as it would on an
+// answer: done, the success alert; refused, the server's words; not done,
+// the failure. Told by the sheet while it is shown, else by the application.
+void KOZProfileSettingPasswordViewController::awaitChangeSettled(
+    std::weak_ptr<KOZProfileSettingPasswordViewController> weak, const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
+        auto self = weak.lock();
+        if (!self || !self->isViewLoaded() || !self->view()->window()) return;
+        KOZWriteSettlement::markTold(settled.key);
+        using Outcome = KOZWriteSettlement::Outcome;
+        if (settled.outcome == Outcome::done) {
+            self->completeChangePassword();
+            return;
+        }
+        const auto message = settled.outcome == Outcome::refused ? settled.message : std::nullopt;
+        passwordToast(message && !message->empty() ? *message : std::string("비밀번호 변경에 실패했습니다."));
+    });
+}
+
 void KOZProfileSettingPasswordViewController::completeChangePassword() {
+    // Once: a change settled by the outbox and the same change confirmed
+    // again are one change to the traveller.
+    if (changed_) return;
+    changed_ = true;
     KOZStatistics2::Event::make.change_password(passwordScreen()).post();
     std::weak_ptr<KOZProfileSettingPasswordViewController> weak =
         std::static_pointer_cast<KOZProfileSettingPasswordViewController>(sharedController());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+class KOZErrorData;
 class UITextField;
 
 inline constexpr std::string_view kKOZProfileSettingPasswordViewController = "KOZProfileSettingPasswordViewController";
@@ -19,7 +20,10 @@ inline constexpr std::string_view kKOZProfileSettingPasswordViewController = "KO
 // shows the success alert, whose "확인" closes the sheet; a failure shows
 // "비밀번호 변경에 실패했습니다." and leaves the sheet as typed; a change
 // whose answer was lost on every try says "요청 결과를 확인하고 있습니다."
-// instead, and a confirm again learns what the server did. Presented
+// instead, and once the outbox settles it (from memory: the password is
+// never kept in a file) the sheet goes on as on an answer, while shown:
+// done, the success alert (shown once, however many confirms); refused, the
+// server's words; not done, the failure. Presented
 // by the account settings through the segue of its class name. Main thread
 // only.
 class KOZProfileSettingPasswordViewController : public KOZModalViewController {
@@ -41,5 +45,8 @@ public:
     bool isSending() const { return sending_; }
 
 private:
+    static void awaitChangeSettled(std::weak_ptr<KOZProfileSettingPasswordViewController> weak,
+                                   const KOZErrorData& unconfirmed);
     bool sending_ = false;
+    bool changed_ = false;
 };

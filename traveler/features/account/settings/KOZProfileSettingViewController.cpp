@@ -17,6 +17,7 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
@@ -27,6 +28,7 @@
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
+#include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/features/account/internal/KOZVerifyScreenSupport.h"
 #include "traveler/features/account/profile/KOZProfilePhotoChange.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
@@ -73,6 +75,9 @@ KOZProfileSettingViewController::KOZProfileSettingViewController()
 KOZProfileSettingViewController::~KOZProfileSettingViewController() {
     NotificationCenter::defaultCenter().removeObserver(putUsersObserver_);
     NotificationCenter::defaultCenter().removeObserver(getAuthObserver_);
+    NotificationCenter::defaultCenter().removeObserver(settledObserver_);
+    NotificationCenter::defaultCenter().removeObserver(logoutObserver_);
+    NotificationCenter::defaultCenter().removeObserver(outboxObserver_);
 }
 
 std::weak_ptr<KOZProfileSettingViewController> KOZProfileSettingViewController::weakSelf() {
@@ -134,6 +139,35 @@ void KOZProfileSettingViewController::viewDidLoad() {
     getAuthObserver_ = NotificationCenter::defaultCenter().addObserver(
         ext::NotificationName::successGetAuth, [weak](const Notification&) {
             if (auto self = weak.lock()) self->refresh();
+        });
+    // A change of the account the outbox settled, whichever screen asked it
+    // and whenever: the rows read the stored account again.
+    settledObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [weak](const Notification& notification) {
+            if (!account_settled::changesAccount(notification)) return;
+            // A log-out settled done signed the phone out before this hears
+            // it (its wait, signed in no more, ends unheard, and this screen
+            // may have left already): the application's "로그아웃 되었습니다."
+            // of every sign-out said it, over the log-in buttons.
+            if (account_settled::endsSession(notification)) {
+                account_settled::markSignOutTold(notification);
+                if (auto self = weak.lock()) self->leaveSignedOut();
+                return;
+            }
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // A write of the account entering the outbox or leaving it.
+    outboxObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [weak](const Notification& notification) {
+            if (!account_settled::changesAccount(notification)) return;
+            if (auto self = weak.lock()) self->refresh();
+        });
+    // Signed out however it came (a log-out settled later by the outbox, a
+    // session the server ended): the signed-in rows are left for the profile
+    // tab's log-in buttons, as after a log-out answered at once.
+    logoutObserver_ = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::successLogout, [weak](const Notification&) {
+            if (auto self = weak.lock()) self->leaveSignedOut();
         });
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
     updateNavigation(std::optional<std::string>("설정"));
@@ -266,7 +300,23 @@ void KOZProfileSettingViewController::openNotificationSettings() {
     if (scene && navigation) navigation->pushViewController(scene, true);
 }
 
+namespace {
+
+// A log-out of this account the outbox still holds: its outcome is not known
+// yet, and another would only wait behind it.
+bool logoutPending() {
+    for (const auto& write : KOZOutbox::shared().pending("account"))
+        if (write.method == "DELETE" && write.path == "/users/session") return true;
+    return false;
+}
+
+}  // namespace
+
 void KOZProfileSettingViewController::logout() {
+    if (logoutPending()) {
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        return;
+    }
     startIndicator();
     view()->setUserInteractionEnabled(false);
     auto window = UIApplication::shared().keyWindow();
@@ -277,42 +327,41 @@ void KOZProfileSettingViewController::logout() {
         self->stopIndicator();
         self->view()->setUserInteractionEnabled(true);
         setTabItemsEnabled(tabs, true);
-        if (success) self->pop();
+        if (success) self->leaveSignedOut();
         else if (error && error->isUnconfirmed()) awaitLogoutSettled(self->weakSelf(), *error);
         else std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
     });
 }
 
-// A logout lost on every try is not known yet, never said failed. Settled
-// done, the session is over: the phone signs out as on an answer (the
-// application says "로그아웃 되었습니다.") and the screen goes back to the
-// profile tab. Refused, or ended by a later answered change of the account
-// (its session answered, so it still lives), it failed, said once. With no
-// key to hear of, the logout is asked again once the network answers.
+void KOZProfileSettingViewController::leaveSignedOut() {
+    auto navigation = navigationController();
+    if (navigation && navigation->topViewController() == sharedController()) pop();
+}
+
+// A logout lost on every try is not known yet, never said failed: the
+// outbox sends it again by itself. Settled done, the session is over: the
+// phone signs out (the outbox ends the session, the application says
+// "로그아웃 되었습니다.") and the screen goes back to the profile tab through
+// SuccessLogout. Refused or not done, it failed, said once, by this screen
+// while it is shown; else by the application.
 void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak,
                                                          const KOZErrorData& unconfirmed) {
     std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
     KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::unknown) {
-            if (!isLogin()) return;
-            KOZAuthManager::logout([weak](bool success, const std::optional<KOZErrorData>& error) {
-                auto self = weak.lock();
-                if (success) {
-                    if (self) self->pop();
-                } else if (error && error->isUnconfirmed()) {
-                    awaitLogoutSettled(weak, *error);
-                } else {
-                    std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
-                }
-            });
-            return;
-        }
-        if (settled.outcome == Outcome::done) {
+        if (settled.outcome == KOZWriteSettlement::Outcome::done) {
+            // The outbox ended the session already; ending it here too is a
+            // no-op then, and holds if a settle ever comes without it.
             KOZAuthManager::endEndedSession();
-            if (auto self = weak.lock()) self->pop();
+            // Said by the application's "로그아웃 되었습니다." of every
+            // sign-out (SuccessLogout), which left this screen for the
+            // log-in buttons already: nothing more of it is told.
+            KOZWriteSettlement::markTold(settled.key);
+            if (auto self = weak.lock()) self->leaveSignedOut();
             return;
         }
+        auto self = weak.lock();
+        if (!self || !self->isShown()) return;
+        KOZWriteSettlement::markTold(settled.key);
         std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
     });
 }

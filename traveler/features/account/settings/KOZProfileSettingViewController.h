@@ -19,15 +19,18 @@ class UIImageView;
 // its own), the phone verification (presented), the e-mail verification
 // while the address is unverified, the password sheet, the notification
 // settings (pushed), or the logout. The photo button ("settings.photo")
-// runs the profile photo change. The rows are rebuilt at every appearance
-// and whenever the account service reports a changed user.
+// runs the profile photo change. The rows are rebuilt at every appearance,
+// whenever the account service reports a changed user and whenever the
+// outbox settles a change of the account.
 //
 // The logout covers the screen and disables the tab bar's items until the
 // account service answers, whatever the answer: success returns to the
 // profile tab, failure shows "로그아웃을 실패했습니다.". A logout whose answers
-// were all lost says "요청 결과를 확인하고 있습니다." and is settled later:
-// done, the phone signs out and the screen returns to the profile tab;
-// refused or ended by a later answer of the account's, it failed, said once.
+// were all lost says "요청 결과를 확인하고 있습니다." and the outbox settles it:
+// done, the phone signs out and the screen returns to the profile tab (as
+// it does on any SuccessLogout while on top); refused or not done, it
+// failed, said once, by this screen while shown. A logout tapped while the
+// outbox still holds one says it is not known yet and sends nothing.
 // A "Profile" scene
 // reached by the segue of its class name. Main thread only.
 class KOZProfileSettingViewController : public KOZViewController,
@@ -64,9 +67,15 @@ private:
     void openEmailVerification();
     void openNotificationSettings();
     void logout();
+    // Back to the profile tab when this screen is on top: nobody is signed in.
+    void leaveSignedOut();
+    bool isShown() { return isViewLoaded() && view()->window() != nullptr; }
     static void awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak, const KOZErrorData& unconfirmed);
     std::weak_ptr<KOZProfileSettingViewController> weakSelf();
     RequestState state_ = RequestState::notLoaded;
     NotificationToken putUsersObserver_{};
     NotificationToken getAuthObserver_{};
+    NotificationToken settledObserver_{};
+    NotificationToken logoutObserver_{};
+    NotificationToken outboxObserver_{};
 };

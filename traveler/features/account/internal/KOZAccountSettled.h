@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+
+#include <functional>
+#include <memory>
+
+class KOZAuthProtocol;
+class KOZErrorData;
+
+// What the account screens share of the outbox: which of its news concern
+// the account, and the wait for a write whose answer carries a sign-in
+// record (a phone check). Main thread only.
+namespace account_settled {
+
+// Whether `notification` (WriteSettled or OutboxChanged) is of a write that
+// changes the account: the screens that show it read it again.
+bool changesAccount(const Notification& notification);
+
+// Whether `notification` (WriteSettled) ends the session with "done": a
+// log-out the server did, which signs the phone out.
+bool endsSession(const Notification& notification);
+// Marks the log-out `notification` settled told: a sign-out is said by the
+// application's own word on every SuccessLogout, over the log-in buttons.
+void markSignOutTold(const Notification& notification);
+
+// KOZWriteSettlement::await, with the record the server answered a write
+// settled done with (null when the answer held none).
+using RecordHandler =
+    std::function<void(const KOZWriteSettlement::Settled& settled, const std::shared_ptr<KOZAuthProtocol>& record)>;
+void awaitWithRecord(const KOZErrorData& unconfirmed, RecordHandler settled);
+
+}  // namespace account_settled
