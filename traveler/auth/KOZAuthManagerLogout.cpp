@@ -1,5 +1,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 
+#include "traveler/auth/KOZWriteSettlement.h"
+
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/internal/KOZAuthSupport.h"
@@ -99,6 +101,9 @@ void KOZAuthManager::hearSettledLogouts() {
             };
             if (text("method") != "DELETE" || text("path") != KOZRequest::session::getPath() || text("outcome") != "done")
                 return;
+            // The sign-out says itself ("로그아웃 되었습니다."), which is the
+            // settled log-out's outcome told: nothing more is said of it.
+            if (isLogin()) KOZWriteSettlement::markTold(text("key"));
             endEndedSession();
         });
 }

@@ -10,7 +10,12 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/models/account/KOZAuth.h"
+#include "platform/foundation/runtime/Operation.h"
+#include "platform/json/JSON.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
@@ -85,6 +90,27 @@ CASE_TEST(SettledWritesTeller, TellsAWriteNoScreenToldOnce) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
     RunLoop::main().drain();
     EXPECT_EQ(toast(), std::nullopt);
+}
+
+// A log-out settled done signs the phone out, and the sign-out's own words
+// are its outcome told: no screen of the account being loaded (the next
+// launch) brings no second toast saying it again.
+TEST_F(SettledWritesTeller, ASettledLogOutIsSaidOnceByTheSignOut) {
+    KOZAuthManager::hearSettledLogouts();
+    KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(
+        *JSON::parse(R"({"api_client":{"token":"member-token"},"user":{"id":5001,"name":"김여행"}})")));
+    ASSERT_TRUE(isLogin());
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        Variant::Map{{"key", Variant("logout-key")}, {"method", Variant("DELETE")}, {"path", Variant("/users/session")},
+                     {"subject", Variant("account")}, {"outcome", Variant("done")}});
+    RunLoop::main().drain();
+    EXPECT_FALSE(isLogin());
+    std::vector<std::string> said;
+    for (const auto& operation : ToastCenter::default_().queue().operations())
+        if (auto toast = std::dynamic_pointer_cast<Toast>(operation); toast && !toast->isCancelled())
+            said.push_back(toast->text().value_or(""));
+    EXPECT_EQ(said, std::vector<std::string>{"로그아웃 되었습니다."});
 }
 
 INSTANTIATE_CASES(Outcomes, SettledWritesTeller, kTellCases, [](const auto& info) { return std::string(info.param.name); });
