@@ -394,11 +394,17 @@ CASE_TEST(ChatServerCopyTest, TheServersCopyOfALostMessageShowsItOnce) {
         reopen("[" + copy + "]");
         break;
     case Via::newerPageAsTheNetworkAnswers:
+    {
         reply("GET /v2/messenger/rooms/r1/messages", R"({"messages": [)" + copy + "]}");
+        // The lost send's own heal may have read the room already, before the copy was there.
+        ASSERT_TRUE(runMainUntil([&] { return networkHasSettled(); }));
+        settle();
+        const std::size_t reads = sent("GET /v2/messenger/rooms/r1/messages").size();
         NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
-        ASSERT_TRUE(runMainUntil([&] { return sent("GET /v2/messenger/rooms/r1/messages").size() == 1; }));
+        ASSERT_TRUE(runMainUntil([&] { return sent("GET /v2/messenger/rooms/r1/messages").size() > reads; }));
         ASSERT_TRUE(waitForRequests(chatRequestCount()));
         break;
+    }
     case Via::liveChannel: {
         screen->userMember = makeModel<KOZRoomMember>(*JSON::parse(R"({"id": "u1"})"));
         const PusherEvent event{"message", "private-r1", JSON::parse(copy)};
