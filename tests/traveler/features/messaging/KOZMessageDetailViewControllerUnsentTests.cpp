@@ -393,16 +393,16 @@ CASE_TEST(ChatServerCopyTest, TheServersCopyOfALostMessageShowsItOnce) {
     case Via::listOpensItAgain:
         reopen("[" + copy + "]");
         break;
-    case Via::newerPageAsTheNetworkAnswers:
-    {
+    case Via::newerPageAsTheNetworkAnswers: {
+        // The room's newer messages, read as the network answers again, come
+        // before the request layer settles the write itself: the answer of
+        // this read is the first after the loss, and the heal it sets off
+        // sends the write again only once this read's completion has run.
         reply("GET /v2/messenger/rooms/r1/messages", R"({"messages": [)" + copy + "]}");
-        // The lost send's own heal may have read the room already, before the copy was there.
-        ASSERT_TRUE(runMainUntil([&] { return networkHasSettled(); }));
-        settle();
         const std::size_t reads = sent("GET /v2/messenger/rooms/r1/messages").size();
-        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        screen->requestGetMessages(true);
         ASSERT_TRUE(runMainUntil([&] { return sent("GET /v2/messenger/rooms/r1/messages").size() > reads; }));
-        ASSERT_TRUE(waitForRequests(chatRequestCount()));
+        ASSERT_TRUE(runMainUntil([&] { return networkHasSettled(); }));
         break;
     }
     case Via::liveChannel: {
