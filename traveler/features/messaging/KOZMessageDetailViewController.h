@@ -69,12 +69,13 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // (on its way, failed, or not known yet until the request layer's
 // writeSettled for its key) is kept in the data folder (KOZUnsentMessages)
 // and shown with the room, in time order, whenever it opens, until its
-// server copy takes its row or the traveller deletes it.
+// server copy (the message of the same "client_message_id") takes its row
+// or the traveller deletes it.
 //
 // The screen is split over several files, one per concern: the life cycle and
 // the view (this header's .cpp), the history (…History.cpp), the live channel
-// (…Realtime.cpp), sending and the composer (…Sending.cpp) and the table
-// (…Table.cpp).
+// (…Realtime.cpp), sending and the composer (…Sending.cpp), the messages
+// not confirmed and their settling (…Unsent.cpp) and the table (…Table.cpp).
 //
 // Main thread only. Request completions and the channel's handlers hold the
 // screen weakly; an answer for a closed screen is dropped.
