@@ -14,7 +14,7 @@
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/request/core/KOZSignInGeneration.h"
-#include "traveler/request/core/KOZUnsettledWrites.h"
+#include "traveler/request/core/KOZOutbox.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void KOZMessageDetailViewController::forgetUnsent(const std::string& clientMessa
 }
 
 bool KOZMessageDetailViewController::writeIsHeld(const std::string& key) {
-    return std::ranges::any_of(KOZUnsettledWrites::all(), [&](const auto& write) { return write.key == key; });
+    return KOZOutbox::shared().find(key) != nullptr;
 }
 
 void KOZMessageDetailViewController::answeredElsewhere(const std::string& roomID,

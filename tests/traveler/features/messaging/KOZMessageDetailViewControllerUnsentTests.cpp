@@ -224,7 +224,8 @@ CASE_TEST(ChatSettlementTest, AMessageKeptUnsettledShowsAsBeingSentUntilItsKeySe
     }
     settle();
     EXPECT_EQ(days(), GetParam().days);
-    EXPECT_EQ(sent(kMessagesPath).size(), 0u) << "nothing is sent again by the chat";
+    // The request layer may send the write again under its key; the chat sends no other.
+    for (const auto& again : sent(kMessagesPath)) EXPECT_EQ(again.header("idempotency-key"), key);
     EXPECT_TRUE(KOZWriteSettlement::wasTold(key)) << "the chat showing the room told it";
     if (!GetParam().keptFailed) {
         EXPECT_TRUE(kept().empty());
@@ -486,8 +487,11 @@ TEST_F(ChatUnsentTest, AMessageKeptAsTheTokenIsRemovedCanBeDeletedOnceSignedInAg
     KOZAuthManager::logoutProcess();
     settle();
     ASSERT_EQ(KOZUnsentMessages::load("r1", "1").size(), 1u) << "the member's words stay theirs";
+    // The server refuses the message when it is sent again.
+    apiServer().setReply(kMessagesPath, answer(422, "null"));
     KOZAuthManager::updateLocalAuth(
         makeModel<KOZAuth>(*JSON::parse(R"({"api_client":{"token":"user-token"},"user":{"id":1}})")));
+    ASSERT_TRUE(runMainUntil([&] { return networkHasSettled(); }));
     settle();
     open();
     ASSERT_TRUE(runMainUntil([&] { return days() == "day: 지울 말!"; })) << days();
