@@ -330,14 +330,14 @@ TEST_F(ChatUnsentTest, ASendsAnswerAfterItsChatClosedReachesTheRoomOpenedAgain) 
     UIApplication::shared().simulateState(UIApplicationState::background);
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_FALSE(kept().begin()->second.failed);
+    // No settling while the answer is held: it would wait for the send.
     navigation->popViewController(false);
     screen.reset();
-    settle();
-    ChatScreenTest::open(
-        [](KOZMessageDetailViewController& chat) {
-            chat.setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(true, "[]"))));
-        },
-        0);
+    RunLoop::main().drain();
+    screen = std::make_shared<KOZMessageDetailViewController>();
+    screen->setRoomDetail(makeModel<KOZRoomDetail>(*JSON::parse(roomDetailJSON(true, "[]"))));
+    navigation->pushViewController(screen, false);
+    RunLoop::main().drain();
     EXPECT_EQ(days(), "day: 하나") << "being sent, not failed";
     server.release();
     ASSERT_TRUE(runMainUntil([&] { return kept().empty(); }));
@@ -446,13 +446,14 @@ TEST_F(ChatUnsentTest, ASendAnsweredAfterAnAccountSwitchStaysTheSendersAndShowsO
     send("바꾸기 전");
     ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u; }));
     const std::string client = sent(kMessagesPath).front().form.at("client_message_id");
+    // No settling while the answer is held: it would wait for the send.
     navigation->popViewController(false);
     screen.reset();
-    settle();
-    const auto signIn = [this](const char* token, int user) {
+    RunLoop::main().drain();
+    const auto signIn = [](const char* token, int user) {
         KOZAuthManager::updateLocalAuth(makeModel<KOZAuth>(*JSON::parse(
             std::string(R"({"api_client":{"token":")") + token + R"("},"user":{"id":)" + std::to_string(user) + "}}")));
-        settle();
+        RunLoop::main().drain();
     };
     signIn("other-token", 2);
     server.release();
