@@ -135,7 +135,12 @@ void KOZMessageDetailViewController::writeSettled(const Notification& notificati
         settleRoomCreation(*outcome, info);
         return;
     }
-    const auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
+    auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
+    // A message kept without its write's key (its answer dropped after a
+    // switch of member) is known by the id the server's copy names.
+    if (unsent == unsent_.end() && *outcome == "done" && roomID && info.contains("subject") &&
+        info.at("subject").text() && *info.at("subject").text() == "room:" + *roomID)
+        if (const auto named = KOZUnsentMessages::settledMessageID(info)) unsent = unsent_.find(*named);
     if (unsent == unsent_.end()) return;
     const std::string id = unsent->first;
     // The chat showing the room tells the outcome by the row itself.

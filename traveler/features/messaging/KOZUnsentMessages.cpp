@@ -140,6 +140,27 @@ std::optional<KOZUnsentMessages::Found> KOZUnsentMessages::findWrite(const std::
     return std::nullopt;
 }
 
+std::optional<KOZUnsentMessages::Found> KOZUnsentMessages::findMessage(const std::string& roomID,
+                                                                       const std::string& clientMessageID) {
+    if (clientMessageID.empty()) return std::nullopt;
+    for (const auto& [member, rooms] : everyMembersRooms())
+        if (const Variant::Map* each = rooms.map())
+            if (const auto kept = each->find(roomID); kept != each->end())
+                for (const auto& [id, message] : readRoom(kept->second))
+                    if (id == clientMessageID) return Found{member, roomID, message};
+    return std::nullopt;
+}
+
+std::optional<std::string> KOZUnsentMessages::settledMessageID(const Variant::Map& userInfo) {
+    const auto data = userInfo.find("data");
+    if (data == userInfo.end() || !data->second.isMap()) return std::nullopt;
+    const Variant& wrapped = data->second["message"];
+    const Variant& message = wrapped.isMap() ? wrapped : data->second;
+    const std::string* id = message["client_message_id"].text();
+    if (!id || id->empty()) return std::nullopt;
+    return *id;
+}
+
 namespace {
 
 std::set<std::pair<std::string, std::string>>& sendsOnTheirWay() {
@@ -197,7 +218,15 @@ void KOZUnsentMessages::observeSettlements() {
             const std::string* outcome =
                 notification.userInfo.contains("outcome") ? notification.userInfo.at("outcome").text() : nullptr;
             if (!key || !outcome) return;
-            const auto found = findWrite(*key);
+            auto found = findWrite(*key);
+            // Kept without its key: a copy the server stored names it.
+            const std::string* subject = notification.userInfo.contains("subject")
+                                             ? notification.userInfo.at("subject").text()
+                                             : nullptr;
+            constexpr std::string_view kRoom = "room:";
+            if (!found && *outcome == "done" && subject && subject->starts_with(kRoom))
+                if (const auto id = settledMessageID(notification.userInfo))
+                    found = findMessage(subject->substr(kRoom.size()), *id);
             if (!found) return;
             if (auto after = settled(found->message, *outcome))
                 keep(found->roomID, *after, found->member);

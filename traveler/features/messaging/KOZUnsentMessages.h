@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/values/Variant.h"
+
 #include <map>
 #include <set>
 #include <utility>
@@ -33,7 +35,9 @@
 // The application calls observeSettlements() once at start
 // (KOZMessageDetailViewController::registerStoryboard does), so a write
 // settled while no chat shows its room still updates what is kept: "done"
-// forgets the message (the room read from the server holds it), any other
+// forgets the message (the room read from the server holds it; a message
+// kept without the write's key, its answer dropped after a switch of
+// member, is found by the id the server's copy in "data" names), any other
 // outcome (the server refused it, or does not hold it) marks it failed,
 // keeping its id (a retry of a message the server holds after all is
 // answered with that copy).
@@ -83,6 +87,12 @@ public:
     };
     // The kept message whose write holds `key`, whoever's it is.
     static std::optional<Found> findWrite(const std::string& key);
+    // The kept message of the device's id `clientMessageID` in `roomID`,
+    // whoever's it is.
+    static std::optional<Found> findMessage(const std::string& roomID, const std::string& clientMessageID);
+    // The device's id of the message a settled write's "data" holds (the
+    // server's copy, or its envelope's "message"); none without one.
+    static std::optional<std::string> settledMessageID(const Variant::Map& userInfo);
 
     // The sends of this process on their way, by room and message id: a
     // kept message on its way in no run (the application ended, or the chat

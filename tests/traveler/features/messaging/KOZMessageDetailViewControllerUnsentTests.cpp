@@ -446,6 +446,8 @@ TEST_F(ChatUnsentTest, ASendAnsweredAfterAnAccountSwitchStaysTheSendersAndShowsO
     send("바꾸기 전");
     ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u; }));
     const std::string client = sent(kMessagesPath).front().form.at("client_message_id");
+    const auto firstKey = sent(kMessagesPath).front().header("idempotency-key");
+    const std::string copy = storedCopy(client, "바꾸기 전", 5000);
     // No settling while the answer is held: it would wait for the send.
     navigation->popViewController(false);
     screen.reset();
@@ -465,8 +467,18 @@ TEST_F(ChatUnsentTest, ASendAnsweredAfterAnAccountSwitchStaysTheSendersAndShowsO
     open();
     EXPECT_EQ(days(), "");
 
+    // Signed in again, the sender's outbox sends the write again under its
+    // key, and the copy it answers, naming the message, ends what is kept.
+    // The server holds the message: sent again under its key, it answers that copy.
+    apiServer().setResponder([copy](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.method + " " + request.path != kMessagesPath) return std::nullopt;
+        return answer(200, R"({"message": )" + copy + "}");
+    });
     signIn("user-token", 1);
-    const std::string copy = storedCopy(client, "바꾸기 전", 5000);
+    ASSERT_TRUE(runMainUntil([&] { return networkHasSettled() && kept().empty(); }));
+    ASSERT_FALSE(sent(kMessagesPath).empty());
+    EXPECT_EQ(sent(kMessagesPath).back().header("idempotency-key"), firstKey) << "the write sent again keeps its key";
+    EXPECT_EQ(sent(kMessagesPath).back().form.at("client_message_id"), client);
     reopen("[" + copy + "]");
     EXPECT_EQ(days(), "day: 바꾸기 전");
     EXPECT_FALSE(screen->findMessage(5000)->isFail());
