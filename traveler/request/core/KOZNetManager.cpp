@@ -45,7 +45,9 @@ struct KOZNetManager::WriteTry {
     // An earlier try of the key may have reached the server, so a try that
     // sends nothing leaves the outcome unknown.
     bool mayHaveArrived = false;
+    // The device's registration or a log-in: never the outbox's.
     bool registration = false;
+    std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;
 };
@@ -247,9 +249,14 @@ bool answerUnread(const KOZResult& result) {
 
 namespace {
 
-// The device's registration (POST /auth) is the start's own: it registers
-// again when the network answers, and its answer ends no other write.
-bool isRegistration(HTTPMethod method, const std::string& path) { return method == HTTPMethod::POST && path == "/auth"; }
+// The device's registration (POST /auth) and a log-in (POST
+// /users/session) are their caller's alone: what their answer holds (a
+// token) is worth only to the caller who stores it, so the outbox never
+// sends one again by itself; the start registers again when the network
+// answers, and the traveller logs in again, under the same key.
+bool askedAgainByItsCaller(HTTPMethod method, const std::string& path) {
+    return method == HTTPMethod::POST && (path == "/auth" || path == "/users/session");
+}
 
 std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
@@ -313,16 +320,17 @@ void KOZNetManager::sendWrite(WriteTry write) {
     const std::string_view name = httpMethodName(write.method);
     const auto identity = KOZWriteKeys::identity(name, write.path, write.parameters, write.images);
     write.account = account();
-    if (isRegistration(write.method, write.path)) {
-        // The device's registration is the start's own: it says the service
-        // is not answering at once and registers again, with the same key,
-        // when the network answers, rather than keep the user at a blank
-        // start through every try. It ends no other write.
-        const bool kept = lostRegistration_ && lostRegistration_->first == identity;
-        write.key = kept ? lostRegistration_->second : randomUUIDString();
+    if (askedAgainByItsCaller(write.method, write.path)) {
+        // The device's registration says the service is not answering at
+        // once rather than keep the user at a blank start through every try.
+        const auto found = askedByItsCaller_.find(identity);
+        const bool kept = found != askedByItsCaller_.end();
+        write.key = kept ? found->second : randomUUIDString();
         write.registration = true;
+        write.identity = identity;
         write.mayHaveArrived = kept;
-        lostRegistration_ = std::pair(identity, write.key);
+        write.triesLeft = write.path == "/auth" ? 0 : kWriteRetries;
+        askedByItsCaller_[identity] = write.key;
         tryWrite(std::move(write));
         return;
     }
@@ -363,27 +371,33 @@ void KOZNetManager::tryWrite(WriteTry write) {
         if (sentNothing && !write.mayHaveArrived && write.complete) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
-            if (write.registration) lostRegistration_.reset();
+            if (write.registration) askedByItsCaller_.erase(write.identity);
+            auto typedAgain = outbox_.takeCaller(write.key);
             outbox_.forget(write.key);
             toCaller(std::unexpected(KOZError::notReachable()));
+            if (typedAgain) typedAgain(std::unexpected(KOZErrorData::from(KOZError::notReachable())));
             settleSubject(write.account, write.subject);
             return;
         }
         if (!answerLost(result) && !answerUnread(result) && !sentNothing && !ended) {
-            if (write.registration) lostRegistration_.reset();
+            if (write.registration) askedByItsCaller_.erase(write.identity);
             // Taken out before anyone hears, so what the answer starts (a
-            // heal, the next of the subject) never sends it again.
+            // heal, the next of the subject) never sends it again. The same
+            // write typed again while this try was on its way waits on it
+            // and has its answer too.
+            auto typedAgain = outbox_.takeCaller(write.key);
             const auto settled = outbox_.forget(write.key);
+            const auto answer = result ? JSONResult(*result) : JSONResult(std::unexpected(KOZErrorData::from(result.error())));
             if (toCaller) {
                 toCaller(result);
-                if (settled) {
-                    if (result) postAnswered(*settled, JSONResult(*result), true);
-                    else postAnswered(*settled, std::unexpected(KOZErrorData::from(result.error())), true);
-                }
+                if (typedAgain) typedAgain(answer);
+                if (settled) postAnswered(*settled, answer, true);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
-                              [this, settled = *settled](const JSONResult& answer) { postAnswered(settled, answer); })(
-                    result);
+                              [this, settled = *settled, typedAgain](const JSONResult& handled) {
+                                  if (typedAgain) typedAgain(handled);
+                                  postAnswered(settled, handled, typedAgain != nullptr);
+                              })(result);
             }
             settleSubject(write.account, write.subject);
             return;
@@ -488,6 +502,20 @@ void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std:
     netManager_->GET(pathWithDomain, parameters, std::move(handler));
 }
 
+namespace {
+
+// A refusal of the session (401 with a code, 406) of a sign-in the server
+// ended: the server's word on why the member is signed out, which is said.
+bool refusalOfASessionTheServerEnded(const KOZSignInGeneration::Asker& asker, const KOZResult& result) {
+    if (result || !KOZSignInGeneration::endedByTheServer(asker)) return false;
+    const KOZErrorData failure = KOZErrorData::from(result.error());
+    using External = KOZNetworkError::External;
+    return (failure.statusCode == External::forceLogout && failure.code != 0) ||
+           failure.statusCode == External::tokenExpired;
+}
+
+}  // namespace
+
 std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
                                                                   std::string url, std::string loggedUrl,
                                                                   std::optional<Parameters> parameters,
@@ -497,7 +525,7 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (KOZSignInGeneration::signInEnded(asker)) {
+        if (KOZSignInGeneration::signInEnded(asker) && !refusalOfASessionTheServerEnded(asker, result)) {
             answeredForEndedSignIn(result, complete);
             return;
         }

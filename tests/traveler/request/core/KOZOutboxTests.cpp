@@ -11,6 +11,7 @@
 #include "tests/traveler/request/core/WriteTestSupport.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/security/Digest.h"
+#include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,16 @@ protected:
 // write is settled with that answer.
 TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     signIn("7", kToken);
+    std::vector<std::string> changes;
+    const auto changed = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [&](const Notification& note) {
+            changes.push_back(*note.userInfo.at("subject").text() + " " + *note.userInfo.at("key").text());
+        });
     const std::string key = loseNameChange("여행자");
+    EXPECT_EQ(changes, std::vector<std::string>{"account " + key}) << "the write entered the outbox";
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(kept(), 1u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::pending);
     ASSERT_EQ(netManager().outbox().pending("account").size(), 1u);
     EXPECT_EQ(netManager().outbox().pending("account").front().key, key);
     SettledWrites settled;
@@ -79,6 +87,9 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     for (const auto& sent : keys) EXPECT_EQ(sent, key);
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::done);
+    EXPECT_EQ(changes, (std::vector<std::string>{"account " + key, "account " + key})) << "and left it";
+    NotificationCenter::defaultCenter().removeObserver(changed);
     EXPECT_TRUE(netManager().outbox().pending("account").empty());
 
     // Settled, it is never sent again.
@@ -88,6 +99,28 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     netManager().settleUnsettledWrites();
     settle();
     EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries);
+}
+
+// The same write typed again while the outbox's own try of it is on its
+// way waits on that try: one request for both, and the caller hears its
+// answer, once.
+TEST_F(SettleTest, TheSameWriteTypedAgainWhileItsSettleIsOnItsWayHearsItsAnswerOnce) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    Outcome again;
+    std::optional<std::string> done;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, again, &done, "account");
+    ASSERT_TRUE(waitFor(again));
+    settle();
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(done, std::optional<std::string>("changed"));
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries) << "one try for both";
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
 }
 
 // A settle whose answer is lost again stays kept for the next heal, and the
@@ -110,6 +143,7 @@ TEST_F(SettleTest, ASettleLostAgainStaysForTheNextAndARefusalSettlesIt) {
     netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
     EXPECT_EQ(settled.outcomeOf(key), "refused");
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::refused);
     EXPECT_EQ(settled.posted.front().at("message"), Variant("이미 사용 중인 이름입니다."));
     EXPECT_EQ(kept(), 0u);
 }
@@ -273,7 +307,8 @@ TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
 
 // With no other traffic at all, the outbox settles by itself on its timer:
 // first after 2 to 2.5 seconds, then after twice as long, until the server
-// answers; then it stops.
+// answers; then it stops. Behind other applications the phone lets nothing
+// ask: the timer waits, and starts again once the application is active.
 TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     ScopedManualClock clock;
     netManager().settleOnItsOwn();
@@ -290,6 +325,13 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         settle();
         ASSERT_TRUE(netManager().outbox().settleScheduled());
         const auto tries = [&] { return held->keys().size(); };
+        UIApplication::shared().simulateState(UIApplicationState::background);
+        EXPECT_FALSE(netManager().outbox().settleScheduled());
+        RunLoop::main().advance(100);
+        settle();
+        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
+        UIApplication::shared().simulateState(UIApplicationState::active);
+        ASSERT_TRUE(netManager().outbox().settleScheduled());
         RunLoop::main().advance(1.9);
         settle();
         EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "not before the first wait";
@@ -314,6 +356,7 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     RunLoop::main().advance(200);
     settle();
     EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
+    UIApplication::shared().resetForTesting();
 }
 
 struct EndingCase {
@@ -396,6 +439,7 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     const std::string password = "Pa55-word!여행";
     const std::string code = "482913";
     const std::string email = "traveller@example.com";
+    const std::string account = "110-123-456789";
     struct Typed {
         HTTPMethod method;
         const char* path;
@@ -403,18 +447,21 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     };
     const std::vector<Typed> typed = {
         {HTTPMethod::PUT, "/users", {{"password", Variant(password)}}},
-        {HTTPMethod::POST, "/users/session", {{"email", Variant(email)}, {"password", Variant(password)}}},
+        {HTTPMethod::PUT, "/traveler/reservations/510/cancel",
+         {{"bank_code", Variant("088")}, {"account_number", Variant(account)}, {"receiver_name", Variant("김여행")},
+          {"email", Variant(email)}}},
         {HTTPMethod::POST, "/verifications/verify", {{"user[verify_code]", Variant(code)}}},
     };
     signIn("7", kToken);
     LostAnswers lost({{"PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})")},
-                      {"POST /v2/users/session", ApiTestServer::envelope(200, "")},
+                      {"PUT /v2/traveler/reservations/510/cancel", ApiTestServer::envelope(200, "")},
                       {"POST /v2/verifications/verify", ApiTestServer::envelope(200, "")}});
     std::vector<Outcome> outcomes(typed.size());
     {
         ShortClientTimeout quick;
         for (std::size_t i = 0; i < typed.size(); ++i)
-            write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i], nullptr, "account");
+            write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i], nullptr,
+                  i == 1 ? "reservation:510" : "account");
         ASSERT_TRUE(runMainUntil([&] {
             return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.done; });
         }));
@@ -430,20 +477,21 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     const std::string folder = dataFolderBytes(home_.path());
     ASSERT_FALSE(folder.empty()) << "the writes are kept in the data folder";
     for (const auto& key : keys) EXPECT_NE(folder.find(key), std::string::npos) << "each kept by its key";
-    for (const auto& secret : {password, code, email, std::string(kToken)}) {
+    for (const auto& secret : {password, code, email, account, std::string(kToken)}) {
         for (const auto& form : {secret, base64(secret), percentEncoded(secret), sha256Hex(secret)}) {
             EXPECT_EQ(folder.find(form), std::string::npos) << "kept: " << form;
         }
     }
     // What an attacker would try: each request typed with the secret or a
     // dictionary's word in its place, salted with each kept key.
-    const std::vector<std::string> dictionary = {password, code, "password", "123456", "000000", "qwerty"};
+    const std::vector<std::string> dictionary = {password, code, account, "password", "123456", "000000", "qwerty"};
     for (const auto& key : keys) {
         for (const auto& row : typed) {
             for (const auto& candidate : dictionary) {
                 Parameters guessed = row.parameters;
                 for (auto& [name, value] : guessed)
-                    if (name != "email") value = Variant(candidate);
+                    if (name == "password" || name == "user[verify_code]" || name == "account_number")
+                        value = Variant(candidate);
                 const auto identity = KOZWriteKeys::identity(httpMethodName(row.method), row.path, guessed, std::nullopt);
                 EXPECT_EQ(folder.find(sha256Hex(key + "\n" + identity)), std::string::npos) << "a reversible digest";
             }
@@ -462,6 +510,7 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     settle();
     for (const auto& key : keys) EXPECT_EQ(settled.outcomeOf(key), "done") << key;
     EXPECT_EQ(lost.done("PUT /v2/users"), 1) << "the password changed once";
+    EXPECT_EQ(lost.done("PUT /v2/traveler/reservations/510/cancel"), 1) << "the refund asked once";
     EXPECT_EQ(lost.keys("PUT /v2/users").back(), keys[0]);
     EXPECT_EQ(kept(), 0u);
 }
@@ -486,6 +535,34 @@ TEST_F(SettleTest, ASecretWriteTheApplicationEndedWithSettlesUnknownAtTheNextLau
     EXPECT_EQ(settled.outcomeOf(*lost.failure->writeKey), "unknown");
     EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing left to send it with";
     EXPECT_EQ(kept(), 0u);
+}
+
+// A log-in whose answer was lost is its caller's alone: the token its
+// answer holds is worth only to the caller who stores it, so the outbox
+// never sends it by itself, and the traveller's next try carries its key.
+TEST_F(SettleTest, ALostLogInIsNeverTheOutboxsAndTypedAgainCarriesItsKey) {
+    netManager().set(std::string("device-token"));
+    const Parameters login{{"email", Variant("traveller@example.com")}, {"password", Variant("Pa55-word!")}};
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        held.emplace("POST /v2/users/session", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        write(HTTPMethod::POST, "/users/session", login, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        held->release();
+        settle();
+    }
+    ASSERT_TRUE(lost.failure && lost.failure->isUnconfirmed() && lost.failure->writeKey);
+    EXPECT_EQ(kept(), 0u);
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries);
+    Outcome again;
+    write(HTTPMethod::POST, "/users/session", login, again, nullptr, "account");
+    ASSERT_TRUE(waitFor(again));
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(held->keys().back(), *lost.failure->writeKey);
+    EXPECT_EQ(held->done(), 1);
 }
 
 // Bounded per account, one row per write: the oldest beyond the bound
