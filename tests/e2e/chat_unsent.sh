@@ -4,7 +4,8 @@
 # the fixture API cutting its answers off (POST /__fixture/failing), the
 # send: the composer empties and the message stays in the room, failed
 # (with "재전송 · 삭제") or not known yet; it stays there when the room is
-# opened again once the API answers, and across a relaunch. Sent again by
+# opened again once the API answers, once (the server's copy, should it have
+# stored it, names the message's own id), and across a relaunch. Sent again by
 # its retry when it failed, or settled by the request layer when not known,
 # the room, the next launch and the kept world each hold it once, and the
 # traveller's words never reach the log.
@@ -38,6 +39,10 @@ shown 2 | grep -qF "\"$text" || { cat "$work/out"; echo "the message sent is not
 shown 2 | grep -qF 'text view (placeholder "메시지를 입력하세요.") #chat.composer' ||
   { cat "$work/out"; echo "the composer kept the text sent"; exit 1; }
 shown 3 | grep -qF "\"$text" || { cat "$work/out"; echo "the room opened again lost the message"; exit 1; }
+# The server stored it as its answer was cut: the room's copy names the
+# message's own id, and the kept copy gives way to it.
+[[ "$(shown 3 | grep -cF "\"$text")" == 1 ]] ||
+  { cat "$work/out"; echo "the room opened again shows the message twice"; exit 1; }
 # Failed, the traveller sends it again; not known yet, the request layer settles it.
 if shown 3 | grep -qF "\"$text$failed"; then
   printf '%s\n' 'tap chat.retry' 'wait 2' screen >&3

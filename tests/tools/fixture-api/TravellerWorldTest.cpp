@@ -430,11 +430,14 @@ TEST(TravellerWorldTest, AMessageSentAgainByItsIdIsStoredOnceAndAnsweredWithTheF
         return reply.body["data"]["message"];
     };
     const Json first = sendAs({{"client_message_id", "A-1"}}, "안녕하세요", kNow);
+    // The stored message names the device's id of it, in its answer and in the room.
+    EXPECT_EQ(first["client_message_id"], "A-1") << first;
     // Again 30 seconds later, after its answer was lost: the same message, as it was stored.
     EXPECT_EQ(sendAs({{"client_message_id", "A-1"}}, "안녕하세요", kNow + 30), first);
     const Json other = sendAs({{"client_message_id", "A-2"}}, "안녕하세요", kNow + 40);
     EXPECT_NE(other["id"], first["id"]);
     const Json unnamed = sendAs({}, "또", kNow + 50);
+    EXPECT_FALSE(unnamed.contains("client_message_id")) << unnamed;
     EXPECT_NE(sendAs({}, "또", kNow + 60)["id"], unnamed["id"]) << "a send naming no id is always a new message";
     const Json messages = world.data("/v2/messenger/rooms/701")["messages"];
     ASSERT_EQ(messages.size(), 5u) << messages;

@@ -53,10 +53,18 @@ long travellerReadAt(const WorldJson& room, double anchor) {
     return std::max(stated, lastWrittenBy(room, "traveller", anchor));
 }
 
+// A message the phone named by its own id carries that id wherever it is
+// read (the send's answer, the room, a page of it), so the phone knows its
+// copy of it by that id rather than by any time.
 WorldJson renderMessage(const FixtureWorld& world, const WorldJson& room, const WorldJson& message, double anchor) {
-    return {{"id", worldValue(message, "id", std::string())}, {"room_id", worldValue(room, "id", std::string())},
-            {"member_id", memberOf(world, room, message)}, {"content_type", "talk"},
-            {"created_at", writtenAt(message, anchor)}, {"content", worldValue(message, "text", std::string())}};
+    WorldJson rendered = {{"id", worldValue(message, "id", std::string())},
+                          {"room_id", worldValue(room, "id", std::string())},
+                          {"member_id", memberOf(world, room, message)}, {"content_type", "talk"},
+                          {"created_at", writtenAt(message, anchor)},
+                          {"content", worldValue(message, "text", std::string())}};
+    if (const std::string client = worldValue(message, "client", std::string()); !client.empty())
+        rendered["client_message_id"] = client;
+    return rendered;
 }
 
 // A room as the list and the chat head it; `room` without messages is a

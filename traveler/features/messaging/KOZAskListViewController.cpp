@@ -9,6 +9,7 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -143,6 +144,36 @@ void KOZAskListViewController::registerNotification() {
     observe(N::successLogin, &KOZAskListViewController::didSuccessLogin);
     observe(N::successLogout, &KOZAskListViewController::didSuccessLogout);
     observe(N::messageUpdateRoomList, &KOZAskListViewController::refresh);
+    observers_.push_back(center.addObserver(std::string(N::writeSettled), nullptr, [weak](const Notification& note) {
+        if (auto self = weak.lock()) self->roomDeletionSettled(note);
+    }));
+}
+
+void KOZAskListViewController::roomDeletionSettled(const Notification& settled) {
+    const auto text = [&](const char* name) -> std::string {
+        const auto found = settled.userInfo.find(name);
+        const std::string* value = found == settled.userInfo.end() ? nullptr : found->second.text();
+        return value ? *value : std::string();
+    };
+    constexpr std::string_view kRoomSubject = "room:";
+    const std::string subject = text("subject");
+    if (text("method") != "DELETE" || !subject.starts_with(kRoomSubject)) return;
+    const std::string deleted = subject.substr(kRoomSubject.size());
+    if (text("outcome") != "done") {
+        // The room stays where the server keeps it; the application says why.
+        if (isViewLoaded()) request(false);
+        return;
+    }
+    const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const std::shared_ptr<KOZRoomProtocol>& room) {
+        return room && room->ID() == deleted;
+    });
+    if (found == rooms.end()) return;
+    rooms.erase(found);
+    if (auto table = tableView.lock()) table->reloadData();
+    checkUnreadMessage();
+    updateTableView();
+    // The room gone from the list on the screen is the outcome told.
+    if (isViewLoaded() && view()->window()) KOZWriteSettlement::markTold(text("key"));
 }
 
 void KOZAskListViewController::didSuccessLogin() { request(false); }

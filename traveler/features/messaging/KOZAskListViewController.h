@@ -75,6 +75,10 @@ public:
     virtual void processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore);
     virtual void request(bool isMore);
     virtual void processDeleteRoom(const KOZRequestResult<KOZRoomsProtocol>& result, const std::string& deletedRoomID);
+    // A room's deletion not known yet was settled by the outbox (this run's
+    // or a run before): done, the room leaves the list (told by the list
+    // when it shows); otherwise the list reads what the server holds.
+    void roomDeletionSettled(const Notification& settled);
     virtual void requestDeleteRoom(const std::string& roomID);
     virtual void checkUnreadMessage();
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,12 +69,13 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // (on its way, failed, or not known yet until the request layer's
 // writeSettled for its key) is kept in the data folder (KOZUnsentMessages)
 // and shown with the room, in time order, whenever it opens, until its
-// server copy takes its row or the traveller deletes it.
+// server copy (the message of the same "client_message_id") takes its row
+// or the traveller deletes it.
 //
 // The screen is split over several files, one per concern: the life cycle and
 // the view (this header's .cpp), the history (…History.cpp), the live channel
-// (…Realtime.cpp), sending and the composer (…Sending.cpp) and the table
-// (…Table.cpp).
+// (…Realtime.cpp), sending and the composer (…Sending.cpp), the messages
+// not confirmed and their settling (…Unsent.cpp) and the table (…Table.cpp).
 //
 // Main thread only. Request completions and the channel's handlers hold the
 // screen weakly; an answer for a closed screen is dropped.
@@ -266,10 +268,16 @@ public:
     virtual void processPostMessageForCreateRoom(const RoomDetailResult& result);
     virtual void requestPostMessages(const std::string& message, bool isRetry = false,
                                      std::optional<IndexPath> indexPath = std::nullopt);
+    // The send's answer, for the message of the device's id `clientMessageID`.
     virtual void processPostMessages(const MessageResult& result, const std::string& message, bool isRetry,
-                                     double createAt, std::optional<IndexPath> indexPath);
+                                     const std::string& clientMessageID, std::optional<IndexPath> indexPath);
+    // The message shown with this created time, the newest day first.
     std::shared_ptr<KOZMessageProtocol> findMessage(double createdAt) const;
-    void updateMessage(double createdAt, const std::shared_ptr<KOZMessageProtocol>& message);
+    // The server's copy takes the row of the device's message of that id;
+    // the row goes when the copy shows already.
+    void updateMessage(const std::string& clientMessageID, const std::shared_ptr<KOZMessageProtocol>& message);
+    // The device's id of a message ("client_message_id"), when it has one.
+    static std::optional<std::string> clientMessageIDOf(const KOZMessageProtocol& message);
     void retryMessage(KOZMessageDetailUserTableViewCell& cell);
     void deleteMessage(KOZMessageDetailUserTableViewCell& cell);
     void textViewDidBeginEditing(UITextView& textView) override;
@@ -308,17 +316,33 @@ private:
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 
     // Sending (…Sending.cpp): one room creation at a time, its text kept
-    // for the composer should it fail; the send times of failed messages
-    // whose retry is under way, each retried once at a time.
+    // for the composer should it fail; the ids of failed messages whose
+    // retry is under way, each retried once at a time.
     bool isCreatingRoom_ = false;
     std::string creatingRoomText_;
-    std::vector<double> retryingSendTimes_;
-    // The traveller's messages the server has not confirmed, by send time:
+    std::vector<std::string> retrying_;
+    // The traveller's messages the server has not confirmed, by their id:
     // on their way, failed, or not known yet (a write key the request layer
     // settles). Each is kept in the data folder (KOZUnsentMessages) from its
     // send until the server's copy takes its row or it is deleted, and
     // merged back into the room whenever the room's messages are shown.
     KOZUnsentMessages::Room unsent_;
+    // The member whose messages this chat shows and keeps: the one signed
+    // in when it first kept or showed one, whoever is signed in later.
+    std::optional<std::string> member_;
+    const std::string& member();
+    // Where the device's row of the message of this id lies (a row the
+    // server's copy has not taken yet).
+    std::optional<std::pair<std::string, std::size_t>> findUnsentRow(const std::string& clientMessageID) const;
+    // The server's copies of messages this device named arrived: each one's
+    // row of the device goes and what is kept of it is forgotten.
+    void dropDeviceCopies(const std::set<std::string>& clientMessageIDs);
+    // Whether the request layer still holds the write of `key` to settle it.
+    static bool writeIsHeld(const std::string& key);
+    // A send whose answer came once its chat was closed or showed another
+    // member: what `member` keeps follows the answer.
+    static void answeredElsewhere(const std::string& roomID, const KOZUnsentMessages::Message& message,
+                                  const MessageResult& result, const std::string& member);
     // The content of the room creation under way or last failed, and the id
     // it was sent with: the same content sent again names the same message.
     std::pair<std::string, std::string> creation_;
@@ -326,14 +350,14 @@ private:
     std::optional<std::pair<std::string, std::string>> creationWrite_;
     void settleRoomCreation(const std::string& outcome, const Variant::Map& info);
     KOZPaging historyPaging_;
-    // Where the message of this send time lies, in any day.
+    // Where the message of this created time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);
     void reloadAndScrollToBottom(bool pauseOlderPages);
     void restoreComposerText(const std::string& text);
     // Keeps or forgets one unsent message, here and in the data folder.
     void keepUnsent(const KOZUnsentMessages::Message& message);
-    void forgetUnsent(double createdAt);
+    void forgetUnsent(const std::string& clientMessageID);
     // Writes the messages still on their way to the data folder: the chat
     // is leaving or covered, or the application goes to the background.
     void keepMessagesOnTheirWay();

@@ -91,15 +91,31 @@ std::string KOZMessageDetailViewController::keyToKoreanDateString(const std::str
 std::map<std::string, int> KOZMessageDetailViewController::updateMessages(const MessageList& messages, bool isLast) {
     std::map<std::string, int> added;
     std::set<std::string> held;
+    // The device's ids of the messages the server's copies shown carry.
+    std::set<std::string> stored;
     for (const auto& [key, bucket] : messageDictionary)
         for (const auto& message : bucket)
             if (message)
-                if (auto id = chatMessageIdentifier(*message)) held.insert(*id);
+                if (auto id = chatMessageIdentifier(*message)) {
+                    held.insert(*id);
+                    if (auto client = clientMessageIDOf(*message)) stored.insert(*client);
+                }
 
+    // A message the device named is known by that id, never by its time:
+    // the server's copy of it takes the place of the device's row, and the
+    // device's row of one whose copy shows is not filed.
+    std::set<std::string> arrived;
     auto file = [&](const std::shared_ptr<KOZMessageProtocol>& message) {
         if (!message) return;
+        const auto client = clientMessageIDOf(*message);
         if (auto id = chatMessageIdentifier(*message)) {
             if (!held.insert(*id).second) return;
+            if (client) {
+                stored.insert(*client);
+                arrived.insert(*client);
+            }
+        } else if (client && stored.contains(*client)) {
+            return;
         }
         const std::string key = keyFromTimeInterval(message->createdAt());
         auto& bucket = messageDictionary[key];
@@ -113,6 +129,7 @@ std::map<std::string, int> KOZMessageDetailViewController::updateMessages(const 
         std::for_each(messages.rbegin(), messages.rend(), file);
     else
         std::for_each(messages.begin(), messages.end(), file);
+    dropDeviceCopies(arrived);
 
     std::vector<std::pair<double, std::string>> days;
     for (const auto& [key, bucket] : messageDictionary) {

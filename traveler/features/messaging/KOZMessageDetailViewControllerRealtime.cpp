@@ -74,8 +74,13 @@ void KOZMessageDetailViewController::processBinding_message(const PusherEvent* e
     if (!event->data->isObject()) return;
     auto message = makeModel<KOZMessage>(*event->data);
     if (!message) return;
-    // The traveller's own messages come in through sending only.
-    if (realtimeSameMember(message->memberID(), userMember)) return;
+    // The traveller's own messages come in through sending, but for the
+    // server's copy of one this chat shows not confirmed (named by the
+    // device's id of it), which takes the device's row.
+    if (realtimeSameMember(message->memberID(), userMember)) {
+        const auto client = clientMessageIDOf(*message);
+        if (!client || !findUnsentRow(*client)) return;
+    }
 
     updateMessages({message}, true);
     if (userMember) userMember->doesNotHaveNewMessage();

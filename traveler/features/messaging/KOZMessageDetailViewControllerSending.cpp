@@ -20,6 +20,7 @@
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/ui/kit/KOZToast.h"
 
@@ -100,10 +101,11 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
 void KOZMessageDetailViewController::requestPostMessages(const std::string& message, bool isRetry,
                                                          std::optional<IndexPath> indexPath) {
     if (!roomID) return;
-    double sendTime = Date::now().timeIntervalSince1970();
+    KOZUnsentMessages::Message kept{Date::now().timeIntervalSince1970(), message, std::string(), std::nullopt, false};
     if (isRetry) {
-        // A retry is known by the send time of the failed message it resends,
-        // so its answer finds that message wherever the rows have moved.
+        // A retry is the failed message sent again under its own id, so its
+        // answer finds that message wherever the rows have moved, and a
+        // server that stored it after all answers with that copy.
         if (!indexPath || indexPath->section < 0 || indexPath->row < 1 ||
             static_cast<std::size_t>(indexPath->section) >= sortedKeys.size())
             return;
@@ -111,93 +113,105 @@ void KOZMessageDetailViewController::requestPostMessages(const std::string& mess
         if (bucket == messageDictionary.end() || static_cast<std::size_t>(indexPath->row) > bucket->second.size())
             return;
         const auto& failed = bucket->second[static_cast<std::size_t>(indexPath->row - 1)];
-        if (!failed) return;
-        sendTime = failed->createdAt();
+        const auto id = failed ? clientMessageIDOf(*failed) : std::nullopt;
+        const auto held = id ? unsent_.find(*id) : unsent_.end();
+        // Only a message said failed is the traveller's to send again: one
+        // on its way, or whose write the request layer holds to settle,
+        // would go out a second time beside it.
+        if (held == unsent_.end() || !held->second.failed) return;
         // A second retry of a row whose retry is under way sends nothing.
-        if (std::ranges::find(retryingSendTimes_, sendTime) != retryingSendTimes_.end()) return;
-        retryingSendTimes_.push_back(sendTime);
+        if (std::ranges::find(retrying_, *id) != retrying_.end()) return;
+        retrying_.push_back(*id);
+        kept = held->second;
     } else {
-        auto sending = KOZMessage::make(message, std::string(kKOZMessageContentTypeTalk), sendTime, std::nullopt,
-                                        *roomID);
+        kept.clientMessageID = randomUUIDString();
+        auto sending = KOZMessage::make(message, std::string(kKOZMessageContentTypeTalk), kept.createdAt,
+                                        std::nullopt, *roomID);
+        sending->mutableJson().set("client_message_id", JSON(kept.clientMessageID));
         (void)updateMessages({sending}, true);
+        // Held here while on its way, and written to the data folder only
+        // when it fails, is not known yet, or the chat or the application
+        // goes before its answer (keepMessagesOnTheirWay): a send answered
+        // at once costs the store nothing.
+        unsent_.emplace(kept.clientMessageID, kept);
         reloadAndScrollToBottom(true);
     }
-    // Held here while on its way, and written to the data folder only when
-    // it fails, is not known yet, or the chat or the application goes
-    // before its answer (keepMessagesOnTheirWay): a send answered at once
-    // costs the store nothing. A retry carries the message's own id.
-    const auto held =
-        unsent_.try_emplace(sendTime, KOZUnsentMessages::Message{sendTime, message, randomUUIDString(), std::nullopt, false})
-            .first;
-    held->second.content = message;
-    const KOZUnsentMessages::Message kept = held->second;
     const std::string room = *roomID;
-    KOZUnsentMessages::setSending(room, sendTime, true);
+    const std::string sender = member();
+    KOZUnsentMessages::setSending(room, kept.clientMessageID, true);
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::send(
         message, room, kept.clientMessageID,
-        [weak, room, kept, message, isRetry, sendTime, indexPath](const MessageResult& result) {
-            KOZUnsentMessages::setSending(room, sendTime, false);
-            // The chat that sent it, else the chat showing its room now,
-            // which shows the message kept; with none, what is kept follows.
+        [weak, room, sender, kept, message, isRetry, indexPath](const MessageResult& result) {
+            KOZUnsentMessages::setSending(room, kept.clientMessageID, false);
+            // The chat that sent it, else the chat showing its room for the
+            // same member now, which shows the message kept; with none,
+            // what that member keeps follows.
             auto self = weak.lock();
+            const bool sentHere = static_cast<bool>(self);
             if (!self) self = showingChat(room);
-            if (self) {
-                self->processPostMessages(result, message, self.get() == weak.lock().get() && isRetry, sendTime,
-                                          indexPath);
+            if (self && self->member() == sender) {
+                self->processPostMessages(result, message, sentHere && isRetry, kept.clientMessageID, indexPath);
                 return;
             }
-            const bool stored = result && *result && (*result)->json().contains("created_at");
-            const bool unconfirmed = !result && result.error().isUnconfirmed();
-            KOZUnsentMessages::answered(room, kept, stored, unconfirmed ? result.error().writeKey : std::nullopt,
-                                        unconfirmed);
+            answeredElsewhere(room, kept, result, sender);
         });
 }
 
 void KOZMessageDetailViewController::processPostMessages(const MessageResult& result, const std::string& message,
-                                                         bool isRetry, double createAt,
+                                                         bool isRetry, const std::string& clientMessageID,
                                                          std::optional<IndexPath> indexPath) {
     (void)message;
     (void)indexPath;
-    if (isRetry) std::erase(retryingSendTimes_, createAt);
+    if (isRetry) std::erase(retrying_, clientMessageID);
     // An answer without a created time is no stored message (an empty answer
     // reads as the bare envelope): it must not take the place of the text.
     const std::shared_ptr<KOZMessageProtocol> stored =
         result && *result && (*result)->json().contains("created_at") ? *result : nullptr;
-    const auto unsent = unsent_.find(createAt);
-    if (!stored && !result && result.error().isUnconfirmed()) {
-        // Lost after it left the phone, the message may be stored: it stays
-        // as a message being sent, never said failed nor removable, until
-        // the request layer settles its write under its key.
-        if (auto sent = findMessage(createAt)) sent->setIsFail(false);
-        if (unsent != unsent_.end()) {
-            KOZUnsentMessages::Message kept = unsent->second;
-            kept.failed = false;
-            kept.writeKey = result.error().writeKey;
-            keepUnsent(kept);
-        }
-        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+    const auto unsent = unsent_.find(clientMessageID);
+    // The room's messages brought the server's copy before this answer: it
+    // shows, and nothing of the device's is left to mark.
+    if (unsent == unsent_.end()) {
+        if (auto table = tableView.lock()) table->reloadData();
+        return;
+    }
+    const auto row = findUnsentRow(clientMessageID);
+    const auto shown = row ? messageDictionary[row->first][row->second] : nullptr;
+    // Lost after it left the phone, the message may be stored; answered
+    // once another member was signed in, its answer was not heard. Either
+    // way it stays as a message being sent, never said failed nor removable,
+    // until the request layer settles its write under its key.
+    const bool notKnown = !stored && !result &&
+                          (result.error().isUnconfirmed() || KOZSignInGeneration::isAccountChanged(result.error()));
+    if (notKnown) {
+        KOZUnsentMessages::Message kept = unsent->second;
+        kept.writeKey = result.error().writeKey;
+        // Without a key no one settles it: the traveller decides, by retry
+        // (its id, which a server that stored it answers with that copy) or
+        // delete.
+        kept.failed = !kept.writeKey;
+        if (shown) shown->setIsFail(kept.failed);
+        keepUnsent(kept);
+        if (result.error().isUnconfirmed()) std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
         reloadAndScrollToBottom(true);
         return;
     }
     if (!stored) {
         // Not sent, or refused: the row shows the failure mark, retry and
         // delete, and its text stays kept. No alert. A retry is the
-        // traveller's new action (the request layer gives it a key of its
-        // own) on the same message: it keeps the message's id, so a server
-        // that stored it after all answers with that copy.
-        if (auto sent = findMessage(createAt)) sent->setIsFail(true);
-        if (unsent != unsent_.end()) {
-            KOZUnsentMessages::Message kept = unsent->second;
-            kept.failed = true;
-            kept.writeKey.reset();
-            keepUnsent(kept);
-        }
+        // traveller's new action on the same message: it keeps the
+        // message's id, so a server that stored it after all answers with
+        // that copy.
+        if (shown) shown->setIsFail(true);
+        KOZUnsentMessages::Message kept = unsent->second;
+        kept.failed = true;
+        kept.writeKey.reset();
+        keepUnsent(kept);
         reloadAndScrollToBottom(true);
         return;
     }
-    updateMessage(createAt, stored);
-    forgetUnsent(createAt);
+    updateMessage(clientMessageID, stored);
+    forgetUnsent(clientMessageID);
     if (isRetry) {
         if (auto table = tableView.lock()) table->reloadData();
         return;
@@ -205,146 +219,16 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     reloadAndScrollToBottom(true);
 }
 
-// ---- Unsent messages and settled writes -------------------------------------------
+// ---- Finding messages ---------------------------------------------------------------
 
-void KOZMessageDetailViewController::keepUnsent(const KOZUnsentMessages::Message& message) {
-    unsent_[message.createdAt] = message;
-    if (roomID) KOZUnsentMessages::keep(*roomID, message);
-}
-
-void KOZMessageDetailViewController::keepMessagesOnTheirWay() {
-    if (!roomID) return;
-    for (const auto& [time, message] : unsent_)
-        if (!message.failed && !message.writeKey) KOZUnsentMessages::keep(*roomID, message);
-}
-
-void KOZMessageDetailViewController::forgetUnsent(double createdAt) {
-    unsent_.erase(createdAt);
-    if (roomID) KOZUnsentMessages::forget(*roomID, createdAt);
-}
-
-std::shared_ptr<KOZMessageDetailViewController> KOZMessageDetailViewController::showingChat(const std::string& roomID) {
-    const auto found = showingChats().find(roomID);
-    return found == showingChats().end() ? nullptr : found->second.lock();
-}
-
-std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>>& KOZMessageDetailViewController::showingChats() {
-    static std::map<std::string, std::weak_ptr<KOZMessageDetailViewController>> chats;
-    return chats;
-}
-
-void KOZMessageDetailViewController::mergeUnsentMessages() {
-    if (!roomID) return;
-    showingChats()[*roomID] = shared();
-    // What this screen holds is newer than what it kept. A kept message on
-    // its way in no request of this run was cut off with its run or its
-    // chat: it is failed, for the traveller to retry (under its own id,
-    // which a server that stored it answers with that copy) or delete.
-    for (auto& [time, kept] : KOZUnsentMessages::load(*roomID)) {
-        if (unsent_.contains(time)) continue;
-        if (!kept.failed && !kept.writeKey && !KOZUnsentMessages::isSending(*roomID, time)) {
-            kept.failed = true;
-            KOZUnsentMessages::keep(*roomID, kept);
-        }
-        unsent_.emplace(time, std::move(kept));
+std::optional<std::string> KOZMessageDetailViewController::clientMessageIDOf(const KOZMessageProtocol& message) {
+    const JSON id = message.json()["client_message_id"];
+    if (id.isString() || id.isNumber()) {
+        std::string text = id.stringValue();
+        if (!text.empty()) return text;
     }
-    bool filed = false;
-    for (const auto& [time, kept] : unsent_) {
-        if (findMessage(time)) continue;
-        auto row = KOZMessage::make(kept.content, std::string(kKOZMessageContentTypeTalk), time, std::nullopt, *roomID);
-        row->setIsFail(kept.failed);
-        auto& bucket = messageDictionary[keyFromTimeInterval(time)];
-        // At its place in time among the day's messages.
-        const auto place = std::ranges::upper_bound(bucket, time, {}, [](const auto& held) {
-            return held ? held->createdAt() : 0;
-        });
-        bucket.insert(place, row);
-        filed = true;
-    }
-    if (!filed) return;
-    (void)updateMessages({}, true);  // the day keys and the first and last times again
-    if (auto table = tableView.lock()) table->setHidden(false);
-    reloadAndScrollToBottom(true);
+    return std::nullopt;
 }
-
-void KOZMessageDetailViewController::writeSettled(const Notification& notification) {
-    const auto& info = notification.userInfo;
-    const std::string* key = info.contains("key") ? info.at("key").text() : nullptr;
-    const std::string* outcome = info.contains("outcome") ? info.at("outcome").text() : nullptr;
-    if (!key || !outcome) return;
-    if (creationWrite_ && creationWrite_->first == *key) {
-        settleRoomCreation(*outcome, info);
-        return;
-    }
-    const auto unsent = std::ranges::find_if(unsent_, [&](const auto& each) { return each.second.writeKey == *key; });
-    if (unsent == unsent_.end()) return;
-    const double sendTime = unsent->first;
-    if (auto after = KOZUnsentMessages::settled(unsent->second, *outcome)) {
-        if (after == unsent->second) return;
-        keepUnsent(*after);
-        if (auto row = findMessage(sendTime)) row->setIsFail(after->failed);
-        reloadAndScrollToBottom(true);
-        // Ended by another change of the room: what the room holds now shows.
-        if (*outcome == "superseded" && isLoadedRoomDetail) requestGetMessages(true);
-        return;
-    }
-    forgetUnsent(sendTime);
-    // The server did it: its copy takes the row, or, without one in the
-    // answer, the row goes and the room's newer messages bring it.
-    std::optional<JSON> data;
-    if (info.contains("data")) {
-        const Variant& given = info.at("data");
-        if (const std::string* text = given.text()) data = JSON::parse(*text);
-        else if (const Data* bytes = given.data()) data = JSON::parse(stringFromData(*bytes));
-        else if (given.isMap()) data = JSON::fromVariant(given);
-    }
-    const std::shared_ptr<KOZMessageProtocol> copy = data ? makeModel<KOZMessage>(*data) : nullptr;
-    if (copy && copy->json().contains("created_at")) {
-        updateMessage(sendTime, copy);
-        reloadAndScrollToBottom(true);
-        return;
-    }
-    if (const auto position = findMessagePosition(sendTime)) {
-        auto& bucket = messageDictionary[position->first];
-        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(position->second));
-    }
-    reloadAndScrollToBottom(true);
-    if (isLoadedRoomDetail) requestGetMessages(true);
-}
-
-void KOZMessageDetailViewController::settleRoomCreation(const std::string& outcome, const Variant::Map& info) {
-    const std::string text = std::exchange(creationWrite_, std::nullopt)->second;
-    // Refused or ended by another change: the text is in the composer already.
-    if (outcome != "done") return;
-    // The room was made with the text: the composer no longer holds it as
-    // unsent, unless the traveller has changed it since.
-    if (auto composer = textView.lock(); composer && !isPlaceHolder && composer->text() == text)
-        setPlaceHolderInTextView();
-    std::optional<JSON> data;
-    if (info.contains("data") && info.at("data").isMap()) data = JSON::fromVariant(info.at("data"));
-    const std::shared_ptr<KOZRoomDetailProtocol> detail = data ? makeModel<KOZRoomDetail>(*data) : nullptr;
-    if (detail && detail->room()) {
-        isCreatingRoom_ = true;
-        processPostMessageForCreateRoom(RoomDetailResult(detail));
-        return;
-    }
-    // Without the room in the answer, the room with the guide is asked again.
-    if (guideID) requestGetRoomInspect(*guideID);
-}
-
-double KOZMessageDetailViewController::latestServerMessageDate() const {
-    double latest = 0;
-    bool any = false;
-    for (const auto& [key, bucket] : messageDictionary)
-        for (const auto& held : bucket) {
-            if (!held || (unsent_.contains(held->createdAt()) && !held->json().contains("id"))) continue;
-            latest = any ? std::max(latest, held->createdAt()) : held->createdAt();
-            any = true;
-        }
-    return any ? latest : lastMessageDate;
-}
-
-// ---- Finding messages by their time ---------------------------------------------
 
 std::optional<std::pair<std::string, std::size_t>> KOZMessageDetailViewController::findMessagePosition(
     double createdAt) const {
@@ -364,12 +248,25 @@ std::shared_ptr<KOZMessageProtocol> KOZMessageDetailViewController::findMessage(
     return position ? messageDictionary.at(position->first)[position->second] : nullptr;
 }
 
-void KOZMessageDetailViewController::updateMessage(double createdAt,
+std::optional<std::pair<std::string, std::size_t>> KOZMessageDetailViewController::findUnsentRow(
+    const std::string& clientMessageID) const {
+    for (const auto& [key, bucket] : messageDictionary)
+        for (std::size_t index = 0; index < bucket.size(); ++index) {
+            const auto& held = bucket[index];
+            // The server's copy carries the id too: the device's row is the
+            // one the server gave no id of its own.
+            if (held && !held->json().contains("id") && clientMessageIDOf(*held) == clientMessageID)
+                return std::pair{key, index};
+        }
+    return std::nullopt;
+}
+
+void KOZMessageDetailViewController::updateMessage(const std::string& clientMessageID,
                                                    const std::shared_ptr<KOZMessageProtocol>& message) {
     if (!message) return;
     // In whatever day it lies now: a day that opened since the send does not
     // leave the message being sent behind.
-    const auto position = findMessagePosition(createdAt);
+    const auto position = findUnsentRow(clientMessageID);
     if (!position) return;
     auto& bucket = messageDictionary[position->first];
     // A page of newer messages may have brought the server's copy already:
@@ -442,12 +339,15 @@ void KOZMessageDetailViewController::deleteMessage(KOZMessageDetailUserTableView
             return;
         // The day keeps its title row even when this was its only message.
         const auto& removed = bucket->second[static_cast<std::size_t>(path->row - 1)];
-        if (removed) {
-            // A message not known yet is not the traveller's to drop: the
-            // request layer settles it.
-            const auto unsent = self->unsent_.find(removed->createdAt());
-            if (unsent != self->unsent_.end() && !unsent->second.failed) return;
-            self->forgetUnsent(removed->createdAt());
+        if (const auto id = removed ? clientMessageIDOf(*removed) : std::nullopt) {
+            // A message on its way, or whose write the request layer holds
+            // to settle, is not the traveller's to drop: it is being sent.
+            const auto unsent = self->unsent_.find(*id);
+            if (unsent != self->unsent_.end() && !unsent->second.failed &&
+                ((self->roomID && KOZUnsentMessages::isSending(*self->roomID, *id)) ||
+                 (unsent->second.writeKey && writeIsHeld(*unsent->second.writeKey))))
+                return;
+            self->forgetUnsent(*id);
         }
         bucket->second.erase(bucket->second.begin() + (path->row - 1));
         self->reloadAndScrollToBottom(false);

@@ -21,31 +21,25 @@ public:
     std::string stringValue() const override { return "KOZUnsentChatMessages"; }
 };
 
-// The member signed in, as the map's key; "-" for none.
-std::string signedInMember() {
-    const auto& user = loginUser();
-    return user ? std::to_string(user->ID()) : std::string("-");
-}
-
 Variant::Map everyMembersRooms() {
     return KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{});
 }
 
-// The rooms of the member signed in.
-Variant::Map allRooms() {
+// The rooms of `member`.
+Variant::Map allRooms(const std::string& member) {
     const auto members = everyMembersRooms();
-    const auto found = members.find(signedInMember());
+    const auto found = members.find(member);
     if (found == members.end()) return {};
     const Variant::Map* rooms = found->second.map();
     return rooms ? *rooms : Variant::Map{};
 }
 
-void keepAllRooms(const Variant::Map& rooms) {
+void keepAllRooms(const Variant::Map& rooms, const std::string& member) {
     auto members = everyMembersRooms();
     if (rooms.empty())
-        members.erase(signedInMember());
+        members.erase(member);
     else
-        members.insert_or_assign(signedInMember(), Variant(rooms));
+        members.insert_or_assign(member, Variant(rooms));
     if (members.empty())
         KOZUserDefault::removeValue(UnsentMessagesKey());
     else
@@ -58,7 +52,7 @@ std::optional<KOZUnsentMessages::Message> read(const Variant& kept) {
     const auto createdAt = kept["created_at"].optDouble();
     const std::string* content = kept["content"].text();
     const std::string* id = kept["client_message_id"].text();
-    if (!createdAt || !std::isfinite(*createdAt) || !content || !id) return std::nullopt;
+    if (!createdAt || !std::isfinite(*createdAt) || !content || !id || id->empty()) return std::nullopt;
     KOZUnsentMessages::Message message{*createdAt, *content, *id, std::nullopt,
                                        kept["failed"].optBool().value_or(false)};
     if (const std::string* key = kept["write_key"].text()) message.writeKey = *key;
@@ -78,7 +72,7 @@ KOZUnsentMessages::Room readRoom(const Variant& kept) {
     KOZUnsentMessages::Room room;
     if (const auto* list = kept.list())
         for (const auto& each : *list)
-            if (auto message = read(each)) room[message->createdAt] = std::move(*message);
+            if (auto message = read(each)) room[message->clientMessageID] = std::move(*message);
     return room;
 }
 
@@ -88,91 +82,129 @@ void writeRoom(Variant::Map& rooms, const std::string& roomID, const KOZUnsentMe
         return;
     }
     Variant::List list;
-    for (const auto& [time, message] : room) list.push_back(written(message));
+    for (const auto& [id, message] : room) list.push_back(written(message));
     rooms[roomID] = Variant(std::move(list));
 }
 
 }  // namespace
 
-KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID) {
-    const auto rooms = allRooms();
+std::string KOZUnsentMessages::signedInMember() {
+    const auto& user = loginUser();
+    return user ? std::to_string(user->ID()) : std::string("-");
+}
+
+KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID) { return load(roomID, signedInMember()); }
+
+KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID, const std::string& member) {
+    const auto rooms = allRooms(member);
     const auto room = rooms.find(roomID);
     return room == rooms.end() ? Room{} : readRoom(room->second);
 }
 
 void KOZUnsentMessages::keep(const std::string& roomID, const Message& message) {
-    auto rooms = allRooms();
-    auto room = readRoom(rooms[roomID]);
-    if (const auto held = room.find(message.createdAt); held != room.end() && held->second == message) return;
-    room[message.createdAt] = message;
-    writeRoom(rooms, roomID, room);
-    keepAllRooms(rooms);
+    keep(roomID, message, signedInMember());
 }
 
-void KOZUnsentMessages::forget(const std::string& roomID, double createdAt) {
-    auto rooms = allRooms();
+void KOZUnsentMessages::keep(const std::string& roomID, const Message& message, const std::string& member) {
+    if (message.clientMessageID.empty()) return;
+    auto rooms = allRooms(member);
+    auto room = readRoom(rooms[roomID]);
+    if (const auto held = room.find(message.clientMessageID); held != room.end() && held->second == message) return;
+    room[message.clientMessageID] = message;
+    writeRoom(rooms, roomID, room);
+    keepAllRooms(rooms, member);
+}
+
+void KOZUnsentMessages::forget(const std::string& roomID, const std::string& clientMessageID) {
+    forget(roomID, clientMessageID, signedInMember());
+}
+
+void KOZUnsentMessages::forget(const std::string& roomID, const std::string& clientMessageID,
+                               const std::string& member) {
+    auto rooms = allRooms(member);
     const auto found = rooms.find(roomID);
     if (found == rooms.end()) return;
     auto room = readRoom(found->second);
-    if (!room.erase(createdAt)) return;
+    if (!room.erase(clientMessageID)) return;
     writeRoom(rooms, roomID, room);
-    keepAllRooms(rooms);
+    keepAllRooms(rooms, member);
 }
 
-std::optional<std::pair<std::string, double>> KOZUnsentMessages::findWrite(const std::string& key) {
+std::optional<KOZUnsentMessages::Found> KOZUnsentMessages::findWrite(const std::string& key) {
     if (key.empty()) return std::nullopt;
-    for (const auto& [roomID, kept] : allRooms())
-        for (const auto& [time, message] : readRoom(kept))
-            if (message.writeKey == key) return std::pair{roomID, time};
+    for (const auto& [member, rooms] : everyMembersRooms())
+        if (const Variant::Map* each = rooms.map())
+            for (const auto& [roomID, kept] : *each)
+                for (const auto& [id, message] : readRoom(kept))
+                    if (message.writeKey == key) return Found{member, roomID, message};
     return std::nullopt;
+}
+
+std::optional<KOZUnsentMessages::Found> KOZUnsentMessages::findMessage(const std::string& roomID,
+                                                                       const std::string& clientMessageID) {
+    if (clientMessageID.empty()) return std::nullopt;
+    for (const auto& [member, rooms] : everyMembersRooms())
+        if (const Variant::Map* each = rooms.map())
+            if (const auto kept = each->find(roomID); kept != each->end())
+                for (const auto& [id, message] : readRoom(kept->second))
+                    if (id == clientMessageID) return Found{member, roomID, message};
+    return std::nullopt;
+}
+
+std::optional<std::string> KOZUnsentMessages::settledMessageID(const Variant::Map& userInfo) {
+    const auto data = userInfo.find("data");
+    if (data == userInfo.end() || !data->second.isMap()) return std::nullopt;
+    const Variant& wrapped = data->second["message"];
+    const Variant& message = wrapped.isMap() ? wrapped : data->second;
+    const std::string* id = message["client_message_id"].text();
+    if (!id || id->empty()) return std::nullopt;
+    return *id;
 }
 
 namespace {
 
-std::set<std::pair<std::string, double>>& sendsOnTheirWay() {
-    static std::set<std::pair<std::string, double>> sends;
+std::set<std::pair<std::string, std::string>>& sendsOnTheirWay() {
+    static std::set<std::pair<std::string, std::string>> sends;
     return sends;
 }
 
 }  // namespace
 
-void KOZUnsentMessages::setSending(const std::string& roomID, double createdAt, bool sending) {
+void KOZUnsentMessages::setSending(const std::string& roomID, const std::string& clientMessageID, bool sending) {
     if (sending)
-        sendsOnTheirWay().emplace(roomID, createdAt);
+        sendsOnTheirWay().emplace(roomID, clientMessageID);
     else
-        sendsOnTheirWay().erase({roomID, createdAt});
+        sendsOnTheirWay().erase({roomID, clientMessageID});
 }
 
-bool KOZUnsentMessages::isSending(const std::string& roomID, double createdAt) {
-    return sendsOnTheirWay().contains({roomID, createdAt});
+bool KOZUnsentMessages::isSending(const std::string& roomID, const std::string& clientMessageID) {
+    return sendsOnTheirWay().contains({roomID, clientMessageID});
 }
 
 void KOZUnsentMessages::answered(const std::string& roomID, const Message& message, bool stored,
-                                 const std::optional<std::string>& writeKey, bool unconfirmed) {
+                                 const std::optional<std::string>& writeKey, const std::string& member) {
     if (stored) {
-        forget(roomID, message.createdAt);
+        forget(roomID, message.clientMessageID, member);
         return;
     }
     Message after = message;
-    after.writeKey = unconfirmed ? writeKey : std::nullopt;
+    after.writeKey = writeKey;
     // Not known yet without a key is settled by no one: the traveller
-    // decides, as for a failed one.
+    // decides, as for a failed one (its retry carries its id, which a server
+    // that stored it answers with that copy).
     after.failed = !after.writeKey;
-    keep(roomID, after);
+    keep(roomID, after, member);
 }
 
 std::optional<KOZUnsentMessages::Message> KOZUnsentMessages::settled(const Message& message,
                                                                      const std::string& outcome) {
     if (outcome == "done") return std::nullopt;
+    // The server said no, or does not hold it: the traveller decides, by
+    // retry or delete. The message keeps its id, so a retry of one the
+    // server holds after all is answered with that copy.
     Message after = message;
-    if (outcome == "refused" || outcome == "superseded") {
-        // The server said no, or another answered change of the room ended
-        // the key: the traveller decides, by retry or delete. The message
-        // keeps its id, so a retry of one the server holds after all is
-        // answered with that copy.
-        after.writeKey.reset();
-        after.failed = true;
-    }
+    after.writeKey.reset();
+    after.failed = true;
     return after;
 }
 
@@ -186,14 +218,19 @@ void KOZUnsentMessages::observeSettlements() {
             const std::string* outcome =
                 notification.userInfo.contains("outcome") ? notification.userInfo.at("outcome").text() : nullptr;
             if (!key || !outcome) return;
-            const auto found = findWrite(*key);
+            auto found = findWrite(*key);
+            // Kept without its key: a copy the server stored names it.
+            const std::string* subject = notification.userInfo.contains("subject")
+                                             ? notification.userInfo.at("subject").text()
+                                             : nullptr;
+            constexpr std::string_view kRoom = "room:";
+            if (!found && *outcome == "done" && subject && subject->starts_with(kRoom))
+                if (const auto id = settledMessageID(notification.userInfo))
+                    found = findMessage(subject->substr(kRoom.size()), *id);
             if (!found) return;
-            const Room room = load(found->first);
-            const auto message = room.find(found->second);
-            if (message == room.end()) return;
-            if (auto after = settled(message->second, *outcome))
-                keep(found->first, *after);
+            if (auto after = settled(found->message, *outcome))
+                keep(found->roomID, *after, found->member);
             else
-                forget(found->first, found->second);
+                forget(found->roomID, found->message.clientMessageID, found->member);
         });
 }

@@ -24,6 +24,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -300,6 +301,37 @@ TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHol
     const auto keys = server.keys();
     ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries);
     for (const auto& key : keys) EXPECT_EQ(key, keys.front());
+}
+
+// A deletion whose answers were lost, read back before the server shows it
+// done: the room stays while its outcome is not known, and once the outbox
+// settles the deletion done under its key the room leaves the list, its
+// unread mark with it, and the list on the screen has told it.
+TEST_F(AskListScreenTest, ADeletionTheOutboxSettlesDoneTakesTheRoomOffTheList) {
+    open(R"({"rooms": [)" + room("r1", 1e9, 100, true) + ", " + room("r2", 1e9, 101) + "]}");
+    ASSERT_TRUE(newMessage());
+    ShortClientTimeout quick;
+    HeldWrite server("DELETE /v2/messenger/rooms/r1", ApiTestServer::envelope(200, "", R"({"rooms": []})"),
+                     1 + KOZNetManager::kWriteRetries);
+    std::optional<std::string> settledKey;
+    const auto token = NotificationCenter::defaultCenter().addObserver(
+        std::string(ext::NotificationName::writeSettled), nullptr, [&](const Notification& note) {
+            if (const auto* key = note.userInfo.at("key").text()) settledKey = *key;
+        });
+    ASSERT_TRUE(table()->userTriggerRowAction(IndexPath(0, 0), 0));
+    // Every try lost, the list is read again, the server's list still holding the room.
+    const auto reads = [] {
+        return std::ranges::count_if(apiServer().requests(), [](const auto& request) { return request.method == "GET"; });
+    };
+    ASSERT_TRUE(runMainUntil([&] { return reads() == 2; }));
+    EXPECT_EQ(names(), "가이드 100, 가이드 101") << "not known yet, the room stays";
+    server.release();
+    ASSERT_TRUE(runMainUntil([&] { return settledKey.has_value() && names() == "가이드 101"; })) << names();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_EQ(*settledKey, server.keys().front());
+    EXPECT_FALSE(newMessage()) << "the deleted room held the only unread message";
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(*settledKey)) << "the list on the screen told it";
 }
 
 TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
