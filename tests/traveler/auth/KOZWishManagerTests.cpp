@@ -123,6 +123,8 @@ struct LostWishCase {
     std::vector<std::int64_t> list;
     std::vector<std::string> posted;
     std::vector<std::string> toasts;
+    // What is shown once settled: "root" for nothing over the screen.
+    const char* said;
 };
 
 class LostWishTest : public WishTest, public WithCase<LostWishCase> {
@@ -168,14 +170,18 @@ CASE_TEST(LostWishTest, AnAdditionLostWithItsReadBackShowsWhatTheServerHoldsOnce
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.list);
     EXPECT_EQ(notifications_.entries, param.posted);
     EXPECT_EQ(toasts, param.toasts);
-    EXPECT_EQ(shown(), "root") << "no failure follows the not-known-yet";
+    EXPECT_EQ(shown(), param.said) << "told once, truly";
     EXPECT_EQ(network.done("POST /v2/wishlists"), 1);
 }
 
 INSTANTIATE_CASES(Outcomes, LostWishTest,
                   {LostWishCase{"AddedByTheServer", "done", "[105]", {105},
-                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}},
-                   LostWishCase{"ReplayThatAddedNothing", "superseded", "[]", {}, {}, {}}},
+                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}, "root"},
+                   // The server does not hold it and never will by this write: a failure, said.
+                   LostWishCase{"NotDoneByTheServer", "notDone", "[]", {}, {}, {}, "alert 서버요청에 실패하였습니다."},
+                   // An outcome this code does not know is taken as not done.
+                   LostWishCase{"AnOutcomeNotKnownToTheScreens", "superseded", "[]", {}, {}, {},
+                                "alert 서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WishTest, LoggedOutAddKeepsTheFirstWishFlagsAndSendsToSignIn) {

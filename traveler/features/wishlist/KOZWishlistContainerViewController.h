@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/wishlist/KOZWishlistTitleItem.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingViewControllerProtocols.h"
 
@@ -86,4 +87,6 @@ private:
     // A reload asked for while the first load ran, which refuses it.
     bool refreshAfterLoad_ = false;
     std::optional<NotificationToken> wishObserver_;
+    // The wishes: a change the outbox settled reads the cities again.
+    KOZOutboxWatch outboxWatch_;
 };
