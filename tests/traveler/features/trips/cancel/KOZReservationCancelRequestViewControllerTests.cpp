@@ -14,12 +14,18 @@
 #include "platform/ui/text/TextMeasurer.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "platform/foundation/system/DataDirectory.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,6 +404,91 @@ CASE_TEST(CancelAnswerTest, AnUnconfirmedCancellationIsToldAndTheFormStaysWhole)
 }
 
 INSTANTIATE_CASES(Answers, CancelAnswerTest, kAnswerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a cancellation not known yet -------------------------------------------------------
+
+struct LostCancelCase {
+    const char* name;
+    const char* status;
+    const char* payment;  // "" for no payment record: no refund form
+    const char* line;
+    const char* answered;
+    const char* notified;
+    const char* finishTitle;
+};
+
+const LostCancelCase kLostCancelCases[] = {
+    {"ACancellationRequest", "confirm", "", "POST /v2/traveler/reservations/510/cancel-request",
+     R"({"id": 510, "status": "confirm"})", "ReservationsFinishedCancelRequest id=510 type=CancelRequest (2 keys) over ",
+     "취소요청 완료"},
+};
+
+// Every file of the data folder, read whole.
+std::string dataFolderText() {
+    std::string folder;
+    const auto home = DataDirectory::path();
+    if (!home || !std::filesystem::exists(*home)) return folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(*home)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        folder += std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return folder;
+}
+
+class LostCancelTest : public CancelRequestScreenTest, public WithCase<LostCancelCase> {};
+
+// The server did the cancellation and the answers were lost: the form says it
+// is not known yet, and 적용 again sends nothing (a second cancellation would
+// meet "이미 취소를 요청한 예약입니다."); once the network answers the outbox
+// asks it again under its key and the form goes on as on the direct answer,
+// told by it. Nothing of the refund account is kept in any file.
+CASE_TEST(LostCancelTest, ACancellationLostAfterTheServerDidItGoesOnOnceSettled) {
+    const auto& c = GetParam();
+    const bool refund = std::string(c.payment).size() > 0;
+    open(cancelReservation(c.status, c.payment));
+    ShortClientTimeout quick;
+    HeldWrite server(c.line, ApiTestServer::envelope(200, "", c.answered), 1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 2);
+    if (refund) {
+        type(0, "홍길동");
+        chooseBank(0);
+        type(2, "110987654321");
+    }
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); })) << "the outcome is said";
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
+    closeAlert();
+    const auto tries = server.keys().size();
+    tapApply();
+    settle();
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.") << "applied again while it is not known";
+    closeAlert();
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(top(), kScreen);
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([this] { return top() == kFinish; })) << "the form goes on";
+    settle();
+    auto finish = std::dynamic_pointer_cast<KOZReservationCancelFinishViewController>(stack()->topViewController());
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->finishType.title(), c.finishTitle);
+    EXPECT_EQ(notified, (std::vector<std::string>{std::string(c.notified) + kScreen}));
+    EXPECT_EQ(alert(), "") << "the not-known-yet alert no longer stands";
+    EXPECT_EQ(server.done(), 1) << "cancelled once";
+    ASSERT_FALSE(server.keys().empty());
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the form told it";
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+}
+
+INSTANTIATE_CASES(Cancellations, LostCancelTest, kLostCancelCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
