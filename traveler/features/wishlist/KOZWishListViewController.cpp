@@ -112,7 +112,7 @@ void KOZWishListViewController::setupNotification() {
         ext::NotificationName::wishResult, [weak](const Notification& notification) {
             if (auto self = weak.lock()) self->updateWish(notification);
         });
-    outboxWatch_.watch({"wishes"}, [weak] {
+    outboxWatch_.watch({"wishes", "dates"}, [weak] {
         if (auto self = weak.lock()) self->refresh();
     });
 }

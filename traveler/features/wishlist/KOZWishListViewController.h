@@ -149,7 +149,8 @@ private:
     KOZLoadHeal heal_;
     std::shared_ptr<ModalTransitionAnimator> animator_;
     std::optional<NotificationToken> wishObserver_;
-    // The wishes: a change the outbox settled reads the list again.
+    // The wishes and the travel dates: a change the outbox settled reads
+    // the page again.
     KOZOutboxWatch outboxWatch_;
     // The bar as the screen found it, put back when it goes.
     struct BarState {
