@@ -31,7 +31,7 @@ inline void resetApplicationStateForTesting() {
     searchPathState() = KOZSearchPaths(API_DOMAIN_PURE_STRING());
     KOZShareManager::instance().setItem(nullptr);
     HTTPCookieStorage::shared().removeAllCookies();
-    netManager().writeKeys().forgetForTesting();
+    netManager().outbox().forgetForTesting();
     KOZNetManager::forgetLostAnswerForTesting();
     KOZWriteSettlement::endAllForTesting();
     resetFeatureScreensForTesting();

@@ -183,8 +183,10 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
         registerDevice();
     }
     // Who is signed in is known: what the last run left not known yet is
-    // sent again with its keys.
+    // sent again with its keys, and from now on the outbox settles by itself
+    // while the application is in front.
     netManager().settleUnsettledWrites();
+    netManager().settleOnItsOwn();
 
     const std::int64_t launchCount = KOZUserDefault::integer(KOZKeys::launchCount).value_or(0);
     if (launchCount == 0) KOZStatistics2::Event::make.first_open().post();

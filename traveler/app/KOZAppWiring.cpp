@@ -3,6 +3,7 @@
 #include "traveler/app/KOZAuthScreensWiring.h"
 #include "traveler/app/KOZFeatureScreensWiring.h"
 #include "traveler/app/KOZSceneWiring.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/extensions/ui/Util.h"
@@ -27,6 +28,8 @@ void wireLowerAreas() {
     KOZNetManager::setSessionEndHandlers([] { KOZAuthManager::endRefusedSession(); },
                                          [] { KOZAuthManager::updateLocalAuth(nullptr); });
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
+    // A write the outbox settled that no screen told is told once.
+    tellSettledWritesNobodyTold();
     // The keyboard height the application's delegate keeps; none while the
     // delegate is another object.
     KOZToast::keyboardHeight() = []() -> std::optional<CGFloat> {

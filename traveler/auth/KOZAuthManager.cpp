@@ -60,6 +60,7 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     if (!record) {
         setLoginUser(nullptr);
         setGuideUser(nullptr);
+        KOZSignInGeneration::setMember(std::nullopt);
         KOZUserDefault::removeValue(KOZKeys::token);
         KOZUserDefault::removeValue(KOZKeys::authJSON);
         // No later request may carry the token of the user who just left, and
@@ -77,9 +78,12 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     FIRAnalytics::setUserID(userID);
     setApiClient(record->apiClient());
     setLoginUser(user);
-    // A record without a user is the device's own registration: its token
-    // is no account's, and what the account that left asked is still its.
-    KOZSignInGeneration::setAccountSignedIn(user != nullptr);
+    // The member this record signs in starts a sign-in of its own; a record
+    // without a user is the device's own registration, and signs no one in.
+    // A log-out this member left not known yet signs the phone out once
+    // the outbox learns it was done.
+    KOZSignInGeneration::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt);
+    hearSettledLogouts();
     setGuideUser(record->guide());
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));
     if (isLogin()) KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));

@@ -137,6 +137,11 @@ public:
     // does when the server cannot end it, without asking the server again.
     // Nobody logged in: nothing happens.
     static void endEndedSession();
+    // From now on, a log-out (DELETE /users/session) the outbox settles done
+    // (it sends a write again only while its member is signed in, so that
+    // member is the one signed in) ends the session: endEndedSession(). Once
+    // is enough; every record set calls it.
+    static void hearSettledLogouts();
 
     // ---- Sign-up --------------------------------------------------------------
 

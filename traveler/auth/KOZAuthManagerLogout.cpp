@@ -12,6 +12,10 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+
+#include <utility>
+
 namespace {
 
 // What a signed-out phone no longer holds of its user, then the news to every tab.
@@ -74,4 +78,21 @@ void KOZAuthManager::endEndedSession() {
     logoutProcess();
     forgetSignedOutUser();
     KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
+}
+
+void KOZAuthManager::hearSettledLogouts() {
+    static bool hearing = false;
+    if (std::exchange(hearing, true)) return;
+    // Lives as long as the process, as the account service does.
+    (void)NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [](const Notification& note) {
+            const auto text = [&note](const char* name) {
+                const auto found = note.userInfo.find(name);
+                const auto* value = found == note.userInfo.end() ? nullptr : found->second.text();
+                return value ? *value : std::string();
+            };
+            if (text("method") != "DELETE" || text("path") != KOZRequest::session::getPath() || text("outcome") != "done")
+                return;
+            endEndedSession();
+        });
 }

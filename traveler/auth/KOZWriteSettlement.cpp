@@ -118,7 +118,8 @@ void KOZWriteSettlement::await(const KOZErrorData& unconfirmed, Handler settled)
 }
 
 void KOZWriteSettlement::awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled) {
-    koz_write_settlement::open(unconfirmed, std::move(settled), true);
+    // The outbox sends every write again itself, secrets included.
+    await(unconfirmed, std::move(settled));
 }
 
 void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handler read) {

@@ -8,7 +8,8 @@ class KOZErrorData;
 
 // The wait for a write not known yet (KOZErrorData::isUnconfirmed) to be
 // settled, for a screen that shows what the write changed. With the write's
-// key, the request layer's writeSettled for that key ends it; without one,
+// key, the request layer's writeSettled for that key ends it (its account's
+// outbox sends it again by itself until the server answers); without one,
 // the network answering again (networkAnswersAgain) does, and the screen
 // reads back what the server holds. The handler is called once, on the main
 // thread, whether or not the screen that asked is still shown: it holds
@@ -22,8 +23,10 @@ public:
     enum class Outcome {
         done,        // the server did it
         refused,     // the server refused it; `message` holds its words
-        superseded,  // a later answered change or read of the same thing ended it
-        unknown,     // the network answers again; nothing is known of the write itself
+        superseded,  // no longer given by the request layer; read as notDone
+        unknown,     // what the server did could not be learned (a write held in
+                     // memory when the application ended), or, for a wait
+                     // without a key, the network answers again
         notDone,     // the server does not hold it, and never will by this write
     };
     struct Settled {
@@ -35,10 +38,9 @@ public:
     using Handler = std::function<void(const Settled&)>;
 
     static void await(const KOZErrorData& unconfirmed, Handler settled);
-    // For a write the request layer keeps no copy of to send again (it
-    // carries an address, a code or a phone number): the network answering
-    // again ends the wait too (Outcome::unknown), and the screen asks the
-    // same write again, which its key answers with what the server did.
+    // The same as await(): the outbox sends every write again itself, those
+    // that carry a secret included (held in memory only), so no screen asks
+    // one again under its key.
     static void awaitAskingAgain(const KOZErrorData& unconfirmed, Handler settled);
     // A change of the account (its name, its push settings) not known yet:
     // once settled, whatever the outcome, the account is read back (GET

@@ -634,6 +634,15 @@ Variant::Map UserDefaults::dictionaryRepresentation() const {
     return impl_->values;
 }
 
+Variant::Map UserDefaults::valuesWithPrefix(std::string_view prefix) const {
+    std::lock_guard guard(impl_->lock);
+    Variant::Map found;
+    for (auto it = impl_->values.lower_bound(std::string(prefix));
+         it != impl_->values.end() && std::string_view(it->first).starts_with(prefix); ++it)
+        found.emplace(it->first, it->second);
+    return found;
+}
+
 bool UserDefaults::set(std::string_view key, const Variant& value) {
     if (value.isNull()) return remove(key);
     std::string blob;

@@ -103,6 +103,9 @@ public:
     bool hasKey(std::string_view key) const;
     // Every key with its value.
     Variant::Map dictionaryRepresentation() const;
+    // Every key that begins with `prefix`, with its value, in key order: one
+    // family of rows read without copying the whole store.
+    Variant::Map valuesWithPrefix(std::string_view prefix) const;
 
     // Stores `value` under `key`, replacing a value of any kind; the null
     // value removes the key. True once the value is stored (and on disk when

@@ -17,7 +17,8 @@
 #include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
 #include "traveler/request/core/KOZNetManager.h"
-#include "traveler/request/core/KOZUnsettledWrites.h"
+#include "traveler/request/core/KOZOutbox.h"
+#include "traveler/request/core/KOZWriteKeys.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -157,12 +158,20 @@ TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
     KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
     storeRecord(clientRecord("archived"));
-    KOZUnsettledWrites::keep({"kept-name-key", "digest", "PUT", "/users", "account",
-                              KOZUnsettledWrites::accountOf(std::string("archived")),
-                              Variant::Map{{"username", Variant("여행자")}}, true});
-    KOZUnsettledWrites::keep({"other-account-key", "digest", "PUT", "/users", "account",
-                              KOZUnsettledWrites::accountOf(std::string("someone-else")),
-                              Variant::Map{{"username", Variant("남")}}, true});
+    const auto keep = [](const char* key, const char* token, const char* name) {
+        KOZOutbox::Write write;
+        write.key = key;
+        write.method = "PUT";
+        write.path = "/users";
+        write.subject = "account";
+        write.account = KOZWriteKeys::accountOf(std::string(token));
+        write.parameters = Variant::Map{{"username", Variant(name)}};
+        (void)netManager().outbox().keep(write, "");
+    };
+    keep("kept-name-key", "archived", "여행자");
+    keep("other-account-key", "someone-else", "남");
+    // The last run ended: what it kept is read from the data folder.
+    netManager().outbox().relaunchForTesting();
     launch();
     ASSERT_TRUE(runMainUntil([] {
         for (const auto& request : apiServer().requests())
@@ -178,9 +187,8 @@ TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys
         EXPECT_EQ(request.header("KOZ-API-Auth-Token"), "archived");
     }
     EXPECT_EQ(keys, std::vector<std::string>{"kept-name-key"});
-    const auto kept = KOZUnsettledWrites::all();
-    ASSERT_EQ(kept.size(), 1u) << "settled by its answer; the other account's write stays";
-    EXPECT_EQ(kept.front().key, "other-account-key");
+    ASSERT_EQ(netManager().outbox().count(), 1u) << "settled by its answer; the other account's write stays";
+    EXPECT_NE(netManager().outbox().find("other-account-key"), nullptr);
 }
 
 // A failed registration says so; the button clears the local authentication

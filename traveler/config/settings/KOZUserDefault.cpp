@@ -297,3 +297,9 @@ bool KOZUserDefault::keepHeldChanges(bool last) {
 bool KOZUserDefault::hasKey(const StringRepresentable& key) {
     return value<Variant>(key).has_value();
 }
+
+Variant::Map KOZUserDefault::valuesWithPrefix(std::string_view prefix) {
+    auto found = UserDefaults::standard().valuesWithPrefix(prefix);
+    std::erase_if(found, [](const auto& entry) { return isCredential(entry.first); });
+    return found;
+}

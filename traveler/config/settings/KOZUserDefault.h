@@ -85,6 +85,10 @@ public:
     static void removeValue(const StringRepresentable& key);
     // True when a value of any type is stored under `key`.
     static bool hasKey(const StringRepresentable& key);
+    // Every value of the plain store whose key begins with `prefix`, by key:
+    // a family of rows of one kind, one key each. Credentials are never
+    // among them.
+    static Variant::Map valuesWithPrefix(std::string_view prefix);
 
     static std::optional<std::string> string(const StringRepresentable& key);
     static std::optional<bool> boolean(const StringRepresentable& key);

@@ -34,18 +34,25 @@ inline constexpr std::string_view popViewController = "PopViewController";
 inline constexpr std::string_view networkAnswersAgain = "NetworkAnswersAgain";
 
 // A write whose outcome was not known (its answer lost after it left the
-// phone) is settled: the request layer sent it again with its own key once
-// the network answered, or at the next launch, and the server answered what
-// it did; or an answered change to the same thing, or a read of it, ended
-// it. Posted by the request layer on the main thread. User information:
-// "key" (text: the write's Idempotency-Key, KOZErrorData::writeKey of its
-// unconfirmed failure), "method" and "path" (texts), "subject" (text: the
-// thing the write changes, one for every path that changes it), "outcome"
-// (text: "done", the server did it, and "data" holds its answer's data when
-// it has any; "refused", the server refused it, and "message" holds its
-// words; "superseded", a later answered change or a read of the same thing
-// ended it: what that answer shows is what the server holds).
+// phone) is settled: its account's outbox (KOZOutbox) sent it again with its
+// own key and the server answered what it did, or the outbox learned it
+// never can. Posted by the request layer on the main thread. User
+// information: "key" (text: the write's Idempotency-Key, KOZErrorData::
+// writeKey of its unconfirmed failure), "method" and "path" (texts),
+// "subject" (text: the thing the write changes, declared with its endpoint:
+// "account", "room:<id>", "wishes", "reservation:<id>", "review:<id>",
+// "coupon", "dates", else its path), "outcome" (text: "done", the server did
+// it, and "data" holds its answer's data when it has any; "refused", the
+// server refused it, and "message" holds its words; "notDone", the server
+// does not hold it and this write will never make it so; "unknown", the
+// outcome could not be learned: a write held in memory only when the
+// application ended).
 inline constexpr std::string_view writeSettled = "WriteSettled";
+
+// A write entered its account's outbox or left it: screens that show a
+// pending state ask KOZOutbox::pending(subject) again. User information:
+// "subject" (text), "key" (text).
+inline constexpr std::string_view outboxChanged = "OutboxChanged";
 
 // Messages.
 inline constexpr std::string_view messageUpdateRoomList = "MessageUpdateRoomList";

@@ -27,9 +27,11 @@ KOZNetManager::JSONCompletion deliver(ModelMaker make, AnyCompletion completion)
 
 }  // namespace
 
-void send(Method method, const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+void send(Method method, const std::string& path, const std::string& subject,
+          const std::optional<KOZRequestParameters>& parameters,
           const std::optional<KOZImageParameters>& imageParameters, ModelMaker make, AnyCompletion completion) {
-    netManager().send(httpMethod(method), path, parameters, imageParameters, deliver(make, std::move(completion)));
+    netManager().send(httpMethod(method), path, subject, parameters, imageParameters,
+                      deliver(make, std::move(completion)));
 }
 
 void sendWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,

@@ -30,8 +30,28 @@ using AnyResult = std::expected<AnyModel, KOZErrorData>;
 using ModelMaker = AnyModel (*)(const JSON& data);
 using AnyCompletion = std::function<void(const AnyResult&)>;
 
-void send(Method method, const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+void send(Method method, const std::string& path, const std::string& subject,
+          const std::optional<KOZRequestParameters>& parameters,
           const std::optional<KOZImageParameters>& imageParameters, ModelMaker make, AnyCompletion completion);
+
+// The subject a write of Endpoint to `subPath` changes, as the endpoint
+// declares it (KOZRequest.h): its `subjectOf(subPath)`, else its
+// `writeSubject`, an empty one standing for the write's own path.
+template <class Endpoint>
+concept DeclaresWriteSubject = requires(const std::optional<std::string>& subPath) {
+    { Endpoint::subjectOf(subPath) } -> std::convertible_to<std::string>;
+} || requires { std::string_view(Endpoint::writeSubject); };
+
+template <class Endpoint>
+std::string subjectOf(const std::optional<std::string>& subPath) {
+    static_assert(DeclaresWriteSubject<Endpoint>, "a write endpoint declares what its writes change");
+    if constexpr (requires { Endpoint::subjectOf(subPath); }) {
+        return Endpoint::subjectOf(subPath);
+    } else {
+        const std::string_view subject(Endpoint::writeSubject);
+        return subject.empty() ? Endpoint::getPath(subPath) : std::string(subject);
+    }
+}
 // GET to a complete address (the server's search templates); the request log
 // shows `loggedAddress` in its place when one is given.
 void sendWithDomain(const std::string& pathWithDomain, const std::optional<KOZRequestParameters>& parameters,
@@ -58,7 +78,7 @@ AnyCompletion handOn(KOZRequestCompletion<Protocol> completionHandler) {
 template <class Model, class Protocol>
 void get(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
          KOZRequestCompletion<Protocol> completionHandler) {
-    send(Method::get, path, parameters, std::nullopt, &makeAs<Model, Protocol>,
+    send(Method::get, path, path, parameters, std::nullopt, &makeAs<Model, Protocol>,
          handOn<Protocol>(std::move(completionHandler)));
 }
 
@@ -71,23 +91,23 @@ void getWithDomain(const std::string& pathWithDomain, const std::optional<KOZReq
 }
 
 template <class Model, class Protocol>
-void delete_(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+void delete_(const std::string& path, const std::string& subject, const std::optional<KOZRequestParameters>& parameters,
              KOZRequestCompletion<Protocol> completionHandler) {
-    send(Method::delete_, path, parameters, std::nullopt, &makeAs<Model, Protocol>,
+    send(Method::delete_, path, subject, parameters, std::nullopt, &makeAs<Model, Protocol>,
          handOn<Protocol>(std::move(completionHandler)));
 }
 
 template <class Model, class Protocol>
-void post(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+void post(const std::string& path, const std::string& subject, const std::optional<KOZRequestParameters>& parameters,
           const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
-    send(Method::post, path, parameters, imageParameters, &makeAs<Model, Protocol>,
+    send(Method::post, path, subject, parameters, imageParameters, &makeAs<Model, Protocol>,
          handOn<Protocol>(std::move(completionHandler)));
 }
 
 template <class Model, class Protocol>
-void put(const std::string& path, const std::optional<KOZRequestParameters>& parameters,
+void put(const std::string& path, const std::string& subject, const std::optional<KOZRequestParameters>& parameters,
          const std::optional<KOZImageParameters>& imageParameters, KOZRequestCompletion<Protocol> completionHandler) {
-    send(Method::put, path, parameters, imageParameters, &makeAs<Model, Protocol>,
+    send(Method::put, path, subject, parameters, imageParameters, &makeAs<Model, Protocol>,
          handOn<Protocol>(std::move(completionHandler)));
 }
 
@@ -142,7 +162,7 @@ void PostVerb<Endpoint, Model, Protocol>::post(std::optional<std::string> path,
                                                std::optional<KOZImageParameters> imageParameters,
                                                KOZRequestCompletion<Protocol> completionHandler) {
     static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PostableEndpoint<Endpoint>);
-    koz_endpoint::post<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+    koz_endpoint::post<Model>(Endpoint::getPath(path), koz_endpoint::subjectOf<Endpoint>(path), parameters, imageParameters, std::move(completionHandler));
 }
 
 template <class Endpoint, class Model, class Protocol>
@@ -151,7 +171,7 @@ void PutVerb<Endpoint, Model, Protocol>::put(std::optional<std::string> path,
                                              std::optional<KOZImageParameters> imageParameters,
                                              KOZRequestCompletion<Protocol> completionHandler) {
     static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && PuttableEndpoint<Endpoint>);
-    koz_endpoint::put<Model>(Endpoint::getPath(path), parameters, imageParameters, std::move(completionHandler));
+    koz_endpoint::put<Model>(Endpoint::getPath(path), koz_endpoint::subjectOf<Endpoint>(path), parameters, imageParameters, std::move(completionHandler));
 }
 
 template <class Endpoint, class Model, class Protocol>
@@ -159,5 +179,5 @@ void DeleteVerb<Endpoint, Model, Protocol>::delete_(std::optional<std::string> p
                                                     std::optional<KOZRequestParameters> parameters,
                                                     KOZRequestCompletion<Protocol> completionHandler) {
     static_assert(koz_endpoint::answersAs<Endpoint, Model, Protocol>() && DeletableEndpoint<Endpoint>);
-    koz_endpoint::delete_<Model>(Endpoint::getPath(path), parameters, std::move(completionHandler));
+    koz_endpoint::delete_<Model>(Endpoint::getPath(path), koz_endpoint::subjectOf<Endpoint>(path), parameters, std::move(completionHandler));
 }

@@ -14,6 +14,7 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/url/URL.h"
+#include "platform/foundation/values/UUID.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
@@ -27,6 +28,27 @@
 #include <memory>
 #include <string>
 #include <utility>
+
+// One write on its way: the caller's, or the outbox's own try of a kept one.
+struct KOZNetManager::WriteTry {
+    HTTPMethod method = HTTPMethod::POST;
+    std::string path;
+    std::string subject;
+    std::string url;
+    std::optional<Parameters> parameters;
+    std::optional<ImageParameter> images;
+    std::string key;
+    // The account it is sent for: a try again goes out only while it is
+    // still the one signed in.
+    std::string account;
+    int triesLeft = 0;
+    // An earlier try of the key may have reached the server, so a try that
+    // sends nothing leaves the outcome unknown.
+    bool mayHaveArrived = false;
+    bool registration = false;
+    // None for the outbox's own try: its answer is posted as writeSettled.
+    JSONCompletion complete;
+};
 
 namespace {
 
@@ -89,6 +111,10 @@ KOZNetManager& KOZNetManager::shared() {
         // before the screens ask what they show.
         (void)NotificationCenter::defaultCenter().addObserver(
             ext::NotificationName::networkAnswersAgain, [made](const Notification&) { made->settleUnsettledWrites(); });
+        // A member signed in again finds what it left kept sent for it, once
+        // the sign-in's record is in place.
+        KOZSignInGeneration::setOnChange(
+            [made] { DispatchQueue::main().async([made] { made->settleUnsettledWrites(); }); });
         return made;
     }();
     return *instance;
@@ -98,7 +124,18 @@ KOZNetManager& netManager() { return KOZNetManager::shared(); }
 
 void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
 
-KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {}
+KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {
+    outbox_.setAccountSource([this] { return account(); });
+}
+
+std::string KOZNetManager::account() const {
+    if (const auto& member = KOZSignInGeneration::member()) return "member:" + *member;
+    return KOZWriteKeys::accountOf(token_);
+}
+
+void KOZNetManager::settleOnItsOwn() {
+    outbox_.settlesOnItsOwn([this] { settleUnsettledWrites(); });
+}
 
 HTTPMethod KOZNetManager::methodGET() { return HTTPMethod::GET; }
 HTTPMethod KOZNetManager::methodDELETE() { return HTTPMethod::DELETE; }
@@ -111,10 +148,9 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     if (token) KOZLog("api-token : " + koz_log::masked(*token));
     else KOZLog(koz_log::Literal("api-token : null"));
     netManager_->setHeader(token, "traveler");
-    // The account signs out: what it left unsettled is never sent with
-    // another's token, and no one is left to be told of it.
-    if (!token && !account_.empty()) writeKeys_.forgetSignedIn();
-    account_ = KOZUnsettledWrites::accountOf(token);
+    // Nothing kept is forgotten: an account's writes wait in its outbox for
+    // its next sign-in, and are never sent with another's token.
+    token_ = token;
     KOZSignInGeneration::tokenSet(token);
 }
 
@@ -133,7 +169,8 @@ KOZNetManager::JSONCompletion once(KOZNetManager::JSONCompletion completionHandl
 
 }  // namespace
 
-void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::string& subject,
+                         const std::optional<Parameters>& parameters,
                          const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler) {
     auto complete = once(std::move(completionHandler));
     auto encoded = text::addingPercentEncoding(path, text::URLCharacterSet::urlPathAllowed);
@@ -143,16 +180,19 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
     }
     const std::string url = MAIN_DOMAIN() + *encoded;
     if (method != HTTPMethod::GET) {
-        sendWrite(method, path, url, parameters, imageParameter, std::move(complete));
+        WriteTry write;
+        write.method = method;
+        write.path = path;
+        write.subject = subject;
+        write.url = url;
+        write.parameters = parameters;
+        write.images = imageParameter;
+        write.complete = std::move(complete);
+        sendWrite(std::move(write));
         return;
     }
-    // An answered read shows what the server holds of its subject: the
-    // writes of it not known yet are ended, once the reader has its answer.
-    auto read = [this, path, complete = std::move(complete)](const JSONResult& result) {
-        complete(result);
-        if (result) endShown(path);
-    };
-    dispatch(method, url, parameters, imageParameter, nullptr, answerHandler(method, path, url, url, parameters, std::move(read)));
+    dispatch(method, url, parameters, imageParameter, nullptr,
+             answerHandler(method, path, url, url, parameters, std::move(complete)));
 }
 
 void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
@@ -217,7 +257,7 @@ std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void postWriteSettled(const KOZWriteKeys::Write& write, std::string_view outcome, Variant::Map more = {}) {
+void postWriteSettled(const KOZOutbox::Write& write, std::string_view outcome, Variant::Map more = {}) {
     more.insert_or_assign("key", Variant(write.key));
     more.insert_or_assign("method", Variant(write.method));
     more.insert_or_assign("path", Variant(write.path));
@@ -227,147 +267,220 @@ void postWriteSettled(const KOZWriteKeys::Write& write, std::string_view outcome
 }
 
 // What an answer did, for whoever waits on the write it settles.
-void postAnswered(const KOZWriteKeys::Write& write, const KOZNetManager::JSONResult& result) {
+// `answeredItsCaller`: the same write typed again had this answer itself,
+// and its screen says it.
+void postAnswered(const KOZOutbox::Write& write, const KOZNetManager::JSONResult& result,
+                  bool answeredItsCaller = false) {
+    Variant::Map told;
+    if (answeredItsCaller) told.emplace("answeredItsCaller", Variant(true));
     if (result) {
-        Variant::Map more;
+        Variant::Map more = told;
         if (*result && !(*result)->isNull()) more.emplace("data", (*result)->toVariant());
         postWriteSettled(write, "done", std::move(more));
         return;
     }
-    Variant::Map more;
+    Variant::Map more = told;
     if (result.error().message) more.emplace("message", Variant(*result.error().message));
     postWriteSettled(write, "refused", std::move(more));
 }
 
 }  // namespace
 
-void KOZNetManager::sendWrite(HTTPMethod method, const std::string& path, const std::string& url,
-                              const std::optional<Parameters>& parameters,
-                              const std::optional<ImageParameter>& imageParameter, JSONCompletion complete) {
-    auto identity = KOZWriteKeys::identity(httpMethodName(method), path, parameters, imageParameter);
-    bool kept = false;
-    auto key = writeKeys_.keyFor(identity, account_, &kept);
-    // The device's registration is the start's own: it says the service is
-    // not answering at once and registers again, with the same key, when the
-    // network answers, rather than keep the user at a blank start through
-    // every try.
-    const int retries = isRegistration(method, path) ? 0 : kWriteRetries;
-    // A write kept unsettled may have been done already: sending nothing now
-    // does not make it not done.
-    tryWrite(method, path, url, parameters, imageParameter, std::move(identity), std::move(key), retries, kept,
-             account_, std::move(complete));
+
+
+namespace {
+
+KOZOutbox::Write outboxWrite(std::string_view method, const std::string& path, const std::string& subject,
+                             const std::optional<KOZOutbox::Parameters>& parameters,
+                             const std::optional<KOZOutbox::ImageParameter>& images, const std::string& key,
+                             const std::string& account) {
+    KOZOutbox::Write write;
+    write.key = key;
+    write.method = std::string(method);
+    write.path = path;
+    write.subject = subject;
+    write.account = account;
+    write.parameters = parameters;
+    write.images = images;
+    // A secret or a photo never reaches a file: held in memory, its row a marker.
+    write.heldInMemory = images.has_value() || KOZWriteKeys::holdsSecret(parameters);
+    return write;
 }
 
-void KOZNetManager::tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
-                             std::optional<ImageParameter> imageParameter, std::string identity, std::string key,
-                             int triesLeft, bool mayHaveArrived, std::string account, JSONCompletion complete) {
-    // The answer as the caller gets it.
-    auto answered = answerHandler(method, path, url, url, parameters, complete);
+}  // namespace
+
+void KOZNetManager::sendWrite(WriteTry write) {
+    const std::string_view name = httpMethodName(write.method);
+    const auto identity = KOZWriteKeys::identity(name, write.path, write.parameters, write.images);
+    write.account = account();
+    if (isRegistration(write.method, write.path)) {
+        // The device's registration is the start's own: it says the service
+        // is not answering at once and registers again, with the same key,
+        // when the network answers, rather than keep the user at a blank
+        // start through every try. It ends no other write.
+        const bool kept = lostRegistration_ && lostRegistration_->first == identity;
+        write.key = kept ? lostRegistration_->second : randomUUIDString();
+        write.registration = true;
+        write.mayHaveArrived = kept;
+        lostRegistration_ = std::pair(identity, write.key);
+        tryWrite(std::move(write));
+        return;
+    }
+    // The same write typed again carries the kept one's key: the server
+    // answers what it did rather than do it twice.
+    const auto same = outbox_.keyOfSame(write.account, identity);
+    write.key = same ? *same : randomUUIDString();
+    write.mayHaveArrived = same && outbox_.find(*same)->mayHaveArrived;
+    write.triesLeft = kWriteRetries;
+    if (outbox_.hasOther(write.account, write.subject, write.key) || (same && outbox_.inFlight(*same))) {
+        // A write of its subject is kept before it: it waits behind, in the
+        // outbox, and goes once that one is settled.
+        auto kept = outboxWrite(name, write.path, write.subject, write.parameters, write.images, write.key,
+                                write.account);
+        kept.mayHaveArrived = write.mayHaveArrived;
+        settlePushedOut(outbox_.keep(std::move(kept), identity, std::move(write.complete)));
+        settleSubject(write.account, write.subject);
+        return;
+    }
+    tryWrite(std::move(write));
+}
+
+void KOZNetManager::tryWrite(WriteTry write) {
+    outbox_.setInFlight(write.key, true);
+    // The answer as the caller gets it, its sign-in taken as it goes out.
+    auto toCaller = write.complete ? answerHandler(write.method, write.path, write.url, write.url, write.parameters,
+                                                   write.complete)
+                                   : std::function<void(const KOZResult&)>();
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
-    auto handler = [this, heard, method, path, url, parameters, imageParameter, identity, key, triesLeft,
-                    mayHaveArrived, account, asker = KOZSignInGeneration::asker(), complete, answered = std::move(answered)](const KOZResult& result) {
+    auto handler = [this, heard, write, toCaller = std::move(toCaller),
+                    asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
         const bool sentNothing = !result && result.error().nothingSent();
-        if (sentNothing && !mayHaveArrived) {
+        const bool ended = KOZSignInGeneration::signInEnded(asker);
+        if (sentNothing && !write.mayHaveArrived && write.complete) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
-            answered(std::unexpected(KOZError::notReachable()));
+            if (write.registration) lostRegistration_.reset();
+            outbox_.forget(write.key);
+            toCaller(std::unexpected(KOZError::notReachable()));
+            settleSubject(write.account, write.subject);
             return;
         }
-        if (!answerLost(result) && !answerUnread(result) && !sentNothing) {
-            // What it ends is ended before the caller hears, and before the
-            // heal this answer may start sends any of them again.
-            endUnsettled(isRegistration(method, path) ? std::string() : KOZWriteKeys::subject(path), key, &result);
-            answered(result);
+        if (!answerLost(result) && !answerUnread(result) && !sentNothing && !ended) {
+            if (write.registration) lostRegistration_.reset();
+            // Taken out before anyone hears, so what the answer starts (a
+            // heal, the next of the subject) never sends it again.
+            const auto settled = outbox_.forget(write.key);
+            if (toCaller) {
+                toCaller(result);
+                if (settled) {
+                    if (result) postAnswered(*settled, JSONResult(*result), true);
+                    else postAnswered(*settled, std::unexpected(KOZErrorData::from(result.error())), true);
+                }
+            } else if (settled) {
+                answerHandler(write.method, write.path, write.url, write.url, write.parameters,
+                              [this, settled = *settled](const JSONResult& answer) { postAnswered(settled, answer); })(
+                    result);
+            }
+            settleSubject(write.account, write.subject);
             return;
         }
-        const std::string_view name = httpMethodName(method);
-        printInfomation(name, url, parameters);
-        printError(result.error(), result.error().failureURL());
+        const std::string_view name = httpMethodName(write.method);
+        printInfomation(name, write.url, write.parameters);
+        if (result) KOZLog(koz_log::Literal("answer dropped: asked under a sign-in that has ended"));
+        else printError(result.error(), result.error().failureURL());
         // Lost for want of network or by time-out, as a read's: the next
         // answer heals what failed. A task cancelled here is no such loss.
-        if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
-        // Another account signed in since it went out: a try again would
-        // carry that account's token, so it stays the first account's, kept
-        // for when that account is signed in again, and its caller, who
-        // asked for an account no longer signed in, hears so.
-        const bool switched = account != account_;
-        if (triesLeft > 0 && answerLost(result) && !sentNothing && !switched) {
+        if ((answerLost(result) || answerUnread(result) || sentNothing) &&
+            result.error().kind() != KOZError::Kind::cancelled)
+            answerLost() = true;
+        if (!ended && write.triesLeft > 0 && answerLost(result) && !sentNothing && write.account == account()) {
             // Asked again with the same key: the server answers what it did.
-            KOZLog("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(url)));
+            KOZLog("asked again with its key: " + std::string(name) + " " +
+                   koz_log::redactedLink(withoutQuery(write.url)));
             KOZLog(std::string(kStars));
-            tryWrite(method, path, url, parameters, imageParameter, identity, key, triesLeft - 1, true, account,
-                     complete);
+            auto again = write;
+            again.triesLeft -= 1;
+            again.mayHaveArrived = true;
+            tryWrite(std::move(again));
             return;
         }
-        // Not known yet: kept to be settled under its key. A photo is not
-        // kept; a write with one is settled only by its sender.
-        writeKeys_.lost(identity, name, path, parameters, key, account,
-                        !imageParameter && !isRegistration(method, path));
+        keepLost(write, sentNothing, ended);
         KOZLog(std::string(kStars));
-        complete(std::unexpected(switched && KOZSignInGeneration::anotherAccountSignedIn(asker)
-                                     ? KOZSignInGeneration::accountChanged()
-                                     : KOZErrorData::unconfirmed(key)));
     };
-    dispatch(method, url, parameters, imageParameter, &key, std::move(handler));
+    dispatch(write.method, write.url, write.parameters, write.images, &write.key, std::move(handler));
 }
 
-void KOZNetManager::endUnsettled(const std::string& subject, const std::string& key, const KOZResult* own) {
-    std::optional<KOZWriteKeys::Write> same;
-    const auto ended = writeKeys_.answered(subject, key, account_, &same);
-    if (same && own) {
-        // The same write typed again carried its key: this answer settles it.
-        if (*own) postAnswered(*same, JSONResult(**own));
-        else postAnswered(*same, std::unexpected(KOZErrorData::from(own->error())));
+void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended) {
+    if (write.registration) {
+        if (write.complete) write.complete(std::unexpected(KOZErrorData::unconfirmed(write.key)));
+        return;
     }
-    for (const auto& write : ended) postWriteSettled(write, "superseded");
+    // Not known yet (or its sign-in ended, and what it did is its own
+    // account's to learn): kept in that account's outbox, to be settled
+    // under its key.
+    const auto identity = KOZWriteKeys::identity(httpMethodName(write.method), write.path, write.parameters,
+                                                 write.images);
+    auto kept = outboxWrite(httpMethodName(write.method), write.path, write.subject, write.parameters, write.images,
+                            write.key, write.account);
+    kept.mayHaveArrived = write.mayHaveArrived || !sentNothing;
+    settlePushedOut(outbox_.keep(std::move(kept), identity));
+    outbox_.setInFlight(write.key, false);
+    if (write.complete)
+        write.complete(std::unexpected(ended ? KOZSignInGeneration::accountChanged()
+                                             : KOZErrorData::unconfirmed(write.key)));
+    // Those waiting behind it wait on: not known yet either, for now.
+    for (const auto& [key, caller] : outbox_.takeCallers(write.account, write.subject))
+        caller(std::unexpected(ended ? KOZSignInGeneration::accountChanged() : KOZErrorData::unconfirmed(key)));
 }
 
-void KOZNetManager::endShown(const std::string& readPath) {
-    for (const auto& write : writeKeys_.read(readPath, account_)) postWriteSettled(write, "superseded");
+void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes) {
+    for (const auto& write : writes) postWriteSettled(write, "unknown");
 }
 
 void KOZNetManager::settleUnsettledWrites() {
-    for (const auto& write : writeKeys_.toSettle(account_)) settleOne(write);
+    const std::string signedIn = account();
+    for (const auto& subject : outbox_.subjectsOf(signedIn)) settleSubject(signedIn, subject);
+    outbox_.scheduleSettle();
 }
 
-void KOZNetManager::settleOne(const KOZWriteKeys::Write& write) {
+void KOZNetManager::settleSubject(const std::string& account, const std::string& subject) {
+    // Only the account signed in: a try carries its token.
+    if (account != this->account()) return;
+    const auto* head = outbox_.head(account, subject);
+    if (!head || outbox_.inFlight(head->key)) return;
+    const KOZOutbox::Write write = *head;
     const auto method = writeMethodNamed(write.method);
     auto encoded = text::addingPercentEncoding(write.path, text::URLCharacterSet::urlPathAllowed);
-    if (!method || !encoded) {
-        // Nothing could send it again: it is no write this layer can settle.
-        writeKeys_.settled(write.key);
+    if (write.fieldsLost || !method || !encoded) {
+        // Held in memory by a run that ended, or nothing could send it: what
+        // the server did cannot be learned, and the user is told so.
+        outbox_.forget(write.key);
+        postWriteSettled(write, "unknown");
+        settleSubject(account, subject);
         return;
     }
-    const std::string url = MAIN_DOMAIN() + *encoded;
-    writeKeys_.settling(write.key, true);
-    KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(url)));
-    auto settle = answerHandler(*method, write.path, url, url, write.parameters, [this, write](const JSONResult& result) {
-        writeKeys_.settled(write.key);
-        postAnswered(write, result);
-    });
-    auto heard = std::make_shared<bool>(false);
-    auto handler = [this, heard, write, url, settle = std::move(settle)](const KOZResult& result) {
-        if (*heard) return;
-        *heard = true;
-        if (result || (!answerLost(result) && !answerUnread(result) && !result.error().nothingSent())) {
-            settle(result);
-            return;
-        }
-        // Lost again: kept for the next time the network answers, not asked
-        // again now.
-        writeKeys_.settling(write.key, false);
-        printInfomation(write.method, url, write.parameters);
-        printError(result.error(), result.error().failureURL());
-        if (result.error().kind() != KOZError::Kind::cancelled) answerLost() = true;
-        KOZLog(std::string(kStars));
-    };
-    dispatch(*method, url, write.parameters, std::nullopt, &write.key, std::move(handler));
+    WriteTry again;
+    again.method = *method;
+    again.path = write.path;
+    again.subject = write.subject;
+    again.url = MAIN_DOMAIN() + *encoded;
+    again.parameters = write.parameters;
+    again.images = write.images;
+    again.key = write.key;
+    again.account = account;
+    again.mayHaveArrived = write.mayHaveArrived;
+    // A caller still waiting has it asked as a write of its own; the
+    // outbox's own try goes once, and stays kept when lost again.
+    again.complete = outbox_.takeCaller(write.key);
+    again.triesLeft = again.complete ? kWriteRetries : 0;
+    if (!again.complete)
+        KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)));
+    tryWrite(std::move(again));
 }
-
 void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,
                                    const std::optional<Parameters>& parameters, JSONCompletion completionHandler) {
     auto handler =
@@ -384,8 +497,8 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (KOZSignInGeneration::anotherAccountSignedIn(asker)) {
-            answeredForAnotherSignIn(result, complete);
+        if (KOZSignInGeneration::signInEnded(asker)) {
+            answeredForEndedSignIn(result, complete);
             return;
         }
         if (!result) {
@@ -411,12 +524,12 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
     };
 }
 
-void KOZNetManager::answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete) {
-    // The answer is the account's that asked, and another is signed in now:
-    // none of it reaches the caller, and a refusal of that account's session
-    // (401, 406) is no refusal of the one signed in now, so nothing of the
-    // shared handling runs. The network answered all the same.
-    if (result) KOZLog(koz_log::Literal("answer dropped: asked by another account than the one signed in"));
+void KOZNetManager::answeredForEndedSignIn(const KOZResult& result, const JSONCompletion& complete) {
+    // The answer is a sign-in's that has ended: none of it reaches the
+    // caller (no account stored, no one signed in again), and a refusal of
+    // that session (401, 406) is no refusal of whoever is signed in now, so
+    // nothing of the shared handling runs. The network answered all the same.
+    if (result) KOZLog(koz_log::Literal("answer dropped: asked under a sign-in that has ended"));
     else printError(result.error(), result.error().failureURL());
     complete(std::unexpected(KOZSignInGeneration::accountChanged()));
     KOZLog(std::string(kStars));

@@ -6,6 +6,7 @@
 #include "platform/json/JSON.h"
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <concepts>
@@ -28,27 +29,32 @@ enum class HTTPMethod;
 // from the envelope's `data` and turns every failure into a KOZErrorData.
 //
 // A write (POST, PUT, DELETE) carries its key (KOZWriteKeys.h) in the
-// "Idempotency-Key" header, and a try whose answer was lost (timed out, the
-// network gone or the task cancelled after it went out) is asked again at
-// once with the same key, kWriteRetries times at most (the device's
-// registration, POST /auth, not at once: the start says so and registers
-// again when the network answers): the server answers a key it knows with
-// what it did. A try that sent nothing (no route, the host not found, the
-// connection refused), with no try of the key before that may have arrived,
-// fails at once as the network's failure (not reachable): the write was not
-// done, and its key is forgotten. Lost on every try, the write completes
-// with KOZErrorData::unconfirmed(key) (not known yet, never failed) and is
-// kept among the unsettled writes (KOZWriteKeys.h): the same write sent again
-// carries its key, and settleUnsettledWrites() sends it again by itself. An
-// unknown failure (the framework's kind for a connection lost after sending
-// and for an answer it could not read alike) is not asked again but is
-// unconfirmed and kept too. A token removed (the account signs out) forgets
-// the unsettled writes made with a token.
+// "Idempotency-Key" header and names its subject, what it changes, declared
+// with its endpoint. A try whose answer was lost (timed out, the network gone
+// or the task cancelled after it went out) is asked again at once with the
+// same key, kWriteRetries times at most (the device's registration, POST
+// /auth, not at once: the start says so and registers again when the network
+// answers): the server answers a key it knows with what it did. A try that
+// sent nothing (no route, the host not found, the connection refused), with
+// no try of the key before that may have arrived, fails at once as the
+// network's failure (not reachable): the write was not done, and its key is
+// forgotten. Lost on every try, the write completes with
+// KOZErrorData::unconfirmed(key) (not known yet, never failed) and goes to
+// its account's outbox (KOZOutbox.h), which sends it again under its key by
+// itself: when the network answers again, at launch, at the account's next
+// sign-in and on the outbox's timer, until the server answers. An unknown
+// failure (the framework's kind for a connection lost after sending and for
+// an answer it could not read alike) is not asked again at once but is
+// unconfirmed and kept too. A write of a subject the outbox holds a write of
+// waits behind it: the outbox sends the one before first, and the later one
+// after it, so a lost addition never lands over a later removal. No answer
+// of a read or of another write ends a kept one.
 //
-// An answer belongs to the account that asked: one that comes once another
-// account is signed in (KOZSignInGeneration.h) is dropped, and its
-// completion runs with KOZSignInGeneration::accountChanged(), which no screen
-// says.
+// A sign-in owns its requests (KOZSignInGeneration.h): an answer to a
+// request sent under a sign-in that has ended since is dropped, whoever is
+// signed in now, and its completion runs with
+// KOZSignInGeneration::accountChanged(), which no screen says. A write so
+// answered stays in its account's outbox.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
 // per-request state but the writes being settled and the account signed
@@ -93,23 +99,38 @@ public:
     // How many times a write whose answer was lost is asked again.
     static constexpr int kWriteRetries = 2;
 
-    // The keys of the writes whose answer was lost.
-    KOZWriteKeys& writeKeys() { return writeKeys_; }
+    // The writes whose outcome is not known yet, of every account.
+    KOZOutbox& outbox() { return outbox_; }
+    // The account signed in as the outbox knows it: "member:<id>" while the
+    // account service says a member is signed in, else the token's digest.
+    std::string account() const;
 
-    // Sends again, once each, every unsettled write of the account signed in
-    // (the token set last) that may be sent again, each with its own key:
-    // the server answers what it did, and the answer settles the write
-    // (forgotten, and ext::NotificationName::writeSettled posted: "done" or
-    // "refused"). A write whose answer is lost again stays for the next
-    // time. Called when the network answers again (networkAnswersAgain) and
-    // by the start once it knows who is signed in.
+    // Sends again the first kept write of every subject of the account
+    // signed in, each with its own key: the server answers what it did, and
+    // the answer settles the write (taken out of the outbox, and
+    // ext::NotificationName::writeSettled posted: "done" or "refused"), the
+    // next of its subject following. A write whose answer is lost again
+    // stays for the next time; a marker of one held in memory by an earlier
+    // run settles "unknown". Called when the network answers again
+    // (networkAnswersAgain), at every sign-in's start, on the outbox's timer
+    // and by the start once it knows who is signed in.
     void settleUnsettledWrites();
+    // From now on the outbox settles by itself on its timer while the
+    // application is in front. The start turns it on.
+    void settleOnItsOwn();
 
     // Sends `method` to MAIN_DOMAIN + the encoded path and completes with the
     // envelope's data; a write as the class comment says. Parameters go into the query for GET and DELETE and
     // into the form body for POST and PUT (multipart when images are given).
-    virtual void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
-                      const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler);
+    // `subject` is what a write changes, as its endpoint declares it.
+    virtual void send(HTTPMethod method, const std::string& path, const std::string& subject,
+                      const std::optional<Parameters>& parameters, const std::optional<ImageParameter>& imageParameter,
+                      JSONCompletion completionHandler);
+    // The same, for a write no endpoint names a subject of: its path is.
+    void send(HTTPMethod method, const std::string& path, const std::optional<Parameters>& parameters,
+              const std::optional<ImageParameter>& imageParameter, JSONCompletion completionHandler) {
+        send(method, path, path, parameters, imageParameter, std::move(completionHandler));
+    }
     void sendWithDomain(const std::string& pathWithDomain, const std::optional<Parameters>& parameters,
                         JSONCompletion completionHandler) {
         sendWithDomain(pathWithDomain, pathWithDomain, parameters, std::move(completionHandler));
@@ -216,28 +237,24 @@ private:
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
-    // An answer that comes once another account is signed in: its caller
-    // completes with KOZSignInGeneration::accountChanged().
-    void answeredForAnotherSignIn(const KOZResult& result, const JSONCompletion& complete);
+    // An answer to a sign-in that has ended: its caller completes with
+    // KOZSignInGeneration::accountChanged().
+    void answeredForEndedSignIn(const KOZResult& result, const JSONCompletion& complete);
     // One try of `method` to `url`, `key` (none for a read) in its header.
     void dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
                   const std::optional<ImageParameter>& imageParameter, const std::string* key,
                   std::function<void(const KOZResult&)> handler);
-    void sendWrite(HTTPMethod method, const std::string& path, const std::string& url,
-                   const std::optional<Parameters>& parameters, const std::optional<ImageParameter>& imageParameter,
-                   JSONCompletion complete);
-    // `mayHaveArrived`: an earlier try of the key may have reached the
-    // server, so a try that sends nothing leaves the outcome unknown.
-    // `account` is the account the write was first sent for: a try again
-    // goes out only while it is still the one signed in.
-    void tryWrite(HTTPMethod method, std::string path, std::string url, std::optional<Parameters> parameters,
-                  std::optional<ImageParameter> imageParameter, std::string identity, std::string key, int triesLeft,
-                  bool mayHaveArrived, std::string account, JSONCompletion complete);
-    // The unsettled writes an answered write of `subject` under `key`, or
-    // an answered read of `readPath`, ends, told to whoever waits on them.
-    void endUnsettled(const std::string& subject, const std::string& key, const KOZResult* own);
-    void endShown(const std::string& readPath);
-    void settleOne(const KOZWriteKeys::Write& write);
+    struct WriteTry;
+    void sendWrite(WriteTry write);
+    void tryWrite(WriteTry write);
+    // What a try whose answer was lost leaves: the write kept in its
+    // account's outbox, its caller and those behind it told not known yet.
+    void keepLost(const WriteTry& write, bool sentNothing, bool ended);
+    // Sends the first kept write of `subject` of `account`, if it is the
+    // account signed in and nothing of the subject is under way.
+    void settleSubject(const std::string& account, const std::string& subject);
+    // The writes the outbox's bound pushed out: their outcome is not learnable.
+    void settlePushedOut(const std::vector<KOZOutbox::Write>& writes);
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
     static std::function<void(int)>& terminator();
@@ -265,9 +282,12 @@ private:
     }
 
     std::shared_ptr<KOZNetworkManager> netManager_;
-    KOZWriteKeys writeKeys_;
-    // KOZUnsettledWrites::accountOf the token set last.
-    std::string account_;
+    KOZOutbox outbox_;
+    // The token set last, in memory only: the account while no member is known.
+    std::optional<std::string> token_;
+    // The device's registration whose answer was lost, by its identity: the
+    // start registers again with its key.
+    std::optional<std::pair<std::string, std::string>> lostRegistration_;
 };
 
 // The shared KOZNetManager, through which every endpoint and token setter

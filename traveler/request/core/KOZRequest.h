@@ -22,6 +22,27 @@ class KOZWishlistTravelDateProtocol;
 // followed by the sub-path (no separator added) and completes exactly once
 // with the answer's model (nullptr when the answer builds none) or the
 // request's KOZErrorData. Main thread only; nothing is cached.
+// What a write changes, its subject, is declared with its endpoint: a
+// constant `writeSubject` ("account", "wishes", "coupon", "dates"; empty for
+// a write that changes only what its own path names), or a function
+// `subjectOf(subPath)` for an endpoint whose sub-path names the thing
+// ("room:<id>", "reservation:<id>", "review:<id>"). The outbox keeps writes
+// of one subject in order (KOZOutbox.h).
+namespace koz_subject {
+
+// "<kind>:<the sub-path's first segment>" ("/12/messages" of "room" is
+// "room:12"); `otherwise` when the sub-path names no segment.
+inline std::string withID(std::string_view kind, const std::optional<std::string>& subPath,
+                          std::string_view otherwise) {
+    if (!subPath || subPath->size() < 2 || (*subPath)[0] != '/') return std::string(otherwise);
+    const auto end = subPath->find('/', 1);
+    const auto id = subPath->substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    if (id.empty()) return std::string(otherwise);
+    return std::string(kind) + ":" + id;
+}
+
+}  // namespace koz_subject
+
 namespace KOZRequest {
 
 struct cities : GetVerb<cities, KOZPopulars, KOZPopularsProtocol> {
@@ -37,6 +58,7 @@ struct cities : GetVerb<cities, KOZPopulars, KOZPopularsProtocol> {
     struct travelDates : PutVerb<travelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>,
                          DeleteVerb<travelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol> {
         static constexpr std::string_view path = "/traveler/plans";
+        static constexpr std::string_view writeSubject = "dates";
         using DataType = KOZWishlistTravelDateProtocol;
     };
 };

@@ -5,9 +5,13 @@
 namespace {
 
 struct SignIn {
+    // Bumped at every start and end of a sign-in.
     std::uint64_t generation = 0;
-    std::optional<std::string> token;
-    bool account = false;
+    // The sign-in under way; 0 while nobody is signed in.
+    std::uint64_t current = 0;
+    std::uint64_t last = 0;
+    std::optional<std::string> member;
+    std::function<void()> onChange;
 };
 
 SignIn& signIn() {
@@ -19,24 +23,27 @@ SignIn& signIn() {
 
 std::uint64_t KOZSignInGeneration::current() { return signIn().generation; }
 
-KOZSignInGeneration::Asker KOZSignInGeneration::asker() {
-    const auto& state = signIn();
-    return Asker(state.account ? state.token : std::nullopt);
+KOZSignInGeneration::Asker KOZSignInGeneration::asker() { return Asker(signIn().current); }
+
+bool KOZSignInGeneration::signInEnded(const Asker& asker) {
+    return asker.signIn_ != 0 && asker.signIn_ != signIn().current;
 }
 
-bool KOZSignInGeneration::anotherAccountSignedIn(const Asker& asker) {
-    const auto& state = signIn();
-    return asker.account_ && state.account && state.token && *asker.account_ != *state.token;
+const std::optional<std::string>& KOZSignInGeneration::member() { return signIn().member; }
+
+void KOZSignInGeneration::setMember(const std::optional<std::string>& member) {
+    auto& state = signIn();
+    if (state.member == member) return;
+    state.member = member;
+    state.current = member ? ++state.last : 0;
+    ++state.generation;
+    if (state.onChange) state.onChange();
 }
 
-void KOZSignInGeneration::setAccountSignedIn(bool signedIn) { signIn().account = signedIn && signIn().token; }
+void KOZSignInGeneration::setOnChange(std::function<void()> onChange) { signIn().onChange = std::move(onChange); }
 
 void KOZSignInGeneration::tokenSet(const std::optional<std::string>& token) {
-    auto& state = signIn();
-    if (state.token == token) return;
-    state.token = token;
-    state.account = token.has_value();
-    ++state.generation;
+    if (!token) setMember(std::nullopt);
 }
 
 KOZErrorData KOZSignInGeneration::accountChanged() {

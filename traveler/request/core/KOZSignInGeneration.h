@@ -3,26 +3,28 @@
 #include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
-// Which sign-in the API's requests go out under. Every change of the token
-// the request layer sends (a log-in, a log-out, another account's log-in)
-// starts a new generation; setting the token it already sends does not.
+// Which sign-in the API's requests go out under. A sign-in is one member's,
+// from the moment the account service says that member is signed in
+// (setMember) to the moment it says another one is, or nobody (a log-out, a
+// session the server ended, the token removed). Tokens are not sign-ins: the
+// device's own token while no one is signed in, a kept login's token set at
+// launch before its record is read, or a member's token renewed, start and
+// end nothing.
 //
-// A token is an account's unless the account service says it is the
-// device's own, given while no one is signed in (setAccountSignedIn(false)).
-//
-// An answer is the asking account's alone: a request remembers the account
-// it was sent for (asker()), and its answer, coming once another account is
-// signed in, is dropped by the request layer (KOZNetManager), whose
-// completion then runs, once as always, with accountChanged(): a failure
-// already dealt with (isCommon), so the standard alert stays silent, that a
-// screen shows as nothing and asks again for the account signed in now. A
-// request sent with no token asked for what anyone is shown, and one
-// answered while no one is signed in reaches no other account: both are
-// answered as they come (a refusal of the session that ended is still said).
+// A sign-in owns what it asked: a request remembers the sign-in it was sent
+// under (asker()), and its answer, coming once that sign-in has ended, is
+// dropped by the request layer (KOZNetManager) whoever is signed in now,
+// nobody included: nothing of it is stored or handled (no alert, no one
+// signed in), and its completion runs, once as always, with
+// accountChanged(), a failure already dealt with (isCommon) that no screen
+// says. A request sent while no member was signed in asked for what anyone
+// is shown (a log-in, the device's registration): it is answered as it
+// comes. The answer that ends a sign-in itself (its own refusal) comes while
+// that sign-in is still the current one, and is handled.
 //
 // A caller that shares a request between callers (the home's feed) or acts
 // on an answer later than the answer itself stamps the generation with
@@ -34,30 +36,40 @@ public:
     // The status of accountChanged().
     static constexpr std::int64_t accountChangedStatus = -990;
 
-    // The account a request is sent for: the token it carries.
+    // The sign-in a request is sent under.
     class Asker {
     public:
-        explicit Asker(std::optional<std::string> account) : account_(std::move(account)) {}
+        explicit Asker(std::uint64_t signIn) : signIn_(signIn) {}
 
     private:
         friend class KOZSignInGeneration;
-        // The token, when it is an account's.
-        std::optional<std::string> account_;
+        // 0 for a request sent while no member was signed in.
+        std::uint64_t signIn_;
     };
 
+    // Changes at every start and end of a sign-in.
     static std::uint64_t current();
     static bool isCurrent(std::uint64_t stamp) { return stamp == current(); }
     static Asker asker();
-    // Whether an answer to `asker` comes once another account is signed in.
-    static bool anotherAccountSignedIn(const Asker& asker);
-    // What the request layer calls as it hands `token` to the API's headers.
-    static void tokenSet(const std::optional<std::string>& token);
-    // What the account service calls once it has set a sign-in record's
-    // token: whether an account is signed in with it, else it is the
-    // device's own.
-    static void setAccountSignedIn(bool signedIn);
+    // Whether the sign-in `asker` was sent under has ended since.
+    static bool signInEnded(const Asker& asker);
+    // The member signed in, as the account service names it; none when
+    // nobody is.
+    static const std::optional<std::string>& member();
 
-    // The failure an answer for an earlier sign-in completes with: no message,
+    // What the account service calls once it has set a sign-in record: the
+    // member it signs in (the user's id), none for a record of the device's
+    // own. The same member again changes nothing.
+    static void setMember(const std::optional<std::string>& member);
+    // What the request layer calls as it hands `token` to the API's headers:
+    // no token at all ends the sign-in; any token leaves it as it is.
+    static void tokenSet(const std::optional<std::string>& token);
+
+    // What runs, once, after every start or end of a sign-in: the request
+    // layer's, which sends the writes the member signed in now left kept.
+    static void setOnChange(std::function<void()> onChange);
+
+    // The failure an answer for an ended sign-in completes with: no message,
     // marked common.
     static KOZErrorData accountChanged();
     static bool isAccountChanged(const KOZErrorData& error) { return error.statusCode == accountChangedStatus; }

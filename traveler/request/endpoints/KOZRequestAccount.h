@@ -20,6 +20,8 @@ struct auth : GetVerb<auth, KOZAuth, KOZAuthProtocol>,
               PostVerb<auth, KOZAuth, KOZAuthProtocol>,
               DeleteVerb<auth, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/auth";
+    // Every change of the account, the device's registration included.
+    static constexpr std::string_view writeSubject = "account";
 };
 
 // Phone and e-mail verification; callers pass "/send_code", "/verify",
@@ -27,6 +29,8 @@ struct auth : GetVerb<auth, KOZAuth, KOZAuthProtocol>,
 struct verifications : PostVerb<verifications, KOZAuth, KOZAuthProtocol>,
                        DeleteVerb<verifications, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/verifications";
+    // Every change of the account, the device's registration included.
+    static constexpr std::string_view writeSubject = "account";
 };
 
 // Login (POST, by e-mail or with a social account's token) and logout
@@ -36,6 +40,8 @@ struct session : GetVerb<session, KOZAuth, KOZAuthProtocol>,
                  PostVerb<session, KOZAuth, KOZAuthProtocol>,
                  DeleteVerb<session, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/users/session";
+    // Every change of the account, the device's registration included.
+    static constexpr std::string_view writeSubject = "account";
 };
 
 // The account itself: sign-up (POST), profile and password changes (PUT,
@@ -47,6 +53,8 @@ struct users : GetVerb<users, KOZAuth, KOZAuthProtocol>,
                PostVerb<users, KOZAuth, KOZAuthProtocol>,
                DeleteVerb<users, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/users";
+    // Every change of the account, the device's registration included.
+    static constexpr std::string_view writeSubject = "account";
 
     // The sub-path of the password-reset mail (POST).
     static constexpr std::string_view FORGOT_PASSWORD = "/forgot-password";
@@ -61,6 +69,8 @@ struct users : GetVerb<users, KOZAuth, KOZAuthProtocol>,
 // The report of a launch made with a stored client token (PUT).
 struct Launch : PutVerb<Launch, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/launch";
+    // Every change of the account, the device's registration included.
+    static constexpr std::string_view writeSubject = "account";
 };
 
 }  // namespace KOZRequest

@@ -28,23 +28,31 @@ namespace messenger {
 
 struct rooms : GetVerb<rooms, KOZRooms, KOZRoomsProtocol>, DeleteVerb<rooms, KOZRooms, KOZRoomsProtocol> {
     static constexpr std::string_view path = "/messenger/rooms";
+    // A write below "/<id>" changes that room ("room:<id>"); one to the
+    // rooms themselves (a room made), their own path.
+    static std::string subjectOf(const std::optional<std::string>& subPath) {
+        return koz_subject::withID("room", subPath, path);
+    }
     using DeleteVerb::delete_;
 
     // One room with its latest messages, members and reservations.
     struct room : GetVerb<room, KOZRoomDetail, KOZRoomDetailProtocol>,
                   PostVerb<room, KOZRoomDetail, KOZRoomDetailProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
+        static std::string subjectOf(const std::optional<std::string>& subPath) { return rooms::subjectOf(subPath); }
     };
 
     // A page of a room's messages.
     struct messages : GetVerb<messages, KOZMessages, KOZMessagesProtocol>,
                       PostVerb<messages, KOZMessages, KOZMessagesProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
+        static std::string subjectOf(const std::optional<std::string>& subPath) { return rooms::subjectOf(subPath); }
     };
 
     // One message, as the server stored it.
     struct message : PostVerb<message, KOZMessage, KOZMessageProtocol> {
         static constexpr std::string_view path = "/messenger/rooms";
+        static std::string subjectOf(const std::optional<std::string>& subPath) { return rooms::subjectOf(subPath); }
     };
 
     // A page of the traveller's rooms: the first one without a cursor (no

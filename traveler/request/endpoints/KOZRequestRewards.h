@@ -42,6 +42,7 @@ namespace traveler {
 struct coupon : GetVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol>,
                 PostVerb<coupon, KOZCouponCodes, KOZCouponCodesProtocol> {
     static constexpr std::string_view path = "/traveler/coupons";
+    static constexpr std::string_view writeSubject = "coupon";
 
     struct StatusCases {
         enum class Case : std::uint8_t { enable, disable };
@@ -100,6 +101,8 @@ struct notifications : GetVerb<notifications, KOZServerNotifications, KOZServerN
 // The read mark of one notification, PUT below "/notifications".
 struct readNotification : PutVerb<readNotification, KOZServerNotification, KOZServerNotificationProtocol> {
     static constexpr std::string_view path = "/notifications";
+    // A read mark changes only the notification its path names.
+    static constexpr std::string_view writeSubject = {};
 
     // PUT /notifications/<notificationID>/read. The id comes from the
     // server as text: one that is no safe path segment is refused inside
@@ -118,6 +121,7 @@ struct newExistsNotification
 // The signed-in traveller's marketing consents.
 struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscriptionSettingsProtocol> {
     static constexpr std::string_view path = "/users/subscription";
+    static constexpr std::string_view writeSubject = "account";
 
     // Consent to marketing pushes: "push" = "true" or "false", always sent.
     static void setPush(bool push, KOZRequestCompletion<DataType> completionHandler);
@@ -129,6 +133,8 @@ struct subscription : PutVerb<subscription, KOZSubscriptionSettings, KOZSubscrip
 struct inviteFriend : GetVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol>,
                       PostVerb<inviteFriend, KOZInviteEvent, KOZInviteEventProtocol> {
     static constexpr std::string_view path = "/invite_friends";
+    // The report of an invitation code changes nothing else the phone shows.
+    static constexpr std::string_view writeSubject = {};
     using GetVerb::get;
 
     static void get(KOZRequestCompletion<DataType> completionHandler);

@@ -56,6 +56,8 @@ struct search {
 
     struct Evaluate : PostVerb<Evaluate, KOZSearchEvaluate, KOZSearchEvaluateProtocol> {
         static constexpr std::string_view path = "/search/evaluate";
+        // An evaluation changes nothing the phone shows.
+        static constexpr std::string_view writeSubject = {};
     };
 };
 

@@ -54,6 +54,11 @@ struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservati
                          PutVerb<reservation, KOZReservation, KOZReservationProtocol>,
                          PostVerb<reservation, KOZReservation, KOZReservationProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
+        // Every change of one reservation (its cancellation, its request,
+        // its invoice) is "reservation:<id>".
+        static std::string subjectOf(const std::optional<std::string>& subPath) {
+            return koz_subject::withID("reservation", subPath, path);
+        }
 
         // PUT /traveler/reservations/<ID>/cancel. Each text goes under its key
         // ("reason", "reason_item", "bank_code", "account_number",
@@ -78,6 +83,10 @@ struct reservations : GetVerb<reservations, KOZReservationsOnGoing, KOZReservati
                     PostVerb<review, KOZReview, KOZReviewProtocol>,
                     DeleteVerb<review, KOZReview, KOZReviewProtocol> {
         static constexpr std::string_view path = "/traveler/reservations";
+        // A reservation's review, posted or deleted: "review:<reservation id>".
+        static std::string subjectOf(const std::optional<std::string>& subPath) {
+            return koz_subject::withID("review", subPath, path);
+        }
         using GetVerb::get;
         using DeleteVerb::delete_;
 

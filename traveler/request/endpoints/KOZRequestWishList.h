@@ -35,6 +35,7 @@ struct wishlistsCities : GetVerb<wishlistsCities, KOZWishListCities, KOZWishList
     struct specificCityWishlist : GetVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol>,
                                   DeleteVerb<specificCityWishlist, KOZWishListOffers, KOZWishListOffersProtocol> {
         static constexpr std::string_view path = "/wishlists/cities";
+        static constexpr std::string_view writeSubject = "wishes";
     };
 
     // GET of specificCityWishlist with `path` as its sub-path (none asks for
@@ -51,6 +52,7 @@ struct wishlists : GetVerb<wishlists, KOZWishList, KOZWishListProtocol>,
                    PostVerb<wishlists, KOZWishList, KOZWishListProtocol>,
                    DeleteVerb<wishlists, KOZWishList, KOZWishListProtocol> {
     static constexpr std::string_view path = "/wishlists";
+    static constexpr std::string_view writeSubject = "wishes";
     using DeleteVerb::delete_;
 
     // GET with "page" only: the page size is the server's.
@@ -67,6 +69,7 @@ struct wishlists : GetVerb<wishlists, KOZWishList, KOZWishListProtocol>,
 struct wishlistTravelDates : PutVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol>,
                              DeleteVerb<wishlistTravelDates, KOZWishlistTravelDate, KOZWishlistTravelDateProtocol> {
     static constexpr std::string_view path = "/wished_travel_dates";
+    static constexpr std::string_view writeSubject = "dates";
 };
 
 }  // namespace KOZRequest

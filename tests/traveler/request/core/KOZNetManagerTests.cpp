@@ -204,50 +204,69 @@ CASE_TEST(StatusTest, SharedHandlingThenCallerAlert) {
 INSTANTIATE_CASES(Statuses, StatusTest, kStatusCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
-// ---- An answer belongs to the account that asked -------------------------------
+// ---- An answer belongs to the sign-in that asked --------------------------------
 
 struct SignInChangeCase {
     const char* name;
+    // The member signed in as the request goes out; none for signed out.
     std::optional<std::string> asking;
-    // The tokens set, in turn, while the answer is on its way.
+    // The members signed in, in turn, while the answer is on its way (none
+    // signs out: the token removed); "=token" renews the token of the
+    // member signed in, its sign-in going on.
     std::vector<std::optional<std::string>> meanwhile;
     ApiTestServer::Reply reply;
     // Whether the caller gets the answer, else the account-changed failure.
     bool delivered;
-    // Whether the last token set is the device's own, no account's.
-    bool lastIsTheDevicesOwn = false;
 };
 
 const ApiTestServer::Reply kCities{200, body(200, "", 0, R"({"cities": []})")};
 
+// A sign-in owns what it asked: once it has ended, its answers reach no one,
+// whoever is signed in afterwards, nobody and the same member again included.
 const SignInChangeCase kSignInChangeCases[] = {
-    {"AnotherAccountSignsIn", "reviewer-token", {"traveller-token"}, kCities, false},
-    {"AnotherAccountSignsInAfterASignOut", "reviewer-token", {std::nullopt, "traveller-token"}, kCities, false},
-    // The session refused is the one that left: no alert offers the one
+    {"AnotherMemberSignsIn", "reviewer", {"traveller"}, kCities, false},
+    {"AnotherMemberSignsInAfterASignOut", "reviewer", {std::nullopt, "traveller"}, kCities, false},
+    // The session refused is the one that left: no alert offers whoever is
     // signed in now a log-out, and nothing ends it.
-    {"ARefusalOfTheSessionThatLeft", "reviewer-token", {"traveller-token"}, {200, body(401, "세션 만료", 2)}, false},
-    {"AServerErrorForTheAccountThatLeft", "reviewer-token", {"traveller-token"}, {200, body(503, "정기 점검", 1)}, false},
-    // No other account has the answer: the one that asked, or no one.
-    {"TheSameTokenSetAgain", "reviewer-token", {"reviewer-token"}, kCities, true},
-    {"TheSameAccountSignsInAgain", "reviewer-token", {std::nullopt, "reviewer-token"}, kCities, true},
-    {"TheAccountSignsOut", "reviewer-token", {std::nullopt}, kCities, true},
-    // Asked with no token, it holds nothing of an account: anyone may have it.
-    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller-token"}, kCities, true},
-    {"TheAccountGivesWayToTheDevicesOwnToken", "reviewer-token", {"device-token"}, kCities, true, true},
+    {"ARefusalOfTheSessionThatLeft", "reviewer", {"traveller"}, {200, body(401, "세션 만료", 2)}, false},
+    {"AServerErrorForTheAccountThatLeft", "reviewer", {"traveller"}, {200, body(503, "정기 점검", 1)}, false},
+    // The late read after a log-out: nobody is signed in, and it is dropped.
+    {"TheMemberSignsOut", "reviewer", {std::nullopt}, kCities, false},
+    {"TheSameMemberSignsInAgain", "reviewer", {std::nullopt, "reviewer"}, kCities, false},
+    // The sign-in goes on: the same member said again, or its token renewed
+    // (a kept login's token at launch, then the record's).
+    {"TheSameMemberSaidAgain", "reviewer", {"reviewer"}, kCities, true},
+    {"TheMembersTokenRenewed", "reviewer", {"=token"}, kCities, true},
+    // Asked signed out, it holds nothing of an account: anyone may have it.
+    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller"}, kCities, true},
 };
 
-class SignInChangeTest : public CommonFailureTest, public WithCase<SignInChangeCase> {};
+class SignInChangeTest : public CommonFailureTest, public WithCase<SignInChangeCase> {
+protected:
+    void signIn(const std::optional<std::string>& member) {
+        if (member == "=token") {
+            netManager().set(std::string("renewed-token"));
+            return;
+        }
+        if (!member) {
+            netManager().set(std::nullopt);
+            return;
+        }
+        netManager().set(*member + "-token");
+        KOZSignInGeneration::setMember(member);
+    }
+};
 
-CASE_TEST(SignInChangeTest, AnAnswerAfterTheTokenChangedCompletesOnceAsTheAccountChanged) {
+CASE_TEST(SignInChangeTest, AnAnswerAfterItsSignInEndedCompletesOnceAsTheAccountChanged) {
     const SignInChangeCase& c = GetParam();
     logIn();
-    netManager().set(c.asking);
+    if (c.asking) signIn(c.asking);
+    else netManager().set(std::string("device-token"));
     HeldWrite held("GET /v2/cities/popular", c.reply, 1);
     Outcome outcome;
     KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
     ASSERT_TRUE(runMainUntil([&] { return held.keys().size() == 1; }));
-    for (const auto& token : c.meanwhile) netManager().set(token);
-    if (c.lastIsTheDevicesOwn) KOZSignInGeneration::setAccountSignedIn(false);
+    for (const auto& member : c.meanwhile) signIn(member);
     held.release();
     ASSERT_TRUE(waitFor(outcome));
     settle();
@@ -263,12 +282,13 @@ CASE_TEST(SignInChangeTest, AnAnswerAfterTheTokenChangedCompletesOnceAsTheAccoun
     EXPECT_EQ(shownAlert(), nullptr);
     EXPECT_TRUE(KOZUserDefault::string(KOZKeys::token).has_value()) << "the login signed in now is kept";
     EXPECT_TRUE(endedWith_.empty());
-    // The next request is the account's signed in now, and answered.
+    // The next request is the sign-in's of now, and answered.
     apiServer().reset();
     Outcome next;
     KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(next));
     ASSERT_TRUE(waitFor(next));
     EXPECT_TRUE(next.success);
+    KOZSignInGeneration::setMember(std::nullopt);
 }
 
 INSTANTIATE_CASES(SignInChanges, SignInChangeTest, kSignInChangeCases,

@@ -1,0 +1,533 @@
+// The outbox: every write whose answer was lost is its account's, kept one
+// row each and sent again under its own key by itself (when the network
+// answers, at a sign-in, on its timer) until the server answers; no other
+// answer drops it, a write of its subject waits behind it, a secret never
+// reaches a file, and a sign-out or a removed token forgets nothing.
+#include "traveler/request/core/KOZOutbox.h"
+
+#include "tests/support/CaseTable.h"
+#include "tests/support/LostAnswers.h"
+#include "tests/support/TestSupport.h"
+#include "tests/traveler/request/core/WriteTestSupport.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/security/Digest.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace koz_outbox_tests {
+
+using namespace koz_write_tests;
+
+class SettleTest : public WriteKeysTest {
+protected:
+    // A name change whose answer is lost on every try: not known yet, its
+    // key returned.
+    std::string loseNameChange(const std::string& name) {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
+                     1 + KOZNetManager::kWriteRetries);
+        Outcome lost;
+        write(HTTPMethod::PUT, "/users", {{"name", Variant(name)}}, lost, nullptr, "account");
+        EXPECT_TRUE(waitFor(lost));
+        EXPECT_TRUE(lost.failure && lost.failure->isUnconfirmed());
+        held->release();
+        settle();
+        if (!lost.failure || !lost.failure->writeKey) {
+            ADD_FAILURE() << "an unconfirmed write names its key";
+            return {};
+        }
+        return *lost.failure->writeKey;
+    }
+};
+
+// The network answers again (an answer after the lost ones): the write is
+// sent once more with its own key, the server answers what it did, and the
+// write is settled with that answer.
+TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(kept(), 1u);
+    ASSERT_EQ(netManager().outbox().pending("account").size(), 1u);
+    EXPECT_EQ(netManager().outbox().pending("account").front().key, key);
+    SettledWrites settled;
+    Outcome read;
+    write(HTTPMethod::GET, "/popular", {}, read);
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    ASSERT_EQ(settled.posted.size(), 1u);
+    const auto& info = settled.posted.front();
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    EXPECT_EQ(*info.at("method").text(), "PUT");
+    EXPECT_EQ(*info.at("path").text(), "/users");
+    EXPECT_EQ(*info.at("subject").text(), "account");
+    EXPECT_EQ(info.at("data")["done"], Variant("changed")) << "the server's answer";
+    const auto keys = held->keys();
+    ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries) << "every try, and the one settle";
+    for (const auto& sent : keys) EXPECT_EQ(sent, key);
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+    EXPECT_TRUE(netManager().outbox().pending("account").empty());
+
+    // Settled, it is never sent again.
+    Outcome later;
+    write(HTTPMethod::GET, "/popular", {}, later);
+    ASSERT_TRUE(waitFor(later));
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries);
+}
+
+// A settle whose answer is lost again stays kept for the next heal, and the
+// refusal it then gets settles it with the server's words.
+TEST_F(SettleTest, ASettleLostAgainStaysForTheNextAndARefusalSettlesIt) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    SettledWrites settled;
+    {
+        NoRoute nowhere;
+        netManager().settleUnsettledWrites();
+        settle();
+    }
+    EXPECT_TRUE(settled.posted.empty());
+    EXPECT_EQ(kept(), 1u) << "still not known";
+    held.reset();
+    apiServer().reset();
+    apiServer().setReply("PUT /v2/users", ApiTestServer::envelope(409, "이미 사용 중인 이름입니다."));
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    EXPECT_EQ(settled.outcomeOf(key), "refused");
+    EXPECT_EQ(settled.posted.front().at("message"), Variant("이미 사용 중인 이름입니다."));
+    EXPECT_EQ(kept(), 0u);
+}
+
+// The process ends with a write unsettled: the next run, reading the same
+// data folder, sends it again with its key, never as a new write; the same
+// write typed again carries that key too. Another member's kept write is
+// never sent with this member's token, and a sign-out forgets nothing.
+TEST_F(SettleTest, ARelaunchSettlesTheKeptWriteWithItsKeyAndOnlyForItsMember) {
+    signIn("8", "token-of-the-traveller-b");
+    const std::string otherKey = loseNameChange("다른 계정");
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    ASSERT_NE(key, otherKey);
+    apiServer().reset();
+
+    SettledWrites settled;
+    netManager().outbox().relaunchForTesting();
+    Outcome typedAgain;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, typedAgain, nullptr, "account");
+    ASSERT_TRUE(waitFor(typedAgain));
+    EXPECT_TRUE(typedAgain.success);
+    EXPECT_EQ(settled.outcomeOf(key), "done") << "the same write typed again settles it";
+    netManager().settleUnsettledWrites();
+    settle();
+    std::vector<std::string> sent;
+    for (const auto& request : apiServer().requests()) sent.push_back(request.header("idempotency-key").value_or(""));
+    EXPECT_EQ(sent, std::vector<std::string>{key}) << "the kept key, once; the other member's write not at all";
+    EXPECT_EQ(kept(), 1u) << "the other member's write is still kept";
+    netManager().set(std::nullopt);
+    EXPECT_EQ(kept(), 1u) << "signed out, nothing is forgotten";
+    EXPECT_EQ(settled.outcomeOf(otherKey), "");
+}
+
+// Another member signs in while a write's first try is under way: its
+// answer lost, it is not asked again with that member's token; its caller
+// hears the account changed, and it is kept for the member that made it,
+// settled once that member is signed in again and never before.
+TEST_F(SettleTest, AWriteWhoseMemberChangedMidwayIsNeverSentWithTheNextMembersToken) {
+    signIn("7", kToken);
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
+                     1 + KOZNetManager::kWriteRetries);
+        write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
+        ASSERT_TRUE(runMainUntil([&] { return !held->keys().empty(); }));
+        signIn("8", "token-of-the-traveller-b");
+        ASSERT_TRUE(waitFor(lost));
+        held->release();
+        settle();
+    }
+    ASSERT_TRUE(lost.failure);
+    EXPECT_TRUE(KOZSignInGeneration::isAccountChanged(*lost.failure)) << "not this member's write to say";
+    EXPECT_EQ(held->keys().size(), 1u) << "one try, with the first member's token";
+    EXPECT_EQ(kept(), 1u);
+
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u) << "never sent with the second member's token";
+    // Its member signs in again: its sign-in sends what it left, by itself.
+    signIn("7", kToken);
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(held->keys().size(), 2u);
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+    for (const auto& request : apiServer().requests()) {
+        if (request.method == "PUT") {
+            EXPECT_EQ(request.header("koz-api-auth-token").value_or(""), kToken);
+        }
+    }
+}
+
+// A removed token (a forced log-out, a registration refused) forgets no
+// kept write: it stays its member's, is never sent while another member is
+// signed in, and settles at its member's next sign-in, with that sign-in's
+// token.
+TEST_F(SettleTest, ATokenRemovedKeepsTheWritesForTheMembersNextSignIn) {
+    const Parameters wish{{"offer_ids[]", Variant(Variant::List{Variant(105)})}};
+    signIn("7", kToken);
+    std::string lostKey;
+    {
+        ShortClientTimeout quick;
+        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        Outcome added;
+        write(HTTPMethod::POST, "/wishlists", wish, added, nullptr, "wishes");
+        ASSERT_TRUE(waitFor(added));
+        ASSERT_TRUE(added.failure && added.failure->writeKey);
+        lostKey = *added.failure->writeKey;
+        held->release();
+        settle();
+    }
+    netManager().set(std::nullopt);
+    EXPECT_EQ(kept(), 1u) << "the token removed forgets nothing";
+    SettledWrites settled;
+    signIn("8", "token-of-the-traveller-b");
+    settle();
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "never with another member's token";
+    EXPECT_TRUE(netManager().outbox().pending("wishes").empty()) << "not the signed-in member's to show";
+
+    signIn("7", "token-of-the-traveller-a-renewed");
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(lostKey), "done");
+    const auto requests = apiServer().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().header("koz-api-auth-token").value_or(""), "token-of-the-traveller-a-renewed");
+    EXPECT_EQ(requests.back().header("idempotency-key").value_or(""), lostKey);
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+}
+
+// A write cut before the server ran it: every try lost, and the server does
+// not hold it. No read of the account drops it (it was once "superseded"
+// and the name never changed): the outbox's own try is the one the server
+// does, and it settles done.
+TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
+    struct State {
+        std::atomic<bool> cut{true};
+        std::atomic<int> done{0};
+    };
+    auto state = std::make_shared<State>();
+    apiServer().setResponder([state](const ApiTestServer::Request& request) -> std::optional<ApiTestServer::Reply> {
+        if (request.method != "PUT" || request.path != "/v2/users") return std::nullopt;
+        if (state->cut) {
+            // The connection goes before the server runs anything.
+            std::this_thread::sleep_for(std::chrono::milliseconds(450));
+            return ApiTestServer::envelope(500, "");
+        }
+        ++state->done;
+        return ApiTestServer::envelope(200, "", R"({"done": "changed"})");
+    });
+    signIn("7", kToken);
+    SettledWrites settled;
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        settle();
+    }
+    ASSERT_TRUE(lost.failure && lost.failure->writeKey);
+    EXPECT_EQ(state->done, 0);
+    state->cut = false;
+    // The account read back, answered: the network answers again.
+    apiServer().setReply("GET /v2/users", ApiTestServer::envelope(200, "", R"({"name": "김여행"})"));
+    Outcome read;
+    write(HTTPMethod::GET, "/users", {}, read);
+    ASSERT_TRUE(waitFor(read));
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(*lost.failure->writeKey), "done");
+    EXPECT_EQ(state->done, 1) << "done once, by the outbox's try";
+    EXPECT_EQ(kept(), 0u);
+}
+
+// With no other traffic at all, the outbox settles by itself on its timer:
+// first after 2 to 2.5 seconds, then after twice as long, until the server
+// answers; then it stops.
+TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
+    ScopedManualClock clock;
+    netManager().settleOnItsOwn();
+    signIn("7", kToken);
+    SettledWrites settled;
+    {
+        ShortClientTimeout quick;
+        // Every try of the caller and the timer's first are lost.
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
+                     2 + KOZNetManager::kWriteRetries);
+        Outcome lost;
+        write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        settle();
+        ASSERT_TRUE(netManager().outbox().settleScheduled());
+        const auto tries = [&] { return held->keys().size(); };
+        RunLoop::main().advance(1.9);
+        settle();
+        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "not before the first wait";
+        RunLoop::main().advance(0.7);
+        ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + KOZNetManager::kWriteRetries; }));
+        settle();
+        EXPECT_TRUE(settled.posted.empty()) << "lost again";
+        // The first fired at 2 to 2.5 s; the next waits 4 to 5 s from then.
+        RunLoop::main().advance(3.3);
+        settle();
+        EXPECT_EQ(tries(), 2u + KOZNetManager::kWriteRetries) << "the wait doubled";
+        held->release();
+        RunLoop::main().advance(1.7);
+        ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+        settle();
+    }
+    ASSERT_EQ(settled.posted.size(), 1u);
+    EXPECT_EQ(*settled.posted.front().at("outcome").text(), "done");
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+    EXPECT_FALSE(netManager().outbox().settleScheduled()) << "nothing kept, no timer";
+    RunLoop::main().advance(200);
+    settle();
+    EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
+}
+
+struct EndingCase {
+    const char* name;
+    HTTPMethod method;
+    const char* path;
+    const char* subject;
+};
+
+// Each answer shows what the server holds of the wishes: a change of them by
+// another path, or a read of them.
+const EndingCase kEndingCases[] = {
+    {"TheCityDeletedAll", HTTPMethod::DELETE, "/wishlists/cities/101", "wishes"},
+    {"TheWishRemoved", HTTPMethod::DELETE, "/wishlists", "wishes"},
+    {"TheWishesRead", HTTPMethod::GET, "/wishlists", ""},
+};
+
+class WishReplay : public WriteKeysTest, public WithCase<EndingCase> {};
+
+// A wish added with every answer lost, then an answered change or read of
+// the wishes: the lost addition is never dropped for it (it was once
+// "superseded", and the wish was lost without a word). A change waits
+// behind it; the read's answer heals, and the outbox sends it: it settles
+// done under its own key, the server doing it once; the same wish added
+// again afterwards is a new write with a new key.
+CASE_TEST(WishReplay, AnAnswerAboutTheWishesNeverDropsTheLostAddition) {
+    const auto& row = GetParam();
+    const Parameters wish{{"offer_ids[]", Variant(Variant::List{Variant(105)})}};
+    signIn("7", kToken);
+    {
+        ShortClientTimeout quick;
+        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        Outcome added;
+        write(HTTPMethod::POST, "/wishlists", wish, added, nullptr, "wishes");
+        ASSERT_TRUE(waitFor(added));
+        ASSERT_TRUE(added.failure && added.failure->isUnconfirmed());
+        held->release();
+        settle();
+    }
+    const std::string lostKey = keysOf("/v2/wishlists").front();
+    SettledWrites settled;
+    Outcome between;
+    write(row.method, row.path, {}, between, nullptr, row.subject);
+    ASSERT_TRUE(waitFor(between));
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(lostKey), "done");
+    EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(held->done(), 1);
+
+    Outcome addedAgain;
+    write(HTTPMethod::POST, "/wishlists", wish, addedAgain, nullptr, "wishes");
+    ASSERT_TRUE(waitFor(addedAgain));
+    EXPECT_NE(held->keys().back(), lostKey);
+    EXPECT_EQ(held->done(), 2) << "added anew, not answered from the lost one's key";
+}
+
+INSTANTIATE_CASES(Answers, WishReplay, kEndingCases, [](const auto& info) { return std::string(info.param.name); });
+
+// Everything the data folder holds, files of every depth, as bytes.
+std::string dataFolderBytes(const std::filesystem::path& home) {
+    std::string folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        folder += std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return folder;
+}
+
+// Writes that carry what was typed as a secret, lost on every try: each is
+// held by the outbox, in memory, and settled from there once the network
+// answers (a password change so lost is done, under its own key), but no
+// file of the data folder holds what was typed, as typed, in base64 or
+// percent-encoded, nor any SHA-256 that a dictionary or six digits reverse:
+// of the secret alone, or of a key and a request carrying it (what the store
+// once kept beside the key). Ended with one pending, the next run has only
+// its marker, and says the outcome could not be learned.
+TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMemory) {
+    const std::string password = "Pa55-word!여행";
+    const std::string code = "482913";
+    const std::string email = "traveller@example.com";
+    struct Typed {
+        HTTPMethod method;
+        const char* path;
+        Parameters parameters;
+    };
+    const std::vector<Typed> typed = {
+        {HTTPMethod::PUT, "/users", {{"password", Variant(password)}}},
+        {HTTPMethod::POST, "/users/session", {{"email", Variant(email)}, {"password", Variant(password)}}},
+        {HTTPMethod::POST, "/verifications/verify", {{"user[verify_code]", Variant(code)}}},
+    };
+    signIn("7", kToken);
+    LostAnswers lost({{"PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})")},
+                      {"POST /v2/users/session", ApiTestServer::envelope(200, "")},
+                      {"POST /v2/verifications/verify", ApiTestServer::envelope(200, "")}});
+    std::vector<Outcome> outcomes(typed.size());
+    {
+        ShortClientTimeout quick;
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i], nullptr, "account");
+        ASSERT_TRUE(runMainUntil([&] {
+            return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.done; });
+        }));
+        settle();
+    }
+    std::vector<std::string> keys;
+    for (const auto& outcome : outcomes) {
+        ASSERT_TRUE(outcome.failure && outcome.failure->isUnconfirmed() && outcome.failure->writeKey);
+        keys.push_back(*outcome.failure->writeKey);
+    }
+    ASSERT_EQ(kept(), typed.size());
+
+    const std::string folder = dataFolderBytes(home_.path());
+    ASSERT_FALSE(folder.empty()) << "the writes are kept in the data folder";
+    for (const auto& key : keys) EXPECT_NE(folder.find(key), std::string::npos) << "each kept by its key";
+    for (const auto& secret : {password, code, email, std::string(kToken)}) {
+        for (const auto& form : {secret, base64(secret), percentEncoded(secret), sha256Hex(secret)}) {
+            EXPECT_EQ(folder.find(form), std::string::npos) << "kept: " << form;
+        }
+    }
+    // What an attacker would try: each request typed with the secret or a
+    // dictionary's word in its place, salted with each kept key.
+    const std::vector<std::string> dictionary = {password, code, "password", "123456", "000000", "qwerty"};
+    for (const auto& key : keys) {
+        for (const auto& row : typed) {
+            for (const auto& candidate : dictionary) {
+                Parameters guessed = row.parameters;
+                for (auto& [name, value] : guessed)
+                    if (name != "email") value = Variant(candidate);
+                const auto identity = KOZWriteKeys::identity(httpMethodName(row.method), row.path, guessed, std::nullopt);
+                EXPECT_EQ(folder.find(sha256Hex(key + "\n" + identity)), std::string::npos) << "a reversible digest";
+            }
+        }
+    }
+    // The outbox's own rows hold no digest of any kind.
+    const std::regex hexDigest("[0-9a-f]{64}");
+    for (const auto& [name, row] : KOZUserDefault::valuesWithPrefix("KOZOutbox/"))
+        EXPECT_FALSE(std::regex_search(JSON::fromVariant(row).rawString(), hexDigest)) << name;
+
+    // The network answers again: each is sent again from memory, under its key.
+    lost.answerAgain();
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return settled.posted.size() == typed.size(); }));
+    settle();
+    for (const auto& key : keys) EXPECT_EQ(settled.outcomeOf(key), "done") << key;
+    EXPECT_EQ(lost.done("PUT /v2/users"), 1) << "the password changed once";
+    EXPECT_EQ(lost.keys("PUT /v2/users").back(), keys[0]);
+    EXPECT_EQ(kept(), 0u);
+}
+
+TEST_F(SettleTest, ASecretWriteTheApplicationEndedWithSettlesUnknownAtTheNextLaunch) {
+    signIn("7", kToken);
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        write(HTTPMethod::PUT, "/users", {{"password", Variant("Pa55-word!")}}, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        held->release();
+        settle();
+    }
+    ASSERT_TRUE(lost.failure && lost.failure->writeKey);
+    netManager().outbox().relaunchForTesting();
+    ASSERT_EQ(kept(), 1u) << "its marker";
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(settled.outcomeOf(*lost.failure->writeKey), "unknown");
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing left to send it with";
+    EXPECT_EQ(kept(), 0u);
+}
+
+// Bounded per account, one row per write: the oldest beyond the bound
+// leaves (settled "unknown" by the request layer), and keeping the second
+// five hundred writes costs what the first did, however many are kept.
+TEST_F(WriteKeysTest, TheOutboxIsBoundedAndAWritesCostDoesNotGrowWithHowManyAreKept) {
+    KOZOutbox outbox;
+    outbox.setAccountSource([] { return std::string("member:7"); });
+    std::size_t pushedOut = 0;
+    const auto keepMany = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            KOZOutbox::Write write;
+            write.key = "key-" + std::to_string(i);
+            write.method = "POST";
+            write.path = "/wishlists";
+            write.subject = "wishes";
+            write.account = "member:7";
+            write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(static_cast<std::int64_t>(i))})}};
+            pushedOut += outbox.keep(write, write.key).size();
+        }
+    };
+    KOZOutbox::Write other;
+    other.key = "another-members";
+    other.method = "PUT";
+    other.path = "/users";
+    other.subject = "account";
+    other.account = "member:8";
+    (void)outbox.keep(other, "");
+    const std::size_t start = outbox.storedBytesForTesting();
+    keepMany(0, 500);
+    const std::size_t first = outbox.storedBytesForTesting() - start;
+    keepMany(500, 1000);
+    const std::size_t second = outbox.storedBytesForTesting() - start - first;
+    EXPECT_LE(second, first * 2) << "first " << first << " bytes, then " << second;
+    EXPECT_EQ(outbox.count(), KOZOutbox::kBound + 1) << "bounded per account";
+    EXPECT_EQ(pushedOut, 1000 - KOZOutbox::kBound);
+    EXPECT_EQ(KOZUserDefault::valuesWithPrefix("KOZOutbox/").size(), KOZOutbox::kBound + 1) << "one row per write";
+    EXPECT_NE(outbox.find("another-members"), nullptr) << "another account's write is not pushed out";
+    const auto pending = outbox.pending("wishes");
+    ASSERT_EQ(pending.size(), KOZOutbox::kBound);
+    EXPECT_EQ(pending.front().key, "key-800") << "the newest kept, oldest first";
+    outbox.forgetForTesting();
+}
+
+}  // namespace koz_outbox_tests

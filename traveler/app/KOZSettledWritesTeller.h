@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The application's word on a write its account's outbox settled that no
+// screen told: when the request layer posts writeSettled and no screen has
+// marked the write told (KOZWriteSettlement::markTold) by the end of the
+// main-queue turn after the post, one toast says the outcome, once. A write
+// whose own caller had the answer (the same write typed again) is its
+// screen's to say. Installed once by the wiring (wireLowerAreas); installing
+// again changes nothing. Main thread only.
+void tellSettledWritesNobodyTold();
+
+// The line told for a write of `subject` ("account", "room:12", ...) settled
+// with `outcome` ("done", "refused", "notDone", "unknown"), `message` the
+// server's words of a refusal; none for an outcome it does not know.
+std::optional<std::string> settledWriteLine(const std::string& method, const std::string& path,
+                                            const std::string& subject, const std::string& outcome,
+                                            const std::optional<std::string>& message);

@@ -1,0 +1,302 @@
+#include "traveler/request/core/KOZOutbox.h"
+
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
+#include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZWriteKeys.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kRowPrefix = "KOZOutbox/";
+
+// One row's key in the store: the request layer's own family, beside the
+// application's settings (KOZKeys), which it is none of.
+class RowKey final : public StringRepresentable {
+public:
+    explicit RowKey(std::string key) : key_(std::string(kRowPrefix) + std::move(key)) {}
+    std::string stringValue() const override { return key_; }
+
+private:
+    std::string key_;
+};
+
+std::string textOf(const Variant& value) {
+    const auto* text = value.text();
+    return text ? *text : std::string();
+}
+
+std::optional<KOZOutbox::Write> writeOf(const Variant& value) {
+    if (!value.isMap()) return std::nullopt;
+    KOZOutbox::Write write;
+    write.key = textOf(value["key"]);
+    write.method = textOf(value["method"]);
+    write.path = textOf(value["path"]);
+    write.subject = textOf(value["subject"]);
+    write.account = textOf(value["account"]);
+    write.order = static_cast<std::uint64_t>(value["order"].optInt().value_or(0));
+    if (const auto* parameters = value["parameters"].map()) write.parameters = *parameters;
+    // A marker: the write's fields were never kept, so nothing can send it.
+    write.fieldsLost = value["marker"].optBool().value_or(false);
+    // A kept row without its key or method is damage: it settles nothing.
+    if (write.key.empty() || write.method.empty()) return std::nullopt;
+    return write;
+}
+
+Variant rowOf(const KOZOutbox::Write& write) {
+    Variant::Map map{
+        {"key", Variant(write.key)},         {"method", Variant(write.method)},
+        {"path", Variant(write.path)},       {"subject", Variant(write.subject)},
+        {"account", Variant(write.account)}, {"order", Variant(static_cast<std::int64_t>(write.order))},
+        {"marker", Variant(write.heldInMemory)},
+    };
+    if (!write.heldInMemory && write.parameters) map.emplace("parameters", Variant(*write.parameters));
+    return Variant(std::move(map));
+}
+
+std::string identityKey(const std::string& account, const std::string& identity) { return account + '\n' + identity; }
+
+double jittered(double wait) {
+    static std::mt19937 random{std::random_device{}()};
+    return wait * std::uniform_real_distribution<double>(1.0, 1.25)(random);
+}
+
+}  // namespace
+
+KOZOutbox& KOZOutbox::shared() { return netManager().outbox(); }
+
+KOZOutbox::KOZOutbox() {
+    load();
+    auto& center = NotificationCenter::defaultCenter();
+    // In the background the phone would not let it ask; back in front it
+    // goes on where it was.
+    background_ = center.addObserver(UIApplicationDidEnterBackgroundNotification,
+                                     [this](const Notification&) { stopTimer(); });
+    foreground_ = center.addObserver(UIApplicationWillEnterForegroundNotification,
+                                     [this](const Notification&) { scheduleSettle(); });
+}
+
+void KOZOutbox::load() {
+    for (const auto& [name, value] : KOZUserDefault::valuesWithPrefix(kRowPrefix)) {
+        auto write = writeOf(value);
+        if (!write) continue;
+        Entry entry;
+        entry.identity = write->fieldsLost
+                             ? std::string()
+                             : KOZWriteKeys::identity(write->method, write->path, write->parameters, std::nullopt);
+        if (write->order == 0 || byOrder_.contains(write->order)) write->order = nextOrder_;
+        nextOrder_ = std::max(nextOrder_, write->order + 1);
+        byOrder_[write->order] = write->key;
+        if (!entry.identity.empty()) byIdentity_[identityKey(write->account, entry.identity)] = write->key;
+        entry.write = std::move(*write);
+        writes_.emplace(entry.write.key, std::move(entry));
+    }
+}
+
+KOZOutbox::~KOZOutbox() {
+    stopTimer();
+    NotificationCenter::defaultCenter().removeObserver(background_);
+    NotificationCenter::defaultCenter().removeObserver(foreground_);
+}
+
+std::vector<KOZOutbox::Pending> KOZOutbox::pending(const std::string& subject) const {
+    std::vector<Pending> found;
+    const std::string signedIn = account();
+    for (const auto& [order, key] : byOrder_) {
+        const auto& write = writes_.at(key).write;
+        if (write.account != signedIn || write.subject != subject) continue;
+        found.push_back({write.key, write.method, write.path, write.subject});
+    }
+    return found;
+}
+
+std::optional<std::string> KOZOutbox::keyOfSame(const std::string& account, const std::string& identity) const {
+    const auto found = byIdentity_.find(identityKey(account, identity));
+    if (found == byIdentity_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::size_t KOZOutbox::countOf(const std::string& account) const {
+    return static_cast<std::size_t>(
+        std::count_if(writes_.begin(), writes_.end(), [&](const auto& kept) { return kept.second.write.account == account; }));
+}
+
+std::vector<KOZOutbox::Write> KOZOutbox::keep(Write write, const std::string& identity, Caller caller) {
+    auto existing = writes_.find(write.key);
+    const bool fresh = existing == writes_.end();
+    Entry entry;
+    if (!fresh) {
+        entry = std::move(existing->second);
+        byIdentity_.erase(identityKey(entry.write.account, entry.identity));
+        write.order = entry.write.order;
+    } else {
+        write.order = nextOrder_++;
+        byOrder_[write.order] = write.key;
+    }
+    entry.write = std::move(write);
+    entry.identity = identity;
+    if (caller) entry.caller = std::move(caller);
+    if (!identity.empty()) byIdentity_[identityKey(entry.write.account, identity)] = entry.write.key;
+    store(entry);
+    const std::string account = entry.write.account;
+    const Write kept = entry.write;
+    writes_[kept.key] = std::move(entry);
+    changed(kept);
+
+    // Bounded per account: beyond it, the oldest not under way leaves.
+    std::vector<Write> pushedOut;
+    if (fresh && countOf(account) > kBound) {
+        for (const auto& [order, key] : byOrder_) {
+            const auto& oldest = writes_.at(key);
+            if (oldest.write.account != account || oldest.inFlight || key == kept.key) continue;
+            const std::string leaving = key;
+            if (auto out = forget(leaving)) pushedOut.push_back(std::move(*out));
+            break;
+        }
+    }
+    scheduleSettle(fresh);
+    return pushedOut;
+}
+
+std::optional<KOZOutbox::Write> KOZOutbox::forget(const std::string& key) {
+    auto found = writes_.find(key);
+    if (found == writes_.end()) return std::nullopt;
+    Write write = std::move(found->second.write);
+    byIdentity_.erase(identityKey(write.account, found->second.identity));
+    byOrder_.erase(write.order);
+    writes_.erase(found);
+    unstore(key);
+    changed(write);
+    if (countOf(account()) == 0) {
+        stopTimer();
+        wait_ = kFirstWait;
+    }
+    return write;
+}
+
+const KOZOutbox::Write* KOZOutbox::find(const std::string& key) const {
+    const auto found = writes_.find(key);
+    return found == writes_.end() ? nullptr : &found->second.write;
+}
+
+const KOZOutbox::Write* KOZOutbox::head(const std::string& account, const std::string& subject) const {
+    for (const auto& [order, key] : byOrder_) {
+        const auto& write = writes_.at(key).write;
+        if (write.account == account && write.subject == subject) return &write;
+    }
+    return nullptr;
+}
+
+bool KOZOutbox::hasOther(const std::string& account, const std::string& subject, const std::string& key) const {
+    return std::any_of(writes_.begin(), writes_.end(), [&](const auto& kept) {
+        const auto& write = kept.second.write;
+        return write.account == account && write.subject == subject && write.key != key;
+    });
+}
+
+std::vector<std::string> KOZOutbox::subjectsOf(const std::string& account) const {
+    std::vector<std::string> subjects;
+    std::set<std::string> seen;
+    for (const auto& [order, key] : byOrder_) {
+        const auto& write = writes_.at(key).write;
+        if (write.account == account && seen.insert(write.subject).second) subjects.push_back(write.subject);
+    }
+    return subjects;
+}
+
+void KOZOutbox::setInFlight(const std::string& key, bool inFlight) {
+    if (auto found = writes_.find(key); found != writes_.end()) found->second.inFlight = inFlight;
+}
+
+bool KOZOutbox::inFlight(const std::string& key) const {
+    const auto found = writes_.find(key);
+    return found != writes_.end() && found->second.inFlight;
+}
+
+KOZOutbox::Caller KOZOutbox::takeCaller(const std::string& key) {
+    auto found = writes_.find(key);
+    return found == writes_.end() ? Caller() : std::exchange(found->second.caller, {});
+}
+
+std::vector<std::pair<std::string, KOZOutbox::Caller>> KOZOutbox::takeCallers(const std::string& account,
+                                                                             const std::string& subject) {
+    std::vector<std::pair<std::string, Caller>> callers;
+    for (const auto& [order, key] : byOrder_) {
+        auto& entry = writes_.at(key);
+        if (entry.write.account != account || entry.write.subject != subject || !entry.caller) continue;
+        callers.emplace_back(key, std::exchange(entry.caller, {}));
+    }
+    return callers;
+}
+
+void KOZOutbox::store(const Entry& entry) {
+    const Variant row = rowOf(entry.write);
+    storedBytes_ += JSON::fromVariant(row).rawString().size();
+    KOZUserDefault::setValue(RowKey(entry.write.key), row);
+}
+
+void KOZOutbox::unstore(const std::string& key) { KOZUserDefault::removeValue(RowKey(key)); }
+
+void KOZOutbox::changed(const Write& write) const {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::outboxChanged, nullptr,
+                                             {{"subject", Variant(write.subject)}, {"key", Variant(write.key)}});
+}
+
+void KOZOutbox::settlesOnItsOwn(std::function<void()> settle) {
+    settle_ = std::move(settle);
+    stopTimer();
+    wait_ = kFirstWait;
+    scheduleSettle();
+}
+
+void KOZOutbox::scheduleSettle(bool fresh) {
+    if (!settle_) return;
+    if (fresh && timer_) return;
+    if (fresh) wait_ = kFirstWait;
+    if (timer_ || countOf(account()) == 0) return;
+    // The phone lets nothing run behind other applications.
+    if (UIApplication::shared().applicationState() == UIApplicationState::background) return;
+    timer_ = Timer::scheduledTimer(jittered(wait_), false, [this](Timer&) {
+        timer_.reset();
+        wait_ = std::min(wait_ * 2, kLongestWait);
+        if (settle_) settle_();
+        scheduleSettle();
+    });
+}
+
+void KOZOutbox::stopTimer() {
+    if (auto timer = std::exchange(timer_, nullptr)) timer->invalidate();
+}
+
+void KOZOutbox::forgetForTesting() {
+    stopTimer();
+    settle_ = nullptr;
+    wait_ = kFirstWait;
+    for (const auto& [key, entry] : writes_) unstore(key);
+    writes_.clear();
+    byOrder_.clear();
+    byIdentity_.clear();
+    // Rows another holder of the data folder left.
+    for (const auto& [name, value] : KOZUserDefault::valuesWithPrefix(kRowPrefix)) {
+        (void)value;
+        KOZUserDefault::removeValue(RowKey(name.substr(kRowPrefix.size())));
+    }
+    storedBytes_ = 0;
+}
+
+void KOZOutbox::relaunchForTesting() {
+    stopTimer();
+    settle_ = nullptr;
+    wait_ = kFirstWait;
+    writes_.clear();
+    byOrder_.clear();
+    byIdentity_.clear();
+    nextOrder_ = 1;
+    load();
+}

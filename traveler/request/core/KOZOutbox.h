@@ -1,0 +1,169 @@
+#pragma once
+
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/values/Data.h"
+#include "platform/foundation/values/Variant.h"
+#include "platform/json/JSON.h"
+#include "traveler/request/core/KOZErrorData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Timer;
+
+// The one owner, per account, of every write whose outcome is not known yet:
+// a write whose answer was lost after it left the phone, or one that waits
+// behind such a write of the same subject. The request layer (KOZNetManager)
+// puts writes in and sends them again under their own keys; the outbox holds
+// them, in order, and says when it changed (OutboxChanged).
+//
+// An account is the member signed in (the account service's user id) when
+// one is, else the digest of the device's token: a write is sent again only
+// while its own account is the one signed in, never with another's token,
+// and nothing takes it out but its settling (a log-out, a switch or the token
+// removed keep it for its account's next sign-in on this phone).
+//
+// Kept one row per write in the key-value store ("KOZOutbox/<key>"), so
+// keeping or forgetting one costs one row whatever else is kept, at most
+// kBound per account (the oldest beyond it is given back, settled as not
+// learnable). A row holds the key, method, path, subject, account, order
+// and, for a write without a secret (KOZWriteKeys::holdsSecret) or a photo,
+// its parameters; no digest of anything the write carries. A write with a
+// secret or a photo is held with its fields in memory only: its row is a
+// marker without them, which the next launch settles "unknown".
+//
+// Settling by itself: settlesOnItsOwn() gives it the request layer's settle;
+// from then on, while the application is in front and its account has a
+// write kept, it calls it on a timer (kFirstWait seconds, doubling to
+// kLongestWait, each with up to a quarter more at random so that phones do
+// not ask together), on Clock::current(). Main thread only.
+class KOZOutbox {
+public:
+    using Parameters = Variant::Map;
+    using ImageParameter = std::map<std::string, Data>;
+    using Answer = std::expected<std::optional<JSON>, KOZErrorData>;
+    using Caller = std::function<void(const Answer&)>;
+
+    static constexpr std::size_t kBound = 200;
+    static constexpr double kFirstWait = 2;
+    static constexpr double kLongestWait = 64;
+
+    struct Write {
+        std::string key;
+        std::string method;
+        std::string path;
+        std::string subject;
+        std::string account;
+        std::optional<Parameters> parameters;
+        std::optional<ImageParameter> images;
+        // A secret or a photo: its fields are in memory only.
+        bool heldInMemory = false;
+        // A marker read from the file: nothing is left to send it with.
+        bool fieldsLost = false;
+        // Some try of it may have reached the server.
+        bool mayHaveArrived = true;
+        std::uint64_t order = 0;
+    };
+    // What a screen sees of a write not settled yet.
+    struct Pending {
+        std::string key;
+        std::string method;
+        std::string path;
+        std::string subject;
+    };
+
+    // The application's outbox: the shared request manager's.
+    static KOZOutbox& shared();
+
+    // Reads the writes kept in the data folder.
+    KOZOutbox();
+    ~KOZOutbox();
+    KOZOutbox(const KOZOutbox&) = delete;
+    KOZOutbox& operator=(const KOZOutbox&) = delete;
+
+    // The writes of the account signed in that change `subject` and are not
+    // settled yet, oldest first.
+    std::vector<Pending> pending(const std::string& subject) const;
+    // How many writes are kept, of every account.
+    std::size_t count() const { return writes_.size(); }
+
+    // ---- The request layer's --------------------------------------------
+    // Where it asks which account is signed in: its owner's.
+    void setAccountSource(std::function<std::string()> source) { accountSource_ = std::move(source); }
+    std::string account() const { return accountSource_ ? accountSource_() : std::string(); }
+    // The key of the same write (`identity`, KOZWriteKeys::identity) kept
+    // for `account`, if any.
+    std::optional<std::string> keyOfSame(const std::string& account, const std::string& identity) const;
+    // Keeps `write` (in place of the one of its key, keeping that one's
+    // order), with `caller` waiting for its answer when given. Returns the
+    // writes the bound pushed out of the outbox, for the caller to settle.
+    std::vector<Write> keep(Write write, const std::string& identity, Caller caller = {});
+    // Takes the write of `key` out; none when none was kept.
+    std::optional<Write> forget(const std::string& key);
+    const Write* find(const std::string& key) const;
+    // The oldest write of `subject` of `account`.
+    const Write* head(const std::string& account, const std::string& subject) const;
+    // Whether a write of `subject` of `account` other than `key` is kept.
+    bool hasOther(const std::string& account, const std::string& subject, const std::string& key) const;
+    // The subjects `account` has writes of.
+    std::vector<std::string> subjectsOf(const std::string& account) const;
+    void setInFlight(const std::string& key, bool inFlight);
+    bool inFlight(const std::string& key) const;
+    // The caller waiting for the write of `key`, taken.
+    Caller takeCaller(const std::string& key);
+    // Every caller waiting behind in `subject` of `account`, with its key, taken.
+    std::vector<std::pair<std::string, Caller>> takeCallers(const std::string& account, const std::string& subject);
+
+    // From now on settles by itself, by calling `settle` on its timer; none
+    // stops it. The start turns it on.
+    void settlesOnItsOwn(std::function<void()> settle);
+    // The timer, when it settles by itself and the account signed in has a
+    // write kept; after a new write kept the wait starts again from
+    // kFirstWait.
+    void scheduleSettle(bool fresh = false);
+    // Whether the timer is waiting; for tests.
+    bool settleScheduled() const { return timer_ != nullptr; }
+
+    // Bytes written to the store so far; for tests of its cost.
+    std::size_t storedBytesForTesting() const { return storedBytes_; }
+    // Nothing kept, as on a new phone, the timer stopped.
+    void forgetForTesting();
+    // As a new run finds it: what was held in memory is gone, the rows are
+    // read again (a write held in memory is its marker), the timer stopped
+    // until the start turns it on.
+    void relaunchForTesting();
+
+private:
+    struct Entry {
+        Write write;
+        std::string identity;
+        bool inFlight = false;
+        Caller caller;
+    };
+    void load();
+    void store(const Entry& entry);
+    void unstore(const std::string& key);
+    void changed(const Write& write) const;
+    void stopTimer();
+    std::size_t countOf(const std::string& account) const;
+
+    std::map<std::string, Entry> writes_;
+    std::map<std::uint64_t, std::string> byOrder_;
+    std::unordered_map<std::string, std::string> byIdentity_;
+    std::uint64_t nextOrder_ = 1;
+    std::function<std::string()> accountSource_;
+    std::function<void()> settle_;
+    std::shared_ptr<Timer> timer_;
+    double wait_ = kFirstWait;
+    std::size_t storedBytes_ = 0;
+    NotificationToken background_;
+    NotificationToken foreground_;
+};
