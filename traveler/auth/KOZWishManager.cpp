@@ -73,12 +73,14 @@ bool holds(const std::vector<std::int64_t>& ids, std::int64_t offerID, bool wish
 // (an early read found it): the settling then only reads the wishes again.
 void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed, bool shown) {
     KOZWriteSettlement::await(unconfirmed, [offerID, wished, shown](const KOZWriteSettlement::Settled& settled) {
+        // Told here once the wishes are read, so the application's own line
+        // for a settled write would be a second telling.
+        KOZWriteSettlement::markTold(settled.key);
         readWishedIDs([offerID, wished, shown, settled](const std::optional<std::vector<std::int64_t>>& ids) {
             if (!ids) {
                 awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed(), shown);
                 return;
             }
-            KOZWriteSettlement::markTold(settled.key);
             if (holds(*ids, offerID, wished)) {
                 if (shown) return;
                 koz_auth::post(ext::NotificationName::wishResult,

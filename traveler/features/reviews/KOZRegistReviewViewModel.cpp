@@ -42,6 +42,7 @@
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -421,7 +422,7 @@ bool KOZRegistReviewViewModel::validationForRegistReview() {
 void KOZRegistReviewViewModel::requestPOST() {
     if (sending_) return;
     // The review sent may be posted: another would post it again, or over it.
-    if (awaiting_) {
+    if (awaiting_ || !KOZOutbox::shared().pending("review:" + std::to_string(reservationID)).empty()) {
         registReviewToast(std::string(kUnconfirmedWriteMessage));
         return;
     }

@@ -502,7 +502,10 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
     EXPECT_EQ(reports, std::vector<std::string>{"5:1"});
     EXPECT_FALSE(shownAlert()) << "nothing is said failed";
     EXPECT_EQ(server.done(), 1);
-    EXPECT_EQ(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    // The lost removal is not dropped by the read: the outbox settles it
+    // under its own key.
+    EXPECT_GT(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
 }
 
 TEST_F(WishListScreenTest, MoreProductsOpensTheCityPageWithItsKeyAsOneSegment) {

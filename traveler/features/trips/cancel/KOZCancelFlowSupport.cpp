@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 
 namespace cancel_flow {
 
@@ -26,6 +27,10 @@ void reportFailure(const KOZErrorData& error) {
     const bool told = KOZNetManager::showErrorAlertIfNeeded(&error);
     // The request layer already told the traveller of a common failure.
     if (!told && !error.isCommon) showNotice(kFailureText);
+}
+
+bool isReservationWritePending(std::int64_t reservationID) {
+    return !KOZOutbox::shared().pending("reservation:" + std::to_string(reservationID)).empty();
 }
 
 bool isShown(UIViewController& screen) {

@@ -5,6 +5,7 @@
 
 #include "traveler/auth/KOZWriteSettlement.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ struct ReasonPlaceholder {
 // settling, shown or not, so the screen stops waiting.
 void awaitCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,
                        std::function<void(UIViewController&)> done, std::function<void()> ended);
+
+// Whether a write of that reservation is in the outbox, not settled yet: a
+// form opened meanwhile sends no other.
+bool isReservationWritePending(std::int64_t reservationID);
 
 // Whether `screen`'s view is in a window with nothing of its own over it but
 // an alert: what it says is seen.

@@ -311,7 +311,7 @@ void KOZReservationCancelRequestViewController::rightButtonAction() {
     if (requesting_) return;
     // The one sent may be done: another would meet the server's refusal of
     // a reservation already cancelled, or cancel with other details.
-    if (awaiting_) {
+    if (awaiting_ || cancel_flow::isReservationWritePending(reservationID_)) {
         cancel_flow::showNotice(std::string(kUnconfirmedWriteMessage));
         return;
     }

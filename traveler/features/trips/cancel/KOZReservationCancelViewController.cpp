@@ -163,7 +163,7 @@ void KOZReservationCancelViewController::rightButtonAction() {
     // One cancellation per press.
     if (requesting_) return;
     // The one sent may be done: another would meet the server's refusal.
-    if (awaiting_) {
+    if (awaiting_ || cancel_flow::isReservationWritePending(reservationID_)) {
         cancel_flow::showNotice(std::string(kUnconfirmedWriteMessage));
         return;
     }

@@ -13,9 +13,6 @@ struct KOZOutboxWatch::State {
 
 namespace {
 
-// The outbox's post that a write entered it or changed state.
-constexpr std::string_view kOutboxChanged = "OutboxChanged";
-
 std::string subjectOf(const Notification& notification) {
     const auto found = notification.userInfo.find("subject");
     if (found == notification.userInfo.end()) return {};
@@ -57,7 +54,7 @@ void KOZOutboxWatch::watch(std::vector<std::string> subjects, Changed changed) {
     };
     auto& center = NotificationCenter::defaultCenter();
     tokens_.push_back(center.addObserver(ext::NotificationName::writeSettled, heard));
-    tokens_.push_back(center.addObserver(kOutboxChanged, heard));
+    tokens_.push_back(center.addObserver(ext::NotificationName::outboxChanged, heard));
 }
 
 void KOZOutboxWatch::stop() {

@@ -17,6 +17,7 @@
 #include "tests/support/HeldWrites.h"
 #include "platform/foundation/system/DataDirectory.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
@@ -422,6 +423,10 @@ const LostCancelCase kLostCancelCases[] = {
     {"ACancellationRequest", "confirm", "", "POST /v2/traveler/reservations/510/cancel-request",
      R"({"id": 510, "status": "confirm"})", "ReservationsFinishedCancelRequest id=510 type=CancelRequest (2 keys) over ",
      "취소요청 완료"},
+    // The refund account is a secret: held by the outbox in memory only.
+    {"AnOutrightCancellationWithARefundAccount", "wait_confirm", R"("status": "paid", "payment_method": "virtual_account")",
+     "PUT /v2/traveler/reservations/510/cancel", R"({"id": 510, "status": "cancel"})",
+     "ReservationsFinishedCancel id=510 type=Cancel reason=모객 부족 (3 keys) over ", "취소 완료"},
 };
 
 // Every file of the data folder, read whole.
@@ -490,6 +495,41 @@ CASE_TEST(LostCancelTest, ACancellationLostAfterTheServerDidItGoesOnOnceSettled)
 
 INSTANTIATE_CASES(Cancellations, LostCancelTest, kLostCancelCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A form opened again while the cancellation the first one sent is still in
+// the outbox sends nothing either; the settling is not its to tell.
+TEST_F(CancelRequestScreenTest, AFormOpenedWhileItsCancellationIsPendingSendsNothing) {
+    open(cancelReservation("confirm"));
+    ShortClientTimeout quick;
+    HeldWrite server("POST /v2/traveler/reservations/510/cancel-request",
+                     ApiTestServer::envelope(200, "", R"({"id": 510, "status": "confirm"})"), 1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 1);
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); }));
+    closeAlert();
+    root->dismiss(false);
+    settle();
+    ASSERT_FALSE(KOZOutbox::shared().pending("reservation:510").empty()) << "the outbox holds it";
+
+    root.reset();
+    open(cancelReservation("confirm"));
+    const auto tries = server.keys().size();
+    tapRow(0, 3);
+    tapApply();
+    settle();
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    closeAlert();
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return KOZOutbox::shared().pending("reservation:510").empty(); }));
+    settle();
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_EQ(top(), kScreen) << "the form that did not ask stays";
+    EXPECT_EQ(alert(), "");
+    EXPECT_FALSE(KOZWriteSettlement::wasTold(server.keys().front())) << "the application tells it";
+}
 
 TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
     open(cancelReservation("wait_confirm"));
