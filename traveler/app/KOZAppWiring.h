@@ -17,8 +17,8 @@
 //     function of their documents (KOZSceneWiring.cpp);
 //   - the request layer's session end, `KOZNetManager::setSessionEndHandlers`;
 //   - the services' toast, `setServiceToastPresenter`;
-//   - the teller of settled writes no screen told,
-//     `tellSettledWritesNobodyTold()` (KOZSettledWritesTeller.h);
+//   - the teller of settled writes no screen told (KOZSettledWritesTeller.h),
+//     an observation installed once, which no test's reset takes back;
 //   - the bottom toast's keyboard height, `KOZToast::keyboardHeight()`;
 //   - the top-screen lookup's page containers, `Util::pagingContainerPage()`.
 // In a build without the developer menu it leaves the host switcher of

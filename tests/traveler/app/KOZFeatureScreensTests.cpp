@@ -116,12 +116,11 @@ const std::map<std::string, std::string>& notSlots() {
         {"everyHeal()",
          "the screens' failed loads, held weakly for the heal: a screen's loads go with its screen, and a test's "
          "screens go with the test"},
-        {"signIn()",
-         "the token last sent and the count of its changes, which only counts up: an answer is compared with the "
-         "count it was sent in, never with a number a test expects, so one test's count serves the next"},
-        {"KOZSignInGeneration::setAccountSignedIn",
-         "whether the token sent now is an account's, which every change of the token sets afresh (a new token is an "
-         "account's until the account service says it is the device's own)"},
+        {"KOZSignInGeneration::setMember",
+         "the member signed in and the count of sign-ins, which only counts up: an answer is compared with the "
+         "sign-in it was sent under, never with a number a test expects; the tests' token removal ends it"},
+        {"KOZSignInGeneration::setOnChange",
+         "the request layer's own settle at every sign-in, set once by the shared request manager as it is made"},
         {"healMembers()",
          "the placeholders that said a failed load, held weakly for the heal with their screen's retry, which "
          "holds its screen weakly: they go with their screens, and a test's screens go with the test"},

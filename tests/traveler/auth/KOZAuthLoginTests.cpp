@@ -1,6 +1,9 @@
 #include "tests/traveler/auth/AuthTestSupport.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
 
@@ -258,6 +261,115 @@ TEST_F(LoginTest, AnEndedSessionSignsThePhoneOutWithoutAskingTheServer) {
     settleRequestsForTesting();
     EXPECT_TRUE(apiServer().requests().empty());
 }
+
+// ---- A sign-in owns what it asked --------------------------------------------------
+
+// As the next run starts: nothing in memory, the kept record read again.
+void relaunchFromTheDataFolder() {
+    setLoginUser(nullptr);
+    setApiClient(nullptr);
+    netManager().outbox().relaunchForTesting();
+    KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
+}
+
+struct LateReadCase {
+    const char* name;
+    // Who signs in after the log-out, before the late answer lands.
+    std::optional<int> next;
+};
+
+const LateReadCase kLateReadCases[] = {
+    {"NobodySignedIn", std::nullopt},
+    {"AnotherMemberSignedIn", 5},
+    {"TheSameMemberSignedInAgain", 4},
+};
+
+class LateRead : public LoginTest, public WithCase<LateReadCase> {};
+
+// The account read under a sign-in (내 포인트's GET /auth) answered late,
+// after the log-out: the answer is dropped whoever is signed in then,
+// nobody included. Nothing is stored, no one is signed in by it, nothing is
+// posted; a relaunch starts as the log-out left the phone.
+CASE_TEST(LateRead, AnAnswerAfterTheLogOutStoresNothingAndSignsNoOneIn) {
+    const auto& row = GetParam();
+    logIn(4);
+    HeldWrite late("GET /v2/auth", reply(200, record("user-token", 4)), 1);
+    Result read;
+    KOZAuthManager::getAuth(true, read.completion());
+    ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
+    apiServer().setReply("DELETE /v2/users/session", reply(200, record("anon")));
+    Result out;
+    KOZAuthManager::logout(out.completion());
+    ASSERT_TRUE(wait(out.done));
+    ASSERT_TRUE(out.success);
+    if (row.next) KOZAuthManager::updateLocalAuth(makeRecord(record("next-token", *row.next)));
+    notifications_.entries.clear();
+    late.release();
+    ASSERT_TRUE(wait(read.done));
+    settle();
+    EXPECT_FALSE(read.success);
+    EXPECT_TRUE(notifications_.entries.empty()) << "nothing of the late answer is heard";
+    const auto expectedToken = row.next ? "next-token" : "anon";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>(expectedToken));
+    EXPECT_EQ(isLogin(), row.next.has_value());
+    if (row.next) EXPECT_EQ(loginUser()->ID(), *row.next);
+
+    relaunchFromTheDataFolder();
+    EXPECT_EQ(isLogin(), row.next.has_value()) << "the next run starts as the log-out left it";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>(expectedToken));
+}
+
+INSTANTIATE_CASES(SignIns, LateRead, kLateReadCases, [](const auto& info) { return std::string(info.param.name); });
+
+struct SettledLogoutCase {
+    const char* name;
+    // Settled at the next launch, else by the outbox while the run goes on.
+    bool atTheNextLaunch;
+};
+
+const SettledLogoutCase kSettledLogoutCases[] = {
+    {"ByTheOutbox", false},
+    {"AtTheNextLaunch", true},
+};
+
+class SettledLogout : public LoginTest, public WithCase<SettledLogoutCase> {};
+
+// A log-out whose every answer was lost while the server ended the session:
+// the phone stays signed in, not knowing yet; once the outbox learns it was
+// done (the network answering, or the next launch sending it again under its
+// key), the phone signs out, and stays so.
+CASE_TEST(SettledLogout, ALogOutSettledDoneSignsThePhoneOut) {
+    const auto& row = GetParam();
+    logIn(4);
+    LostAnswers lost({{"DELETE /v2/users/session", reply(200, record("anon"))}});
+    Result out;
+    {
+        ShortClientTimeout quick;
+        KOZAuthManager::logout(out.completion());
+        ASSERT_TRUE(wait(out.done));
+        settle();
+    }
+    ASSERT_TRUE(out.error && out.error->isUnconfirmed());
+    EXPECT_TRUE(isLogin()) << "not known yet";
+    lost.answerAgain();
+    if (row.atTheNextLaunch) relaunchFromTheDataFolder();
+    ASSERT_TRUE(isLogin());
+    notifications_.entries.clear();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([] { return !isLogin(); }));
+    settle();
+    EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
+    EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"});
+    EXPECT_EQ(lost.tries("DELETE /v2/users/session"), 2 + KOZNetManager::kWriteRetries);
+    const auto keys = lost.keys("DELETE /v2/users/session");
+    EXPECT_EQ(keys.back(), keys.front()) << "under its own key";
+    EXPECT_EQ(lost.done("DELETE /v2/users/session"), 1);
+    relaunchFromTheDataFolder();
+    EXPECT_FALSE(isLogin());
+}
+
+INSTANTIATE_CASES(Settles, SettledLogout, kSettledLogoutCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Social sign-up start ------------------------------------------------------------
 

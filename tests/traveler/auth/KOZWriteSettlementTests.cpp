@@ -88,9 +88,11 @@ INSTANTIATE_CASES(
      SettleCase{"AKeyedWriteWaitsPastTheNetworkAnswering", "k1", {{"", "", ""}}, {}},
      SettleCase{"AWriteWithoutKeyEndsWhenTheNetworkAnswers", "", {{"k1", "done", ""}, {"", "", ""}, {"", "", ""}},
                 {"unknown"}},
-     // A write the request layer keeps no copy of: the network answering
-     // ends it though it has a key, and whichever comes first is told alone.
-     SettleCase{"AWriteAskedAgainEndsWhenTheNetworkAnswers", "k1", {{"", "", ""}, {"k1", "done", ""}}, {"unknown"}, true},
+     // A write that carries a secret is the outbox's too (held in memory):
+     // the network answering says nothing of it; its key's settling does.
+     SettleCase{"AWriteAskedAgainWaitsForItsKeyAsAnyOther", "k1", {{"", "", ""}, {"k1", "done", ""}}, {"done"}, true},
+     // One the application ended with: its outcome could not be learned.
+     SettleCase{"AWriteNotLearnableIsToldUnknown", "k1", {{"k1", "unknown", ""}}, {"unknown"}},
      SettleCase{"AWriteAskedAgainEndsByItsKeyFirst", "k1", {{"k1", "superseded", ""}, {"", "", ""}}, {"superseded"},
                 true}},
     [](const auto& info) { return std::string(info.param.name); });

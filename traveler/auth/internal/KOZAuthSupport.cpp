@@ -15,6 +15,7 @@
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 
 namespace koz_auth {
 
@@ -29,7 +30,9 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
             afterStore = std::move(afterStore)](const KOZRequestResult<KOZAuthProtocol>& result) {
         if (!result) {
             KOZLog(operation + " failure " + summary(result.error()));
-            post(failureName);
+            // An answer of a sign-in that has ended is nobody's now: its
+            // caller hears it, no screen of whoever is signed in does.
+            if (!KOZSignInGeneration::isAccountChanged(result.error())) post(failureName);
             complete(completion, false, result.error());
             return;
         }

@@ -45,7 +45,9 @@ struct KOZNetManager::WriteTry {
     // An earlier try of the key may have reached the server, so a try that
     // sends nothing leaves the outcome unknown.
     bool mayHaveArrived = false;
+    // The device's registration or a log-in: never the outbox's.
     bool registration = false;
+    std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;
 };
@@ -247,9 +249,14 @@ bool answerUnread(const KOZResult& result) {
 
 namespace {
 
-// The device's registration (POST /auth) is the start's own: it registers
-// again when the network answers, and its answer ends no other write.
-bool isRegistration(HTTPMethod method, const std::string& path) { return method == HTTPMethod::POST && path == "/auth"; }
+// The device's registration (POST /auth) and a log-in (POST
+// /users/session) are their caller's alone: what their answer holds (a
+// token) is worth only to the caller who stores it, so the outbox never
+// sends one again by itself; the start registers again when the network
+// answers, and the traveller logs in again, under the same key.
+bool askedAgainByItsCaller(HTTPMethod method, const std::string& path) {
+    return method == HTTPMethod::POST && (path == "/auth" || path == "/users/session");
+}
 
 std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
@@ -313,16 +320,17 @@ void KOZNetManager::sendWrite(WriteTry write) {
     const std::string_view name = httpMethodName(write.method);
     const auto identity = KOZWriteKeys::identity(name, write.path, write.parameters, write.images);
     write.account = account();
-    if (isRegistration(write.method, write.path)) {
-        // The device's registration is the start's own: it says the service
-        // is not answering at once and registers again, with the same key,
-        // when the network answers, rather than keep the user at a blank
-        // start through every try. It ends no other write.
-        const bool kept = lostRegistration_ && lostRegistration_->first == identity;
-        write.key = kept ? lostRegistration_->second : randomUUIDString();
+    if (askedAgainByItsCaller(write.method, write.path)) {
+        // The device's registration says the service is not answering at
+        // once rather than keep the user at a blank start through every try.
+        const auto found = askedByItsCaller_.find(identity);
+        const bool kept = found != askedByItsCaller_.end();
+        write.key = kept ? found->second : randomUUIDString();
         write.registration = true;
+        write.identity = identity;
         write.mayHaveArrived = kept;
-        lostRegistration_ = std::pair(identity, write.key);
+        write.triesLeft = write.path == "/auth" ? 0 : kWriteRetries;
+        askedByItsCaller_[identity] = write.key;
         tryWrite(std::move(write));
         return;
     }
@@ -363,14 +371,14 @@ void KOZNetManager::tryWrite(WriteTry write) {
         if (sentNothing && !write.mayHaveArrived && write.complete) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
-            if (write.registration) lostRegistration_.reset();
+            if (write.registration) askedByItsCaller_.erase(write.identity);
             outbox_.forget(write.key);
             toCaller(std::unexpected(KOZError::notReachable()));
             settleSubject(write.account, write.subject);
             return;
         }
         if (!answerLost(result) && !answerUnread(result) && !sentNothing && !ended) {
-            if (write.registration) lostRegistration_.reset();
+            if (write.registration) askedByItsCaller_.erase(write.identity);
             // Taken out before anyone hears, so what the answer starts (a
             // heal, the next of the subject) never sends it again.
             const auto settled = outbox_.forget(write.key);

@@ -34,7 +34,10 @@ enum class HTTPMethod;
 // or the task cancelled after it went out) is asked again at once with the
 // same key, kWriteRetries times at most (the device's registration, POST
 // /auth, not at once: the start says so and registers again when the network
-// answers): the server answers a key it knows with what it did. A try that
+// answers): the server answers a key it knows with what it did. The
+// registration and a log-in (POST /users/session) are their caller's alone,
+// never the outbox's: their answer's token is worth only to the caller who
+// stores it, and asked again by that caller they carry the same key. A try that
 // sent nothing (no route, the host not found, the connection refused), with
 // no try of the key before that may have arrived, fails at once as the
 // network's failure (not reachable): the write was not done, and its key is
@@ -285,9 +288,9 @@ private:
     KOZOutbox outbox_;
     // The token set last, in memory only: the account while no member is known.
     std::optional<std::string> token_;
-    // The device's registration whose answer was lost, by its identity: the
-    // start registers again with its key.
-    std::optional<std::pair<std::string, std::string>> lostRegistration_;
+    // The registrations and log-ins whose answer was lost, key by identity,
+    // in memory only: their caller asks again with the key.
+    std::map<std::string, std::string> askedByItsCaller_;
 };
 
 // The shared KOZNetManager, through which every endpoint and token setter

@@ -396,6 +396,7 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     const std::string password = "Pa55-word!여행";
     const std::string code = "482913";
     const std::string email = "traveller@example.com";
+    const std::string account = "110-123-456789";
     struct Typed {
         HTTPMethod method;
         const char* path;
@@ -403,18 +404,21 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     };
     const std::vector<Typed> typed = {
         {HTTPMethod::PUT, "/users", {{"password", Variant(password)}}},
-        {HTTPMethod::POST, "/users/session", {{"email", Variant(email)}, {"password", Variant(password)}}},
+        {HTTPMethod::PUT, "/traveler/reservations/510/cancel",
+         {{"bank_code", Variant("088")}, {"account_number", Variant(account)}, {"receiver_name", Variant("김여행")},
+          {"email", Variant(email)}}},
         {HTTPMethod::POST, "/verifications/verify", {{"user[verify_code]", Variant(code)}}},
     };
     signIn("7", kToken);
     LostAnswers lost({{"PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})")},
-                      {"POST /v2/users/session", ApiTestServer::envelope(200, "")},
+                      {"PUT /v2/traveler/reservations/510/cancel", ApiTestServer::envelope(200, "")},
                       {"POST /v2/verifications/verify", ApiTestServer::envelope(200, "")}});
     std::vector<Outcome> outcomes(typed.size());
     {
         ShortClientTimeout quick;
         for (std::size_t i = 0; i < typed.size(); ++i)
-            write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i], nullptr, "account");
+            write(typed[i].method, typed[i].path, typed[i].parameters, outcomes[i], nullptr,
+                  i == 1 ? "reservation:510" : "account");
         ASSERT_TRUE(runMainUntil([&] {
             return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.done; });
         }));
@@ -430,20 +434,21 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     const std::string folder = dataFolderBytes(home_.path());
     ASSERT_FALSE(folder.empty()) << "the writes are kept in the data folder";
     for (const auto& key : keys) EXPECT_NE(folder.find(key), std::string::npos) << "each kept by its key";
-    for (const auto& secret : {password, code, email, std::string(kToken)}) {
+    for (const auto& secret : {password, code, email, account, std::string(kToken)}) {
         for (const auto& form : {secret, base64(secret), percentEncoded(secret), sha256Hex(secret)}) {
             EXPECT_EQ(folder.find(form), std::string::npos) << "kept: " << form;
         }
     }
     // What an attacker would try: each request typed with the secret or a
     // dictionary's word in its place, salted with each kept key.
-    const std::vector<std::string> dictionary = {password, code, "password", "123456", "000000", "qwerty"};
+    const std::vector<std::string> dictionary = {password, code, account, "password", "123456", "000000", "qwerty"};
     for (const auto& key : keys) {
         for (const auto& row : typed) {
             for (const auto& candidate : dictionary) {
                 Parameters guessed = row.parameters;
                 for (auto& [name, value] : guessed)
-                    if (name != "email") value = Variant(candidate);
+                    if (name == "password" || name == "user[verify_code]" || name == "account_number")
+                        value = Variant(candidate);
                 const auto identity = KOZWriteKeys::identity(httpMethodName(row.method), row.path, guessed, std::nullopt);
                 EXPECT_EQ(folder.find(sha256Hex(key + "\n" + identity)), std::string::npos) << "a reversible digest";
             }
@@ -462,6 +467,7 @@ TEST_F(SettleTest, NoSecretTypedIsKeptInTheDataFolderAndTheOutboxSettlesItFromMe
     settle();
     for (const auto& key : keys) EXPECT_EQ(settled.outcomeOf(key), "done") << key;
     EXPECT_EQ(lost.done("PUT /v2/users"), 1) << "the password changed once";
+    EXPECT_EQ(lost.done("PUT /v2/traveler/reservations/510/cancel"), 1) << "the refund asked once";
     EXPECT_EQ(lost.keys("PUT /v2/users").back(), keys[0]);
     EXPECT_EQ(kept(), 0u);
 }
@@ -486,6 +492,34 @@ TEST_F(SettleTest, ASecretWriteTheApplicationEndedWithSettlesUnknownAtTheNextLau
     EXPECT_EQ(settled.outcomeOf(*lost.failure->writeKey), "unknown");
     EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing left to send it with";
     EXPECT_EQ(kept(), 0u);
+}
+
+// A log-in whose answer was lost is its caller's alone: the token its
+// answer holds is worth only to the caller who stores it, so the outbox
+// never sends it by itself, and the traveller's next try carries its key.
+TEST_F(SettleTest, ALostLogInIsNeverTheOutboxsAndTypedAgainCarriesItsKey) {
+    netManager().set(std::string("device-token"));
+    const Parameters login{{"email", Variant("traveller@example.com")}, {"password", Variant("Pa55-word!")}};
+    Outcome lost;
+    {
+        ShortClientTimeout quick;
+        held.emplace("POST /v2/users/session", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        write(HTTPMethod::POST, "/users/session", login, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        held->release();
+        settle();
+    }
+    ASSERT_TRUE(lost.failure && lost.failure->isUnconfirmed() && lost.failure->writeKey);
+    EXPECT_EQ(kept(), 0u);
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries);
+    Outcome again;
+    write(HTTPMethod::POST, "/users/session", login, again, nullptr, "account");
+    ASSERT_TRUE(waitFor(again));
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(held->keys().back(), *lost.failure->writeKey);
+    EXPECT_EQ(held->done(), 1);
 }
 
 // Bounded per account, one row per write: the oldest beyond the bound

@@ -1,0 +1,92 @@
+// The application tells a settled write no screen told, once, and never one
+// a screen told or whose own caller had the answer.
+#include "traveler/app/KOZSettledWritesTeller.h"
+
+#include "tests/support/ApplicationState.h"
+#include "tests/support/CaseTable.h"
+#include "tests/support/ScreenWindow.h"
+#include "tests/support/TestSupport.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UIViewController.h"
+#include "traveler/app/KOZAppWiring.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace koz_settled_writes_teller_tests {
+
+struct TellCase {
+    const char* name;
+    const char* subject;
+    const char* outcome;
+    const char* message;  // "" when none
+    // The screen that asked marks it told, in the turn after the post.
+    bool toldByTheScreen;
+    bool answeredItsCaller;
+    // The toast, "" for none.
+    const char* toast;
+};
+
+const TellCase kTellCases[] = {
+    {"AnAccountChangeDone", "account", "done", "", false, false, "요청하신 변경이 완료되었습니다."},
+    {"ARoomsMessageNotDone", "room:12", "notDone", "", false, false, "메시지가 전송되지 않았습니다."},
+    {"ARefusalInTheServersWords", "reservation:510", "refused", "이미 취소를 요청한 예약입니다.", false, false,
+     "이미 취소를 요청한 예약입니다."},
+    {"ASecretWriteTheLastRunEndedWith", "account", "unknown", "", false, false,
+     "앱이 종료되어 요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."},
+    {"ToldByTheScreenThatAsked", "review:77", "done", "", true, false, ""},
+    {"AnsweredToTheSameWriteTypedAgain", "coupon", "done", "", false, true, ""},
+};
+
+class SettledWritesTeller : public ::testing::Test, public WithCase<TellCase> {
+protected:
+    void SetUp() override {
+        resetApplicationStateForTesting();
+        wireApplication();
+        screen_ = std::make_shared<UIViewController>();
+        window_.show(screen_);
+        ToastCenter::default_().cancelAll();
+    }
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        resetApplicationStateForTesting();
+    }
+    static std::optional<std::string> toast() {
+        auto shown = ToastCenter::default_().currentToast();
+        return shown ? shown->text() : std::nullopt;
+    }
+
+    ScopedTempHome home_;
+    ScreenWindow window_;
+    std::shared_ptr<UIViewController> screen_;
+};
+
+CASE_TEST(SettledWritesTeller, TellsAWriteNoScreenToldOnce) {
+    const auto& row = GetParam();
+    const std::string key = std::string("key-") + row.name;
+    Variant::Map info{{"key", Variant(key)},         {"method", Variant("PUT")}, {"path", Variant("/users")},
+                      {"subject", Variant(row.subject)}, {"outcome", Variant(row.outcome)}};
+    if (*row.message) info["message"] = Variant(row.message);
+    if (row.answeredItsCaller) info["answeredItsCaller"] = Variant(true);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
+    if (row.toldByTheScreen) DispatchQueue::main().async([key] { KOZWriteSettlement::markTold(key); });
+    RunLoop::main().drain();
+    EXPECT_EQ(toast().value_or(""), row.toast);
+    // The same settling heard again is no second word.
+    ToastCenter::default_().cancelAll();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
+    RunLoop::main().drain();
+    EXPECT_EQ(toast(), std::nullopt);
+}
+
+INSTANTIATE_CASES(Outcomes, SettledWritesTeller, kTellCases, [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace koz_settled_writes_teller_tests
