@@ -119,8 +119,8 @@ CASE_TEST(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
-// A registration the outbox holds or settled reads page 1 again, once for the
-// posts of one turn; a write of another thing does not.
+// A registration the outbox settled reads page 1 again, once for the posts of
+// one turn; one still in the outbox, or a write of another thing, does not.
 CASE_TEST(CouponListKinds, AWriteOfTheCouponsTheOutboxSettledReadsThePageAgain) {
     const auto& c = GetParam();
     open(c.kind);
@@ -129,6 +129,7 @@ CASE_TEST(CouponListKinds, AWriteOfTheCouponsTheOutboxSettledReadsThePageAgain) 
     center.post("WriteSettled", nullptr, {{"subject", Variant("wishes")}, {"outcome", Variant("done")}});
     center.post("OutboxChanged", nullptr, {{"subject", Variant("coupon")}});
     center.post("WriteSettled", nullptr, {{"subject", Variant("coupon")}, {"outcome", Variant("done")}});
+    center.post("WriteSettled", nullptr, {{"subject", Variant("coupon")}, {"outcome", Variant("refused")}});
     RunLoop::main().drain();
     ASSERT_TRUE(waitForRequests(2));
     settle();

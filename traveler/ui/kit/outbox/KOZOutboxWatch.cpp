@@ -43,7 +43,7 @@ void KOZOutboxWatch::watch(std::vector<std::string> subjects, Changed changed) {
     auto heard = [weak](const Notification& notification) {
         auto state = weak.lock();
         if (!state || state->scheduled || !matches(state->subjects, subjectOf(notification))) return;
-        // A settle posts its change and its outcome together: one read for both.
+        // Several writes of one thing settled in one turn: one read for them all.
         state->scheduled = true;
         DispatchQueue::main().async([weak] {
             auto later = weak.lock();
@@ -54,7 +54,6 @@ void KOZOutboxWatch::watch(std::vector<std::string> subjects, Changed changed) {
     };
     auto& center = NotificationCenter::defaultCenter();
     tokens_.push_back(center.addObserver(ext::NotificationName::writeSettled, heard));
-    tokens_.push_back(center.addObserver(ext::NotificationName::outboxChanged, heard));
 }
 
 void KOZOutboxWatch::stop() {

@@ -8,10 +8,12 @@
 #include <vector>
 
 // A screen's ear on the outbox for the things it shows: when a write of one
-// of them enters the outbox, changes state or settles (OutboxChanged,
-// WriteSettled), `changed` runs once on the next main-queue turn, however
-// many posts came in this one, so the screen reads its thing again and
-// shows what the server holds. A subject ending in ':' names every id of
+// of them settles (WriteSettled), `changed` runs once on the next main-queue
+// turn, however many posts came in this one, so the screen reads its thing
+// again and shows what the server holds. A write entering the outbox or
+// changing state (OutboxChanged) reads nothing: what the server holds is
+// learnt by the settling, and a read at each try would answer after the
+// try's loss and ask the outbox to try again at once, over and over. A subject ending in ':' names every id of
 // its kind ("reservation:" hears "reservation:510"); any other is matched
 // whole.
 //
