@@ -18,6 +18,8 @@
 #include "platform/foundation/system/DataDirectory.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/request/core/KOZOutbox.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -530,6 +533,90 @@ TEST_F(CancelRequestScreenTest, AFormOpenedWhileItsCancellationIsPendingSendsNot
     EXPECT_EQ(alert(), "");
     EXPECT_FALSE(KOZWriteSettlement::wasTold(server.keys().front())) << "the application tells it";
 }
+
+// ---- a cancellation the application ended with --------------------------------------
+
+struct RelaunchCase {
+    const char* name;
+    const char* status;
+    const char* payment;
+    const char* line;
+    const char* outcome;  // of the settling at the next launch
+    bool sentAgain;
+};
+
+const RelaunchCase kRelaunchCases[] = {
+    // Kept in its row: the next launch asks it again under its key.
+    {"ARequestKeptInItsRow", "confirm", "", "POST /v2/traveler/reservations/510/cancel-request", "done", true},
+    // Its refund account was held in memory only: the next launch cannot send
+    // it and says the outcome could not be learned.
+    {"ARefundHeldInMemoryOnly", "wait_confirm", R"("status": "paid", "payment_method": "virtual_account")",
+     "PUT /v2/traveler/reservations/510/cancel", "unknown", false},
+};
+
+class RelaunchCancelTest : public CancelRequestScreenTest, public WithCase<RelaunchCase> {};
+
+// A cancellation lost, the form closed and the application ended before it
+// settled: the next run settles it at its start, keeps nothing of the refund
+// account, and the reservation's detail opened then shows what the server
+// holds, read as it appears.
+CASE_TEST(RelaunchCancelTest, ACancellationTheApplicationEndedWithSettlesAtTheNextLaunch) {
+    const auto& c = GetParam();
+    open(cancelReservation(c.status, c.payment));
+    std::optional<ShortClientTimeout> quick(std::in_place);
+    HeldWrite server(c.line, ApiTestServer::envelope(200, "", R"({"id": 510, "status": "cancel"})"),
+                     1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 2);
+    if (std::string(c.payment).size() > 0) {
+        type(0, "홍길동");
+        chooseBank(0);
+        type(2, "110987654321");
+    }
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); }));
+    closeAlert();
+    root->dismiss(false);
+    screen.reset();
+    root.reset();
+    settle();
+    ASSERT_FALSE(server.keys().empty());
+    const std::string key = server.keys().front();
+    const auto tries = server.keys().size();
+    quick.reset();
+    server.release();
+
+    std::string outcome;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [&](const Notification& n) {
+            const auto found = n.userInfo.find("key");
+            if (found != n.userInfo.end() && found->second.text() && *found->second.text() == key)
+                outcome = n.userInfo.at("outcome").text() ? *n.userInfo.at("outcome").text() : "?";
+        });
+    netManager().outbox().relaunchForTesting();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !outcome.empty(); }));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(server.keys().size() > tries, c.sentAgain);
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_TRUE(netManager().outbox().pending("reservation:510").empty());
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+
+    const auto reads = apiServer().requests().size();
+    reply("/v2/traveler/reservations/510", cancelReservation("cancel"));
+    auto detail = std::make_shared<KOZReservationDetailViewController>();
+    detail->reservationID = 510;
+    show(detail);
+    ASSERT_TRUE(waitForRequests(reads + 1));
+    settle();
+    ASSERT_TRUE(detail->viewModel() && detail->viewModel()->reservation());
+    EXPECT_EQ(detail->viewModel()->reservation()->statusString(), "cancel");
+}
+
+INSTANTIATE_CASES(Relaunches, RelaunchCancelTest, kRelaunchCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {
     open(cancelReservation("wait_confirm"));
