@@ -138,6 +138,8 @@ void KOZReviewDetailViewModel::awaitDeleted(const KOZErrorData& unconfirmed) {
         auto root = screen && screen->isViewLoaded() ? screen->view() : nullptr;
         if (!root || !root->window()) return;
         KOZWriteSettlement::markTold(settled.key);
+        // The "not known yet" alert still over the screen says nothing true any more.
+        if (std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController())) screen->dismiss(false);
         using Outcome = KOZWriteSettlement::Outcome;
         if (settled.outcome == Outcome::done) {
             self->finishDeleted();
