@@ -82,7 +82,12 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     // without a user is the device's own registration, and signs no one in.
     // A log-out this member left not known yet signs the phone out once
     // the outbox learns it was done.
-    KOZSignInGeneration::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt);
+    // A record without a member where one was signed in is the server's word
+    // that the member is not on the device any more (a log-out ends its
+    // sign-in before it stores its record).
+    KOZSignInGeneration::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt,
+                                   user ? KOZSignInGeneration::Ending::byTheTraveller
+                                        : KOZSignInGeneration::Ending::byTheServer);
     hearSettledLogouts();
     setGuideUser(record->guide());
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));

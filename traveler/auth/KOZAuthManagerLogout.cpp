@@ -11,6 +11,7 @@
 #include "traveler/request/endpoints/KOZRequestAccount.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZSignInGeneration.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 
@@ -50,6 +51,9 @@ void KOZAuthManager::logout(Completion completion) {
                 return;
             }
             KOZLog("logout success " + koz_auth::summary(record));
+            // The traveller's own end of the sign-in: nothing it asked is
+            // answered any more.
+            KOZSignInGeneration::setMember(std::nullopt);
             updateLocalAuth(record);
             forgetSignedOutUser();
             KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
@@ -63,6 +67,8 @@ void KOZAuthManager::endRefusedSession() {
     static bool ending = false;
     if (ending || !isLogin()) return;
     ending = true;
+    // The server ended the session: its other refusals still say so.
+    KOZSignInGeneration::setMember(std::nullopt, KOZSignInGeneration::Ending::byTheServer);
     logout([](bool loggedOut, const std::optional<KOZErrorData>&) {
         ending = false;
         if (loggedOut || !isLogin()) return;

@@ -372,26 +372,32 @@ void KOZNetManager::tryWrite(WriteTry write) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
             if (write.registration) askedByItsCaller_.erase(write.identity);
+            auto typedAgain = outbox_.takeCaller(write.key);
             outbox_.forget(write.key);
             toCaller(std::unexpected(KOZError::notReachable()));
+            if (typedAgain) typedAgain(std::unexpected(KOZErrorData::from(KOZError::notReachable())));
             settleSubject(write.account, write.subject);
             return;
         }
         if (!answerLost(result) && !answerUnread(result) && !sentNothing && !ended) {
             if (write.registration) askedByItsCaller_.erase(write.identity);
             // Taken out before anyone hears, so what the answer starts (a
-            // heal, the next of the subject) never sends it again.
+            // heal, the next of the subject) never sends it again. The same
+            // write typed again while this try was on its way waits on it
+            // and has its answer too.
+            auto typedAgain = outbox_.takeCaller(write.key);
             const auto settled = outbox_.forget(write.key);
+            const auto answer = result ? JSONResult(*result) : JSONResult(std::unexpected(KOZErrorData::from(result.error())));
             if (toCaller) {
                 toCaller(result);
-                if (settled) {
-                    if (result) postAnswered(*settled, JSONResult(*result), true);
-                    else postAnswered(*settled, std::unexpected(KOZErrorData::from(result.error())), true);
-                }
+                if (typedAgain) typedAgain(answer);
+                if (settled) postAnswered(*settled, answer, true);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
-                              [this, settled = *settled](const JSONResult& answer) { postAnswered(settled, answer); })(
-                    result);
+                              [this, settled = *settled, typedAgain](const JSONResult& handled) {
+                                  if (typedAgain) typedAgain(handled);
+                                  postAnswered(settled, handled, typedAgain != nullptr);
+                              })(result);
             }
             settleSubject(write.account, write.subject);
             return;
@@ -496,6 +502,20 @@ void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std:
     netManager_->GET(pathWithDomain, parameters, std::move(handler));
 }
 
+namespace {
+
+// A refusal of the session (401 with a code, 406) of a sign-in the server
+// ended: the server's word on why the member is signed out, which is said.
+bool refusalOfASessionTheServerEnded(const KOZSignInGeneration::Asker& asker, const KOZResult& result) {
+    if (result || !KOZSignInGeneration::endedByTheServer(asker)) return false;
+    const KOZErrorData failure = KOZErrorData::from(result.error());
+    using External = KOZNetworkError::External;
+    return (failure.statusCode == External::forceLogout && failure.code != 0) ||
+           failure.statusCode == External::tokenExpired;
+}
+
+}  // namespace
+
 std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
                                                                   std::string url, std::string loggedUrl,
                                                                   std::optional<Parameters> parameters,
@@ -505,7 +525,7 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             asker = KOZSignInGeneration::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (KOZSignInGeneration::signInEnded(asker)) {
+        if (KOZSignInGeneration::signInEnded(asker) && !refusalOfASessionTheServerEnded(asker, result)) {
             answeredForEndedSignIn(result, complete);
             return;
         }

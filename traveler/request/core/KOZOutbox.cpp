@@ -78,8 +78,31 @@ KOZOutbox::KOZOutbox() {
     // goes on where it was.
     background_ = center.addObserver(UIApplicationDidEnterBackgroundNotification,
                                      [this](const Notification&) { stopTimer(); });
-    foreground_ = center.addObserver(UIApplicationWillEnterForegroundNotification,
+    foreground_ = center.addObserver(UIApplicationDidBecomeActiveNotification,
                                      [this](const Notification&) { scheduleSettle(); });
+    settledToken_ = center.addObserver(ext::NotificationName::writeSettled, [this](const Notification& note) {
+        const auto key = note.userInfo.find("key");
+        const auto outcome = note.userInfo.find("outcome");
+        if (key == note.userInfo.end() || outcome == note.userInfo.end() || !key->second.text()) return;
+        const auto* word = outcome->second.text();
+        const State state = !word                 ? State::unknown
+                            : *word == "done"     ? State::done
+                            : *word == "refused"  ? State::refused
+                            : *word == "notDone"  ? State::notDone
+                                                  : State::unknown;
+        const std::string& name = *key->second.text();
+        if (settled_.insert_or_assign(name, state).second) settledOrder_.push_back(name);
+        if (settledOrder_.size() > kSettledRemembered) {
+            settled_.erase(settledOrder_.front());
+            settledOrder_.erase(settledOrder_.begin());
+        }
+    });
+}
+
+KOZOutbox::State KOZOutbox::state(const std::string& key) const {
+    if (writes_.contains(key)) return State::pending;
+    const auto found = settled_.find(key);
+    return found == settled_.end() ? State::none : found->second;
 }
 
 void KOZOutbox::load() {
@@ -101,6 +124,7 @@ void KOZOutbox::load() {
 
 KOZOutbox::~KOZOutbox() {
     stopTimer();
+    NotificationCenter::defaultCenter().removeObserver(settledToken_);
     NotificationCenter::defaultCenter().removeObserver(background_);
     NotificationCenter::defaultCenter().removeObserver(foreground_);
 }
@@ -154,7 +178,8 @@ std::vector<KOZOutbox::Write> KOZOutbox::keep(Write write, const std::string& id
     if (fresh && countOf(account) > kBound) {
         for (const auto& [order, key] : byOrder_) {
             const auto& oldest = writes_.at(key);
-            if (oldest.write.account != account || oldest.inFlight || key == kept.key) continue;
+            // One under way is settled by its answer, one a caller waits on by its own.
+            if (oldest.write.account != account || oldest.inFlight || oldest.caller || key == kept.key) continue;
             const std::string leaving = key;
             if (auto out = forget(leaving)) pushedOut.push_back(std::move(*out));
             break;
@@ -276,6 +301,8 @@ void KOZOutbox::stopTimer() {
 
 void KOZOutbox::forgetForTesting() {
     stopTimer();
+    settled_.clear();
+    settledOrder_.clear();
     settle_ = nullptr;
     wait_ = kFirstWait;
     for (const auto& [key, entry] : writes_) unstore(key);

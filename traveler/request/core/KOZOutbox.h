@@ -89,6 +89,13 @@ public:
     KOZOutbox(const KOZOutbox&) = delete;
     KOZOutbox& operator=(const KOZOutbox&) = delete;
 
+    // Where a write stands: kept and not settled yet, or how it settled in
+    // this run (the last kSettledRemembered settled are remembered), or
+    // none known.
+    enum class State { none, pending, done, refused, notDone, unknown };
+    static constexpr std::size_t kSettledRemembered = 256;
+    State state(const std::string& key) const;
+
     // The writes of the account signed in that change `subject` and are not
     // settled yet, oldest first.
     std::vector<Pending> pending(const std::string& subject) const;
@@ -164,6 +171,9 @@ private:
     std::shared_ptr<Timer> timer_;
     double wait_ = kFirstWait;
     std::size_t storedBytes_ = 0;
+    std::map<std::string, State> settled_;
+    std::vector<std::string> settledOrder_;
+    NotificationToken settledToken_;
     NotificationToken background_;
     NotificationToken foreground_;
 };

@@ -1,6 +1,8 @@
 #include "traveler/request/core/KOZSignInGeneration.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,8 @@ struct SignIn {
     std::uint64_t last = 0;
     std::optional<std::string> member;
     std::function<void()> onChange;
+    // The sign-ins the server ended, the last few.
+    std::vector<std::uint64_t> endedByTheServer;
 };
 
 SignIn& signIn() {
@@ -31,9 +35,18 @@ bool KOZSignInGeneration::signInEnded(const Asker& asker) {
 
 const std::optional<std::string>& KOZSignInGeneration::member() { return signIn().member; }
 
-void KOZSignInGeneration::setMember(const std::optional<std::string>& member) {
+bool KOZSignInGeneration::endedByTheServer(const Asker& asker) {
+    const auto& ended = signIn().endedByTheServer;
+    return signInEnded(asker) && std::find(ended.begin(), ended.end(), asker.signIn_) != ended.end();
+}
+
+void KOZSignInGeneration::setMember(const std::optional<std::string>& member, Ending ending) {
     auto& state = signIn();
     if (state.member == member) return;
+    if (state.current != 0 && ending == Ending::byTheServer) {
+        state.endedByTheServer.push_back(state.current);
+        if (state.endedByTheServer.size() > 8) state.endedByTheServer.erase(state.endedByTheServer.begin());
+    }
     state.member = member;
     state.current = member ? ++state.last : 0;
     ++state.generation;

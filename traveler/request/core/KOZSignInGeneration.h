@@ -24,7 +24,9 @@
 // says. A request sent while no member was signed in asked for what anyone
 // is shown (a log-in, the device's registration): it is answered as it
 // comes. The answer that ends a sign-in itself (its own refusal) comes while
-// that sign-in is still the current one, and is handled.
+// that sign-in is still the current one, and is handled; so are the other
+// refusals of a session the server ended (endedByTheServer), each saying
+// why the member is signed out, and storing nothing.
 //
 // A caller that shares a request between callers (the home's feed) or acts
 // on an answer later than the answer itself stamps the generation with
@@ -57,10 +59,19 @@ public:
     // nobody is.
     static const std::optional<std::string>& member();
 
+    // How a sign-in ended: by the traveller (a log-out, another member
+    // signed in, the token removed), or by the server (a session refused, a
+    // record of the device's own where a member was signed in: the member is
+    // not on the device any more).
+    enum class Ending { byTheTraveller, byTheServer };
     // What the account service calls once it has set a sign-in record: the
     // member it signs in (the user's id), none for a record of the device's
     // own. The same member again changes nothing.
-    static void setMember(const std::optional<std::string>& member);
+    static void setMember(const std::optional<std::string>& member, Ending ending = Ending::byTheTraveller);
+    // Whether `asker`'s sign-in was ended by the server: a refusal of that
+    // session (401, 406) answered since is still the server's word on why
+    // the member is signed out, and is said; nothing else of it is.
+    static bool endedByTheServer(const Asker& asker);
     // What the request layer calls as it hands `token` to the API's headers:
     // no token at all ends the sign-in; any token leaves it as it is.
     static void tokenSet(const std::optional<std::string>& token);

@@ -225,6 +225,21 @@ TEST_F(UserDefaultsTest, AWriteReplacesAValueOfAnyKindAndRemovalClearsOnlyItsKey
     EXPECT_EQ(reopened.dictionaryRepresentation(), (Variant::Map{{"wishlistOrderType", 7}}));
 }
 
+// One family of rows by its prefix, read again after a reopen: nothing of a
+// key that only shares its first letters, or sorts beside the family.
+TEST_F(UserDefaultsTest, ListsTheRowsOfOnePrefixInKeyOrder) {
+    {
+        UserDefaults store(storePath());
+        for (const char* key : {"Outbox/b", "Outbox/a", "Outbox", "Outboxes", "Outbo", "OutboxZ/c", "Other"})
+            ASSERT_TRUE(store.set(key, std::string(key)));
+        ASSERT_TRUE(store.remove("Outbox/b"));
+    }
+    UserDefaults reopened(storePath());
+    EXPECT_EQ(reopened.valuesWithPrefix("Outbox/"), (Variant::Map{{"Outbox/a", "Outbox/a"}}));
+    EXPECT_EQ(reopened.valuesWithPrefix("Outbox").size(), 4u);
+    EXPECT_TRUE(reopened.valuesWithPrefix("Nothing/").empty());
+}
+
 TEST_F(UserDefaultsTest, RefusesValuesThatAreNotPropertyListsAndKeepsTheOldValue) {
     struct Thing : Object {};
     const Variant refused[] = {

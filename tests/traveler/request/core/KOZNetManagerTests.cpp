@@ -294,6 +294,28 @@ CASE_TEST(SignInChangeTest, AnAnswerAfterItsSignInEndedCompletesOnceAsTheAccount
 INSTANTIATE_CASES(SignInChanges, SignInChangeTest, kSignInChangeCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A session the server ended (the launch's record holds no member where one
+// was signed in): a refusal of that session's requests answered since is
+// still the server's word on why the member is signed out, and is said; a
+// data answer of it is dropped as any ended sign-in's.
+TEST_F(SignInChangeTest, ARefusalOfASessionTheServerEndedIsStillSaid) {
+    logIn();
+    signIn(std::string("reviewer"));
+    HeldWrite refused("GET /v2/cities/popular", {200, body(401, "로그인이 필요합니다.", 2)}, 1);
+    Outcome outcome;
+    KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
+    ASSERT_TRUE(runMainUntil([&] { return refused.keys().size() == 1; }));
+    KOZSignInGeneration::setMember(std::nullopt, KOZSignInGeneration::Ending::byTheServer);
+    refused.release();
+    ASSERT_TRUE(waitFor(outcome));
+    settle();
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->statusCode, 401);
+    const auto alert = shownAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), std::optional<std::string>("로그인이 필요합니다."));
+}
+
 TEST_F(CommonFailureTest, ForcedLogoutButtonDropsTheRecordAndEndsTheSession) {
     logIn();
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(std::string("stored")));

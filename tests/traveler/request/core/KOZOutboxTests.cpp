@@ -11,6 +11,7 @@
 #include "tests/traveler/request/core/WriteTestSupport.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/security/Digest.h"
+#include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,16 @@ protected:
 // write is settled with that answer.
 TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     signIn("7", kToken);
+    std::vector<std::string> changes;
+    const auto changed = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [&](const Notification& note) {
+            changes.push_back(*note.userInfo.at("subject").text() + " " + *note.userInfo.at("key").text());
+        });
     const std::string key = loseNameChange("여행자");
+    EXPECT_EQ(changes, std::vector<std::string>{"account " + key}) << "the write entered the outbox";
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(kept(), 1u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::pending);
     ASSERT_EQ(netManager().outbox().pending("account").size(), 1u);
     EXPECT_EQ(netManager().outbox().pending("account").front().key, key);
     SettledWrites settled;
@@ -79,6 +87,9 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     for (const auto& sent : keys) EXPECT_EQ(sent, key);
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::done);
+    EXPECT_EQ(changes, (std::vector<std::string>{"account " + key, "account " + key})) << "and left it";
+    NotificationCenter::defaultCenter().removeObserver(changed);
     EXPECT_TRUE(netManager().outbox().pending("account").empty());
 
     // Settled, it is never sent again.
@@ -88,6 +99,28 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     netManager().settleUnsettledWrites();
     settle();
     EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries);
+}
+
+// The same write typed again while the outbox's own try of it is on its
+// way waits on that try: one request for both, and the caller hears its
+// answer, once.
+TEST_F(SettleTest, TheSameWriteTypedAgainWhileItsSettleIsOnItsWayHearsItsAnswerOnce) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    SettledWrites settled;
+    netManager().settleUnsettledWrites();
+    Outcome again;
+    std::optional<std::string> done;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, again, &done, "account");
+    ASSERT_TRUE(waitFor(again));
+    settle();
+    EXPECT_TRUE(again.success);
+    EXPECT_EQ(done, std::optional<std::string>("changed"));
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries) << "one try for both";
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
 }
 
 // A settle whose answer is lost again stays kept for the next heal, and the
@@ -110,6 +143,7 @@ TEST_F(SettleTest, ASettleLostAgainStaysForTheNextAndARefusalSettlesIt) {
     netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
     EXPECT_EQ(settled.outcomeOf(key), "refused");
+    EXPECT_EQ(netManager().outbox().state(key), KOZOutbox::State::refused);
     EXPECT_EQ(settled.posted.front().at("message"), Variant("이미 사용 중인 이름입니다."));
     EXPECT_EQ(kept(), 0u);
 }
@@ -273,7 +307,8 @@ TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
 
 // With no other traffic at all, the outbox settles by itself on its timer:
 // first after 2 to 2.5 seconds, then after twice as long, until the server
-// answers; then it stops.
+// answers; then it stops. Behind other applications the phone lets nothing
+// ask: the timer waits, and starts again once the application is active.
 TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     ScopedManualClock clock;
     netManager().settleOnItsOwn();
@@ -290,6 +325,13 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         settle();
         ASSERT_TRUE(netManager().outbox().settleScheduled());
         const auto tries = [&] { return held->keys().size(); };
+        UIApplication::shared().simulateState(UIApplicationState::background);
+        EXPECT_FALSE(netManager().outbox().settleScheduled());
+        RunLoop::main().advance(100);
+        settle();
+        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
+        UIApplication::shared().simulateState(UIApplicationState::active);
+        ASSERT_TRUE(netManager().outbox().settleScheduled());
         RunLoop::main().advance(1.9);
         settle();
         EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "not before the first wait";
@@ -314,6 +356,7 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     RunLoop::main().advance(200);
     settle();
     EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
+    UIApplication::shared().resetForTesting();
 }
 
 struct EndingCase {
