@@ -1,5 +1,7 @@
 #include "traveler/auth/KOZWishManager.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FBSDKAppEvents.h"
 #include "platform/text/RegularExpression.h"
 #include "platform/text/UnicodeText.h"
@@ -25,6 +27,7 @@
 #include "traveler/config/KOZServiceToast.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -156,6 +159,22 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
 
 }  // namespace
 
+void KOZWishManager::followSettledWishes() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+    static bool scheduled = false;
+    // Lives as long as the process.
+    (void)NotificationCenter::defaultCenter().addObserver(ext::NotificationName::writeSettled, [](const Notification& note) {
+        const auto found = note.userInfo.find("subject");
+        const auto* subject = found == note.userInfo.end() ? nullptr : found->second.text();
+        if (!subject || *subject != "wishes" || !isLogin() || std::exchange(scheduled, true)) return;
+        DispatchQueue::main().async([] {
+            scheduled = false;
+            if (isLogin()) readWishedIDs([](const std::optional<std::vector<std::int64_t>>&) {});
+        });
+    });
+}
+
 // The list itself lives with the models, which read it without depending on this service.
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }
 
@@ -193,6 +212,7 @@ void KOZWishManager::add(const std::shared_ptr<KOZOfferLeastProtocol>& offer, Co
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     KOZRequest::wishlists::add({offerID}, wishAnswer<KOZWishListProtocol>(
                                               offerID, true, [offerID](auto& ids) { ids.push_back(offerID); },
@@ -209,6 +229,7 @@ void KOZWishManager::remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer,
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     const std::int64_t offerID = offer->ID();
     KOZRequest::wishlists::delete_({offerID}, wishAnswer<KOZWishListProtocol>(
@@ -229,6 +250,7 @@ void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion complete
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     KOZRequest::wishlistsCities::specificCityWishlist::delete_(
         "/" + std::to_string(offerID), std::nullopt,

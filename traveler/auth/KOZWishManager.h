@@ -63,6 +63,13 @@ public:
     static void remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler = nullptr);
     // DELETE /wishlists/cities/<id>: every wish of that city.
     static void removeItemsInCity(std::int64_t offerID, Completion completeHandler = nullptr);
+    // From now on, every wish change the outbox settles ("wishes", whoever
+    // asked it, in this run or an earlier one) reads the wished offers back,
+    // so every heart shows what the server holds; the reads of one turn's
+    // settlings are one. Says nothing: telling is the asker's or the
+    // application's. Installed once; the start calls it, and an add or a
+    // remove makes sure of it.
+    static void followSettledWishes();
 
     static std::optional<std::string> userName(const std::optional<std::string>& text);
     static std::optional<std::string> email(const std::optional<std::string>& text);
