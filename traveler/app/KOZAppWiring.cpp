@@ -5,6 +5,7 @@
 #include "traveler/app/KOZSceneWiring.h"
 #include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZAuthManager.h"
+#include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -30,6 +31,8 @@ void wireLowerAreas() {
     setServiceToastPresenter([](std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); });
     // A write the outbox settled that no screen told is told once.
     tellSettledWritesNobodyTold();
+    // Every heart shows the wishes the server holds once a wish change settles.
+    KOZWishManager::followSettledWishes();
     // The keyboard height the application's delegate keeps; none while the
     // delegate is another object.
     KOZToast::keyboardHeight() = []() -> std::optional<CGFloat> {

@@ -19,6 +19,8 @@
 //   - the services' toast, `setServiceToastPresenter`;
 //   - the teller of settled writes no screen told (KOZSettledWritesTeller.h),
 //     an observation installed once, which no test's reset takes back;
+//   - the wish service's follower of settled wish changes (KOZWishManager.h),
+//     installed once the same way;
 //   - the bottom toast's keyboard height, `KOZToast::keyboardHeight()`;
 //   - the top-screen lookup's page containers, `Util::pagingContainerPage()`.
 // In a build without the developer menu it leaves the host switcher of

@@ -1,5 +1,7 @@
 #include "traveler/auth/KOZWishManager.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FBSDKAppEvents.h"
 #include "platform/text/RegularExpression.h"
 #include "platform/text/UnicodeText.h"
@@ -25,6 +27,7 @@
 #include "traveler/config/KOZServiceToast.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,59 +67,63 @@ bool holds(const std::vector<std::int64_t>& ids, std::int64_t offerID, bool wish
     return (std::find(ids.begin(), ids.end(), offerID) != ids.end()) == wished;
 }
 
-// A wish change whose answer and read-back were both lost: once the request
-// layer settles it (or, for a write it names no key of, once the network
-// answers again) the wishes are read back, so every heart and list shows
-// what the server holds, and the traveller is told once: the change the
-// server made with the toast a heart shows for it, a refusal with its words.
-// A read lost again waits for the network's next answer, saying nothing.
-void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::await(unconfirmed, [offerID, wished](const KOZWriteSettlement::Settled& settled) {
-        readWishedIDs([offerID, wished, settled](const std::optional<std::vector<std::int64_t>>& ids) {
+// A wish change not known yet, the outbox settling it: once settled the
+// wishes are read back, so every heart and list shows what the server holds,
+// and the traveller is told once, here: the change the server made with the
+// toast a heart shows for it, a refusal with its words, a change the server
+// does not hold as a failure. A read lost again waits for the network's next
+// answer, saying nothing. `shown` says the change is already shown as made
+// (an early read found it): the settling then only reads the wishes again.
+void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed, bool shown) {
+    KOZWriteSettlement::await(unconfirmed, [offerID, wished, shown](const KOZWriteSettlement::Settled& settled) {
+        // Told here once the wishes are read, so the application's own line
+        // for a settled write would be a second telling.
+        KOZWriteSettlement::markTold(settled.key);
+        readWishedIDs([offerID, wished, shown, settled](const std::optional<std::vector<std::int64_t>>& ids) {
             if (!ids) {
-                awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed());
+                awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed(), shown);
                 return;
             }
-            if (!holds(*ids, offerID, wished)) {
-                if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message)
-                    showServiceToast(settled.message);
+            if (holds(*ids, offerID, wished)) {
+                if (shown) return;
+                koz_auth::post(ext::NotificationName::wishResult,
+                               {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+                showServiceToast(std::string(wished ? Constants::StringValue::addedWishlist
+                                                    : Constants::StringValue::removedWishlist));
                 return;
             }
-            koz_auth::post(ext::NotificationName::wishResult,
-                           {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
-            showServiceToast(std::string(wished ? Constants::StringValue::addedWishlist
-                                                : Constants::StringValue::removedWishlist));
+            if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message) {
+                showServiceToast(settled.message);
+                return;
+            }
+            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt));
         });
     });
 }
 
 // A wish change whose answer was lost on every try: the wished offers are
-// read back from the server, which says whether it was done. Done, the list
-// is the server's and the change is told as one answered; not done, the
-// caller hears of a failure; the list unread too, the traveller is told it
-// is not known yet, the caller hears false (the heart shows the list as it
-// stands) and the change is settled later. The flag stays set until the
-// server has been heard or the read is lost.
+// read back from the server at once. Holding the change, the list is the
+// server's and the change is told as one answered; not holding it (yet), or
+// the list unread too, the traveller is told it is not known yet and the
+// caller hears false (the heart shows the list as it stands): the outbox
+// asks it again, and its outcome is told once it settles. The write is never
+// taken as failed by this read: the server may not have run it yet. The flag
+// stays set until the server has been heard or the read is lost.
 void readWishesBack(std::int64_t offerID, bool wished, KOZWishManager::Completion completion,
                     const KOZErrorData& unconfirmed) {
     processing() = true;
     readWishedIDs([offerID, wished, completion = std::move(completion),
                    unconfirmed](const std::optional<std::vector<std::int64_t>>& ids) {
         processing() = false;
-        if (!ids) {
+        if (!ids || !holds(*ids, offerID, wished)) {
             KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
             complete(completion, false);
-            awaitWishSettled(offerID, wished, unconfirmed);
-            return;
-        }
-        if (!holds(*ids, offerID, wished)) {
-            // The server holds the wishes as they were: the change was not made.
-            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt));
-            complete(completion, false);
+            awaitWishSettled(offerID, wished, unconfirmed, false);
             return;
         }
         koz_auth::post(ext::NotificationName::wishResult, {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
         complete(completion, true);
+        awaitWishSettled(offerID, wished, unconfirmed, true);
     });
 }
 
@@ -151,6 +158,22 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
 }
 
 }  // namespace
+
+void KOZWishManager::followSettledWishes() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+    static bool scheduled = false;
+    // Lives as long as the process.
+    (void)NotificationCenter::defaultCenter().addObserver(ext::NotificationName::writeSettled, [](const Notification& note) {
+        const auto found = note.userInfo.find("subject");
+        const auto* subject = found == note.userInfo.end() ? nullptr : found->second.text();
+        if (!subject || *subject != "wishes" || !isLogin() || std::exchange(scheduled, true)) return;
+        DispatchQueue::main().async([] {
+            scheduled = false;
+            if (isLogin()) readWishedIDs([](const std::optional<std::vector<std::int64_t>>&) {});
+        });
+    });
+}
 
 // The list itself lives with the models, which read it without depending on this service.
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }
@@ -189,6 +212,7 @@ void KOZWishManager::add(const std::shared_ptr<KOZOfferLeastProtocol>& offer, Co
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     KOZRequest::wishlists::add({offerID}, wishAnswer<KOZWishListProtocol>(
                                               offerID, true, [offerID](auto& ids) { ids.push_back(offerID); },
@@ -205,6 +229,7 @@ void KOZWishManager::remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer,
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     const std::int64_t offerID = offer->ID();
     KOZRequest::wishlists::delete_({offerID}, wishAnswer<KOZWishListProtocol>(
@@ -225,6 +250,7 @@ void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion complete
         complete(completeHandler, false);
         return;
     }
+    followSettledWishes();
     processing() = true;
     KOZRequest::wishlistsCities::specificCityWishlist::delete_(
         "/" + std::to_string(offerID), std::nullopt,

@@ -24,14 +24,18 @@ class KOZWishListProtocol;
 // who is not logged in is sent to sign in instead; the completion then gets
 // false. Completions run once, on the main queue. An add or a remove whose
 // answer was lost on every try (KOZErrorData::isUnconfirmed) reads the
-// wished offers back (GET /wishlists) and completes as the server holds
-// them: the list becomes the server's, and a change the server made is
-// told as an answered one; while neither is heard the flag stays set. The
-// read lost too, it is said not known yet, the completion gets false, and
-// once the write is settled (KOZWriteSettlement) the wishes are read back:
-// the list is the server's, and only a change the server made posts
-// "WishResult" and shows its toast ("위시리스트에 추가되었습니다." or
-// "위시리스트에서 제외되었습니다.", through the services' toast).
+// wished offers back (GET /wishlists): holding the change, the list becomes
+// the server's and the change is told as an answered one; not holding it
+// (the outbox may not have sent it again yet) or the read lost too, it is
+// said not known yet and the completion gets false. A lost write is never
+// taken as failed by that read: once the outbox settles it
+// (KOZWriteSettlement) the wishes are read back, the list is the server's,
+// and the outcome is told once (marked told): only a change the server made
+// posts "WishResult" and shows its toast ("위시리스트에 추가되었습니다." or
+// "위시리스트에서 제외되었습니다.", through the services' toast) unless the
+// early read already showed it; a refusal its words; a change the server
+// does not hold the standard failure. While the first read is under way the
+// flag stays set.
 //
 // Beside it, the checks of the sign-up form's entries: each gives the
 // message to show, or none when the entry is valid.
@@ -59,6 +63,13 @@ public:
     static void remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler = nullptr);
     // DELETE /wishlists/cities/<id>: every wish of that city.
     static void removeItemsInCity(std::int64_t offerID, Completion completeHandler = nullptr);
+    // From now on, every wish change the outbox settles ("wishes", whoever
+    // asked it, in this run or an earlier one) reads the wished offers back,
+    // so every heart shows what the server holds; the reads of one turn's
+    // settlings are one. Says nothing: telling is the asker's or the
+    // application's. Installed once; the start calls it, and an add or a
+    // remove makes sure of it.
+    static void followSettledWishes();
 
     static std::optional<std::string> userName(const std::optional<std::string>& text);
     static std::optional<std::string> email(const std::optional<std::string>& text);

@@ -123,6 +123,8 @@ struct LostWishCase {
     std::vector<std::int64_t> list;
     std::vector<std::string> posted;
     std::vector<std::string> toasts;
+    // What is shown once settled: "root" for nothing over the screen.
+    const char* said;
 };
 
 class LostWishTest : public WishTest, public WithCase<LostWishCase> {
@@ -168,15 +170,48 @@ CASE_TEST(LostWishTest, AnAdditionLostWithItsReadBackShowsWhatTheServerHoldsOnce
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.list);
     EXPECT_EQ(notifications_.entries, param.posted);
     EXPECT_EQ(toasts, param.toasts);
-    EXPECT_EQ(shown(), "root") << "no failure follows the not-known-yet";
+    EXPECT_EQ(shown(), param.said) << "told once, truly";
     EXPECT_EQ(network.done("POST /v2/wishlists"), 1);
 }
 
 INSTANTIATE_CASES(Outcomes, LostWishTest,
                   {LostWishCase{"AddedByTheServer", "done", "[105]", {105},
-                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}},
-                   LostWishCase{"ReplayThatAddedNothing", "superseded", "[]", {}, {}, {}}},
+                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}, "root"},
+                   // The server does not hold it and never will by this write: a failure, said.
+                   LostWishCase{"NotDoneByTheServer", "notDone", "[]", {}, {}, {}, "alert 서버요청에 실패하였습니다."},
+                   // An outcome this code does not know is taken as not done.
+                   LostWishCase{"AnOutcomeNotKnownToTheScreens", "superseded", "[]", {}, {}, {},
+                                "alert 서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A wish change the outbox settled that no wait of this run asked (settled
+// at the start from an earlier run) still reads the wishes back, once for the
+// settlings of one turn, so every heart shows what the server holds; it says
+// nothing itself.
+TEST_F(WishTest, AWishSettledThatThisRunDidNotAskReadsTheWishesBackOnce) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({1});
+    apiServer().setReply("GET /v2/wishlists", reply(200, R"({"offers": [], "wished_offer_ids": [1, 105]})"));
+    KOZWishManager::followSettledWishes();
+    auto settled = [](const char* subject, const char* key) {
+        NotificationCenter::defaultCenter().post(
+            ext::NotificationName::writeSettled, nullptr,
+            {{"key", Variant(key)}, {"subject", Variant(subject)}, {"outcome", Variant("done")}});
+    };
+    settled("coupon", "k0");
+    RunLoop::main().drain();
+    settleRequestsForTesting();
+    EXPECT_TRUE(apiServer().requests().empty()) << "another thing's write reads no wishes";
+    settled("wishes", "k1");
+    settled("wishes", "k2");
+    ASSERT_TRUE(waitForRequests(1));
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{1, 105}));
+    EXPECT_TRUE(notifications_.entries.empty());
+    EXPECT_EQ(shown(), "root");
+}
 
 TEST_F(WishTest, LoggedOutAddKeepsTheFirstWishFlagsAndSendsToSignIn) {
     KOZUserDefault::setValue(KOZKeys::haveEverBeenWish, Variant(false));

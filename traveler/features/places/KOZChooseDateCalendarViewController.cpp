@@ -32,6 +32,7 @@
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/request/core/KOZRequest.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/calendar/CellView.h"
 
@@ -357,38 +358,74 @@ void KOZChooseDateCalendarViewController::clearSelection() {
 
 void KOZChooseDateCalendarViewController::applyButtonAction(UIButton&) { requestTravelDate(); }
 
+void KOZChooseDateCalendarViewController::awaitDates(const KOZErrorData& unconfirmed,
+                                                    std::function<void(KOZChooseDateCalendarViewController&)> done,
+                                                    std::string failure) {
+    awaiting_ = true;
+    auto weak = weakSelf();
+    KOZWriteSettlement::await(unconfirmed, [weak, done = std::move(done),
+                                            failure = std::move(failure)](const KOZWriteSettlement::Settled& settled) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->awaiting_ = false;
+        auto root = self->isViewLoaded() ? self->view() : nullptr;
+        if (!root || !root->window()) return;
+        KOZWriteSettlement::markTold(settled.key);
+        if (std::dynamic_pointer_cast<UIAlertController>(self->presentedViewController())) self->dismiss(false);
+        using Outcome = KOZWriteSettlement::Outcome;
+        if (settled.outcome == Outcome::done) {
+            if (done) done(*self);
+            return;
+        }
+        const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
+        std::make_shared<KOZToast>(refusedInWords ? *settled.message : failure)->show();
+    });
+}
+
 void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()> completeHandler) {
     if (rangeSelectedDates_.empty() || !cityInfoId) return;
+    // The plan sent may be saved: another would land over it or after it.
+    if (awaiting_) {
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        return;
+    }
     const std::string start = datePickerDayText(rangeSelectedDates_.front());
     const std::string end = datePickerDayText(rangeSelectedDates_.back());
     KOZRequestParameters parameters{{"start_date", Variant(start)}, {"end_date", Variant(end)}};
     setState(RequestState::isLoading);
     auto weak = weakSelf();
+    // What a saved plan goes on with, answered or settled: the opener gets
+    // the days that were sent (a one-day plan with its end equal to its
+    // start, as the server stores it), then the calendar closes.
+    auto saved = [weak, start, end, completeHandler, told = completeDateHandler] {
+        std::make_shared<KOZToast>(std::string("여행일정을 등록하였습니다."))->show();
+        if (told) told(DateRange::date(start, end));
+        if (completeHandler) completeHandler();
+        if (!weak.lock()) return;
+        DispatchQueue::main().async([weak] {
+            if (auto screen = weak.lock()) screen->back();
+        });
+    };
     // The opener hears of a saved plan also when this screen was closed
     // while the save was on its way.
     KOZRequest::cities::travelDates::put(
         "/" + std::to_string(*cityInfoId), parameters, std::nullopt,
-        [weak, start, end, completeHandler, told = completeDateHandler](
-            const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
+        [weak, saved](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
             auto self = weak.lock();
             if (self) self->setState(RequestState::loaded);
             if (!result) {
-                // Lost on every try, the plan may be saved: said as not known yet.
+                // Lost on every try, the plan may be saved: said as not known
+                // yet, and the outbox settles it.
                 const bool unknown = result.error().isUnconfirmed();
                 std::make_shared<KOZToast>(unknown ? std::string(kUnconfirmedWriteMessage)
                                                    : std::string("여행일정을 등록에 실패하였습니다."))
                     ->show();
+                if (unknown && self)
+                    self->awaitDates(result.error(), [saved](KOZChooseDateCalendarViewController&) { saved(); },
+                                     "여행일정을 등록에 실패하였습니다.");
                 return;
             }
-            std::make_shared<KOZToast>(std::string("여행일정을 등록하였습니다."))->show();
-            // The opener gets the days that were sent, a one-day plan with its
-            // end equal to its start, as the server stores it.
-            if (told) told(DateRange::date(start, end));
-            if (completeHandler) completeHandler();
-            if (!self) return;
-            DispatchQueue::main().async([weak] {
-                if (auto screen = weak.lock()) screen->back();
-            });
+            saved();
         });
 }
 
@@ -405,12 +442,25 @@ void KOZChooseDateCalendarViewController::rightButtonAction() {
 
 void KOZChooseDateCalendarViewController::requestDeleteTravelDate(std::function<void()> completeHandler) {
     if (!cityInfoId) return;
+    if (awaiting_) {
+        std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+        return;
+    }
     setState(RequestState::isLoading);
     auto weak = weakSelf();
+    auto removed = [weak, completeHandler, told = completeDateHandler] {
+        if (auto self = weak.lock()) self->clearSelection();
+        if (told) told(std::nullopt);
+        if (completeHandler) completeHandler();
+        if (!weak.lock()) return;
+        DispatchQueue::main().async([weak] {
+            if (auto screen = weak.lock()) screen->back();
+        });
+    };
     // As a save: the opener hears of it also after this screen closed.
     KOZRequest::cities::travelDates::delete_(
         "/" + std::to_string(*cityInfoId), std::nullopt,
-        [weak, completeHandler, told = completeDateHandler](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
+        [weak, removed](const KOZRequestResult<KOZWishlistTravelDateProtocol>& result) {
             auto self = weak.lock();
             if (self) self->setState(RequestState::loaded);
             if (!result) {
@@ -419,15 +469,12 @@ void KOZChooseDateCalendarViewController::requestDeleteTravelDate(std::function<
                 showAlert(std::nullopt, unknown ? std::string(kUnconfirmedWriteMessage) : std::string("일정 삭제에 실패하였습니다."),
                           {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
                                                            UIAlertActionStyle::default_)});
+                if (unknown)
+                    self->awaitDates(result.error(), [removed](KOZChooseDateCalendarViewController&) { removed(); },
+                                     "일정 삭제에 실패하였습니다.");
                 return;
             }
-            if (self) self->clearSelection();
-            if (told) told(std::nullopt);
-            if (completeHandler) completeHandler();
-            if (!self) return;
-            DispatchQueue::main().async([weak] {
-                if (auto screen = weak.lock()) screen->back();
-            });
+            removed();
         });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/views/MonthCalendarView.h"
 #include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZParameters.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/calendar/CellView.h"
@@ -111,8 +112,18 @@ public:
     // The accessibility identifier of a day's cell: "calendar.day.yyyy-MM-dd".
     static std::string dayIdentifier(Date day);
 
+    // A save or a removal sent whose outcome is not known yet: the outbox
+    // settles it, and another meanwhile sends nothing and says so.
+    bool isAwaitingOutcome() const { return awaiting_; }
+
 private:
     std::weak_ptr<KOZChooseDateCalendarViewController> weakSelf();
+    // Waits for the outbox to settle a save or removal not known yet; this
+    // screen, still shown then, tells the outcome: done runs `done` (what a
+    // direct answer goes on with), anything else says `failure` (or the
+    // server's words).
+    void awaitDates(const KOZErrorData& unconfirmed, std::function<void(KOZChooseDateCalendarViewController&)> done,
+                    std::string failure);
     void showMonths();
     void clearSelection();
 
@@ -122,4 +133,5 @@ private:
     std::optional<DateRange> dateRange_;
     std::vector<Date> rangeSelectedDates_;
     Variant::Map parameters_;
+    bool awaiting_ = false;
 };

@@ -171,6 +171,10 @@ void KOZCountryCityViewController::viewDidLoad() {
     initializeNavigationView();
     initialize();
     if (viewModel) viewModel->request(false);
+    std::weak_ptr<KOZCountryCityViewController> weak = self();
+    outboxWatch_.watch({"dates"}, [weak] {
+        if (auto page = weak.lock()) page->refresh(false);
+    });
     if (auto button = emptyView->functionButton.lock()) button->setAccessibilityIdentifier("place.retry");
     sayNetworkError();
     emptyView->setHidden(true);

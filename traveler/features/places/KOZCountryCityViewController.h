@@ -6,6 +6,7 @@
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/features/places/KOZCountryCityPageProtocol.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZCoverViewController.h"
 
 #include <memory>
@@ -135,4 +136,7 @@ private:
     // Keeps the date sheet's transition while the sheet is up.
     std::shared_ptr<void> animator_;
     RequestState state_ = RequestState::notLoaded;
+    // The travel dates: a save or removal the outbox settled reads the page
+    // again, so the city's plan is the one the server holds.
+    KOZOutboxWatch outboxWatch_;
 };

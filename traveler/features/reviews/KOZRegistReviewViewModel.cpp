@@ -42,6 +42,7 @@
 #include "traveler/models/places/KOZGuide.h"
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -419,8 +420,15 @@ bool KOZRegistReviewViewModel::validationForRegistReview() {
 }
 
 void KOZRegistReviewViewModel::requestPOST() {
-    if (sending_ || !validationForRegistReview()) return;
+    if (sending_) return;
+    // The review sent may be posted: another would post it again, or over it.
+    if (awaiting_ || !KOZOutbox::shared().pending("review:" + std::to_string(reservationID)).empty()) {
+        registReviewToast(std::string(kUnconfirmedWriteMessage));
+        return;
+    }
+    if (!validationForRegistReview()) return;
     const std::int64_t score = (rating ? rating->rawValue() : 0) + 1;
+    sentScore_ = static_cast<double>(score);
     std::optional<std::vector<std::string>> keywords;
     if (guideTags || offerTags) {
         keywords = guideTags.value_or(std::vector<std::string>{});
@@ -448,23 +456,54 @@ void KOZRegistReviewViewModel::processPOST(const KOZRequestResult<KOZReviewProto
         screen->setState(RequestState::loaded);
         if (auto right = screen->navigationItem()->rightBarButtonItem()) right->isEnabled = true;
     }
+    if (!result && result.error().isUnconfirmed()) {
+        // Lost on every try, the review may be posted: said as not known
+        // yet, and the outbox settles it.
+        registReviewToast(std::string(kUnconfirmedWriteMessage));
+        awaiting_ = true;
+        std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
+        KOZWriteSettlement::await(result.error(), [weak](const KOZWriteSettlement::Settled& settled) {
+            if (auto self = weak.lock()) self->tellSettled(settled);
+        });
+        return;
+    }
     if (!result) {
-        // Lost on every try, the review may be posted: said as not known yet,
-        // and a post again carries the same key.
-        registReviewToast(result.error().isUnconfirmed() ? std::string(kUnconfirmedWriteMessage)
-                                                         : std::string("후기 등록을 실패했습니다."));
+        registReviewToast("후기 등록을 실패했습니다.");
         return;
     }
     auto review = *result;
     if (!review) return;
+    finishPosted(review);
+}
+
+void KOZRegistReviewViewModel::tellSettled(const KOZWriteSettlement::Settled& settled) {
+    awaiting_ = false;
+    auto screen = delegate.lock();
+    auto root = screen && screen->isViewLoaded() ? screen->view() : nullptr;
+    if (!root || !root->window()) return;
+    KOZWriteSettlement::markTold(settled.key);
+    using Outcome = KOZWriteSettlement::Outcome;
+    if (settled.outcome == Outcome::done) {
+        finishPosted(nullptr);
+        return;
+    }
+    const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
+    registReviewToast(refusedInWords ? *settled.message : std::string("후기 등록을 실패했습니다."));
+}
+
+void KOZRegistReviewViewModel::finishPosted(const std::shared_ptr<KOZReviewProtocol>& review) {
+    auto screen = delegate.lock();
     KOZStatistics2::EventBuilder::register_review(KOZStatistics2::Screen::register_review2.identifier(), reservationID)
         .post();
     registReviewToast(registReviewStep == ReviewStep::edit ? "후기 수정이 완료되었습니다."
                                                            : "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!");
+    // A settled post carries no record: its readers read the review again.
+    Variant::Map info;
+    if (review) info.emplace("review", Variant(std::dynamic_pointer_cast<Object>(review)));
     NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview, nullptr,
-                                             Variant::Map{{"review", Variant(std::dynamic_pointer_cast<Object>(review))}});
+                                             std::move(info));
     if (!screen) return;
-    if (enableRecommendWriteReview(review->score())) {
+    if (enableRecommendWriteReview(review ? review->score() : sentScore_)) {
         screen->dismiss(true, [] { askForStoreReview(); });
     } else {
         screen->dismiss(true);

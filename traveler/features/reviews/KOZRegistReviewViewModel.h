@@ -3,6 +3,7 @@
 #include "platform/foundation/values/Data.h"
 #include "platform/ui/lists/IndexPath.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/models/core/Requestable.h"
 
@@ -99,6 +100,9 @@ public:
     static bool enableRecommendWriteReview(double score);
 
     bool isSending() const { return sending_; }
+    // A review sent whose outcome is not known yet: the outbox settles it,
+    // and a post meanwhile sends nothing and says so.
+    bool isAwaitingOutcome() const { return awaiting_; }
 
 private:
     // Which text view a text of the form was last made equal to, at which
@@ -118,8 +122,17 @@ private:
     std::shared_ptr<KOZReviewNewProtocol> reviewNewFromReservation() const;
     void loadEditedPhoto();
     static void askForStoreReview();
+    // What a posted review goes on with, answered (with the server's record)
+    // or settled by the outbox (without): told, announced, the form closed.
+    void finishPosted(const std::shared_ptr<KOZReviewProtocol>& review);
+    // The outcome of a post not known yet, once settled: told by the form if
+    // it is still shown, else by the application.
+    void tellSettled(const KOZWriteSettlement::Settled& settled);
 
     bool sending_ = false;
+    bool awaiting_ = false;
+    // The score sent, for the store-review question of a settled post.
+    double sentScore_ = 0;
     bool photoRemoved_ = false;
     TypedCopy reviewTyped_, commentTyped_;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/internal/KOZReviewDetailSupport.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailGuideReplyTableViewCell.h"
@@ -92,8 +93,23 @@ void KOZReviewDetailViewModel::confirmDelete() {
     screen->present(alert, true);
 }
 
+namespace koz_review_detail {
+
+// Only a review that is gone is announced: the past trips and the
+// reservation reload on it. Told also when the screen has gone meanwhile.
+void announceDeleted() {
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview);
+    std::make_shared<KOZToast>(std::string("후기가 삭제됐습니다."))->show();
+}
+
+}  // namespace koz_review_detail
+
 void KOZReviewDetailViewModel::requestDELETE(const std::shared_ptr<KOZReservationProtocol>& reservation) {
     if (!reservation) return;
+    if (awaiting_) {
+        KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
+        return;
+    }
     if (auto screen = delegate.lock()) screen->startIndicator();
     std::weak_ptr<KOZReviewDetailViewModel> weak = weak_from_this();
     KOZRequest::traveler::reservations::review::delete_(
@@ -103,14 +119,41 @@ void KOZReviewDetailViewModel::requestDELETE(const std::shared_ptr<KOZReservatio
             if (screen) screen->stopIndicator();
             if (!result) {
                 KOZNetManager::showErrorAlertIfNeeded(result.error());
+                if (self && result.error().isUnconfirmed()) self->awaitDeleted(result.error());
                 return;
             }
-            // Only a review that is gone is announced: the past trips and
-            // the reservation reload on it.
-            NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedWriteReview);
-            std::make_shared<KOZToast>(std::string("후기가 삭제됐습니다."))->show();
-            if (screen) screen->pop();
+            if (self) self->finishDeleted();
+            else koz_review_detail::announceDeleted();
         });
+}
+
+void KOZReviewDetailViewModel::awaitDeleted(const KOZErrorData& unconfirmed) {
+    awaiting_ = true;
+    std::weak_ptr<KOZReviewDetailViewModel> weak = weak_from_this();
+    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->awaiting_ = false;
+        auto screen = self->delegate.lock();
+        auto root = screen && screen->isViewLoaded() ? screen->view() : nullptr;
+        if (!root || !root->window()) return;
+        KOZWriteSettlement::markTold(settled.key);
+        // The "not known yet" alert still over the screen says nothing true any more.
+        if (std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController())) screen->dismiss(false);
+        using Outcome = KOZWriteSettlement::Outcome;
+        if (settled.outcome == Outcome::done) {
+            self->finishDeleted();
+            return;
+        }
+        const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
+        KOZNetManager::showErrorAlertIfNeeded(refusedInWords ? KOZErrorData(0, settled.message) : KOZErrorData(0, std::nullopt));
+    });
+}
+
+
+void KOZReviewDetailViewModel::finishDeleted() {
+    koz_review_detail::announceDeleted();
+    if (auto screen = delegate.lock()) screen->pop();
 }
 
 void KOZReviewDetailViewModel::presentReviewPhoto(const std::shared_ptr<UIImageView>& imageView) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class KOZErrorData;
 class KOZOfferProtocol;
 class KOZReservationProtocol;
 class KOZReviewDetailViewController;
@@ -63,7 +64,9 @@ public:
     // reloads the table, whatever it holds.
     virtual void updateNewValue();
     virtual void setupTableViewSection(const std::shared_ptr<UITableView>& tableView);
-    // Deletes the review of that reservation (no question asked).
+    // Deletes the review of that reservation (no question asked). A delete
+    // whose answer was lost is said not known yet and settled by the
+    // outbox; a delete asked meanwhile sends nothing and says so again.
     virtual void requestDELETE(const std::shared_ptr<KOZReservationProtocol>& reservation);
 
     // What the rows ask for.
@@ -74,8 +77,15 @@ public:
     virtual void presentReviewPhoto(const std::shared_ptr<UIImageView>& imageView);
     virtual void presentReplyPhoto(const std::shared_ptr<UIImageView>& imageView);
 
+    bool isAwaitingOutcome() const { return awaiting_; }
+
 private:
     void presentPhoto(const std::optional<std::string>& url, const std::shared_ptr<UIImageView>& imageView);
+    // The review is gone, answered or settled: announced, told, the screen closed.
+    void finishDeleted();
+    void awaitDeleted(const KOZErrorData& unconfirmed);
+
+    bool awaiting_ = false;
 
     std::shared_ptr<KOZReservationProtocol> reservation_;
 };

@@ -73,6 +73,9 @@ void KOZProfileCouponListViewController::viewDidLoad() {
     observers_.add(ext::NotificationName::profileUpdateCouponList, [weak](const Notification&) {
         if (auto self = weak.lock()) self->refresh();
     });
+    outboxWatch_.watch({"coupon"}, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
     auto table = std::make_shared<UITableView>(view()->bounds());
     table->setAutoresizingMask((1u << 1) | (1u << 4));
     table->setAccessibilityIdentifier(std::string("coupons.") + std::string(status().rawValue()));

@@ -4,6 +4,7 @@
 #include "traveler/features/rewards/KOZRewardsSupport.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/empty/KOZProfilePointCouponEmptyBackgroundView.h"
 #include "traveler/ui/base/KOZPaging.h"
@@ -96,6 +97,8 @@ private:
     // words until it is asked again (a drag, the heal).
     std::shared_ptr<KOZMoreTableViewModel> moreRow_;
     rewards::Observers observers_;
+    // The coupons: a registration the outbox settled reads page 1 again.
+    KOZOutboxWatch outboxWatch_;
 };
 
 // The first tab, "사용가능한 쿠폰": status "enable"; a row's lower lines are

@@ -232,6 +232,12 @@ void KOZProfilePointRegistViewController::request() {
     // The bar's "등록" stays tappable under the indicator: a second tap
     // would register the same code again and show a second outcome.
     if (sending_) return;
+    // The code sent may be registered: sending it again, or another, before
+    // its outcome is known would tell two outcomes of one tap.
+    if (awaiting_) {
+        KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
+        return;
+    }
     auto field = inputTextfield.lock();
     std::string text = field ? field->text() : std::string();
     ext::removingRegexMatches(text, "-");
@@ -257,8 +263,35 @@ void KOZProfilePointRegistViewController::processRequest(const KOZRequestResult<
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
+        if (!result.error().isUnconfirmed()) return;
+        awaiting_ = true;
+        std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
+        KOZWriteSettlement::await(result.error(), [weak, sentCode](const KOZWriteSettlement::Settled& settled) {
+            if (auto self = weak.lock()) self->tellSettled(settled, sentCode);
+        });
         return;
     }
+    finishRegistered(sentCode);
+}
+
+void KOZProfilePointRegistViewController::tellSettled(const KOZWriteSettlement::Settled& settled,
+                                                      const std::string& code) {
+    awaiting_ = false;
+    auto root = isViewLoaded() ? view() : nullptr;
+    if (!root || !root->window()) return;
+    KOZWriteSettlement::markTold(settled.key);
+    // The "not known yet" alert over the form says nothing true any more.
+    if (std::dynamic_pointer_cast<UIAlertController>(presentedViewController())) dismiss(false);
+    using Outcome = KOZWriteSettlement::Outcome;
+    if (settled.outcome == Outcome::done) {
+        finishRegistered(code);
+        return;
+    }
+    const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
+    KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, refusedInWords ? settled.message : std::nullopt));
+}
+
+void KOZProfilePointRegistViewController::finishRegistered(const std::string& sentCode) {
     KOZStatistics2::Event::make.register_coupon(KOZStatistics2::Screen::register_coupon.identifier(), sentCode).post();
     NotificationCenter::defaultCenter().post(ext::NotificationName::profileUpdateCouponList);
     // The stored account counts the coupons every screen reads; it is asked

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/controls/UITextField.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/features/rewards/KOZRewardsSupport.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -71,11 +72,19 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
+    // A registration sent whose outcome is not known yet: the outbox settles
+    // it, and "등록" meanwhile sends nothing and says so.
+    bool isAwaitingOutcome() const { return awaiting_; }
+
 private:
     void buildInterface();
+    // What a registered code goes on with, answered or settled.
+    void finishRegistered(const std::string& code);
+    void tellSettled(const KOZWriteSettlement::Settled& settled, const std::string& code);
 
     rewards::Observers observers_;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
     // A registration awaits the server: "등록" and return send nothing more.
     bool sending_ = false;
+    bool awaiting_ = false;
 };

@@ -108,6 +108,9 @@ void KOZTravelerCanceledTripViewController::registerNotification() {
     observe(observers_, weak, N::successPutUsers, &Self::reloadRows);
     observe(observers_, weak, N::reservationsFinishedCancel, &Self::didCancelReservation);
     observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
+    outboxWatch_.watch({"reservation:", "review:"}, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 void KOZTravelerCanceledTripViewController::request() {

@@ -6,6 +6,7 @@
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 
 #include <memory>
 #include <vector>
@@ -77,4 +78,7 @@ private:
 
     koz_past_trips::LatestRequest latestRequest_;
     std::vector<NotificationToken> observers_;
+    // Every trip's reservation and review: a cancellation or a review
+    // the outbox settled reads the list again.
+    KOZOutboxWatch outboxWatch_;
 };

@@ -118,6 +118,9 @@ void KOZTravelerFinishedTripViewController::registerNotification() {
     observe(observers_, weak, N::successLogout, &Self::logoutSuccess);
     observe(observers_, weak, N::reservationsFinishedWriteReview, &Self::didFinishRegistReview);
     observe(observers_, weak, N::reservationsUpdateList, &Self::refresh);
+    outboxWatch_.watch({"reservation:", "review:"}, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
     observe(observers_, weak, N::reservationsWriteReview, &Self::presentRegistReview);
 }
 

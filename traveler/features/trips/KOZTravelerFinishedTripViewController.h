@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 
 #include <memory>
 #include <vector>
@@ -75,4 +76,7 @@ private:
                              std::shared_ptr<KOZReservationProtocol> reservation);
 
     std::vector<NotificationToken> observers_;
+    // Every trip's reservation and review: a cancellation or a review
+    // the outbox settled reads the list again.
+    KOZOutboxWatch outboxWatch_;
 };

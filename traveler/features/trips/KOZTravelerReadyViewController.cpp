@@ -133,6 +133,9 @@ void KOZTravelerReadyViewController::registerNotification() {
     koz_past_trips::observe(observers_, weak, names::reservationsFinishedPurchase, &Self::didSuccessPurchase);
     koz_past_trips::observe(observers_, weak, names::reservationsFinishedCancel, &Self::didCancelReservation);
     koz_past_trips::observe(observers_, weak, names::reservationsUpdateList, &Self::refresh);
+    outboxWatch_.watch({"reservation:", "review:"}, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 // ---- requests

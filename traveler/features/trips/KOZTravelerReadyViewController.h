@@ -7,6 +7,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 
 #include <cstdint>
 #include <expected>
@@ -114,6 +115,9 @@ private:
     std::weak_ptr<KOZTravelerReadyViewController> weakSelf();
 
     std::vector<NotificationToken> observers_;
+    // Every trip's reservation and review: a cancellation or a review
+    // the outbox settled reads the list again.
+    KOZOutboxWatch outboxWatch_;
     koz_past_trips::LatestRequest latestRequest_;
     bool hasLoadedTrips_ = false;
     bool showsFailure_ = false;

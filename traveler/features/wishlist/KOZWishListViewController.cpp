@@ -112,6 +112,9 @@ void KOZWishListViewController::setupNotification() {
         ext::NotificationName::wishResult, [weak](const Notification& notification) {
             if (auto self = weak.lock()) self->updateWish(notification);
         });
+    outboxWatch_.watch({"wishes", "dates"}, [weak] {
+        if (auto self = weak.lock()) self->refresh();
+    });
 }
 
 // The page keeps its offers when wishes change elsewhere; its next first

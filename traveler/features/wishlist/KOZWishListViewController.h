@@ -4,6 +4,7 @@
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/request/core/KOZParameters.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
@@ -148,6 +149,9 @@ private:
     KOZLoadHeal heal_;
     std::shared_ptr<ModalTransitionAnimator> animator_;
     std::optional<NotificationToken> wishObserver_;
+    // The wishes and the travel dates: a change the outbox settled reads
+    // the page again.
+    KOZOutboxWatch outboxWatch_;
     // The bar as the screen found it, put back when it goes.
     struct BarState {
         bool hidden = false;

@@ -77,6 +77,9 @@ void KOZWishlistCitiesViewController::setupNotification() {
         }));
     };
     on(N::wishResult, &CitiesPage::updateWish);
+    outboxWatch_.watch({"wishes"}, [weak] {
+        if (auto page = weak.lock()) page->refresh();
+    });
     on(N::successLogin, &CitiesPage::login);
     on(N::successLogout, &CitiesPage::logout);
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/config/vocabulary/RequestState.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZViewController.h"
 
 #include <memory>
@@ -65,4 +66,6 @@ private:
     const std::shared_ptr<UIRefreshControl> refreshControl_;
     std::shared_ptr<KOZEmptyBackgroundView> backgroundView_;
     std::vector<NotificationToken> observers_;
+    // The wishes: a change the outbox settled reads the page again.
+    KOZOutboxWatch outboxWatch_;
 };

@@ -75,6 +75,9 @@ void KOZWishlistContainerViewController::viewDidLoad() {
                                                                         if (auto screen = weak.lock())
                                                                             screen->updateWish();
                                                                     });
+    outboxWatch_.watch({"wishes"}, [weak] {
+        if (auto screen = weak.lock()) screen->refresh();
+    });
     initialize();
     startIndicator();
     viewModel->requestWishlistCities(false, false);

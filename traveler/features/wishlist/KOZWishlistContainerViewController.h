@@ -5,6 +5,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/wishlist/KOZWishlistTitleItem.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/paging_menu/controller/PagingViewControllerProtocols.h"
 
@@ -91,4 +92,6 @@ private:
     // the page is asked again when the network answers again.
     KOZLoadHeal pageHeal_;
     std::optional<NotificationToken> wishObserver_;
+    // The wishes: a change the outbox settled reads the cities again.
+    KOZOutboxWatch outboxWatch_;
 };

@@ -3,6 +3,7 @@
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/Calendar.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/ToastCenter.h"
@@ -275,6 +279,71 @@ TEST_F(TravelDateCalendarTest, TheOpenerHearsOfASaveOrADeleteAlsoWhenTheScreenCl
         ASSERT_TRUE(runMainUntil([&] { return !reports.empty(); }));
         EXPECT_EQ(reports, std::vector<std::string>{one.report});
         ToastCenter::default_().cancelAll();
+    }
+}
+
+// The server saved or removed the plan and the answers were lost: the
+// calendar says it is not known yet, and another save or removal sends
+// nothing; once the network answers the outbox asks it again under its key,
+// and the calendar tells the outcome once: done, as on the direct answer (the
+// opener hears the days, the calendar leaves); refused, in the server's words.
+TEST_F(TravelDateCalendarTest, ASaveOrRemovalLostIsWaitedForAndToldOnceSettled) {
+    struct Case {
+        const char* name;
+        bool save;
+        int status;
+        std::vector<std::string> reports;
+        const char* toast;  // once settled
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"saved", true, 200, {"2026-05-20~2026-05-20"}, "여행일정을 등록하였습니다.", true},
+        {"removed", false, 200, {"none"}, "", true},
+        {"saveRefused", true, 422, {}, "지난 날짜는 등록할 수 없습니다.", false},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        apiServer().reset();
+        reports.clear();
+        ToastCenter::default_().cancelAll();
+        open(DateRange::date("2026-05-21", "2026-05-22"));
+        ShortClientTimeout quick;
+        HeldWrite server(std::string(one.save ? "PUT " : "DELETE ") + kPlanPath,
+                         ApiTestServer::envelope(one.status, one.status == 200 ? "" : "지난 날짜는 등록할 수 없습니다.", "{}"),
+                         1 + KOZNetManager::kWriteRetries);
+        auto act = [&] {
+            if (one.save) screen->applyButtonAction(*saveButton());
+            else screen->requestDeleteTravelDate();
+        };
+        if (one.save) ASSERT_TRUE(tap(day(5, 20)));
+        act();
+        ASSERT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
+        EXPECT_EQ(one.save ? toastText() : alert() ? alert()->message().value_or("") : "", "요청 결과를 확인하고 있습니다.");
+        if (alert()) ASSERT_TRUE(alert()->tapAction(std::string("확인")));
+        ToastCenter::default_().cancelAll();
+        RunLoop::main().advance(0.5);
+        const auto tries = server.keys().size();
+        act();
+        RunLoop::main().advance(0.2);
+        EXPECT_EQ(toastText(), "요청 결과를 확인하고 있습니다.") << "asked again while not known";
+        EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+        EXPECT_TRUE(reports.empty());
+        ToastCenter::default_().cancelAll();
+
+        server.release();
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        ASSERT_TRUE(runMainUntil([&] { return server.keys().size() > tries; })) << "the outbox asks it again";
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        EXPECT_EQ(reports, one.reports);
+        EXPECT_EQ(toastText(), one.toast);
+        EXPECT_EQ(server.done(), 1);
+        ASSERT_FALSE(server.keys().empty());
+        EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the calendar told it";
+        RunLoop::main().advance(0.5);
+        EXPECT_EQ(onTop(), !one.leaves);
+        if (onTop()) navigation->popViewController(false);
+        screen.reset();
     }
 }
 

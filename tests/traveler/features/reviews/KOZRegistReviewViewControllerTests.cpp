@@ -24,8 +24,10 @@
 #include "tests/support/AllocationCount.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/TestSupport.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -607,6 +609,49 @@ TEST_F(RegistReviewTest, AReviewRefusedUnreadSaysItFailedAndIsSentAgainWhole) {
         EXPECT_EQ(second->state(), RequestState::loaded);
         EXPECT_NE(opener->presentedViewController(), nullptr);
     }
+}
+
+// The server posted the review and the answers were lost: the form says it
+// is not known yet and stays on its second step; 등록 again sends nothing;
+// once the network answers the outbox asks it again under its key and the
+// form goes on as after a direct post: told, announced (the trips and the
+// reservation read again on it), closed.
+TEST_F(RegistReviewTest, AReviewLostAfterTheServerPostedItClosesTheFormOnceTheOutboxSettlesIt) {
+    auto second = openStep2();
+    ASSERT_TRUE(second);
+    second->viewModel->reviewString = "좋았어요";
+    apiServer().reset();
+    ShortClientTimeout quick;
+    HeldWrite server("POST /v2/traveler/reservations/9101/review",
+                     ApiTestServer::envelope(200, "", writtenReview(9101, 5)), 1 + KOZNetManager::kWriteRetries);
+    int announced = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::reservationsFinishedWriteReview,
+                                                                [&](const Notification&) { ++announced; });
+    second->rightButtonAction();
+    ASSERT_TRUE(runMainUntil([&] { return !second->viewModel->isSending(); }));
+    EXPECT_EQ(toastText(), std::optional<std::string>("요청 결과를 확인하고 있습니다."));
+    const auto tries = server.keys().size();
+    ToastCenter::default_().cancelAll();
+    second->rightButtonAction();
+    settle();
+    EXPECT_EQ(toastText(), std::optional<std::string>("요청 결과를 확인하고 있습니다.")) << "posted again while not known";
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    EXPECT_EQ(announced, 0);
+    EXPECT_NE(opener->presentedViewController(), nullptr);
+
+    ToastCenter::default_().cancelAll();
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return announced > 0; }));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(toastText(), std::optional<std::string>("후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(opener->presentedViewController(), nullptr) << "the form closes";
+    EXPECT_EQ(server.done(), 1);
+    ASSERT_FALSE(server.keys().empty());
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the form told it";
 }
 
 TEST_F(RegistReviewTest, StoreReviewIsAskedForAtMostOncePerDayForFourStarsOrMore) {

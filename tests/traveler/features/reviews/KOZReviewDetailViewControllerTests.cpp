@@ -4,6 +4,7 @@
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ApplicationState.h"
 #include "tests/traveler/features/reviews/ReviewWriteClicks.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/foundation/dates/TimeZone.h"
@@ -24,6 +25,7 @@
 #include "tests/support/CaseTable.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/analytics/statistics/KOZStatisticsManager.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -306,6 +308,65 @@ TEST_F(ReviewDetailScreenTest, AFailedDeleteKeepsTheScreenAndItsRowsWithTheReque
     EXPECT_FALSE(screen->indicator->isAnimating());
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_EQ(rows(), "1/1/0");
+}
+
+// The answers of a delete were lost: the screen says it is not known yet and
+// a delete asked again sends nothing; once the network answers the outbox
+// asks it again under its key and the screen tells the outcome once: gone,
+// as on a direct answer; refused, in the server's words, the review kept.
+TEST_F(ReviewDetailScreenTest, ADeleteLostIsWaitedForAndToldOnceSettled) {
+    struct Case {
+        const char* name;
+        int status;
+        int posted;
+        const char* toast;
+        const char* alert;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"deleted", 200, 1, "후기가 삭제됐습니다.", "", true},
+        {"refused", 422, 0, "", "삭제할 수 없는 후기입니다.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        apiServer().reset();
+        posted = 0;
+        ToastCenter::default_().cancelAll();
+        open();
+        ShortClientTimeout quick;
+        HeldWrite server("DELETE " + std::string(kDeletePath),
+                         ApiTestServer::envelope(c.status, c.status == 200 ? "" : "삭제할 수 없는 후기입니다.", "{}"),
+                         1 + KOZNetManager::kWriteRetries);
+        deleteAnswering("확인");
+        ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; }));
+        EXPECT_EQ(alert()->message(), std::optional<std::string>("요청 결과를 확인하고 있습니다."));
+        ASSERT_TRUE(alert()->tapAction("확인"));
+        RunLoop::main().advance(1);
+        const auto tries = server.keys().size();
+        deleteAnswering("확인");
+        RunLoop::main().advance(1);
+        EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+        ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->message(), std::optional<std::string>("요청 결과를 확인하고 있습니다."));
+        EXPECT_EQ(posted, 0);
+
+        server.release();
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        ASSERT_TRUE(runMainUntil([&] { return server.keys().size() > tries; })) << "the outbox asks it again";
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        EXPECT_EQ(posted, c.posted);
+        auto toast = ToastCenter::default_().currentToast();
+        EXPECT_EQ(toast ? toast->text().value_or("") : "", c.toast);
+        EXPECT_EQ(alert() ? alert()->message().value_or("") : "", c.alert);
+        EXPECT_EQ(server.done(), 1);
+        EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the screen told it";
+        if (alert()) ASSERT_TRUE(alert()->tapAction("확인"));
+        RunLoop::main().advance(1);
+        EXPECT_EQ(navigation->topViewController() != screen, c.leaves);
+        screen.reset();
+        navigation.reset();
+    }
 }
 
 TEST_F(ReviewDetailScreenTest, AnAnswerAfterTheScreenIsGoneStillToastsAndAnnounces) {

@@ -119,6 +119,24 @@ CASE_TEST(CouponListKinds, PagesWithItsStatusAndEndsWhenAllAreShown) {
     EXPECT_EQ(list->tableView()->numberOfRows(1), 0);
 }
 
+// A registration the outbox settled reads page 1 again, once for the posts of
+// one turn; one still in the outbox, or a write of another thing, does not.
+CASE_TEST(CouponListKinds, AWriteOfTheCouponsTheOutboxSettledReadsThePageAgain) {
+    const auto& c = GetParam();
+    open(c.kind);
+    reply(kCouponsLine, page(3, 3));
+    auto& center = NotificationCenter::defaultCenter();
+    center.post("WriteSettled", nullptr, {{"subject", Variant("wishes")}, {"outcome", Variant("done")}});
+    center.post("OutboxChanged", nullptr, {{"subject", Variant("coupon")}});
+    center.post("WriteSettled", nullptr, {{"subject", Variant("coupon")}, {"outcome", Variant("done")}});
+    center.post("WriteSettled", nullptr, {{"subject", Variant("coupon")}, {"outcome", Variant("refused")}});
+    RunLoop::main().drain();
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    EXPECT_EQ(queries(), (std::vector<std::string>{"page=1&status=" + c.status, "page=1&status=" + c.status}));
+    EXPECT_EQ(list->coupons.size(), 3u);
+}
+
 CASE_TEST(CouponListKinds, AFailedPageIsAskedAgainAfterADragAndAnEmptyPageEndsPaging) {
     const auto& c = GetParam();
     open(c.kind);

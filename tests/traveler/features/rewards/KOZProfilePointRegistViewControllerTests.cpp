@@ -7,6 +7,8 @@
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -271,6 +273,77 @@ TEST_F(RegistScreenTest, AFailureKeepsTheCodeAndPostsNothing) {
     EXPECT_FALSE(field()->isFirstResponder());
     for (const auto& line : analytics()) EXPECT_NE(line, "register_coupon");
 }
+
+// ---- a registration not known yet ------------------------------------------------------
+
+struct LostRegistrationCase {
+    const char* name;
+    int status;  // what the server holds under the registration's key
+    bool closedFirst;  // the traveller closed the form before it settled
+    const char* alert;  // what the form says once settled, "" for nothing
+    int listPosts;      // ProfileUpdateCouponList
+    bool toldByTheForm;
+};
+
+const LostRegistrationCase kLostRegistrationCases[] = {
+    {"Registered", 200, false, "|쿠폰이 등록되었습니다.|확인", 1, true},
+    {"Refused", 422, false, "|이미 등록된 쿠폰입니다.|확인", 0, true},
+    // No form to tell it: the application does.
+    {"RegisteredAfterTheFormClosed", 200, true, "", 0, false},
+};
+
+class LostRegistrationTest : public RegistScreenTest, public WithCase<LostRegistrationCase> {};
+
+// The answers of a registration were lost: the form says it is not known
+// yet, 등록 again sends nothing; once the network answers the outbox asks it
+// again under its key, and the form, if still shown, tells the outcome once
+// and goes on as on the direct answer.
+CASE_TEST(LostRegistrationTest, ARegistrationLostIsWaitedForAndToldOnceSettled) {
+    const auto& c = GetParam();
+    open();
+    settle();
+    int listPosts = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::profileUpdateCouponList, nullptr,
+                                                                 [&](const Notification&) { ++listPosts; });
+    ShortClientTimeout quick;
+    HeldWrite server(std::string("POST ") + kCouponsPath,
+                     ApiTestServer::envelope(c.status, c.status == 200 ? "" : "이미 등록된 쿠폰입니다.", R"({"coupon_codes": []})"),
+                     1 + KOZNetManager::kWriteRetries);
+    reply("GET /v2/auth", R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": "여행자"}})");
+    type("abcd1234efgh5678");
+    screen->rightButtonAction();
+    ASSERT_TRUE(runMainUntil([&] { return !alertShown().empty(); }));
+    EXPECT_EQ(alertShown(), "|요청 결과를 확인하고 있습니다.|확인");
+    ASSERT_TRUE(std::dynamic_pointer_cast<UIAlertController>(Navigator::topMost())->tapAction("확인"));
+    settle();
+    const auto tries = server.keys().size();
+    screen->rightButtonAction();
+    settle();
+    EXPECT_EQ(alertShown(), "|요청 결과를 확인하고 있습니다.|확인") << "registered again while not known";
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    ASSERT_TRUE(std::dynamic_pointer_cast<UIAlertController>(Navigator::topMost())->tapAction("확인"));
+    settle();
+    if (c.closedFirst) {
+        host->dismiss(false);
+        screen.reset();
+        settle();
+    }
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return server.keys().size() > tries; })) << "the outbox asks it again";
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(alertShown(), c.alert);
+    EXPECT_EQ(listPosts, c.listPosts);
+    EXPECT_EQ(server.done(), 1);
+    ASSERT_FALSE(server.keys().empty());
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
+    EXPECT_EQ(KOZWriteSettlement::wasTold(server.keys().front()), c.toldByTheForm);
+}
+
+INSTANTIATE_CASES(Outcomes, LostRegistrationTest, kLostRegistrationCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -377,6 +377,17 @@ TEST_F(ReservationsTabTest, NotificationsRefreshTheListAndAPurchaseIsAnnounced) 
         settleRequestsForTesting();
         EXPECT_EQ(tripsRequestsSent(), before + 1) << name;
     }
+    // A write of a trip the outbox settled reads the list again; one of
+    // another thing does not.
+    for (const auto& [subject, reads] : {std::pair{"reservation:510", 1u}, {"review:42", 1u}, {"coupon", 0u}}) {
+        const auto before = tripsRequestsSent();
+        center.post(ext::NotificationName::writeSettled, nullptr,
+                    {{"subject", Variant(subject)}, {"outcome", Variant("done")}});
+        RunLoop::main().drain();
+        ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; })) << subject;
+        settleRequestsForTesting();
+        EXPECT_EQ(tripsRequestsSent(), before + reads) << subject;
+    }
     apiServer().setReply(kOngoingPath, ApiTestServer::envelope(500, "실패"));
     center.post(ext::NotificationName::reservationsFinishedPurchase);
     RunLoop::main().drain();

@@ -485,16 +485,27 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
     ShortClientTimeout quick;
     HeldWrite server("DELETE /v2/wishlists", ApiTestServer::envelope(200, "", "{}"), 1 + KOZNetManager::kWriteRetries);
     reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [12]})");
+    // The page as the server holds it once the wish is removed: read again
+    // when the outbox tells the list the wishes changed.
+    reply(kOsakaPage, cityPage({offerJSON(11, "A", false), offerJSON(12, "B")}, 1, 1));
     cell->wishAction(*heart);
     ASSERT_TRUE(runMainUntil([&] { return !KOZWishManager::isProcessing() && heart->isUserInteractionEnabled(); }));
     server.release();
     settle();
+    screen->tableView()->layoutIfNeeded();
+    cell = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(screen->tableView()->cellForRow(IndexPath(0, 1)));
+    ASSERT_TRUE(cell);
+    heart = cell->wishButton.lock();
+    ASSERT_TRUE(heart);
     EXPECT_FALSE(heart->isSelected()) << "the server holds the wish removed";
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{12}));
     EXPECT_EQ(reports, std::vector<std::string>{"5:1"});
     EXPECT_FALSE(shownAlert()) << "nothing is said failed";
     EXPECT_EQ(server.done(), 1);
-    EXPECT_EQ(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    // The lost removal is not dropped by the read: the outbox settles it
+    // under its own key.
+    EXPECT_GT(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
 }
 
 TEST_F(WishListScreenTest, MoreProductsOpensTheCityPageWithItsKeyAsOneSegment) {

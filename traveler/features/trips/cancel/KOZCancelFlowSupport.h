@@ -3,6 +3,10 @@
 #include "platform/ui/drawing/UIColor.h"
 #include "platform/foundation/values/NSRange.h"
 
+#include "traveler/auth/KOZWriteSettlement.h"
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +42,24 @@ struct ReasonPlaceholder {
     // `isPlaceHolder` accordingly.
     bool shouldChange(UITextView& view, NSRange range, const std::string& replacement, bool& isPlaceHolder) const;
 };
+
+// A cancellation whose answer was lost: the outbox asks it again by itself
+// and settles it. Once settled, `screen` (held weakly) hears the outcome if
+// it is still in a window: done runs `done` on it, as the direct answer
+// would; a refusal shows the server's words, anything else the failure, and
+// the user is told by it (KOZWriteSettlement::markTold). A screen gone by
+// then leaves the telling to the application. `ended` runs at every
+// settling, shown or not, so the screen stops waiting.
+void awaitCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,
+                       std::function<void(UIViewController&)> done, std::function<void()> ended);
+
+// Whether a write of that reservation is in the outbox, not settled yet: a
+// form opened meanwhile sends no other.
+bool isReservationWritePending(std::int64_t reservationID);
+
+// Whether `screen`'s view is in a window with nothing of its own over it but
+// an alert: what it says is seen.
+bool isShown(UIViewController& screen);
 
 // "적용" (the right bar button) answers taps only while nothing is under way.
 void setApplyEnabled(UIViewController& screen, bool enabled);

@@ -28,6 +28,7 @@
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
 
@@ -311,6 +312,12 @@ void KOZReservationCancelRequestViewController::rightButtonAction() {
     // One cancellation per press: a second press while the first is under
     // way would send it again.
     if (requesting_) return;
+    // The one sent may be done: another would meet the server's refusal of
+    // a reservation already cancelled, or cancel with other details.
+    if (awaiting_ || cancel_flow::isReservationWritePending(reservationID_)) {
+        cancel_flow::showNotice(std::string(kUnconfirmedWriteMessage));
+        return;
+    }
     if (cancelReasonIndex_ < 0 || static_cast<std::size_t>(cancelReasonIndex_) >= keys_.size()) {
         KOZLog("사유를 선택해주세요");
         cancel_flow::showNotice("사유를 선택해주세요.");
@@ -359,6 +366,22 @@ void KOZReservationCancelRequestViewController::processAnswer(const KOZRequestRe
                                                               const char* failureLog) {
     setRequesting(false);
     stopIndicator();
+    if (!result && result.error().isUnconfirmed()) {
+        KOZLog(failureLog);
+        cancel_flow::reportFailure(result.error());
+        awaiting_ = true;
+        std::weak_ptr<KOZReservationCancelRequestViewController> weak =
+            std::dynamic_pointer_cast<KOZReservationCancelRequestViewController>(sharedController());
+        cancel_flow::awaitCancellation(
+            result.error(), sharedController(),
+            [weak](UIViewController&) {
+                if (auto self = weak.lock()) self->finishCancellation(nullptr);
+            },
+            [weak] {
+                if (auto self = weak.lock()) self->awaiting_ = false;
+            });
+        return;
+    }
     if (!result) {
         cancel_flow::reportFailure(result.error());
         KOZLog(failureLog);
@@ -371,7 +394,15 @@ void KOZReservationCancelRequestViewController::processAnswer(const KOZRequestRe
         cancel_flow::showNotice(cancel_flow::kFailureText);
         return;
     }
-    Variant::Map info{{"reservationID", Variant(reservationID_)}, {"reservation", Variant(std::dynamic_pointer_cast<Object>(answered))}};
+    finishCancellation(answered);
+}
+
+void KOZReservationCancelRequestViewController::finishCancellation(
+    const std::shared_ptr<KOZReservationProtocol>& answered) {
+    // A settled one carries no record: the screens that show the reservation
+    // read it again when the outbox tells them it settled.
+    Variant::Map info{{"reservationID", Variant(reservationID_)}};
+    if (answered) info.emplace("reservation", Variant(std::dynamic_pointer_cast<Object>(answered)));
     if (isCancelRequest_) {
         info.emplace("type", Variant(std::string("CancelRequest")));
         NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedCancelRequest, nullptr,

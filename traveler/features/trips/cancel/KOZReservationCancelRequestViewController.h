@@ -76,6 +76,9 @@ public:
     const std::vector<std::string>& keys() const { return keys_; }
     const AccountInfo& accountInfo() const { return accountInfo_; }
     bool isRequesting() const { return requesting_; }
+    // A cancellation sent whose outcome is not known yet: the outbox settles
+    // it, and 적용 meanwhile sends nothing and says so.
+    bool isAwaitingOutcome() const { return awaiting_; }
     // The reservation is paid ("paid") by virtual or own account.
     bool isShowRefundForm() const;
 
@@ -108,6 +111,9 @@ private:
     void setRequesting(bool requesting);
     // Both modes' answer: `failureLog` is the mode's log line.
     void processAnswer(const KOZRequestResult<KOZReservationProtocol>& result, const char* failureLog);
+    // What a done cancellation goes on with, answered or settled: the
+    // opener told, the finished screen shown.
+    void finishCancellation(const std::shared_ptr<KOZReservationProtocol>& answered);
 
     std::shared_ptr<KOZReservationProtocol> reservation_;
     std::int64_t reservationID_ = 0;
@@ -118,5 +124,6 @@ private:
     std::vector<std::string> keys_;
     AccountInfo accountInfo_;
     bool requesting_ = false;
+    bool awaiting_ = false;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;
 };

@@ -24,6 +24,7 @@
 #include "traveler/models/trips/KOZReservation.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/navigator/routes/KOZWebLink.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
 
@@ -165,6 +166,11 @@ void KOZReservationCancelViewController::setRequesting(bool requesting) {
 void KOZReservationCancelViewController::rightButtonAction() {
     // One cancellation per press.
     if (requesting_) return;
+    // The one sent may be done: another would meet the server's refusal.
+    if (awaiting_ || cancel_flow::isReservationWritePending(reservationID_)) {
+        cancel_flow::showNotice(std::string(kUnconfirmedWriteMessage));
+        return;
+    }
     auto text = textView.lock();
     const std::string typed = text ? text->text() : std::string();
     KOZLog("적용하기");
@@ -201,6 +207,22 @@ void KOZReservationCancelViewController::request() {
 void KOZReservationCancelViewController::processCancelResponse(const KOZRequestResult<KOZReservationProtocol>& result) {
     setRequesting(false);
     stopIndicator();
+    if (!result && result.error().isUnconfirmed()) {
+        KOZLog("취소 요청 실패");
+        cancel_flow::reportFailure(result.error());
+        awaiting_ = true;
+        std::weak_ptr<KOZReservationCancelViewController> weak =
+            std::dynamic_pointer_cast<KOZReservationCancelViewController>(sharedController());
+        cancel_flow::awaitCancellation(
+            result.error(), sharedController(),
+            [weak](UIViewController&) {
+                if (auto self = weak.lock()) self->finishCancellation(nullptr);
+            },
+            [weak] {
+                if (auto self = weak.lock()) self->awaiting_ = false;
+            });
+        return;
+    }
     if (!result) {
         cancel_flow::reportFailure(result.error());
         KOZLog("취소 요청 실패");
@@ -212,12 +234,17 @@ void KOZReservationCancelViewController::processCancelResponse(const KOZRequestR
         cancel_flow::showNotice(cancel_flow::kFailureText);
         return;
     }
+    finishCancellation(answered);
+}
+
+void KOZReservationCancelViewController::finishCancellation(const std::shared_ptr<KOZReservationProtocol>& answered) {
     performSegue(ext::typeName<KOZReservationCancelFinishViewController>());
-    NotificationCenter::defaultCenter().post(
-        ext::NotificationName::reservationsFinishedCancel, nullptr,
-        Variant::Map{{"reservationID", Variant(reservationID_)},
-                     {"reservation", Variant(std::dynamic_pointer_cast<Object>(answered))},
-                     {"reason", Variant(sentReason_)}});
+    // A settled one carries no record: the screens that show the reservation
+    // read it again when the outbox tells them it settled.
+    Variant::Map info{{"reservationID", Variant(reservationID_)}, {"reason", Variant(sentReason_)}};
+    if (answered) info.emplace("reservation", Variant(std::dynamic_pointer_cast<Object>(answered)));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::reservationsFinishedCancel, nullptr,
+                                             std::move(info));
 }
 
 void KOZReservationCancelViewController::prepare(UIStoryboardSegue& segue, const std::any&) {

@@ -53,6 +53,9 @@ public:
     std::int64_t offerID() const { return offerID_; }
     bool isPlaceHolder() const { return isPlaceHolder_; }
     bool isRequesting() const { return requesting_; }
+    // The cancellation sent is not known yet: the outbox settles it, and
+    // 적용 meanwhile sends nothing and says so.
+    bool isAwaitingOutcome() const { return awaiting_; }
 
     virtual void processCancelResponse(const KOZRequestResult<KOZReservationProtocol>& result);
     virtual void request();
@@ -77,12 +80,15 @@ public:
 private:
     void showPlaceholder(UITextView& view);
     void setRequesting(bool requesting);
+    // A done cancellation, answered (with its record) or settled (without).
+    void finishCancellation(const std::shared_ptr<KOZReservationProtocol>& answered);
 
     std::shared_ptr<KOZReservationProtocol> reservation_;
     std::int64_t reservationID_ = 0;
     std::int64_t offerID_ = 0;
     bool isPlaceHolder_ = true;
     bool requesting_ = false;
+    bool awaiting_ = false;
     // The reason of the request under way, for the notification.
     std::string sentReason_;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;

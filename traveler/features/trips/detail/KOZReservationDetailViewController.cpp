@@ -85,6 +85,12 @@ void KOZReservationDetailViewController::registerNotifications() {
     observe(N::reservationsUpdateDetail, [](Self& self, const Notification&) { self.refresh(); });
     observe(N::reservationsFinishedWriteReview, [](Self& self, const Notification&) { self.refresh(); });
     observe(N::reservationsDismissDetail, [](Self& self, const Notification&) { self.back(); });
+    if (reservationID) {
+        const auto id = std::to_string(*reservationID);
+        outboxWatch_.watch({"reservation:" + id, "review:" + id}, [weak] {
+            if (auto self = weak.lock()) self->refresh();
+        });
+    }
 }
 
 void KOZReservationDetailViewController::setupViewModel() {

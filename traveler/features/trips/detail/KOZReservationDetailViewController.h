@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/features/trips/documents/KOZTripConfirmationFormViewController.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -95,4 +96,7 @@ private:
     std::shared_ptr<KOZLoadFailureView> loadFailureView_;
     std::shared_ptr<KOZReservationDetailViewModel> viewModel_;
     std::vector<NotificationToken> observers_;
+    // This reservation and its review: a write of either the outbox
+    // settled reads the reservation again.
+    KOZOutboxWatch outboxWatch_;
 };

@@ -378,16 +378,15 @@ void KOZTripConfirmationFormViewController::setHiddenNavigationView(bool hidden)
 
 // The document mailed to `email`: its answer is told as one toast, success
 // or failure. A mail whose answers were all lost is not known yet, never said
-// failed: once the network answers it is asked again (the same mail, so the
-// server answers its key with what it did, and no second mail goes out), and
-// that answer is the one told; settled by a later answer of the
-// reservation's instead, it is asked again too, for only a mail's own
-// answer says whether it went.
+// failed: the outbox asks it again under its key (the server answers what it
+// did, and no second mail goes out), and its settling is told as one toast
+// naming the document, whether or not the form is still open: marked told,
+// the application says nothing more of it.
 namespace trip_document_mail {
 
 void send(std::int64_t reservationID, std::string email, std::string name) {
     KOZRequest::traveler::reservations::reservation::sendInvoiceMail(
-        reservationID, email, [reservationID, email, name](const KOZRequestResult<KOZReservationProtocol>& result) {
+        reservationID, email, [name](const KOZRequestResult<KOZReservationProtocol>& result) {
             if (result) {
                 std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
                 return;
@@ -397,17 +396,11 @@ void send(std::int64_t reservationID, std::string email, std::string name) {
                 std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
                 return;
             }
-            KOZWriteSettlement::awaitAskingAgain(
-                result.error(), [reservationID, email, name](const KOZWriteSettlement::Settled& settled) {
-                    using Outcome = KOZWriteSettlement::Outcome;
-                    if (settled.outcome == Outcome::done) {
-                        std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
-                    } else if (settled.outcome == Outcome::refused) {
-                        std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
-                    } else {
-                        send(reservationID, email, name);
-                    }
-                });
+            KOZWriteSettlement::await(result.error(), [name](const KOZWriteSettlement::Settled& settled) {
+                KOZWriteSettlement::markTold(settled.key);
+                const bool sent = settled.outcome == KOZWriteSettlement::Outcome::done;
+                std::make_shared<KOZToast>(name + (sent ? "이 성공적으로 전송됐습니다." : "메일 전송이 실패했습니다."))->show();
+            });
         });
 }
 

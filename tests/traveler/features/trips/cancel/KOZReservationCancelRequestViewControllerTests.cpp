@@ -14,13 +14,23 @@
 #include "platform/ui/text/TextMeasurer.h"
 #include "platform/ui/lists/UITableViewCell.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "platform/foundation/system/DataDirectory.h"
+#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/request/core/KOZOutbox.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
+#include "traveler/features/trips/detail/KOZReservationDetailViewModel.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestBanksViewController.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -398,6 +408,214 @@ CASE_TEST(CancelAnswerTest, AnUnconfirmedCancellationIsToldAndTheFormStaysWhole)
 }
 
 INSTANTIATE_CASES(Answers, CancelAnswerTest, kAnswerCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a cancellation not known yet -------------------------------------------------------
+
+struct LostCancelCase {
+    const char* name;
+    const char* status;
+    const char* payment;  // "" for no payment record: no refund form
+    const char* line;
+    const char* answered;
+    const char* notified;
+    const char* finishTitle;
+};
+
+const LostCancelCase kLostCancelCases[] = {
+    {"ACancellationRequest", "confirm", "", "POST /v2/traveler/reservations/510/cancel-request",
+     R"({"id": 510, "status": "confirm"})", "ReservationsFinishedCancelRequest id=510 type=CancelRequest (2 keys) over ",
+     "취소요청 완료"},
+    // The refund account is a secret: held by the outbox in memory only.
+    {"AnOutrightCancellationWithARefundAccount", "wait_confirm", R"("status": "paid", "payment_method": "virtual_account")",
+     "PUT /v2/traveler/reservations/510/cancel", R"({"id": 510, "status": "cancel"})",
+     "ReservationsFinishedCancel id=510 type=Cancel reason=모객 부족 (3 keys) over ", "취소 완료"},
+};
+
+// Every file of the data folder, read whole.
+std::string dataFolderText() {
+    std::string folder;
+    const auto home = DataDirectory::path();
+    if (!home || !std::filesystem::exists(*home)) return folder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(*home)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        folder += std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return folder;
+}
+
+class LostCancelTest : public CancelRequestScreenTest, public WithCase<LostCancelCase> {};
+
+// The server did the cancellation and the answers were lost: the form says it
+// is not known yet, and 적용 again sends nothing (a second cancellation would
+// meet "이미 취소를 요청한 예약입니다."); once the network answers the outbox
+// asks it again under its key and the form goes on as on the direct answer,
+// told by it. Nothing of the refund account is kept in any file.
+CASE_TEST(LostCancelTest, ACancellationLostAfterTheServerDidItGoesOnOnceSettled) {
+    const auto& c = GetParam();
+    const bool refund = std::string(c.payment).size() > 0;
+    open(cancelReservation(c.status, c.payment));
+    ShortClientTimeout quick;
+    HeldWrite server(c.line, ApiTestServer::envelope(200, "", c.answered), 1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 2);
+    if (refund) {
+        type(0, "홍길동");
+        chooseBank(0);
+        type(2, "110987654321");
+    }
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); })) << "the outcome is said";
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
+    closeAlert();
+    const auto tries = server.keys().size();
+    tapApply();
+    settle();
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.") << "applied again while it is not known";
+    closeAlert();
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    EXPECT_TRUE(notified.empty());
+    EXPECT_EQ(top(), kScreen);
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([this] { return top() == kFinish; })) << "the form goes on";
+    settle();
+    auto finish = std::dynamic_pointer_cast<KOZReservationCancelFinishViewController>(stack()->topViewController());
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->finishType.title(), c.finishTitle);
+    EXPECT_EQ(notified, (std::vector<std::string>{std::string(c.notified) + kScreen}));
+    EXPECT_EQ(alert(), "") << "the not-known-yet alert no longer stands";
+    EXPECT_EQ(server.done(), 1) << "cancelled once";
+    ASSERT_FALSE(server.keys().empty());
+    for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the form told it";
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+}
+
+INSTANTIATE_CASES(Cancellations, LostCancelTest, kLostCancelCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A form opened again while the cancellation the first one sent is still in
+// the outbox sends nothing either; the settling is not its to tell.
+TEST_F(CancelRequestScreenTest, AFormOpenedWhileItsCancellationIsPendingSendsNothing) {
+    open(cancelReservation("confirm"));
+    ShortClientTimeout quick;
+    HeldWrite server("POST /v2/traveler/reservations/510/cancel-request",
+                     ApiTestServer::envelope(200, "", R"({"id": 510, "status": "confirm"})"), 1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 1);
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); }));
+    closeAlert();
+    root->dismiss(false);
+    settle();
+    ASSERT_FALSE(KOZOutbox::shared().pending("reservation:510").empty()) << "the outbox holds it";
+
+    root.reset();
+    open(cancelReservation("confirm"));
+    const auto tries = server.keys().size();
+    tapRow(0, 3);
+    tapApply();
+    settle();
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+    closeAlert();
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return KOZOutbox::shared().pending("reservation:510").empty(); }));
+    settle();
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_EQ(top(), kScreen) << "the form that did not ask stays";
+    EXPECT_EQ(alert(), "");
+    EXPECT_FALSE(KOZWriteSettlement::wasTold(server.keys().front())) << "the application tells it";
+}
+
+// ---- a cancellation the application ended with --------------------------------------
+
+struct RelaunchCase {
+    const char* name;
+    const char* status;
+    const char* payment;
+    const char* line;
+    const char* outcome;  // of the settling at the next launch
+    bool sentAgain;
+};
+
+const RelaunchCase kRelaunchCases[] = {
+    // Kept in its row: the next launch asks it again under its key.
+    {"ARequestKeptInItsRow", "confirm", "", "POST /v2/traveler/reservations/510/cancel-request", "done", true},
+    // Its refund account was held in memory only: the next launch cannot send
+    // it and says the outcome could not be learned.
+    {"ARefundHeldInMemoryOnly", "wait_confirm", R"("status": "paid", "payment_method": "virtual_account")",
+     "PUT /v2/traveler/reservations/510/cancel", "unknown", false},
+};
+
+class RelaunchCancelTest : public CancelRequestScreenTest, public WithCase<RelaunchCase> {};
+
+// A cancellation lost, the form closed and the application ended before it
+// settled: the next run settles it at its start, keeps nothing of the refund
+// account, and the reservation's detail opened then shows what the server
+// holds, read as it appears.
+CASE_TEST(RelaunchCancelTest, ACancellationTheApplicationEndedWithSettlesAtTheNextLaunch) {
+    const auto& c = GetParam();
+    open(cancelReservation(c.status, c.payment));
+    std::optional<ShortClientTimeout> quick(std::in_place);
+    HeldWrite server(c.line, ApiTestServer::envelope(200, "", R"({"id": 510, "status": "cancel"})"),
+                     1 + KOZNetManager::kWriteRetries);
+    tapRow(0, 2);
+    if (std::string(c.payment).size() > 0) {
+        type(0, "홍길동");
+        chooseBank(0);
+        type(2, "110987654321");
+    }
+    tapApply();
+    ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); }));
+    closeAlert();
+    root->dismiss(false);
+    screen.reset();
+    root.reset();
+    settle();
+    ASSERT_FALSE(server.keys().empty());
+    const std::string key = server.keys().front();
+    const auto tries = server.keys().size();
+    quick.reset();
+    server.release();
+
+    std::string outcome;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::writeSettled, [&](const Notification& n) {
+            const auto found = n.userInfo.find("key");
+            if (found != n.userInfo.end() && found->second.text() && *found->second.text() == key)
+                outcome = n.userInfo.at("outcome").text() ? *n.userInfo.at("outcome").text() : "?";
+        });
+    netManager().outbox().relaunchForTesting();
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !outcome.empty(); }));
+    settle();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(server.keys().size() > tries, c.sentAgain);
+    EXPECT_EQ(server.done(), 1);
+    EXPECT_TRUE(netManager().outbox().pending("reservation:510").empty());
+    for (const char* secret : {"110987654321", "홍길동", "%ED%99%8D%EA%B8%B8%EB%8F%99"})
+        EXPECT_EQ(dataFolderText().find(secret), std::string::npos) << "kept: " << secret;
+
+    const auto reads = apiServer().requests().size();
+    reply("/v2/traveler/reservations/510", cancelReservation("cancel"));
+    auto detail = std::make_shared<KOZReservationDetailViewController>();
+    detail->reservationID = 510;
+    show(detail);
+    ASSERT_TRUE(waitForRequests(reads + 1));
+    settle();
+    ASSERT_TRUE(detail->viewModel() && detail->viewModel()->reservation());
+    EXPECT_EQ(detail->viewModel()->reservation()->statusString(), "cancel");
+}
+
+INSTANTIATE_CASES(Relaunches, RelaunchCancelTest, kRelaunchCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CancelRequestScreenTest, AnAnswerAfterTheScreenHasGoneIsDropped) {

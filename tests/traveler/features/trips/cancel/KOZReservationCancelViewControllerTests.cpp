@@ -10,6 +10,7 @@
 #include "tests/support/BarClearance.h"
 #include "tests/support/CaseTable.h"
 #include "tests/support/FrameReading.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelFinishViewController.h"
 
 #include <gtest/gtest.h>
@@ -202,10 +203,11 @@ INSTANTIATE_CASES(Answers, FreeTextAnswerTest, kFreeTextAnswerCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 // The server cancelled the trip and refunded it, and the answers were lost:
-// asked again with the cancellation's key, the server's kept answer finishes
-// the cancellation on the phone; lost on every try, the screen says it is not
-// known yet, never that it failed, and applying again learns it was done.
-TEST_F(FreeTextCancelTest, ACancellationWhoseAnswersWereLostIsToldAsTheServerDidIt) {
+// the screen says it is not known yet, never that it failed; 적용 again sends
+// nothing and says so again; once the network answers, the outbox asks it
+// again with its key and the server's kept answer finishes the cancellation
+// on the form, told by it.
+TEST_F(FreeTextCancelTest, ACancellationWhoseAnswersWereLostGoesOnOnceTheOutboxSettlesIt) {
     open();
     ShortClientTimeout quick;
     HeldWrite server(kPutLine, ApiTestServer::envelope(200, "", R"({"id": 520, "status": "cancel"})"),
@@ -216,17 +218,24 @@ TEST_F(FreeTextCancelTest, ACancellationWhoseAnswersWereLostIsToldAsTheServerDid
     EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.");
     EXPECT_TRUE(notified.empty());
     EXPECT_EQ(top(), kScreen);
-    server.release();
-    settle();
     closeAlert();
-
+    const auto tries = server.keys().size();
     tapApply();
+    settle();
+    EXPECT_EQ(alert(), "요청 결과를 확인하고 있습니다.") << "applied again while it is not known";
+    EXPECT_EQ(server.keys().size(), tries) << "nothing more is sent";
+
+    server.release();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
     ASSERT_TRUE(runMainUntil([this] { return !notified.empty(); }));
+    settle();
     auto finish = std::dynamic_pointer_cast<KOZReservationCancelFinishViewController>(stack()->topViewController());
     ASSERT_TRUE(finish);
     EXPECT_EQ(finish->finishType, FinishType::cancel);
-    EXPECT_EQ(server.done(), 1) << "applied again, the cancellation is not done twice";
+    EXPECT_EQ(alert(), "") << "the not-known-yet alert no longer stands";
+    EXPECT_EQ(server.done(), 1) << "the cancellation is not done twice";
     for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the form told it";
 }
 
 TEST_F(FreeTextCancelTest, ThePolicyRowClosesTheKeyboardAndOpensTheOffersRules) {

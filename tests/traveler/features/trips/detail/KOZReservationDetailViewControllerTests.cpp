@@ -252,6 +252,17 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
          "confirm", false},
         {"detailUpdated", "ReservationsUpdateDetail", {}, 2, "confirm", false},
         {"reviewWritten", "ReservationsFinishedWriteReview", {}, 2, "confirm", false},
+        // The outbox settled a write of this reservation or of its review.
+        {"cancellationSettled", "WriteSettled", {{"subject", Variant("reservation:501")}, {"outcome", Variant("done")}}, 2,
+         "confirm", false},
+        {"reviewSettled", "WriteSettled", {{"subject", Variant("review:501")}, {"outcome", Variant("refused")}}, 2,
+         "confirm", false},
+        // A write entering the outbox or tried again says nothing the server holds.
+        {"cancellationPending", "OutboxChanged", {{"subject", Variant("reservation:501")}}, 1, "confirm", false},
+        {"anotherReservationSettled", "WriteSettled", {{"subject", Variant("reservation:5010")}, {"outcome", Variant("done")}},
+         1, "confirm", false},
+        {"wishesSettled", "WriteSettled", {{"subject", Variant("wishes")}, {"outcome", Variant("done")}}, 1, "confirm",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,6 +283,7 @@ TEST_F(ReservationDetailScreenTest, NotificationsRedrawReloadOrLeaveTheReservati
         }
         ASSERT_GT(scrolled, 0);
         post(c.notification, c.userInfo);
+        RunLoop::main().drain();
         waitForRequests(c.requests);
         settleRequestsForTesting();
         EXPECT_EQ(apiServer().requests().size(), c.requests);

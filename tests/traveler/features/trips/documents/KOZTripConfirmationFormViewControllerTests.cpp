@@ -4,6 +4,7 @@
 #include "tests/traveler/features/trips/TripsTestSupport.h"
 #include "tests/traveler/features/trips/documents/TripDocumentTestSupport.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
 #include "traveler/extensions/ui/Util.h"
@@ -346,6 +347,7 @@ TEST_F(TripDocumentScreenTest, AMailLostOnEveryTryIsAskedAgainWithItsKeyOnceTheN
     EXPECT_EQ(network.tries(kMailLine), 2 + KOZNetManager::kWriteRetries);
     EXPECT_EQ(network.done(kMailLine), 1) << "asked again under its key: one mail";
     EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(network.keys(kMailLine).front())) << "the application says no more of it";
 }
 
 TEST_F(TripDocumentScreenTest, ActsOnCancellationsOfItsOwnReservationOnly) {
