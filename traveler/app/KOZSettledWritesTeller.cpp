@@ -61,7 +61,10 @@ void tellAfterTheNextTurn(std::string key, std::string line) {
 std::optional<std::string> settledWriteLine(const std::string& method, const std::string& path,
                                             const std::string& subject, const std::string& outcome,
                                             const std::optional<std::string>& message) {
-    const auto& lines = linesOf(subject);
+    // A room's own deletion is no message sent.
+    static constexpr Lines kRoomDeleted = {"room", "대화방이 삭제되었습니다.", "대화방이 삭제되지 않았습니다."};
+    const bool roomDeleted = method == "DELETE" && subject.starts_with("room:") && !path.ends_with("/messages");
+    const auto& lines = roomDeleted ? kRoomDeleted : linesOf(subject);
     if (outcome == "done") {
         if (method == "DELETE" && path == "/users/session") return std::string("로그아웃 되었습니다.");
         return std::string(lines.done);

@@ -113,6 +113,19 @@ TEST_F(SettledWritesTeller, ASettledLogOutIsSaidOnceByTheSignOut) {
     EXPECT_EQ(said, std::vector<std::string>{"로그아웃 되었습니다."});
 }
 
+// The line follows what the write did, not only what it changed: a room's
+// deletion is no message sent.
+TEST(SettledWriteLine, SaysWhatTheWriteDid) {
+    EXPECT_EQ(settledWriteLine("POST", "/messenger/rooms/12/messages", "room:12", "done", std::nullopt),
+              std::optional<std::string>("메시지가 전송되었습니다."));
+    EXPECT_EQ(settledWriteLine("DELETE", "/messenger/rooms/12", "room:12", "done", std::nullopt),
+              std::optional<std::string>("대화방이 삭제되었습니다."));
+    EXPECT_EQ(settledWriteLine("DELETE", "/messenger/rooms/12", "room:12", "notDone", std::nullopt),
+              std::optional<std::string>("대화방이 삭제되지 않았습니다."));
+    EXPECT_EQ(settledWriteLine("DELETE", "/users/session", "account", "done", std::nullopt),
+              std::optional<std::string>("로그아웃 되었습니다."));
+}
+
 INSTANTIATE_CASES(Outcomes, SettledWritesTeller, kTellCases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace koz_settled_writes_teller_tests

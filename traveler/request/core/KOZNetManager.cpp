@@ -112,7 +112,7 @@ KOZNetManager& KOZNetManager::shared() {
         // The network answers again: the writes not known yet are sent again
         // before the screens ask what they show.
         (void)NotificationCenter::defaultCenter().addObserver(
-            ext::NotificationName::networkAnswersAgain, [made](const Notification&) { made->settleUnsettledWrites(); });
+            ext::NotificationName::networkAnswersAgain, [made](const Notification&) { made->settleOnHeal(); });
         // A member signed in again finds what it left kept sent for it, once
         // the sign-in's record is in place.
         KOZSignInGeneration::setOnChange(
@@ -461,6 +461,18 @@ void KOZNetManager::settleUnsettledWrites() {
     outbox_.scheduleSettle();
 }
 
+void KOZNetManager::settleOnHeal() {
+    const std::string signedIn = account();
+    for (const auto& subject : outbox_.subjectsOf(signedIn)) {
+        const auto* head = outbox_.head(signedIn, subject);
+        // A write the outbox sent again a moment ago and lost again waits its
+        // turn on the timer: another request answering is no sign that its
+        // own answers come back.
+        if (head && outbox_.mayTryOnHeal(head->key)) settleSubject(signedIn, subject);
+    }
+    outbox_.scheduleSettle();
+}
+
 void KOZNetManager::settleSubject(const std::string& account, const std::string& subject) {
     // Only the account signed in: a try carries its token.
     if (account != this->account()) return;
@@ -491,6 +503,7 @@ void KOZNetManager::settleSubject(const std::string& account, const std::string&
     // outbox's own try goes once, and stays kept when lost again.
     again.complete = outbox_.takeCaller(write.key);
     again.triesLeft = again.complete ? kWriteRetries : 0;
+    outbox_.tried(write.key);
     if (!again.complete)
         KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)));
     tryWrite(std::move(again));

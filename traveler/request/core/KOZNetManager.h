@@ -256,6 +256,9 @@ private:
     // Sends the first kept write of `subject` of `account`, if it is the
     // account signed in and nothing of the subject is under way.
     void settleSubject(const std::string& account, const std::string& subject);
+    // The network answering again: each subject's oldest write sent again
+    // if its own wait allows (KOZOutbox::mayTryOnHeal).
+    void settleOnHeal();
     // The writes the outbox's bound pushed out: their outcome is not learnable.
     void settlePushedOut(const std::vector<KOZOutbox::Write>& writes);
     void answerFromResource(const std::string& filename, double requestLatency,

@@ -1,5 +1,7 @@
 #include "traveler/request/core/KOZOutbox.h"
 
+#include "platform/foundation/dates/Clock.h"
+
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -242,6 +244,21 @@ void KOZOutbox::setInFlight(const std::string& key, bool inFlight) {
 bool KOZOutbox::inFlight(const std::string& key) const {
     const auto found = writes_.find(key);
     return found != writes_.end() && found->second.inFlight;
+}
+
+void KOZOutbox::tried(const std::string& key) {
+    auto found = writes_.find(key);
+    if (found == writes_.end()) return;
+    ++found->second.tries;
+    found->second.lastTry = Clock::current().now();
+}
+
+bool KOZOutbox::mayTryOnHeal(const std::string& key) const {
+    const auto found = writes_.find(key);
+    if (found == writes_.end() || found->second.tries == 0) return true;
+    double wait = kFirstWait;
+    for (int i = 1; i < found->second.tries && wait < kLongestWait; ++i) wait *= 2;
+    return Clock::current().now() - found->second.lastTry >= std::min(wait, kLongestWait);
 }
 
 KOZOutbox::Caller KOZOutbox::takeCaller(const std::string& key) {

@@ -124,6 +124,14 @@ public:
     std::vector<std::string> subjectsOf(const std::string& account) const;
     void setInFlight(const std::string& key, bool inFlight);
     bool inFlight(const std::string& key) const;
+    // The outbox sends the write of `key` again now (its try's time counted).
+    void tried(const std::string& key);
+    // Whether the network answering again may send the write of `key` now:
+    // its first try after it was kept goes at once, each later one only
+    // once its own wait (kFirstWait doubling to kLongestWait) since the last
+    // has passed, so answers coming one after another while the write's own
+    // answers are lost never send it faster than the timer would.
+    bool mayTryOnHeal(const std::string& key) const;
     // The caller waiting for the write of `key`, taken.
     Caller takeCaller(const std::string& key);
     // Every caller waiting behind in `subject` of `account`, with its key, taken.
@@ -154,6 +162,9 @@ private:
         std::string identity;
         bool inFlight = false;
         Caller caller;
+        // The outbox's own tries of it in this run, and when the last went.
+        int tries = 0;
+        double lastTry = 0;
     };
     void load();
     void store(const Entry& entry);

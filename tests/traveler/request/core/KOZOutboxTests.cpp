@@ -359,6 +359,49 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     UIApplication::shared().resetForTesting();
 }
 
+// Other requests answering one after another while a kept write's own
+// answers are still lost (a path the network fails alone) are heals each:
+// the first sends the write again at once, the next ones only once its own
+// wait has passed, so the write is never sent faster than its timer would.
+TEST_F(SettleTest, HealsOneAfterAnotherSendAKeptWriteNoFasterThanItsOwnWait) {
+    ScopedManualClock clock;
+    signIn("7", kToken);
+    SettledWrites settled;
+    ShortClientTimeout quick;
+    // Every try of the caller and the first two of the outbox are lost.
+    held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
+                 3 + KOZNetManager::kWriteRetries);
+    Outcome lost;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
+    ASSERT_TRUE(waitFor(lost));
+    settle();
+    const auto tries = [&] { return held->keys().size(); };
+    const auto heal = [&] {
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        settle();
+    };
+    heal();
+    ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + KOZNetManager::kWriteRetries; }));
+    settle();
+    for (int i = 0; i < 5; ++i) heal();
+    EXPECT_EQ(tries(), 2u + KOZNetManager::kWriteRetries) << "heals inside its wait send nothing";
+    RunLoop::main().advance(2);
+    heal();
+    ASSERT_TRUE(runMainUntil([&] { return tries() == 3u + KOZNetManager::kWriteRetries; }));
+    settle();
+    RunLoop::main().advance(3);
+    heal();
+    EXPECT_EQ(tries(), 3u + KOZNetManager::kWriteRetries) << "the wait doubled";
+    held->release();
+    RunLoop::main().advance(1);
+    heal();
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(*settled.posted.front().at("outcome").text(), "done");
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+}
+
 struct EndingCase {
     const char* name;
     HTTPMethod method;
