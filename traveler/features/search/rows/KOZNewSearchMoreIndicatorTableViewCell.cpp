@@ -1,12 +1,10 @@
 #include "traveler/features/search/rows/KOZNewSearchMoreIndicatorTableViewCell.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
-#include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZScreen.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 KOZNewSearchMoreIndicatorTableViewCellModel::KOZNewSearchMoreIndicatorTableViewCellModel(
@@ -24,12 +22,7 @@ std::shared_ptr<UITableViewCell> KOZNewSearchMoreIndicatorTableViewCellModel::ce
 }
 
 void KOZNewSearchMoreIndicatorTableViewCell::showFailure(bool says) {
-    if (auto spinner = indicator.lock()) {
-        // The platform's start shows the spinner, so hide after starting.
-        spinner->startAnimating();
-        spinner->setHidden(says);
-    }
-    if (auto words = failureLabel.lock()) words->setHidden(!says);
+    sayLoadMoreFailure(indicator.lock().get(), failureLabel.lock().get(), says);
 }
 
 KOZNewSearchMoreIndicatorTableViewCell::KOZNewSearchMoreIndicatorTableViewCell()
@@ -40,21 +33,7 @@ void KOZNewSearchMoreIndicatorTableViewCell::buildInterface() {
     spinner->color = ColorName::gray500.color();
     contentView()->addSubview(spinner);
     indicator = spinner;
-    auto words = std::make_shared<UILabel>();
-    words->setNumberOfLines(0);
-    words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
-    words->setTextAlignment(NSTextAlignment::center);
-    words->setFont(ext::font::regular(13));
-    words->setTextColor(ColorName::gray500.color());
-    words->setText(std::string(kLoadMoreFailureText));
-    words->setHidden(true);
-    contentView()->addSubview(words);
-    makeConstraints(words, [](ConstraintMaker& make) {
-        make.centerY.equalToSuperview();
-        make.left.equalToSuperview().offset(24);
-        make.right.equalToSuperview().offset(-24);
-    });
-    failureLabel = words;
+    failureLabel = addLoadMoreFailureLabel(*contentView(), 13, 24);
 }
 
 void KOZNewSearchMoreIndicatorTableViewCell::awakeFromNib() {

@@ -71,21 +71,29 @@ void KOZMoreTableViewCell::buildInterface() {
         make.size.equalTo(CGSize{30, 30});
     });
     indicator = loader;
+    failureLabel = addLoadMoreFailureLabel(*contentView(), 13, 24);
+}
+
+std::shared_ptr<UILabel> addLoadMoreFailureLabel(UIView& holder, double fontSize, double inset, bool inside) {
     auto words = std::make_shared<UILabel>();
     words->setNumberOfLines(0);
     words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
     words->setTextAlignment(NSTextAlignment::center);
-    words->setFont(ext::font::regular(13));
+    words->setFont(ext::font::regular(fontSize));
     words->setTextColor(ColorName::gray500.color());
     words->setText(std::string(kLoadMoreFailureText));
     words->setHidden(true);
-    contentView()->addSubview(words);
-    makeConstraints(words, [](ConstraintMaker& make) {
+    holder.addSubview(words);
+    makeConstraints(words, [inset, inside](ConstraintMaker& make) {
         make.centerY.equalToSuperview();
-        make.left.equalToSuperview().offset(24);
-        make.right.equalToSuperview().offset(-24);
+        make.left.equalToSuperview().offset(inset);
+        make.right.equalToSuperview().offset(-inset);
+        if (inside) {
+            make.top.greaterThanOrEqualToSuperview().offset(4);
+            make.bottom.lessThanOrEqualToSuperview().offset(-4);
+        }
     });
-    failureLabel = words;
+    return words;
 }
 
 void KOZMoreTableViewCell::awakeFromNib() {
@@ -107,4 +115,13 @@ void KOZMoreTableViewCell::configureWithModel(std::shared_ptr<KOZMoreTableViewMo
         loader->setHidden(!model->more || model->saysFailure);
     }
     if (auto words = failureLabel.lock()) words->setHidden(!model->saysFailure);
+}
+
+void sayLoadMoreFailure(UIActivityIndicatorView* spinner, UILabel* words, bool says) {
+    if (spinner) {
+        // The platform's start shows the spinner, so hide after starting.
+        spinner->startAnimating();
+        spinner->setHidden(says);
+    }
+    if (words) words->setHidden(!says);
 }

@@ -10,6 +10,7 @@
 
 class UIActivityIndicatorView;
 class UILabel;
+class UIView;
 class KOZMoreTableViewCell;
 class TableViewSection;
 
@@ -53,6 +54,14 @@ private:
 
 // What the list's end says while its next page failed.
 inline constexpr const char* kLoadMoreFailureText = "목록을 더 불러오지 못했습니다.";
+
+// The label a list's end says kLoadMoreFailureText in, at `fontSize`:
+// wrapped whole and centred, grey, hidden until a next page fails. Added to
+// `holder`, `inset` points from its sides, centred on it up and down, and
+// with `inside` at least 4 points from its top and bottom.
+std::shared_ptr<UILabel> addLoadMoreFailureLabel(UIView& holder, double fontSize, double inset, bool inside = false);
+// The spinner turning, or the failure's words in its place when `says`.
+void sayLoadMoreFailure(UIActivityIndicatorView* spinner, UILabel* words, bool says);
 
 // What a load-more row reads of its list's paging at every draw (pagingWatch
 // of KOZPagedTable.h makes one from the owner's KOZPaging): whether the next

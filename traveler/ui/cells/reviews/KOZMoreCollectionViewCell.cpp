@@ -2,10 +2,8 @@
 
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/controls/UIActivityIndicatorView.h"
-#include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/extensions/ui/ColorName.h"
-#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 KOZMoreCollectionViewCellModel::KOZMoreCollectionViewCellModel(std::function<void()> moreHandler)
@@ -32,12 +30,7 @@ std::shared_ptr<UICollectionViewCell> KOZMoreCollectionViewCellModel::cellForCol
 }
 
 void KOZMoreCollectionViewCell::showFailure(bool says) {
-    if (auto spinner = indicator.lock()) {
-        // The platform's start shows the spinner, so hide after starting.
-        spinner->startAnimating();
-        spinner->setHidden(says);
-    }
-    if (auto words = failureLabel.lock()) words->setHidden(!says);
+    sayLoadMoreFailure(indicator.lock().get(), failureLabel.lock().get(), says);
 }
 
 void KOZMoreCollectionViewCell::buildInterface() {
@@ -46,21 +39,5 @@ void KOZMoreCollectionViewCell::buildInterface() {
     spinner->startAnimating();
     contentView()->addSubview(spinner);
     indicator = spinner;
-    auto words = std::make_shared<UILabel>();
-    words->setNumberOfLines(0);
-    words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
-    words->setTextAlignment(NSTextAlignment::center);
-    words->setFont(ext::font::regular(11));
-    words->setTextColor(ColorName::gray500.color());
-    words->setText(std::string(kLoadMoreFailureText));
-    words->setHidden(true);
-    contentView()->addSubview(words);
-    makeConstraints(words, [](ConstraintMaker& make) {
-        make.centerY.equalToSuperview();
-        make.left.equalToSuperview().offset(8);
-        make.right.equalToSuperview().offset(-8);
-        make.top.greaterThanOrEqualToSuperview().offset(4);
-        make.bottom.lessThanOrEqualToSuperview().offset(-4);
-    });
-    failureLabel = words;
+    failureLabel = addLoadMoreFailureLabel(*contentView(), 11, 8, /*inside=*/true);
 }
