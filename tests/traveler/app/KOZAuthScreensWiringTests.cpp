@@ -31,7 +31,13 @@ protected:
         resetApplicationStateForTesting();
         wireAuthScreens();
     }
-    void TearDown() override { resetApplicationStateForTesting(); }
+    // A logout posted here shows the wiring's toast, which stays queued in
+    // the process-wide toast center until its time runs out: cancelled, so the
+    // next test's toast is the one it reads.
+    void TearDown() override {
+        ToastCenter::default_().cancelAll();
+        resetApplicationStateForTesting();
+    }
 
     // Signed in with Naver, the Facebook stand-ins empty: what a logout
     // would end. Null when the platform has no Naver connection.
