@@ -566,10 +566,7 @@ const std::map<std::string, std::string> kListsWithoutAnEnd = {
 };
 
 // The lists this table leaves to another change, each with why.
-const std::map<std::string, std::string> kFailedPagesLeftAlone = {
-    {"chatHistory", "the chat's older pages hang on its sending and keyboard code, which another change reworks "
-                    "now; a failed older page is said by the request layer's alert alone until it lands"},
-};
+const std::map<std::string, std::string> kFailedPagesLeftAlone = {};
 
 class PagedListFailureTest : public PagedListTest {
 protected:

@@ -356,6 +356,7 @@ void KOZMessageDetailViewController::updateTableView(const std::optional<Message
     // ones may follow, and an older page still on its way is dropped.
     const auto shown = static_cast<std::int64_t>(messages->size());
     historyPaging_.adoptFirstPage({1, shown >= MESSAGE_COUNT_PER_ONCE ? 2 : 1, messages->size()});
+    olderPageHeal_.answered(std::string(kOlderPageLoad));
     if (created) messageDictionary.clear();
     (void)updateMessages(*messages, false);  // the whole table is reloaded below
     updateSubviews();
@@ -475,6 +476,8 @@ void KOZMessageDetailViewController::viewWillAppear(bool animated) {
     if (isDismissed_) resumeAfterCover();
     updateNewMessage();
     (void)loadFailureView->retry();
+    // A failed older page the network's return found covered goes now.
+    (void)olderPageHeal_.shown();
 }
 
 void KOZMessageDetailViewController::viewDidAppear(bool animated) {

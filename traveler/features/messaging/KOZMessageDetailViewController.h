@@ -11,6 +11,7 @@
 #include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <array>
 #include <cstdint>
@@ -62,8 +63,10 @@ inline constexpr std::string_view kKOZMessageDetailViewController = "KOZMessageD
 // Older messages come a page at a time as the top row shows, before the
 // oldest one's time, by KOZPaging with the room's own page as page 1: a
 // full page says more may follow, a page that adds no message not shown
-// ends paging, a failed one is asked again when the traveller next drags
-// the chat, and a new first page (the room again) drops one on its way.
+// ends paging, and a new first page (the room again) drops one on its way.
+// A failed one says kLoadMoreFailureText at the top, above the oldest day,
+// and is asked again when the traveller next drags the chat or once when
+// the network answers again (a load of the kit's heal, KOZLoadHeal).
 //
 // Nothing the traveller sends is lost: a message not confirmed by the server
 // (on its way, failed, or not known yet until the request layer's
@@ -289,6 +292,8 @@ public:
     int numberOfSections(UITableView& tableView) override;
     int numberOfRowsInSection(UITableView& tableView, int section) override;
     std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    // The oldest day's header says a failed older page, while it waits.
+    std::shared_ptr<UIView> viewForHeaderInSection(UITableView& tableView, int section) override;
     // The traveller's drag lets a failed older page be asked again.
     void scrollViewWillBeginDragging(UIScrollView& scrollView) override;
     void tappedGuide();
@@ -350,6 +355,17 @@ private:
     std::optional<std::pair<std::string, std::string>> creationWrite_;
     void settleRoomCreation(const std::string& outcome, const Variant::Map& info);
     KOZPaging historyPaging_;
+    // An older page's answer was taken (or failed): a failed page joins the
+    // heal and the top says it; one that answered leaves both.
+    void olderPageSettled();
+    // The failed older page, asked again once when the network answers,
+    // under this load name.
+    static constexpr std::string_view kOlderPageLoad = "chat.olderPage";
+    KOZLoadHeal olderPageHeal_;
+    // The words over the oldest day, made at the first failure; whether
+    // the table's last reload showed them.
+    std::shared_ptr<UIView> olderPageFailureView_;
+    bool saysOlderPageFailure_ = false;
     // Where the message of this created time lies, in any day.
     std::optional<std::pair<std::string, std::size_t>> findMessagePosition(double createdAt) const;
     void refreshLastMessageDate(const std::shared_ptr<KOZMessageProtocol>& message);

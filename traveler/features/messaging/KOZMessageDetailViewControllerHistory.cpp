@@ -297,7 +297,26 @@ void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
                 if (auto table = self->tableView.lock()) table->bounces = true;
             };
             if (admitAnswer(self->historyPaging_, ask, result, read, ended)) self->processGetMessages(result, false);
+            self->olderPageSettled();
         });
+}
+
+void KOZMessageDetailViewController::olderPageSettled() {
+    auto table = tableView.lock();
+    const bool failed = historyPaging_.hasFailedNext();
+    if (failed) {
+        if (table) olderPageHeal_.watch(table);
+        std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+        olderPageHeal_.failed(std::string(kOlderPageLoad), [weak] {
+            auto self = weak.lock();
+            if (self && self->historyPaging_.resume()) self->requestGetMessages(false);
+        });
+    } else {
+        olderPageHeal_.answered(std::string(kOlderPageLoad));
+    }
+    // The page that came has reloaded the table already; words that no
+    // longer hold, or a failure not said yet, reload it here.
+    if (table && saysOlderPageFailure_ != failed) table->reloadData();
 }
 
 void KOZMessageDetailViewController::processGetMessages(const MessagesResult& result, bool isNewer) {

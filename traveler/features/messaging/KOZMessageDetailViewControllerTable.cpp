@@ -1,6 +1,10 @@
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
 
+#include "platform/ui/layout/ConstraintMaker.h"
 #include "platform/ui/lists/UITableView.h"
+#include "platform/ui/views/UILabel.h"
+#include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/messaging/cells/KOZMessageDetailTableViewCells.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
 #include "traveler/models/messaging/KOZMessage.h"
@@ -8,8 +12,35 @@
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
 #include "traveler/navigator/Navigator.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 
 #include <string>
+
+namespace {
+
+// The words a failed older page leaves where the older messages would come,
+// as every list's end says its failed page: wrapped, centred, as tall as
+// their lines at the table's width.
+std::shared_ptr<UIView> makeOlderPageFailureView() {
+    auto view = std::make_shared<UIView>();
+    auto words = std::make_shared<UILabel>();
+    words->setNumberOfLines(0);
+    words->setLineBreakMode(NSLineBreakMode::byWordWrapping);
+    words->setTextAlignment(NSTextAlignment::center);
+    words->setFont(ext::font::regular(13));
+    words->setTextColor(ColorName::gray500.color());
+    words->setText(std::string(kLoadMoreFailureText));
+    view->addSubview(words);
+    makeConstraints(words, [](ConstraintMaker& make) {
+        make.top.equalToSuperview().offset(12);
+        make.bottom.equalToSuperview().offset(-12);
+        make.left.equalToSuperview().offset(24);
+        make.right.equalToSuperview().offset(-24);
+    });
+    return view;
+}
+
+}  // namespace
 
 int KOZMessageDetailViewController::numberOfSections(UITableView& table) {
     (void)table;
@@ -84,6 +115,14 @@ void KOZMessageDetailViewController::tappedGuide() {
     const auto id = room_ ? room_->guideID() : std::nullopt;
     if (!id) return;
     (void)navigator().present(KOZDeeplinkText("koz://guides/" + std::to_string(*id)));
+}
+
+std::shared_ptr<UIView> KOZMessageDetailViewController::viewForHeaderInSection(UITableView&, int section) {
+    if (section != 0) return nullptr;
+    saysOlderPageFailure_ = historyPaging_.hasFailedNext();
+    if (!saysOlderPageFailure_) return nullptr;
+    if (!olderPageFailureView_) olderPageFailureView_ = makeOlderPageFailureView();
+    return olderPageFailureView_;
 }
 
 void KOZMessageDetailViewController::scrollViewWillBeginDragging(UIScrollView&) {

@@ -10,14 +10,19 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextView.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
+#include "platform/ui/lists/UITableView.h"
 #include "platform/ui/views/UIImageView.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/FrameReading.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
 #include "traveler/models/messaging/KOZMessage.h"
+#include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/base/KOZTabBarController.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/models/messaging/KOZRoomMember.h"
+
+#include <cmath>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_message_detail_view_controller_tests {
@@ -25,6 +30,7 @@ namespace koz_message_detail_view_controller_tests {
 namespace {
 
 using namespace chat_test;
+using namespace frame_reading;
 
 class ChatScreen : public ChatScreenTest {};
 
@@ -343,6 +349,62 @@ TEST_F(ChatScreen, ReachingTheTopAsksForOnePageAtATime) {
     EXPECT_TRUE(waitForRequests(before + 2));
     settle();
     EXPECT_EQ(requestsSince(before).size(), 2u);
+}
+
+// The label under `view` that says a failed page, shown with every view
+// holding it; none without.
+std::shared_ptr<UILabel> failedPageWords(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return nullptr;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view))
+        if (label->text() == std::optional<std::string>(kLoadMoreFailureText)) return label;
+    for (const auto& child : view->subviews())
+        if (auto found = failedPageWords(child)) return found;
+    return nullptr;
+}
+
+TEST_F(ChatScreen, AFailedOlderPageSaysSoAboveTheOldestDayUntilADragAsksItAtScreenWidth) {
+    openRoom(detailJSON(messagesJSON(20, kAfternoon),
+                        R"([{"id":11,"user_id":1,"status":"confirm","traveler_status_helper":{"status_title":"여행 준비 완료!"}}])"));
+    auto table = screen->tableView.lock();
+    ASSERT_TRUE(table && screen->isMoreData());
+    reply("GET /v2/messenger/rooms/r1/messages", "{}", 500);
+    const auto before = chatRequestCount();
+    screen->requestGetMessages(false);
+    ASSERT_TRUE(waitForRequests(before + 1));
+    settle();
+    if (auto shown = alert()) shown->dismiss(false);
+    settle();
+    table->setContentOffset(CGPoint{0, -table->adjustedContentInset().top});
+    table->layoutIfNeeded();
+
+    // Whole on its lines, within the list, below the banner and above the
+    // oldest day's title.
+    const auto words = failedPageWords(table);
+    ASSERT_TRUE(words) << "the top says nothing of the failed page";
+    const CGRect frame = onScreen(*words);
+    EXPECT_GE(frame.size.height, std::ceil(words->sizeThatFits(CGSize{frame.size.width, 10000}).height))
+        << frameText(frame);
+    EXPECT_TRUE(within(frame, onScreen(*table))) << frameText(frame);
+    auto banner = screen->reservationInformationView.lock();
+    ASSERT_TRUE(banner && !banner->isHidden());
+    EXPECT_GE(frame.origin.y, onScreen(*banner).origin.y + onScreen(*banner).size.height) << frameText(frame);
+    auto title = table->cellForRow(IndexPath(0, 0));
+    ASSERT_TRUE(title);
+    EXPECT_LE(frame.origin.y + frame.size.height, onScreen(*title).origin.y) << frameText(frame);
+    table->reloadData();
+    settle();
+    EXPECT_EQ(chatRequestCount(), before + 1) << "the top drawn again asks nothing";
+
+    // The traveller's drag asks it again; once it answers the words go.
+    reply("GET /v2/messenger/rooms/r1/messages",
+          R"({"messages":)" + messagesJSON(20, kAfternoon - kDay, 100) + "}");
+    table->simulateBeginDragging();
+    ASSERT_TRUE(waitForRequests(before + 2));
+    settle();
+    table->simulateEndDragging();
+    table->layoutIfNeeded();
+    EXPECT_EQ(screen->sortedKeys.size(), 2u);
+    EXPECT_FALSE(failedPageWords(table));
 }
 
 TEST_F(ChatScreen, LeavingPostsTheListReloadOnceAndLetsTheRoomGo) {
