@@ -8,6 +8,7 @@
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/config/vocabulary/Constants.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITapGestureRecognizer.h"
 #include "platform/ui/images/UIImage.h"
+#include "platform/ui/layout/NSLayoutAnchor.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "platform/ui/views/UILabel.h"
 #include "traveler/analytics/screens/KOZStatistics2.h"
