@@ -312,7 +312,9 @@ CASE_TEST(LateRead, AnAnswerAfterTheLogOutStoresNothingAndSignsNoOneIn) {
     const auto expectedToken = row.next ? "next-token" : "anon";
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>(expectedToken));
     EXPECT_EQ(isLogin(), row.next.has_value());
-    if (row.next) EXPECT_EQ(loginUser()->ID(), *row.next);
+    if (row.next) {
+        EXPECT_EQ(loginUser()->ID(), *row.next);
+    }
 
     relaunchFromTheDataFolder();
     EXPECT_EQ(isLogin(), row.next.has_value()) << "the next run starts as the log-out left it";

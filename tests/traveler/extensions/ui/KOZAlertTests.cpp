@@ -74,8 +74,6 @@ struct RepeatedAlertCase {
     bool oneAlert;
 };
 
-void PrintTo(const RepeatedAlertCase& c, std::ostream* os) { *os << c.name; }
-
 class RepeatedAlertTest : public KOZAlertTest, public WithCase<RepeatedAlertCase> {};
 
 CASE_TEST(RepeatedAlertTest, TheSameWordsWithTheSameButtonAreOneAlertThatAnswersEveryCaller) {

@@ -315,11 +315,15 @@ TEST_F(TravelDateCalendarTest, ASaveOrRemovalLostIsWaitedForAndToldOnceSettled) 
             if (one.save) screen->applyButtonAction(*saveButton());
             else screen->requestDeleteTravelDate();
         };
-        if (one.save) ASSERT_TRUE(tap(day(5, 20)));
+        if (one.save) {
+            ASSERT_TRUE(tap(day(5, 20)));
+        }
         act();
         ASSERT_TRUE(runMainUntil([&] { return screen->state() == RequestState::loaded; }));
         EXPECT_EQ(one.save ? toastText() : alert() ? alert()->message().value_or("") : "", "요청 결과를 확인하고 있습니다.");
-        if (alert()) ASSERT_TRUE(alert()->tapAction(std::string("확인")));
+        if (alert()) {
+            ASSERT_TRUE(alert()->tapAction(std::string("확인")));
+        }
         ToastCenter::default_().cancelAll();
         RunLoop::main().advance(0.5);
         const auto tries = server.keys().size();

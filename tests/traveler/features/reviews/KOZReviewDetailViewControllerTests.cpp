@@ -361,7 +361,9 @@ TEST_F(ReviewDetailScreenTest, ADeleteLostIsWaitedForAndToldOnceSettled) {
         EXPECT_EQ(alert() ? alert()->message().value_or("") : "", c.alert);
         EXPECT_EQ(server.done(), 1);
         EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the screen told it";
-        if (alert()) ASSERT_TRUE(alert()->tapAction("확인"));
+        if (alert()) {
+            ASSERT_TRUE(alert()->tapAction("확인"));
+        }
         RunLoop::main().advance(1);
         EXPECT_EQ(navigation->topViewController() != screen, c.leaves);
         screen.reset();
