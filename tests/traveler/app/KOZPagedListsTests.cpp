@@ -343,6 +343,7 @@ protected:
         auto manager = netManager().netManager();
         return manager ? manager->networkManager() : nullptr;
     }
+    static constexpr double kAMoment = 0.1;
     // Runs the main loop until the API session has had no request under way
     // but the `held` ones the server keeps back, on two asks in a row with no
     // new page asked between them, and the list has no page on its way: every
@@ -357,7 +358,10 @@ protected:
         };
         auto poll = std::make_shared<Poll>();
         EXPECT_TRUE(runMainUntil([&] {
-            if (poll->quiet >= 2 && !list->loading()) return true;
+            // A step an answer put off for a moment (a first page scrolling
+            // its list back to the top) is part of handling it: a drag made
+            // before it runs would be undone by it, sooner or later by the clock.
+            if (poll->quiet >= 2 && !list->loading() && !RunLoop::main().hasWorkWithin(kAMoment)) return true;
             if (!poll->asking) {
                 poll->asking = true;
                 session->getAllTasks([this, poll, held, before = asked()](std::vector<std::shared_ptr<HTTPTask>> tasks) {
