@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/ui/kit/KOZToast.h"
 
@@ -67,6 +68,7 @@ std::optional<std::string> settledWriteLine(const std::string& method, const std
     const auto& lines = roomDeleted ? kRoomDeleted : linesOf(subject);
     if (outcome == "done") {
         if (method == "DELETE" && path == "/users/session") return std::string("로그아웃 되었습니다.");
+        if (method == "POST" && path == "/users") return std::string(Constants::StringValue::signupSuccess);
         return std::string(lines.done);
     }
     if (outcome == "refused") return message && !message->empty() ? *message : std::string(lines.notDone);

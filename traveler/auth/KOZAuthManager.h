@@ -149,8 +149,11 @@ public:
     // Stores, while the token lives, the record a change of the account
     // (subject "account") settled done answers with, when it is the signed-in
     // member's, and posts SuccessPutUsers: the screens that show the account
-    // read what the server holds, whoever asked and in whichever run. The
-    // application holds the token from its start.
+    // read what the server holds, whoever asked and in whichever run. A
+    // sign-up settled done while nobody is signed in signs its account in and
+    // posts SuccessLogin with "signup" (an address registered already is
+    // asked about, storing nothing). The application holds the token from
+    // its start.
     [[nodiscard]] static NotificationToken storeSettledAccountChanges();
 
     // ---- Sign-up --------------------------------------------------------------

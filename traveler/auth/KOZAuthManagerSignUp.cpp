@@ -46,12 +46,6 @@ std::string_view screenOf(SignUpType type) {
     return "signup";
 }
 
-bool alreadyRegistered(const KOZAuthProtocol& record) {
-    const JSON& result = record.json()["result"];
-    return result["status"].optInt() == std::optional<std::int64_t>(202) &&
-           result["code"].optInt() == std::optional<std::int64_t>(4);
-}
-
 // Logs in with the social account the sign-up was sent for; an e-mail
 // sign-up has none, so its caller hears (false, no error).
 void loginInstead(const Parameters& param, const Completion& completion) {
@@ -116,7 +110,7 @@ void KOZAuthManager::signUp(const Parameters& param, Completion completeHandler)
             }
             KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(true));
             KOZUserDefault::setValue(KOZKeys::hasLoginRecord, Variant(true));
-            if (alreadyRegistered(*record)) {
+            if (koz_auth::alreadyRegistered(*record)) {
                 showAlertOfAlreadyRegistered(param, completeHandler);
                 return;
             }

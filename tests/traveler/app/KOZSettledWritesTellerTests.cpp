@@ -124,6 +124,8 @@ TEST(SettledWriteLine, SaysWhatTheWriteDid) {
               std::optional<std::string>("대화방이 삭제되지 않았습니다."));
     EXPECT_EQ(settledWriteLine("DELETE", "/users/session", "account", "done", std::nullopt),
               std::optional<std::string>("로그아웃 되었습니다."));
+    EXPECT_EQ(settledWriteLine("POST", "/users", "account", "done", std::nullopt),
+              std::optional<std::string>("회원가입에 성공했습니다."));
 }
 
 INSTANTIATE_CASES(Outcomes, SettledWritesTeller, kTellCases, [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,10 @@
 #include "tests/support/CaseTable.h"
+#include "tests/support/LostAnswers.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +220,77 @@ const SignUpFailureCase kSignUpFailures[] = {
 
 INSTANTIATE_CASES(Answers, SignUpFailureTest, kSignUpFailures,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a sign-up the outbox settles
+
+struct SettledSignUpCase {
+    const char* name;
+    // The server's answer to the sign-up.
+    int status;
+    int code;
+    bool signsIn;
+    // The one word said: a toast, or the top alert.
+    const char* told;
+};
+
+const SettledSignUpCase kSettledSignUps[] = {
+    {"MadeSignsTheNewAccountIn", 200, 0, true, "회원가입에 성공했습니다."},
+    {"AlreadyRegisteredStoresNothingAndAsks", 202, 4, false, "alert 이미 가입된 계정이 있습니다. 로그인하시겠습니까?"},
+};
+
+class SettledSignUp : public SignUpTest, public WithCase<SettledSignUpCase> {};
+
+// A sign-up whose every answer was lost while the server made the account:
+// the outbox asks it again under its key by itself, and its answer goes on
+// as the direct answer does (the new account signed in and announced, the
+// "already registered" record never stored), told once.
+CASE_TEST(SettledSignUp, GoesOnAsItsDirectAnswer) {
+    const auto& row = GetParam();
+    const auto storing = KOZAuthManager::storeSettledAccountChanges();
+    tellSettledWritesNobodyTold();
+    const std::string answer = row.status == 202
+                                   ? R"({"result":{"status":202,"message":"","code":4},"data":)" +
+                                         record("dup", 5) + "}"
+                                   : std::string();
+    ApiTestServer::Reply made = reply(200, record("new-user", 21));
+    if (!answer.empty()) made.body = answer;
+    LostAnswers lost({{"POST /v2/users", made}});
+    Result done;
+    {
+        ShortClientTimeout quick;
+        KOZAuthManager::signUpByEmail("a@b.c", "Kim", "pw1234", false, false, false, false, done.completion());
+        ASSERT_TRUE(wait(done.done));
+        settle();
+    }
+    ASSERT_TRUE(done.error && done.error->isUnconfirmed());
+    ASSERT_FALSE(isLogin());
+    EXPECT_EQ(shown(), "alert 요청 결과를 확인하고 있습니다.");
+    (void)tap("확인");
+    ToastCenter::default_().cancelAll();
+    notifications_.entries.clear();
+    lost.answerAgain();
+    netManager().settleUnsettledWrites();
+    const int lostTries = lost.tries("POST /v2/users");
+    ASSERT_TRUE(runMainUntil([&] { return lost.tries("POST /v2/users") > lostTries; }, 3)) << lostTries;
+    settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
+    NotificationCenter::defaultCenter().removeObserver(storing);
+    EXPECT_EQ(lost.done("POST /v2/users"), 1) << "one account, whatever its tries";
+    const auto keys = lost.keys("POST /v2/users");
+    EXPECT_EQ(keys.back(), keys.front()) << "under its own key";
+    EXPECT_EQ(isLogin(), row.signsIn);
+    if (row.signsIn) {
+        EXPECT_EQ(loginUser()->ID(), 21);
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("new-user"));
+        EXPECT_EQ(notifications_.entries, std::vector<std::string>{R"(SuccessLogin {"signup": true})"});
+    } else {
+        EXPECT_TRUE(notifications_.entries.empty());
+    }
+    EXPECT_EQ(toastText() ? *toastText() : shown(), row.told);
+}
+
+INSTANTIATE_CASES(Outbox, SettledSignUp, kSettledSignUps, [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignUpTest, VerificationReplacesAModalSignUpScreen) {
     auto signUp = std::make_shared<NamedScreen>("signUp email");

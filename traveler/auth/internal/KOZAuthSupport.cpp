@@ -1,6 +1,7 @@
 #include "traveler/auth/internal/KOZAuthSupport.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/json/JSON.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
@@ -59,6 +60,12 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
         post(successName);
         complete(completion, true);
     };
+}
+
+bool alreadyRegistered(const KOZAuthProtocol& record) {
+    const JSON& result = record.json()["result"];
+    return result["status"].optInt() == std::optional<std::int64_t>(202) &&
+           result["code"].optInt() == std::optional<std::int64_t>(4);
 }
 
 void post(std::string_view name, Variant::Map userInfo) {

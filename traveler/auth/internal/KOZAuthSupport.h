@@ -31,6 +31,10 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
     KOZAuthManager::Completion completion,
     std::function<void(const KOZAuthManager::Completion&)> afterStore = nullptr);
 
+// A sign-up's answer that the address is registered already (result status
+// 202, code 4): its record is the existing account's, never stored.
+bool alreadyRegistered(const KOZAuthProtocol& record);
+
 // Posts `name` on the default centre with no object.
 void post(std::string_view name, Variant::Map userInfo = {});
 

@@ -119,6 +119,7 @@ const FreeTextCall kFreeTextCalls[] = {
     {"traveler/auth/KOZAuthManagerSignUp.cpp", R"x("signUp failure " + koz_auth::summary(result.error()))x"},
     {"traveler/auth/KOZAuthManagerSignUp.cpp", R"x("signUp success " + koz_auth::summary(record))x"},
     {"traveler/auth/KOZAuthManagerSettled.cpp", R"x("settled account change stored " + koz_auth::summary(record))x"},
+    {"traveler/auth/KOZAuthManagerSettled.cpp", R"x("settled sign-up stored " + koz_auth::summary(record))x"},
     {"traveler/auth/internal/KOZAuthSupport.cpp", R"x(operation + " failure " + summary(result.error()))x"},
     {"traveler/auth/internal/KOZAuthSupport.cpp", R"x(operation + " success " + summary(record))x"},
     {"traveler/features/booking/KOZWebViewControllerScriptMessages.cpp", R"x("JavaScript is sending a message " + scriptMessageLogForm(body))x"},
