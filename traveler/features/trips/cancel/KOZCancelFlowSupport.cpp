@@ -69,6 +69,14 @@ void awaitCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UI
     });
 }
 
+void awaitLostCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& form,
+                           bool& awaiting, std::function<void(UIViewController&)> done) {
+    reportFailure(unconfirmed);
+    awaiting = true;
+    // `ended` runs only while the form lives, and `awaiting` with it.
+    awaitCancellation(unconfirmed, form, std::move(done), [&awaiting] { awaiting = false; });
+}
+
 void ReasonPlaceholder::show(UITextView& view) const {
     view.setText(std::string(text));
     view.textColor = placeholderColor;

@@ -53,6 +53,12 @@ struct ReasonPlaceholder {
 void awaitCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,
                        std::function<void(UIViewController&)> done, std::function<void()> ended);
 
+// A form's cancellation whose answer was lost: said as the failure it is for
+// now, then awaited as above, `awaiting` (a member of `form`) true until it
+// settles; `done` runs on the form as the direct answer would.
+void awaitLostCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& form,
+                           bool& awaiting, std::function<void(UIViewController&)> done);
+
 // Whether a write of that reservation is in the outbox, not settled yet: a
 // form opened meanwhile sends no other.
 bool isReservationWritePending(std::int64_t reservationID);

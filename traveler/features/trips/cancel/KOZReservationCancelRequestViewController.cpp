@@ -368,18 +368,9 @@ void KOZReservationCancelRequestViewController::processAnswer(const KOZRequestRe
     stopIndicator();
     if (!result && result.error().isUnconfirmed()) {
         KOZLog(failureLog);
-        cancel_flow::reportFailure(result.error());
-        awaiting_ = true;
-        std::weak_ptr<KOZReservationCancelRequestViewController> weak =
-            std::dynamic_pointer_cast<KOZReservationCancelRequestViewController>(sharedController());
-        cancel_flow::awaitCancellation(
-            result.error(), sharedController(),
-            [weak](UIViewController&) {
-                if (auto self = weak.lock()) self->finishCancellation(nullptr);
-            },
-            [weak] {
-                if (auto self = weak.lock()) self->awaiting_ = false;
-            });
+        cancel_flow::awaitLostCancellation(result.error(), sharedController(), awaiting_, [](UIViewController& form) {
+            static_cast<KOZReservationCancelRequestViewController&>(form).finishCancellation(nullptr);
+        });
         return;
     }
     if (!result) {

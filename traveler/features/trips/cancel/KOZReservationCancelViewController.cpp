@@ -209,18 +209,9 @@ void KOZReservationCancelViewController::processCancelResponse(const KOZRequestR
     stopIndicator();
     if (!result && result.error().isUnconfirmed()) {
         KOZLog("취소 요청 실패");
-        cancel_flow::reportFailure(result.error());
-        awaiting_ = true;
-        std::weak_ptr<KOZReservationCancelViewController> weak =
-            std::dynamic_pointer_cast<KOZReservationCancelViewController>(sharedController());
-        cancel_flow::awaitCancellation(
-            result.error(), sharedController(),
-            [weak](UIViewController&) {
-                if (auto self = weak.lock()) self->finishCancellation(nullptr);
-            },
-            [weak] {
-                if (auto self = weak.lock()) self->awaiting_ = false;
-            });
+        cancel_flow::awaitLostCancellation(result.error(), sharedController(), awaiting_, [](UIViewController& form) {
+            static_cast<KOZReservationCancelViewController&>(form).finishCancellation(nullptr);
+        });
         return;
     }
     if (!result) {
