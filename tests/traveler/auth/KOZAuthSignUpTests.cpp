@@ -1,7 +1,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/LostAnswers.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
-#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetManager.h"
@@ -225,17 +224,17 @@ INSTANTIATE_CASES(Answers, SignUpFailureTest, kSignUpFailures,
 
 struct SettledSignUpCase {
     const char* name;
-    // The server's answer to the sign-up.
-    int status;
-    int code;
+    // The server answers that the address is registered already (result
+    // status 202, code 4), else with the new account.
+    bool alreadyRegistered;
     bool signsIn;
     // The one word said: a toast, or the top alert.
     const char* told;
 };
 
 const SettledSignUpCase kSettledSignUps[] = {
-    {"MadeSignsTheNewAccountIn", 200, 0, true, "회원가입에 성공했습니다."},
-    {"AlreadyRegisteredStoresNothingAndAsks", 202, 4, false, "alert 이미 가입된 계정이 있습니다. 로그인하시겠습니까?"},
+    {"MadeSignsTheNewAccountIn", false, true, "회원가입에 성공했습니다."},
+    {"AlreadyRegisteredStoresNothingAndAsks", true, false, "alert 이미 가입된 계정이 있습니다. 로그인하시겠습니까?"},
 };
 
 class SettledSignUp : public SignUpTest, public WithCase<SettledSignUpCase> {};
@@ -246,14 +245,11 @@ class SettledSignUp : public SignUpTest, public WithCase<SettledSignUpCase> {};
 // "already registered" record never stored), told once.
 CASE_TEST(SettledSignUp, GoesOnAsItsDirectAnswer) {
     const auto& row = GetParam();
+    // The application stores what the outbox settles; its teller is wired.
     const auto storing = KOZAuthManager::storeSettledAccountChanges();
-    tellSettledWritesNobodyTold();
-    const std::string answer = row.status == 202
-                                   ? R"({"result":{"status":202,"message":"","code":4},"data":)" +
-                                         record("dup", 5) + "}"
-                                   : std::string();
     ApiTestServer::Reply made = reply(200, record("new-user", 21));
-    if (!answer.empty()) made.body = answer;
+    if (row.alreadyRegistered)
+        made.body = R"({"result":{"status":202,"message":"","code":4},"data":)" + record("dup", 5) + "}";
     LostAnswers lost({{"POST /v2/users", made}});
     Result done;
     {
