@@ -4,6 +4,7 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 
 #include <gtest/gtest.h>
 
@@ -265,16 +266,17 @@ CASE_TEST(SettledSignUp, GoesOnAsItsDirectAnswer) {
     ToastCenter::default_().cancelAll();
     notifications_.entries.clear();
     lost.answerAgain();
+    const auto keys = lost.keys("POST /v2/users");
+    ASSERT_FALSE(keys.empty());
+    ASSERT_TRUE(KOZOutbox::shared().find(keys.front())) << "the outbox holds it";
     netManager().settleUnsettledWrites();
-    const int lostTries = lost.tries("POST /v2/users");
-    ASSERT_TRUE(runMainUntil([&] { return lost.tries("POST /v2/users") > lostTries; }, 3)) << lostTries;
+    ASSERT_TRUE(runMainUntil([&] { return !KOZOutbox::shared().find(keys.front()); })) << "never settled";
     settle();
     RunLoop::main().drain();
     RunLoop::main().drain();
     NotificationCenter::defaultCenter().removeObserver(storing);
     EXPECT_EQ(lost.done("POST /v2/users"), 1) << "one account, whatever its tries";
-    const auto keys = lost.keys("POST /v2/users");
-    EXPECT_EQ(keys.back(), keys.front()) << "under its own key";
+    EXPECT_EQ(lost.keys("POST /v2/users").back(), keys.front()) << "under its own key";
     EXPECT_EQ(isLogin(), row.signsIn);
     if (row.signsIn) {
         EXPECT_EQ(loginUser()->ID(), 21);
