@@ -4,7 +4,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UITabBarController.h"
-#include "platform/ui/controllers/UIViewControllerAppearances.h"
+#include "platform/ui/app/UIViewControllerAppearances.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"

@@ -1,5 +1,5 @@
 #include "platform/ui/controllers/UIViewController.h"
-#include "platform/ui/controllers/UIViewControllerAppearances.h"
+#include "platform/ui/app/UIViewControllerAppearances.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
