@@ -54,7 +54,8 @@ void showAlert(std::optional<std::string> title, std::optional<std::string> mess
 
 // The common form, but when the top-most screen is an alert saying the same
 // words with the same one button, none is stacked over it: answering that
-// one runs this one's button too. For a failure many loads meet at once
+// one runs this one's button too. Words that are the first line of the
+// other's count as the same, and the alert shown says the longer. For a failure many loads meet at once
 // (the phone without a network), which the user answers once.
 void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::string> message,
                           const std::vector<std::shared_ptr<UIAlertAction>>& alertActions);
