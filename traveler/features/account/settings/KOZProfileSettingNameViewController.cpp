@@ -47,22 +47,23 @@ void closeAsChanged(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak) {
 // hold the name yet, so the settings and the profile show it.
 void awaitNameSettled(std::weak_ptr<KOZProfileSettingNameViewModel> weak, std::string sent,
                       const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::await(unconfirmed, [sent](const KOZWriteSettlement::Settled& settled) {
+    KOZWriteSettlement::await(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
         if (settled.outcome == KOZWriteSettlement::Outcome::done && !(loginUser() && loginUser()->username() == sent))
             KOZAuthManager::getAuth(true);
+        // Closed already on a read-back showing the name: nothing more is said.
+        auto self = weak.lock();
+        if (self && self->outcomeTold) KOZWriteSettlement::markTold(settled.key);
     });
     auto self = weak.lock();
     if (!self) return;
     self->pendingWrite = true;
-    auto shown = self->screen.lock();
-    if (shown && KOZWriteTeller::isShown(*shown)) showConfirmAlert(std::string(kUnconfirmedWriteMessage));
     KOZWriteTeller::Telling telling;
     telling.done = [weak](UIViewController&) { closeAsChanged(weak); };
     telling.say = [](UIViewController&, const std::string& words) { showConfirmAlert(words); };
     telling.ended = [weak](UIViewController&) {
         if (auto self = weak.lock()) self->pendingWrite = false;
     };
-    KOZWriteTeller::tell(unconfirmed, shown, std::move(telling));
+    KOZWriteTeller::tell(unconfirmed, self->screen.lock(), std::move(telling));
 }
 
 }  // namespace
@@ -94,10 +95,23 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
     KOZAuthManager::updateAuth(parameters, std::nullopt, [weak, sent = name](bool success, const std::optional<KOZErrorData>& error) {
         auto self = weak.lock();
         if (!success && error && error->isUnconfirmed()) {
-            // Lost on every try: the outbox settles it; until then it is
-            // not known yet, said once, whatever the account read back says.
-            if (self) self->setState(RequestState::loaded);
+            // Lost on every try: the outbox settles it. The account read back
+            // may show the name already, and the screen closes as on an
+            // answer; else it is not known yet, said once.
             awaitNameSettled(weak, sent, *error);
+            KOZAuthManager::getAuth(true, [weak, sent](bool, const std::optional<KOZErrorData>&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->setState(RequestState::loaded);
+                if (self->outcomeTold) return;
+                if (loginUser() && loginUser()->username() == sent) {
+                    self->outcomeTold = true;
+                    closeAsChanged(weak);
+                    return;
+                }
+                auto shown = self->screen.lock();
+                if (shown && KOZWriteTeller::isShown(*shown)) showConfirmAlert(std::string(kUnconfirmedWriteMessage));
+            });
             return;
         }
         if (self) self->setState(RequestState::loaded);

@@ -16,8 +16,10 @@ class UITextField;
 // nothing. Every answer ends the loading state; a failure goes to the
 // request layer's error alert, a success to `successHandler`. A change whose
 // answers were lost on every try is the outbox's to settle, and pending
-// until then: the request layer's alert says "요청 결과를 확인하고 있습니다.",
-// and a confirm says it again and sends nothing. Once the outbox settles it,
+// until then (a confirm says "요청 결과를 확인하고 있습니다." and sends
+// nothing); the account is read back (GET /auth), loading until then: the
+// name sent read back closes the screen as an answer would, any other says
+// "요청 결과를 확인하고 있습니다." once. Once the outbox settles it,
 // the outcome is told once, by `screen` while it is shown (KOZWriteTeller:
 // the alert still up is closed, done closes the screen, a refusal is said
 // with the server's words, not done as "서버요청에 실패하였습니다."), else by
@@ -34,6 +36,9 @@ public:
     std::weak_ptr<UIViewController> screen;
     // A change whose answers were lost is the outbox's until it settles.
     bool pendingWrite = false;
+    // The outcome of the change not known yet was told (a read-back showed
+    // it done, or its settling was said): nothing more is said of it.
+    bool outcomeTold = false;
 
     void requestChangeName();
 

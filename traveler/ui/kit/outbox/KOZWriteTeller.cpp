@@ -34,7 +34,7 @@ void goOn(UIViewController& screen, const KOZWriteTeller::Telling& telling, cons
 
 }  // namespace
 
-bool KOZWriteTeller::isShown(const UIViewController& screen) {
+bool KOZWriteTeller::isShown(UIViewController& screen) {
     if (!screen.isViewLoaded()) return false;
     auto root = screen.view();
     if (!root || !root->window()) return false;

@@ -47,5 +47,5 @@ public:
 
     // Whether what `screen` says is seen: its view is in a window and
     // nothing but alerts is presented over it.
-    static bool isShown(const UIViewController& screen);
+    static bool isShown(UIViewController& screen);
 };
