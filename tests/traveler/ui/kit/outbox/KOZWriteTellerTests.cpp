@@ -34,7 +34,7 @@ struct TellCase {
     const char* message;  // a refusal's words; "" for none
     // What the form did: "done", the words it said, or "" for nothing.
     const char* did;
-    bool told;  // marked told: the application says nothing
+    bool told;  // marked told by the form: the application says nothing
 };
 
 const TellCase kWriteTellCases[] = {
@@ -107,11 +107,13 @@ CASE_TEST(WriteTellerTest, TellsOnceWhereItIsSeen) {
     Variant::Map info{{"key", Variant(key)}, {"outcome", Variant(row.outcome)}, {"subject", Variant("coupon")}};
     if (*row.message) info.emplace("message", Variant(row.message));
     NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
+    // Marked within the post, before the application's teller looks (it
+    // waits out the turn after it).
+    EXPECT_EQ(KOZWriteSettlement::wasTold(key), row.told);
     RunLoop::main().drain();
     RunLoop::main().drain();
 
     EXPECT_EQ(did, *row.did ? std::vector<std::string>{row.did} : std::vector<std::string>{});
-    EXPECT_EQ(KOZWriteSettlement::wasTold(key), row.told);
     EXPECT_EQ(ended, row.screen == TellCase::Screen::gone ? 0 : 1) << "the form stops waiting at its settling";
     if (row.screen == TellCase::Screen::shownUnderChecking) EXPECT_FALSE(alertOnTop());
 
