@@ -47,7 +47,7 @@
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -397,13 +397,13 @@ TEST_F(HomeScreenTest, AFeedAnsweredAfterTheAccountChangedIsTheAskingAccountsAlo
     namespace N = ext::NotificationName;
     // Each sign-in as the account service makes it: the token, then the member.
     netManager().set(std::string("reviewer-token"));
-    KOZSignInGeneration::setMember("reviewer");
+    KOZSession::setMember("reviewer");
     NotificationCenter::defaultCenter().post(N::successLogin);
     ASSERT_TRUE(runMainUntil([&] { return feeds.held() == 1; }));
     netManager().set(std::nullopt);
     NotificationCenter::defaultCenter().post(N::successLogout);
     netManager().set(std::string("traveller-token"));
-    KOZSignInGeneration::setMember("traveller");
+    KOZSession::setMember("traveller");
     NotificationCenter::defaultCenter().post(N::successLogin);
     ASSERT_TRUE(runMainUntil([&] { return !prompted.empty(); }));
 
