@@ -44,7 +44,7 @@ shown 1 | grep -qxF '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 
 shown 2 | grep -qxF 'KOZProfileViewController "프로필"' || { echo "the tabs do not answer"; exit 1; }
 
 run reviewer 375 667 'tap 프로필' 'tap 이메일로 로그인' 'type loginEmail.email reviewer@example.com' \
-  'type loginEmail.password review22' 'tap loginEmail.login' 'tap 내 포인트' 'tap scorePopup.close' screen back \
+  'type loginEmail.password review22' 'tap loginEmail.login' 'tap scorePopup.close' 'tap 내 포인트' screen back \
   'tap 내 쿠폰' screen 'tap 지난 쿠폰' screen quit
 shown 1 | grep -qxF '  background "포인트 내역이 없습니다."' || { echo "the empty points history says nothing"; exit 1; }
 shown 2 | grep -qxF '  background "보유한 쿠폰이 없습니다."' || { echo "the empty coupon box says nothing"; exit 1; }
