@@ -2,7 +2,8 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/request/core/KOZSession.h"
+#include "traveler/auth/KOZLoginState.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
 
@@ -17,10 +18,13 @@ struct Wait {
     NotificationToken token;
     NotificationToken networkToken;
     KOZWriteSettlement::Handler handler;
-    std::string account;  // the session's owner when it was written
+    std::optional<std::int64_t> account;  // who was signed in when it was written
 };
 
-std::string signedInAccount() { return KOZSession::owner(); }
+std::optional<std::int64_t> signedInAccount() {
+    const auto& user = loginUser();
+    return user ? std::optional<std::int64_t>(user->ID()) : std::nullopt;
+}
 
 std::uint64_t& lastID() {
     static std::uint64_t value = 0;

@@ -2,9 +2,10 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Variant.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/config/vocabulary/NotificationName.h"
-#include "traveler/request/core/KOZSession.h"
 
 #include <cmath>
 
@@ -88,9 +89,8 @@ void writeRoom(Variant::Map& rooms, const std::string& roomID, const KOZUnsentMe
 }  // namespace
 
 std::string KOZUnsentMessages::signedInMember() {
-    // The session's member, as the outbox and the settlement's waits name it.
-    const auto& member = KOZSession::member();
-    return member ? *member : std::string("-");
+    const auto& user = loginUser();
+    return user ? std::to_string(user->ID()) : std::string("-");
 }
 
 KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID) { return load(roomID, signedInMember()); }
