@@ -47,6 +47,9 @@ struct KOZNetManager::WriteTry {
     bool mayHaveArrived = false;
     // The device's registration or a log-in: never the outbox's.
     bool registration = false;
+    // A forced log-out carrying the key of the kept one of a session that
+    // has ended: that session's, settled on the phone when lost.
+    bool ofAnEndedSession = false;
     std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;
@@ -348,6 +351,7 @@ void KOZNetManager::sendWrite(WriteTry write) {
         endedLogoutKey_) {
         write.key = *std::exchange(endedLogoutKey_, std::nullopt);
         write.mayHaveArrived = true;
+        write.ofAnEndedSession = true;
     }
     write.triesLeft = kWriteRetries;
     if (outbox_.hasOther(write.account, write.subject, write.key) || (same && outbox_.inFlight(*same))) {
@@ -443,7 +447,7 @@ void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended
         if (write.complete) write.complete(std::unexpected(KOZErrorData::unconfirmed(write.key)));
         return;
     }
-    if (endsItsSession(write.method, write.path) && (ended || write.account == KOZSession::deviceOwner())) {
+    if (endsItsSession(write.method, write.path) && (ended || write.ofAnEndedSession)) {
         // A log-out whose session has ended is settled on the phone: kept, it
         // would go out with a later session's token and end that one.
         outbox_.setInFlight(write.key, false);

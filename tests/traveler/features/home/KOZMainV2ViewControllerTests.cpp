@@ -322,12 +322,31 @@ TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
     show();
     namespace N = ext::NotificationName;
     int expected = 0;
-    for (auto name : {N::successLogin, N::successLogout, N::successPostAuth, N::successGetAuth}) {
+    for (auto name : {N::successLogin, N::successLogout}) {
         SCOPED_TRACE(std::string(name));
         NotificationCenter::defaultCenter().post(name);
         ++expected;
         EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     }
+    // The account's record read again (a registration, a launch's answer):
+    // the same session's asks nothing, its feed and prompt already its own;
+    // one read after a session started since (a kept login) asks as a
+    // log-in does.
+    const std::vector<std::pair<std::string_view, const char*>> reads = {{N::successPostAuth, "reviewer"},
+                                                                           {N::successGetAuth, "traveller"}};
+    for (const auto& [name, member] : reads) {
+        SCOPED_TRACE(std::string(name));
+        settle();
+        NotificationCenter::defaultCenter().post(name);
+        settle();
+        EXPECT_EQ(requestsTo("/main/content"), expected) << "the same session's record read again";
+        KOZSession::setMember(std::string(member));
+        NotificationCenter::defaultCenter().post(name);
+        ++expected;
+        EXPECT_EQ(awaitRequests("/main/content", expected), expected);
+    }
+    settle();
+    KOZSession::setMember(std::nullopt);
     NotificationCenter::defaultCenter().post(N::homeRefreshForVisited);
     settle();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "only the next appearance refetches";
