@@ -1066,7 +1066,7 @@ const std::vector<console_reach::ReachCase>& ownRuns() {
          {"open koz://signin", "tap login.email", "type loginEmail.email reviewer@example.com",
           "type loginEmail.password review22", "tap loginEmail.login", "tap scorePopup.close", "tap 위시리스트",
           "tap 메시지", kToItsEnd, "tap 예약내역", kToItsEnd, "tap 프로필", "tap 내 쿠폰", kToItsEnd, "tap 지난 쿠폰",
-          kToItsEnd, "back", "tap 내 포인트", "tap scorePopup.close", kToItsEnd, "back", "tap profile.bell", kToItsEnd,
+          kToItsEnd, "back", "tap 내 포인트", kToItsEnd, "back", "tap profile.bell", kToItsEnd,
           "back", "tap 지난 여행 · 후기", kToItsEnd, "back", "tap 취소된 여행", kToItsEnd, "back"}},
         {"NewMemberLists", false,
          {"open koz://signup", "type signUp.name 김새내", "type signUp.email newcomer@example.com",

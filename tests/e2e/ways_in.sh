@@ -44,9 +44,24 @@ shown 1 | grep -qxF '  tabs: [홈] | 위시리스트 | 메시지 | 예약내역 
 shown 2 | grep -qxF 'KOZProfileViewController "프로필"' || { echo "the tabs do not answer"; exit 1; }
 
 run reviewer 375 667 'tap 프로필' 'tap 이메일로 로그인' 'type loginEmail.email reviewer@example.com' \
-  'type loginEmail.password review22' 'tap loginEmail.login' 'tap 내 포인트' 'tap scorePopup.close' screen back \
+  'type loginEmail.password review22' 'tap loginEmail.login' 'tap scorePopup.close' 'tap 내 포인트' screen back \
   'tap 내 쿠폰' screen 'tap 지난 쿠폰' screen quit
 shown 1 | grep -qxF '  background "포인트 내역이 없습니다."' || { echo "the empty points history says nothing"; exit 1; }
 shown 2 | grep -qxF '  background "보유한 쿠폰이 없습니다."' || { echo "the empty coupon box says nothing"; exit 1; }
 shown 3 | grep -qxF '  background "사용한 쿠폰이 없습니다."' || { echo "the empty past coupons say nothing"; exit 1; }
+# Whichever door the traveller signs in by after a signed-out start, the
+# wish list's own rows, every one a wish, show their hearts on.
+doors=(
+  "profile|tap 프로필|tap 이메일로 로그인"
+  "link|open koz://signin|tap login.email"
+  "prompt|tap 메시지|tap 로그인|tap login.email"
+)
+for door in "${doors[@]}"; do
+  IFS='|' read -r -a steps <<<"$door"
+  run "door-${steps[0]}" 375 667 "${steps[@]:1}" 'type loginEmail.email traveller@example.com' \
+    'type loginEmail.password secret1' 'tap loginEmail.login' 'tap 위시리스트' screen quit
+  rows="$(shown 1 | grep -E '^    button \[img: ic_wish_(on|off)\] 1\.' || true)"
+  [[ -n "$rows" ]] || { echo "the wish list shows no rows after the ${steps[0]} door"; exit 1; }
+  if grep -qF 'ic_wish_off' <<<"$rows"; then echo "a wish shows its heart off after the ${steps[0]} door"; exit 1; fi
+done
 echo "end-to-end: ok"

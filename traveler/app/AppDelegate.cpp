@@ -357,7 +357,7 @@ void AppDelegate::requestMain() {
     KOZRequest::mainV2(std::nullopt, std::nullopt, false,
                        [weak](const std::expected<std::shared_ptr<KOZMainV2Protocol>, KOZErrorData>& result) {
                            auto delegate = weak.lock();
-                           if (result && delegate) delegate->mainV2Protocol() = *result;
+                           if (result && delegate) keepStartupFeed(*result);
                        });
 }
 

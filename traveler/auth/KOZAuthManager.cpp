@@ -14,7 +14,7 @@
 #include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/models/account/KOZSubscriptionSettings.h"
 #include "traveler/models/common/KOZUser.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZRequestAccount.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
@@ -60,7 +60,7 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     if (!record) {
         setLoginUser(nullptr);
         setGuideUser(nullptr);
-        KOZSignInGeneration::setMember(std::nullopt);
+        KOZSession::setMember(std::nullopt);
         KOZUserDefault::removeValue(KOZKeys::token);
         KOZUserDefault::removeValue(KOZKeys::authJSON);
         // No later request may carry the token of the user who just left, and
@@ -85,9 +85,9 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     // A record without a member where one was signed in is the server's word
     // that the member is not on the device any more (a log-out ends its
     // sign-in before it stores its record).
-    KOZSignInGeneration::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt,
-                                   user ? KOZSignInGeneration::Ending::byTheTraveller
-                                        : KOZSignInGeneration::Ending::byTheServer);
+    KOZSession::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt,
+                                   user ? KOZSession::Ending::byTheTraveller
+                                        : KOZSession::Ending::byTheServer);
     hearSettledLogouts();
     setGuideUser(record->guide());
     KOZUserDefault::setValue(KOZKeys::authJSON, Variant(KeyedArchiver::archive(record->json())));

@@ -13,7 +13,7 @@
 #include "traveler/request/endpoints/KOZRequestAccount.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 
@@ -40,6 +40,11 @@ void KOZAuthManager::logout(Completion completion) {
     KOZRequest::session::delete_(
         std::nullopt, std::nullopt,
         [completion = std::move(completion)](const KOZRequestResult<KOZAuthProtocol>& result) {
+            // Answered after its session ended: it is nobody's now to say.
+            if (!result && KOZSession::isAccountChanged(result.error())) {
+                if (completion) completion(false, result.error());
+                return;
+            }
             if (!result) {
                 KOZLog("logout failure " + koz_auth::summary(result.error()));
                 koz_auth::post(ext::NotificationName::failureLogout);
@@ -55,7 +60,7 @@ void KOZAuthManager::logout(Completion completion) {
             KOZLog("logout success " + koz_auth::summary(record));
             // The traveller's own end of the sign-in: nothing it asked is
             // answered any more.
-            KOZSignInGeneration::setMember(std::nullopt);
+            KOZSession::setMember(std::nullopt);
             updateLocalAuth(record);
             forgetSignedOutUser();
             KOZStatistics::event(KOZStatistics::event::successLogout{}).post();
@@ -70,7 +75,7 @@ void KOZAuthManager::endRefusedSession() {
     if (ending || !isLogin()) return;
     ending = true;
     // The server ended the session: its other refusals still say so.
-    KOZSignInGeneration::setMember(std::nullopt, KOZSignInGeneration::Ending::byTheServer);
+    KOZSession::setMember(std::nullopt, KOZSession::Ending::byTheServer);
     logout([](bool loggedOut, const std::optional<KOZErrorData>&) {
         ending = false;
         if (loggedOut || !isLogin()) return;

@@ -8,6 +8,7 @@
 #include "traveler/models/messaging/KOZRoomMember.h"
 #include "traveler/models/messaging/KOZRooms.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 
@@ -20,6 +21,8 @@ void postBadge(bool badge, int index) {
 
 void checkMessages() {
     KOZRequest::messenger::rooms::list(std::nullopt, [](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        // Asked for a session that has ended: no badge of the one under way.
+        if (!result && KOZSession::isAccountChanged(result.error())) return;
         if (!result || !*result) {
             setNewMessage(false);
             return;
@@ -40,6 +43,7 @@ void checkMessages() {
 
 void checkNotifications() {
     KOZRequest::newExistsNotification::get([](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
+        if (!result && KOZSession::isAccountChanged(result.error())) return;
         setNewNotification(result && *result && (*result)->newExists());
     });
 }

@@ -162,18 +162,18 @@ TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
     KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
     storeRecord(clientRecord("archived"));
-    const auto keep = [](const char* key, const char* token, const char* name) {
+    const auto keep = [](const char* key, const char* owner, const char* name) {
         KOZOutbox::Write write;
         write.key = key;
         write.method = "PUT";
         write.path = "/users";
         write.subject = "account";
-        write.account = KOZWriteKeys::accountOf(std::string(token));
+        write.account = owner;
         write.parameters = Variant::Map{{"username", Variant(name)}};
         (void)netManager().outbox().keep(write, "");
     };
-    keep("kept-name-key", "archived", "여행자");
-    keep("other-account-key", "someone-else", "남");
+    keep("kept-name-key", "device", "여행자");
+    keep("other-account-key", "member:77", "남");
     // The last run ended: what it kept is read from the data folder.
     netManager().outbox().relaunchForTesting();
     launch();

@@ -116,11 +116,15 @@ const std::map<std::string, std::string>& notSlots() {
         {"everyHeal()",
          "the screens' failed loads, held weakly for the heal: a screen's loads go with its screen, and a test's "
          "screens go with the test"},
-        {"KOZSignInGeneration::setMember",
-         "the member signed in and the count of sign-ins, which only counts up: an answer is compared with the "
-         "sign-in it was sent under, never with a number a test expects; the tests' token removal ends it"},
-        {"KOZSignInGeneration::setOnChange",
-         "the request layer's own settle at every sign-in, set once by the shared request manager as it is made"},
+        {"KOZSession::setMember",
+         "the member signed in and the count of sessions, which only counts up: an answer is compared with the "
+         "session it was sent under, never with a number a test expects; the tests' token removal ends it"},
+        {"KOZSession::setOnChange",
+         "the request layer's own settle at every session's start, set once by the shared request manager as it "
+         "is made"},
+        {"feedSession()",
+         "the session the start's home feed was kept for, read only beside that feed, which the reset empties: "
+         "without it the feed is none"},
         {"healMembers()",
          "the placeholders that said a failed load, held weakly for the heal with their screen's retry, which "
          "holds its screen weakly: they go with their screens, and a test's screens go with the test"},

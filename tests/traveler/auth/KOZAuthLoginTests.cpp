@@ -373,6 +373,41 @@ CASE_TEST(SettledLogout, ALogOutSettledDoneSignsThePhoneOut) {
 INSTANTIATE_CASES(Settles, SettledLogout, kSettledLogoutCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// A log-out whose answers were lost is its session's: the server refusing
+// that session signs the phone out with a forced log-out, which is the same
+// log-out under the same key, lost too; the member logs in again, and
+// nothing of either goes out with the new token, in this run or the next.
+TEST_F(LoginTest, AKeptLogOutThenAForcedOneThenALogInEndsNothingOfTheNewSignIn) {
+    logIn(4);
+    LostAnswers lost({{"DELETE /v2/users/session", reply(200, record("anon"))}});
+    {
+        ShortClientTimeout quick;
+        Result out;
+        KOZAuthManager::logout(out.completion());
+        ASSERT_TRUE(wait(out.done));
+        settle();
+        ASSERT_TRUE(out.error && out.error->isUnconfirmed());
+        KOZAuthManager::endRefusedSession();
+        ASSERT_TRUE(runMainUntil([] { return !isLogin(); }));
+        settle();
+    }
+    const auto keys = lost.keys("DELETE /v2/users/session");
+    ASSERT_GT(keys.size(), 1u + KOZNetManager::kWriteRetries) << "the forced log-out was sent";
+    for (const auto& key : keys) EXPECT_EQ(key, keys.front()) << "one log-out of one session";
+    lost.answerAgain();
+    KOZAuthManager::updateLocalAuth(makeRecord(record("next-token", 4)));
+    const auto tries = lost.tries("DELETE /v2/users/session");
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(lost.tries("DELETE /v2/users/session"), tries) << "nothing of it goes with the new token";
+    EXPECT_TRUE(isLogin());
+    relaunchFromTheDataFolder();
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_TRUE(isLogin());
+    EXPECT_EQ(lost.tries("DELETE /v2/users/session"), tries);
+}
+
 // ---- Social sign-up start ------------------------------------------------------------
 
 TEST_F(LoginTest, SocialSignUpStartPushesThePrefilledScreen) {

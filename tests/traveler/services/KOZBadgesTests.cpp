@@ -2,8 +2,11 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/SignInFixture.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,28 @@ CASE_TEST(RecheckTest, ServerAnswersSetTheFlags) {
 
 INSTANTIATE_CASES(Answers, RecheckTest, kRecheckCases,
                   [](const auto& info) { return std::string(info.param.name); });
+
+// Asked for one session and answered after it ended (a log-out, another
+// member's log-in): the answer is no badge of the session under way, which
+// keeps the bell its own answers set.
+TEST_F(GlobalsTest, AnAnswerOfAnEndedSessionLeavesTheBadges) {
+    signIn();
+    setNewMessage(true);
+    setNewNotification(true);
+    setNewMessage(false);
+    apiServer().setReply("GET /v2/messenger/rooms",
+                         ApiTestServer::envelope(200, "m", R"({"rooms":[{"members":[{"user":{"id":7},"has_new_message":true}]}]})"));
+    HeldWrite notices("GET /v2/notifications/new_exists", ApiTestServer::envelope(200, "n", R"({"new_exists":false})"), 1);
+    updateTabBarIconForNotification();
+    ASSERT_TRUE(runMainUntil([&] { return notices.keys().size() == 1 && newMessage(); }));
+    KOZSession::setMember(std::string("8"));
+    BadgeRecorder badges;
+    notices.release();
+    settleNetwork();
+    EXPECT_TRUE(badges.posts.empty());
+    EXPECT_TRUE(newNotification()) << "the bell keeps its indicator";
+    KOZSession::setMember(std::nullopt);
+}
 
 }  // namespace
 

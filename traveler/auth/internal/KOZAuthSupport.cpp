@@ -17,7 +17,7 @@
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 
 namespace koz_auth {
 
@@ -37,7 +37,7 @@ KOZRequestCompletion<KOZAuthProtocol> storingAnswer(
             // device's registration failing is said by the home, whose words
             // follow whether the phone had no network or the server failed
             // it: its status goes with it.
-            if (!KOZSignInGeneration::isAccountChanged(result.error())) {
+            if (!KOZSession::isAccountChanged(result.error())) {
                 Variant::Map userInfo;
                 if (failureName == ext::NotificationName::failurePostAuth)
                     userInfo.emplace("statusCode", Variant(result.error().statusCode));

@@ -14,6 +14,7 @@
 #include "platform/ui/lists/UICollectionViewFlowLayout.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/config/TableViewHeightable.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -299,8 +300,8 @@ void KOZMainV2ViewController::registNotification() {
     namespace N = ext::NotificationName;
     on(N::successLogin, &KOZMainV2ViewController::login);
     on(N::successLogout, &KOZMainV2ViewController::logout);
-    on(N::successPostAuth, &KOZMainV2ViewController::login);
-    on(N::successGetAuth, &KOZMainV2ViewController::login);
+    on(N::successPostAuth, &KOZMainV2ViewController::accountRead);
+    on(N::successGetAuth, &KOZMainV2ViewController::accountRead);
     observers_.push_back(center.addObserver(N::failurePostAuth, [weak](const Notification& notification) {
         const auto found = notification.userInfo.find("statusCode");
         if (auto self = weak.lock())
@@ -343,6 +344,7 @@ void KOZMainV2ViewController::initializeViewModel() {
 
 void KOZMainV2ViewController::refresh() {
     if (!viewModel) return;
+    feedAskedFor_ = KOZSession::current();
     std::weak_ptr<KOZMainV2ViewController> weak = sharedSelf();
     viewModel->request(std::nullopt, std::nullopt, false, [weak] {
         auto self = weak.lock();
@@ -365,6 +367,11 @@ void KOZMainV2ViewController::login() {
     setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
     removeBottomBanner();
     showTutorial();
+}
+
+void KOZMainV2ViewController::accountRead() {
+    if (feedAskedFor_ && KOZSession::isCurrent(*feedAskedFor_)) return;
+    login();
 }
 
 void KOZMainV2ViewController::deviceRegistrationFailed(std::optional<std::int64_t> statusCode) {

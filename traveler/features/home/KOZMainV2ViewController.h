@@ -128,6 +128,13 @@ public:
     // --- notification handlers
     void login();
     void logout();
+    // The account read again (SuccessGetAuth, SuccessPostAuth): a session
+    // started since the feed was asked (a kept login read at launch) asks
+    // the feed as a log-in does; the same session's record read again asks
+    // nothing, its feed and review prompt already its own.
+    void accountRead();
+    // The session the feed was last asked for.
+    std::optional<std::uint64_t> feedAskedFor_;
     // Signed out, the home asks for its feed once the device is registered:
     // a registration that failed is said in the failure view while nothing
     // shows, and asked again as any failed load is (its reload asks for the

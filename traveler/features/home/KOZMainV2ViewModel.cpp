@@ -27,7 +27,7 @@
 #include "traveler/models/trips/KOZFlight.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/request/core/KOZParameters.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/Param.h"
 #include "traveler/request/endpoints/KOZRequestCatalogue.h"
 #include "traveler/services/KOZStartupFeed.h"
@@ -234,8 +234,8 @@ void KOZMainV2ViewModel::initializeBannerScroll() {
 
 void KOZMainV2ViewModel::request(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
                                  std::function<void()> completeHandler) {
-    if (auto startup = startupMainV2Protocol()) {
-        startupMainV2Protocol() = nullptr;
+    // The start's feed is its session's: a log-in since asks the member's.
+    if (auto startup = takeStartupFeed()) {
         finishFeed(startup);
         if (completeHandler) completeHandler();
         return;
@@ -244,13 +244,13 @@ void KOZMainV2ViewModel::request(std::optional<double> lat, std::optional<double
     // One feed request at a time for one account: a later caller is
     // answered with it while the account that asked is still signed in;
     // after a change the feed is asked again for the account signed in now.
-    if (state_ == RequestState::isLoading && KOZSignInGeneration::isCurrent(feedSignIn_)) return;
+    if (state_ == RequestState::isLoading && KOZSession::isCurrent(feedSignIn_)) return;
     sendFeed(lat, lng, isOutbound);
 }
 
 void KOZMainV2ViewModel::sendFeed(std::optional<double> lat, std::optional<double> lng, bool isOutbound) {
     state_ = RequestState::isLoading;
-    feedSignIn_ = KOZSignInGeneration::current();
+    feedSignIn_ = KOZSession::current();
     const std::uint64_t asked = ++feedRequests_;
     std::weak_ptr<KOZMainV2ViewModel> weak = std::dynamic_pointer_cast<KOZMainV2ViewModel>(shared_from_this());
     KOZRequest::mainV2(lat, lng, isOutbound, [weak, asked, lat, lng, isOutbound](
@@ -260,7 +260,7 @@ void KOZMainV2ViewModel::sendFeed(std::optional<double> lat, std::optional<doubl
         if (!self || asked != self->feedRequests_) return;
         // Asked for an account signed in no more, and no one asked since: the
         // callers wait for the feed of the one signed in now.
-        if (!result && KOZSignInGeneration::isAccountChanged(result.error())) {
+        if (!result && KOZSession::isAccountChanged(result.error())) {
             self->sendFeed(lat, lng, isOutbound);
             return;
         }

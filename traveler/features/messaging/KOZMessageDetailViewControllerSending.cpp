@@ -20,7 +20,7 @@
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/ui/kit/KOZToast.h"
 
@@ -182,7 +182,7 @@ void KOZMessageDetailViewController::processPostMessages(const MessageResult& re
     // way it stays as a message being sent, never said failed nor removable,
     // until the request layer settles its write under its key.
     const bool notKnown = !stored && !result &&
-                          (result.error().isUnconfirmed() || KOZSignInGeneration::isAccountChanged(result.error()));
+                          (result.error().isUnconfirmed() || KOZSession::isAccountChanged(result.error()));
     if (notKnown) {
         KOZUnsentMessages::Message kept = unsent->second;
         kept.writeKey = result.error().writeKey;

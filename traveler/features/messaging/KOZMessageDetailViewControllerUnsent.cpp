@@ -13,7 +13,7 @@
 #include "traveler/models/messaging/KOZMessageKind.h"
 #include "traveler/models/messaging/KOZRoom.h"
 #include "traveler/models/messaging/KOZRoomDetail.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZOutbox.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void KOZMessageDetailViewController::answeredElsewhere(const std::string& roomID
                                                        const MessageResult& result, const std::string& member) {
     const bool stored = result && *result && (*result)->json().contains("created_at");
     const bool notKnown =
-        !result && (result.error().isUnconfirmed() || KOZSignInGeneration::isAccountChanged(result.error()));
+        !result && (result.error().isUnconfirmed() || KOZSession::isAccountChanged(result.error()));
     KOZUnsentMessages::answered(roomID, message, stored, notKnown ? result.error().writeKey : std::nullopt, member);
 }
 

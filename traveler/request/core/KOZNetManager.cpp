@@ -20,7 +20,7 @@
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
@@ -47,6 +47,9 @@ struct KOZNetManager::WriteTry {
     bool mayHaveArrived = false;
     // The device's registration or a log-in: never the outbox's.
     bool registration = false;
+    // A forced log-out carrying the key of the kept one of a session that
+    // has ended: that session's, settled on the phone when lost.
+    bool ofAnEndedSession = false;
     std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;
@@ -114,9 +117,12 @@ KOZNetManager& KOZNetManager::shared() {
         (void)NotificationCenter::defaultCenter().addObserver(
             ext::NotificationName::networkAnswersAgain, [made](const Notification&) { made->settleOnHeal(); });
         // A member signed in again finds what it left kept sent for it, once
-        // the sign-in's record is in place.
-        KOZSignInGeneration::setOnChange(
-            [made] { DispatchQueue::main().async([made] { made->settleUnsettledWrites(); }); });
+        // the sign-in's record is in place; what belonged to the session
+        // that ended is settled on the phone.
+        KOZSession::setOnChange([made](KOZSession::Id ended, const std::optional<std::string>& endedMember) {
+            made->endSessionWrites(ended, endedMember);
+            DispatchQueue::main().async([made] { made->settleUnsettledWrites(); });
+        });
         return made;
     }();
     return *instance;
@@ -130,10 +136,7 @@ KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {
     outbox_.setAccountSource([this] { return account(); });
 }
 
-std::string KOZNetManager::account() const {
-    if (const auto& member = KOZSignInGeneration::member()) return "member:" + *member;
-    return KOZWriteKeys::accountOf(token_);
-}
+std::string KOZNetManager::account() const { return KOZSession::owner(); }
 
 void KOZNetManager::settleOnItsOwn() {
     outbox_.settlesOnItsOwn([this] { settleUnsettledWrites(); });
@@ -152,8 +155,7 @@ void KOZNetManager::set(const std::optional<std::string>& token) {
     netManager_->setHeader(token, "traveler");
     // Nothing kept is forgotten: an account's writes wait in its outbox for
     // its next sign-in, and are never sent with another's token.
-    token_ = token;
-    KOZSignInGeneration::tokenSet(token);
+    KOZSession::tokenSet(token);
 }
 
 namespace {
@@ -258,6 +260,11 @@ bool askedAgainByItsCaller(HTTPMethod method, const std::string& path) {
     return method == HTTPMethod::POST && (path == "/auth" || path == "/users/session");
 }
 
+// A log-out (DELETE /users/session): it belongs to the session it ends.
+bool endsItsSession(HTTPMethod method, const std::string& path) {
+    return method == HTTPMethod::DELETE && path == "/users/session";
+}
+
 std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
         if (httpMethodName(method) == name) return method;
@@ -339,6 +346,13 @@ void KOZNetManager::sendWrite(WriteTry write) {
     const auto same = outbox_.keyOfSame(write.account, identity);
     write.key = same ? *same : randomUUIDString();
     write.mayHaveArrived = same && outbox_.find(*same)->mayHaveArrived;
+    // A forced log-out after a kept one of the same session is that log-out.
+    if (!same && endsItsSession(write.method, write.path) && write.account == KOZSession::deviceOwner() &&
+        endedLogoutKey_) {
+        write.key = *std::exchange(endedLogoutKey_, std::nullopt);
+        write.mayHaveArrived = true;
+        write.ofAnEndedSession = true;
+    }
     write.triesLeft = kWriteRetries;
     if (outbox_.hasOther(write.account, write.subject, write.key) || (same && outbox_.inFlight(*same))) {
         // A write of its subject is kept before it: it waits behind, in the
@@ -363,11 +377,11 @@ void KOZNetManager::tryWrite(WriteTry write) {
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
     auto handler = [this, heard, write, toCaller = std::move(toCaller),
-                    asker = KOZSignInGeneration::asker()](const KOZResult& result) {
+                    asker = KOZSession::asker()](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
         const bool sentNothing = !result && result.error().nothingSent();
-        const bool ended = KOZSignInGeneration::signInEnded(asker);
+        const bool ended = KOZSession::ended(asker);
         if (sentNothing && !write.mayHaveArrived && write.complete) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
@@ -433,6 +447,15 @@ void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended
         if (write.complete) write.complete(std::unexpected(KOZErrorData::unconfirmed(write.key)));
         return;
     }
+    if (endsItsSession(write.method, write.path) && (ended || write.ofAnEndedSession)) {
+        // A log-out whose session has ended is settled on the phone: kept, it
+        // would go out with a later session's token and end that one.
+        outbox_.setInFlight(write.key, false);
+        outbox_.forget(write.key);
+        if (write.complete)
+            write.complete(std::unexpected(ended ? KOZSession::accountChanged() : KOZErrorData::unconfirmed(write.key)));
+        return;
+    }
     // Not known yet (or its sign-in ended, and what it did is its own
     // account's to learn): kept in that account's outbox, to be settled
     // under its key.
@@ -444,11 +467,30 @@ void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended
     settlePushedOut(outbox_.keep(std::move(kept), identity));
     outbox_.setInFlight(write.key, false);
     if (write.complete)
-        write.complete(std::unexpected(ended ? KOZSignInGeneration::accountChanged()
+        write.complete(std::unexpected(ended ? KOZSession::accountChanged()
                                              : KOZErrorData::unconfirmed(write.key)));
     // Those waiting behind it wait on: not known yet either, for now.
     for (const auto& [key, caller] : outbox_.takeCallers(write.account, write.subject))
-        caller(std::unexpected(ended ? KOZSignInGeneration::accountChanged() : KOZErrorData::unconfirmed(key)));
+        caller(std::unexpected(ended ? KOZSession::accountChanged() : KOZErrorData::unconfirmed(key)));
+}
+
+void KOZNetManager::endSessionWrites(KOZSession::Id, const std::optional<std::string>& endedMember) {
+    endedLogoutKey_.reset();
+    if (!endedMember) return;
+    const std::string owner = "member:" + *endedMember;
+    for (const auto& subject : outbox_.subjectsOf(owner)) {
+        // One on its way settles as its answer comes (keepLost); a kept one
+        // is forgotten here, whatever the server did: the phone has ended the
+        // session either way.
+        while (const auto* head = outbox_.head(owner, subject)) {
+            const auto method = writeMethodNamed(head->method);
+            if (!method || !endsItsSession(*method, head->path) || outbox_.inFlight(head->key)) break;
+            const std::string key = head->key;
+            endedLogoutKey_ = key;
+            KOZLog(koz_log::Literal("log-out of an ended session settled on the phone"));
+            outbox_.forget(key);
+        }
+    }
 }
 
 void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes) {
@@ -519,8 +561,8 @@ namespace {
 
 // A refusal of the session (401 with a code, 406) of a sign-in the server
 // ended: the server's word on why the member is signed out, which is said.
-bool refusalOfASessionTheServerEnded(const KOZSignInGeneration::Asker& asker, const KOZResult& result) {
-    if (result || !KOZSignInGeneration::endedByTheServer(asker)) return false;
+bool refusalOfASessionTheServerEnded(const KOZSession::Asker& asker, const KOZResult& result) {
+    if (result || !KOZSession::endedByTheServer(asker)) return false;
     const KOZErrorData failure = KOZErrorData::from(result.error());
     using External = KOZNetworkError::External;
     return (failure.statusCode == External::forceLogout && failure.code != 0) ||
@@ -535,10 +577,10 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
                                                                   JSONCompletion complete) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
             parameters = std::move(parameters), complete = std::move(complete),
-            asker = KOZSignInGeneration::asker()](const KOZResult& result) {
+            asker = KOZSession::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
-        if (KOZSignInGeneration::signInEnded(asker) && !refusalOfASessionTheServerEnded(asker, result)) {
+        if (KOZSession::ended(asker) && !refusalOfASessionTheServerEnded(asker, result)) {
             answeredForEndedSignIn(result, complete);
             return;
         }
@@ -572,7 +614,7 @@ void KOZNetManager::answeredForEndedSignIn(const KOZResult& result, const JSONCo
     // nothing of the shared handling runs. The network answered all the same.
     if (result) KOZLog(koz_log::Literal("answer dropped: asked under a sign-in that has ended"));
     else printError(result.error(), result.error().failureURL());
-    complete(std::unexpected(KOZSignInGeneration::accountChanged()));
+    complete(std::unexpected(KOZSession::accountChanged()));
     KOZLog(std::string(kStars));
     if (result) noteAnswered();
     else noteFailure(result.error());

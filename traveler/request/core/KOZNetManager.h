@@ -7,6 +7,7 @@
 #include "traveler/models/core/KOZResponse.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZOutbox.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <concepts>
@@ -53,10 +54,10 @@ enum class HTTPMethod;
 // after it, so a lost addition never lands over a later removal. No answer
 // of a read or of another write ends a kept one.
 //
-// A sign-in owns its requests (KOZSignInGeneration.h): an answer to a
+// A sign-in owns its requests (KOZSession.h): an answer to a
 // request sent under a sign-in that has ended since is dropped, whoever is
 // signed in now, and its completion runs with
-// KOZSignInGeneration::accountChanged(), which no screen says. A write so
+// KOZSession::accountChanged(), which no screen says. A write so
 // answered stays in its account's outbox.
 //
 // Owned process-wide (shared(), and the global netManager()); holds no
@@ -104,8 +105,8 @@ public:
 
     // The writes whose outcome is not known yet, of every account.
     KOZOutbox& outbox() { return outbox_; }
-    // The account signed in as the outbox knows it: "member:<id>" while the
-    // account service says a member is signed in, else the token's digest.
+    // Who the outbox keeps a write for: the session's owner
+    // (KOZSession::owner(), "member:<id>" or "device").
     std::string account() const;
 
     // Sends again the first kept write of every subject of the account
@@ -241,7 +242,7 @@ private:
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
                                                         JSONCompletion complete);
     // An answer to a sign-in that has ended: its caller completes with
-    // KOZSignInGeneration::accountChanged().
+    // KOZSession::accountChanged().
     void answeredForEndedSignIn(const KOZResult& result, const JSONCompletion& complete);
     // One try of `method` to `url`, `key` (none for a read) in its header.
     void dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
@@ -261,6 +262,13 @@ private:
     void settleOnHeal();
     // The writes the outbox's bound pushed out: their outcome is not learnable.
     void settlePushedOut(const std::vector<KOZOutbox::Write>& writes);
+    // A session ended: the log-out its member left kept is its session's,
+    // and settles on the phone (forgotten, never sent with a later token);
+    // its key stays for the next log-out sent for that session (a forced
+    // one), which is the same log-out.
+    void endSessionWrites(KOZSession::Id ended, const std::optional<std::string>& endedMember);
+    // The key of the log-out an ended session left, in memory only.
+    std::optional<std::string> endedLogoutKey_;
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
     static std::function<void(int)>& terminator();
@@ -289,8 +297,6 @@ private:
 
     std::shared_ptr<KOZNetworkManager> netManager_;
     KOZOutbox outbox_;
-    // The token set last, in memory only: the account while no member is known.
-    std::optional<std::string> token_;
     // The registrations and log-ins whose answer was lost, key by identity,
     // in memory only: their caller asks again with the key.
     std::map<std::string, std::string> askedByItsCaller_;

@@ -66,7 +66,3 @@ std::string KOZWriteKeys::identity(std::string_view method, const std::string& p
 bool KOZWriteKeys::holdsSecret(const std::optional<Parameters>& parameters) {
     return parameters && secretValue(Variant(*parameters));
 }
-
-std::string KOZWriteKeys::accountOf(const std::optional<std::string>& token) {
-    return token && !token->empty() ? sha256Hex(*token) : std::string();
-}

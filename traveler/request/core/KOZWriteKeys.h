@@ -37,8 +37,4 @@ public:
     // account or bank number, an address, a position (the log's secret keys
     // and these), or a null, which no kept value can stand for.
     static bool holdsSecret(const std::optional<Parameters>& parameters);
-
-    // The account a token signs in while no member is known: a hex SHA-256
-    // of the token; empty for no token.
-    static std::string accountOf(const std::optional<std::string>& token);
 };

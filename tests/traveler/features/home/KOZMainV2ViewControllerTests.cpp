@@ -47,7 +47,7 @@
 #include "traveler/models/trips/KOZReviewPopupReservation.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -322,12 +322,31 @@ TEST_F(HomeScreenTest, LoginLogoutAndRegistrationEachRefetchTheFeed) {
     show();
     namespace N = ext::NotificationName;
     int expected = 0;
-    for (auto name : {N::successLogin, N::successLogout, N::successPostAuth, N::successGetAuth}) {
+    for (auto name : {N::successLogin, N::successLogout}) {
         SCOPED_TRACE(std::string(name));
         NotificationCenter::defaultCenter().post(name);
         ++expected;
         EXPECT_EQ(awaitRequests("/main/content", expected), expected);
     }
+    // The account's record read again (a registration, a launch's answer):
+    // the same session's asks nothing, its feed and prompt already its own;
+    // one read after a session started since (a kept login) asks as a
+    // log-in does.
+    const std::vector<std::pair<std::string_view, const char*>> reads = {{N::successPostAuth, "reviewer"},
+                                                                           {N::successGetAuth, "traveller"}};
+    for (const auto& [name, member] : reads) {
+        SCOPED_TRACE(std::string(name));
+        settle();
+        NotificationCenter::defaultCenter().post(name);
+        settle();
+        EXPECT_EQ(requestsTo("/main/content"), expected) << "the same session's record read again";
+        KOZSession::setMember(std::string(member));
+        NotificationCenter::defaultCenter().post(name);
+        ++expected;
+        EXPECT_EQ(awaitRequests("/main/content", expected), expected);
+    }
+    settle();
+    KOZSession::setMember(std::nullopt);
     NotificationCenter::defaultCenter().post(N::homeRefreshForVisited);
     settle();
     EXPECT_EQ(requestsTo("/main/content"), expected) << "only the next appearance refetches";
@@ -397,13 +416,13 @@ TEST_F(HomeScreenTest, AFeedAnsweredAfterTheAccountChangedIsTheAskingAccountsAlo
     namespace N = ext::NotificationName;
     // Each sign-in as the account service makes it: the token, then the member.
     netManager().set(std::string("reviewer-token"));
-    KOZSignInGeneration::setMember("reviewer");
+    KOZSession::setMember("reviewer");
     NotificationCenter::defaultCenter().post(N::successLogin);
     ASSERT_TRUE(runMainUntil([&] { return feeds.held() == 1; }));
     netManager().set(std::nullopt);
     NotificationCenter::defaultCenter().post(N::successLogout);
     netManager().set(std::string("traveller-token"));
-    KOZSignInGeneration::setMember("traveller");
+    KOZSession::setMember("traveller");
     NotificationCenter::defaultCenter().post(N::successLogin);
     ASSERT_TRUE(runMainUntil([&] { return !prompted.empty(); }));
 

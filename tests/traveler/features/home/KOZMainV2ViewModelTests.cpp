@@ -11,6 +11,7 @@
 #include "traveler/features/home/rows/KOZMainV2NearbyOffersTableViewCell.h"
 #include "traveler/models/catalogue/KOZMainV2.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/services/KOZStartupFeed.h"
 #include "traveler/ui/cells/carousel/KOZCarouselNibs.h"
 #include "traveler/ui/cells/contract/CellNib.h"
@@ -83,6 +84,36 @@ TEST_F(HomeViewModelTest, StartUpFeedIsBuiltOnceWithoutARequest) {
     model->request(std::nullopt, std::nullopt, false, [&] { ++done; });
     ASSERT_TRUE(runMainUntil([&] { return done == 2; }));
     EXPECT_EQ(feedRequests().size(), 1u);
+}
+
+// The start's feed is asked signed out; whichever way a member signs in
+// before the home is built or asked again (a log-in, a sign-up, a kept
+// login read), the home asks the member's own feed rather than build the
+// device's: its hearts and its review prompt are the member's.
+TEST_F(HomeViewModelTest, AStartUpFeedOfASessionThatEndedIsNotBuilt) {
+    const std::vector<std::optional<std::string>> signedInSince = {"traveller", std::nullopt};
+    for (const auto& member : signedInSince) {
+        SCOPED_TRACE(member.value_or("nobody"));
+        apiServer().reset();
+        keepStartupFeed(makeModel<KOZMainV2>(*JSON::parse(kFeedData)));
+        KOZSession::setMember(std::string("reviewer"));
+        if (!member) KOZSession::setMember(std::nullopt);
+        else KOZSession::setMember(member);
+        bool done = false;
+        model->request(std::nullopt, std::nullopt, false, [&] { done = true; });
+        EXPECT_FALSE(done) << "the device's feed is no feed of the session under way";
+        ASSERT_TRUE(runMainUntil([&] { return done; }));
+        EXPECT_EQ(feedRequests().size(), 1u);
+        EXPECT_FALSE(startupMainV2Protocol());
+        KOZSession::setMember(std::nullopt);
+    }
+    // Kept for the session under way, it is built as it is.
+    apiServer().reset();
+    keepStartupFeed(makeModel<KOZMainV2>(*JSON::parse(kFeedData)));
+    bool done = false;
+    model->request(std::nullopt, std::nullopt, false, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(feedRequests().empty());
 }
 
 TEST_F(HomeViewModelTest, FeedParameters) {

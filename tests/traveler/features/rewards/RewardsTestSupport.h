@@ -5,6 +5,7 @@
 // a verified phone, and readers for what the traveller sees (alerts,
 // toasts) and what analytics received.
 
+#include "traveler/request/core/KOZSession.h"
 #include "tests/support/ApiTestEnvironment.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/ApplicationState.h"
@@ -88,7 +89,10 @@ protected:
     static void signIn(const char* user) {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         auto json = JSON::parse(user);
-        setLoginUser(json ? makeModel<KOZUser>(*json) : nullptr);
+        auto member = json ? makeModel<KOZUser>(*json) : nullptr;
+        setLoginUser(member);
+        // The member's session, as the account service starts it with the record.
+        KOZSession::setMember(member ? std::optional<std::string>(std::to_string(member->ID())) : std::nullopt);
     }
     static void reply(const std::string& line, const std::string& data, int status = 200) {
         apiServer().setReply(line, ApiTestServer::envelope(status, status == 200 ? "" : "실패했습니다.", data));

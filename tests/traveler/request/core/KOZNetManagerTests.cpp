@@ -25,7 +25,7 @@
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/KOZRequest.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +221,7 @@ struct SignInChangeCase {
 
 const ApiTestServer::Reply kCities{200, body(200, "", 0, R"({"cities": []})")};
 
-// A sign-in owns what it asked: once it has ended, its answers reach no one,
+// A session owns what it asked: once it has ended, its answers reach no one,
 // whoever is signed in afterwards, nobody and the same member again included.
 const SignInChangeCase kSignInChangeCases[] = {
     {"AnotherMemberSignsIn", "reviewer", {"traveller"}, kCities, false},
@@ -237,8 +237,13 @@ const SignInChangeCase kSignInChangeCases[] = {
     // (a kept login's token at launch, then the record's).
     {"TheSameMemberSaidAgain", "reviewer", {"reviewer"}, kCities, true},
     {"TheMembersTokenRenewed", "reviewer", {"=token"}, kCities, true},
-    // Asked signed out, it holds nothing of an account: anyone may have it.
-    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller"}, kCities, true},
+    // Asked signed out, it is the device's session's: a sign-in ends that
+    // session, and its late answer reaches the member's no more than an
+    // answer of another member's would; while nobody signs in, the device's
+    // session goes on, its token renewed or not.
+    {"ARequestSignedOutAnsweredAfterASignIn", std::nullopt, {"traveller"}, kCities, false},
+    {"ARequestSignedOutAnsweredAfterASignInAndOut", std::nullopt, {"traveller", std::nullopt}, kCities, false},
+    {"ARequestSignedOutAnsweredSignedOut", std::nullopt, {"=token"}, kCities, true},
 };
 
 class SignInChangeTest : public CommonFailureTest, public WithCase<SignInChangeCase> {
@@ -253,7 +258,7 @@ protected:
             return;
         }
         netManager().set(*member + "-token");
-        KOZSignInGeneration::setMember(member);
+        KOZSession::setMember(member);
     }
 };
 
@@ -274,7 +279,7 @@ CASE_TEST(SignInChangeTest, AnAnswerAfterItsSignInEndedCompletesOnceAsTheAccount
     EXPECT_EQ(outcome.success, c.delivered);
     if (!c.delivered) {
         ASSERT_TRUE(outcome.failure);
-        EXPECT_TRUE(KOZSignInGeneration::isAccountChanged(*outcome.failure));
+        EXPECT_TRUE(KOZSession::isAccountChanged(*outcome.failure));
         EXPECT_TRUE(outcome.failure->isCommon);
         EXPECT_FALSE(outcome.failure->message.has_value());
         EXPECT_FALSE(KOZNetManager::showErrorAlertIfNeeded(outcome.failure)) << "the caller says nothing of it";
@@ -288,7 +293,7 @@ CASE_TEST(SignInChangeTest, AnAnswerAfterItsSignInEndedCompletesOnceAsTheAccount
     KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(next));
     ASSERT_TRUE(waitFor(next));
     EXPECT_TRUE(next.success);
-    KOZSignInGeneration::setMember(std::nullopt);
+    KOZSession::setMember(std::nullopt);
 }
 
 INSTANTIATE_CASES(SignInChanges, SignInChangeTest, kSignInChangeCases,
@@ -305,7 +310,7 @@ TEST_F(SignInChangeTest, ARefusalOfASessionTheServerEndedIsStillSaid) {
     Outcome outcome;
     KOZRequest::cities::popular(recordInto<KOZPopularsProtocol>(outcome));
     ASSERT_TRUE(runMainUntil([&] { return refused.keys().size() == 1; }));
-    KOZSignInGeneration::setMember(std::nullopt, KOZSignInGeneration::Ending::byTheServer);
+    KOZSession::setMember(std::nullopt, KOZSession::Ending::byTheServer);
     refused.release();
     ASSERT_TRUE(waitFor(outcome));
     settle();

@@ -199,7 +199,7 @@ TEST_F(SettleTest, AWriteWhoseMemberChangedMidwayIsNeverSentWithTheNextMembersTo
         settle();
     }
     ASSERT_TRUE(lost.failure);
-    EXPECT_TRUE(KOZSignInGeneration::isAccountChanged(*lost.failure)) << "not this member's write to say";
+    EXPECT_TRUE(KOZSession::isAccountChanged(*lost.failure)) << "not this member's write to say";
     EXPECT_EQ(held->keys().size(), 1u) << "one try, with the first member's token";
     EXPECT_EQ(kept(), 1u);
 

@@ -9,7 +9,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     // `member` signs in with its own token, as the account service does.
     static void signIn(const std::string& member, const std::string& token) {
         netManager().set(token);
-        KOZSignInGeneration::setMember(member);
+        KOZSession::setMember(member);
     }
     std::size_t kept() const { return netManager().outbox().count(); }
 

@@ -9,7 +9,7 @@
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/request/core/KOZErrorData.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/KitSupport.h"
 
@@ -133,7 +133,7 @@ void KOZLoadFailureView::attach(const std::shared_ptr<UIView>& host, std::functi
 void KOZLoadFailureView::show(const KOZErrorData& error) {
     // The answer was another account's, which signed out since: nothing
     // failed for the account signed in now, which is asked at once.
-    if (KOZSignInGeneration::isAccountChanged(error)) {
+    if (KOZSession::isAccountChanged(error)) {
         askAgain();
         return;
     }
@@ -152,7 +152,7 @@ void KOZLoadFailureView::hide() {
 void KOZLoadFailureView::update(const std::optional<KOZErrorData>& failure, bool nothingShown) {
     if (!failure) {
         hide();
-    } else if (KOZSignInGeneration::isAccountChanged(*failure)) {
+    } else if (KOZSession::isAccountChanged(*failure)) {
         show(*failure);
     } else if (nothingShown) {
         show(*failure);

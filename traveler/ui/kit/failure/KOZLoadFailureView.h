@@ -59,7 +59,7 @@ public:
     void attach(const std::shared_ptr<UIView>& host, std::function<void()> reload);
 
     // Says `error`; one for an account that signed out since the load went
-    // out (KOZSignInGeneration::accountChanged()) says nothing and asks the
+    // out (KOZSession::accountChanged()) says nothing and asks the
     // reload at once, for the account signed in now; so does update().
     void show(const KOZErrorData& error);
     void hide();

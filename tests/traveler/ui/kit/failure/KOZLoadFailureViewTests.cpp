@@ -13,7 +13,7 @@
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
-#include "traveler/request/core/KOZSignInGeneration.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 
 #include "KOZNetworkManager/KOZNetworkModel.h"
@@ -298,11 +298,11 @@ TEST(LoadFailureViewTest, AnAnswerOfAnAccountThatSignedOutSaysNothingAndAsksAtOn
     auto failure = KOZLoadFailureView::make("list.loadFailure");
     int asked = 0;
     failure->attach(host, [&asked] { ++asked; });
-    failure->show(KOZSignInGeneration::accountChanged());
+    failure->show(KOZSession::accountChanged());
     EXPECT_FALSE(failure->isShowing());
     EXPECT_EQ(asked, 1);
     for (const bool nothingShown : {true, false}) {
-        failure->update(KOZSignInGeneration::accountChanged(), nothingShown);
+        failure->update(KOZSession::accountChanged(), nothingShown);
         EXPECT_FALSE(failure->isShowing());
     }
     EXPECT_EQ(asked, 3);
