@@ -164,9 +164,8 @@ void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
         } else {
             incoming_.push_back(task);
             live_.emplace(task->taskIdentifier(), task);
-            submitted_.fetch_add(1, std::memory_order_release);
             // Under the lock, so shutdown cannot free the multi handle first.
-            curl_multi_wakeup(multi_);
+            wakeTransferThread();
         }
     }
     if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
@@ -176,8 +175,7 @@ void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
     std::lock_guard lock(mutex_);
     if (stopping_ || !multi_) return;
     cancels_.push_back(task);
-    submitted_.fetch_add(1, std::memory_order_release);
-    curl_multi_wakeup(multi_);
+    wakeTransferThread();
 }
 
 std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
@@ -194,6 +192,16 @@ bool HTTPSession::Impl::hasLiveTasks() {
     std::lock_guard lock(mutex_);
     return std::any_of(live_.begin(), live_.end(),
                        [](const auto& entry) { return entry.second->state() != HTTPTask::State::completed; });
+}
+
+// The transfer thread watching for work (HandOffWatch) sees the count move;
+// only one that may be in poll needs libcurl's wake-up, a write to a socket
+// pair that its poll then reads back twice. Both sides are sequentially
+// consistent: either this sees the thread about to poll, or the thread sees
+// the new count before it polls.
+void HTTPSession::Impl::wakeTransferThread() {
+    submitted_.fetch_add(1, std::memory_order_seq_cst);
+    if (mayPoll_.load(std::memory_order_seq_cst)) curl_multi_wakeup(multi_);
 }
 
 void HTTPSession::Impl::shutdown() {
@@ -477,8 +485,13 @@ void HTTPSession::Impl::run() {
         // Requests tend to follow one another closely (the caller sends the
         // next as soon as the last completes): while none runs, the next one
         // is watched for before poll sleeps (HandOffWatch).
-        const auto seen = submitted_.load(std::memory_order_acquire);
-        if (running_.empty() && handOffs_.caught(submitted_, seen)) continue;
+        const auto seen = submitted_.load(std::memory_order_seq_cst);
+        if (running_.empty()) {
+            mayPoll_.store(false, std::memory_order_seq_cst);
+            const bool caught = handOffs_.caught(submitted_, seen);
+            mayPoll_.store(true, std::memory_order_seq_cst);
+            if (caught || submitted_.load(std::memory_order_seq_cst) != seen) continue;
+        }
         handOffs_.sleeping();
         curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
         handOffs_.woke(submitted_.load(std::memory_order_acquire) != seen);

@@ -128,6 +128,9 @@ private:
     Outcome outcomeOf(TaskImpl& task, int curlCode);
     static bool sentNothing(TaskImpl& task);
     int pollTimeoutMilliseconds(SteadyClock::time_point now) const;
+    // Counts new work for the transfer thread and wakes it if it may be in
+    // poll. Under the lock.
+    void wakeTransferThread();
     void loadTrust();
     // Hands the connections of `easy` the session's trust store.
     void useSharedTrust(http_detail::CurlEasy* easy);
@@ -146,6 +149,9 @@ private:
     // Bumped for every new transfer or cancel, so an idle transfer thread can
     // notice work without the lock.
     std::atomic<std::uint64_t> submitted_{0};
+    // False while the transfer thread watches `submitted_` instead of
+    // polling, so a hand-off then needs no wake-up of libcurl's.
+    std::atomic<bool> mayPoll_{true};
     std::vector<std::shared_ptr<TaskImpl>> incoming_;
     std::vector<std::shared_ptr<TaskImpl>> cancels_;
     std::map<std::uint64_t, std::shared_ptr<TaskImpl>> live_;

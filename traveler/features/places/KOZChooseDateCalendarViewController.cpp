@@ -55,6 +55,7 @@ Variant::Map travelDateTexts(const std::string& start, const std::optional<std::
 constexpr CGFloat kClearButtonTop = 8;
 constexpr CGFloat kCalendarTop = 48;
 constexpr CGFloat kCalendarBottomGap = 140;
+constexpr std::string_view kSaveRefused = "여행일정 등록에 실패하였습니다.";
 
 }  // namespace
 
@@ -418,11 +419,11 @@ void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()
                 // yet, and the outbox settles it.
                 const bool unknown = result.error().isUnconfirmed();
                 std::make_shared<KOZToast>(unknown ? std::string(kUnconfirmedWriteMessage)
-                                                   : std::string("여행일정을 등록에 실패하였습니다."))
+                                                   : std::string(kSaveRefused))
                     ->show();
                 if (unknown && self)
                     self->awaitDates(result.error(), [saved](KOZChooseDateCalendarViewController&) { saved(); },
-                                     "여행일정을 등록에 실패하였습니다.");
+                                     std::string(kSaveRefused));
                 return;
             }
             saved();

@@ -177,6 +177,7 @@ void KOZInviteFriendViewController::showVerifyPhoneNumber(ShareType type, std::f
 
 void KOZInviteFriendViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    if (viewModel) viewModel->shown();
     (void)ext::showOpaqueNavigationBar(*this, animated, {.hidesBottomLine = false});
 }
 

@@ -53,13 +53,17 @@ void KOZInviteFriendViewModel::bannerTapped() {
 }
 
 void KOZInviteFriendViewModel::fetchInviteFriendInfo() {
+    if (tableViewDataSource) heal_.watch(tableViewDataSource->tableView());
     std::weak_ptr<KOZInviteFriendViewModel> weak = weak_from_this();
     KOZRequest::inviteFriend::get([weak](const KOZRequestResult<KOZInviteEventProtocol>& result) {
+        auto self = weak.lock();
         if (!result) {
             KOZNetManager::showErrorAlertIfNeeded(result.error());
+            // Held by the heal no longer than this view model holds the heal.
+            if (self) self->heal_.failed("inviteEvent", [raw = self.get()] { raw->fetchInviteFriendInfo(); });
             return;
         }
-        auto self = weak.lock();
+        if (self) self->heal_.answered("inviteEvent");
         if (!self || !*result) return;
         self->inviteFriendModel = *result;
         if (self->tableViewDataSource) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -35,8 +36,13 @@ public:
     // Rebuilds the four rows from the event held now and reloads the table.
     virtual void updateNewValue();
     virtual void setupTableViewSection(const std::shared_ptr<UITableView>& tableView);
+    // A failed fetch is a load of the heal (watching the table): asked again
+    // once when the network answers while the screen shows, else when it is
+    // shown again (shown()).
     virtual void fetchInviteFriendInfo();
+    void shown() { (void)heal_.shown(); }
 
 private:
     void bannerTapped();
+    KOZLoadHeal heal_;
 };

@@ -43,6 +43,9 @@
 
 namespace {
 constexpr std::string_view kTravelerReadyScreen = "mytrip";
+// The loads of the screen's own heal, by their names.
+constexpr std::string_view kTripsLoad = "trips";
+constexpr std::string_view kPopularCitiesLoad = "trips.popularCities";
 }  // namespace
 
 KOZTravelerReadyViewController::KOZTravelerReadyViewController()
@@ -83,7 +86,10 @@ void KOZTravelerReadyViewController::viewDidLoad() {
             if (auto self = weak.lock()) self->request();
         },
         UIControlEvents::valueChanged);
-    if (auto table = tableView.lock()) table->addSubview(refreshControl);
+    if (auto table = tableView.lock()) {
+        table->addSubview(refreshControl);
+        heal_.watch(table);
+    }
     registerNotification();
     setupTableView();
     if (popularCities().empty()) requestGetPopularCities();
@@ -105,6 +111,9 @@ void KOZTravelerReadyViewController::viewWillAppear(bool animated) {
     }
     updateNavigationBar();
     updateRightBarButton();
+    // Shown again: what failed while the tab was away is asked now, once.
+    if (auto failure = failureView.lock()) (void)failure->retry();
+    (void)heal_.shown();
     updateTabBarIconForNotification(TabBarMenu::reservation, false);
     setStatusBarStyleDefault();
 }
@@ -164,11 +173,17 @@ void KOZTravelerReadyViewController::processRequest(const TripsResult& result) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
         // Before any trips have loaded, an empty list would say "no trips":
-        // the failure is shown instead.
-        if (!hasLoadedTrips_) setShowsFailure(true, &result.error());
+        // the failure is shown instead, and its placeholder heals it; a
+        // failure under the rows heals through the screen's own heal.
+        if (!hasLoadedTrips_) {
+            setShowsFailure(true, &result.error());
+        } else {
+            heal_.failed(std::string(kTripsLoad), [this] { refresh(); });
+        }
         reloadTable();
         return;
     }
+    heal_.answered(std::string(kTripsLoad));
     hasLoadedTrips_ = true;
     setShowsFailure(false);
     if (const auto& answer = *result) {
@@ -193,9 +208,14 @@ void KOZTravelerReadyViewController::requestGetPopularCities() {
 void KOZTravelerReadyViewController::processGetPopularCities(const PopularsResult& result) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());
+        // Asked again only while the list is still without them.
+        heal_.failed(std::string(kPopularCitiesLoad), [this] {
+            if (popularCities().empty()) requestGetPopularCities();
+        });
         reloadTable();
         return;
     }
+    heal_.answered(std::string(kPopularCitiesLoad));
     const auto& answer = *result;
     if (!answer) return;
     auto cities = popularCities();
@@ -222,6 +242,8 @@ void KOZTravelerReadyViewController::setShowsFailure(bool shows, const KOZErrorD
                                 self->startIndicator();
                                 self->refresh();
                             });
+    } else {
+        failure->answered();
     }
     failure->setHidden(!shows);
 }
@@ -275,6 +297,8 @@ void KOZTravelerReadyViewController::loginSuccess() { refresh(); }
 
 void KOZTravelerReadyViewController::logoutSuccess() {
     isLoaded = true;
+    // Nobody's trips are wanted any more.
+    heal_.answered(std::string(kTripsLoad));
     ongoingReservations.clear();
     upcommingTravels.clear();
     setShowsFailure(false);

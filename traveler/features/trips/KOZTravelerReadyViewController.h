@@ -7,6 +7,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/ui/base/KOZSeparatorTableViewCell.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 #include "traveler/ui/kit/outbox/KOZOutboxWatch.h"
 
 #include <cstdint>
@@ -31,11 +32,18 @@ class UIRefreshControl;
 // Requests: the trips when the view loads, on pull-to-refresh and on
 // refresh() (login, authentication refresh, purchase, list update); the
 // popular cities once when the view loads and the process-wide list is
-// empty. Appearing again asks for nothing. An answer for a request that a
-// newer one replaced is dropped. Until the first answer the list is one
-// empty section; a failure before any trips have loaded shows the failure
-// with a retry (never the empty trips cell), a later failure keeps the
-// rows. Logout empties the lists and shows the empty trips cell.
+// empty. An answer for a request that a newer one replaced is dropped.
+// Until the first answer the list is one empty section; a failure before
+// any trips have loaded shows the failure with a retry (never the empty
+// trips cell), a later failure keeps the rows. Logout empties the lists and
+// shows the empty trips cell.
+//
+// Every failed load heals: the failure shown is the placeholder's load of
+// the kit's heal; trips failed under the rows and the popular cities are
+// loads of the screen's own heal (KOZLoadHeal, watching the list). When the
+// network answers again each is asked once, at once while the tab shows,
+// else when it is shown again (viewWillAppear); appearing again asks nothing
+// while nothing failed.
 //
 // Rows report taps themselves: a card opens its reservation's detail
 // ("koz://reservations/<id>"), a preview button the quote document, a city
@@ -119,6 +127,7 @@ private:
     // the outbox settled reads the list again.
     KOZOutboxWatch outboxWatch_;
     koz_past_trips::LatestRequest latestRequest_;
+    KOZLoadHeal heal_;
     bool hasLoadedTrips_ = false;
     bool showsFailure_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include "tests/traveler/features/rewards/RewardsTestSupport.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/sdk/FBSDKShareDialog.h"
+#include "platform/ui/controllers/UINavigationController.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "platform/sdk/KLKTalkLinkCenter.h"
 #include "platform/sdk/SDKError.h"
 #include "platform/text/UnicodeText.h"
@@ -21,6 +24,7 @@
 #include "traveler/features/rewards/KOZInviteFriendViewModel.h"
 #include "traveler/models/common/KOZInviteEvent.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -163,6 +167,52 @@ TEST_F(InviteTest, FourRowsStandBeforeTheEventAndTheEventFillsTheBanner) {
     EXPECT_EQ(top->photoURL, std::optional<std::string>("https://img.test/banner.png"));
     EXPECT_EQ(screen->inviteFriendURL, "https://kozuna.test/invite/7");
 }
+
+// A failed event heals: asked once when the network answers, at once while
+// the screen shows, else when it is shown again; then never again.
+struct InviteHealCase {
+    const char* name;
+    bool onScreen;
+};
+
+const InviteHealCase kInviteHealCases[] = {{"OnScreen", true}, {"UnderAnotherScreen", false}};
+
+class InviteHeal : public InviteTest, public WithCase<InviteHealCase> {
+protected:
+    std::size_t asked() const {
+        const auto lines = requestLines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), std::string(kInviteLine)));
+    }
+};
+
+CASE_TEST(InviteHeal, AFailedEventIsAskedOnceWhenTheNetworkAnswersAndFills) {
+    open(kEvent, 500);
+    settle();
+    ASSERT_EQ(asked(), 1u);
+    auto banner = [&] { return screen->viewModel->tableViewDataSource->firstItem<KOZInviteFriendTopModel>()->photoURL; };
+    ASSERT_EQ(banner(), std::nullopt);
+    if (!GetParam().onScreen) navigation->pushViewController(std::make_shared<UIViewController>(), false);
+
+    reply(kInviteLine, kEvent);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(asked(), GetParam().onScreen ? 2u : 1u) << "asked at once only where it shows";
+    if (!GetParam().onScreen) {
+        (void)navigation->popViewController(false);
+        settle();
+        EXPECT_EQ(asked(), 2u) << "shown again, it asks what the heal passed by";
+    }
+    EXPECT_EQ(banner(), std::optional<std::string>("https://img.test/banner.png"));
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    (void)navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(asked(), 2u) << "an answered event is not asked again";
+}
+
+INSTANTIATE_CASES(Shown, InviteHeal, kInviteHealCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InviteTest, TheHeadlineSetsTheAmountsInSemibold) {
     open();

@@ -49,6 +49,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -355,6 +356,90 @@ TEST_F(ReservationsTabTest, AFailedFirstLoadShowsTheFailureNeverTheEmptyCellAndA
     EXPECT_FALSE(screen->isShowingFailure());
     EXPECT_EQ(layout(), "[0 36.00 확정 전 여행] ongoing[1 0.005]");
 }
+
+// The heal: a load that failed (the first trips, shown as the failure; the
+// trips under rows they had; the popular cities) is asked once when the
+// network answers again, at once while the tab shows, else when it is shown
+// again, and fills; nothing asks it a second time.
+struct HealCase {
+    const char* name;
+    const char* failing;  // "METHOD path" that fails until the network answers
+    bool afterALoad;      // the trips loaded before the failure
+    bool onScreen;        // the tab shows when the network answers
+};
+
+const HealCase kHealCases[] = {
+    {"FirstTripsOnScreen", kOngoingPath, false, true},
+    {"FirstTripsAway", kOngoingPath, false, false},
+    {"TripsUnderRowsOnScreen", kOngoingPath, true, true},
+    {"TripsUnderRowsAway", kOngoingPath, true, false},
+    {"PopularCitiesOnScreen", kPopularPath, false, true},
+    {"PopularCitiesAway", kPopularPath, false, false},
+};
+
+class ReservationsTabHealTest : public ReservationsTabTest, public WithCase<HealCase> {
+protected:
+    std::size_t asked() const {
+        std::size_t count = 0;
+        for (const auto& line : requestLines()) count += line == GetParam().failing;
+        return count;
+    }
+    bool filled() const {
+        if (std::string_view(GetParam().failing) == kPopularPath) return !popularCities().empty();
+        return layout() == "[0 36.00 확정 전 여행] ongoing ongoing[1 0.005]";
+    }
+};
+
+CASE_TEST(ReservationsTabHealTest, AFailedLoadIsAskedOnceWhenTheNetworkAnswersAndFills) {
+    const auto& c = GetParam();
+    const std::string one = "[" + reservation(1, "TourReservation", "wait_payment") + "]";
+    const std::string two =
+        "[" + reservation(1, "TourReservation", "wait_payment") + "," + reservation(2, "TourReservation", "temp") + "]";
+    // A load before the failure asked the trips once already.
+    const std::size_t before = c.afterALoad && std::string_view(c.failing) == kOngoingPath ? 1 : 0;
+    const auto refused = ApiTestServer::envelope(500, "잠시 후 다시 시도해주세요.");
+    if (c.afterALoad) {
+        load(trips(one, "[]"));
+        apiServer().setReply(c.failing, refused);
+        screen->refresh();
+    } else {
+        answer(trips(one, "[]"));
+        apiServer().setReply(c.failing, refused);
+        show();
+    }
+    ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded && asked() == before + 1; }));
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    ASSERT_EQ(asked(), before + 1);
+    EXPECT_EQ(screen->isShowingFailure(), !c.afterALoad && std::string_view(c.failing) == kOngoingPath);
+    if (!c.onScreen) navigation->pushViewController(std::make_shared<UIViewController>(), false);
+
+    apiServer().setReply(kPopularPath, ApiTestServer::envelope(200, "", kPopular));
+    answer(trips(two, "[]"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(asked(), before + (c.onScreen ? 2u : 1u)) << "asked at once only where the tab shows";
+    if (!c.onScreen) {
+        (void)navigation->popViewController(false);
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+        EXPECT_EQ(asked(), before + 2) << "shown again, it asks what the heal passed by";
+    }
+    ASSERT_TRUE(runMainUntil([&] { return filled(); })) << layout();
+    EXPECT_FALSE(screen->isShowingFailure());
+
+    // Answered: neither the next heal nor the tab shown again asks it.
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    (void)navigation->popViewController(false);
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(asked(), before + 2);
+}
+
+INSTANTIATE_CASES(Loads, ReservationsTabHealTest, kHealCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReservationsTabTest, PullToRefreshAsksAgainAndEndsRefreshing) {
     load(trips("[]", "[]"));

@@ -239,6 +239,7 @@ void KOZTripConfirmationFormViewController::setupHeaderView() {
 
 void KOZTripConfirmationFormViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    if (viewModel_) viewModel_->shown();
     if (isCanceled_) {
         dismiss(true);
         return;

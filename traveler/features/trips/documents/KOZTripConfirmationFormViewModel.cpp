@@ -32,6 +32,7 @@ void KOZTripConfirmationFormViewModel::request(std::function<void()> completeHan
         if (completeHandler) completeHandler();
         return;
     }
+    heal_.watch(dataSource->tableView());
     std::weak_ptr<KOZTripConfirmationFormViewModel> weak = weak_from_this();
     KOZRequest::traveler::reservations::ID(
         reservation->ID(), [weak, completeHandler = std::move(completeHandler)](
@@ -44,8 +45,10 @@ void KOZTripConfirmationFormViewModel::request(std::function<void()> completeHan
 void KOZTripConfirmationFormViewModel::processResult(const KOZRequestResult<KOZReservationProtocol>& result) {
     if (!result) {
         (void)KOZNetManager::showErrorAlertIfNeeded(result.error());  // the document stays as it was
+        heal_.failed("document", [this] { request(); });
         return;
     }
+    heal_.answered("document");
     // An answer without a record, or with another reservation's (an empty
     // object reads as id 0), leaves the shown document alone.
     if (!*result || (reservation && (*result)->ID() != reservation->ID())) return;

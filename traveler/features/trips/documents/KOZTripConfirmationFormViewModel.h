@@ -2,6 +2,7 @@
 
 #include "platform/ui/lists/IndexPath.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,14 @@ public:
     // view model is gone by then). An answer without this reservation's
     // record (none, or another id) changes nothing.
     void request(std::function<void()> completeHandler = nullptr);
+    // A failed fetch is a load of the heal (watching the document's list):
+    // asked again once when the network answers while the document shows,
+    // else when it is shown again (shown()).
     void processResult(const KOZRequestResult<KOZReservationProtocol>& result);
+    void shown() { (void)heal_.shown(); }
     void setup();
     void setupDataSource();
+
+private:
+    KOZLoadHeal heal_;
 };

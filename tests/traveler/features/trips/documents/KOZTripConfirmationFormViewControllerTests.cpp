@@ -12,6 +12,9 @@
 #include "tests/support/FrameReading.h"
 
 #include "platform/foundation/system/Device.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
@@ -34,6 +37,8 @@
 #include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_trip_confirmation_form_view_controller_tests {
@@ -154,6 +159,58 @@ TEST_F(TripDocumentScreenTest, AnIncompleteRecordIsFetchedFirstAndAFailureKeepsT
     EXPECT_TRUE(document->viewModel()->dataSource->sections().empty());
     EXPECT_EQ(document->viewModel()->reservation->ID(), 502);
 }
+
+// A failed fetch heals: asked once when the network answers, at once while
+// the document shows, else when it is shown again; then never again.
+struct DocumentHealCase {
+    const char* name;
+    bool onScreen;
+};
+
+const DocumentHealCase kDocumentHealCases[] = {{"OnScreen", true}, {"UnderAnotherScreen", false}};
+
+class TripDocumentHealTest : public TripDocumentScreenTest, public WithCase<DocumentHealCase> {
+protected:
+    std::size_t fetches() const {
+        const auto lines = requestLines();
+        return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), std::string(kFetchLine)));
+    }
+    void settle() {
+        settleRequestsForTesting();
+        RunLoop::main().drain();
+    }
+};
+
+CASE_TEST(TripDocumentHealTest, AFailedFetchIsAskedOnceWhenTheNetworkAnswersAndFills) {
+    reply("/v2/traveler/reservations/501", "{}", 500);
+    open(booked(501, "confirm"), FormType::invoice, false);
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    ASSERT_TRUE(document->viewModel()->dataSource->sections().empty());
+    auto navigation = document->navigationController();
+    ASSERT_TRUE(navigation);
+    if (!GetParam().onScreen) navigation->pushViewController(std::make_shared<UIViewController>(), false);
+
+    reply("/v2/traveler/reservations/501", reservationJSON(501, "confirm"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(fetches(), GetParam().onScreen ? 2u : 1u) << "asked at once only where it shows";
+    if (!GetParam().onScreen) {
+        (void)navigation->popViewController(false);
+        settle();
+        EXPECT_EQ(fetches(), 2u) << "shown again, it asks what the heal passed by";
+    }
+    ASSERT_TRUE(runMainUntil([&] { return !document->viewModel()->dataSource->sections().empty(); }));
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    (void)navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(fetches(), 2u) << "an answered fetch is not asked again";
+}
+
+INSTANTIATE_CASES(Shown, TripDocumentHealTest, kDocumentHealCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TripDocumentScreenTest, FooterHeightsAndThePaymentFooterFollowTheKindAndStatus) {
     struct Case {
