@@ -9,12 +9,19 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
 #include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controllers/UIViewControllerTransitionCoordinator.h"
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "platform/ui/views/UIScrollView.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -22,6 +29,14 @@ namespace {
 
 void later(std::function<void()> completion) {
     if (completion) DispatchQueue::main().async(std::move(completion));
+}
+
+std::string className(const UIViewController& controller) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(typeid(controller).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : typeid(controller).name();
+    std::free(plain);
+    return name;
 }
 
 bool coversPresenter(UIModalPresentationStyle style) {
@@ -325,15 +340,57 @@ std::shared_ptr<UIViewController> UIViewController::presentingViewController() c
     return nullptr;
 }
 
+bool UIViewController::isBeingDismissed() const {
+    for (auto c = std::static_pointer_cast<const UIViewController>(weak_from_this().lock()); c; c = c->parent())
+        if (c->dismissedBy_.lock()) return true;
+    return false;
+}
+
+std::shared_ptr<UIViewControllerTransitionCoordinator> UIViewController::transitionCoordinator() const {
+    for (auto c = std::static_pointer_cast<const UIViewController>(weak_from_this().lock()); c; c = c->parent()) {
+        if (c->coordinator_) return c->coordinator_;
+        if (auto host = c->dismissedBy_.lock(); host && host->coordinator_) return host->coordinator_;
+        if (auto host = c->presenting_.lock(); host && host->coordinator_ && host->presentingNow_)
+            return host->coordinator_;
+    }
+    return nullptr;
+}
+
+void UIViewController::beginMove() {
+    if (!coordinator_)
+        coordinator_ = std::make_shared<UIViewControllerTransitionCoordinator>(
+            UIViewControllerTransitionCoordinator::inFlight());
+}
+
+void UIViewController::endMove() {
+    auto coordinator = std::exchange(coordinator_, nullptr);
+    if (!coordinator) return;
+    for (auto& completion : coordinator->end()) later(std::move(completion));
+}
+
+bool UIViewController::mayPresent(const UIViewController& presented) const {
+    const char* why = nullptr;
+    if (isBeingDismissed())
+        why = "which is being dismissed";
+    else if (auto own = viewIfLoaded(); !own || !own->window())
+        why = "whose view is not in the window";
+    if (!why) return true;
+    std::fprintf(stderr, "Refused to present %s on %s, %s\n", className(presented).c_str(), className(*this).c_str(),
+                 why);
+    return false;
+}
+
 void UIViewController::present(const std::shared_ptr<UIViewController>& viewController, bool animated,
                                std::function<void()> completion) {
     if (!viewController || viewController.get() == this) return;
     if (viewController->presenting_.lock() || viewController->parent()) return;
     auto host = presentationHost(viewController->modalPresentationStyle);
+    if (!host->mayPresent(*viewController)) return;
     if (host->presented_ || host->transition_) return;
     host->presented_ = viewController;
     viewController->presenting_ = host;
     host->presentingNow_ = true;
+    host->beginMove();
     const bool covers = coversPresenter(viewController->modalPresentationStyle);
 
     auto presentedView = viewController->view();
@@ -415,6 +472,7 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
 
 void UIViewController::endPresenting(bool landed) {
     presentingNow_ = false;
+    endMove();
     auto pending = std::exchange(pendingDismissals_, {});
     if (!landed) return;
     for (auto& dismissal : pending) dismissal();
@@ -438,10 +496,12 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
         return;
     }
     auto first = presented_;
-    if (!first || transition_) return;
+    if (!first || transition_ || first->dismissedBy_.lock()) return;
     // Everything stacked on top goes with it; the top-most leaves visibly.
     std::vector<std::shared_ptr<UIViewController>> chain{first};
     while (auto next = chain.back()->presented_) chain.push_back(next);
+    beginMove();
+    for (auto& vc : chain) vc->dismissedBy_ = sharedController();
 
     const bool hostReturns = first->coveredPresenter_;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->beginAppearanceTransition(false, animated);
@@ -477,6 +537,8 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
             return;
         }
         // The gesture let go: everything stays where it was.
+        for (auto& vc : chain) vc->dismissedBy_.reset();
+        self->endMove();
         if (hostReturns) {
             self->beginAppearanceTransition(false, animated);
             self->endAppearanceTransition();
@@ -494,21 +556,32 @@ void UIViewController::dismissPresented(bool animated, std::function<void()> com
         animator->animateTransition(context);
 }
 
-void UIViewController::landDismissal(const std::vector<std::shared_ptr<UIViewController>>& chain, bool hostReturns,
+void UIViewController::landDismissal(const std::vector<std::shared_ptr<UIViewController>>& started, bool hostReturns,
                                      std::function<void()> completion) {
+    // The chain as it stands now: whatever came to sit on it meanwhile goes
+    // with it, as on the phone.
+    auto chain = started;
+    if (!chain.empty())
+        while (auto next = chain.back()->presented_) {
+            if (std::find(chain.begin(), chain.end(), next) != chain.end()) break;
+            if (next->appearance() != UIViewControllerAppearance::disappeared) next->beginAppearanceTransition(false, false);
+            chain.push_back(next);
+        }
     // The dismissed screens are let go before any appearance ends: a screen
     // that comes back may present again from its viewDidAppear, and that
     // presentation must find nothing presented and must not be cleared after.
     for (auto& vc : chain) {
         vc->presenting_.reset();
         vc->presented_.reset();
-        if (auto v = vc->viewIfLoaded(); v && v->superview() && v->superview()->isWindow()) v->removeFromSuperview();
+        vc->dismissedBy_.reset();
+        if (auto v = vc->viewIfLoaded(); v && v->window()) v->removeFromSuperview();
     }
     presented_.reset();
     if (hostReturns) endAppearanceTransition();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->endAppearanceTransition();
     UIApplication::shared().statusBarAppearanceMayHaveChanged();
     later(std::move(completion));
+    endMove();
 }
 
 // --- segues

@@ -66,17 +66,26 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 //
 // Presentation: the presenting controller is the root-most ancestor of the
 // caller (for the current-context styles, the nearest ancestor that defines
-// a presentation context), as on the phone. Presenting while that
-// controller already presents something, or presenting a controller that is
-// already presented or contained, is ignored and its completion never runs.
+// a presentation context), as on the phone. A presenting controller whose
+// view is not in a window, or that a dismissal takes (in flight, or
+// running within the call), cannot present: the present is refused with
+// one line to the standard error naming both controllers, and its
+// completion never runs. Presenting while that controller already presents
+// something, or presenting a controller that is already presented or
+// contained, is ignored and its completion never runs.
 // For full-screen, current-context, page-sheet and form-sheet styles the
 // screen behind disappears and reappears on dismissal; for the over-styles,
 // custom and popover it gets no calls. dismiss dismisses what this
 // controller (or the container it sits in) presents, with everything
 // presented on top of it; with nothing presented it dismisses this screen,
 // or the presented container it sits in; with neither it does nothing and
-// its completion never runs. A dismissal has let its screens go before the
-// screen behind gets viewDidAppear, so that screen may present from it.
+// its completion never runs. A dismissal takes the whole chain presented
+// from where it starts, as that chain stands when it lands, and takes every
+// view of it out of the window. A dismissal has let its screens go before
+// the screen behind gets viewDidAppear, so that screen may present from it.
+// transitionCoordinator() answers, while a presentation or dismissal runs,
+// for each controller it moves and its host: a completion given to it runs
+// once the move has landed or been rolled back.
 //
 // Custom transitions: when the presented controller has a
 // transitioningDelegate (held weakly) that answers an animator, present and
@@ -96,7 +105,7 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 // navigation controller and presents it otherwise. An unknown identifier is
 // a programming error: std::logic_error naming it.
 //
-// Main thread only.
+// Main thread only, as every controller is.
 class UIViewController : public UIResponder {
 public:
     UIViewController() = default;
@@ -191,6 +200,12 @@ public:
     std::shared_ptr<UIPopoverPresentationController> popoverPresentationController();
     // Whether a custom presentation or dismissal this controller hosts is in flight.
     bool isHostingTransition() const { return transition_ != nullptr; }
+    // Whether a dismissal under way takes this controller (or the presented
+    // container it sits in).
+    bool isBeingDismissed() const;
+    // The presentation or dismissal under way that moves this controller
+    // (or the container it sits in) or that it hosts; null when none is.
+    std::shared_ptr<UIViewControllerTransitionCoordinator> transitionCoordinator() const;
 
     // --- segues
     void performSegue(const std::string& identifier, const std::any& sender = {});
@@ -260,6 +275,11 @@ private:
     // Ends the presentation this controller hosts, landed or not, and runs
     // the dismissals asked for meanwhile when it landed.
     void endPresenting(bool landed);
+    // Starts and ends the move this controller hosts, for transitionCoordinator().
+    void beginMove();
+    void endMove();
+    // Whether this controller can present now; says why not when it cannot.
+    bool mayPresent(const UIViewController& presented) const;
 
     std::shared_ptr<UIView> view_;
     bool loadingView_ = false;
@@ -277,6 +297,10 @@ private:
     std::weak_ptr<UIViewController> presenting_;
     // Whether this controller's presentation took its presenter off screen.
     bool coveredPresenter_ = false;
+    // The host of the dismissal under way that takes this controller.
+    std::weak_ptr<UIViewController> dismissedBy_;
+    // The move under way this controller hosts.
+    std::shared_ptr<UIViewControllerTransitionCoordinator> coordinator_;
     UIViewControllerAppearance appearance_ = UIViewControllerAppearance::disappeared;
     bool appearanceAnimated_ = false;
     int statusBarUpdates_ = 0;

@@ -6,6 +6,7 @@
 #include "traveler/app/console/ScreenReading.h"
 
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controls/UIControl.h"
@@ -284,6 +285,33 @@ std::vector<CGPoint> fingerPoints(const CGRect& area) {
 
 }  // namespace
 
+bool leftBehind(const UIView& view, const UIView& window) {
+    auto controller = std::dynamic_pointer_cast<UIViewController>(view.viewControllerResponder());
+    if (!controller || controller->viewIfLoaded().get() != &view) return false;
+    // A screen that places its view in the window itself (a banner) says
+    // it is neither up nor presented.
+    if (!controller->isOnScreen() && !controller->presentingViewController()) return false;
+    const auto* holder = dynamic_cast<const UIWindow*>(&window);
+    if (!holder) return false;
+    for (auto shown = holder->rootViewController(); shown; shown = shown->presentedViewController())
+        if (shown == controller) return false;
+    return true;
+}
+
+std::shared_ptr<UIView> hitAt(CGPoint onScreen, bool layOut) {
+    for (const auto& window : UIWindow::windowsFrontToBack()) {
+        const CGPoint point = window->convertFromScreen(onScreen);
+        if (layOut) window->layoutIfNeeded();
+        if (!window->isHitTestable() || !window->pointInside(point)) continue;
+        std::shared_ptr<UIView> hit;
+        const auto& subviews = window->subviews();
+        for (auto it = subviews.rbegin(); it != subviews.rend() && !hit; ++it)
+            if (!leftBehind(**it, *window)) hit = (*it)->hitTest((*it)->convertFrom(point, window.get()));
+        return hit ? hit : window;
+    }
+    return nullptr;
+}
+
 FingerReach fingerReach(const UIView& view) {
     FingerReach reach;
     const auto window = view.window();
@@ -295,7 +323,7 @@ FingerReach fingerReach(const UIView& view) {
     }
     for (const CGPoint point : fingerPoints(area)) {
         const CGPoint onScreen = window->convertToScreen(point);
-        if (touchTaker(UIWindow::hitTestScreen(onScreen)).get() == &view) {
+        if (touchTaker(hitAt(onScreen)).get() == &view) {
             reach.point = view.convertFromScreen(onScreen);
             return reach;
         }
@@ -320,7 +348,7 @@ FingerReach fingerReach(const UIView& view) {
             return reach;
         }
     }
-    const auto hit = UIWindow::hitTestScreen(middle);
+    const auto hit = hitAt(middle);
     reach.miss = FingerReach::Miss::covered;
     const auto taker = touchTaker(hit);
     reach.by = taker ? taker : hit;
@@ -335,7 +363,7 @@ std::optional<TextPress> pressThrough(const UIView& text) {
     const CGRect area = visiblePart(text);
     if (!window || !sizedRect(area)) return std::nullopt;
     const CGPoint middle = window->convertToScreen({area.midX(), area.midY()});
-    auto taker = touchTaker(UIWindow::hitTestScreen(middle, false));
+    auto taker = touchTaker(hitAt(middle, false));
     if (!taker || !dynamic_cast<const UIControl*>(taker.get())) return std::nullopt;
     return TextPress{text.convertFromScreen(middle), std::move(taker)};
 }

@@ -78,6 +78,15 @@ bool hasSize(const UIView& view);
 // A row's texts print with the row while any of it shows clear of the
 // bars (liesUnderBars). What holds it is the caller's to have read as shown.
 bool textShows(const UIView& text);
+// The view a finger at a point of the screen lands on, as
+// UIWindow::hitTestScreen finds it, but that a view in a window's own
+// subviews whose screen says it is up (on screen or presented) while the
+// window's chain of presented screens holds it not (a screen's view left
+// behind when what presented it went) takes no touch: no view that is not
+// shown covers anything.
+std::shared_ptr<UIView> hitAt(CGPoint onScreen, bool layOut = true);
+// Whether `view`, one of `window`'s own subviews, is such a view left behind.
+bool leftBehind(const UIView& view, const UIView& window);
 // What takes a touch the hit test gives to `hit`: the nearest of it and
 // the views holding it that answers a finger (a control, enabled or not, a
 // list's row or item, a view with an enabled tap recogniser, a text view

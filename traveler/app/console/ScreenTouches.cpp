@@ -128,7 +128,7 @@ bool chooseCell(const std::shared_ptr<UIView>& cell, CGPoint at) {
 }  // namespace
 
 bool touchAt(CGPoint onScreen) {
-    const auto taker = screen_reading::touchTaker(UIWindow::hitTestScreen(onScreen));
+    const auto taker = screen_reading::touchTaker(screen_reading::hitAt(onScreen));
     if (!taker) return false;
     const CGPoint at = taker->convertFromScreen(onScreen);
     if (auto toggle = std::dynamic_pointer_cast<UISwitch>(taker)) return toggle->simulateToggle();
@@ -266,7 +266,7 @@ Tappable starRating(const std::string& index, const std::shared_ptr<StarRatingVi
         const auto path = starPath(*target, star);
         const CGPoint down = target->convertToScreen(path.front());
         // What lies over the star takes the finger instead.
-        if (screen_reading::touchTaker(UIWindow::hitTestScreen(down)) != target) return touchAt(down);
+        if (screen_reading::touchTaker(screen_reading::hitAt(down)) != target) return touchAt(down);
         return target->simulateTouch(path);
     };
     tap.view = stars;

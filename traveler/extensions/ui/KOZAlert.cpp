@@ -3,6 +3,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/Util.h"
 
 #include <utility>
@@ -119,9 +120,7 @@ void showAlert(const std::shared_ptr<UIViewController>& viewController, std::opt
     for (const auto& action : alertActions) {
         if (action) alert->addAction(action);
     }
-    auto presenter = viewController ? viewController : Util::topViewControllerB();
-    if (!presenter) return;
-    presenter->present(alert, true);
+    KOZPresenter::present(alert, viewController);
 }
 
 void showAlert(std::optional<std::string> title, std::optional<std::string> message,

@@ -48,9 +48,11 @@ void afterAlertAnswered(const UIViewController& screen, std::function<void()> ac
 void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then);
 
 // Builds an alert (or action sheet) from ready-made actions, in their order,
-// and presents it animated on `viewController`, or when that is null on the
-// top-most screen (Util::topViewControllerB()). With no screen to present
-// on, nothing is shown and nothing is reported. Main thread only.
+// and presents it animated through KOZPresenter on `viewController`, or when
+// that is null on the top-most screen (Util::topViewControllerB()): raised
+// on a screen that is leaving, it shows on what remains once it has gone.
+// With no screen to present on, nothing is shown and nothing is reported.
+// Main thread only.
 void showAlert(const std::shared_ptr<UIViewController>& viewController, std::optional<std::string> title,
                std::optional<std::string> message, UIAlertControllerStyle style,
                const std::vector<std::shared_ptr<UIAlertAction>>& alertActions);

@@ -15,6 +15,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/KOZRating.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/KOZMainV2ViewModel.h"
@@ -158,5 +159,5 @@ void KOZMainV2ViewController::openRegistScorePopupViewController(
     auto popup = screens.makeRegistScorePopup(sharedSelf(), reservation, save);
     if (!popup) return;
     animator = makeBottomSheetTransition(popup);
-    present(popup, true);
+    KOZPresenter::present(popup, sharedSelf());
 }

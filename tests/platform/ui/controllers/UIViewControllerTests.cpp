@@ -9,8 +9,11 @@
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 #include "tests/support/CaseTable.h"
 
+#include "platform/ui/controllers/UIViewControllerTransitionCoordinator.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -227,6 +230,114 @@ TEST_F(UIViewControllerTest, PresentingWhileAlreadyPresentingIsIgnored) {
     EXPECT_FALSE(ran);
     EXPECT_EQ(other->presentingViewController(), nullptr);
     EXPECT_FALSE(other->isViewLoaded());
+}
+
+// A controller that cannot show what it presents refuses the present: its
+// completion never runs, nothing reaches the window, one line says why.
+struct RefusedCase {
+    const char* name;
+    // Sets the scene up on the root shown in the window; returns the presenter.
+    std::function<std::shared_ptr<UIViewController>(const std::shared_ptr<std::string>& trace,
+                                                    const std::shared_ptr<UIViewController>& root)>
+        presenter;
+    std::string line;
+};
+
+class RefusedPresentTest : public ControllerTest, public WithCase<RefusedCase> {};
+
+const std::vector<RefusedCase> kRefusedCases = {
+    {"NeverInAWindow", [](const auto& trace, const auto&) -> std::shared_ptr<UIViewController> {
+         return std::make_shared<TracingController>("Off", trace);
+     },
+     "Refused to present TracingController on TracingController, whose view is not in the window\n"},
+    {"DismissedAlready",
+     [](const auto& trace, const auto& root) -> std::shared_ptr<UIViewController> {
+         auto sheet = std::make_shared<TracingController>("Sheet", trace);
+         root->present(sheet, false);
+         sheet->dismiss(false);
+         return sheet;
+     },
+     "Refused to present TracingController on TracingController, whose view is not in the window\n"},
+    {"FadingOut",
+     [](const auto& trace, const auto& root) -> std::shared_ptr<UIViewController> {
+         auto sheet = std::make_shared<TracingController>("Sheet", trace);
+         sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+         root->present(sheet, false);
+         sheet->dismiss(true);
+         return sheet;
+     },
+     "Refused to present TracingController on TracingController, which is being dismissed\n"},
+};
+
+CASE_TEST(RefusedPresentTest, TheCompletionNeverRunsAndOneLineSaysWhy) {
+    const auto& c = GetParam();
+    auto root = screen("Root");
+    show(root);
+    auto presenter = c.presenter(trace, root);
+    auto alert = screen("Alert");
+    bool ran = false;
+    testing::internal::CaptureStderr();
+    presenter->present(alert, true, [&] { ran = true; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    RunLoop::main().advance(1);
+    RunLoop::main().drain();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(alert->presentingViewController(), nullptr);
+    EXPECT_NE(alert->appearance(), UIViewControllerAppearance::appeared);
+    EXPECT_FALSE(alert->isViewLoaded() && alert->view()->window());
+    // What stays presents it.
+    root->present(alert, false, [&] { ran = true; });
+    RunLoop::main().drain();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(alert->view()->window(), window);
+}
+
+INSTANTIATE_CASES(Cases, RefusedPresentTest, kRefusedCases, [](const auto& info) { return std::string(info.param.name); });
+
+// Dismissing the bottom of a chain takes the chain and every view of it out
+// of the window; while it fades, what it takes says so, and the move's
+// coordinator tells when it has landed, when what stays can present.
+TEST_F(UIViewControllerTest, ADismissalTakesTheChainAndItsViewsAndSaysWhenItHasLanded) {
+    auto root = screen("Root");
+    show(root);
+    auto sheet = screen("Sheet");
+    sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+    root->present(sheet, false);
+    auto alert = screen("Alert");
+    alert->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+    sheet->present(alert, false);
+    ASSERT_EQ(alert->view()->window(), window);
+    EXPECT_EQ(sheet->transitionCoordinator(), nullptr);
+
+    root->dismiss(true);
+    EXPECT_TRUE(sheet->isBeingDismissed() && alert->isBeingDismissed());
+    EXPECT_FALSE(root->isBeingDismissed());
+    auto coordinator = sheet->transitionCoordinator();
+    ASSERT_NE(coordinator, nullptr);
+    EXPECT_EQ(alert->transitionCoordinator(), coordinator);
+    EXPECT_EQ(root->transitionCoordinator(), coordinator);
+    std::string landed;
+    coordinator->animate(nullptr, [&] {
+        landed = root->presentedViewController() ? "still presenting" : "landed";
+        root->present(screen("Next"), false);
+    });
+    RunLoop::main().drain();
+    EXPECT_EQ(landed, "");
+
+    RunLoop::main().advance(UIViewController::systemTransitionDuration);
+    RunLoop::main().drain();
+    EXPECT_EQ(landed, "landed");
+    for (const auto& gone : {sheet, alert}) {
+        EXPECT_FALSE(gone->isBeingDismissed());
+        EXPECT_EQ(gone->presentingViewController(), nullptr);
+        EXPECT_EQ(gone->presentedViewController(), nullptr);
+        EXPECT_EQ(gone->appearance(), UIViewControllerAppearance::disappeared);
+        EXPECT_EQ(gone->view()->window(), nullptr);
+    }
+    auto next = std::dynamic_pointer_cast<TracingController>(root->presentedViewController());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->name(), "Next");
+    EXPECT_EQ(next->view()->window(), window);
 }
 
 TEST_F(UIViewControllerTest, ChildAddedToAScreenOnScreenAppearsAndFindsItsContainers) {

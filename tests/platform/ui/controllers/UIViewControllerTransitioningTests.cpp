@@ -244,6 +244,9 @@ TEST_F(TransitionTest, APresenterReleasedWhileItsAnimatorNeverCompletesTakesTheT
     for (auto style : {UIModalPresentationStyle::fullScreen, UIModalPresentationStyle::custom}) {
         SCOPED_TRACE(static_cast<int>(style));
         auto presenter = screen("P");
+        // In the window, which holds its view and not the presenter.
+        auto presenterView = presenter->view();
+        window->addSubview(presenterView);
         auto presented = screen("Q");
         presented->modalPresentationStyle = style;
         presented->transitioningDelegate = delegate;
@@ -254,6 +257,7 @@ TEST_F(TransitionTest, APresenterReleasedWhileItsAnimatorNeverCompletesTakesTheT
         presenter.reset();
         EXPECT_TRUE(weakPresenter.expired()) << "the transition keeps the presenter alive";
         EXPECT_TRUE(animator->seen.expired()) << "the presenter keeps the abandoned transition alive";
+        presenterView->removeFromSuperview();
     }
 }
 

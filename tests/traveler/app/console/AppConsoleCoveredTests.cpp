@@ -7,6 +7,7 @@
 // its middle where it can; a control no finger reaches is refused with one
 // line saying what lies over it (or keeps a finger from it), and nothing is
 // touched; what does not show is named by nothing.
+#include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/drawing/CGAffineTransform.h"
 #include "platform/ui/lists/UITableView.h"
@@ -261,6 +262,20 @@ const std::vector<CoveredCase> kCoveredCases = {
          return Scene{button, button, windowInFront({0, 250, 375, 200}, std::nullopt)};
      },
      kButtonLine, true, "전체보기", "tap: 전체보기 lies under a window in front of it\n", std::nullopt, false},
+    {"AScreensViewLeftInTheWindow",
+     [](UIView& root, const Heard& heard) {
+         // A clear full-screen view of a screen that says it is up while
+         // nothing in the window's chain presents it (an alert whose
+         // presenter went) is no screen shown: it covers nothing for the
+         // console, though the phone's hit test still finds it.
+         auto button = behindButton(root, kButton, heard);
+         auto ghost = std::make_shared<UIViewController>();
+         ghost->beginAppearanceTransition(true, false);
+         ghost->endAppearanceTransition();
+         root.window()->addSubview(ghost->view());
+         return Scene{button, button, std::shared_ptr<void>(nullptr, [ghost](void*) { ghost->view()->removeFromSuperview(); })};
+     },
+     kButtonLine, true, "전체보기", "", kMiddle, false},
     {"AnOpaqueLabelOverIt",
      [](UIView& root, const Heard& heard) {
          // Drawn over the whole button, it hides it; a finger passes
@@ -331,8 +346,9 @@ CASE_TEST(AppConsoleCoveredTest, ThePrintoutTheTapAndTheHitTestReadOneRule) {
     if (!c.landsAt) return;
     EXPECT_NEAR(scene.button->downAt->x, c.landsAt->x, 0.01);
     EXPECT_NEAR(scene.button->downAt->y, c.landsAt->y, 0.01);
-    // Where the finger went down, the hit test finds the button.
-    EXPECT_EQ(takerAt(scene.button->convertToScreen(*scene.button->downAt)), scene.button);
+    // Where the finger went down, the console's hit test finds the button.
+    EXPECT_EQ(screen_reading::touchTaker(screen_reading::hitAt(scene.button->convertToScreen(*scene.button->downAt))),
+              scene.button);
 }
 
 // Every command that touches finds a point a finger reaches first: under a

@@ -215,6 +215,58 @@ TEST_F(KOZAlertTest, WaitingOnAnAlertAlreadyGoneRunsOnTheNextTurn) {
     EXPECT_EQ(ran, 1);
 }
 
+// An alert raised on a sheet that closes (fading out, or gone already) is
+// shown on the screen that stays, once the sheet has gone: it is on screen,
+// its button answers, and nothing of it or the sheet stays in the window.
+struct LeavingSheetCase {
+    const char* name;
+    bool fading;
+    // The alert named the sheet as its screen, else the top-most one.
+    bool onTheSheet;
+};
+
+class LeavingSheetTest : public KOZAlertTest, public WithCase<LeavingSheetCase> {};
+
+const std::vector<LeavingSheetCase> kLeavingSheetCases = {
+    {"FadingTopMost", true, false},
+    {"FadingNamed", true, true},
+    {"GoneNamed", false, true},
+};
+
+CASE_TEST(LeavingSheetTest, TheAlertShowsOnTheScreenThatStays) {
+    const auto& c = GetParam();
+    auto sheet = std::make_shared<UIViewController>();
+    sheet->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+    sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+    detail->present(sheet, false);
+    sheet->dismiss(c.fading);
+    std::string pressed;
+    auto ok = std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_,
+                                              [&](UIAlertAction&) { pressed += "ok"; });
+    testing::internal::CaptureStderr();
+    if (c.onTheSheet)
+        showAlert(sheet, std::nullopt, "일시적인 오류입니다.", UIAlertControllerStyle::alert, {ok});
+    else
+        showAlert(std::nullopt, "일시적인 오류입니다.", {ok});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "never asked of the sheet";
+    EXPECT_EQ(sheet->presentedViewController(), nullptr);
+    RunLoop::main().advance(1);
+
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(detail->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "일시적인 오류입니다.");
+    EXPECT_TRUE(alert->isOnScreen());
+    EXPECT_NE(alert->view()->window(), nullptr);
+    EXPECT_EQ(sheet->view()->window(), nullptr);
+    EXPECT_TRUE(alert->tapAction("확인"));
+    EXPECT_EQ(pressed, "ok");
+    RunLoop::main().advance(1);
+    EXPECT_EQ(detail->presentedViewController(), nullptr);
+    EXPECT_EQ(alert->view()->window(), nullptr);
+}
+
+INSTANTIATE_CASES(Cases, LeavingSheetTest, kLeavingSheetCases, [](const auto& info) { return std::string(info.param.name); });
+
 TEST(KOZAlertWithoutWindowTest, NoScreenShowsNothing) {
     UIApplication::shared().resetForTesting();
     showAlert("t", "m", {std::make_shared<UIAlertAction>("ok", UIAlertActionStyle::default_)});
