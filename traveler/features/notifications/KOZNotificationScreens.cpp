@@ -7,6 +7,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/features/notifications/KOZAgreeMarketingTableViewCell.h"
@@ -58,31 +59,32 @@ void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> i
     });
 }
 
-void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed, std::function<bool()> isShown) {
-    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed), isShown = std::move(isShown)](
-                                                   bool success, const std::optional<KOZErrorData>& error) {
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed, std::function<bool()> isShown,
+                            std::function<void()> owned) {
+    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed), isShown = std::move(isShown),
+                                                owned = std::move(owned)](bool success,
+                                                                          const std::optional<KOZErrorData>& error) {
         if (!success && error && error->isUnconfirmed()) {
             markToldWhileShown(*error, isShown);
-            // Lost on every try: the account read back says what the server
-            // holds. Unread too, it is not known yet until the write is
-            // settled; then the account is read again and its value is the
-            // one outcome told.
-            KOZAuthManager::getAuth(true, [agreed, completed, isShown, unconfirmed = *error](bool read,
-                                                                                    const std::optional<KOZErrorData>&) {
-                if (read) {
-                    const bool done = getMKTAgreeStatus() == agreed;
-                    if (!done) showFailSettingToast();
-                    if (completed) completed(done);
+            // Lost on every try: an account read back holding the value asked
+            // says the server did it. Any other read-back is not the truth
+            // yet: the outbox still owns the write and sends it again under
+            // its key, so it is pending until it settles; then the account is
+            // read again and its value is the one outcome told.
+            KOZAuthManager::getAuth(true, [agreed, completed, isShown, owned, unconfirmed = *error](
+                                              bool read, const std::optional<KOZErrorData>&) {
+                if (read && getMKTAgreeStatus() == agreed) {
+                    if (completed) completed(true);
                     return;
                 }
                 std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
-                if (completed) completed(false);
+                if (owned) owned();
+                else if (completed) completed(false);
                 KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed, isShown](
                                                                      const KOZWriteSettlement::Settled& settled) {
                     const bool done = getMKTAgreeStatus() == agreed;
                     // A screen gone leaves the telling to the application.
-                    const bool shown = isShown && isShown();
-                    if (!done && shown && KOZWriteSettlement::saysNotDone(settled.outcome)) showFailSettingToast();
+                    if (!done && isShown && isShown()) showSettledNotDone(settled);
                     if (completed) completed(done);
                 });
             });
@@ -92,6 +94,15 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
         if (!done) showFailSettingToast();
         if (completed) completed(done);
     });
+}
+
+void showSettledNotDone(const KOZWriteSettlement::Settled& settled) {
+    if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
+        const std::string words = settled.message.value_or(std::string(Constants::StringValue::failSetting));
+        std::make_shared<KOZToast>(words, 0, -1, 1.0)->show();
+        return;
+    }
+    std::make_shared<KOZToast>(std::string(KOZWriteTeller::kNotKnown))->show();
 }
 
 void showFailSettingToast() {

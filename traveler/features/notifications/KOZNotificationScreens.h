@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traveler/auth/KOZWriteSettlement.h"
+
 #include <functional>
 #include <memory>
 
@@ -27,13 +29,20 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
 // done only when the server accepted it and the stored account then holds
 // it; a change not done shows "설정에 실패했습니다." for a second. `completed`
 // (which should hold its owner weakly) then gets whether it is done. A change
-// whose answer and read-back were lost says "요청 결과를 확인하고 있습니다.",
-// `completed` gets false, and once the write is settled the account is read
-// back and `completed` hears again, with what the server holds; the outcome
-// is the asking screen's to tell while `isShown` says it is shown (no
-// `isShown`: never), else the application's.
+// whose answer was lost is done if the account read back holds it; else
+// the outbox still owns it: it says "요청 결과를 확인하고 있습니다.", `owned`
+// runs (unset, `completed` gets false), and once the write is settled the
+// account is read back and `completed` hears again, with what the server
+// holds; the outcome is the asking screen's to tell while `isShown` says it
+// is shown (no `isShown`: never), else the application's: a refusal in the
+// server's words, a write not done without one in words saying it is not
+// known, never "failed".
 void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed,
-                            std::function<bool()> isShown = nullptr);
+                            std::function<bool()> isShown = nullptr, std::function<void()> owned = nullptr);
+// Says a settled write's outcome when the server does not hold what it
+// asked: its refusal's words (else "설정에 실패했습니다."), or, for any other
+// outcome, that it is not known.
+void showSettledNotDone(const KOZWriteSettlement::Settled& settled);
 // Whether `notification` (WriteSettled, OutboxChanged) is of a change of the
 // account: the screens that show it read the stored account again.
 bool changesAccount(const Notification& notification);

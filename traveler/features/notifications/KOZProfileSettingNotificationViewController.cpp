@@ -105,7 +105,7 @@ std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::se
     };
     auto row = std::make_shared<KOZDefaultTableModel>(std::move(arguments));
     std::weak_ptr<KOZDefaultTableModel> weakRow = row;
-    row->dequeueCellHandler = [weakRow, reservation] {
+    row->dequeueCellHandler = [weakRow, weak, reservation] {
         auto model = weakRow.lock();
         auto cell = model ? model->cell() : nullptr;
         if (!cell) return;
@@ -114,28 +114,27 @@ std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::se
         if (!control) return;
         control->setAccessibilityIdentifier(reservation ? "notificationSettings.reservation"
                                                         : "notificationSettings.appPush");
-        control->setOn(reservation ? storedReservation() : getMKTAgreeStatus(), false);
+        auto self = weak.lock();
+        const auto pending = self ? (reservation ? self->pendingReservation_ : self->pendingConsent_) : std::nullopt;
+        control->setOn(pending.value_or(reservation ? storedReservation() : getMKTAgreeStatus()), false);
     };
     return row;
 }
 
-// A reservation switch lost on every try: the switch shows what the server
-// holds, read back. Unread too, it is not known yet until the write is
-// settled; then the account is read again, the switch shows it, and a value
-// other than the one asked for is said failed, once, unless a later answered
-// change ended the write (that change was told as its own).
+// A reservation switch lost on every try: an account read back holding
+// the value asked says the server did it. Any other read-back is not the
+// truth yet: the outbox owns the write and sends it again under its key, so
+// the switch shows the value asked until the write is settled; then the
+// account is read again, the switch shows it, and a value other than the
+// one asked is told once: refused in the server's words, else not known.
 void KOZProfileSettingNotificationViewModel::readReservationBack(
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn, const KOZErrorData& unconfirmed) {
     KOZAuthManager::getAuth(true, [weak, isOn, unconfirmed](bool read, const std::optional<KOZErrorData>&) {
-        auto told = [weak, isOn](bool saysNotDone) {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            // A screen gone leaves the telling to the application.
-            if (storedReservation() != isOn && saysNotDone && screen && screen->isShown()) showFailSettingToast();
-            if (self) self->reloadScreen();
-        };
-        if (read) {
-            told(true);
+        if (read && storedReservation() == isOn) {
+            if (auto self = weak.lock()) {
+                self->pendingReservation_.reset();
+                self->reloadScreen();
+            }
             return;
         }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
@@ -145,8 +144,14 @@ void KOZProfileSettingNotificationViewModel::readReservationBack(
             return screen && screen->isShown();
         });
         if (auto self = weak.lock()) self->reloadScreen();
-        KOZWriteSettlement::readAccountBack(unconfirmed, [told](const KOZWriteSettlement::Settled& settled) {
-            told(KOZWriteSettlement::saysNotDone(settled.outcome));
+        KOZWriteSettlement::readAccountBack(unconfirmed, [weak, isOn](const KOZWriteSettlement::Settled& settled) {
+            auto self = weak.lock();
+            auto screen = self ? self->delegate.lock() : nullptr;
+            // A screen gone leaves the telling to the application.
+            if (storedReservation() != isOn && screen && screen->isShown()) showSettledNotDone(settled);
+            if (!self) return;
+            self->pendingReservation_.reset();
+            self->reloadScreen();
         });
     });
 }
@@ -154,6 +159,7 @@ void KOZProfileSettingNotificationViewModel::readReservationBack(
 void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
+    pendingReservation_ = isOn;
     KOZAuthManager::setPushSettings(std::nullopt, isOn, std::nullopt,
                                     [weak, isOn](bool success, const std::optional<KOZErrorData>& error) {
                                         postSettingEvent(StatPropertyValue::reservation, isOn);
@@ -162,7 +168,10 @@ void KOZProfileSettingNotificationViewModel::reservationChanged(bool isOn) {
                                             return;
                                         }
                                         if (!success || storedReservation() != isOn) showFailSettingToast();
-                                        if (auto self = weak.lock()) self->reloadScreen();
+                                        if (auto self = weak.lock()) {
+                                            self->pendingReservation_.reset();
+                                            self->reloadScreen();
+                                        }
                                     });
 }
 
@@ -170,11 +179,13 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
     KOZLog(std::string("appPushCellModel ") + (isOn ? "true" : "false"));
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak =
         std::static_pointer_cast<KOZProfileSettingNotificationViewModel>(shared_from_this());
+    pendingConsent_ = isOn;
     changeMarketingConsent(
         isOn,
         [weak, isOn, postsAnalytics](bool done) {
             if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
             auto self = weak.lock();
+            if (self) self->pendingConsent_.reset();
             auto screen = self ? self->delegate.lock() : nullptr;
             if (!screen) return;
             if (done) screen->showResultView(isOn);
@@ -185,6 +196,10 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
             auto self = weak.lock();
             auto screen = self ? self->delegate.lock() : nullptr;
             return screen && screen->isShown();
+        },
+        [weak, postsAnalytics, isOn] {
+            if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
+            if (auto self = weak.lock()) self->reloadScreen();
         });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Object.h"
 #include "platform/ui/lists/UITableView.h"
@@ -31,9 +33,12 @@ inline constexpr std::string_view kKOZProfileSettingNotificationViewController =
 // it as it was): otherwise the toast "설정에 실패했습니다." shows for a
 // second and the switch returns to the stored value. A done app push change
 // presents the consent result dialog stating the new choice. A change whose
-// answer and read-back were lost says "요청 결과를 확인하고 있습니다." and,
-// once the write is settled, reads the account again: the switch shows what
-// the server holds and the outcome is told once. The analytics
+// answer was lost is done if the account read back holds the new value;
+// else the outbox still owns it: it says "요청 결과를 확인하고 있습니다.", the
+// switch shows the value asked (pending) and, once the write is settled,
+// the account is read again: the switch shows what the server holds and
+// the outcome is told once (a refusal in the server's words; never
+// "failed" for a write not refused). The analytics
 // event "setting_notification" carries the requested state, whatever the
 // outcome; the app push row built while signed out posts none. Owned by
 // its screen, which it refers to weakly; completions hold it weakly. Main
@@ -56,6 +61,12 @@ private:
                                     const KOZErrorData& unconfirmed);
     void appPushChanged(bool isOn, bool postsAnalytics);
     void reloadScreen() const;
+
+    // The value asked by a switch's write still on its way or owned by the
+    // outbox: the switch shows it, whatever the stored account says, until
+    // the write settles.
+    std::optional<bool> pendingReservation_;
+    std::optional<bool> pendingConsent_;
 };
 
 // The notification settings screen, "알림 설정": the rows above and, while

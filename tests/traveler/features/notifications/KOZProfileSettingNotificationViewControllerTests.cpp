@@ -211,19 +211,24 @@ TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHo
     EXPECT_EQ(server.done(), 1);
 }
 
-// A change lost with its read-back: it is said not known yet, the switch
-// keeps the stored value; once the write is settled (the request layer's
+// A change whose answer was lost, its read-back lost too or answered with
+// the old value (the write cut before the server ran it): the outbox owns
+// the write, so it is said not known yet and the switch shows the value
+// asked, never "failed"; once the write is settled (the request layer's
 // writeSettled for its key, or the network answering again) the account is
 // read back, the switch shows what the server holds and the outcome is told
-// once: a consent made with its dialog, a value the server did not keep with
-// the failure toast, a reservation change made with nothing more.
+// once: a consent made with its dialog, a refusal in the server's words, a
+// reservation change made with nothing more.
 struct LostChangeCase {
     const char* name;
     int section;
     const char* write;
+    bool readBackAnswers;  // the read-back answers with the old value, before the server ran the write
     const char* outcome;
-    bool consent;      // the consent the server holds
-    bool reservation;  // the reservation push the server holds
+    const char* message;  // the refusal's words, "" when none
+    bool consent;      // the consent the server holds once settled
+    bool reservation;  // the reservation push the server holds once settled
+    const char* pendingRow;
     const char* row;
     const char* toast;  // "" when none
     int dialogs;
@@ -231,7 +236,7 @@ struct LostChangeCase {
 
 class NotificationSettingsLostChangeTest : public NotificationSettingsTest, public WithCase<LostChangeCase> {};
 
-CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOnceSettled) {
+CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchIsPendingThenShowsWhatTheServerHoldsOnceSettled) {
     const auto& param = GetParam();
     signIn(false);
     device(true, true);
@@ -239,22 +244,35 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOn
     ShortClientTimeout quick;
     const auto held = ApiTestServer::envelope(
         200, "", authAnswer(clientJSON(true, param.reservation), userJSON(param.consent)));
-    LostAnswers network({{param.write, held}, {"GET /v2/auth", held}});
+    std::map<std::string, ApiTestServer::Reply> lost{{param.write, held}};
+    if (param.readBackAnswers) reply("GET /v2/auth", authAnswer(clientJSON(true, true), userJSON(false)));
+    else lost.emplace("GET /v2/auth", held);
+    LostAnswers network(lost);
+    const auto readBacks = [&] {
+        return static_cast<int>(std::ranges::count_if(apiServer().requests(), [](const auto& r) {
+            return r.method == "GET" && r.path == "/v2/auth";
+        }));
+    };
     ASSERT_TRUE(switchAt(param.section)->simulateToggle());
-    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 1 && networkHasSettled(); }));
+    ASSERT_TRUE(runMainUntil([&] { return readBacks() == 1 && networkHasSettled(); }));
     RunLoop::main().drain();
     ASSERT_TRUE(toast());
     EXPECT_EQ(toast()->text(), std::optional<std::string>(kUnconfirmedWriteMessage));
-    EXPECT_EQ(rows().front(), "예약 관련 알림 on") << "the stored value until it is known";
-    EXPECT_EQ(rows().back(), "앱푸쉬 off");
+    EXPECT_EQ(param.section == 0 ? rows().front() : rows().back(), param.pendingRow) << "the value asked while owned";
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
+    RunLoop::main().drain();
+    EXPECT_EQ(param.section == 0 ? rows().front() : rows().back(), param.pendingRow)
+        << "a read-back is not the truth while the write is owned";
+    EXPECT_TRUE(dialogs.empty());
     ToastCenter::default_().cancelAll();
 
+    apiServer().setReply("GET /v2/auth", held);
     network.answerAgain();
-    NotificationCenter::defaultCenter().post(
-        ext::NotificationName::writeSettled, nullptr,
-        {{"key", Variant(network.keys(param.write).front())}, {"outcome", Variant(param.outcome)}});
+    Variant::Map settled{{"key", Variant(network.keys(param.write).front())}, {"outcome", Variant(param.outcome)}};
+    if (*param.message) settled.emplace("message", Variant(param.message));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, settled);
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 2 && networkHasSettled(); }));
+    ASSERT_TRUE(runMainUntil([&] { return readBacks() == 2 && networkHasSettled(); }));
     settle();
     EXPECT_EQ(param.section == 0 ? rows().front() : rows().back(), param.row);
     EXPECT_EQ(toast() ? toast()->text().value_or("") : "", param.toast);
@@ -262,12 +280,24 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchShowsWhatTheServerHoldsOn
     EXPECT_EQ(network.done(param.write), 1);
 }
 
-INSTANTIATE_CASES(Cases, NotificationSettingsLostChangeTest,
-                  {LostChangeCase{"ReservationDone", 0, "PUT /v2/auth", "done", false, false, "예약 관련 알림 off", "", 0},
-                   LostChangeCase{"ReservationRefusedByTheServer", 0, "PUT /v2/auth", "refused", false, true,
-                                  "예약 관련 알림 on", "설정에 실패했습니다.", 0},
-                   LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", "done", true, true, "앱푸쉬 on", "", 1}},
-                  [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_CASES(
+    Cases, NotificationSettingsLostChangeTest,
+    {LostChangeCase{"ReservationDone", 0, "PUT /v2/auth", false, "done", "", false, false, "예약 관련 알림 off",
+                    "예약 관련 알림 off", "", 0},
+     LostChangeCase{"ReservationRefusedByTheServer", 0, "PUT /v2/auth", false, "refused", "", false, true,
+                    "예약 관련 알림 off", "예약 관련 알림 on", "설정에 실패했습니다.", 0},
+     LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", false, "done", "", true, true, "앱푸쉬 on",
+                    "앱푸쉬 on", "", 1},
+     LostChangeCase{"ReservationCutBeforeTheServerDone", 0, "PUT /v2/auth", true, "done", "", false, false,
+                    "예약 관련 알림 off", "예약 관련 알림 off", "", 0},
+     LostChangeCase{"ConsentCutBeforeTheServerDone", 2, "PUT /v2/users/subscription", true, "done", "", true, true,
+                    "앱푸쉬 on", "앱푸쉬 on", "", 1},
+     LostChangeCase{"ConsentCutBeforeTheServerRefusedInItsWords", 2, "PUT /v2/users/subscription", true, "refused",
+                    "수신 동의를 변경할 수 없습니다.", false, true, "앱푸쉬 on", "앱푸쉬 off",
+                    "수신 동의를 변경할 수 없습니다.", 0},
+     LostChangeCase{"ReservationCutBeforeTheServerNotKnown", 0, "PUT /v2/auth", true, "unknown", "", false, true,
+                    "예약 관련 알림 off", "예약 관련 알림 on", "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.", 0}},
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The account changed with no change of this screen's own in flight (a
 // switch asked on a screen since closed, or in the last run, settled by the
@@ -330,7 +360,7 @@ TEST_F(NotificationSettingsTest, ASwitchSettledAtTheNextLaunchIsReadByThatRunsSe
     ASSERT_TRUE(switchAt(0)->simulateToggle());
     ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/auth") == 1 && networkHasSettled(); }));
     RunLoop::main().drain();
-    ASSERT_EQ(rows().front(), "예약 관련 알림 on");
+    ASSERT_EQ(rows().front(), "예약 관련 알림 off") << "pending while the outbox owns the write";
     const auto keys = network.keys("PUT /v2/auth");
     ASSERT_FALSE(keys.empty());
     window.close();
