@@ -71,6 +71,22 @@ void afterAlertAnswered(const UIViewController& screen, std::function<void()> ac
     if (action) action();
 }
 
+void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then) {
+    std::shared_ptr<UIViewController> top = screen ? screen->presentedViewController() : Util::topViewController();
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
+    if (!alert || !alert->isOnScreen() || alert->message() != std::optional<std::string>(std::string(message))) {
+        if (then) then();
+        return;
+    }
+    alert->dismiss(false);
+    if (auto ours = std::dynamic_pointer_cast<KOZAlertController>(alert)) {
+        ours->whenGone(std::move(then));
+        return;
+    }
+    if (then) DispatchQueue::main().async(std::move(then));
+}
+
 namespace {
 
 // Whether `words` begin with all of `first`, a line of their own.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIViewController;
@@ -38,6 +39,13 @@ private:
 // failure the request layer has already shown waits so: leaving at once
 // would dismiss that alert instead of the screen.
 void afterAlertAnswered(const UIViewController& screen, std::function<void()> action);
+
+// Closes the alert saying `message` that stands on top of what `screen`
+// presents (of every screen when `screen` is null), as if answered without
+// its button, and runs `then` once it has left the screen; within the call
+// when no such alert is on top. For words that stopped being true (a write
+// "not known yet" settled meanwhile): the next words do not show under them.
+void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then);
 
 // Builds an alert (or action sheet) from ready-made actions, in their order,
 // and presents it animated on `viewController`, or when that is null on the
