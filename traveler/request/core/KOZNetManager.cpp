@@ -17,6 +17,7 @@
 #include "platform/foundation/values/UUID.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/Param.h"
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -50,6 +51,8 @@ struct KOZNetManager::WriteTry {
     // A forced log-out carrying the key of the kept one of a session that
     // has ended: that session's, settled on the phone when lost.
     bool ofAnEndedSession = false;
+    // The application's own (applicationsOwn): never the outbox's either.
+    bool applicationsOwn = false;
     std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;
@@ -265,6 +268,29 @@ bool endsItsSession(HTTPMethod method, const std::string& path) {
     return method == HTTPMethod::DELETE && path == "/users/session";
 }
 
+// The application's own writes, which the traveller never asked for: the
+// launch report, the push token (a PUT /auth carrying it alone), a room's
+// read mark, a notification's read mark and the search's evaluation. None is
+// ever kept, waits behind a write or holds one back, or is told: lost on
+// every try it is given up quietly, and the next launch, room or
+// notification opened sends it anew.
+bool applicationsOwn(HTTPMethod method, const std::string& path, const std::optional<Variant::Map>& parameters) {
+    const auto endsWith = [&](std::string_view end) {
+        return path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    const auto startsWith = [&](std::string_view start) { return path.starts_with(start) && path.size() > start.size(); };
+    switch (method) {
+        case HTTPMethod::PUT:
+            return path == "/launch" ||
+                   (path == "/auth" && parameters && parameters->size() == 1 && parameters->contains(std::string(Param::push_token))) ||
+                   (startsWith("/notifications/") && endsWith("/read"));
+        case HTTPMethod::POST:
+            return path == "/search/evaluate" || (startsWith("/messenger/rooms/") && endsWith("/check"));
+        default:
+            return false;
+    }
+}
+
 std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
         if (httpMethodName(method) == name) return method;
@@ -338,6 +364,14 @@ void KOZNetManager::sendWrite(WriteTry write) {
         write.mayHaveArrived = kept;
         write.triesLeft = write.path == "/auth" ? 0 : kWriteRetries;
         askedByItsCaller_[identity] = write.key;
+        tryWrite(std::move(write));
+        return;
+    }
+    if (applicationsOwn(write.method, write.path, write.parameters)) {
+        // Its own lane: asked again at once like any write, never kept.
+        write.key = randomUUIDString();
+        write.applicationsOwn = true;
+        write.triesLeft = kWriteRetries;
         tryWrite(std::move(write));
         return;
     }
@@ -436,7 +470,16 @@ void KOZNetManager::tryWrite(WriteTry write) {
             tryWrite(std::move(again));
             return;
         }
-        keepLost(write, sentNothing, ended);
+        if (write.applicationsOwn) {
+            // Given up quietly: its caller hears the last failure, marked
+            // common so that nothing is said.
+            auto failure = !result && !ended ? KOZErrorData::from(result.error())
+                                             : KOZSession::accountChanged();
+            failure.setCommon(true);
+            if (write.complete) write.complete(std::unexpected(failure));
+        } else {
+            keepLost(write, sentNothing, ended);
+        }
         KOZLog(std::string(kStars));
     };
     dispatch(write.method, write.url, write.parameters, write.images, &write.key, std::move(handler));

@@ -38,7 +38,11 @@ enum class HTTPMethod;
 // answers): the server answers a key it knows with what it did. The
 // registration and a log-in (POST /users/session) are their caller's alone,
 // never the outbox's: their answer's token is worth only to the caller who
-// stores it, and asked again by that caller they carry the same key. A try that
+// stores it, and asked again by that caller they carry the same key. The
+// application's own writes (the launch report, the push token, a room's or a
+// notification's read mark, the search's evaluation) are never the outbox's
+// either: lost on every try, each completes with its last failure marked
+// common, untold, holding no write behind it. A try that
 // sent nothing (no route, the host not found, the connection refused), with
 // no try of the key before that may have arrived, fails at once as the
 // network's failure (not reachable): the write was not done, and its key is

@@ -69,8 +69,9 @@ struct users : GetVerb<users, KOZAuth, KOZAuthProtocol>,
 // The report of a launch made with a stored client token (PUT).
 struct Launch : PutVerb<Launch, KOZAuth, KOZAuthProtocol> {
     static constexpr std::string_view path = "/launch";
-    // Every change of the account, the device's registration included.
-    static constexpr std::string_view writeSubject = "account";
+    // The application's own report, never held behind the traveller's
+    // account changes nor holding them (KOZNetManager): its own path.
+    static constexpr std::string_view writeSubject = {};
 };
 
 }  // namespace KOZRequest

@@ -643,6 +643,71 @@ TEST_F(SettleTest, ALostLogInIsNeverTheOutboxsAndTypedAgainCarriesItsKey) {
     EXPECT_EQ(held->done(), 1);
 }
 
+// The application's own writes and the traveller's write that comes next on
+// what was their subject.
+struct OwnWriteCase {
+    const char* name;
+    HTTPMethod method;
+    const char* path;
+    Parameters parameters;
+    const char* subject;
+    const char* served;
+    // The traveller's write made meanwhile.
+    HTTPMethod nextMethod;
+    const char* nextPath;
+    Parameters nextParameters;
+    const char* nextSubject;
+};
+
+const OwnWriteCase kOwnWriteCases[] = {
+    {"TheLaunchReportThenAnAccountChange", HTTPMethod::PUT, "/launch", {}, "/launch", "PUT /v2/launch",
+     HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, "account"},
+    {"ThePushTokenThenAnAccountChange", HTTPMethod::PUT, "/auth", {{"push_token", Variant("push-key-1")}}, "account",
+     "PUT /v2/auth", HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, "account"},
+    {"ARoomsReadMarkThenAChatMessage", HTTPMethod::POST, "/messenger/rooms/701/check", {}, "room:701",
+     "POST /v2/messenger/rooms/701/check", HTTPMethod::POST, "/messenger/rooms/701/messages",
+     {{"content", Variant("안녕하세요")}}, "room:701"},
+};
+
+class OwnWrite : public SettleTest, public WithCase<OwnWriteCase> {};
+
+// Lost on every try (the server did it), the application's own write is
+// given up quietly: its caller hears a failure no screen says, it is never
+// kept, told or sent again when the network answers, and the traveller's
+// write made meanwhile goes at once, though the held answers would lose the
+// own write's next try too.
+CASE_TEST(OwnWrite, LostIsGivenUpQuietlyAndHoldsNoWriteOfTheTravellers) {
+    const auto& row = GetParam();
+    signIn("7", kToken);
+    SettledWrites settled;
+    ShortClientTimeout quick;
+    held.emplace(row.served, ApiTestServer::envelope(200, ""), 2 + KOZNetManager::kWriteRetries);
+    Outcome lost;
+    write(row.method, row.path, row.parameters, lost, nullptr, row.subject);
+    ASSERT_TRUE(waitFor(lost));
+    ASSERT_TRUE(lost.failure);
+    EXPECT_TRUE(lost.failure->isCommon) << "nothing is said of it";
+    EXPECT_FALSE(lost.failure->isUnconfirmed());
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "asked again a bounded number of times";
+    EXPECT_EQ(kept(), 0u);
+
+    Outcome next;
+    write(row.nextMethod, row.nextPath, row.nextParameters, next, nullptr, row.nextSubject);
+    ASSERT_TRUE(waitFor(next));
+    EXPECT_TRUE(next.success) << "not held behind the application's write";
+    netManager().settleUnsettledWrites();
+    Outcome read;
+    write(HTTPMethod::GET, "/popular", {}, read);
+    ASSERT_TRUE(waitFor(read));
+    settle();
+    EXPECT_TRUE(settled.posted.empty()) << "nothing told";
+    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "never sent again";
+    EXPECT_EQ(kept(), 0u);
+    held->release();
+}
+
+INSTANTIATE_CASES(Writes, OwnWrite, kOwnWriteCases, [](const auto& info) { return std::string(info.param.name); });
+
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
 // five hundred writes costs what the first did, however many are kept.

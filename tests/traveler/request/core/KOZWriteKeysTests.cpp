@@ -278,7 +278,7 @@ TEST(WriteSubjectTest, EveryWriteEndpointDeclaresItsSubject) {
         {subjectOf<session>(std::nullopt), "account"},
         {subjectOf<auth>(std::nullopt), "account"},
         {subjectOf<verifications>("/send_code"), "account"},
-        {subjectOf<Launch>(std::nullopt), "account"},
+        {subjectOf<Launch>(std::nullopt), "/launch"},
         {subjectOf<subscription>(std::nullopt), "account"},
         {subjectOf<messenger::rooms>("/7"), "room:7"},
         {subjectOf<messenger::rooms::message>("/7/messages"), "room:7"},
