@@ -110,12 +110,15 @@ void openWithNavigator(const URL& url) { navigator().openURL(URLConvertible(url)
 // (nothing reached, or the answer lost by time-out) is told so in the
 // request layer's own words, not that the service is down; a refusal, or
 // an answer that could not be read, is the service's.
-std::string registrationFailureMessage(const std::optional<KOZErrorData>& error) {
+bool failedByTheNetwork(const std::optional<KOZErrorData>& error) {
     using Internal = KOZNetworkError::Internal;
-    const bool network = error && (error->statusCode == Internal::notReachable ||
-                                   error->statusCode == Internal::timeout || error->statusCode == Internal::unconfirmed);
-    return network ? "네트워크가 원활하지 않습니다.\n잠시 후 다시 시도해 주세요."
-                   : "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.";
+    return error && (error->statusCode == Internal::notReachable || error->statusCode == Internal::timeout ||
+                     error->statusCode == Internal::unconfirmed);
+}
+
+std::string registrationFailureMessage(const std::optional<KOZErrorData>& error) {
+    return failedByTheNetwork(error) ? "네트워크가 원활하지 않습니다.\n잠시 후 다시 시도해 주세요."
+                                     : "현재 서비스가 원할하지 않습니다.\n잠시 후 다시 시도해 주세요.";
 }
 
 // The development aids (the launch's warning about the server, the
@@ -225,52 +228,99 @@ bool AppDelegate::didFinishLaunchingWithOptions(const std::optional<Variant::Map
 
 void AppDelegate::registerDevice() {
     deviceRegistration_ = DeviceRegistration::underWay;
+    launchToken_.reset();
     auto delegate = self();
     KOZAuthManager::postAuth([delegate](bool success, const std::optional<KOZErrorData>& error) {
         if (success) {
-            delegate->deviceRegistration_ = DeviceRegistration::done;
-            NotificationCenter::defaultCenter().removeObserver(std::exchange(delegate->registrationRetry_, {}));
-            if (auto link = std::exchange(delegate->deferredDeeplinkURL, std::nullopt)) openWithNavigator(*link);
+            delegate->endStart();
+            delegate->followWaitingLink();
             delegate->requestMain();
             return;
         }
-        delegate->deviceRegistration_ = DeviceRegistration::failed;
-        // Until the device is registered the home has nothing to ask with:
-        // the start asks again once the network answers, and only then. Asked
-        // at the alert's button, with the network still gone, it would only
-        // fail again and bring the alert back over the home.
-        if (!delegate->registrationRetry_) {
-            std::weak_ptr<AppDelegate> weak = delegate;
-            delegate->registrationRetry_ = NotificationCenter::defaultCenter().addObserver(
-                ext::NotificationName::networkAnswersAgain, [weak](const Notification&) {
-                    if (auto self = weak.lock()) self->registerDeviceAgain();
-                });
-        }
-        // Said once a run: a registration asked again that fails too is left
-        // to the home, which says its own failure.
-        if (std::exchange(delegate->registrationFailureSaid_, true)) return;
         std::weak_ptr<AppDelegate> weak = delegate;
-        showAlert(std::nullopt, registrationFailureMessage(error),
-                  {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
-                                                   UIAlertActionStyle::cancel, [weak](UIAlertAction&) {
-                                                       auto self = weak.lock();
-                                                       // A registration that succeeded since keeps its login.
-                                                       if (!self || self->deviceRegistration_ == DeviceRegistration::done)
-                                                           return;
-                                                       KOZAuthManager::updateLocalAuth(nullptr);
-                                                   })});
+        delegate->startFailed(error, [weak] {
+            auto self = weak.lock();
+            // A registration that succeeded since keeps its login.
+            if (!self || self->deviceRegistration_ == DeviceRegistration::done) return;
+            KOZAuthManager::updateLocalAuth(nullptr);
+        });
     });
 }
 
+void AppDelegate::reportLaunch() {
+    deviceRegistration_ = DeviceRegistration::underWay;
+    launchToken_ = KOZUserDefault::string(KOZKeys::token);
+    auto delegate = self();
+    KOZAuthManager::launch([delegate](bool success, const std::optional<KOZErrorData>& error) {
+        if (success || !failedByTheNetwork(error)) {
+            // A refusal is the server's answer, said by the request layer in
+            // its words: asking again would only be refused again.
+            delegate->endStart();
+            return;
+        }
+        // The member stays signed in: the button only closes the alert.
+        delegate->startFailed(error, nullptr);
+    });
+}
+
+void AppDelegate::startFailed(const std::optional<KOZErrorData>& error, std::function<void()> confirmed) {
+    deviceRegistration_ = DeviceRegistration::failed;
+    registrationFailureWords_ = registrationFailureMessage(error);
+    // Until the start's request succeeds the screens have nothing to ask
+    // with (signed out) or an account the server has not confirmed: the
+    // start asks again once the network answers, and only then. Asked at
+    // the alert's button, with the network still gone, it would only fail
+    // again and bring the alert back over the home.
+    if (!registrationRetry_) {
+        std::weak_ptr<AppDelegate> weak = self();
+        registrationRetry_ = NotificationCenter::defaultCenter().addObserver(
+            ext::NotificationName::networkAnswersAgain, [weak](const Notification&) {
+                if (auto self = weak.lock()) self->registerDeviceAgain();
+            });
+    }
+    // Said once a run: a start asked again that fails too is left to the
+    // home, which says its own failure, unless a link waits for it.
+    if (std::exchange(registrationFailureSaid_, true)) {
+        if (deferredDeeplinkURL) tellWaitingLink();
+        return;
+    }
+    linkTold_ = true;
+    // The loads the launch's screens make meet the same network: their
+    // alert and this one are one, answered once.
+    showAlertUnlessShown(std::nullopt, registrationFailureWords_,
+                         {std::make_shared<UIAlertAction>(std::string(Constants::StringValue::confirm),
+                                                          UIAlertActionStyle::cancel,
+                                                          [confirmed = std::move(confirmed)](UIAlertAction&) {
+                                                              if (confirmed) confirmed();
+                                                          })});
+}
+
+void AppDelegate::endStart() {
+    deviceRegistration_ = DeviceRegistration::done;
+    NotificationCenter::defaultCenter().removeObserver(std::exchange(registrationRetry_, {}));
+}
+
 void AppDelegate::registerDeviceAgain() {
-    // One registration at a time, and none once one succeeded.
+    // One request at a time, and none once one succeeded.
     if (deviceRegistration_ != DeviceRegistration::failed) return;
+    const auto token = KOZUserDefault::string(KOZKeys::token);
+    if (launchToken_) {
+        // The login the launch reported for has ended (a log-out, another
+        // member): its report has nobody left to tell.
+        if (token != launchToken_) {
+            endStart();
+            return;
+        }
+        reportLaunch();
+        return;
+    }
     // A token stored since (a login, or a screen that registered the device
     // on its own way) ends the start's registration: asked again, its answer
-    // would replace that login with the device's own record.
-    if (KOZUserDefault::string(KOZKeys::token)) {
-        deviceRegistration_ = DeviceRegistration::done;
-        NotificationCenter::defaultCenter().removeObserver(std::exchange(registrationRetry_, {}));
+    // would replace that login with the device's own record. The link that
+    // waited is of a moment the traveller has left.
+    if (token) {
+        endStart();
+        deferredDeeplinkURL.reset();
         return;
     }
     registerDevice();
@@ -289,7 +339,7 @@ void AppDelegate::automaticLoginProcess() {
         // may have ended since. The launch's answer is the account as the
         // server holds it today; stored, it posts SuccessGetAuth, so every
         // screen showing the account reads it again.
-        KOZAuthManager::launch();
+        reportLaunch();
         return;
     }
     auto delegate = self();
@@ -488,9 +538,15 @@ bool AppDelegate::handleOpenURL(const URL& url) {
     KOZLog("installData in handleOpen : " + koz_log::redactedLink(url.absoluteString()));
     if (KOZUserDefault::string(KOZKeys::token)) {
         openWithNavigator(url);
-    } else {
-        deferredDeeplinkURL = url;
+        return true;
     }
+    deferredDeeplinkURL = url;
+    keepLinkSight();
+    linkTold_ = false;
+    // A registration that stands failed is said again for the link, so the
+    // traveller knows why nothing opens; one under way may still succeed,
+    // and says its failure itself.
+    if (deviceRegistration_ == DeviceRegistration::failed) tellWaitingLink();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/values/Variant.h"
 #include "platform/sdk/AppsFlyerTracker.h"
 #include "traveler/features/screens/KOZRemoteNotificationNoticeViewController.h"
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <string>
 
 struct Notification;
+class KOZErrorData;
 class KOZMainV2Protocol;
 class UIWindow;
 
@@ -171,15 +173,41 @@ public:
     // or a token is stored some other way (a login), which ends it.
     void registerDevice();
     void registerDeviceAgain();
+    // The signed-in start's report (KOZAuthManager::launch) under the same
+    // rule: one that the network failed (nothing reached, a closed port, a
+    // time-out) says the registration's network words once, whose "확인"
+    // asks nothing and keeps the login, and is asked again when the network
+    // answers, while the same login stands. A refusal says nothing more.
+    void reportLaunch();
 
 private:
     std::shared_ptr<AppDelegate> self();
     enum class DeviceRegistration { none, underWay, failed, done };
     DeviceRegistration deviceRegistration_ = DeviceRegistration::none;
+    // The token the signed-in start reports with; none for a registration.
+    std::optional<std::string> launchToken_;
     // Hears the network answering again while a registration has failed.
     NotificationToken registrationRetry_;
     // The failed registration's alert has been shown in this run.
     bool registrationFailureSaid_ = false;
+    // What the start's last failure said, which a waiting link says too.
+    std::string registrationFailureWords_;
+    void startFailed(const std::optional<KOZErrorData>& error, std::function<void()> confirmed);
+    void endStart();
+
+    // The link that waits for the registration (deferredDeeplinkURL) is
+    // followed only while what was in sight when it came still is, not
+    // gone out of sight and back: the screen and how many times it had
+    // appeared. Nothing in sight then (a link that starts the application)
+    // asks nothing of the screen.
+    std::weak_ptr<UIViewController> linkSight_;
+    bool linkSightKept_ = false;
+    std::size_t linkSightAppearances_ = 0;
+    bool linkTold_ = false;
+    void keepLinkSight();
+    bool linkSightStands() const;
+    void tellWaitingLink();
+    void followWaitingLink();
     // Stores the account a change the outbox settled done answers with.
     NotificationToken settledAccountChanges_;
 };

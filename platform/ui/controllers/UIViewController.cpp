@@ -1,4 +1,5 @@
 #include "platform/ui/controllers/UIViewController.h"
+#include "platform/ui/app/UIViewControllerAppearances.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/views/UIWindow.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -91,7 +93,24 @@ std::shared_ptr<UIPopoverPresentationController> UIViewController::popoverPresen
     return popover_;
 }
 
+namespace {
+
+// Kept beside the controllers rather than in them: a controller holds what
+// the phone's holds, and the count is asked of few.
+std::unordered_map<const UIViewController*, std::size_t>& appearanceCounts() {
+    static std::unordered_map<const UIViewController*, std::size_t> counts;
+    return counts;
+}
+
+}  // namespace
+
+std::size_t timesAppeared(const UIViewController& controller) {
+    auto it = appearanceCounts().find(&controller);
+    return it == appearanceCounts().end() ? 0 : it->second;
+}
+
 UIViewController::~UIViewController() {
+    appearanceCounts().erase(this);
     for (auto& child : children_)
         if (child->pendingParent_ == this) child->pendingParent_ = nullptr;
 }
@@ -198,6 +217,7 @@ void UIViewController::endAppearanceTransition() {
     if (appearance_ == A::appearing) {
         layoutView();
         appearance_ = A::appeared;
+        ++appearanceCounts()[this];
         viewDidAppear(appearanceAnimated_);
     } else if (appearance_ == A::disappearing) {
         appearance_ = A::disappeared;

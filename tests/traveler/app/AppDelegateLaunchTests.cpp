@@ -195,19 +195,20 @@ TEST_F(AppDelegateTest, ALaunchSendsTheWritesTheLastRunLeftNotKnownWithTheirKeys
     EXPECT_NE(netManager().outbox().find("other-account-key"), nullptr);
 }
 
-// A launch offline or refused, signed out or in, reaches the home. Signed
-// out, the failed registration is said once (the network's words when the
-// phone reached nothing or lost the answer, the service's for a refusal);
-// its "확인" clears the local authentication and asks nothing, though the
-// API would answer by then; the registration is asked again when the
-// network answers, and its success opens the link that waited and asks for
-// the home content. Signed in, nothing is registered and nothing said: the
-// kept login stays.
+// A launch offline or refused, signed out or in, reaches the home. A start
+// the network failed (no route, a closed port, a time-out) says so once in
+// the same words, signed in or out; a refusal signed out says the
+// service's, signed in nothing. The alert's "확인" asks nothing, though the
+// API would answer by then: signed out it clears the local authentication,
+// signed in it keeps the login. The start's request (the registration, or
+// the launch's report) is asked again when the network answers, and a
+// registration's success opens the link that waited and asks for the home
+// content; once one succeeded, or after a refusal, a heal asks nothing.
 struct OfflineLaunchCase {
     const char* name;
     enum class Failure { noRoute, closedPort, timeOut, refused } failure;
     bool signedIn;
-    const char* words;  // the alert's; none signed in
+    const char* words;  // the alert's; none when nothing is said
 };
 
 void PrintTo(const OfflineLaunchCase& c, std::ostream* os) { *os << c.name; }
@@ -222,18 +223,22 @@ class OfflineLaunch : public AppDelegateTest, public WithCase<OfflineLaunchCase>
 protected:
     using Failure = OfflineLaunchCase::Failure;
 
+    static std::string startRequest(const OfflineLaunchCase& c) { return c.signedIn ? "PUT /v2/launch" : "POST /v2/auth"; }
+
     // The network as the row has it at the launch, until answerAgain(): what
     // it loses or refuses is the launch's own request, the registration
     // signed out, the launch's report signed in.
     void loseTheNetwork(const OfflineLaunchCase& c) {
-        const std::string asked = c.signedIn ? "PUT /v2/launch" : "POST /v2/auth";
+        const std::string asked = startRequest(c);
         const auto record = ok(c.signedIn ? kSignedInRecord : clientRecord("registered"));
         switch (c.failure) {
             case Failure::noRoute: noRoute_.emplace(NoRoute::unreachable); break;
             case Failure::closedPort: noRoute_.emplace(); break;
             case Failure::timeOut:
                 timeout_.emplace();
-                held_.emplace(asked, record, 1);
+                // The report is a write, asked again with its key while tries
+                // are left: late at every try, it is not known.
+                held_.emplace(asked, record, c.signedIn ? 1 + KOZNetManager::kWriteRetries : 1);
                 break;
             case Failure::refused:
                 apiServer().setResponder([this, asked, record](const ApiTestServer::Request& request)
@@ -252,9 +257,9 @@ protected:
         settleRequestsForTesting();
         timeout_.reset();
     }
-    int registrations() const {
+    int asked(const OfflineLaunchCase& c) const {
         int count = 0;
-        for (const auto& line : requestLines()) count += line == "POST /v2/auth";
+        for (const auto& line : requestLines()) count += line == startRequest(c);
         return count;
     }
     std::shared_ptr<UIAlertController> alert() const {
@@ -267,59 +272,71 @@ protected:
     std::atomic<bool> refusing_ = true;
 };
 
-CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndRegistersWhenTheNetworkAnswers) {
+CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetworkAnswers) {
     const OfflineLaunchCase& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
     if (c.signedIn) {
         KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
         storeRecord(kSignedInRecord);
+        apiServer().setReply("PUT /v2/launch", ok(kSignedInRecord));
     }
     loseTheNetwork(c);
     launch();
     if (!c.signedIn) {
         EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString("koz://offers/101")));
-        ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; })) << "the registration's failure is said";
+    }
+    if (c.words) {
+        ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; })) << "the start's failure is said";
         EXPECT_EQ(alert()->message(), c.words);
     }
     settleRequestsForTesting();
     EXPECT_FALSE(delegate->mainV2Protocol());
+    if (!c.words) {
+        EXPECT_FALSE(alert()) << "nothing is said";
+    }
 
     // The API answers again, but nothing has told the start yet.
     answerAgain();
-    const int asked = registrations();
-    if (!c.signedIn) {
+    const int before = asked(c);
+    if (c.words) {
         ASSERT_TRUE(alert());
         EXPECT_TRUE(alert()->tapAction("확인"));
         settleRequestsForTesting();
+        EXPECT_FALSE(alert()) << "one alert: the home, with none over it";
+    }
+    EXPECT_EQ(asked(c), before) << "nothing is asked at the button";
+    if (c.signedIn) {
+        EXPECT_TRUE(isLogin()) << "the kept login stays";
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("archived"));
+    } else {
         EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token)) << "the button clears the local authentication";
         EXPECT_FALSE(apiClient());
     }
-    EXPECT_FALSE(alert()) << "the home, with no alert over it";
-    EXPECT_EQ(registrations(), asked) << "nothing is asked at the button";
 
     // The network answers: the platform says it is reachable again.
+    const bool askedAgain = !c.signedIn || c.failure != Failure::refused;
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     if (c.signedIn) {
         settleRequestsForTesting();
-        EXPECT_EQ(registrations(), 0);
+        EXPECT_EQ(asked(c), before + (askedAgain ? 1 : 0)) << "the launch's report is asked again once, unless refused";
         EXPECT_TRUE(isLogin()) << "the kept login stays";
-        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("archived"));
         EXPECT_FALSE(alert());
-        return;
+    } else {
+        ASSERT_TRUE(runMainUntil([&] { return delegate->mainV2Protocol() != nullptr; })) << "the home content follows";
+        settleRequestsForTesting();
+        EXPECT_EQ(asked(c), before + 1) << "registered again once";
+        EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
+        EXPECT_FALSE(delegate->deferredDeeplinkURL);
+        auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
+        ASSERT_TRUE(presented) << "the link that waited opens, and no alert comes back";
+        EXPECT_EQ(ext::runtimeClassName(*presented->viewControllers().front()), "KOZNewOfferDetailViewController");
     }
-    ASSERT_TRUE(runMainUntil([&] { return delegate->mainV2Protocol() != nullptr; })) << "the home content follows";
-    settleRequestsForTesting();
-    EXPECT_EQ(registrations(), asked + 1) << "registered again once";
-    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
-    EXPECT_FALSE(delegate->deferredDeeplinkURL);
-    auto presented = std::dynamic_pointer_cast<UINavigationController>(tabs->presentedViewController());
-    ASSERT_TRUE(presented) << "the link that waited opens, and no alert comes back";
-    EXPECT_EQ(ext::runtimeClassName(*presented->viewControllers().front()), "KOZNewOfferDetailViewController");
 
-    // Once registered, a later heal asks nothing.
+    // Once answered, a later heal asks nothing.
+    const int answered = asked(c);
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     settleRequestsForTesting();
-    EXPECT_EQ(registrations(), asked + 1);
+    EXPECT_EQ(asked(c), answered);
 }
 
 INSTANTIATE_CASES(
@@ -329,10 +346,84 @@ INSTANTIATE_CASES(
         OfflineLaunchCase{"ClosedPortSignedOut", OfflineLaunchCase::Failure::closedPort, false, kOfflineLaunchNetworkWords},
         OfflineLaunchCase{"TimeOutSignedOut", OfflineLaunchCase::Failure::timeOut, false, kOfflineLaunchNetworkWords},
         OfflineLaunchCase{"RefusedSignedOut", OfflineLaunchCase::Failure::refused, false, kOfflineLaunchServiceWords},
-        OfflineLaunchCase{"NoRouteSignedIn", OfflineLaunchCase::Failure::noRoute, true, nullptr},
-        OfflineLaunchCase{"ClosedPortSignedIn", OfflineLaunchCase::Failure::closedPort, true, nullptr},
-        OfflineLaunchCase{"TimeOutSignedIn", OfflineLaunchCase::Failure::timeOut, true, nullptr},
+        OfflineLaunchCase{"NoRouteSignedIn", OfflineLaunchCase::Failure::noRoute, true, kOfflineLaunchNetworkWords},
+        OfflineLaunchCase{"ClosedPortSignedIn", OfflineLaunchCase::Failure::closedPort, true, kOfflineLaunchNetworkWords},
+        OfflineLaunchCase{"TimeOutSignedIn", OfflineLaunchCase::Failure::timeOut, true, kOfflineLaunchNetworkWords},
         OfflineLaunchCase{"RefusedSignedIn", OfflineLaunchCase::Failure::refused, true, nullptr},
+    },
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A link opened while the start's registration stands failed says so in
+// the registration's words, once (not stacked over the launch's alert that
+// still shows), and waits: once the network answers and the device is
+// registered, it opens, unless the traveller opened something else since
+// (the screen in sight left and came back), which drops it.
+struct WaitingLinkCase {
+    const char* name;
+    const char* link;
+    bool openedOverTheAlert;  // the launch's alert still unanswered
+    bool somethingElseOpened;
+    const char* opens;  // the class at the front of what it presents; none when dropped
+};
+
+void PrintTo(const WaitingLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class WaitingLink : public AppDelegateTest, public WithCase<WaitingLinkCase> {
+protected:
+    std::shared_ptr<UIViewController> presented() const { return tabs->presentedViewController(); }
+    std::shared_ptr<UIAlertController> alert() const { return std::dynamic_pointer_cast<UIAlertController>(presented()); }
+    bool answer() {
+        if (!alert() || !alert()->tapAction("확인")) return false;
+        settleRequestsForTesting();
+        return !alert();
+    }
+};
+
+CASE_TEST(WaitingLink, SaysTheNetworkOnceAndOpensOnceRegisteredUnlessSomethingElseWasOpened) {
+    const WaitingLinkCase& c = GetParam();
+    wireApplication();
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    std::optional<NoRoute> noRoute(std::in_place, NoRoute::unreachable);
+    launch();
+    ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; })) << "the registration's failure is said";
+    settleRequestsForTesting();
+    if (!c.openedOverTheAlert) {
+        ASSERT_TRUE(answer());
+    }
+
+    EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString(c.link)));
+    settleRequestsForTesting();
+    ASSERT_TRUE(alert()) << "the link says why it does not open";
+    EXPECT_EQ(alert()->message(), kOfflineLaunchNetworkWords);
+    EXPECT_FALSE(alert()->presentedViewController()) << "one alert";
+    ASSERT_TRUE(answer()) << "answered once";
+
+    if (c.somethingElseOpened) {
+        tabs->present(std::make_shared<UIViewController>(), false);
+        tabs->dismiss(false);
+        settleRequestsForTesting();
+    }
+    noRoute.reset();
+    NotificationCenter::defaultCenter().post(kNotificationReachable);
+    ASSERT_TRUE(runMainUntil([&] { return delegate->mainV2Protocol() != nullptr; })) << "registered, the home follows";
+    settleRequestsForTesting();
+    EXPECT_FALSE(delegate->deferredDeeplinkURL);
+    auto stack = std::dynamic_pointer_cast<UINavigationController>(presented());
+    if (!c.opens) {
+        EXPECT_FALSE(presented()) << "dropped";
+        return;
+    }
+    ASSERT_TRUE(stack) << "the link opens";
+    EXPECT_EQ(ext::runtimeClassName(*stack->viewControllers().front()), c.opens);
+}
+
+INSTANTIATE_CASES(
+    Cases, WaitingLink,
+    {
+        WaitingLinkCase{"OfferOpensOnceRegistered", "koz://offers/101", false, false, "KOZNewOfferDetailViewController"},
+        WaitingLinkCase{"OpenedOverTheLaunchAlert", "koz://offers/101", true, false, "KOZNewOfferDetailViewController"},
+        WaitingLinkCase{"SigninOpensOnceRegistered", "koz://signin", false, false, "KOZLoginViewController"},
+        WaitingLinkCase{"DroppedAfterAnotherScreen", "koz://offers/101", false, true, nullptr},
     },
     [](const auto& info) { return std::string(info.param.name); });
 

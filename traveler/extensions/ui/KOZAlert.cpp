@@ -71,13 +71,39 @@ void afterAlertAnswered(const UIViewController& screen, std::function<void()> ac
     if (action) action();
 }
 
+void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then) {
+    std::shared_ptr<UIViewController> top = screen ? screen->presentedViewController() : Util::topViewController();
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
+    if (!alert || !alert->isOnScreen() || alert->message() != std::optional<std::string>(std::string(message))) {
+        if (then) then();
+        return;
+    }
+    alert->dismiss(false);
+    if (auto ours = std::dynamic_pointer_cast<KOZAlertController>(alert)) {
+        ours->whenGone(std::move(then));
+        return;
+    }
+    if (then) DispatchQueue::main().async(std::move(then));
+}
+
 namespace {
 
+// Whether `words` begin with all of `first`, a line of their own.
+bool opensWith(const std::optional<std::string>& words, const std::optional<std::string>& first) {
+    return words && first && words->size() > first->size() && words->starts_with(*first) &&
+           (*words)[first->size()] == '\n';
+}
+
 // Whether `next` says what `shown`, an alert on screen, says with its one
-// button alike.
+// button alike: the same words, or the first line of them (a failure said
+// with its advice under it says the failure).
 bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next) {
     if (!shown.isOnScreen() || shown.preferredStyle() != UIAlertControllerStyle::alert) return false;
-    if (shown.title() != next.title() || shown.message() != next.message()) return false;
+    if (shown.title() != next.title()) return false;
+    if (shown.message() != next.message() && !opensWith(shown.message(), next.message()) &&
+        !opensWith(next.message(), shown.message()))
+        return false;
     if (shown.actions().size() != 1 || next.actions().size() != 1) return false;
     const auto& a = shown.actions().front();
     const auto& b = next.actions().front();
@@ -115,7 +141,9 @@ void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::s
         return;
     }
     // The same words with the same one button already wait for an answer:
-    // one answer answers both, each button's handler run once.
+    // one answer answers both, each button's handler run once. Said with
+    // more (the advice under the failure), the one shown says it all.
+    if (opensWith(message, shown->message())) shown->setMessage(message);
     const auto action = alert->actions().front();
     shown->whenGone([action] {
         if (action->handler()) action->handler()(*action);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class UIViewController;
@@ -39,6 +40,13 @@ private:
 // would dismiss that alert instead of the screen.
 void afterAlertAnswered(const UIViewController& screen, std::function<void()> action);
 
+// Closes the alert saying `message` that stands on top of what `screen`
+// presents (of every screen when `screen` is null), as if answered without
+// its button, and runs `then` once it has left the screen; within the call
+// when no such alert is on top. For words that stopped being true (a write
+// "not known yet" settled meanwhile): the next words do not show under them.
+void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then);
+
 // Builds an alert (or action sheet) from ready-made actions, in their order,
 // and presents it animated on `viewController`, or when that is null on the
 // top-most screen (Util::topViewControllerB()). With no screen to present
@@ -54,7 +62,8 @@ void showAlert(std::optional<std::string> title, std::optional<std::string> mess
 
 // The common form, but when the top-most screen is an alert saying the same
 // words with the same one button, none is stacked over it: answering that
-// one runs this one's button too. For a failure many loads meet at once
+// one runs this one's button too. Words that are the first line of the
+// other's count as the same, and the alert shown says the longer. For a failure many loads meet at once
 // (the phone without a network), which the user answers once.
 void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::string> message,
                           const std::vector<std::shared_ptr<UIAlertAction>>& alertActions);

@@ -32,9 +32,9 @@
 #include "traveler/models/wishlist/KOZWishList.h"
 #include "traveler/request/core/KOZRequest.h"
 #include "traveler/ui/cells/support/CellConstraints.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/calendar/CellView.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <algorithm>
 
@@ -363,24 +363,16 @@ void KOZChooseDateCalendarViewController::awaitDates(const KOZErrorData& unconfi
                                                     std::function<void(KOZChooseDateCalendarViewController&)> done,
                                                     std::string failure) {
     awaiting_ = true;
-    auto weak = weakSelf();
-    KOZWriteSettlement::await(unconfirmed, [weak, done = std::move(done),
-                                            failure = std::move(failure)](const KOZWriteSettlement::Settled& settled) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->awaiting_ = false;
-        auto root = self->isViewLoaded() ? self->view() : nullptr;
-        if (!root || !root->window()) return;
-        KOZWriteSettlement::markTold(settled.key);
-        if (std::dynamic_pointer_cast<UIAlertController>(self->presentedViewController())) self->dismiss(false);
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::done) {
-            if (done) done(*self);
-            return;
-        }
-        const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
-        std::make_shared<KOZToast>(refusedInWords ? *settled.message : failure)->show();
-    });
+    KOZWriteTeller::Telling telling;
+    telling.done = [done = std::move(done)](UIViewController& screen) {
+        if (done) done(static_cast<KOZChooseDateCalendarViewController&>(screen));
+    };
+    telling.say = [](UIViewController&, const std::string& words) { std::make_shared<KOZToast>(words)->show(); };
+    telling.failed = std::move(failure);
+    telling.ended = [](UIViewController& screen) {
+        static_cast<KOZChooseDateCalendarViewController&>(screen).awaiting_ = false;
+    };
+    KOZWriteTeller::tell(unconfirmed, weakSelf().lock(), std::move(telling));
 }
 
 void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()> completeHandler) {

@@ -120,8 +120,10 @@ private:
     std::weak_ptr<KOZChooseDateCalendarViewController> weakSelf();
     // Waits for the outbox to settle a save or removal not known yet; this
     // screen, still shown then, tells the outcome: done runs `done` (what a
-    // direct answer goes on with), anything else says `failure` (or the
-    // server's words).
+    // direct answer goes on with), a refusal the server's words (else
+    // `failure`), a plan the server does not hold `failure`, an outcome not
+    // learnt says so (KOZWriteTeller, which first closes the "checking"
+    // alert still up).
     void awaitDates(const KOZErrorData& unconfirmed, std::function<void(KOZChooseDateCalendarViewController&)> done,
                     std::string failure);
     void showMonths();

@@ -27,6 +27,7 @@
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <algorithm>
 
@@ -265,30 +266,17 @@ void KOZProfilePointRegistViewController::processRequest(const KOZRequestResult<
         KOZNetManager::showErrorAlertIfNeeded(result.error());
         if (!result.error().isUnconfirmed()) return;
         awaiting_ = true;
-        std::weak_ptr<KOZProfilePointRegistViewController> weak = rewards::shared(*this);
-        KOZWriteSettlement::await(result.error(), [weak, sentCode](const KOZWriteSettlement::Settled& settled) {
-            if (auto self = weak.lock()) self->tellSettled(settled, sentCode);
-        });
+        KOZWriteTeller::Telling telling;
+        telling.done = [sentCode](UIViewController& screen) {
+            static_cast<KOZProfilePointRegistViewController&>(screen).finishRegistered(sentCode);
+        };
+        telling.ended = [](UIViewController& screen) {
+            static_cast<KOZProfilePointRegistViewController&>(screen).awaiting_ = false;
+        };
+        KOZWriteTeller::tell(result.error(), rewards::shared(*this), std::move(telling));
         return;
     }
     finishRegistered(sentCode);
-}
-
-void KOZProfilePointRegistViewController::tellSettled(const KOZWriteSettlement::Settled& settled,
-                                                      const std::string& code) {
-    awaiting_ = false;
-    auto root = isViewLoaded() ? view() : nullptr;
-    if (!root || !root->window()) return;
-    KOZWriteSettlement::markTold(settled.key);
-    // The "not known yet" alert over the form says nothing true any more.
-    if (std::dynamic_pointer_cast<UIAlertController>(presentedViewController())) dismiss(false);
-    using Outcome = KOZWriteSettlement::Outcome;
-    if (settled.outcome == Outcome::done) {
-        finishRegistered(code);
-        return;
-    }
-    const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
-    KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, refusedInWords ? settled.message : std::nullopt));
 }
 
 void KOZProfilePointRegistViewController::finishRegistered(const std::string& sentCode) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/controls/UITextField.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/features/rewards/KOZRewardsSupport.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/base/KOZViewController.h"
@@ -80,7 +79,6 @@ private:
     void buildInterface();
     // What a registered code goes on with, answered or settled.
     void finishRegistered(const std::string& code);
-    void tellSettled(const KOZWriteSettlement::Settled& settled, const std::string& code);
 
     rewards::Observers observers_;
     std::unique_ptr<KOZKeyboardFollower> keyboardFollower_;

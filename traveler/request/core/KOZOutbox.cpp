@@ -1,6 +1,7 @@
 #include "traveler/request/core/KOZOutbox.h"
 
 #include "platform/foundation/dates/Clock.h"
+#include "traveler/extensions/foundation/KOZRetryPolicy.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
@@ -10,7 +11,6 @@
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <utility>
 
@@ -64,10 +64,7 @@ Variant rowOf(const KOZOutbox::Write& write) {
 
 std::string identityKey(const std::string& account, const std::string& identity) { return account + '\n' + identity; }
 
-double jittered(double wait) {
-    static std::mt19937 random{std::random_device{}()};
-    return wait * std::uniform_real_distribution<double>(1.0, 1.25)(random);
-}
+const KOZRetryPolicy& policy() { return KOZRetryPolicy::standard(); }
 
 }  // namespace
 
@@ -202,7 +199,7 @@ std::optional<KOZOutbox::Write> KOZOutbox::forget(const std::string& key) {
     changed(write);
     if (countOf(account()) == 0) {
         stopTimer();
-        wait_ = kFirstWait;
+        calls_ = 0;
     }
     return write;
 }
@@ -251,14 +248,13 @@ void KOZOutbox::tried(const std::string& key) {
     if (found == writes_.end()) return;
     ++found->second.tries;
     found->second.lastTry = Clock::current().now();
+    found->second.wait = policy().wait(found->second.tries);
 }
 
 bool KOZOutbox::mayTryOnHeal(const std::string& key) const {
     const auto found = writes_.find(key);
     if (found == writes_.end() || found->second.tries == 0) return true;
-    double wait = kFirstWait;
-    for (int i = 1; i < found->second.tries && wait < kLongestWait; ++i) wait *= 2;
-    return Clock::current().now() - found->second.lastTry >= std::min(wait, kLongestWait);
+    return Clock::current().now() - found->second.lastTry >= found->second.wait;
 }
 
 KOZOutbox::Caller KOZOutbox::takeCaller(const std::string& key) {
@@ -293,20 +289,28 @@ void KOZOutbox::changed(const Write& write) const {
 void KOZOutbox::settlesOnItsOwn(std::function<void()> settle) {
     settle_ = std::move(settle);
     stopTimer();
-    wait_ = kFirstWait;
+    calls_ = 0;
     scheduleSettle();
 }
 
 void KOZOutbox::scheduleSettle(bool fresh) {
     if (!settle_) return;
-    if (fresh && timer_) return;
-    if (fresh) wait_ = kFirstWait;
+    const double now = Clock::current().now();
+    if (fresh) {
+        // A write kept after a long outage is asked again within the first
+        // wait, not at the end of the long wait the timer had reached.
+        calls_ = 0;
+        if (timer_ && timerDue_ - now <= policy().firstWait) return;
+        stopTimer();
+    }
     if (timer_ || countOf(account()) == 0) return;
     // The phone lets nothing run behind other applications.
     if (UIApplication::shared().applicationState() == UIApplicationState::background) return;
-    timer_ = Timer::scheduledTimer(jittered(wait_), false, [this](Timer&) {
+    const double wait = policy().wait(calls_ + 1);
+    timerDue_ = now + wait;
+    timer_ = Timer::scheduledTimer(wait, false, [this](Timer&) {
         timer_.reset();
-        wait_ = std::min(wait_ * 2, kLongestWait);
+        ++calls_;
         if (settle_) settle_();
         scheduleSettle();
     });
@@ -321,7 +325,7 @@ void KOZOutbox::forgetForTesting() {
     settled_.clear();
     settledOrder_.clear();
     settle_ = nullptr;
-    wait_ = kFirstWait;
+    calls_ = 0;
     for (const auto& [key, entry] : writes_) unstore(key);
     writes_.clear();
     byOrder_.clear();
@@ -337,7 +341,7 @@ void KOZOutbox::forgetForTesting() {
 void KOZOutbox::relaunchForTesting() {
     stopTimer();
     settle_ = nullptr;
-    wait_ = kFirstWait;
+    calls_ = 0;
     writes_.clear();
     byOrder_.clear();
     byIdentity_.clear();

@@ -33,18 +33,20 @@ class Timer;
 //
 // Kept one row per write in the key-value store ("KOZOutbox/<key>"), so
 // keeping or forgetting one costs one row whatever else is kept, at most
-// kBound per account (the oldest beyond it is given back, settled as not
-// learnable). A row holds the key, method, path, subject, account, order
-// and, for a write without a secret (KOZWriteKeys::holdsSecret) or a photo,
+// kBound per account (the oldest not on its way beyond it is given back to
+// the request layer, which settles it as not learnable). A row holds the
+// key, method, path, subject, account, order and, for a write without a secret (KOZWriteKeys::holdsSecret) or a photo,
 // its parameters; no digest of anything the write carries. A write with a
 // secret or a photo is held with its fields in memory only: its row is a
 // marker without them, which the next launch settles "unknown".
 //
 // Settling by itself: settlesOnItsOwn() gives it the request layer's settle;
 // from then on, while the application is in front and its account has a
-// write kept, it calls it on a timer (kFirstWait seconds, doubling to
-// kLongestWait, each with up to a quarter more at random so that phones do
-// not ask together), on Clock::current(). Main thread only.
+// write kept, it calls it on a timer whose waits follow
+// KOZRetryPolicy::standard() (2 s doubling to 64 s, each up to a quarter
+// shorter at random so that phones do not ask together), on
+// Clock::current(); a write newly kept brings the next call within the
+// first wait. Main thread only.
 class KOZOutbox {
 public:
     using Parameters = Variant::Map;
@@ -53,8 +55,6 @@ public:
     using Caller = std::function<void(const Answer&)>;
 
     static constexpr std::size_t kBound = 200;
-    static constexpr double kFirstWait = 2;
-    static constexpr double kLongestWait = 64;
 
     struct Write {
         std::string key;
@@ -110,8 +110,10 @@ public:
     // for `account`, if any.
     std::optional<std::string> keyOfSame(const std::string& account, const std::string& identity) const;
     // Keeps `write` (in place of the one of its key, keeping that one's
-    // order), with `caller` waiting for its answer when given. Returns the
-    // writes the bound pushed out of the outbox, for the caller to settle.
+    // order), with `caller` waiting for its answer when given; a write
+    // newly kept brings the timer's next call within the first wait.
+    // Returns the writes the bound pushed out of the outbox, for the caller
+    // to settle.
     std::vector<Write> keep(Write write, const std::string& identity, Caller caller = {});
     // Takes the write of `key` out; none when none was kept.
     std::optional<Write> forget(const std::string& key);
@@ -128,9 +130,9 @@ public:
     void tried(const std::string& key);
     // Whether the network answering again may send the write of `key` now:
     // its first try after it was kept goes at once, each later one only
-    // once its own wait (kFirstWait doubling to kLongestWait) since the last
-    // has passed, so answers coming one after another while the write's own
-    // answers are lost never send it faster than the timer would.
+    // once its own wait (KOZRetryPolicy::standard(), drawn at the try) since
+    // the last has passed, so answers coming one after another while the
+    // write's own answers are lost never send it faster than the timer would.
     bool mayTryOnHeal(const std::string& key) const;
     // The caller waiting for the write of `key`, taken.
     Caller takeCaller(const std::string& key);
@@ -141,8 +143,9 @@ public:
     // stops it. The start turns it on.
     void settlesOnItsOwn(std::function<void()> settle);
     // The timer, when it settles by itself and the account signed in has a
-    // write kept; after a new write kept the wait starts again from
-    // kFirstWait.
+    // write kept. `fresh`: a write has just been kept, so the waits start
+    // again from the first, and a call due later than the first wait from
+    // now comes at the first wait instead.
     void scheduleSettle(bool fresh = false);
     // Whether the timer is waiting; for tests.
     bool settleScheduled() const { return timer_ != nullptr; }
@@ -162,9 +165,11 @@ private:
         std::string identity;
         bool inFlight = false;
         Caller caller;
-        // The outbox's own tries of it in this run, and when the last went.
+        // The outbox's own tries of it in this run, when the last went, and
+        // how long after it a heal may send it again.
         int tries = 0;
         double lastTry = 0;
+        double wait = 0;
     };
     void load();
     void store(const Entry& entry);
@@ -180,7 +185,9 @@ private:
     std::function<std::string()> accountSource_;
     std::function<void()> settle_;
     std::shared_ptr<Timer> timer_;
-    double wait_ = kFirstWait;
+    double timerDue_ = 0;
+    // The timer's calls in a row since a write became not known yet.
+    int calls_ = 0;
     std::size_t storedBytes_ = 0;
     std::map<std::string, State> settled_;
     std::vector<std::string> settledOrder_;

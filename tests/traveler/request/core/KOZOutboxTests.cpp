@@ -13,6 +13,7 @@
 #include "platform/security/Digest.h"
 #include "platform/ui/app/UIApplication.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/foundation/KOZRetryPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -306,11 +307,13 @@ TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
 }
 
 // With no other traffic at all, the outbox settles by itself on its timer:
-// first after 2 to 2.5 seconds, then after twice as long, until the server
-// answers; then it stops. Behind other applications the phone lets nothing
-// ask: the timer waits, and starts again once the application is active.
+// first after 2 seconds, then after twice as long (the retry policy's waits
+// at their full length), until the server answers; then it stops. Behind
+// other applications the phone lets nothing ask: the timer waits, and
+// starts again once the application is active.
 TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     ScopedManualClock clock;
+    KOZRetryPolicy::pinDrawForTesting([] { return 0.0; });
     netManager().settleOnItsOwn();
     signIn("7", kToken);
     SettledWrites settled;
@@ -339,7 +342,7 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + KOZNetManager::kWriteRetries; }));
         settle();
         EXPECT_TRUE(settled.posted.empty()) << "lost again";
-        // The first fired at 2 to 2.5 s; the next waits 4 to 5 s from then.
+        // The first fired at 2 s; the next waits 4 s from then.
         RunLoop::main().advance(3.3);
         settle();
         EXPECT_EQ(tries(), 2u + KOZNetManager::kWriteRetries) << "the wait doubled";
@@ -357,6 +360,38 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     settle();
     EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
     UIApplication::shared().resetForTesting();
+    KOZRetryPolicy::pinDrawForTesting(nullptr);
+}
+
+// After a long outage the timer's wait has grown to the longest; a write
+// kept then is asked again within the first wait, not at the end of the
+// long one the timer was waiting out.
+TEST_F(WriteKeysTest, AWriteKeptAfterALongOutageWaitsNoMoreThanTheFirstWait) {
+    ScopedManualClock clock;
+    KOZOutbox outbox;
+    outbox.setAccountSource([] { return std::string("member:7"); });
+    int calls = 0;
+    outbox.settlesOnItsOwn([&] { ++calls; });
+    const auto keepOne = [&](const std::string& key) {
+        KOZOutbox::Write write;
+        write.key = key;
+        write.method = "PUT";
+        write.path = "/users";
+        write.subject = "account";
+        write.account = "member:7";
+        (void)outbox.keep(write, key);
+    };
+    keepOne("lost-long-ago");
+    // Every wait of the outage, each at most the policy's for its call.
+    const auto& policy = KOZRetryPolicy::standard();
+    for (int call = 1; call <= 8; ++call) {
+        RunLoop::main().advance(policy.baseWait(call));
+        EXPECT_EQ(calls, call) << "call " << call << " within its wait of " << policy.baseWait(call) << " s";
+    }
+    keepOne("kept-now");
+    RunLoop::main().advance(policy.firstWait);
+    EXPECT_EQ(calls, 9) << "the new write waited no more than the first wait";
+    outbox.forgetForTesting();
 }
 
 // Other requests answering one after another while a kept write's own

@@ -21,6 +21,7 @@
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/Param.h"
 #include "traveler/ui/base/KOZNavigationController.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 namespace {
 
@@ -32,45 +33,37 @@ void showConfirmAlert(std::string message) {
                                                nullptr)});
 }
 
-bool nameShown(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak) {
-    auto self = weak.lock();
-    return self && self->isShownHandler && self->isShownHandler();
-}
-
 void closeAsChanged(const std::weak_ptr<KOZProfileSettingNameViewModel>& weak) {
     auto self = weak.lock();
     if (self && self->successHandler) self->successHandler();
 }
 
-// A change whose answer was lost is the outbox's to settle, by itself. Once
-// it is, the outcome is told once: by this screen while it is shown (a
-// change done closes it as an answer would; a refusal is said with the
-// server's words; a change the server does not hold is said failed), else
-// by the application. Done, the account is read back when the stored one
-// does not hold the name yet, so the settings and the profile show it. A
-// screen that already closed on a read-back showing the name says nothing
-// more.
+// A change whose answer was lost is the outbox's to settle, by itself, and
+// pending until it does: the screen's "확인" sends nothing more. Settled, the
+// outcome is told once: by this screen while it is shown (KOZWriteTeller:
+// done closes it as an answer would; a refusal is said with the server's
+// words; a change the server does not hold is said failed), else by the
+// application. Done, the account is read back when the stored one does not
+// hold the name yet, so the settings and the profile show it.
 void awaitNameSettled(std::weak_ptr<KOZProfileSettingNameViewModel> weak, std::string sent,
                       const KOZErrorData& unconfirmed) {
     KOZWriteSettlement::await(unconfirmed, [weak, sent](const KOZWriteSettlement::Settled& settled) {
-        using Outcome = KOZWriteSettlement::Outcome;
-        const bool done = settled.outcome == Outcome::done;
-        if (done && !(loginUser() && loginUser()->username() == sent)) KOZAuthManager::getAuth(true);
+        if (settled.outcome == KOZWriteSettlement::Outcome::done && !(loginUser() && loginUser()->username() == sent))
+            KOZAuthManager::getAuth(true);
+        // Closed already on a read-back showing the name: nothing more is said.
         auto self = weak.lock();
-        if (self && self->outcomeTold) {
-            KOZWriteSettlement::markTold(settled.key);
-            return;
-        }
-        if (!self || !nameShown(weak)) return;
-        KOZWriteSettlement::markTold(settled.key);
-        self->outcomeTold = true;
-        if (done) {
-            closeAsChanged(weak);
-            return;
-        }
-        const auto message = settled.outcome == Outcome::refused ? settled.message : std::nullopt;
-        showConfirmAlert(message.value_or("서버요청에 실패하였습니다."));
+        if (self && self->outcomeTold) KOZWriteSettlement::markTold(settled.key);
     });
+    auto self = weak.lock();
+    if (!self) return;
+    self->pendingWrite = true;
+    KOZWriteTeller::Telling telling;
+    telling.done = [weak](UIViewController&) { closeAsChanged(weak); };
+    telling.say = [](UIViewController&, const std::string& words) { showConfirmAlert(words); };
+    telling.ended = [weak](UIViewController&) {
+        if (auto self = weak.lock()) self->pendingWrite = false;
+    };
+    KOZWriteTeller::tell(unconfirmed, self->screen.lock(), std::move(telling));
 }
 
 }  // namespace
@@ -90,6 +83,11 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
         return;
     }
     if (state == RequestState::isLoading) return;
+    // The change sent before is the outbox's: another would land over it.
+    if (pendingWrite) {
+        showConfirmAlert(std::string(kUnconfirmedWriteMessage));
+        return;
+    }
     KOZAuthManager::Parameters parameters{{std::string(Param::username), Variant(name)}};
     setState(RequestState::isLoading);
     std::weak_ptr<KOZProfileSettingNameViewModel> weak =
@@ -111,7 +109,8 @@ void KOZProfileSettingNameViewModel::requestChangeName() {
                     closeAsChanged(weak);
                     return;
                 }
-                if (nameShown(weak)) showConfirmAlert(std::string(kUnconfirmedWriteMessage));
+                auto shown = self->screen.lock();
+                if (shown && KOZWriteTeller::isShown(*shown)) showConfirmAlert(std::string(kUnconfirmedWriteMessage));
             });
             return;
         }
@@ -201,10 +200,7 @@ void KOZProfileSettingNameViewController::initViewModel() {
     viewModel->successHandler = [weak] {
         if (auto self = weak.lock()) self->back();
     };
-    viewModel->isShownHandler = [weak] {
-        auto self = weak.lock();
-        return self && self->isViewLoaded() && self->view()->window() != nullptr;
-    };
+    viewModel->screen = weak;
 }
 
 void KOZProfileSettingNameViewController::textDidChange(UITextField& field) {

@@ -15,14 +15,16 @@ class UITextField;
 // "이름을 입력해주세요."; a confirm while a request awaits its answer sends
 // nothing. Every answer ends the loading state; a failure goes to the
 // request layer's error alert, a success to `successHandler`. A change whose
-// answers were lost on every try is the outbox's to settle; the account is
-// read back (GET /auth), loading until then: the name sent read back closes
-// the screen as an answer would, any other says "요청 결과를 확인하고
-// 있습니다." once. Once the outbox settles it, the outcome is told once, by
-// this screen while `isShownHandler` says it is shown (done closes it, a
-// refusal is said with the server's words, not done as "서버요청에
-// 실패하였습니다."), else by the application; done, the account is read again
-// unless the stored one holds the name already.
+// answers were lost on every try is the outbox's to settle, and pending
+// until then (a confirm says "요청 결과를 확인하고 있습니다." and sends
+// nothing); the account is read back (GET /auth), loading until then: the
+// name sent read back closes the screen as an answer would, any other says
+// "요청 결과를 확인하고 있습니다." once. Once the outbox settles it,
+// the outcome is told once, by `screen` while it is shown (KOZWriteTeller:
+// the alert still up is closed, done closes the screen, a refusal is said
+// with the server's words, not done as "서버요청에 실패하였습니다."), else by
+// the application; done, the account is read again unless the stored one
+// holds the name already.
 // Main thread only.
 class KOZProfileSettingNameViewModel : public Object {
 public:
@@ -30,7 +32,10 @@ public:
     RequestState state = RequestState::notLoaded;
     std::function<void(RequestState)> updateStateHandlerBlock;
     std::function<void()> successHandler;
-    std::function<bool()> isShownHandler;
+    // The screen that tells a settled change while it is shown.
+    std::weak_ptr<UIViewController> screen;
+    // A change whose answers were lost is the outbox's until it settles.
+    bool pendingWrite = false;
     // The outcome of the change not known yet was told (a read-back showed
     // it done, or its settling was said): nothing more is said of it.
     bool outcomeTold = false;

@@ -6,7 +6,6 @@
 #include "traveler/analytics/screens/KOZStatistics2.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
@@ -15,6 +14,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 namespace {
 
@@ -116,21 +116,17 @@ void KOZProfileSettingPasswordViewController::confirm() {
 
 // The sheet goes on once the outbox settles the change as it would on an
 // answer: done, the success alert; refused, the server's words; not done,
-// the failure. Told by the sheet while it is shown, else by the application.
+// the failure; not learnt, said so. Told by the sheet while it is shown
+// (KOZWriteTeller), else by the application.
 void KOZProfileSettingPasswordViewController::awaitChangeSettled(
     std::weak_ptr<KOZProfileSettingPasswordViewController> weak, const KOZErrorData& unconfirmed) {
-    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
-        auto self = weak.lock();
-        if (!self || !self->isViewLoaded() || !self->view()->window()) return;
-        KOZWriteSettlement::markTold(settled.key);
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::done) {
-            self->completeChangePassword();
-            return;
-        }
-        const auto message = settled.outcome == Outcome::refused ? settled.message : std::nullopt;
-        passwordToast(message && !message->empty() ? *message : std::string("비밀번호 변경에 실패했습니다."));
-    });
+    KOZWriteTeller::Telling telling;
+    telling.done = [](UIViewController& screen) {
+        static_cast<KOZProfileSettingPasswordViewController&>(screen).completeChangePassword();
+    };
+    telling.say = [](UIViewController&, const std::string& words) { passwordToast(words); };
+    telling.failed = "비밀번호 변경에 실패했습니다.";
+    KOZWriteTeller::tell(unconfirmed, weak.lock(), std::move(telling));
 }
 
 void KOZProfileSettingPasswordViewController::completeChangePassword() {

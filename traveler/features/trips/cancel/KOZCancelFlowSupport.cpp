@@ -15,6 +15,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 namespace cancel_flow {
 
@@ -33,40 +34,18 @@ bool isReservationWritePending(std::int64_t reservationID) {
     return !KOZOutbox::shared().pending("reservation:" + std::to_string(reservationID)).empty();
 }
 
-bool isShown(UIViewController& screen) {
-    if (!screen.isViewLoaded()) return false;
-    auto root = screen.view();
-    return root && root->window();
-}
-
-namespace {
-
-// The "not known yet" alert still over the screen says nothing true once the
-// write is settled.
-void closeStaleAlert(UIViewController& screen) {
-    if (std::dynamic_pointer_cast<UIAlertController>(screen.presentedViewController())) screen.dismiss(false);
-}
-
-}  // namespace
+bool isShown(UIViewController& screen) { return KOZWriteTeller::isShown(screen); }
 
 void awaitCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,
                        std::function<void(UIViewController&)> done, std::function<void()> ended) {
-    std::weak_ptr<UIViewController> weak = screen;
-    KOZWriteSettlement::await(unconfirmed, [weak, done = std::move(done), ended = std::move(ended)](
-                                               const KOZWriteSettlement::Settled& settled) {
-        auto shown = weak.lock();
-        if (shown && ended) ended();
-        if (!shown || !isShown(*shown)) return;
-        KOZWriteSettlement::markTold(settled.key);
-        closeStaleAlert(*shown);
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::done) {
-            if (done) done(*shown);
-            return;
-        }
-        const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
-        showNotice(refusedInWords ? *settled.message : std::string(kFailureText));
-    });
+    KOZWriteTeller::Telling telling;
+    telling.done = std::move(done);
+    telling.say = [](UIViewController&, const std::string& words) { showNotice(words); };
+    telling.failed = kFailureText;
+    telling.ended = [ended = std::move(ended)](UIViewController&) {
+        if (ended) ended();
+    };
+    KOZWriteTeller::tell(unconfirmed, screen, std::move(telling));
 }
 
 void awaitLostCancellation(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& form,

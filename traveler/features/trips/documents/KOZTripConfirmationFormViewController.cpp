@@ -19,7 +19,6 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -29,6 +28,7 @@
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/features/trips/cancel/KOZReservationCancelRequestViewController.h"
 #include "traveler/features/trips/detail/KOZReservationDetailBasicTableViewCell.h"
 #include "traveler/features/trips/detail/KOZReservationRequestWaitInvoice.h"
@@ -380,14 +380,14 @@ void KOZTripConfirmationFormViewController::setHiddenNavigationView(bool hidden)
 // The document mailed to `email`: its answer is told as one toast, success
 // or failure. A mail whose answers were all lost is not known yet, never said
 // failed: the outbox asks it again under its key (the server answers what it
-// did, and no second mail goes out), and its settling is told as one toast
-// naming the document, whether or not the form is still open: marked told,
-// the application says nothing more of it.
+// did, and no second mail goes out), and its settling is told by `form`
+// while it is shown (KOZWriteTeller: the "checking" alert closed first, then
+// one toast naming the document), else by the application.
 namespace trip_document_mail {
 
-void send(std::int64_t reservationID, std::string email, std::string name) {
+void send(std::int64_t reservationID, std::string email, std::string name, std::weak_ptr<UIViewController> form) {
     KOZRequest::traveler::reservations::reservation::sendInvoiceMail(
-        reservationID, email, [name](const KOZRequestResult<KOZReservationProtocol>& result) {
+        reservationID, email, [name, form](const KOZRequestResult<KOZReservationProtocol>& result) {
             if (result) {
                 std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
                 return;
@@ -397,11 +397,13 @@ void send(std::int64_t reservationID, std::string email, std::string name) {
                 std::make_shared<KOZToast>(name + "메일 전송이 실패했습니다.")->show();
                 return;
             }
-            KOZWriteSettlement::await(result.error(), [name](const KOZWriteSettlement::Settled& settled) {
-                KOZWriteSettlement::markTold(settled.key);
-                const bool sent = settled.outcome == KOZWriteSettlement::Outcome::done;
-                std::make_shared<KOZToast>(name + (sent ? "이 성공적으로 전송됐습니다." : "메일 전송이 실패했습니다."))->show();
-            });
+            KOZWriteTeller::Telling telling;
+            telling.done = [name](UIViewController&) {
+                std::make_shared<KOZToast>(name + "이 성공적으로 전송됐습니다.")->show();
+            };
+            telling.say = [](UIViewController&, const std::string& words) { std::make_shared<KOZToast>(words)->show(); };
+            telling.failed = name + "메일 전송이 실패했습니다.";
+            KOZWriteTeller::tell(result.error(), form.lock(), std::move(telling));
         });
 }
 
@@ -430,7 +432,7 @@ void KOZTripConfirmationFormViewController::shareByEmailButtonAction() {
             auto self = weak.lock();
             if (!self || !self->viewModel_ || !self->viewModel_->reservation) return;
             const std::string name = self->documentName();
-            trip_document_mail::send(self->viewModel_->reservation->ID(), email, name);
+            trip_document_mail::send(self->viewModel_->reservation->ID(), email, name, weak);
         }));
     present(alert, true);
 }

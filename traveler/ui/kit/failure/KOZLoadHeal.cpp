@@ -27,7 +27,10 @@ struct LoadEntry {
     bool timerArmed = false;   // a try is set for the end of its wait
     double lastFailure = 0;    // when it last failed
     double wait = 0;           // how long after that a heal may ask it
-    bool isDue(double at) const { return at - lastFailure >= wait; }
+    int triesFailed = 0;       // tries of it failed in a row
+    // Within a microsecond: a wait drawn at random is no sum of the clock's
+    // steps, and a timer set for its end may wake a rounding short of it.
+    bool isDue(double at) const { return at - lastFailure >= wait - 1e-6; }
 };
 
 struct KOZLoadHeal::State {
@@ -129,8 +132,7 @@ void KOZLoadHeal::failed(const std::string& name, std::function<void()> askAgain
     const double at = now();
     auto [found, made] = state_->loads.try_emplace(name);
     LoadEntry& entry = found->second;
-    if (!made && entry.asking)
-        entry.wait = entry.wait <= 0 ? kFirstWait : std::min(entry.wait * 2, kLongestWait);
+    if (!made && entry.asking) entry.wait = KOZRetryPolicy::standard().wait(++entry.triesFailed);
     entry.asking = false;
     entry.lastFailure = at;
     entry.askAgain = std::move(askAgain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traveler/extensions/foundation/KOZRetryPolicy.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -32,7 +34,8 @@ class UIView;
 //
 // A load that fails again after a try waits longer before a heal asks it
 // again: the first failure is asked at the next heal; after each failure of a
-// try the wait doubles, from kFirstWait up to kLongestWait, counted from that
+// try it waits as KOZRetryPolicy::standard() says (kFirstWait doubling up to
+// kLongestWait, each up to a quarter shorter at random), counted from that
 // failure on Clock::current(). A heal that comes sooner marks the load and
 // asks it when its wait is over (still failed, its screen still in the
 // window; else when shown). shown() is the user coming back: it asks every
@@ -41,8 +44,8 @@ class UIView;
 // Main thread only. Not copyable: the heal knows it by where it lives.
 class KOZLoadHeal {
 public:
-    static constexpr double kFirstWait = 2.0;     // seconds
-    static constexpr double kLongestWait = 64.0;  // seconds
+    static constexpr double kFirstWait = kStandardRetryPolicy.firstWait;      // seconds
+    static constexpr double kLongestWait = kStandardRetryPolicy.longestWait;  // seconds
 
     KOZLoadHeal();
     ~KOZLoadHeal();

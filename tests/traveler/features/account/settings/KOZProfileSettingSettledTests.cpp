@@ -72,7 +72,7 @@ protected:
 
     // "여행자" typed over the name, confirmed, its answers and its read-back
     // lost: the screen said it is not known yet.
-    void loseNameChange(const ApiTestServer::Reply& answer) {
+    void loseNameChange(const ApiTestServer::Reply& answer, bool answerTheAlert = true) {
         openSettings();
         (void)settingsTable()->userSelectRow(IndexPath(0, 0));
         RunLoop::main().drain();
@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(button && button->simulateTap());
         ASSERT_TRUE(runMainUntil([&] { return alertShown().has_value(); }));
         EXPECT_EQ(alertShown(), std::optional<std::string>(kUnconfirmedWriteMessage));
-        closeAlert();
+        if (answerTheAlert) closeAlert();
         key = writeKey();
     }
     // A new password typed twice, confirmed, its answers lost.
@@ -156,6 +156,7 @@ struct ToldCase {
     const char* outcome;  // what the outbox says of the write
     const char* message;  // a refusal's words, "" for none
     const char* told;     // the one thing said, by the screen or the application; "" for nothing
+    bool alertUp = false;  // the "checking" alert left unanswered as it settles
 };
 
 class ToldOnceTest : public SettledChangeTest, public WithCase<ToldCase> {};
@@ -168,8 +169,18 @@ CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
     const auto answer = isDone ? auth_test::reply(200, accountJSON("여행자"))
                                : auth_test::reply(422, "{}", 0, param.message);
     if (param.password) losePasswordChange(answer);
-    else loseNameChange(answer);
+    else loseNameChange(answer, !param.alertUp);
     ASSERT_FALSE(key.empty());
+    if (param.alertUp) {
+        // 확인 again while the outbox holds the change: said again, nothing sent.
+        closeAlert();
+        auto item = name->navigationItem()->rightBarButtonItem();
+        auto button = item ? std::dynamic_pointer_cast<UIButton>(item->customView) : nullptr;
+        ASSERT_TRUE(button && button->simulateTap());
+        RunLoop::main().drain();
+        EXPECT_EQ(alertShown(), std::optional<std::string>(kUnconfirmedWriteMessage));
+        for (const auto& each : network->keys("PUT /v2/users")) EXPECT_EQ(each, key) << "no second write";
+    }
     ASSERT_TRUE(KOZOutbox::shared().find(key)) << "the outbox holds it";
     if (!param.shown) {
         if (param.password) sheet->cancelAction();
@@ -208,15 +219,18 @@ CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
 
 INSTANTIATE_CASES(
     Outcomes, ToldOnceTest,
-    {ToldCase{"NameDoneShownClosesAndSaysNothingMore", false, true, "done", "", ""},
-     ToldCase{"NameRefusedShownSaysTheServersWords", false, true, "refused", "이름이 너무 깁니다.", "이름이 너무 깁니다."},
-     ToldCase{"NameNotDoneShownSaysItFailed", false, true, "notDone", "", "서버요청에 실패하였습니다."},
-     ToldCase{"NameDoneGoneIsToldByTheApplicationAndRead", false, false, "done", "", "요청하신 변경이 완료되었습니다."},
-     ToldCase{"PasswordDoneShownGoesOnAsOnAnAnswer", true, true, "done", "", "비밀번호가 성공적으로 변경되었습니다."},
+    {ToldCase{"NameDoneShownClosesAndSaysNothingMore", false, true, "done", "", "", false},
+     ToldCase{"NameRefusedShownSaysTheServersWords", false, true, "refused", "이름이 너무 깁니다.", "이름이 너무 깁니다.", false},
+     ToldCase{"NameNotDoneShownSaysItFailed", false, true, "notDone", "", "서버요청에 실패하였습니다.", false},
+     ToldCase{"NameDoneGoneIsToldByTheApplicationAndRead", false, false, "done", "", "요청하신 변경이 완료되었습니다.", false},
+     ToldCase{"NameDoneUnderItsCheckingAlertClosesTheForm", false, true, "done", "", "", true},
+     ToldCase{"NameRefusedUnderItsCheckingAlertSaysTheWordsAlone", false, true, "refused", "이름이 너무 깁니다.",
+              "이름이 너무 깁니다.", true},
+     ToldCase{"PasswordDoneShownGoesOnAsOnAnAnswer", true, true, "done", "", "비밀번호가 성공적으로 변경되었습니다.", false},
      ToldCase{"PasswordRefusedShownSaysTheServersWords", true, true, "refused", "이전과 같은 비밀번호입니다.",
-              "이전과 같은 비밀번호입니다."},
+              "이전과 같은 비밀번호입니다.", false},
      ToldCase{"PasswordRefusedGoneIsToldByTheApplication", true, false, "refused", "이전과 같은 비밀번호입니다.",
-              "이전과 같은 비밀번호입니다."}},
+              "이전과 같은 비밀번호입니다.", false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the next launch ---------------------------------------------------------------

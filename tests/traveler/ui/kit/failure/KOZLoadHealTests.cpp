@@ -24,11 +24,12 @@ namespace {
 
 void postTheHeal() { NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain); }
 
-// A key window on a clock that moves only when told; `asked` counts the asks
-// of every load by name.
+// A key window on a clock that moves only when told, the retry policy's
+// waits at their full length; `asked` counts the asks of every load by name.
 class LoadHealTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KOZRetryPolicy::pinDrawForTesting([] { return 0.0; });
         window.show(nullptr);
         screen = std::make_shared<UIView>(CGRect{0, 0, 320, 480});
         window->addSubview(screen);
@@ -36,6 +37,7 @@ protected:
     void TearDown() override {
         window.close();
         UIApplication::shared().resetForTesting();
+        KOZRetryPolicy::pinDrawForTesting(nullptr);
     }
     std::function<void()> counting(const std::string& name) {
         return [this, name] { ++asked[name]; };
