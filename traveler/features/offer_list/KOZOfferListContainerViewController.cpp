@@ -702,7 +702,7 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
     page->bottomInset = floatingFilterViewHeight + floatingFilterViewBottomSpace;
     page->updateNavigationTitleHandler = titleHandler;
     page->viewParam.emplace(KOZOfferListV3ViewParam{*type});
-    page->dataUpdatedHandler = [weak](const std::optional<Variant::Map>& dictionary) {
+    page->dataUpdatedHandler = [weak, whole = code.empty()](const std::optional<Variant::Map>& dictionary) {
         auto self = weak.lock();
         if (!self || !self->viewModel) return;
         if (auto shared = self->viewModel->sharedQuery()) {
@@ -712,7 +712,10 @@ std::shared_ptr<UIViewController> KOZOfferListContainerViewController::viewContr
             self->refreshFloatingFilterView();
         }
         self->viewModel->requestCheckVertical();
-        self->viewModel->requestListData();
+        // The whole list's page asks the cleared question itself: its answer
+        // stands for the reload's, so page 1 is asked once.
+        if (whole) self->viewModel->awaitListAnswer();
+        else self->viewModel->requestListData();
     };
     const ContainerVertical vertical = model.verticalIndex;
     page->parameterUpdateHandler = [weak, vertical, index](const std::shared_ptr<Parameters::OfferList>& pageQuery) {

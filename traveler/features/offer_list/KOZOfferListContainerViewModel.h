@@ -100,6 +100,10 @@ public:
     // failed: the same question, so it stands for the reload's answer (its
     // place and its categories). False, and nothing taken, otherwise.
     bool adoptListAnswer(const std::shared_ptr<KOZOffers>& answer);
+    // The list's own page asks the list's question itself (its reset): the
+    // tabs and the place wait for its answer (adoptListAnswer) instead of a
+    // reload asking the same again.
+    void awaitListAnswer() { listFailed_ = true; }
 
     explicit KOZOfferListContainerViewModel(const KOZOfferListContainerViewParam& param);
 

@@ -88,6 +88,7 @@ void KOZRegistReviewViewController::viewDidLoad() {
 
 void KOZRegistReviewViewController::viewWillAppear(bool animated) {
     KOZViewController::viewWillAppear(animated);
+    if (viewModel) viewModel->shown();
     auto navigation = navigationController();
     auto bar = navigation ? navigation->navigationBar() : nullptr;
     if (!bar) return;

@@ -392,6 +392,7 @@ void KOZRegistReviewViewModel::fetchReviewNew() {
     // An opener that named no reservation leaves nothing to ask about: no
     // request for a made-up id, and the form stays without rows.
     if (reservationID <= 0) return;
+    if (tableViewDataSource) heal_.watch(tableViewDataSource->tableView());
     if (auto screen = delegate.lock()) screen->setState(RequestState::isLoading);
     std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
     KOZRequest::traveler::reservations::reviewNew::getNewReview(
@@ -401,8 +402,11 @@ void KOZRegistReviewViewModel::fetchReviewNew() {
             if (auto screen = self->delegate.lock()) screen->setState(RequestState::loaded);
             if (!result) {
                 KOZNetManager::showErrorAlertIfNeeded(result.error());
+                // Held by the heal no longer than this view model holds the heal.
+                self->heal_.failed("formData", [raw = self.get()] { raw->fetchReviewNew(); });
                 return;
             }
+            self->heal_.answered("formData");
             self->reviewNew = *result;
             if (self->reviewNew && self->reviewNew->reviewedTraverler()) {
                 if (self->reviewedHandler) self->reviewedHandler();

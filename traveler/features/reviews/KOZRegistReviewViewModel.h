@@ -6,6 +6,7 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/models/core/Requestable.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <cstdint>
 #include <functional>
@@ -86,7 +87,11 @@ public:
     void removePhoto();
     void setupTableViewSection(const std::shared_ptr<UITableView>& tableView);
 
+    // Step 1's form data. A failed fetch is a load of the heal (watching the
+    // table): asked again once when the network answers while the form
+    // shows, else when it is shown again (shown()).
     void fetchReviewNew();
+    void shown() { (void)heal_.shown(); }
     // Checks and sends; a second call while one is sending is dropped.
     void requestPOST();
     void processPOST(const KOZRequestResult<KOZReviewProtocol>& result);
@@ -135,6 +140,7 @@ private:
     double sentScore_ = 0;
     bool photoRemoved_ = false;
     TypedCopy reviewTyped_, commentTyped_;
+    KOZLoadHeal heal_;
 };
 
 // Scrolls `tableView` to the row and runs `completion` once the scroll

@@ -41,6 +41,7 @@
 #include "traveler/ui/paging_menu/options/PagingOptions.h"
 
 #include <algorithm>
+#include <map>
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_offer_list_container_view_controller_tests {
@@ -823,13 +824,16 @@ TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAsksAnd
         const auto sent = apiServer().requests();
         ASSERT_GT(sent.size(), before);
         const std::string asked = byButton ? "popular" : "price";
+        std::map<std::string, int> asks;  // each question once
         for (std::size_t i = before; i < sent.size(); ++i) {
             if (sent[i].path != "/v2/offers") continue;
+            ++asks[sent[i].target];
             std::string order = "<none>";
             for (const auto& [key, value] : sent[i].queryItems)
                 if (key == "order") order = value;
             EXPECT_EQ(order, asked) << sent[i].target;
         }
+        for (const auto& [target, times] : asks) EXPECT_EQ(times, 1) << target << " asked more than once";
         EXPECT_EQ(query()->ordering(), byButton ? Parameters::OfferList::OrderType::popular
                                                 : Parameters::OfferList::OrderType::price);
         EXPECT_EQ(barText(screen->floatingFilterView->orderingLabel), byButton ? "인기순" : "가격순");

@@ -110,9 +110,13 @@ protected:
         RunLoop::main().drain();
     }
 
-    // Step 1 of a new review of 9101, presented and loaded with its form data.
-    std::shared_ptr<KOZRegistReviewViewController> openStep1() {
-        replyFormData();
+    // Step 1 of a new review of 9101, presented and loaded with its form data
+    // (or refused by the server).
+    std::shared_ptr<KOZRegistReviewViewController> openStep1(bool refused = false) {
+        if (refused)
+            apiServer().setReply("GET /v2/traveler/reservations/9101/review/new", ApiTestServer::envelope(500, "", "{}"));
+        else
+            replyFormData();
         auto navigation = std::dynamic_pointer_cast<UINavigationController>(
             UIStoryboard("Reservation").instantiateViewController("KOZRegistReviewNavigationController"));
         auto form = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front());
@@ -221,6 +225,46 @@ TEST_F(RegistReviewTest, AReviewedReservationClosesTheFormAfterTellingSo) {
     EXPECT_EQ(rowsPerSection(*form), (std::vector<int>(8, 0)));
     EXPECT_EQ(alertMessage(), std::optional<std::string>("아이코, 후기를 이미 작성하셨어요!"));
 }
+
+// Failed form data heal: asked once when the network answers, at once while
+// the form shows, else when it is shown again; then never again.
+struct FormDataHealCase {
+    const char* name;
+    bool onScreen;
+};
+
+const FormDataHealCase kFormDataHealCases[] = {{"OnScreen", true}, {"UnderAnotherScreen", false}};
+
+class RegistReviewHeal : public RegistReviewTest, public WithCase<FormDataHealCase> {};
+
+CASE_TEST(RegistReviewHeal, FailedFormDataAreAskedOnceWhenTheNetworkAnswersAndFillTheForm) {
+    auto form = openStep1(true);
+    ASSERT_EQ(apiServer().requests().size(), 1u);
+    ASSERT_EQ(rowsPerSection(*form), (std::vector<int>(8, 0)));
+    auto navigation = form->navigationController();
+    ASSERT_TRUE(navigation);
+    if (!GetParam().onScreen) navigation->pushViewController(std::make_shared<UIViewController>(), false);
+
+    replyFormData();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), GetParam().onScreen ? 2u : 1u) << "asked at once only where it shows";
+    if (!GetParam().onScreen) {
+        (void)navigation->popViewController(false);
+        settle();
+        EXPECT_EQ(apiServer().requests().size(), 2u) << "shown again, it asks what the heal passed by";
+    }
+    EXPECT_EQ(rowsPerSection(*form), (std::vector<int>{1, 1, 1, 2, 0, 0, 0, 1}));
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    (void)navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 2u) << "answered form data are not asked again";
+}
+
+INSTANTIATE_CASES(Shown, RegistReviewHeal, kFormDataHealCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistReviewTest, NextWithoutARatingToastsAndStaysThenPushesACopyOnceRated) {
     auto form = openStep1();

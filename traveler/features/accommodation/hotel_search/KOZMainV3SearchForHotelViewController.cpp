@@ -163,6 +163,7 @@ void KOZMainV3SearchForHotelViewController::viewWillAppear(bool animated) {
         stack->view()->setBackgroundColor(colour);
     }
     if (viewModel) updateClearView(viewModel->getRecentlySearchQueries().empty());
+    (void)heal_.shown();
 }
 
 void KOZMainV3SearchForHotelViewController::viewDidAppear(bool animated) {
@@ -185,6 +186,8 @@ void KOZMainV3SearchForHotelViewController::searchBar(UISearchBar&, const std::s
     // The traveller's words stay out of the log: only their length.
     KOZLog("hotel search text length: ", textDidChange.size());
     if (textDidChange.empty()) {
+        // No text, nothing to suggest: a failed query is no longer wanted.
+        heal_.answered(kSuggestionsLoad);
         reloadResultSearchController(nullptr, true);
         return;
     }
@@ -226,11 +229,22 @@ void KOZMainV3SearchForHotelViewController::searchBarSearchButtonClicked(UISearc
 void KOZMainV3SearchForHotelViewController::search(const std::string& query) {
     KOZLog("search ::: length ", query.size());
     if (!viewModel) return;
+    if (auto results = resultsScreen(); results && results->isViewLoaded()) heal_.watch(results->view());
     viewModel->search(query, [weak = weakSelf()](const std::shared_ptr<KOZHotelsSearch>& answer) {
         auto self = weak.lock();
         if (!self) return;
         self->state_ = RequestState::loaded;
         self->reloadResultSearchController(answer, true);
+        if (answer) {
+            self->heal_.answered(kSuggestionsLoad);
+            return;
+        }
+        // Asked again with the text as it stands then; held by the heal no
+        // longer than this screen holds the heal.
+        self->heal_.failed(kSuggestionsLoad, [raw = self.get()] {
+            const std::string text = raw->searchTextField()->text();
+            if (!text.empty()) raw->search(text);
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/config/vocabulary/RequestState.h"
 #include "traveler/models/search/KOZSearchHotelModel.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -37,7 +38,10 @@ class UITextField;
 // (registerStoryboard()); the opener sets `popularHotels` and
 // `selectItemHandler` before the view loads. Owns its view model and search
 // controller; every closure it hands out holds it weakly. The typed text
-// reaches the log only as its length. Main thread only.
+// reaches the log only as its length. A failed query is a load of the
+// kit's heal (watching the results): the bar's text as it stands is searched
+// again once when the network answers while the results show, else when the
+// screen is shown again. Main thread only.
 class KOZMainV3SearchForHotelViewController : public UIViewController,
                                               public UITableViewDelegate,
                                               public UISearchResultsUpdating,
@@ -101,6 +105,9 @@ private:
     void buildSearchController();
     void choose(const KOZSearchHotelModel& hotel);
 
+    static constexpr const char* kSuggestionsLoad = "suggestions";
+
     std::weak_ptr<UITableView> tableView_;
     RequestState state_ = RequestState::notLoaded;
+    KOZLoadHeal heal_;
 };

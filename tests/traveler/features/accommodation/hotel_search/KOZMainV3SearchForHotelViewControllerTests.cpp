@@ -1,5 +1,6 @@
 #include "traveler/features/accommodation/hotel_search/KOZMainV3SearchForHotelViewController.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIAlertController.h"
@@ -24,6 +25,7 @@
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZRecentSearches.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationNibs.h"
@@ -289,6 +291,61 @@ TEST_F(DestinationSearchScreenTest, AFailedQueryShowsNoResultsAndMayBeAskedAgain
     settle();
     EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "교토"}));
     EXPECT_EQ(shownResults(), "교토");
+}
+
+// A failed query heals: the bar's text is asked once when the network
+// answers, at once while the results show, else when the screen is shown
+// again; then never again.
+struct SuggestionsHealCase {
+    const char* name;
+    bool onScreen;
+};
+
+const SuggestionsHealCase kSuggestionsHealCases[] = {{"OnScreen", true}, {"UnderAnotherScreen", false}};
+
+class DestinationSearchHeal : public DestinationSearchScreenTest, public WithCase<SuggestionsHealCase> {};
+
+CASE_TEST(DestinationSearchHeal, AFailedQueryIsAskedOnceWhenTheNetworkAnswersAndFillsTheResults) {
+    reply("{}", 500);
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    ASSERT_EQ(shownResults(), "empty");
+    if (!GetParam().onScreen) stack->pushViewController(std::make_shared<UIViewController>(), false);
+
+    reply(R"({"hotel_queries": [{"name": "교토"}]})");
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), GetParam().onScreen ? 2u : 1u) << "asked at once only where it shows";
+    if (!GetParam().onScreen) {
+        (void)stack->popViewController(false);
+        settle();
+        EXPECT_EQ(apiServer().requests().size(), 2u) << "shown again, it asks what the heal passed by";
+    }
+    EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "교토"}));
+    EXPECT_EQ(shownResults(), "교토");
+
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 2u) << "an answered query is not asked again";
+}
+
+INSTANTIATE_CASES(Shown, DestinationSearchHeal, kSuggestionsHealCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DestinationSearchScreenTest, AFailedQueryWhoseTextWasDeletedIsNotAskedByTheHeal) {
+    reply("{}", 500);
+    open();
+    type("교토 ");
+    ASSERT_TRUE(waitForRequests(1));
+    settle();
+    ASSERT_TRUE(field().replace(NSRange{0, 3}, ""));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    settle();
+    RunLoop::main().advance(2);
+    settle();
+    EXPECT_EQ(apiServer().requests().size(), 1u);
 }
 
 TEST_F(DestinationSearchScreenTest, TheSearchKeySearchesAtOnceWhileWaitingThenTakesTheFirstHitWithoutAnEvent) {
