@@ -4,6 +4,7 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/foundation/KOZRetryPolicy.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
@@ -34,5 +35,6 @@ inline void resetApplicationStateForTesting() {
     netManager().outbox().forgetForTesting();
     KOZNetManager::forgetLostAnswerForTesting();
     KOZWriteSettlement::endAllForTesting();
+    KOZRetryPolicy::pinDrawForTesting(nullptr);
     resetFeatureScreensForTesting();
 }

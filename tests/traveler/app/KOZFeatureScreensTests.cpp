@@ -157,6 +157,7 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"answerLost()", "KOZNetManager::forgetLostAnswerForTesting()"},
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
         {"traveler/auth/KOZWriteSettlement.cpp", "KOZWriteSettlement::endAllForTesting()"},
+        {"pinnedDraw()", "KOZRetryPolicy::pinDrawForTesting(nullptr)"},
     };
     return calls;
 }

@@ -115,7 +115,9 @@ CASE_TEST(WriteTellerTest, TellsOnceWhereItIsSeen) {
 
     EXPECT_EQ(did, *row.did ? std::vector<std::string>{row.did} : std::vector<std::string>{});
     EXPECT_EQ(ended, row.screen == TellCase::Screen::gone ? 0 : 1) << "the form stops waiting at its settling";
-    if (row.screen == TellCase::Screen::shownUnderChecking) EXPECT_FALSE(alertOnTop());
+    if (row.screen == TellCase::Screen::shownUnderChecking) {
+        EXPECT_FALSE(alertOnTop());
+    }
 
     // Settled once: a second post of the same key tells nothing more.
     NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
