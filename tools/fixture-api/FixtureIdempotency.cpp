@@ -15,6 +15,10 @@ namespace fixture_idempotency {
 
 namespace {
 
+constexpr std::string_view kKeyedDigest = "hmac-sha256:";
+// Rows of a folder kept before its keys were digested under its secret:
+// still matched, so a write whose answer was lost then is not done twice,
+// never written.
 constexpr std::string_view kPlainDigest = "sha256:";
 constexpr std::string_view kTokenHolder = "token-sha256:";
 
@@ -36,14 +40,21 @@ std::string requestText(const FixtureRequest& request) {
     return text.dump(-1, ' ', false, WorldJson::error_handler_t::replace);
 }
 
-// The digest `text` is kept as; empty when none can be made (no salt drawn).
-std::string digestOf(const std::string& text, bool secret) {
-    if (secret) return worldPasswordSeal(text).value_or("");
-    const std::string digest = worldDigest(text);
-    return digest.empty() ? digest : std::string(kPlainDigest) + digest;
+// The digest `text` is kept as; empty when none can be made (no salt
+// drawn, no world's secret). Keyed by the world's secret, so no value a
+// field could hold (a phone number, an account number, a chat text) is
+// found by trying it without the secret.
+std::string digestOf(const std::string& text, bool typedSecret, const std::string& secret) {
+    if (typedSecret) return worldPasswordSeal(text).value_or("");
+    const std::string digest = worldKeyedDigest(secret, text);
+    return digest.empty() ? digest : std::string(kKeyedDigest) + digest;
 }
 
-bool digestHolds(const std::string& digest, const std::string& text) {
+bool digestHolds(const std::string& digest, const std::string& text, const std::string& secret) {
+    if (digest.starts_with(kKeyedDigest)) {
+        const std::string made = worldKeyedDigest(secret, text);
+        return !made.empty() && digest == std::string(kKeyedDigest) + made;
+    }
     if (digest.starts_with(kPlainDigest)) return digest == std::string(kPlainDigest) + worldDigest(text);
     return worldSealHolds(digest, text);
 }
@@ -72,11 +83,12 @@ const WorldJson* keptFor(const WorldJson& catalogue, const FixtureRequest& reque
 
 }  // namespace
 
-std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key) {
+std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key,
+                                   const std::string& secret) {
     if (!keyed(request, key)) return std::nullopt;
     const WorldJson* entry = keptFor(catalogue, request, key);
     if (!entry) return std::nullopt;
-    if (!digestHolds(worldValue(*entry, "digest", std::string()), requestText(request))) {
+    if (!digestHolds(worldValue(*entry, "digest", std::string()), requestText(request), secret)) {
         const std::string line = "refused a request: the " + std::string(kHeader) + " " + key +
                                  " names another request than " + request.method + " " + request.path;
         return FixtureAnswer{422, "application/json",
@@ -86,12 +98,13 @@ std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureReq
                          worldValue(*entry, "body", std::string()), {}};
 }
 
-bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer) {
+bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer,
+              const std::string& secret) {
     // The world holds text alone: a body that is none (a photo) is not kept.
     if (!keyed(request, key) || !text::isWellFormedUTF8(answer.body)) return false;
-    const bool secret = std::any_of(request.fields.begin(), request.fields.end(),
+    const bool typedSecret = std::any_of(request.fields.begin(), request.fields.end(),
                                     [](const auto& field) { return secretField(field.first); });
-    std::string digest = digestOf(requestText(request), secret);
+    std::string digest = digestOf(requestText(request), typedSecret, secret);
     // Kept without what names its request, a key would answer any other.
     if (digest.empty()) return false;
     const std::string holder = holderOf(catalogue, request);
@@ -108,7 +121,7 @@ bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::st
     return true;
 }
 
-void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts) {
+void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts, const std::string& secret) {
     if (!domain.is_object()) return;
     WorldJson upgraded = WorldJson::object();
     for (auto& [token, entries] : domain.items()) {
@@ -118,13 +131,13 @@ void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts) {
                 if (!entry.is_object() || !request || !request->is_string()) continue;
                 // The request as the earlier layout wrote it is the text a digest is made of.
                 const WorldJson named = worldParse(request->get<std::string>());
-                bool secret = false;
+                bool typedSecret = false;
                 if (named.is_array() && named.size() == 3 && named[2].is_array())
                     for (const auto& field : named[2])
                         if (field.is_array() && !field.empty() && field[0].is_string() &&
                             secretField(field[0].get<std::string>()))
-                            secret = true;
-                std::string digest = digestOf(request->get<std::string>(), secret);
+                            typedSecret = true;
+                std::string digest = digestOf(request->get<std::string>(), typedSecret, secret);
                 // No digest to keep it by: the entry is left as it was, and the part's check names it.
                 if (digest.empty()) continue;
                 entry.erase("request");

@@ -26,9 +26,15 @@ struct FixtureRequest;
 // {"key", "digest", "status", "type", "body"}, oldest first, at most
 // kKeysPerToken of them. What names a request is a digest of it (its
 // method, path and fields, the fields in order of name), never its fields:
-// "sha256:<hex>", or, for a request carrying a secret typed (a password, a
+// "hmac-sha256:<hex>", keyed by the world's own secret (FixtureStore.h), so
+// no field's value (a phone number, an account number, a chat text) is
+// found from it by trying values, or, for a request carrying a secret typed (a password, a
 // phone's code), a salted, slow seal of it (WorldPasswords.h), so what was
 // typed is no quicker to find from it than a password from its hash.
+// Rows a folder kept as the plain "sha256:<hex>" before are still matched,
+// so a write whose answer was lost then is not done twice (a trip cancelled
+// again would be refused), and pass as newer keys push them out; none is
+// written so.
 // The answers kept are the sessions and lists the routes render, which never
 // state a secret typed. A read (GET) and a request without a key are never kept.
 //
@@ -42,18 +48,23 @@ inline constexpr std::size_t kKeysPerToken = 200;
 
 // The answer kept for `request`'s `key`, or the refusal of a key reused for
 // another request (its `fault` the one line); none when `key` is empty, the
-// request is a read, or the key is new.
-std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key);
+// request is a read, or the key is new. `secret` is the world's, the key of
+// its digests.
+std::optional<FixtureAnswer> replay(const WorldJson& catalogue, const FixtureRequest& request, const std::string& key,
+                                   const std::string& secret);
 
 // Keeps `answer` under `request`'s `key`; false when nothing is kept (no
-// key, a read, a body that is no text, a request no digest can be made of).
-bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer);
+// key, a read, a body that is no text, a request no digest can be made of,
+// an empty `secret`).
+bool remember(WorldJson& catalogue, const FixtureRequest& request, const std::string& key, const FixtureAnswer& answer,
+              const std::string& secret);
 
 // A domain as an earlier layout of the kept world wrote it (each token's
 // list of {"key", "request", "status", "type", "body"}, the request's method,
 // path and fields as JSON text) read into this one, the accounts `accounts`
 // states naming whose each token is. An entry it cannot read is left as it
-// was, for the part's check to name.
-void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts);
+// was, for the part's check to name; one no digest can be made of under
+// `secret` too.
+void upgradeEarlierLayout(WorldJson& domain, const WorldJson& accounts, const std::string& secret);
 
 }  // namespace fixture_idempotency

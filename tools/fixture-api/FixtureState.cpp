@@ -6,6 +6,7 @@
 #include "tools/fixture-api/world/FixtureWorld.h"
 #include "tools/fixture-api/world/Traveller.h"
 #include "tools/fixture-api/world/WorldInputChecks.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 #include "tools/fixture-api/world/WorldRead.h"
 
 #include "platform/text/UnicodeText.h"
@@ -103,6 +104,9 @@ struct FixtureState::Impl {
     std::mutex lock;
     std::string error;
     std::unique_ptr<FixtureStore> store;
+    // The key of the write keys' digests for a world kept nowhere; a kept
+    // world's is its folder's (FixtureStore::keySecret).
+    std::string secret = worldRandomBytes(static_cast<int>(FixtureStore::kSecretBytes)).value_or("");
     // Whether the server serves: until then nothing is written, so a start
     // that stops leaves the folder's world as it found it.
     bool serving = false;
@@ -373,9 +377,11 @@ std::vector<std::string> FixtureState::worldRoutes() const {
 std::optional<FixtureAnswer> FixtureState::answer(const FixtureRequest& request, double now, const std::string& key) {
     std::lock_guard guard(impl_->lock);
     impl_->liveOn(now);
-    if (auto replayed = fixture_idempotency::replay(impl_->world.catalogue(), request, key)) return replayed;
+    const std::string& secret = impl_->store ? impl_->store->keySecret() : impl_->secret;
+    if (auto replayed = fixture_idempotency::replay(impl_->world.catalogue(), request, key, secret)) return replayed;
     auto answer = answerAsked(request, now);
-    if (answer && fixture_idempotency::remember(impl_->world.mutableCatalogue(), request, key, *answer)) impl_->keep();
+    if (answer && fixture_idempotency::remember(impl_->world.mutableCatalogue(), request, key, *answer, secret))
+        impl_->keep();
     return answer;
 }
 

@@ -38,6 +38,7 @@ long seoulDayNumber(double instant) { return static_cast<long>(std::floor((insta
 
 FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogue)
     : file_(std::move(file)),
+      secretFile_(std::filesystem::path(file_).replace_extension(".secret")),
       loaded_(catalogue),
       fingerprint_(fingerprintOf(catalogue)),
       kept_({.owner = "fixture-api",
@@ -51,7 +52,32 @@ FixtureStore::FixtureStore(std::filesystem::path file, const WorldJson& catalogu
 
 // A write a kill stopped leaves its file of its own beside the state; the
 // folder is this server's alone (main.cpp holds it), so none is being written.
-void FixtureStore::removeLeftovers() const { DataDirectory::removeLeftovers(file_.string()); }
+void FixtureStore::removeLeftovers() const {
+    DataDirectory::removeLeftovers(file_.string());
+    DataDirectory::removeLeftovers(secretFile_.string());
+}
+
+// The folder's secret as kept, or new random bytes (kept with the world's
+// first write); one that is no secret of this store's making goes aside.
+void FixtureStore::loadSecret(std::string& notice) {
+    std::string text, why;
+    const auto read = DataDirectory::readFile(secretFile_.string(), text, why);
+    if (read == DataDirectory::Open::file && text.size() == kSecretBytes) {
+        secret_ = std::move(text);
+        secretKept_ = true;
+        return;
+    }
+    secret_ = worldRandomBytes(static_cast<int>(kSecretBytes)).value_or("");
+    if (read == DataDirectory::Open::absent) return;
+    std::string failure;
+    const auto aside = DataDirectory::setAside(secretFile_.string(), {}, failure);
+    notice = "fixture-api: the keys' secret " + secretFile_.string() + " " +
+             (read == DataDirectory::Open::file ? std::string("is not " + std::to_string(kSecretBytes) + " bytes")
+                                                : (why.empty() ? std::string("cannot be read") : why)) +
+             (aside ? "; set aside as " + *aside + ", a new one keys the writes from now on"
+                    : "; it could not be set aside (" + failure + "), so this run keeps nothing");
+    if (!aside) enabled_ = false;
+}
 
 // Why a kept world cannot be used; empty when it can. Each member of the
 // envelope is read as the kind it is written in: one of another kind (the
@@ -77,12 +103,12 @@ namespace {
 
 // What the earlier layout wrote otherwise, read into this one: the keys of
 // the phone's writes by token with their requests' fields (FixtureIdempotency.h).
-void upgradeEarlierLayout(WorldJson& domains, const WorldJson& catalogue) {
+void upgradeEarlierLayout(WorldJson& domains, const WorldJson& catalogue, const std::string& secret) {
     const auto keys = domains.find(std::string(fixture_idempotency::kDomain));
     if (keys == domains.end()) return;
     const WorldJson* accounts = worldMember(domains, "accounts");
     if (!accounts || !accounts->is_object()) accounts = worldMember(catalogue, "accounts");
-    fixture_idempotency::upgradeEarlierLayout(*keys, accounts ? *accounts : WorldJson::object());
+    fixture_idempotency::upgradeEarlierLayout(*keys, accounts ? *accounts : WorldJson::object(), secret);
 }
 
 // The code each account's phone is verified with is the world's to send,
@@ -116,6 +142,8 @@ std::string damagedPart(const std::string& domain, const WorldJson& value, doubl
 double FixtureStore::restore(WorldJson& catalogue, double now, std::string& notice) {
     created_ = std::floor(now);
     removeLeftovers();
+    loadSecret(notice);
+    if (!enabled_) return created_;
     // Read as every file of the data folder: never through a link, never
     // waiting on a pipe, a regular file or set aside.
     std::string text, why;
@@ -140,7 +168,7 @@ double FixtureStore::restore(WorldJson& catalogue, double now, std::string& noti
     std::string damage;
     std::vector<std::string> damaged;
     if (why.empty() && worldMember(kept, "version") && *worldMember(kept, "version") == kEarlierVersion) {
-        upgradeEarlierLayout(kept["domains"], catalogue);
+        upgradeEarlierLayout(kept["domains"], catalogue, secret_);
         // The file holds what this layout no longer keeps: the world served
         // is written anew once the server serves.
         fresh_ = true;
@@ -258,6 +286,14 @@ bool FixtureStore::write(const WorldJson& catalogue, std::string& notice, bool l
                                         {"domains", changed}};
             const std::string text = document.dump(1) + "\n";
             std::string error;
+            // The world's keys are digests under the secret: kept before any
+            // world that holds them, so a reopened folder answers them.
+            if (!secretKept_) {
+                if (secret_.empty()) return "no random secret for the keys can be drawn";
+                if (!DataDirectory::writeFileAtomically(secretFile_.string(), secret_, 0600, error))
+                    return error.empty() ? std::string("unknown error") : error;
+                secretKept_ = true;
+            }
             DataDirectory::Writer writer;
             if (writer_) writer = [this, &text](int descriptor, std::string_view) { return writer_(descriptor, text); };
             if (!DataDirectory::writeFileAtomically(file_.string(), text, 0600, error, writer))

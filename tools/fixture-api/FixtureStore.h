@@ -4,6 +4,7 @@
 
 #include "platform/foundation/system/KeptFile.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -95,15 +96,28 @@ public:
     static constexpr int kVersion = 3;
     static constexpr int kEarlierVersion = 2;
 
+    // The key of the digests the phone's writes are kept by
+    // (FixtureIdempotency.h): random bytes of the folder's own, kept beside the
+    // world in `<state name>.secret` (0600), written before the first world
+    // that holds a key, so a folder reopened answers its keys. Empty (no
+    // key kept) when no random bytes can be drawn.
+    const std::string& keySecret() const { return secret_; }
+    static constexpr std::size_t kSecretBytes = 32;
+
 private:
     // None when a password it states cannot be sealed.
     std::optional<WorldJson> changedDomains(const WorldJson& catalogue);
     void removeLeftovers() const;
+    void loadSecret(std::string& notice);
     std::string unusable(const WorldJson& kept) const;
     // keep() and keepAtStop(): `last` at the stop.
     bool write(const WorldJson& catalogue, std::string& notice, bool last);
 
     std::filesystem::path file_;
+    std::filesystem::path secretFile_;
+    std::string secret_;
+    // Whether the folder holds secret_ already.
+    bool secretKept_ = false;
     WorldJson loaded_;
     std::string fingerprint_;
     // What the file holds now (the domains of its last write), its days

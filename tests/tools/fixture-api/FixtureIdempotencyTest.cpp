@@ -6,6 +6,7 @@
 #include "tools/fixture-api/FixtureIdempotency.h"
 #include "tools/fixture-api/FixtureState.h"
 #include "tools/fixture-api/FixtureStore.h"
+#include "tools/fixture-api/world/WorldPasswords.h"
 
 #include "tests/support/CaseTable.h"
 #include "tests/tools/fixture-api/BundledServer.h"
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace koz_fixture_idempotency_tests {
@@ -197,12 +199,61 @@ TEST(FixtureIdempotencyTest, TheNextServerOnTheDataFolderKnowsTheKeys) {
         ASSERT_EQ(ask(*state, {"PUT", "/v2/users", {{"password", "secret3"}}}, "KEY-2").status, 200);
         state->keepAtStop();
     }
+    const Write wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
+    const Write otherWish{"POST", "/v2/wishlists", {{"offer_ids[]", "106"}}};
+    std::string wished;
     {
         auto state = server(&file);
         EXPECT_EQ(ask(*state, change, "KEY-1").body, answered);
         EXPECT_EQ(ask(*state, login).status, 200) << "the password the second change set stands";
+        wished = ask(*state, wish, "KEY-3").body;
+        state->keepAtStop();
+    }
+    // The folder's secret keys its digests: private, and the same for the next server.
+    struct stat secret {};
+    ASSERT_EQ(::stat((folder / "fixture-world.secret").c_str(), &secret), 0);
+    EXPECT_EQ(secret.st_mode & 0777, 0600u);
+    EXPECT_EQ(secret.st_size, static_cast<off_t>(FixtureStore::kSecretBytes));
+    {
+        auto state = server(&file);
+        EXPECT_EQ(ask(*state, wish, "KEY-3").body, wished);
+        const FixtureAnswer refused = ask(*state, otherWish, "KEY-3");
+        EXPECT_EQ(refused.status, 422) << "a changed field under a kept key";
+        EXPECT_EQ(refused.fault, "refused a request: the Idempotency-Key KEY-3 names another request than POST /v2/wishlists");
+        EXPECT_EQ(ask(*state, {"GET", "/v2/wishlists"}).body.find("106"), std::string::npos);
     }
     fs::remove_all(folder);
+}
+
+TEST(FixtureIdempotencyTest, AKeyAFolderKeptAsAPlainDigestStillAnswersAndNoNewOneIsWrittenSo) {
+    KeptWorld folder;
+    const Write wish{"POST", "/v2/wishlists", {{"offer_ids[]", "105"}}};
+    std::string wished;
+    {
+        auto state = folder.server(kNow);
+        wished = ask(*state, wish, "KEY-1").body;
+        state->keepAtStop();
+    }
+    Json kept = Json::parse(folder.text());
+    ASSERT_EQ(kept["domains"]["idempotency"]["5001"].size(), 1u);
+    kept["domains"]["idempotency"]["5001"][0]["digest"] =
+        "sha256:" + worldDigest(R"(["POST","/v2/wishlists",[["offer_ids[]","105"]]])");
+    std::ofstream(folder.file(), std::ios::binary | std::ios::trunc) << kept.dump(1);
+
+    std::string notice;
+    auto state = folder.server(kNow, &notice);
+    EXPECT_EQ(notice, "");
+    ASSERT_EQ(ask(*state, {"DELETE", "/v2/wishlists", {{"offer_ids[]", "105"}}}).status, 200);
+    EXPECT_EQ(ask(*state, wish, "KEY-1").body, wished);
+    EXPECT_EQ(ask(*state, {"GET", "/v2/wishlists"}).body.find("105"), std::string::npos) << "the wish was added again";
+    EXPECT_EQ(ask(*state, {"POST", "/v2/wishlists", {{"offer_ids[]", "106"}}}, "KEY-1").status, 422);
+    ASSERT_EQ(ask(*state, {"POST", "/v2/wishlists", {{"offer_ids[]", "106"}}}, "KEY-2").status, 200);
+    state->keepAtStop();
+    const Json written = Json::parse(folder.text());
+    const Json& rows = written["domains"]["idempotency"]["5001"];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]["key"], "KEY-2");
+    EXPECT_TRUE(rows[1]["digest"].get<std::string>().starts_with("hmac-sha256:")) << rows[1]["digest"];
 }
 
 // ---- No secret typed in any file of the data folder ------------------------------
@@ -217,7 +268,21 @@ struct SecretCase {
     Write proof;
     // The last write with another secret under its key: refused.
     Write other;
+    // A field of writes[0] whose values can be tried: no file holds the
+    // plain SHA-256 of any (the real one among them), alone or in its request.
+    std::string guessed = {};
+    std::vector<std::string> guesses = {};
 };
+
+// The phone numbers 010-9876-0000 to 010-9876-9999, the one a code was sent to among them.
+std::vector<std::string> phoneNumbers() {
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string digits = std::to_string(10000 + i).substr(1);
+        numbers.push_back("0109876" + digits);
+    }
+    return numbers;
+}
 
 Write signUpAs(const std::string& password) {
     return {"POST", "/v2/users", {{"email", "minji.kim@example.org"}, {"username", "김민지"}, {"password", password}}, ""};
@@ -237,8 +302,33 @@ const SecretCase kSecretCases[] = {
     {"PhoneCode", "123456",
      {{"POST", "/v2/verifications/send_code", {{"user[phone_icc]", "82"}, {"user[phone_number]", "01098765432"}}},
       {"POST", "/v2/verifications/verify", {{"user[verify_code]", "123456"}}}},
-     {"GET", "/v2/auth"}, {"POST", "/v2/verifications/verify", {{"user[verify_code]", "123457"}}}},
+     {"GET", "/v2/auth"}, {"POST", "/v2/verifications/verify", {{"user[verify_code]", "123457"}}},
+     "user[phone_number]", phoneNumbers()},
 };
+
+// The texts a digest of `write` with `field` set to `value` could be made
+// of: the value alone, and the method, path and fields as JSON, in the
+// order sent and by name, compact or spaced.
+std::vector<std::string> requestForms(const Write& write, const std::string& field, const std::string& value) {
+    std::vector<std::string> forms{value};
+    auto fields = write.fields;
+    for (auto& [name, text] : fields)
+        if (name == field) text = value;
+    for (const bool byName : {false, true}) {
+        if (byName) std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        Json text = {write.method, write.path, Json::array()};
+        Json named = Json::object();
+        for (const auto& [name, content] : fields) {
+            text[2].push_back({name, content});
+            named[name] = content;
+        }
+        forms.push_back(text.dump());
+        forms.push_back(text.dump(-1, ' ', false));
+        forms.push_back(write.method + " " + write.path + " " + named.dump());
+        forms.push_back(named.dump());
+    }
+    return forms;
+}
 
 std::string base64(const std::string& bytes) {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -322,6 +412,16 @@ CASE_TEST(SecretKeptTest, NoFileOfTheDataFolderHoldsItAndItsKeysStillAnswer) {
     for (const auto& [path, bytes] : files)
         for (const std::string& spelling : spellings(row.secret))
             EXPECT_EQ(bytes.find(spelling), std::string::npos) << path << " holds " << spelling;
+
+    // Nothing a field carried is found by trying its values' digests.
+    std::string everything;
+    for (const auto& [path, bytes] : files) everything += bytes;
+    for (const std::string& value : row.guesses)
+        for (const std::string& form : requestForms(row.writes[0], row.guessed, value)) {
+            const std::string digest = worldDigest(form);
+            ASSERT_FALSE(digest.empty());
+            ASSERT_EQ(everything.find(digest), std::string::npos) << "the folder holds the SHA-256 of " << form;
+        }
 }
 INSTANTIATE_CASES(Secrets, SecretKeptTest, kSecretCases, [](const auto& info) { return std::string(info.param.name); });
 

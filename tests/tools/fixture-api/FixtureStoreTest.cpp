@@ -85,9 +85,12 @@ public:
         written << stream.rdbuf();
         return written.str();
     }
+    // The folder's files but the keys' secret beside the world (its own
+    // tests are the write keys').
     std::vector<std::string> names() const {
         std::vector<std::string> all;
-        for (const auto& entry : fs::directory_iterator(path_)) all.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(path_))
+            if (entry.path().filename() != "fixture-world.secret") all.push_back(entry.path().filename().string());
         std::sort(all.begin(), all.end());
         return all;
     }

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <cstdlib>
@@ -77,17 +78,40 @@ bool worldSealHolds(const std::string& seal, const std::string& typed) {
            CRYPTO_memcmp(derived, hash->data(), kHashBytes) == 0;
 }
 
+namespace {
+
+std::string hexOf(const unsigned char* bytes, unsigned int size) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        hex += kHex[bytes[i] >> 4];
+        hex += kHex[bytes[i] & 0xf];
+    }
+    return hex;
+}
+
+}  // namespace
+
 std::string worldDigest(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0xf];
-    }
-    return hex;
+    return hexOf(digest, size);
+}
+
+std::string worldKeyedDigest(const std::string& secret, const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (secret.empty() || !HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+                                reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &size))
+        return {};
+    return hexOf(digest, size);
+}
+
+std::optional<std::string> worldRandomBytes(int size) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!drawSalt(reinterpret_cast<unsigned char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 void worldSetRandomBytesForTesting(WorldRandomBytes source) { randomBytes() = std::move(source); }

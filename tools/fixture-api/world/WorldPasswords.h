@@ -32,6 +32,14 @@ bool worldSealHolds(const std::string& seal, const std::string& typed);
 // can be made.
 std::string worldDigest(const std::string& text);
 
+// The HMAC-SHA-256 of `text` under `secret`, as 64 lower-case hex digits;
+// empty when no digest can be made.
+std::string worldKeyedDigest(const std::string& secret, const std::string& text);
+
+// `size` random bytes from the source the salts are drawn from; none when
+// none can be drawn.
+std::optional<std::string> worldRandomBytes(int size);
+
 // Where the salts are drawn from: `size` random bytes into `bytes`, false
 // when none can be drawn. Unset (an empty function), the system's own
 // source; a test sets one that fails.
