@@ -268,29 +268,6 @@ bool endsItsSession(HTTPMethod method, const std::string& path) {
     return method == HTTPMethod::DELETE && path == "/users/session";
 }
 
-// The application's own writes, which the traveller never asked for: the
-// launch report, the push token (a PUT /auth carrying it alone), a room's
-// read mark, a notification's read mark and the search's evaluation. None is
-// ever kept, waits behind a write or holds one back, or is told: lost on
-// every try it is given up quietly, and the next launch, room or
-// notification opened sends it anew.
-bool applicationsOwn(HTTPMethod method, const std::string& path, const std::optional<Variant::Map>& parameters) {
-    const auto endsWith = [&](std::string_view end) {
-        return path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
-    };
-    const auto startsWith = [&](std::string_view start) { return path.starts_with(start) && path.size() > start.size(); };
-    switch (method) {
-        case HTTPMethod::PUT:
-            return path == "/launch" ||
-                   (path == "/auth" && parameters && parameters->size() == 1 && parameters->contains(std::string(Param::push_token))) ||
-                   (startsWith("/notifications/") && endsWith("/read"));
-        case HTTPMethod::POST:
-            return path == "/search/evaluate" || (startsWith("/messenger/rooms/") && endsWith("/check"));
-        default:
-            return false;
-    }
-}
-
 std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
     for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
         if (httpMethodName(method) == name) return method;
@@ -367,7 +344,7 @@ void KOZNetManager::sendWrite(WriteTry write) {
         tryWrite(std::move(write));
         return;
     }
-    if (applicationsOwn(write.method, write.path, write.parameters)) {
+    if (KOZWriteKeys::applicationsOwn(httpMethodName(write.method), write.path, write.parameters)) {
         // Its own lane: asked again at once like any write, never kept.
         write.key = randomUUIDString();
         write.applicationsOwn = true;

@@ -3,6 +3,7 @@
 #include "platform/json/JSON.h"
 #include "platform/security/Digest.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/request/core/Param.h"
 
 #include <cctype>
 #include <cstdint>
@@ -65,4 +66,19 @@ std::string KOZWriteKeys::identity(std::string_view method, const std::string& p
 
 bool KOZWriteKeys::holdsSecret(const std::optional<Parameters>& parameters) {
     return parameters && secretValue(Variant(*parameters));
+}
+
+bool KOZWriteKeys::applicationsOwn(std::string_view method, const std::string& path,
+                                   const std::optional<Parameters>& parameters) {
+    const auto endsWith = [&](std::string_view end) {
+        return path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    const auto startsWith = [&](std::string_view start) { return path.starts_with(start) && path.size() > start.size(); };
+    if (method == "PUT")
+        return path == "/launch" ||
+               (path == "/auth" && parameters && parameters->size() == 1 &&
+                parameters->contains(std::string(Param::push_token))) ||
+               (startsWith("/notifications/") && endsWith("/read"));
+    if (method == "POST") return path == "/search/evaluate" || (startsWith("/messenger/rooms/") && endsWith("/check"));
+    return false;
 }

@@ -37,4 +37,13 @@ public:
     // account or bank number, an address, a position (the log's secret keys
     // and these), or a null, which no kept value can stand for.
     static bool holdsSecret(const std::optional<Parameters>& parameters);
+
+    // Whether a write is the application's own, which the traveller never
+    // asked for: the launch report, the push token (a PUT /auth carrying it
+    // alone), a room's read mark, a notification's read mark and the
+    // search's evaluation. None is ever kept, waits behind a write or holds
+    // one back, or is told: lost on every try it is given up quietly, and
+    // the next launch, room or notification opened sends it anew.
+    static bool applicationsOwn(std::string_view method, const std::string& path,
+                                const std::optional<Parameters>& parameters);
 };
