@@ -21,6 +21,7 @@
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -222,7 +223,7 @@ void KOZVerifyInputPhoneNumberViewController::tappedInView() { view()->endEditin
 void KOZVerifyInputPhoneNumberViewController::iccButtonAction() {
     const auto index = KOZCountryCodes::defaultIndex(countryCodes_);
     if (index && countryCode == "82") pickerView->selectRow(static_cast<int>(*index), 0, true);
-    if (alertController) present(alertController, true);
+    if (alertController) KOZPresenter::present(alertController, sharedController());
 }
 
 int KOZVerifyInputPhoneNumberViewController::numberOfComponents(UIPickerView&) { return 1; }

@@ -13,6 +13,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -267,7 +268,7 @@ void KOZVerifyMultiViewController::phoneContainerInputViewIccAction() {
     // choice leaves the picker where the user spun it.
     const auto index = KOZCountryCodes::defaultIndex(countryCodes_);
     if (index && countryCodes_[*index].code == countryCode) pickerView->selectRow(static_cast<int>(*index), 0, true);
-    if (alertController) present(alertController, true);
+    if (alertController) KOZPresenter::present(alertController, sharedController());
 }
 
 void KOZVerifyMultiViewController::leftButtonAction() {

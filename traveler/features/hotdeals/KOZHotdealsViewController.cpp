@@ -6,6 +6,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/hotdeals/KOZHotdealCategoryView.h"
@@ -156,7 +157,7 @@ void KOZHotdealsViewController::presentSubs(SubType type) {
         if (auto self = weak.lock()) self->completeCategoryHandler(type, index);
     };
     presentAsSheet(sheet, sheet->tableView().lock());
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZHotdealsViewController::completeCategoryHandler(SubType type, int index) {
@@ -207,5 +208,5 @@ void KOZHotdealsViewController::presentCategory() {
         self->viewModel->completeCategory(static_cast<std::size_t>(index));
     };
     presentAsSheet(sheet, sheet->tableView().lock());
-    navigation->present(sheet, true);
+    KOZPresenter::present(sheet, navigation);
 }

@@ -14,6 +14,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -543,7 +544,7 @@ void KOZOfferListContainerViewController::showCalendarView() {
         });
     animator = makeBottomSheetTransition(sheet);
     sheet->hidesBottomBarWhenPushed = true;
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZOfferListContainerViewController::showFilterView() {
@@ -598,7 +599,7 @@ void KOZOfferListContainerViewController::showFilterView() {
     filter->hidesBottomBarWhenPushed = true;
     auto navigation = navigationController();
     if (!navigation) return;
-    navigation->present(std::make_shared<UINavigationController>(filter), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(filter), navigation);
 }
 
 void KOZOfferListContainerViewController::showSortingView() {
@@ -632,7 +633,7 @@ void KOZOfferListContainerViewController::showSortingView() {
         }
         self->pagingViewController->reloadData();
     };
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 // MARK: - pages

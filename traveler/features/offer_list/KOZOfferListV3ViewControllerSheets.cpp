@@ -7,6 +7,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewControllerSupport.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/ui/base/ModalTransitionAnimator.h"
@@ -51,7 +52,7 @@ void KOZOfferListV3ViewController::showSortingView() {
             Variant::Map{{std::string(OfferListQuery::Key::order.rawValue()), Variant(std::string(order.rawValue()))}});
         self->viewModel->refresh();
     };
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZOfferListV3ViewController::presentCategory() {
@@ -84,7 +85,7 @@ void KOZOfferListV3ViewController::presentCategory() {
         self->viewModel->completeCategory(index);
         self->viewModel->categories = std::move(latest);
     };
-    navigation->present(sheet, true);
+    KOZPresenter::present(sheet, navigation);
 }
 
 void KOZOfferListV3ViewController::showCalendarView() {
@@ -111,7 +112,7 @@ void KOZOfferListV3ViewController::showCalendarView() {
             self->viewModel->refresh();
         });
     presentSheet(sheet, nullptr);
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZOfferListV3ViewController::completeSelect(const std::optional<Parameters::OfferList::DateRange>& dateRange) {

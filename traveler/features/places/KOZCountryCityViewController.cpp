@@ -16,6 +16,7 @@
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -548,7 +549,7 @@ void KOZCountryCityViewController::showSelectCity(const std::shared_ptr<KOZCount
         if (!loaded || !page || !page->viewModel) return;
         page->viewModel->popularCities.assign(loaded->begin(), loaded->end());
     };
-    if (auto navigation = navigationController()) navigation->present(selector, true);
+    if (auto navigation = navigationController()) KOZPresenter::present(selector, navigation);
 }
 
 void KOZCountryCityViewController::moveToCountryCity(const std::shared_ptr<KOZCountry>& country,
@@ -608,7 +609,7 @@ void KOZCountryCityViewController::showSelectCityForSearchingHotel(const std::sh
             page->tableView->reloadData();
         });
     };
-    if (auto navigation = navigationController()) navigation->present(selector, true);
+    if (auto navigation = navigationController()) KOZPresenter::present(selector, navigation);
 }
 
 void KOZCountryCityViewController::applyLodgeDates(KOZExternalHotelInfo& info,
@@ -652,7 +653,7 @@ void KOZCountryCityViewController::showReservationLodgeCalendarView(
     });
     if (!sheet) return;
     animator_ = makeBottomSheetTransition(sheet);
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZCountryCityViewController::keepCityHotelDestination(const std::shared_ptr<KOZCityNew>& city,

@@ -6,6 +6,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailGuideReplyTableViewCell.h"
@@ -104,7 +105,7 @@ void KOZReviewDetailViewController::goToWriteReview(std::int64_t reservationID,
         writer->viewModel->reservationID = reservation->ID();
         writer->viewModel->reservation = std::move(reservation);
     }
-    present(navigation, true);
+    KOZPresenter::present(navigation, sharedController());
 }
 
 void KOZReviewDetailViewController::didSelectRowAt(UITableView& table, const IndexPath& indexPath) {

@@ -6,6 +6,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/internal/KOZReviewDetailSupport.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailGuideReplyTableViewCell.h"
@@ -90,7 +91,7 @@ void KOZReviewDetailViewModel::confirmDelete() {
                                                      UIAlertActionStyle::default_, [weak, reservation](UIAlertAction&) {
                                                          if (auto self = weak.lock()) self->requestDELETE(reservation);
                                                      }));
-    screen->present(alert, true);
+    KOZPresenter::present(alert, screen);
 }
 
 namespace koz_review_detail {

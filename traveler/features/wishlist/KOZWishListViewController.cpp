@@ -15,6 +15,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/wishlist/KOZWishListViewModel.h"
 #include "traveler/features/wishlist/KOZWishlistTopInfoCell.h"
@@ -261,7 +262,7 @@ void KOZWishListViewController::dateButtonAction() {
     });
     if (!sheet) return;
     animator_ = makeBottomSheetTransition(sheet);
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZWishListViewController::completeSelect(const std::optional<DateRange>& dateRange) {

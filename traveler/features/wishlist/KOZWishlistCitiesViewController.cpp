@@ -11,6 +11,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/wishlist/KOZWishListViewController.h"
@@ -103,7 +104,7 @@ void KOZWishlistCitiesViewController::setupViewModel() {
     viewModel = KOZBaseViewModel::make<KOZWishlistCitiesViewModel>(tableView_);
     std::weak_ptr<CitiesPage> weak = std::dynamic_pointer_cast<CitiesPage>(sharedController());
     viewModel->presentViewController = [weak](std::shared_ptr<UIViewController> sheet) {
-        if (auto page = weak.lock(); page && sheet) page->present(sheet, true);
+        if (auto page = weak.lock(); page && sheet) KOZPresenter::present(sheet, page);
     };
     viewModel->updateStateHandlerBlock = [weak](RequestState state) {
         auto page = weak.lock();

@@ -7,6 +7,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/profile/KOZProfileTableBackgroundView.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/KOZToast.h"
@@ -45,7 +46,7 @@ void presentSourceSheet(KOZViewController& screen, const std::shared_ptr<UIImage
         std::make_shared<UIAlertAction>("라이브러리에서 사진 선택하기", UIAlertActionStyle::default_, withBoth(&openLibrary)));
     sheet->addAction(
         std::make_shared<UIAlertAction>(std::string(Constants::StringValue::cancel), UIAlertActionStyle::cancel));
-    screen.present(sheet, true);
+    KOZPresenter::present(sheet, screen.sharedController());
 }
 
 void openCamera(KOZViewController& screen, UIImagePickerController& picker) {
@@ -53,7 +54,7 @@ void openCamera(KOZViewController& screen, UIImagePickerController& picker) {
     if (AVCaptureDevice::authorizationStatusForVideo() == AVAuthorizationStatus::denied) return;
     picker.sourceType = UIImagePickerControllerSourceType::camera;
     picker.allowsEditing = true;
-    screen.present(std::static_pointer_cast<UIViewController>(picker.sharedController()), true, [] {});
+    KOZPresenter::present(picker.sharedController(), screen.sharedController());
 }
 
 void openLibrary(KOZViewController& screen, UIImagePickerController& picker) {
@@ -61,7 +62,7 @@ void openLibrary(KOZViewController& screen, UIImagePickerController& picker) {
     picker.sourceType = UIImagePickerControllerSourceType::photoLibrary;
     picker.allowsEditing = true;
     screen.setStatusBarStyleDefault();
-    screen.present(picker.sharedController(), true);
+    KOZPresenter::present(picker.sharedController(), screen.sharedController());
 }
 
 void upload(KOZViewController& screen, UIImagePickerController& picker, const UIImagePickerResult& info,

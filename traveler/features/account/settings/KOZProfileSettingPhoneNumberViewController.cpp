@@ -6,6 +6,7 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/settings/KOZSettingsControls.h"
 #include "traveler/models/common/KOZPhone.h"
 #include "traveler/models/common/KOZUser.h"
@@ -94,7 +95,7 @@ void KOZProfileSettingPhoneNumberViewController::titleButton() {
 }
 
 void KOZProfileSettingPhoneNumberViewController::countryCodeButtonAction() {
-    present(alertController, true);
+    KOZPresenter::present(alertController, sharedController());
     if (!countryCodes.empty()) pickerView->selectRow(countryCodes.size() >= 3 ? 2 : 0, 0, true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/controls/UITextField.h"
 #include "traveler/config/vocabulary/Constants.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 #include <utility>
 
@@ -60,7 +61,7 @@ void runAlertPanel(UIViewController& screen, const std::string& message, std::fu
     if (screen.presentedViewController()) return;
     auto panel = scriptPanel(message);
     addPanelButton(*panel, Constants::StringValue::confirm, answer, [](auto& shared) { shared.give(true); });
-    screen.present(panel, true);
+    KOZPresenter::present(panel, screen.sharedController());
 }
 
 void runConfirmPanel(UIViewController& screen, const std::string& message, std::function<void(bool)> completion) {
@@ -73,7 +74,7 @@ void runConfirmPanel(UIViewController& screen, const std::string& message, std::
     auto panel = scriptPanel(message);
     addPanelButton(*panel, Constants::StringValue::confirm, answer, [](auto& shared) { shared.give(true); });
     addPanelButton(*panel, Constants::StringValue::cancel, answer, [](auto& shared) { shared.give(false); });
-    screen.present(panel, true);
+    KOZPresenter::present(panel, screen.sharedController());
 }
 
 void runPromptPanel(UIViewController& screen, const std::string& prompt, const std::optional<std::string>& defaultText,
@@ -99,7 +100,7 @@ void runPromptPanel(UIViewController& screen, const std::string& prompt, const s
         }
     });
     addPanelButton(*panel, cancelTitle, answer, [](auto& shared) { shared.give(std::nullopt); });
-    screen.present(panel, true);
+    KOZPresenter::present(panel, screen.sharedController());
 }
 
 }  // namespace koz_booking

@@ -24,6 +24,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -434,7 +435,7 @@ void KOZTripConfirmationFormViewController::shareByEmailButtonAction() {
             const std::string name = self->documentName();
             trip_document_mail::send(self->viewModel_->reservation->ID(), email, name, weak);
         }));
-    present(alert, true);
+    KOZPresenter::present(alert, sharedController());
 }
 
 void KOZTripConfirmationFormViewController::prevButtonAction() { dismiss(true); }

@@ -10,6 +10,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/models/catalogue/KOZClassification.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/navigator/Navigator.h"
@@ -266,7 +267,7 @@ void KOZFilterBarListViewController::presentAsSheet(const std::shared_ptr<UIView
 void KOZFilterBarListViewController::presentSheet(const std::shared_ptr<UIViewController>& sheet,
                                                   const std::shared_ptr<UIScrollView>& content) {
     presentAsSheet(sheet, content);
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZFilterBarListViewController::showSortingView() {
