@@ -96,11 +96,13 @@ bool opensWith(const std::optional<std::string>& words, const std::optional<std:
            (*words)[first->size()] == '\n';
 }
 
-// Whether `next` says what `shown`, an alert on screen, says with its one
-// button alike: the same words, or the first line of them (a failure said
-// with its advice under it says the failure).
+// Whether `next` says what `shown`, an alert up or on its way up, says
+// with its one button alike: the same words, or the first line of them (a
+// failure said with its advice under it says the failure).
 bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next) {
-    if (!shown.isOnScreen() || shown.preferredStyle() != UIAlertControllerStyle::alert) return false;
+    if (!shown.isBeingPresentedModally() || shown.isBeingDismissed() ||
+        shown.preferredStyle() != UIAlertControllerStyle::alert)
+        return false;
     if (shown.title() != next.title()) return false;
     if (shown.message() != next.message() && !opensWith(shown.message(), next.message()) &&
         !opensWith(next.message(), shown.message()))
@@ -130,21 +132,26 @@ void showAlert(std::optional<std::string> title, std::optional<std::string> mess
 
 void showAlertUnlessShown(std::optional<std::string> title, std::optional<std::string> message,
                           const std::vector<std::shared_ptr<UIAlertAction>>& alertActions) {
-    auto alert = std::make_shared<KOZAlertController>(title, message, UIAlertControllerStyle::alert);
+    auto alert = std::make_shared<KOZAlertController>(std::move(title), std::move(message), UIAlertControllerStyle::alert);
     for (const auto& action : alertActions) {
         if (action) alert->addAction(action);
     }
-    auto shown = std::dynamic_pointer_cast<KOZAlertController>(Util::topViewControllerB());
-    if (!shown || !saysTheSame(*shown, *alert)) {
-        showAlert(std::move(title), std::move(message), alertActions);
-        return;
-    }
-    // The same words with the same one button already wait for an answer:
-    // one answer answers both, each button's handler run once. Said with
-    // more (the advice under the failure), the one shown says it all.
-    if (opensWith(message, shown->message())) shown->setMessage(message);
-    const auto action = alert->actions().front();
-    shown->whenGone([action] {
-        if (action->handler()) action->handler()(*action);
+    // Asked when the alert would show: raised while a sheet closes, two
+    // alerts alike both wait for it, and the second finds the first up.
+    std::weak_ptr<KOZAlertController> weak = alert;
+    KOZPresenter::present(alert, nullptr, true, nullptr, [weak] {
+        auto next = weak.lock();
+        auto shown = std::dynamic_pointer_cast<KOZAlertController>(Util::topViewControllerB());
+        if (!next || !shown || shown == next || !saysTheSame(*shown, *next)) return false;
+        // The same words with the same one button already wait for an
+        // answer: one answer answers both, each button's handler run once.
+        // Said with more (the advice under the failure), the one shown says
+        // it all.
+        if (opensWith(next->message(), shown->message())) shown->setMessage(next->message());
+        const auto action = next->actions().front();
+        shown->whenGone([action] {
+            if (action->handler()) action->handler()(*action);
+        });
+        return true;
     });
 }

@@ -63,7 +63,9 @@ void showAlert(std::optional<std::string> title, std::optional<std::string> mess
                UIAlertControllerStyle style = UIAlertControllerStyle::alert);
 
 // The common form, but when the top-most screen is an alert saying the same
-// words with the same one button, none is stacked over it: answering that
+// words with the same one button (up, or on its way up) as this one would
+// show (at once, or once the sheet it waited for has closed), none is
+// stacked over it: answering that
 // one runs this one's button too. Words that are the first line of the
 // other's count as the same, and the alert shown says the longer. For a failure many loads meet at once
 // (the phone without a network), which the user answers once.

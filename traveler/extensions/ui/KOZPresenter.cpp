@@ -23,11 +23,13 @@ struct Presentation {
     // Words to the user (an alert) move to what remains; anything else
     // (an action sheet among them) stays with the screen that asked.
     bool follows = false;
+    std::function<bool()> shownAlready;
 };
 
 void presentOn(std::shared_ptr<Presentation> asked, std::shared_ptr<UIViewController> screen, int waits);
 
 void land(const std::shared_ptr<Presentation>& asked, UIViewController& screen) {
+    if (asked->shownAlready && asked->shownAlready()) return;
     screen.present(asked->controller, asked->animated, std::exchange(asked->completion, nullptr));
 }
 
@@ -88,10 +90,10 @@ bool KOZPresenter::stays(const UIViewController& screen) {
 
 void KOZPresenter::present(const std::shared_ptr<UIViewController>& controller,
                            const std::shared_ptr<UIViewController>& screen, bool animated,
-                           std::function<void()> completion) {
+                           std::function<void()> completion, std::function<bool()> shownAlready) {
     if (!controller) return;
     auto alert = std::dynamic_pointer_cast<UIAlertController>(controller);
     const bool follows = alert && alert->preferredStyle() == UIAlertControllerStyle::alert;
-    presentOn(std::make_shared<Presentation>(Presentation{controller, animated, std::move(completion), follows}), screen,
+    presentOn(std::make_shared<Presentation>(Presentation{controller, animated, std::move(completion), follows, std::move(shownAlready)}), screen,
               kWaits);
 }

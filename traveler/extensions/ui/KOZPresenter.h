@@ -22,10 +22,14 @@ class KOZPresenter {
 public:
     // Presents `controller` on `screen`, or when that is null on the
     // top-most screen (Util::topViewControllerB()); `completion` runs once
-    // it has been presented, never when it is not shown.
+    // it has been presented, never when it is not shown. `shownAlready`,
+    // asked just before it would be presented (at once, or once what it
+    // waited for has landed), drops it when it answers true: what it says
+    // is on screen by then (the same words raised twice while a sheet
+    // closed).
     static void present(const std::shared_ptr<UIViewController>& controller,
                         const std::shared_ptr<UIViewController>& screen = nullptr, bool animated = true,
-                        std::function<void()> completion = nullptr);
+                        std::function<void()> completion = nullptr, std::function<bool()> shownAlready = nullptr);
 
     // Whether `screen` can present now: the container it sits in (or it)
     // in the window, and taken by no dismissal.

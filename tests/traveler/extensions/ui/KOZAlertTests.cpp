@@ -9,6 +9,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/ScreenWindow.h"
 #include "tests/support/TestSupport.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,14 @@ TEST_F(KOZAlertTest, PresentsOnTheTopMostScreenWithTheActionsInOrder) {
 
 // Several loads failing for one lost network (the tabs a launch offline
 // makes) each say the same words: the user answers them once, and every
-// caller's button runs. Other words, or other buttons, still stack.
+// caller's button runs. Other words, or other buttons, still stack. So it
+// is for two raised while a sheet closes, both waiting for it to go.
 struct RepeatedAlertCase {
     const char* name;
     const char* secondMessage;
     const char* secondButton;
     bool oneAlert;
+    bool whileASheetCloses = false;
 };
 
 class RepeatedAlertTest : public KOZAlertTest, public WithCase<RepeatedAlertCase> {};
@@ -83,10 +86,18 @@ CASE_TEST(RepeatedAlertTest, TheSameWordsWithTheSameButtonAreOneAlertThatAnswers
         return std::make_shared<UIAlertAction>(title, UIAlertActionStyle::default_,
                                                [&pressed, who](UIAlertAction&) { pressed.push_back(who); });
     };
+    if (c.whileASheetCloses) {
+        auto sheet = std::make_shared<UIViewController>();
+        sheet->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+        sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+        detail->present(sheet, false);
+        sheet->dismiss(true);
+    }
     showAlertUnlessShown(std::nullopt, "네트워크가 원활하지 않습니다.", {button("확인", "first")});
     RunLoop::main().drain();
     showAlertUnlessShown(std::nullopt, c.secondMessage, {button(c.secondButton, "second")});
     RunLoop::main().drain();
+    if (c.whileASheetCloses) RunLoop::main().advance(1);
 
     auto first = std::dynamic_pointer_cast<UIAlertController>(detail->presentedViewController());
     ASSERT_TRUE(first);
@@ -111,6 +122,8 @@ INSTANTIATE_CASES(
         RepeatedAlertCase{"SameWordsSameButton", "네트워크가 원활하지 않습니다.", "확인", true},
         RepeatedAlertCase{"OtherWords", "서버요청에 실패하였습니다.", "확인", false},
         RepeatedAlertCase{"OtherButton", "네트워크가 원활하지 않습니다.", "이동", false},
+        RepeatedAlertCase{"SameWordsWhileASheetCloses", "네트워크가 원활하지 않습니다.", "확인", true, true},
+        RepeatedAlertCase{"OtherWordsWhileASheetCloses", "서버요청에 실패하였습니다.", "확인", false, true},
     },
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -266,6 +279,46 @@ CASE_TEST(LeavingSheetTest, TheAlertShowsOnTheScreenThatStays) {
 }
 
 INSTANTIATE_CASES(Cases, LeavingSheetTest, kLeavingSheetCases, [](const auto& info) { return std::string(info.param.name); });
+
+// What is not an alert belongs to the screen that asked for it: asked
+// while the sheet that screen presents is still closing, it shows once the
+// sheet has gone; asked of a screen a dismissal takes, it is not shown at
+// all, on that screen or on what remains.
+struct ScreenSheetCase {
+    const char* name;
+    // The screen asking is the one that closes, else the one under it.
+    bool askerCloses;
+    bool shown;
+};
+
+class ScreenSheetTest : public KOZAlertTest, public WithCase<ScreenSheetCase> {};
+
+CASE_TEST(ScreenSheetTest, ASheetWaitsForItsScreenOrGoesWithIt) {
+    const auto& c = GetParam();
+    auto closing = std::make_shared<UIViewController>();
+    closing->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+    closing->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+    detail->present(closing, false);
+    closing->dismiss(true);
+    auto sheet = std::make_shared<UIViewController>();
+    bool presented = false;
+    testing::internal::CaptureStderr();
+    KOZPresenter::present(sheet, c.askerCloses ? closing : detail, true, [&presented] { presented = true; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is asked of a screen that cannot present";
+    RunLoop::main().advance(1);
+
+    EXPECT_EQ(closing->view()->window(), nullptr);
+    EXPECT_EQ(detail->presentedViewController() == sheet, c.shown);
+    EXPECT_EQ(presented, c.shown);
+    EXPECT_EQ(sheet->viewIfLoaded() && sheet->viewIfLoaded()->window(), c.shown);
+}
+
+INSTANTIATE_CASES(Cases, ScreenSheetTest,
+                  {
+                      ScreenSheetCase{"AskedUnderTheClosingSheet", false, true},
+                      ScreenSheetCase{"AskedOfTheClosingSheet", true, false},
+                  },
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KOZAlertWithoutWindowTest, NoScreenShowsNothing) {
     UIApplication::shared().resetForTesting();
