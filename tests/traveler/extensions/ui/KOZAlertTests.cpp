@@ -35,6 +35,17 @@ protected:
     }
     void TearDown() override { UIApplication::shared().resetForTesting(); }
 
+    // A sheet over the detail that closes at once: fading out (its
+    // dismissal in flight until the clock moves on), or gone already.
+    std::shared_ptr<UIViewController> closeSheet(bool fading) {
+        auto sheet = std::make_shared<UIViewController>();
+        sheet->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
+        sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+        detail->present(sheet, false);
+        sheet->dismiss(fading);
+        return sheet;
+    }
+
     ScopedManualClock clock;
     ScreenWindow window;
     std::shared_ptr<UITabBarController> tabs;
@@ -86,13 +97,7 @@ CASE_TEST(RepeatedAlertTest, TheSameWordsWithTheSameButtonAreOneAlertThatAnswers
         return std::make_shared<UIAlertAction>(title, UIAlertActionStyle::default_,
                                                [&pressed, who](UIAlertAction&) { pressed.push_back(who); });
     };
-    if (c.whileASheetCloses) {
-        auto sheet = std::make_shared<UIViewController>();
-        sheet->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
-        sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
-        detail->present(sheet, false);
-        sheet->dismiss(true);
-    }
+    if (c.whileASheetCloses) closeSheet(true);
     showAlertUnlessShown(std::nullopt, "네트워크가 원활하지 않습니다.", {button("확인", "first")});
     RunLoop::main().drain();
     showAlertUnlessShown(std::nullopt, c.secondMessage, {button(c.secondButton, "second")});
@@ -248,11 +253,7 @@ const std::vector<LeavingSheetCase> kLeavingSheetCases = {
 
 CASE_TEST(LeavingSheetTest, TheAlertShowsOnTheScreenThatStays) {
     const auto& c = GetParam();
-    auto sheet = std::make_shared<UIViewController>();
-    sheet->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
-    sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
-    detail->present(sheet, false);
-    sheet->dismiss(c.fading);
+    auto sheet = closeSheet(c.fading);
     std::string pressed;
     auto ok = std::make_shared<UIAlertAction>("확인", UIAlertActionStyle::default_,
                                               [&](UIAlertAction&) { pressed += "ok"; });
@@ -295,11 +296,7 @@ class ScreenSheetTest : public KOZAlertTest, public WithCase<ScreenSheetCase> {}
 
 CASE_TEST(ScreenSheetTest, ASheetWaitsForItsScreenOrGoesWithIt) {
     const auto& c = GetParam();
-    auto closing = std::make_shared<UIViewController>();
-    closing->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
-    closing->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
-    detail->present(closing, false);
-    closing->dismiss(true);
+    auto closing = closeSheet(true);
     auto sheet = std::make_shared<UIViewController>();
     bool presented = false;
     testing::internal::CaptureStderr();
