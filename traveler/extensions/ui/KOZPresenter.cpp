@@ -94,6 +94,7 @@ void KOZPresenter::present(const std::shared_ptr<UIViewController>& controller,
     if (!controller) return;
     auto alert = std::dynamic_pointer_cast<UIAlertController>(controller);
     const bool follows = alert && alert->preferredStyle() == UIAlertControllerStyle::alert;
-    presentOn(std::make_shared<Presentation>(Presentation{controller, animated, std::move(completion), follows, std::move(shownAlready)}), screen,
-              kWaits);
+    auto asked = std::make_shared<Presentation>(
+        Presentation{controller, animated, std::move(completion), follows, std::move(shownAlready)});
+    presentOn(std::move(asked), screen, kWaits);
 }

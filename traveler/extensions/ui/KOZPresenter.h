@@ -12,9 +12,10 @@ class UIViewController;
 // the top-most screen that remains; with no dismissal under way, at once on
 // the top-most screen in the window, else on the screen once a later turn
 // has placed it in the window (a window's root raising it as it loads).
-// Anything else (a sheet, an action sheet, a screen) belongs to the screen that asked: it
-// waits as long for that screen to arrive, and is not shown once a
-// dismissal takes that screen, as a tap there would no longer be heard.
+// Anything else (a sheet, an action sheet, a screen) belongs to the
+// screen that asked: it waits as long for that screen to arrive, and is
+// not shown once a dismissal takes that screen, whose choices no longer
+// reach anything.
 // What a screen asks while the one it presents is still leaving (a sheet
 // that closed on its choice) is shown once that one has gone. With none
 // of these within a few turns, nothing is shown. Main thread.
