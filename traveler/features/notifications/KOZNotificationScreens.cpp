@@ -98,16 +98,15 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
 
 void showSettledNotDone(const KOZWriteSettlement::Settled& settled) {
     if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-        const std::string words = settled.message.value_or(std::string(Constants::StringValue::failSetting));
-        std::make_shared<KOZToast>(words, 0, -1, 1.0)->show();
+        showSettingToast(settled.message.value_or(std::string(Constants::StringValue::failSetting)));
         return;
     }
     std::make_shared<KOZToast>(std::string(KOZWriteTeller::kNotKnown))->show();
 }
 
-void showFailSettingToast() {
-    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, 1.0)->show();
-}
+void showFailSettingToast() { showSettingToast(std::string(Constants::StringValue::failSetting)); }
+
+void showSettingToast(const std::string& words) { std::make_shared<KOZToast>(words, 0, -1, 1.0)->show(); }
 
 void registerNotificationNibs() {
     registerCellNib<KOZNotificationTableViewCell>();

@@ -3,6 +3,8 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <memory>
 
 class KOZErrorData;
@@ -53,6 +55,10 @@ bool changesAccount(const Notification& notification);
 void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> isShown);
 // The one-second toast of a setting that could not be changed.
 void showFailSettingToast();
+// The one-second toast a setting's words are said in.
+void showSettingToast(const std::string& words);
+// Said once a setting's change whose answer was lost is settled done.
+inline constexpr std::string_view kSettingChanged = "요청하신 변경이 완료되었습니다.";
 
 // The nibs of the notification and customer-service rows.
 void registerNotificationNibs();
