@@ -175,7 +175,7 @@ void KOZAskListViewController::roomDeletionSettled(const Notification& settled) 
     checkUnreadMessage();
     updateTableView();
     // The room gone from the list on the screen is the outcome told.
-    if (isViewLoaded() && view()->window()) KOZWriteSettlement::markTold(text("key"));
+    if (KOZWriteTeller::isShown(*this)) KOZWriteSettlement::markTold(text("key"));
 }
 
 void KOZAskListViewController::didSuccessLogin() { request(false); }

@@ -14,7 +14,6 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
@@ -196,11 +195,7 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
             screen->updateBanner();
             self->reloadScreen();
         },
-        [weak] {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            return screen && screen->isShown();
-        },
+        delegate,
         [weak, postsAnalytics, isOn] {
             if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
             if (auto self = weak.lock()) self->reloadScreen();
@@ -325,10 +320,7 @@ void KOZProfileSettingNotificationViewController::acceptAction() {
             if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);
             self->showResultView(true);
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->isShown();
-        });
+        weak);
 }
 
 void KOZProfileSettingNotificationViewController::showResultView(bool agreed) {
