@@ -159,6 +159,8 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
             return;
         }
         if (change) {
+            // A later change answered is what the heart shows, over one still held.
+            letGoOfWish(offerID);
             auto ids = KOZWishManager::wishedOfferIDs().value();
             change(ids);
             KOZWishManager::wishedOfferIDs().set(std::move(ids));
