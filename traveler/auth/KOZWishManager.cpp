@@ -139,6 +139,17 @@ void holdLostWish(std::int64_t offerID, bool wished, const KOZWishManager::Compl
     awaitWishSettled(offerID, wished, unconfirmed);
 }
 
+// A city's removal whose answer was lost: said not known yet, once, the
+// caller hearing false. Once the outbox settles it the "checking" alert
+// still up says nothing true any more and closes; the outcome is the
+// application's to tell (KOZSettledWritesTeller), and the wishes are read
+// back by followSettledWishes.
+void awaitCityRemovalSettled(const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [](const KOZWriteSettlement::Settled&) {
+        closeAlertSaying(nullptr, kUnconfirmedWriteMessage, nullptr);
+    });
+}
+
 // The answer of an add or a remove: the flag is cleared first; success
 // changes the list through `change` and posts the result, failure shows the
 // standard alert, and one not known yet reads the wishes back.
@@ -156,6 +167,7 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
         if (!result) {
             KOZNetManager::showErrorAlertIfNeeded(result.error());
             complete(completion, false);
+            if (result.error().isUnconfirmed()) awaitCityRemovalSettled(result.error());
             return;
         }
         if (change) {

@@ -63,7 +63,9 @@ public:
     // DELETE /wishlists with the offer's id. Success takes out its first
     // occurrence and posts "WishResult" {"offerID", "wished": false}.
     static void remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler = nullptr);
-    // DELETE /wishlists/cities/<id>: every wish of that city.
+    // DELETE /wishlists/cities/<id>: every wish of that city. One whose
+    // answer was lost is said not known yet; once the outbox settles it the
+    // "checking" alert closes and the application tells the outcome.
     static void removeItemsInCity(std::int64_t offerID, Completion completeHandler = nullptr);
     // From now on, every wish change the outbox settles ("wishes", whoever
     // asked it, in this run or an earlier one) reads the wished offers back,

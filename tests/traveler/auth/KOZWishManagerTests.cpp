@@ -271,6 +271,28 @@ TEST_F(WishTest, RemovingACityDeletesItsPathAndKeepsTheList) {
     EXPECT_TRUE(notifications_.entries.empty());
 }
 
+// A city's removal whose answers were lost: "checking" is said; once the
+// outbox settles it, the alert still up closes, so the application's word
+// for it is not shown under words no longer true.
+TEST_F(WishTest, ACityRemovalLostClosesItsCheckingAlertOnceSettled) {
+    logIn();
+    ShortClientTimeout quick;
+    LostAnswers network({{"DELETE /v2/wishlists/cities/5", ApiTestServer::envelope(200, "", R"({"offers": []})")}});
+    WishResult done;
+    KOZWishManager::removeItemsInCity(5, done.completion());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(shown(), "alert " + std::string(kUnconfirmedWriteMessage));
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("DELETE /v2/wishlists/cities/5").front())}, {"method", Variant("DELETE")},
+         {"path", Variant("/wishlists/cities/5")}, {"subject", Variant("wishes")}, {"outcome", Variant("done")}});
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(shown(), "root");
+}
+
 TEST_F(WishTest, RemovingACityWhileLoggedOutShowsTheLoginPrompt) {
     WishResult done;
     KOZWishManager::removeItemsInCity(12, done.completion());
