@@ -17,25 +17,25 @@ void replaceWishedOfferIDs(const JSON& list) { wishedOfferIDsStore().set(withHel
 
 namespace {
 
-std::map<std::int64_t, bool>& held() {
+std::map<std::int64_t, bool>& heldWishes() {
     static auto* wishes = new std::map<std::int64_t, bool>();
     return *wishes;
 }
 
 }  // namespace
 
-void holdWish(std::int64_t offerID, bool wished) { held()[offerID] = wished; }
-void letGoOfWish(std::int64_t offerID) { held().erase(offerID); }
-void letGoOfEveryWish() { held().clear(); }
+void holdWish(std::int64_t offerID, bool wished) { heldWishes()[offerID] = wished; }
+void letGoOfWish(std::int64_t offerID) { heldWishes().erase(offerID); }
+void letGoOfEveryWish() { heldWishes().clear(); }
 
 std::optional<bool> heldWish(std::int64_t offerID) {
-    const auto found = held().find(offerID);
-    if (found == held().end()) return std::nullopt;
+    const auto found = heldWishes().find(offerID);
+    if (found == heldWishes().end()) return std::nullopt;
     return found->second;
 }
 
 std::vector<std::int64_t> withHeldWishes(std::vector<std::int64_t> ids) {
-    for (const auto& [offerID, wished] : held()) {
+    for (const auto& [offerID, wished] : heldWishes()) {
         const bool present = std::find(ids.begin(), ids.end(), offerID) != ids.end();
         if (wished && !present) ids.push_back(offerID);
         if (!wished) std::erase(ids, offerID);
