@@ -6,6 +6,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZRetryPolicy.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/models/wishlist/KOZWishedOfferIDs.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
 #include "traveler/ui/kit/KOZShare.h"
@@ -35,6 +36,7 @@ inline void resetApplicationStateForTesting() {
     netManager().outbox().forgetForTesting();
     KOZNetManager::forgetLostAnswerForTesting();
     KOZWriteSettlement::endAllForTesting();
+    letGoOfEveryWish();
     KOZRetryPolicy::pinDrawForTesting(nullptr);
     resetFeatureScreensForTesting();
 }

@@ -25,6 +25,8 @@
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/KOZServiceToast.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/request/core/KOZNetworkError.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,7 +51,8 @@ bool sentToSignIn(const KOZWishManager::Completion& completion) {
 }
 
 // The wished offers as the server holds them, read back: the list becomes
-// the server's, and `read` hears the ids; none when the read was lost.
+// the server's (but for the changes the outbox still owns), and `read`
+// hears the ids; none when the read was lost.
 void readWishedIDs(std::function<void(const std::optional<std::vector<std::int64_t>>&)> read) {
     KOZRequest::wishlists::list(1, [read = std::move(read)](const KOZRequestResult<KOZWishListProtocol>& result) {
         const auto* answer = result && *result ? dynamic_cast<const KOZResponseProtocol*>(result->get()) : nullptr;
@@ -57,7 +60,7 @@ void readWishedIDs(std::function<void(const std::optional<std::vector<std::int64
             read(std::nullopt);
             return;
         }
-        auto ids = wishedOfferIDsFrom(answer->json()["wished_offer_ids"]);
+        auto ids = withHeldWishes(wishedOfferIDsFrom(answer->json()["wished_offer_ids"]));
         KOZWishManager::wishedOfferIDs().set(ids);
         read(ids);
     });
@@ -67,63 +70,83 @@ bool holds(const std::vector<std::int64_t>& ids, std::int64_t offerID, bool wish
     return (std::find(ids.begin(), ids.end(), offerID) != ids.end()) == wished;
 }
 
-// A wish change not known yet, the outbox settling it: once settled the
-// wishes are read back, so every heart and list shows what the server holds,
-// and the traveller is told once, here: the change the server made with the
-// toast a heart shows for it, a refusal with its words, a change the server
-// does not hold as a failure. A read lost again waits for the network's next
-// answer, saying nothing. `shown` says the change is already shown as made
-// (an early read found it): the settling then only reads the wishes again.
-void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed, bool shown) {
-    KOZWriteSettlement::await(unconfirmed, [offerID, wished, shown](const KOZWriteSettlement::Settled& settled) {
-        // Told here once the wishes are read, so the application's own line
-        // for a settled write would be a second telling.
+void postWishResult(std::int64_t offerID, bool wished) {
+    koz_auth::post(ext::NotificationName::wishResult, {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+}
+
+// Words that stopped being true are taken away before the outcome is said:
+// the "checking" alert the lost answer raised closes first.
+void sayOverTheCheckingAlert(std::function<void()> say) {
+    closeAlertSaying(nullptr, kUnconfirmedWriteMessage, std::move(say));
+}
+
+// A wish change whose answer was lost on every try: said not known yet, once
+// (the request layer's "checking" alert), and held, so every heart shows it
+// as asked while the outbox owns it. Once the outbox settles it the change
+// is let go, the wishes are read back (every heart shows what the server
+// holds) and the traveller is told once, here, the checking alert closed
+// first: a change the server made with the toast a heart shows for it and
+// WishResult, a refusal with its words, one the server does not hold with
+// the standard failure. Nothing is told as made before the outbox has
+// settled it: a read-back taken meanwhile may come before the server ran
+// it. A wait without a key (the network answering again) learns the outcome
+// by the read alone; a read lost then waits for the network's next answer.
+void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [offerID, wished](const KOZWriteSettlement::Settled& settled) {
+        using Outcome = KOZWriteSettlement::Outcome;
         KOZWriteSettlement::markTold(settled.key);
-        readWishedIDs([offerID, wished, shown, settled](const std::optional<std::vector<std::int64_t>>& ids) {
-            if (!ids) {
-                awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed(), shown);
+        letGoOfWish(offerID);
+        readWishedIDs([offerID, wished, settled](const std::optional<std::vector<std::int64_t>>& ids) {
+            const bool keyless = settled.key.empty();
+            if (keyless && !ids) {
+                awaitWishSettled(offerID, wished, KOZErrorData::unconfirmed());
                 return;
             }
-            if (holds(*ids, offerID, wished)) {
-                if (shown) return;
-                koz_auth::post(ext::NotificationName::wishResult,
-                               {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
-                showServiceToast(std::string(wished ? Constants::StringValue::addedWishlist
-                                                    : Constants::StringValue::removedWishlist));
+            const bool made = keyless ? holds(*ids, offerID, wished) : settled.outcome == Outcome::done;
+            if (made) {
+                if (!ids) {
+                    auto list = KOZWishManager::wishedOfferIDs().value();
+                    if (wished && !holds(list, offerID, true)) list.push_back(offerID);
+                    if (!wished) ext::removeObject(list, offerID);
+                    KOZWishManager::wishedOfferIDs().set(withHeldWishes(std::move(list)));
+                }
+                postWishResult(offerID, wished);
+                sayOverTheCheckingAlert([wished] {
+                    showServiceToast(std::string(wished ? Constants::StringValue::addedWishlist
+                                                        : Constants::StringValue::removedWishlist));
+                });
                 return;
             }
-            if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message) {
-                showServiceToast(settled.message);
+            if (settled.outcome == Outcome::refused && settled.message && !settled.message->empty()) {
+                sayOverTheCheckingAlert([message = *settled.message] { showServiceToast(message); });
                 return;
             }
-            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt));
+            sayOverTheCheckingAlert([] { KOZNetManager::showErrorAlertIfNeeded(KOZErrorData(0, std::nullopt)); });
         });
     });
 }
 
-// A wish change whose answer was lost on every try: the wished offers are
-// read back from the server at once. Holding the change, the list is the
-// server's and the change is told as one answered; not holding it (yet), or
-// the list unread too, the traveller is told it is not known yet and the
-// caller hears false (the heart shows the list as it stands): the outbox
-// asks it again, and its outcome is told once it settles. The write is never
-// taken as failed by this read: the server may not have run it yet. The flag
-// stays set until the server has been heard or the read is lost.
-void readWishesBack(std::int64_t offerID, bool wished, KOZWishManager::Completion completion,
-                    const KOZErrorData& unconfirmed) {
-    processing() = true;
-    readWishedIDs([offerID, wished, completion = std::move(completion),
-                   unconfirmed](const std::optional<std::vector<std::int64_t>>& ids) {
-        processing() = false;
-        if (!ids || !holds(*ids, offerID, wished)) {
-            KOZNetManager::showErrorAlertIfNeeded(KOZErrorData::unconfirmed());
-            complete(completion, false);
-            awaitWishSettled(offerID, wished, unconfirmed, false);
-            return;
-        }
-        koz_auth::post(ext::NotificationName::wishResult, {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
-        complete(completion, true);
-        awaitWishSettled(offerID, wished, unconfirmed, true);
+// A wish change whose answer was lost on every try: held and said not known
+// yet; the caller hears false and the heart shows the held wish
+// (KOZWishManager::heldWish). The write is never taken as failed or made
+// here: its outcome is told once the outbox settles it.
+void holdLostWish(std::int64_t offerID, bool wished, const KOZWishManager::Completion& completion,
+                  const KOZErrorData& unconfirmed) {
+    holdWish(offerID, wished);
+    KOZWishManager::wishedOfferIDs().set(withHeldWishes(KOZWishManager::wishedOfferIDs().value()));
+    KOZNetManager::showErrorAlertIfNeeded(unconfirmed);
+    complete(completion, false);
+    awaitWishSettled(offerID, wished, unconfirmed);
+}
+
+// A city's removal whose answer was lost: said not known yet, once, the
+// caller hearing false. Once the outbox settles it the "checking" alert
+// still up says nothing true any more and closes; the outcome is the
+// application's to tell (KOZSettledWritesTeller), and the wishes are read
+// back by followSettledWishes.
+void awaitCityRemovalSettled(const KOZErrorData& unconfirmed) {
+    KOZWriteSettlement::await(unconfirmed, [](const KOZWriteSettlement::Settled&) {
+        closeAlertSaying(nullptr, kUnconfirmedWriteMessage, nullptr);
     });
 }
 
@@ -138,20 +161,22 @@ KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
                const KOZRequestResult<Model>& result) {
         processing() = false;
         if (!result && result.error().isUnconfirmed() && change) {
-            readWishesBack(offerID, wished, completion, result.error());
+            holdLostWish(offerID, wished, completion, result.error());
             return;
         }
         if (!result) {
             KOZNetManager::showErrorAlertIfNeeded(result.error());
             complete(completion, false);
+            if (result.error().isUnconfirmed()) awaitCityRemovalSettled(result.error());
             return;
         }
         if (change) {
+            // A later change answered is what the heart shows, over one still held.
+            letGoOfWish(offerID);
             auto ids = KOZWishManager::wishedOfferIDs().value();
             change(ids);
             KOZWishManager::wishedOfferIDs().set(std::move(ids));
-            koz_auth::post(ext::NotificationName::wishResult,
-                           {{"offerID", Variant(offerID)}, {"wished", Variant(wished)}});
+            postWishResult(offerID, wished);
         }
         complete(completion, true);
     };
@@ -173,7 +198,12 @@ void KOZWishManager::followSettledWishes() {
             if (isLogin()) readWishedIDs([](const std::optional<std::vector<std::int64_t>>&) {});
         });
     });
+    // A held wish is the signed-in account's: another account's hearts never show it.
+    for (const auto name : {ext::NotificationName::successLogin, ext::NotificationName::successLogout})
+        (void)NotificationCenter::defaultCenter().addObserver(name, [](const Notification&) { letGoOfEveryWish(); });
 }
+
+std::optional<bool> KOZWishManager::heldWish(std::int64_t offerID) { return ::heldWish(offerID); }
 
 // The list itself lives with the models, which read it without depending on this service.
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }

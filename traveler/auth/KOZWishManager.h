@@ -23,19 +23,18 @@ class KOZWishListProtocol;
 // one is waiting completes with false at once, without a request. A user
 // who is not logged in is sent to sign in instead; the completion then gets
 // false. Completions run once, on the main queue. An add or a remove whose
-// answer was lost on every try (KOZErrorData::isUnconfirmed) reads the
-// wished offers back (GET /wishlists): holding the change, the list becomes
-// the server's and the change is told as an answered one; not holding it
-// (the outbox may not have sent it again yet) or the read lost too, it is
-// said not known yet and the completion gets false. A lost write is never
-// taken as failed by that read: once the outbox settles it
-// (KOZWriteSettlement) the wishes are read back, the list is the server's,
-// and the outcome is told once (marked told): only a change the server made
-// posts "WishResult" and shows its toast ("위시리스트에 추가되었습니다." or
-// "위시리스트에서 제외되었습니다.", through the services' toast) unless the
-// early read already showed it; a refusal its words; a change the server
-// does not hold the standard failure. While the first read is under way the
-// flag stays set.
+// answer was lost on every try (KOZErrorData::isUnconfirmed) is said not
+// known yet, once (the request layer's "checking" alert), and the completion
+// gets false; the change is held meanwhile (heldWish): every list an answer
+// or a read-back brings shows it as asked, so the heart shows the value
+// asked while the outbox owns the write. Once the outbox settles it
+// (KOZWriteSettlement) the hold ends, the wishes are read back, the list is
+// the server's, and the outcome is told once (marked told), the "checking"
+// alert closed first: only a change the server made posts "WishResult" and
+// shows its toast ("위시리스트에 추가되었습니다." or "위시리스트에서
+// 제외되었습니다.", through the services' toast); a refusal its words; a
+// change the server does not hold the standard failure. Nothing is told as
+// made before the outbox settles it.
 //
 // Beside it, the checks of the sign-up form's entries: each gives the
 // message to show, or none when the entry is valid.
@@ -50,6 +49,9 @@ public:
     static Variable<std::vector<std::int64_t>>& wishedOfferIDs();
     // Whether an add, remove or city removal is waiting for its answer.
     static bool isProcessing();
+    // The wish asked for the offer while the outbox owns the change (its
+    // answer lost, not settled yet): what its heart shows; none otherwise.
+    static std::optional<bool> heldWish(std::int64_t offerID);
 
     // GET /wishlists with "page"; the result is handed on unchanged.
     static void get(std::int64_t page, KOZRequestCompletion<KOZWishListProtocol> completeHandler = nullptr);
@@ -61,13 +63,16 @@ public:
     // DELETE /wishlists with the offer's id. Success takes out its first
     // occurrence and posts "WishResult" {"offerID", "wished": false}.
     static void remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer, Completion completeHandler = nullptr);
-    // DELETE /wishlists/cities/<id>: every wish of that city.
+    // DELETE /wishlists/cities/<id>: every wish of that city. One whose
+    // answer was lost is said not known yet; once the outbox settles it the
+    // "checking" alert closes and the application tells the outcome.
     static void removeItemsInCity(std::int64_t offerID, Completion completeHandler = nullptr);
     // From now on, every wish change the outbox settles ("wishes", whoever
     // asked it, in this run or an earlier one) reads the wished offers back,
     // so every heart shows what the server holds; the reads of one turn's
     // settlings are one. Says nothing: telling is the asker's or the
-    // application's. Installed once; the start calls it, and an add or a
+    // application's. A log-in or a log-out lets go of every held wish.
+    // Installed once; the start calls it, and an add or a
     // remove makes sure of it.
     static void followSettledWishes();
 

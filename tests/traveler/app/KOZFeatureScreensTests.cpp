@@ -162,6 +162,7 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
         {"traveler/auth/KOZWriteSettlement.cpp", "KOZWriteSettlement::endAllForTesting()"},
         {"pinnedDraw()", "KOZRetryPolicy::pinDrawForTesting(nullptr)"},
+        {"heldWishes()", "letGoOfEveryWish()"},
     };
     return calls;
 }

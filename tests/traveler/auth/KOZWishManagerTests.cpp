@@ -8,6 +8,7 @@
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/catalogue/KOZOffer.h"
+#include "traveler/models/wishlist/KOZWishedOfferIDs.h"
 
 #include <gtest/gtest.h>
 
@@ -110,16 +111,20 @@ TEST_F(WishTest, AFailureLeavesTheListAndAlerts) {
     EXPECT_EQ(shown(), "alert 가득 찼습니다");
 }
 
-// An addition whose answers and read-back were all lost: it is said not
-// known yet, once, and the caller hears false; once the write is settled
-// (the request layer's writeSettled for its key, or the network answering
-// again) the wishes are read back, the list (every heart) holds what the
-// server holds, and only an addition the server made is posted and toasted:
-// a replay that added nothing never says "위시리스트에 추가되었습니다.".
+// A wish change whose answers were all lost: it is said not known yet,
+// once, the caller hears false, and while the outbox owns it the list (every
+// heart) shows it as asked, whatever an answer meanwhile brings; nothing is
+// told before the outbox settles it. Once settled the wishes are read back,
+// the list holds what the server holds, and the outcome is told once, the
+// "checking" alert (left up or answered) gone first: only a change the
+// server made is posted and toasted.
 struct LostWishCase {
     const char* name;
+    bool removing;        // an unwish of 105, wished before, else a wish of it
+    bool alertLeftUp;     // the "checking" alert still up when the write settles
     const char* outcome;  // what the request layer says of the write
-    const char* heldIDs;  // the server's wished ids, JSON
+    const char* message;  // the server's words of a refusal
+    const char* heldIDs;  // the server's wished ids once settled, JSON
     std::vector<std::int64_t> list;
     std::vector<std::string> posted;
     std::vector<std::string> toasts;
@@ -140,47 +145,65 @@ protected:
     std::vector<std::string> toasts;
 };
 
-CASE_TEST(LostWishTest, AnAdditionLostWithItsReadBackShowsWhatTheServerHoldsOnceSettled) {
+CASE_TEST(LostWishTest, AChangeLostIsHeldAsAskedAndToldOnceSettled) {
     const auto& param = GetParam();
     logIn();
-    KOZWishManager::wishedOfferIDs().set({});
+    KOZWishManager::wishedOfferIDs().set(param.removing ? std::vector<std::int64_t>{105} : std::vector<std::int64_t>{});
     ShortClientTimeout quick;
-    LostAnswers network({{"POST /v2/wishlists", ApiTestServer::envelope(200, "", "{}")},
+    const std::string write = param.removing ? "DELETE /v2/wishlists" : "POST /v2/wishlists";
+    LostAnswers network({{write, ApiTestServer::envelope(200, "", "{}")},
                          {"GET /v2/wishlists", ApiTestServer::envelope(200, "", std::string(R"({"offers": [], "wished_offer_ids": )") +
                                                                                      param.heldIDs + "}")}});
     WishResult done;
-    KOZWishManager::add(offer(105), done.completion());
+    if (param.removing) KOZWishManager::remove(offer(105), done.completion());
+    else KOZWishManager::add(offer(105), done.completion());
     ASSERT_TRUE(runMainUntil([&] { return done.done; }));
     EXPECT_FALSE(done.success);
     EXPECT_FALSE(KOZWishManager::isProcessing()) << "another wish change may be made meanwhile";
     EXPECT_EQ(shown(), "alert " + std::string(kUnconfirmedWriteMessage));
-    (void)std::dynamic_pointer_cast<UIAlertController>(top())->tapAction(0);
-    EXPECT_TRUE(KOZWishManager::wishedOfferIDs().value().empty());
-    EXPECT_TRUE(notifications_.entries.empty());
+    if (!param.alertLeftUp) (void)std::dynamic_pointer_cast<UIAlertController>(top())->tapAction(0);
+    const std::vector<std::int64_t> asked = param.removing ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{105};
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), asked) << "the heart shows the value asked";
+    EXPECT_EQ(KOZWishManager::heldWish(105), std::optional<bool>(!param.removing));
+    replaceWishedOfferIDs(JSON::parse(param.removing ? "[105]" : "[]").value_or(JSON()));
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), asked) << "a read-back is no truth while the outbox owns it";
+    RunLoop::main().drain();
+    EXPECT_TRUE(notifications_.entries.empty()) << "nothing told before it is known";
+    EXPECT_TRUE(toasts.empty()) << "nothing told before it is known";
 
     network.answerAgain();
     NotificationCenter::defaultCenter().post(
         ext::NotificationName::writeSettled, nullptr,
-        {{"key", Variant(network.keys("POST /v2/wishlists").front())}, {"method", Variant("POST")},
-         {"path", Variant("/wishlists")}, {"subject", Variant("wishes")}, {"outcome", Variant(param.outcome)}});
-    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/wishlists") >= 2; }));
+        {{"key", Variant(network.keys(write).front())}, {"method", Variant(param.removing ? "DELETE" : "POST")},
+         {"path", Variant("/wishlists")}, {"subject", Variant("wishes")}, {"outcome", Variant(param.outcome)},
+         {"message", Variant(param.message)}});
+    ASSERT_TRUE(runMainUntil([&] { return network.tries("GET /v2/wishlists") >= 1; }));
     settleRequestsForTesting();
     RunLoop::main().drain();
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.list);
+    EXPECT_EQ(KOZWishManager::heldWish(105), std::nullopt);
     EXPECT_EQ(notifications_.entries, param.posted);
     EXPECT_EQ(toasts, param.toasts);
-    EXPECT_EQ(shown(), param.said) << "told once, truly";
-    EXPECT_EQ(network.done("POST /v2/wishlists"), 1);
+    EXPECT_EQ(shown(), param.said) << "told once, truly, the checking alert gone";
+    EXPECT_EQ(network.done(write), 1);
 }
 
 INSTANTIATE_CASES(Outcomes, LostWishTest,
-                  {LostWishCase{"AddedByTheServer", "done", "[105]", {105},
+                  {LostWishCase{"AddedByTheServer", false, false, "done", "", "[105]", {105},
                                 {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}, "root"},
+                   LostWishCase{"AddedWithTheCheckingAlertUp", false, true, "done", "", "[105]", {105},
+                                {R"(WishResult {"offerID": 105, "wished": true})"}, {"위시리스트에 추가되었습니다."}, "root"},
+                   LostWishCase{"RemovedWithTheCheckingAlertUp", true, true, "done", "", "[]", {},
+                                {R"(WishResult {"offerID": 105, "wished": false})"}, {"위시리스트에서 제외되었습니다."}, "root"},
+                   LostWishCase{"RefusedWithTheCheckingAlertUp", false, true, "refused", "가득 찼습니다", "[]", {}, {},
+                                {"가득 찼습니다"}, "root"},
                    // The server does not hold it and never will by this write: a failure, said.
-                   LostWishCase{"NotDoneByTheServer", "notDone", "[]", {}, {}, {}, "alert 서버요청에 실패하였습니다."},
+                   LostWishCase{"NotDoneByTheServer", false, true, "notDone", "", "[]", {}, {}, {},
+                                "alert 서버요청에 실패하였습니다."},
+                   LostWishCase{"AnUnwishNotDone", true, false, "notDone", "", "[105]", {105}, {}, {},
+                                "alert 서버요청에 실패하였습니다."},
                    // An outcome this code does not know is taken as not done.
-                   LostWishCase{"AnOutcomeNotKnownToTheScreens", "superseded", "[]", {}, {}, {},
+                   LostWishCase{"AnOutcomeNotKnownToTheScreens", false, false, "superseded", "", "[]", {}, {}, {},
                                 "alert 서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
 
@@ -246,6 +269,28 @@ TEST_F(WishTest, RemovingACityDeletesItsPathAndKeepsTheList) {
     EXPECT_TRUE(request.query.empty());
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), std::vector<std::int64_t>{5});
     EXPECT_TRUE(notifications_.entries.empty());
+}
+
+// A city's removal whose answers were lost: "checking" is said; once the
+// outbox settles it, the alert still up closes, so the application's word
+// for it is not shown under words no longer true.
+TEST_F(WishTest, ACityRemovalLostClosesItsCheckingAlertOnceSettled) {
+    logIn();
+    ShortClientTimeout quick;
+    LostAnswers network({{"DELETE /v2/wishlists/cities/5", ApiTestServer::envelope(200, "", R"({"offers": []})")}});
+    WishResult done;
+    KOZWishManager::removeItemsInCity(5, done.completion());
+    ASSERT_TRUE(runMainUntil([&] { return done.done; }));
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(shown(), "alert " + std::string(kUnconfirmedWriteMessage));
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant(network.keys("DELETE /v2/wishlists/cities/5").front())}, {"method", Variant("DELETE")},
+         {"path", Variant("/wishlists/cities/5")}, {"subject", Variant("wishes")}, {"outcome", Variant("done")}});
+    settleRequestsForTesting();
+    RunLoop::main().drain();
+    EXPECT_EQ(shown(), "root");
 }
 
 TEST_F(WishTest, RemovingACityWhileLoggedOutShowsTheLoginPrompt) {

@@ -33,6 +33,8 @@
 #include "traveler/ui/cells/generic/KOZPagedTable.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <algorithm>
 
@@ -173,7 +175,7 @@ void KOZAskListViewController::roomDeletionSettled(const Notification& settled) 
     checkUnreadMessage();
     updateTableView();
     // The room gone from the list on the screen is the outcome told.
-    if (isViewLoaded() && view()->window()) KOZWriteSettlement::markTold(text("key"));
+    if (KOZWriteTeller::isShown(*this)) KOZWriteSettlement::markTold(text("key"));
 }
 
 void KOZAskListViewController::didSuccessLogin() { request(false); }
@@ -292,13 +294,35 @@ void KOZAskListViewController::processDeleteRoom(const KOZRequestResult<KOZRooms
     stopIndicator();
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        // Lost on every try, the room may be gone on the server: the list
-        // is read again and shows what the server holds.
-        if (result.error().isUnconfirmed()) request(false);
+        if (result.error().isUnconfirmed()) awaitRoomDeleted(result.error(), deletedRoomID);
         return;
     }
+    dropRoom(deletedRoomID);
+}
+
+namespace {
+constexpr std::string_view kRoomDeleted = "대화방이 삭제되었습니다.";
+}  // namespace
+
+// Lost on every try, the room may be gone on the server: the list is read
+// again and shows what the server holds. Once the outbox settles the
+// deletion, the list shown tells it (KOZWriteTeller, the "checking" alert
+// closed first): done, the room goes and "대화방이 삭제되었습니다." says so;
+// refused, the server's words. A list not shown leaves it to the
+// application.
+void KOZAskListViewController::awaitRoomDeleted(const KOZErrorData& unconfirmed, const std::string& roomID) {
+    request(false);
+    KOZWriteTeller::Telling telling;
+    telling.done = [roomID](UIViewController& screen) {
+        if (auto* list = dynamic_cast<KOZAskListViewController*>(&screen)) list->dropRoom(roomID);
+        std::make_shared<KOZToast>(std::string(kRoomDeleted))->show();
+    };
+    KOZWriteTeller::tell(unconfirmed, sharedController(), std::move(telling));
+}
+
+void KOZAskListViewController::dropRoom(const std::string& roomID) {
     const auto found = std::find_if(rooms.begin(), rooms.end(), [&](const std::shared_ptr<KOZRoomProtocol>& room) {
-        return room && room->ID() == deletedRoomID;
+        return room && room->ID() == roomID;
     });
     if (found != rooms.end()) {
         rooms.erase(found);

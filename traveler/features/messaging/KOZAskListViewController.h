@@ -79,6 +79,9 @@ public:
     // or a run before): done, the room leaves the list (told by the list
     // when it shows); otherwise the list reads what the server holds.
     void roomDeletionSettled(const Notification& settled);
+    void awaitRoomDeleted(const KOZErrorData& unconfirmed, const std::string& roomID);
+    // Takes the room out of the list shown, if it is there.
+    void dropRoom(const std::string& roomID);
     virtual void requestDeleteRoom(const std::string& roomID);
     virtual void checkUnreadMessage();
 

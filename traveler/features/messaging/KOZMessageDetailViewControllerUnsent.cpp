@@ -15,8 +15,15 @@
 #include "traveler/models/messaging/KOZRoomDetail.h"
 #include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZOutbox.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <algorithm>
+#include <string_view>
+
+namespace {
+constexpr std::string_view kMessageSent = "메시지가 전송되었습니다.";
+}  // namespace
 
 const std::string& KOZMessageDetailViewController::member() {
     if (!member_) member_ = KOZUnsentMessages::signedInMember();
@@ -143,15 +150,23 @@ void KOZMessageDetailViewController::writeSettled(const Notification& notificati
         if (const auto named = KOZUnsentMessages::settledMessageID(info)) unsent = unsent_.find(*named);
     if (unsent == unsent_.end()) return;
     const std::string id = unsent->first;
-    // The chat showing the room tells the outcome by the row itself.
-    const bool shown = !isDismissed_ && isViewLoaded();
+    // The chat showing the room tells the outcome, once whichever chat of
+    // the room hears it: a message not sent by its row's failure mark, one
+    // sent by its row and in words, as the "checking" said at its loss
+    // waits for them. A chat left or covered leaves it to the application.
+    const bool shown = !isDismissed_ && KOZWriteTeller::isShown(*this);
+    const auto tell = [&](bool sent) {
+        if (!shown || KOZWriteSettlement::wasTold(*key)) return;
+        KOZWriteSettlement::markTold(*key);
+        if (sent) std::make_shared<KOZToast>(std::string(kMessageSent))->show();
+    };
     if (auto after = KOZUnsentMessages::settled(unsent->second, *outcome)) {
         // Refused, or not held by the server: the row shows the failure
         // mark, retry and delete.
         keepUnsent(*after);
         if (const auto row = findUnsentRow(id)) messageDictionary[row->first][row->second]->setIsFail(true);
         reloadAndScrollToBottom(true);
-        if (shown) KOZWriteSettlement::markTold(*key);
+        tell(false);
         return;
     }
     // The server did it: its copy takes the row, or, without one in the
@@ -168,13 +183,13 @@ void KOZMessageDetailViewController::writeSettled(const Notification& notificati
         updateMessage(id, copy);
         forgetUnsent(id);
         reloadAndScrollToBottom(true);
-        if (shown) KOZWriteSettlement::markTold(*key);
+        tell(true);
         return;
     }
     dropDeviceCopies({id});
     reloadAndScrollToBottom(true);
     if (isLoadedRoomDetail) requestGetMessages(true);
-    if (shown) KOZWriteSettlement::markTold(*key);
+    tell(true);
 }
 
 void KOZMessageDetailViewController::settleRoomCreation(const std::string& outcome, const Variant::Map& info) {

@@ -6,7 +6,6 @@
 #include "platform/ui/views/UIView.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -52,26 +51,19 @@ bool changesAccount(const Notification& notification) {
     return subject && *subject == "account";
 }
 
-void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> isShown) {
-    if (!isShown) return;
-    KOZWriteSettlement::await(unconfirmed, [isShown = std::move(isShown)](const KOZWriteSettlement::Settled& settled) {
-        if (isShown()) KOZWriteSettlement::markTold(settled.key);
-    });
-}
-
-void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed, std::function<bool()> isShown,
-                            std::function<void()> owned) {
-    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed), isShown = std::move(isShown),
+void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed,
+                            std::weak_ptr<UIViewController> screen, std::function<void()> owned) {
+    KOZAuthManager::setMKTPushSettings(agreed, [agreed, completed = std::move(completed), screen = std::move(screen),
                                                 owned = std::move(owned)](bool success,
                                                                           const std::optional<KOZErrorData>& error) {
         if (!success && error && error->isUnconfirmed()) {
-            markToldWhileShown(*error, isShown);
             // Lost on every try: an account read back holding the value asked
             // says the server did it. Any other read-back is not the truth
             // yet: the outbox still owns the write and sends it again under
             // its key, so it is pending until it settles; then the account is
-            // read again and its value is the one outcome told.
-            KOZAuthManager::getAuth(true, [agreed, completed, isShown, owned, unconfirmed = *error](
+            // read again, `completed` hears what it holds, and the asking
+            // screen tells the outcome while it is shown (KOZWriteTeller).
+            KOZAuthManager::getAuth(true, [agreed, completed, screen, owned, unconfirmed = *error](
                                               bool read, const std::optional<KOZErrorData>&) {
                 if (read && getMKTAgreeStatus() == agreed) {
                     if (completed) completed(true);
@@ -80,13 +72,16 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
                 std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
                 if (owned) owned();
                 else if (completed) completed(false);
-                KOZWriteSettlement::readAccountBack(unconfirmed, [agreed, completed, isShown](
-                                                                     const KOZWriteSettlement::Settled& settled) {
-                    const bool done = getMKTAgreeStatus() == agreed;
-                    // A screen gone leaves the telling to the application.
-                    if (!done && isShown && isShown()) showSettledNotDone(settled);
-                    if (completed) completed(done);
-                });
+                KOZWriteTeller::Telling telling;
+                telling.readsAccountBack = true;
+                telling.ended = [agreed, completed](UIViewController&) {
+                    if (completed) completed(getMKTAgreeStatus() == agreed);
+                };
+                // Done is said by what `completed` shows (the result dialog).
+                telling.done = [](UIViewController&) {};
+                telling.say = [](UIViewController&, const std::string& words) { showSettingToast(words); };
+                telling.failed = std::string(Constants::StringValue::failSetting);
+                KOZWriteTeller::tell(unconfirmed, screen.lock(), std::move(telling));
             });
             return;
         }
@@ -96,18 +91,9 @@ void changeMarketingConsent(bool agreed, std::function<void(bool done)> complete
     });
 }
 
-void showSettledNotDone(const KOZWriteSettlement::Settled& settled) {
-    if (settled.outcome == KOZWriteSettlement::Outcome::refused) {
-        const std::string words = settled.message.value_or(std::string(Constants::StringValue::failSetting));
-        std::make_shared<KOZToast>(words, 0, -1, 1.0)->show();
-        return;
-    }
-    std::make_shared<KOZToast>(std::string(KOZWriteTeller::kNotKnown))->show();
-}
+void showFailSettingToast() { showSettingToast(std::string(Constants::StringValue::failSetting)); }
 
-void showFailSettingToast() {
-    std::make_shared<KOZToast>(std::string(Constants::StringValue::failSetting), 0, -1, 1.0)->show();
-}
+void showSettingToast(const std::string& words) { std::make_shared<KOZToast>(words, 0, -1, 1.0)->show(); }
 
 void registerNotificationNibs() {
     registerCellNib<KOZNotificationTableViewCell>();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "traveler/auth/KOZWriteSettlement.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <memory>
 
 class KOZErrorData;
@@ -32,27 +33,23 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
 // whose answer was lost is done if the account read back holds it; else
 // the outbox still owns it: it says "요청 결과를 확인하고 있습니다.", `owned`
 // runs (unset, `completed` gets false), and once the write is settled the
-// account is read back and `completed` hears again, with what the server
-// holds; the outcome is the asking screen's to tell while `isShown` says it
-// is shown (no `isShown`: never), else the application's: a refusal in the
-// server's words, a write not done without one in words saying it is not
-// known, never "failed".
+// account is read back and `completed` hears again while `screen` lives,
+// with what the server holds; the outcome is `screen`'s to tell while it is
+// shown (KOZWriteTeller; no screen: never), else the application's: done by
+// what `completed` shows, a refusal in the server's words (else "설정에
+// 실패했습니다."), a write the server does not hold "설정에 실패했습니다.", an
+// outcome not learnt in words saying so.
 void changeMarketingConsent(bool agreed, std::function<void(bool done)> completed,
-                            std::function<bool()> isShown = nullptr, std::function<void()> owned = nullptr);
-// Says a settled write's outcome when the server does not hold what it
-// asked: its refusal's words (else "설정에 실패했습니다."), or, for any other
-// outcome, that it is not known.
-void showSettledNotDone(const KOZWriteSettlement::Settled& settled);
+                            std::weak_ptr<UIViewController> screen = {}, std::function<void()> owned = nullptr);
 // Whether `notification` (WriteSettled, OutboxChanged) is of a change of the
 // account: the screens that show it read the stored account again.
 bool changesAccount(const Notification& notification);
-// The wait for a change of the account not known yet to be settled, that
-// marks its outcome told (KOZWriteSettlement::markTold) when `isShown` says
-// the screen that asked is still shown as it settles: that screen says it,
-// once the account is read back.
-void markToldWhileShown(const KOZErrorData& unconfirmed, std::function<bool()> isShown);
 // The one-second toast of a setting that could not be changed.
 void showFailSettingToast();
+// The one-second toast a setting's words are said in.
+void showSettingToast(const std::string& words);
+// Said once a setting's change whose answer was lost is settled done.
+inline constexpr std::string_view kSettingChanged = "요청하신 변경이 완료되었습니다.";
 
 // The nibs of the notification and customer-service rows.
 void registerNotificationNibs();

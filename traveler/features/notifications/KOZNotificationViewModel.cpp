@@ -326,11 +326,7 @@ void KOZNotificationViewModel::acceptMarketing() {
             self->removeAgreeMarketingRow();
             if (auto screen = self->delegate.lock()) screen->showResultView(true);
         },
-        [weak] {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            return screen && screen->isViewLoaded() && screen->view()->window() != nullptr;
-        });
+        delegate);
 }
 
 void KOZNotificationViewModel::markRead(const std::shared_ptr<KOZNotificationModel>& row) {

@@ -14,7 +14,8 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
+#include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -125,8 +126,10 @@ std::shared_ptr<KOZDefaultTableModel> KOZProfileSettingNotificationViewModel::se
 // the value asked says the server did it. Any other read-back is not the
 // truth yet: the outbox owns the write and sends it again under its key, so
 // the switch shows the value asked until the write is settled; then the
-// account is read again, the switch shows it, and a value other than the
-// one asked is told once: refused in the server's words, else not known.
+// account is read again, the switch shows it, and the outcome is told once
+// by the screen while it is shown (KOZWriteTeller), else by the application:
+// done as the change completed, refused in the server's words, else not
+// known.
 void KOZProfileSettingNotificationViewModel::readReservationBack(
     std::weak_ptr<KOZProfileSettingNotificationViewModel> weak, bool isOn, const KOZErrorData& unconfirmed) {
     KOZAuthManager::getAuth(true, [weak, isOn, unconfirmed](bool read, const std::optional<KOZErrorData>&) {
@@ -138,21 +141,21 @@ void KOZProfileSettingNotificationViewModel::readReservationBack(
             return;
         }
         std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
-        markToldWhileShown(unconfirmed, [weak] {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            return screen && screen->isShown();
-        });
-        if (auto self = weak.lock()) self->reloadScreen();
-        KOZWriteSettlement::readAccountBack(unconfirmed, [weak, isOn](const KOZWriteSettlement::Settled& settled) {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            // A screen gone leaves the telling to the application.
-            if (storedReservation() != isOn && screen && screen->isShown()) showSettledNotDone(settled);
-            if (!self) return;
-            self->pendingReservation_.reset();
-            self->reloadScreen();
-        });
+        auto self = weak.lock();
+        if (!self) return;
+        self->reloadScreen();
+        KOZWriteTeller::Telling telling;
+        telling.readsAccountBack = true;
+        telling.ended = [weak](UIViewController&) {
+            if (auto model = weak.lock()) {
+                model->pendingReservation_.reset();
+                model->reloadScreen();
+            }
+        };
+        telling.done = [](UIViewController&) { showSettingToast(std::string(kSettingChanged)); };
+        telling.say = [](UIViewController&, const std::string& words) { showSettingToast(words); };
+        telling.failed = std::string(Constants::StringValue::failSetting);
+        KOZWriteTeller::tell(unconfirmed, self->delegate.lock(), std::move(telling));
     });
 }
 
@@ -192,11 +195,7 @@ void KOZProfileSettingNotificationViewModel::appPushChanged(bool isOn, bool post
             screen->updateBanner();
             self->reloadScreen();
         },
-        [weak] {
-            auto self = weak.lock();
-            auto screen = self ? self->delegate.lock() : nullptr;
-            return screen && screen->isShown();
-        },
+        delegate,
         [weak, postsAnalytics, isOn] {
             if (postsAnalytics) postSettingEvent(StatPropertyValue::app_push, isOn);
             if (auto self = weak.lock()) self->reloadScreen();
@@ -321,10 +320,7 @@ void KOZProfileSettingNotificationViewController::acceptAction() {
             if (auto banner = self->agreeMarketingNotificationView.lock()) banner->setHidden(true);
             self->showResultView(true);
         },
-        [weak] {
-            auto self = weak.lock();
-            return self && self->isShown();
-        });
+        weak);
 }
 
 void KOZProfileSettingNotificationViewController::showResultView(bool agreed) {

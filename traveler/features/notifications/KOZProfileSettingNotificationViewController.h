@@ -101,9 +101,6 @@ public:
 
     std::optional<CGFloat> heightForHeaderInSection(UITableView& tableView, int section) override;
 
-    // Whether the screen is in a window: what it asked, it tells.
-    bool isShown() { return isViewLoaded() && view()->window() != nullptr; }
-
 private:
     // The rows and the banner from the stored account.
     void readStoredAccount();

@@ -148,12 +148,13 @@ void KOZNewOfferDetailViewController::wishButtonAction(UIButton* sender) {
     button->setUserInteractionEnabled(false);
     const bool removing = button->isSelected();
     auto weak = weakSelf();
-    auto finish = [button, weak, removing](bool success) {
+    auto finish = [button, weak, removing, offerID = current->ID()](bool success) {
         button->setUserInteractionEnabled(true);
         if (auto self = weak.lock()) {
             std::weak_ptr<UIButton> heart = self->wishButton;
-            // A failure puts the heart back where it was.
-            const bool selected = removing ? !success : success;
+            // A failure puts the heart back where it was; a change the
+            // outbox still owns shows as asked.
+            const bool selected = KOZWishManager::heldWish(offerID).value_or(removing ? !success : success);
             UIView::animate(kOfferDetailWishFade, [heart, selected] {
                 if (auto target = heart.lock()) target->setSelected(selected);
             });

@@ -46,6 +46,7 @@
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/ui/kit/rating/StarRatingView.h"
 
 #include <cctype>
@@ -464,11 +465,7 @@ void KOZRegistReviewViewModel::processPOST(const KOZRequestResult<KOZReviewProto
         // Lost on every try, the review may be posted: said as not known
         // yet, and the outbox settles it.
         registReviewToast(std::string(kUnconfirmedWriteMessage));
-        awaiting_ = true;
-        std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
-        KOZWriteSettlement::await(result.error(), [weak](const KOZWriteSettlement::Settled& settled) {
-            if (auto self = weak.lock()) self->tellSettled(settled);
-        });
+        awaitPosted(result.error());
         return;
     }
     if (!result) {
@@ -480,19 +477,22 @@ void KOZRegistReviewViewModel::processPOST(const KOZRequestResult<KOZReviewProto
     finishPosted(review);
 }
 
-void KOZRegistReviewViewModel::tellSettled(const KOZWriteSettlement::Settled& settled) {
-    awaiting_ = false;
-    auto screen = delegate.lock();
-    auto root = screen && screen->isViewLoaded() ? screen->view() : nullptr;
-    if (!root || !root->window()) return;
-    KOZWriteSettlement::markTold(settled.key);
-    using Outcome = KOZWriteSettlement::Outcome;
-    if (settled.outcome == Outcome::done) {
-        finishPosted(nullptr);
-        return;
-    }
-    const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
-    registReviewToast(refusedInWords ? *settled.message : std::string("후기 등록을 실패했습니다."));
+// Told once settled by the form while it is shown (KOZWriteTeller), else by
+// the application: done, the form goes on as on the answer; refused, the
+// server's words (else the failure); not known, in words that say so.
+void KOZRegistReviewViewModel::awaitPosted(const KOZErrorData& unconfirmed) {
+    awaiting_ = true;
+    std::weak_ptr<KOZRegistReviewViewModel> weak = weak_from_this();
+    KOZWriteTeller::Telling telling;
+    telling.ended = [weak](UIViewController&) {
+        if (auto self = weak.lock()) self->awaiting_ = false;
+    };
+    telling.done = [weak](UIViewController&) {
+        if (auto self = weak.lock()) self->finishPosted(nullptr);
+    };
+    telling.say = [](UIViewController&, const std::string& words) { registReviewToast(words); };
+    telling.failed = "후기 등록을 실패했습니다.";
+    KOZWriteTeller::tell(unconfirmed, delegate.lock(), std::move(telling));
 }
 
 void KOZRegistReviewViewModel::finishPosted(const std::shared_ptr<KOZReviewProtocol>& review) {

@@ -3,7 +3,7 @@
 #include "platform/foundation/values/Data.h"
 #include "platform/ui/lists/IndexPath.h"
 #include "platform/ui/lists/UITableView.h"
-#include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/request/core/KOZErrorData.h"
 #include "traveler/config/vocabulary/KOZRating.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/ui/kit/failure/KOZLoadHeal.h"
@@ -132,7 +132,7 @@ private:
     void finishPosted(const std::shared_ptr<KOZReviewProtocol>& review);
     // The outcome of a post not known yet, once settled: told by the form if
     // it is still shown, else by the application.
-    void tellSettled(const KOZWriteSettlement::Settled& settled);
+    void awaitPosted(const KOZErrorData& unconfirmed);
 
     bool sending_ = false;
     bool awaiting_ = false;

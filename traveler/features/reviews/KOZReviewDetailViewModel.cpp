@@ -5,8 +5,8 @@
 #include "platform/ui/views/UIImageView.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/ui/KOZPresenter.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 #include "traveler/features/reviews/KOZReviewDetailViewController.h"
 #include "traveler/features/reviews/internal/KOZReviewDetailSupport.h"
 #include "traveler/features/reviews/rows/KOZReviewDetailGuideReplyTableViewCell.h"
@@ -128,29 +128,21 @@ void KOZReviewDetailViewModel::requestDELETE(const std::shared_ptr<KOZReservatio
         });
 }
 
+// Told once settled by the screen while it is shown (KOZWriteTeller: the
+// "not known yet" alert closed first), else by the application: done, the
+// screen goes on as on the answer; refused, the server's words.
 void KOZReviewDetailViewModel::awaitDeleted(const KOZErrorData& unconfirmed) {
     awaiting_ = true;
     std::weak_ptr<KOZReviewDetailViewModel> weak = weak_from_this();
-    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->awaiting_ = false;
-        auto screen = self->delegate.lock();
-        auto root = screen && screen->isViewLoaded() ? screen->view() : nullptr;
-        if (!root || !root->window()) return;
-        KOZWriteSettlement::markTold(settled.key);
-        // The "not known yet" alert still over the screen says nothing true any more.
-        if (std::dynamic_pointer_cast<UIAlertController>(screen->presentedViewController())) screen->dismiss(false);
-        using Outcome = KOZWriteSettlement::Outcome;
-        if (settled.outcome == Outcome::done) {
-            self->finishDeleted();
-            return;
-        }
-        const bool refusedInWords = settled.outcome == Outcome::refused && settled.message && !settled.message->empty();
-        KOZNetManager::showErrorAlertIfNeeded(refusedInWords ? KOZErrorData(0, settled.message) : KOZErrorData(0, std::nullopt));
-    });
+    KOZWriteTeller::Telling telling;
+    telling.ended = [weak](UIViewController&) {
+        if (auto self = weak.lock()) self->awaiting_ = false;
+    };
+    telling.done = [weak](UIViewController&) {
+        if (auto self = weak.lock()) self->finishDeleted();
+    };
+    KOZWriteTeller::tell(unconfirmed, delegate.lock(), std::move(telling));
 }
-
 
 void KOZReviewDetailViewModel::finishDeleted() {
     koz_review_detail::announceDeleted();

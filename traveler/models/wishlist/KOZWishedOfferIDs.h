@@ -3,6 +3,7 @@
 #include "platform/rx/Variable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class JSON;
@@ -13,9 +14,23 @@ class JSON;
 // that is no array reads as the empty list.
 std::vector<std::int64_t> wishedOfferIDsFrom(const JSON& list);
 
-// Replaces the process-wide wished offer ids with wishedOfferIDsFrom(list);
-// observers hear of it at once. Main thread only.
+// Replaces the process-wide wished offer ids with wishedOfferIDsFrom(list),
+// the held wishes laid over it; observers hear of it at once. Main thread
+// only.
 void replaceWishedOfferIDs(const JSON& list);
+
+// A wish change the outbox still owns (its answer lost, not settled yet) is
+// held: every list the answers or read-backs bring shows the offer as asked
+// (wished or not) until the change is let go, so a heart never shows a
+// read-back taken before the server ran the change. Main thread only.
+void holdWish(std::int64_t offerID, bool wished);
+void letGoOfWish(std::int64_t offerID);
+void letGoOfEveryWish();
+// The wish held for the offer, if any.
+std::optional<bool> heldWish(std::int64_t offerID);
+// `ids` with every held wish laid over it: a held wish present once, a held
+// unwish absent.
+std::vector<std::int64_t> withHeldWishes(std::vector<std::int64_t> ids);
 
 // The one process-wide list the answers replace: the wish service hands it
 // out as KOZWishManager::wishedOfferIDs(). It sits with the models because

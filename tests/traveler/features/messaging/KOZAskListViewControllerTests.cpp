@@ -11,6 +11,7 @@
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
@@ -37,6 +38,9 @@
 #include "traveler/ui/cells/contract/CellNib.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/kit/empty/KOZEmptyBackgroundView.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
+#include "traveler/request/core/KOZNetworkError.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -304,14 +308,29 @@ TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHol
 }
 
 // A deletion whose answers were lost, read back before the server shows it
-// done: the room stays while its outcome is not known, and once the outbox
-// settles the deletion done under its key the room leaves the list, its
-// unread mark with it, and the list on the screen has told it.
-TEST_F(AskListScreenTest, ADeletionTheOutboxSettlesDoneTakesTheRoomOffTheList) {
+// done: the room stays while its outcome is not known, "checking" said in an
+// alert left up; once the outbox settles the deletion under its key the
+// alert closes and the list on the screen tells the outcome once: done, the
+// room leaves the list, its unread mark with it, and a toast says so;
+// refused, the room stays and the server's words are said.
+struct SettledDeletionCase {
+    const char* name;
+    int status;          // the server's answer once the network answers
+    const char* names;   // the rooms listed once settled
+    const char* toast;   // "" for none
+    const char* alert;   // the words of the alert up once settled, "" for none
+};
+
+class AskListSettledDeletionTest : public AskListScreenTest, public WithCase<SettledDeletionCase> {};
+
+CASE_TEST(AskListSettledDeletionTest, ADeletionTheOutboxSettlesIsToldOnceOverTheCheckingAlert) {
+    const auto& param = GetParam();
     open(R"({"rooms": [)" + room("r1", 1e9, 100, true) + ", " + room("r2", 1e9, 101) + "]}");
     ASSERT_TRUE(newMessage());
     ShortClientTimeout quick;
-    HeldWrite server("DELETE /v2/messenger/rooms/r1", ApiTestServer::envelope(200, "", R"({"rooms": []})"),
+    HeldWrite server("DELETE /v2/messenger/rooms/r1",
+                     ApiTestServer::envelope(param.status, param.status == 200 ? "" : "삭제할 수 없는 대화방입니다.",
+                                             R"({"rooms": []})"),
                      1 + KOZNetManager::kWriteRetries);
     std::optional<std::string> settledKey;
     const auto token = NotificationCenter::defaultCenter().addObserver(
@@ -325,14 +344,33 @@ TEST_F(AskListScreenTest, ADeletionTheOutboxSettlesDoneTakesTheRoomOffTheList) {
     };
     ASSERT_TRUE(runMainUntil([&] { return reads() == 2; }));
     EXPECT_EQ(names(), "가이드 100, 가이드 101") << "not known yet, the room stays";
+    const auto alertUp = [&] {
+        auto over = screen->presentedViewController() ? screen->presentedViewController()
+                                                      : navigation->presentedViewController();
+        while (over && over->presentedViewController()) over = over->presentedViewController();
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(over);
+        return alert && alert->isOnScreen() ? alert->message().value_or("") : std::string();
+    };
+    ASSERT_EQ(alertUp(), kUnconfirmedWriteMessage);
+    ToastCenter::default_().cancelAll();
     server.release();
-    ASSERT_TRUE(runMainUntil([&] { return settledKey.has_value() && names() == "가이드 101"; })) << names();
+    ASSERT_TRUE(runMainUntil([&] { return settledKey.has_value() && alertUp() != kUnconfirmedWriteMessage; }));
+    settle();
     NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(names(), param.names);
     EXPECT_EQ(server.done(), 1);
     EXPECT_EQ(*settledKey, server.keys().front());
-    EXPECT_FALSE(newMessage()) << "the deleted room held the only unread message";
+    EXPECT_EQ(newMessage(), param.status != 200) << "a deleted room held the only unread message";
     EXPECT_TRUE(KOZWriteSettlement::wasTold(*settledKey)) << "the list on the screen told it";
+    const auto toast = ToastCenter::default_().currentToast();
+    EXPECT_EQ(toast ? toast->text().value_or("") : "", param.toast);
+    EXPECT_EQ(alertUp(), param.alert) << "the checking alert closed, the outcome said once";
 }
+
+INSTANTIATE_CASES(Outcomes, AskListSettledDeletionTest,
+                  {SettledDeletionCase{"Done", 200, "가이드 101", "대화방이 삭제되었습니다.", ""},
+                   SettledDeletionCase{"Refused", 400, "가이드 100, 가이드 101", "", "삭제할 수 없는 대화방입니다."}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AskListScreenTest, CommittingAnEditingStyleOnlyLogsItAndDeletesNothing) {
     open(page(2));

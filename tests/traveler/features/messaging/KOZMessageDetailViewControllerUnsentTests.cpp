@@ -26,6 +26,9 @@
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
+#include "traveler/ui/kit/Toast.h"
+#include "traveler/ui/kit/ToastCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +248,31 @@ INSTANTIATE_CASES(Outcomes, ChatSettlementTest,
                    SettlementCase{"NotDoneIsFailed", "notDone", "day: 다시 볼까요!", false, true},
                    SettlementCase{"AnUnexpectedOutcomeIsNotDone", "superseded", "day: 다시 볼까요!", false, true}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// A message whose answers were lost, its room left and opened again, then
+// the network answering: the outbox sends it again under its key and its
+// outcome is said once, whichever chat of the room sent it.
+TEST_F(ChatUnsentTest, AMessageSettledAfterItsRoomWasOpenedAgainIsToldOnce) {
+    tellSettledWritesNobodyTold();
+    open();
+    const std::string key = loseASend("하나");
+    ASSERT_FALSE(key.empty());
+    reopen();
+    ToastCenter::default_().cancelAll();
+    const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
+    apiServer().setReply(kMessagesPath, answer(200, serverMessage("하나", stored)));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return kept().empty() && networkHasSettled(); }));
+    settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
+    std::vector<std::string> said;
+    for (const auto& operation : ToastCenter::default_().queue().operations())
+        if (auto toast = std::dynamic_pointer_cast<Toast>(operation)) said.push_back(toast->text().value_or(""));
+    EXPECT_EQ(std::ranges::count(said, std::string("메시지가 전송되었습니다.")), 1) << testing::PrintToString(said);
+    EXPECT_EQ(days(), "day: 하나");
+    EXPECT_TRUE(KOZWriteSettlement::wasTold(key));
+}
 
 // Settled while no chat shows the room: what is kept follows, so the room
 // opened later shows what the request layer learnt.

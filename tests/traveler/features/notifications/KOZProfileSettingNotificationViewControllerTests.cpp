@@ -218,7 +218,7 @@ TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHo
 // writeSettled for its key, or the network answering again) the account is
 // read back, the switch shows what the server holds and the outcome is told
 // once: a consent made with its dialog, a refusal in the server's words, a
-// reservation change made with nothing more.
+// reservation change made with the words that it is done.
 struct LostChangeCase {
     const char* name;
     int section;
@@ -283,13 +283,13 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchIsPendingThenShowsWhatThe
 INSTANTIATE_CASES(
     Cases, NotificationSettingsLostChangeTest,
     {LostChangeCase{"ReservationDone", 0, "PUT /v2/auth", false, "done", "", false, false, "예약 관련 알림 off",
-                    "예약 관련 알림 off", "", 0},
+                    "예약 관련 알림 off", "요청하신 변경이 완료되었습니다.", 0},
      LostChangeCase{"ReservationRefusedByTheServer", 0, "PUT /v2/auth", false, "refused", "", false, true,
                     "예약 관련 알림 off", "예약 관련 알림 on", "설정에 실패했습니다.", 0},
      LostChangeCase{"ConsentDone", 2, "PUT /v2/users/subscription", false, "done", "", true, true, "앱푸쉬 on",
                     "앱푸쉬 on", "", 1},
      LostChangeCase{"ReservationCutBeforeTheServerDone", 0, "PUT /v2/auth", true, "done", "", false, false,
-                    "예약 관련 알림 off", "예약 관련 알림 off", "", 0},
+                    "예약 관련 알림 off", "예약 관련 알림 off", "요청하신 변경이 완료되었습니다.", 0},
      LostChangeCase{"ConsentCutBeforeTheServerDone", 2, "PUT /v2/users/subscription", true, "done", "", true, true,
                     "앱푸쉬 on", "앱푸쉬 on", "", 1},
      LostChangeCase{"ConsentCutBeforeTheServerRefusedInItsWords", 2, "PUT /v2/users/subscription", true, "refused",

@@ -655,19 +655,33 @@ TEST_F(RegistReviewTest, AReviewRefusedUnreadSaysItFailedAndIsSentAgainWhole) {
     }
 }
 
-// The server posted the review and the answers were lost: the form says it
-// is not known yet and stays on its second step; 등록 again sends nothing;
-// once the network answers the outbox asks it again under its key and the
-// form goes on as after a direct post: told, announced (the trips and the
-// reservation read again on it), closed.
-TEST_F(RegistReviewTest, AReviewLostAfterTheServerPostedItClosesTheFormOnceTheOutboxSettlesIt) {
+// The answers of a review were lost: the form says it is not known yet and
+// stays on its second step; 등록 again sends nothing; once the network
+// answers the outbox asks it again under its key and the form tells the
+// outcome once: posted, it goes on as after a direct post (told, announced,
+// the trips and the reservation read again on it, closed); refused, the
+// server's words, the form kept.
+struct LostReviewCase {
+    const char* name;
+    int status;
+    const char* toast;
+    int announced;
+    bool closes;
+};
+
+class RegistReviewLost : public RegistReviewTest, public WithCase<LostReviewCase> {};
+
+CASE_TEST(RegistReviewLost, AReviewLostIsToldOnceTheOutboxSettlesIt) {
+    const auto& param = GetParam();
     auto second = openStep2();
     ASSERT_TRUE(second);
     second->viewModel->reviewString = "좋았어요";
     apiServer().reset();
     ShortClientTimeout quick;
     HeldWrite server("POST /v2/traveler/reservations/9101/review",
-                     ApiTestServer::envelope(200, "", writtenReview(9101, 5)), 1 + KOZNetManager::kWriteRetries);
+                     ApiTestServer::envelope(param.status, param.status == 200 ? "" : "이미 등록된 후기입니다.",
+                                             writtenReview(9101, 5)),
+                     1 + KOZNetManager::kWriteRetries);
     int announced = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::reservationsFinishedWriteReview,
                                                                 [&](const Notification&) { ++announced; });
@@ -686,17 +700,22 @@ TEST_F(RegistReviewTest, AReviewLostAfterTheServerPostedItClosesTheFormOnceTheOu
     ToastCenter::default_().cancelAll();
     server.release();
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
-    ASSERT_TRUE(runMainUntil([&] { return announced > 0; }));
+    ASSERT_TRUE(runMainUntil([&] { return server.keys().size() > tries && !second->viewModel->isAwaitingOutcome(); }));
     settle();
     NotificationCenter::defaultCenter().removeObserver(token);
-    EXPECT_EQ(announced, 1);
-    EXPECT_EQ(toastText(), std::optional<std::string>("후기 등록이 완료되었습니다. 쿠폰을 확인하세요!"));
+    EXPECT_EQ(announced, param.announced);
+    EXPECT_EQ(toastText(), std::optional<std::string>(param.toast));
     RunLoop::main().advance(1);
-    EXPECT_EQ(opener->presentedViewController(), nullptr) << "the form closes";
+    EXPECT_EQ(opener->presentedViewController() == nullptr, param.closes);
     EXPECT_EQ(server.done(), 1);
     ASSERT_FALSE(server.keys().empty());
     EXPECT_TRUE(KOZWriteSettlement::wasTold(server.keys().front())) << "the form told it";
 }
+
+INSTANTIATE_CASES(Outcomes, RegistReviewLost,
+                  {LostReviewCase{"Posted", 200, "후기 등록이 완료되었습니다. 쿠폰을 확인하세요!", 1, true},
+                   LostReviewCase{"RefusedInTheServersWords", 422, "이미 등록된 후기입니다.", 0, false}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistReviewTest, StoreReviewIsAskedForAtMostOncePerDayForFourStarsOrMore) {
     KOZUserDefault::removeValue(KOZKeys::lastestWritedReviewDate);

@@ -33,6 +33,8 @@
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCellModel.h"
 #include "traveler/ui/cells/offer/KOZCountryCityOfferTableViewCell.h"
 #include "tests/support/HeldWrites.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/ui/kit/ToastCenter.h"
 #include "platform/ui/controls/UIButton.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -465,9 +467,11 @@ TEST_F(WishListScreenTest, AHeartCountsTheOffersNoLongerWishedAndOnlyAnAddIsRepo
     EXPECT_EQ(reports.back(), "5:2") << "every appearance reports too";
 }
 
-// The server removed the wish and every answer of the removal was lost: the
-// wishes read back say it is done, so the heart empties and the row's
-// handler hears of the removal, with no failure said; a tap again then adds.
+// The server removed the wish and every answer of the removal was lost: it
+// is said not known yet and the heart shows the removal asked, whatever the
+// wishes read back say, with nothing told as done; once the outbox sends it
+// again under its key and settles it, the "checking" alert closes, the heart
+// and the list show what the server holds, and no failure is said.
 TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) {
     open(cityPage({offerJSON(11, "A"), offerJSON(12, "B")}, 1, 1));
     std::vector<std::string> reports;
@@ -484,13 +488,21 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
 
     ShortClientTimeout quick;
     HeldWrite server("DELETE /v2/wishlists", ApiTestServer::envelope(200, "", "{}"), 1 + KOZNetManager::kWriteRetries);
-    reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [12]})");
+    reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [11, 12]})");
     // The page as the server holds it once the wish is removed: read again
     // when the outbox tells the list the wishes changed.
     reply(kOsakaPage, cityPage({offerJSON(11, "A", false), offerJSON(12, "B")}, 1, 1));
     cell->wishAction(*heart);
     ASSERT_TRUE(runMainUntil([&] { return !KOZWishManager::isProcessing() && heart->isUserInteractionEnabled(); }));
+    EXPECT_TRUE(shownAlert()) << "said not known yet";
+    EXPECT_FALSE(heart->isSelected()) << "the removal asked, while the outbox owns it";
+    EXPECT_TRUE(reports.empty()) << "not told as done before it is known";
+    EXPECT_EQ(ToastCenter::default_().currentToast(), nullptr);
+
     server.release();
+    reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [12]})");
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([&] { return !KOZWishManager::heldWish(11) && networkHasSettled(); }));
     settle();
     screen->tableView()->layoutIfNeeded();
     cell = std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(screen->tableView()->cellForRow(IndexPath(0, 1)));
@@ -499,11 +511,9 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
     ASSERT_TRUE(heart);
     EXPECT_FALSE(heart->isSelected()) << "the server holds the wish removed";
     EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{12}));
-    EXPECT_EQ(reports, std::vector<std::string>{"5:1"});
-    EXPECT_FALSE(shownAlert()) << "nothing is said failed";
+    EXPECT_FALSE(shownAlert()) << "the checking alert closed, nothing said failed";
     EXPECT_EQ(server.done(), 1);
-    // The lost removal is not dropped by the read: the outbox settles it
-    // under its own key.
+    // The lost removal is not dropped: the outbox settles it under its own key.
     EXPECT_GT(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
     for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
 }

@@ -74,10 +74,12 @@ void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, 
     button.setUserInteractionEnabled(false);
     const bool removing = button.isSelected();
     // The heart takes touches again whatever the answer.
-    auto finish = [weak, removing, succeeded = std::move(succeeded), afterToast = std::move(afterToast)](bool ok) {
+    // A change the outbox still owns shows as asked.
+    auto finish = [weak, removing, offerID = offer->ID(), succeeded = std::move(succeeded),
+                   afterToast = std::move(afterToast)](bool ok) {
         if (auto tapped = weak.lock()) {
             tapped->setUserInteractionEnabled(true);
-            tapped->setSelected(removing ? !ok : ok);
+            tapped->setSelected(KOZWishManager::heldWish(offerID).value_or(removing ? !ok : ok));
         }
         if (!ok) return;
         if (succeeded) succeeded(!removing);

@@ -326,7 +326,8 @@ void KOZSmallProductCollectionViewCell::wishButtonAction(UIButton& sender) {
         auto button = heart.lock();
         if (cell && button && cell->showsOffer(offerID)) {
             button->setUserInteractionEnabled(true);
-            button->setSelected(removing ? !success : success);
+            // A change the outbox still owns shows as asked.
+            button->setSelected(KOZWishManager::heldWish(offerID).value_or(removing ? !success : success));
         }
         if (!success) return;
         if (const auto handler = tapped->wishActionCompleteHandler()) handler(offer, !removing);

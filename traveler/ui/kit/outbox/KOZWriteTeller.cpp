@@ -47,7 +47,7 @@ void KOZWriteTeller::tell(const KOZErrorData& unconfirmed, const std::shared_ptr
                           Telling telling) {
     std::weak_ptr<UIViewController> weak = screen;
     auto kept = std::make_shared<const Telling>(std::move(telling));
-    KOZWriteSettlement::await(unconfirmed, [weak, kept](const KOZWriteSettlement::Settled& settled) {
+    auto settledThen = [weak, kept](const KOZWriteSettlement::Settled& settled) {
         auto shown = weak.lock();
         if (shown && kept->ended) kept->ended(*shown);
         if (!shown || !isShown(*shown)) return;
@@ -55,5 +55,7 @@ void KOZWriteTeller::tell(const KOZErrorData& unconfirmed, const std::shared_ptr
         closeAlertSaying(shown.get(), kUnconfirmedWriteMessage, [weak, kept, settled] {
             if (auto screen = weak.lock()) goOn(*screen, *kept, settled);
         });
-    });
+    };
+    if (kept->readsAccountBack) KOZWriteSettlement::readAccountBack(unconfirmed, std::move(settledThen));
+    else KOZWriteSettlement::await(unconfirmed, std::move(settledThen));
 }

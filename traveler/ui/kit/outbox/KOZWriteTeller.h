@@ -40,6 +40,10 @@ public:
         // Runs at every settling while the screen lives, shown or not, so it
         // stops waiting (its button answers again).
         std::function<void(UIViewController&)> ended;
+        // A change of the account: once settled the account is read back
+        // first (KOZWriteSettlement::readAccountBack), so what the screen
+        // shows then is what the server holds.
+        bool readsAccountBack = false;
     };
 
     static void tell(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,
