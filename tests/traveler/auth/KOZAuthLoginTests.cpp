@@ -268,6 +268,7 @@ TEST_F(LoginTest, AnEndedSessionSignsThePhoneOutWithoutAskingTheServer) {
 void relaunchFromTheDataFolder() {
     setLoginUser(nullptr);
     setApiClient(nullptr);
+    netManager().setDeviceToken(std::nullopt);
     netManager().outbox().relaunchForTesting();
     KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
 }
@@ -406,6 +407,43 @@ TEST_F(LoginTest, AKeptLogOutThenAForcedOneThenALogInEndsNothingOfTheNewSignIn) 
     settle();
     EXPECT_TRUE(isLogin());
     EXPECT_EQ(lost.tries("DELETE /v2/users/session"), tries);
+}
+
+// A push setting changed while nobody is signed in, every answer lost: the
+// device's write. A member signs in and the phone is launched again; once
+// the network answers it goes once, with the device's own token (kept from
+// the device's record, not the member's), under its key.
+TEST_F(LoginTest, AWriteMadeSignedOutGoesWithTheDevicesTokenAfterALogInAndARelaunch) {
+    KOZAuthManager::updateLocalAuth(makeRecord(record("anon")));
+    LostAnswers lost({{"PUT /v2/auth", reply(200, record("anon"))}});
+    {
+        ShortClientTimeout quick;
+        Result set;
+        KOZAuthManager::setPushSettings(true, std::nullopt, std::nullopt, set.completion());
+        ASSERT_TRUE(wait(set.done));
+        settle();
+        ASSERT_TRUE(set.error && set.error->isUnconfirmed());
+        logIn(4);
+        settle();
+    }
+    const auto key = lost.keys("PUT /v2/auth").front();
+    relaunchFromTheDataFolder();
+    ASSERT_TRUE(isLogin());
+    const std::size_t before = apiServer().requests().size();
+    lost.answerAgain();
+    netManager().settleUnsettledWrites();
+    settle();
+    std::vector<std::string> tokens;
+    const auto requests = apiServer().requests();
+    for (auto sent = requests.begin() + static_cast<std::ptrdiff_t>(before); sent != requests.end(); ++sent)
+        if (sent->method == "PUT" && sent->path == "/v2/auth") {
+            EXPECT_EQ(sent->header("idempotency-key").value_or(""), key);
+            tokens.push_back(sent->header("koz-api-auth-token").value_or(""));
+        }
+    EXPECT_EQ(tokens, std::vector<std::string>{"anon"});
+    EXPECT_EQ(netManager().outbox().count(), 0u) << "settled";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("user-token"))
+        << "the member stays signed in";
 }
 
 // ---- Social sign-up start ------------------------------------------------------------

@@ -708,6 +708,92 @@ CASE_TEST(OwnWrite, LostIsGivenUpQuietlyAndHoldsNoWriteOfTheTravellers) {
 
 INSTANTIATE_CASES(Writes, OwnWrite, kOwnWriteCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A write kept, then the session changes: the write stays its maker's.
+struct MakerCase {
+    const char* name;
+    // Who makes the write: a member, else the device (nobody signed in).
+    std::optional<std::string> maker;
+    // Who is signed in when the network answers again: a member, else the device.
+    std::optional<std::string> then;
+    // Whether the network answering sends it, and with which token.
+    const char* sentWith;
+};
+
+constexpr const char* kDeviceToken = "token-of-the-device";
+
+const MakerCase kMakerCases[] = {
+    // The device's own write goes with the device's token whoever is
+    // signed in: settled and told as any other.
+    {"TheDevicesWriteAfterASignIn", std::nullopt, "7", kDeviceToken},
+    // A member's write waits for that member: never sent with the
+    // device's token once the member has signed out.
+    {"AMembersWriteAfterASignOut", "7", std::nullopt, nullptr},
+};
+
+class WriteMaker : public SettleTest, public WithCase<MakerCase> {
+protected:
+    static void becomes(const std::optional<std::string>& member) {
+        if (member) {
+            signIn(*member, kToken);
+            return;
+        }
+        netManager().set(std::string(kDeviceToken));
+        KOZSession::setMember(std::nullopt);
+    }
+};
+
+// A push setting changed, every answer lost; the session changes, and the
+// network answers again.
+CASE_TEST(WriteMaker, AKeptWriteGoesOnlyWithItsMakersToken) {
+    const auto& row = GetParam();
+    // The device's token, as the account service hands it over from the
+    // device's registration.
+    netManager().setDeviceToken(std::string(kDeviceToken));
+    becomes(row.maker);
+    const Parameters setting{{"push_settings[event]", Variant("true")}};
+    {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/auth", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        Outcome lost;
+        write(HTTPMethod::PUT, "/auth", setting, lost, nullptr, "account");
+        ASSERT_TRUE(waitFor(lost));
+        ASSERT_TRUE(lost.failure && lost.failure->isUnconfirmed());
+        held->release();
+        settle();
+    }
+    const std::string key = keysOf("/v2/auth").front();
+    const std::size_t before = apiServer().requests().size();
+    SettledWrites settled;
+    becomes(row.then);
+    settle();
+    Outcome read;
+    write(HTTPMethod::GET, "/popular", {}, read);
+    ASSERT_TRUE(waitFor(read));
+    settle();
+    netManager().settleUnsettledWrites();
+    settle();
+
+    std::vector<std::string> tokens;
+    const auto requests = apiServer().requests();
+    for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(before); request != requests.end(); ++request)
+        if (request->path == "/v2/auth") {
+            EXPECT_EQ(request->header("idempotency-key").value_or(""), key);
+            tokens.push_back(request->header("koz-api-auth-token").value_or(""));
+        }
+    if (!row.sentWith) {
+        EXPECT_TRUE(tokens.empty()) << "never sent with another's token";
+        EXPECT_EQ(settled.outcomeOf(key), "");
+        EXPECT_EQ(kept(), 1u) << "kept for its member's next sign-in";
+        return;
+    }
+    EXPECT_EQ(tokens, std::vector<std::string>{row.sentWith}) << "sent once, with its maker's token";
+    EXPECT_EQ(settled.outcomeOf(key), "done") << "settled, and told once";
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+}
+
+INSTANTIATE_CASES(Sessions, WriteMaker, kMakerCases, [](const auto& info) { return std::string(info.param.name); });
+
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
 // five hundred writes costs what the first did, however many are kept.
