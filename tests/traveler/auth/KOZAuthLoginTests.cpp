@@ -6,6 +6,12 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
+#include "traveler/request/core/KOZSession.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/json/JSON.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +451,105 @@ TEST_F(LoginTest, AWriteMadeSignedOutGoesWithTheDevicesTokenAfterALogInAndARelau
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("user-token"))
         << "the member stays signed in";
 }
+
+// Every way into a sign-in, from a signed-out phone; each answers the
+// member 11's record.
+struct DoorCase {
+    const char* name;
+    // What the server answers the door with ("" for none: the door asks nothing).
+    const char* route;
+    std::function<void(Result&)> enter;
+};
+
+void settledSignUp(Result& entered) {
+    // The sign-up asked in an earlier try, its answer lost, settled done by
+    // the outbox: the start's store of settled account changes signs it in.
+    const auto stored = KOZAuthManager::storeSettledAccountChanges();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant("sign-up-key")}, {"method", Variant("POST")}, {"path", Variant("/users")},
+         {"subject", Variant("account")}, {"outcome", Variant("done")},
+         {"data", JSON::parse(record("member-token", 11))->toVariant()}});
+    NotificationCenter::defaultCenter().removeObserver(stored);
+    entered.completion()(isLogin(), std::nullopt);
+}
+
+void keptLogInAtLaunch(Result& entered) {
+    // The record the last run kept, read again as the next run starts.
+    KOZAuthManager::getAuth(false, entered.completion());
+}
+
+const DoorCase kDoorCases[] = {
+    {"TheEmailLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login("a@b.c", "secret", true, true, entered.completion()); }},
+    {"TheFacebookLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login(SNSProvider::facebook, "Kim", "k@m.co", "tok", entered.completion()); }},
+    {"TheNaverLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login(SNSProvider::naver, "Kim", "k@m.co", "tok", entered.completion()); }},
+    {"AnEmailSignUp", "POST /v2/users",
+     [](Result& entered) {
+         KOZAuthManager::signUp({{"username", Variant("Kim")}, {"email", Variant("k@m.co")}}, entered.completion());
+     }},
+    {"ASettledSignUp", "", settledSignUp},
+    {"AKeptLogInAtLaunch", "", keptLogInAtLaunch},
+};
+
+class Door : public LoginTest, public WithCase<DoorCase> {};
+
+// Whatever the door, it starts the member's session the same way: the
+// outbox, the waits and the chat name the member, a read asked signed out
+// and answered after the door reaches nothing, and what is asked next goes
+// with the member's token.
+CASE_TEST(Door, StartsTheMembersSessionAndNothingAskedBeforeReachesIt) {
+    const auto& row = GetParam();
+    KOZAuthManager::updateLocalAuth(makeRecord(record("anon")));
+    if (std::string_view(row.name) == "AKeptLogInAtLaunch") {
+        // The last run's sign-in kept; this one starts with nothing in memory
+        // but the kept token in the headers.
+        KOZAuthManager::updateLocalAuth(makeRecord(record("member-token", 11)));
+        setLoginUser(nullptr);
+        setApiClient(nullptr);
+        KOZSession::setMember(std::nullopt);
+        netManager().set(std::string("member-token"));
+    }
+    if (*row.route) apiServer().setReply(row.route, reply(200, record("member-token", 11)));
+    ASSERT_EQ(KOZSession::owner(), KOZSession::deviceOwner());
+    HeldWrite late("GET /v2/notifications/new_exists", reply(200, R"({"new_exists": false})"), 1);
+    bool answered = false;
+    std::optional<bool> delivered;
+    KOZRequest::newExistsNotification::get(
+        [&](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
+            answered = true;
+            delivered = result.has_value();
+            if (!result) {
+                EXPECT_TRUE(KOZSession::isAccountChanged(result.error())) << "no failure of the member's";
+            }
+        });
+    ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
+
+    Result entered;
+    row.enter(entered);
+    ASSERT_TRUE(wait(entered.done));
+    // The door has answered, its session started: only now the late answer.
+    late.release();
+    settle();
+    EXPECT_TRUE(entered.success);
+    ASSERT_TRUE(isLogin());
+    EXPECT_EQ(KOZSession::owner(), "member:11");
+    ASSERT_TRUE(runMainUntil([&] { return answered; }));
+    EXPECT_EQ(delivered, std::optional<bool>(false)) << "the answer asked signed out reaches no one";
+
+    apiServer().setReply("GET /v2/auth", reply(200, record("member-token", 11)));
+    const std::size_t before = apiServer().requests().size();
+    Result read;
+    KOZAuthManager::getAuth(true, read.completion());
+    ASSERT_TRUE(wait(read.done));
+    const auto requests = apiServer().requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back().header("koz-api-auth-token").value_or(""), "member-token");
+}
+
+INSTANTIATE_CASES(Doors, Door, kDoorCases, [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Social sign-up start ------------------------------------------------------------
 
