@@ -374,6 +374,9 @@ void KOZNetManager::sendWrite(WriteTry write) {
 
 void KOZNetManager::tryWrite(WriteTry write) {
     outbox_.setInFlight(write.key, true);
+    // The device's write goes with the device's token whoever is signed in;
+    // its answer is nothing of the member's (no refusal of their session).
+    const bool asDevice = write.account == KOZSession::deviceOwner() && account() != write.account && deviceToken_;
     // The answer as the caller gets it, its sign-in taken as it goes out.
     auto toCaller = write.complete ? answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                                                    write.complete)
@@ -381,7 +384,7 @@ void KOZNetManager::tryWrite(WriteTry write) {
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
-    auto handler = [this, heard, write, toCaller = std::move(toCaller),
+    auto handler = [this, heard, write, asDevice, toCaller = std::move(toCaller),
                     asker = KOZSession::asker()](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
@@ -411,6 +414,9 @@ void KOZNetManager::tryWrite(WriteTry write) {
                 toCaller(result);
                 if (typedAgain) typedAgain(answer);
                 if (settled) postAnswered(*settled, answer, true);
+            } else if (settled && asDevice) {
+                if (typedAgain) typedAgain(answer);
+                postAnswered(*settled, answer, typedAgain != nullptr);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                               [this, settled = *settled, typedAgain](const JSONResult& handled) {
@@ -453,8 +459,6 @@ void KOZNetManager::tryWrite(WriteTry write) {
         }
         KOZLog(std::string(kStars));
     };
-    // The device's write goes with the device's token whoever is signed in.
-    const bool asDevice = write.account == KOZSession::deviceOwner() && account() != write.account && deviceToken_;
     dispatch(write.method, write.url, write.parameters, write.images, &write.key, std::move(handler),
              asDevice ? &*deviceToken_ : nullptr);
 }
