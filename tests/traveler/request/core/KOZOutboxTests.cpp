@@ -37,11 +37,17 @@ protected:
     // A name change whose answer is lost on every try: not known yet, its
     // key returned.
     std::string loseNameChange(const std::string& name) {
+        return loseEveryTry("PUT /v2/users", R"({"done": "changed"})", HTTPMethod::PUT, "/users",
+                            {{"name", Variant(name)}}, "account");
+    }
+    // A write of `subject` whose answer is lost on every try (`served`
+    // answering `data` once released): not known yet, its key returned.
+    std::string loseEveryTry(const char* served, const char* data, HTTPMethod method, const std::string& path,
+                             const Parameters& parameters, const std::string& subject) {
         ShortClientTimeout quick;
-        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                     1 + KOZNetManager::kWriteRetries);
+        held.emplace(served, ApiTestServer::envelope(200, "", data), 1 + KOZNetManager::kWriteRetries);
         Outcome lost;
-        write(HTTPMethod::PUT, "/users", {{"name", Variant(name)}}, lost, nullptr, "account");
+        write(method, path, parameters, lost, nullptr, subject);
         EXPECT_TRUE(waitFor(lost));
         EXPECT_TRUE(lost.failure && lost.failure->isUnconfirmed());
         held->release();
@@ -452,7 +458,7 @@ const EndingCase kEndingCases[] = {
     {"TheWishesRead", HTTPMethod::GET, "/wishlists", ""},
 };
 
-class WishReplay : public WriteKeysTest, public WithCase<EndingCase> {};
+class WishReplay : public SettleTest, public WithCase<EndingCase> {};
 
 // A wish added with every answer lost, then an answered change or read of
 // the wishes: the lost addition is never dropped for it (it was once
@@ -464,17 +470,8 @@ CASE_TEST(WishReplay, AnAnswerAboutTheWishesNeverDropsTheLostAddition) {
     const auto& row = GetParam();
     const Parameters wish{{"offer_ids[]", Variant(Variant::List{Variant(105)})}};
     signIn("7", kToken);
-    {
-        ShortClientTimeout quick;
-        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
-        Outcome added;
-        write(HTTPMethod::POST, "/wishlists", wish, added, nullptr, "wishes");
-        ASSERT_TRUE(waitFor(added));
-        ASSERT_TRUE(added.failure && added.failure->isUnconfirmed());
-        held->release();
-        settle();
-    }
-    const std::string lostKey = keysOf("/v2/wishlists").front();
+    const std::string lostKey = loseEveryTry("POST /v2/wishlists", "{}", HTTPMethod::POST, "/wishlists", wish, "wishes");
+    ASSERT_EQ(lostKey, keysOf("/v2/wishlists").front());
     SettledWrites settled;
     Outcome between;
     write(row.method, row.path, {}, between, nullptr, row.subject);
@@ -750,18 +747,9 @@ CASE_TEST(WriteMaker, AKeptWriteGoesOnlyWithItsMakersToken) {
     // device's registration.
     netManager().setDeviceToken(std::string(kDeviceToken));
     becomes(row.maker);
-    const Parameters setting{{"push_settings[event]", Variant("true")}};
-    {
-        ShortClientTimeout quick;
-        held.emplace("PUT /v2/auth", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
-        Outcome lost;
-        write(HTTPMethod::PUT, "/auth", setting, lost, nullptr, "account");
-        ASSERT_TRUE(waitFor(lost));
-        ASSERT_TRUE(lost.failure && lost.failure->isUnconfirmed());
-        held->release();
-        settle();
-    }
-    const std::string key = keysOf("/v2/auth").front();
+    const std::string key = loseEveryTry("PUT /v2/auth", "{}", HTTPMethod::PUT, "/auth",
+                                         {{"push_settings[event]", Variant("true")}}, "account");
+    ASSERT_FALSE(key.empty());
     const std::size_t before = apiServer().requests().size();
     SettledWrites settled;
     becomes(row.then);
