@@ -10,6 +10,7 @@
 #include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
 #include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "traveler/services/KOZBadges.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/json/JSON.h"
 
@@ -550,6 +551,80 @@ CASE_TEST(Door, StartsTheMembersSessionAndNothingAskedBeforeReachesIt) {
 }
 
 INSTANTIATE_CASES(Doors, Door, kDoorCases, [](const auto& info) { return std::string(info.param.name); });
+
+// What a member's account shows, asked under that member's session and
+// answered once the session has ended: by a log-out and another member's
+// e-mail log-in, or by a switch to another member's record.
+struct LateAccountReadCase {
+    const char* name;
+    const char* route;
+    const char* lateData;
+    std::function<void()> ask;
+    // What the next member's own answers set, and whether it still holds.
+    std::function<void()> setNow;
+    std::function<bool()> holdsNow;
+    bool byALogOut;
+};
+
+void askTheBell() { updateTabBarIconForNotification(TabBarMenu::profile); }
+void askTheRooms() { updateTabBarIconForNotification(TabBarMenu::ask); }
+void askTheWishedSet() {
+    // A wish change settled: the wished offers are read back.
+    KOZWishManager::followSettledWishes();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr,
+                                             {{"key", Variant("wish-key")}, {"subject", Variant("wishes")},
+                                              {"outcome", Variant("done")}});
+}
+void bellOn() { setNewNotification(true); }
+void roomsUnread() { setNewMessage(true); }
+void wishedSeven() { KOZWishManager::wishedOfferIDs().set({7}); }
+bool wishedSetIsSeven() { return KOZWishManager::wishedOfferIDs().value() == std::vector<std::int64_t>{7}; }
+
+const LateAccountReadCase kLateAccountReadCases[] = {
+    {"TheBellAcrossALogOutAndALogIn", "GET /v2/notifications/new_exists", R"({"new_exists": false})", askTheBell,
+     bellOn, newNotification, true},
+    {"TheBellAcrossASwitch", "GET /v2/notifications/new_exists", R"({"new_exists": false})", askTheBell, bellOn,
+     newNotification, false},
+    {"TheRoomsAcrossALogOutAndALogIn", "GET /v2/messenger/rooms", R"({"rooms": []})", askTheRooms, roomsUnread,
+     newMessage, true},
+    {"TheRoomsAcrossASwitch", "GET /v2/messenger/rooms", R"({"rooms": []})", askTheRooms, roomsUnread, newMessage,
+     false},
+    {"TheWishedSetAcrossALogOutAndALogIn", "GET /v2/wishlists", R"({"wished_offer_ids": [105]})", askTheWishedSet,
+     wishedSeven, wishedSetIsSeven, true},
+    {"TheWishedSetAcrossASwitch", "GET /v2/wishlists", R"({"wished_offer_ids": [105]})", askTheWishedSet,
+     wishedSeven, wishedSetIsSeven, false},
+};
+
+class LateAccountRead : public LoginTest, public WithCase<LateAccountReadCase> {};
+
+CASE_TEST(LateAccountRead, ReachesNothingOfTheNextMembersAccount) {
+    const auto& row = GetParam();
+    logIn(4);
+    HeldWrite late(row.route, reply(200, row.lateData), 1);
+    row.ask();
+    ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
+    if (row.byALogOut) {
+        apiServer().setReply("DELETE /v2/users/session", reply(200, record("anon")));
+        Result out;
+        KOZAuthManager::logout(out.completion());
+        ASSERT_TRUE(wait(out.done));
+        apiServer().setReply("POST /v2/users/session", reply(200, record("next-token", 5)));
+        Result in;
+        KOZAuthManager::login("b@c.d", "secret", true, true, in.completion());
+        ASSERT_TRUE(wait(in.done));
+        ASSERT_TRUE(in.success);
+    } else {
+        KOZAuthManager::updateLocalAuth(makeRecord(record("next-token", 5)));
+    }
+    ASSERT_EQ(KOZSession::owner(), "member:5");
+    row.setNow();
+    late.release();
+    settle();
+    EXPECT_TRUE(row.holdsNow()) << "the late answer changed what the next member's account shows";
+}
+
+INSTANTIATE_CASES(Reads, LateAccountRead, kLateAccountReadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Social sign-up start ------------------------------------------------------------
 
