@@ -6,7 +6,7 @@
 # A link to a screen that needs a signed-in traveller, opened signed out,
 # says so and leaves the user on the home with its tabs. The second
 # traveller, who holds no coupons and no points, reads the sentence of each
-# empty list.
+# empty list. Every door into a sign-in shows the whole account.
 #   ways_in.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -50,18 +50,41 @@ shown 1 | grep -qxF '  background "포인트 내역이 없습니다."' || { echo
 shown 2 | grep -qxF '  background "보유한 쿠폰이 없습니다."' || { echo "the empty coupon box says nothing"; exit 1; }
 shown 3 | grep -qxF '  background "사용한 쿠폰이 없습니다."' || { echo "the empty past coupons say nothing"; exit 1; }
 # Whichever door the traveller signs in by after a signed-out start, the
-# wish list's own rows, every one a wish, show their hearts on.
+# account shows whole: the wish list's own rows, every one a wish, and the
+# home's wished offers show their hearts on, and the bell its indicator; the
+# reviewer, by the same door, is asked for the review. A kept login read at
+# the next launch is a door too.
 doors=(
   "profile|tap 프로필|tap 이메일로 로그인"
   "link|open koz://signin|tap login.email"
   "prompt|tap 메시지|tap 로그인|tap login.email"
 )
+account_shows() {
+  local door="$1"
+  rows="$(shown 1 | grep -E '^    button \[img: ic_wish_(on|off)\] 1\.' || true)"
+  [[ -n "$rows" ]] || { echo "the wish list shows no rows after the $door door"; exit 1; }
+  if grep -qF 'ic_wish_off' <<<"$rows"; then echo "a wish shows its heart off after the $door door"; exit 1; fi
+  for offer in 4.0/0.0 4.0/0.1; do
+    shown 2 | grep -qxF "      button [img: ic_wish_on] $offer:1" ||
+      { echo "the home's wished offer $offer shows its heart off after the $door door"; exit 1; }
+  done
+  shown 3 | grep -qxF '  bar button [img: ic_bell_md_gray_600_indicator] #profile.bell (right)' ||
+    { echo "the bell lost its indicator after the $door door"; exit 1; }
+}
+reads=('tap 위시리스트' screen 'tap 홈' screen 'tap 프로필' screen quit)
 for door in "${doors[@]}"; do
   IFS='|' read -r -a steps <<<"$door"
   run "door-${steps[0]}" 375 667 "${steps[@]:1}" 'type loginEmail.email traveller@example.com' \
-    'type loginEmail.password secret1' 'tap loginEmail.login' 'tap 위시리스트' screen quit
-  rows="$(shown 1 | grep -E '^    button \[img: ic_wish_(on|off)\] 1\.' || true)"
-  [[ -n "$rows" ]] || { echo "the wish list shows no rows after the ${steps[0]} door"; exit 1; }
-  if grep -qF 'ic_wish_off' <<<"$rows"; then echo "a wish shows its heart off after the ${steps[0]} door"; exit 1; fi
+    'type loginEmail.password secret1' 'tap loginEmail.login' "${reads[@]}"
+  account_shows "${steps[0]}"
+  run "review-${steps[0]}" 375 667 "${steps[@]:1}" 'type loginEmail.email reviewer@example.com' \
+    'type loginEmail.password review22' 'tap loginEmail.login' quit
+  grep -qE '^presented KOZRegistScorePopupViewController ' "$work/out" ||
+    { echo "the reviewer is not asked for the review after the ${steps[0]} door"; exit 1; }
 done
+run door-profile 375 667 "${reads[@]}"
+account_shows relaunch
+run review-profile 375 667 quit
+grep -qE '^presented KOZRegistScorePopupViewController ' "$work/out" ||
+  { echo "the reviewer is not asked for the review at a relaunch"; exit 1; }
 echo "end-to-end: ok"

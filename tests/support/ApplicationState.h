@@ -6,8 +6,10 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZRetryPolicy.h"
 #include "traveler/extensions/ui/KOZScreen.h"
+#include "traveler/models/common/KOZUser.h"
 #include "traveler/models/wishlist/KOZWishedOfferIDs.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZSearchPaths.h"
 #include "traveler/ui/kit/KOZShare.h"
 #include "platform/net/HTTPCookie.h"
@@ -27,6 +29,7 @@ inline void resetApplicationStateForTesting() {
     setApiClient(nullptr);
     setLoginUser(nullptr);
     setGuideUser(nullptr);
+    KOZSession::setMember(std::nullopt);
     resetGlobalsForTesting();
     setLastScreenName("");
     KOZStatisticsManager::resetForTesting();
@@ -34,9 +37,19 @@ inline void resetApplicationStateForTesting() {
     KOZShareManager::instance().setItem(nullptr);
     HTTPCookieStorage::shared().removeAllCookies();
     netManager().outbox().forgetForTesting();
+    netManager().setDeviceToken(std::nullopt);
     KOZNetManager::forgetLostAnswerForTesting();
     KOZWriteSettlement::endAllForTesting();
     letGoOfEveryWish();
     KOZRetryPolicy::pinDrawForTesting(nullptr);
     resetFeatureScreensForTesting();
+}
+
+// `user` signed in (none: nobody) the way the account service signs one in:
+// the sign-in state and the session of that member together, so whatever
+// names who acts (the outbox, the screens' waits, the chat's kept words)
+// names that member.
+inline void signInForTesting(const std::shared_ptr<KOZUserProtocol>& user) {
+    setLoginUser(user);
+    KOZSession::setMember(user ? std::optional<std::string>(std::to_string(user->ID())) : std::nullopt);
 }

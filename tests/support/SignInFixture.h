@@ -46,7 +46,7 @@ protected:
 
     void signIn(const char* userJSON = R"({"id":7})") {
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-        setLoginUser(model<KOZUser>(userJSON));
+        signInForTesting(model<KOZUser>(userJSON));
     }
 
     ScopedTempHome home_;

@@ -3,6 +3,7 @@
 #include "platform/json/KeyedArchiver.h"
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
+#include "traveler/models/account/KOZApiClient.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/auth/internal/KOZAuthSupport.h"
@@ -52,6 +53,15 @@ void fetchAuth(Completion completion) {
 
 bool hasStoredToken() { return KOZUserDefault::string(KOZKeys::token).has_value(); }
 
+// The device's own token, from a record of the device's own (kept in the
+// keychain), else the one kept: the request layer sends the device's kept
+// writes with it whoever is signed in.
+void keepDeviceToken(const std::shared_ptr<KOZApiClientProtocol>& deviceClient) {
+    if (auto token = deviceClient ? deviceClient->token() : std::nullopt)
+        KOZUserDefault::setValue(KOZKeys::deviceToken, *token);
+    netManager().setDeviceToken(KOZUserDefault::string(KOZKeys::deviceToken));
+}
+
 }  // namespace
 
 // ---- The record -------------------------------------------------------------
@@ -77,6 +87,7 @@ void KOZAuthManager::updateLocalAuth(const std::shared_ptr<KOZAuthProtocol>& rec
     Tallyra::setUserId(userID);
     FIRAnalytics::setUserID(userID);
     setApiClient(record->apiClient());
+    keepDeviceToken(user ? nullptr : record->apiClient());
     setLoginUser(user);
     // The member this record signs in starts a sign-in of its own; a record
     // without a user is the device's own registration, and signs no one in.

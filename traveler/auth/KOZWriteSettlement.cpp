@@ -2,10 +2,9 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/auth/KOZLoginState.h"
-#include "traveler/models/common/KOZUser.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <map>
 #include <set>
@@ -18,13 +17,8 @@ struct Wait {
     NotificationToken token;
     NotificationToken networkToken;
     KOZWriteSettlement::Handler handler;
-    std::optional<std::int64_t> account;  // who was signed in when it was written
+    std::string owner;  // whose session the write was made in (KOZSession::owner())
 };
-
-std::optional<std::int64_t> signedInAccount() {
-    const auto& user = loginUser();
-    return user ? std::optional<std::int64_t>(user->ID()) : std::nullopt;
-}
 
 std::uint64_t& lastID() {
     static std::uint64_t value = 0;
@@ -65,7 +59,7 @@ void finish(std::uint64_t id, const KOZWriteSettlement::Settled& settled) {
     NotificationCenter::defaultCenter().removeObserver(wait->networkToken);
     // Another account signed in meanwhile: what its screens read back is
     // not what the write changed, and nothing of it is told.
-    if (wait->account != signedInAccount()) return;
+    if (wait->owner != KOZSession::owner()) return;
     if (wait->handler) wait->handler(settled);
 }
 
@@ -77,7 +71,7 @@ namespace koz_write_settlement {
 void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, bool networkToo) {
     auto wait = std::make_shared<Wait>();
     wait->handler = std::move(settled);
-    wait->account = signedInAccount();
+    wait->owner = KOZSession::owner();
     auto idHolder = std::make_shared<std::uint64_t>(0);
     auto& center = NotificationCenter::defaultCenter();
     const auto key = unconfirmed.writeKey;

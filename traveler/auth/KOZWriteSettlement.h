@@ -13,9 +13,9 @@ class KOZErrorData;
 // the network answering again (networkAnswersAgain) does, and the screen
 // reads back what the server holds. The handler is called once, on the main
 // thread, whether or not the screen that asked is still shown: it holds
-// what it needs weakly; never when another account (or none) is signed in
-// than when the write was made, the wait then ending unheard. Main thread
-// only.
+// what it needs weakly; never when the session under way acts for another
+// owner (KOZSession::owner(): another member, or the device) than the one
+// the write was made for, the wait then ending unheard. Main thread only.
 class KOZWriteSettlement {
 public:
     KOZWriteSettlement() = delete;

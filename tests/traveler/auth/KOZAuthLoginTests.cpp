@@ -6,6 +6,13 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
+#include "traveler/request/core/KOZSession.h"
+#include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "traveler/services/KOZBadges.h"
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "platform/json/JSON.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +275,7 @@ TEST_F(LoginTest, AnEndedSessionSignsThePhoneOutWithoutAskingTheServer) {
 void relaunchFromTheDataFolder() {
     setLoginUser(nullptr);
     setApiClient(nullptr);
+    netManager().setDeviceToken(std::nullopt);
     netManager().outbox().relaunchForTesting();
     KOZAuthManager::updateLocalAuth(KOZAuthManager::storedAuth());
 }
@@ -407,6 +415,216 @@ TEST_F(LoginTest, AKeptLogOutThenAForcedOneThenALogInEndsNothingOfTheNewSignIn) 
     EXPECT_TRUE(isLogin());
     EXPECT_EQ(lost.tries("DELETE /v2/users/session"), tries);
 }
+
+// A push setting changed while nobody is signed in, every answer lost: the
+// device's write. A member signs in and the phone is launched again; once
+// the network answers it goes once, with the device's own token (kept from
+// the device's record, not the member's), under its key.
+TEST_F(LoginTest, AWriteMadeSignedOutGoesWithTheDevicesTokenAfterALogInAndARelaunch) {
+    KOZAuthManager::updateLocalAuth(makeRecord(record("anon")));
+    LostAnswers lost({{"PUT /v2/auth", reply(200, record("anon"))}});
+    {
+        ShortClientTimeout quick;
+        Result set;
+        KOZAuthManager::setPushSettings(true, std::nullopt, std::nullopt, set.completion());
+        ASSERT_TRUE(wait(set.done));
+        settle();
+        ASSERT_TRUE(set.error && set.error->isUnconfirmed());
+        logIn(4);
+        settle();
+    }
+    const auto key = lost.keys("PUT /v2/auth").front();
+    relaunchFromTheDataFolder();
+    ASSERT_TRUE(isLogin());
+    const std::size_t before = apiServer().requests().size();
+    lost.answerAgain();
+    netManager().settleUnsettledWrites();
+    settle();
+    std::vector<std::string> tokens;
+    const auto requests = apiServer().requests();
+    for (auto sent = requests.begin() + static_cast<std::ptrdiff_t>(before); sent != requests.end(); ++sent)
+        if (sent->method == "PUT" && sent->path == "/v2/auth") {
+            EXPECT_EQ(sent->header("idempotency-key").value_or(""), key);
+            tokens.push_back(sent->header("koz-api-auth-token").value_or(""));
+        }
+    EXPECT_EQ(tokens, std::vector<std::string>{"anon"});
+    EXPECT_EQ(netManager().outbox().count(), 0u) << "settled";
+    EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("user-token"))
+        << "the member stays signed in";
+}
+
+// Every way into a sign-in, from a signed-out phone; each answers the
+// member 11's record.
+struct DoorCase {
+    const char* name;
+    // What the server answers the door with ("" for none: the door asks nothing).
+    const char* route;
+    std::function<void(Result&)> enter;
+};
+
+void settledSignUp(Result& entered) {
+    // The sign-up asked in an earlier try, its answer lost, settled done by
+    // the outbox: the start's store of settled account changes signs it in.
+    const auto stored = KOZAuthManager::storeSettledAccountChanges();
+    NotificationCenter::defaultCenter().post(
+        ext::NotificationName::writeSettled, nullptr,
+        {{"key", Variant("sign-up-key")}, {"method", Variant("POST")}, {"path", Variant("/users")},
+         {"subject", Variant("account")}, {"outcome", Variant("done")},
+         {"data", JSON::parse(record("member-token", 11))->toVariant()}});
+    NotificationCenter::defaultCenter().removeObserver(stored);
+    entered.completion()(isLogin(), std::nullopt);
+}
+
+void keptLogInAtLaunch(Result& entered) {
+    // The record the last run kept, read again as the next run starts.
+    KOZAuthManager::getAuth(false, entered.completion());
+}
+
+const DoorCase kDoorCases[] = {
+    {"TheEmailLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login("a@b.c", "secret", true, true, entered.completion()); }},
+    {"TheFacebookLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login(SNSProvider::facebook, "Kim", "k@m.co", "tok", entered.completion()); }},
+    {"TheNaverLogIn", "POST /v2/users/session",
+     [](Result& entered) { KOZAuthManager::login(SNSProvider::naver, "Kim", "k@m.co", "tok", entered.completion()); }},
+    {"AnEmailSignUp", "POST /v2/users",
+     [](Result& entered) {
+         KOZAuthManager::signUp({{"username", Variant("Kim")}, {"email", Variant("k@m.co")}}, entered.completion());
+     }},
+    {"ASettledSignUp", "", settledSignUp},
+    {"AKeptLogInAtLaunch", "", keptLogInAtLaunch},
+};
+
+class Door : public LoginTest, public WithCase<DoorCase> {};
+
+// Whatever the door, it starts the member's session the same way: the
+// outbox, the waits and the chat name the member, a read asked signed out
+// and answered after the door reaches nothing, and what is asked next goes
+// with the member's token.
+CASE_TEST(Door, StartsTheMembersSessionAndNothingAskedBeforeReachesIt) {
+    const auto& row = GetParam();
+    KOZAuthManager::updateLocalAuth(makeRecord(record("anon")));
+    if (std::string_view(row.name) == "AKeptLogInAtLaunch") {
+        // The last run's sign-in kept; this one starts with nothing in memory
+        // but the kept token in the headers.
+        KOZAuthManager::updateLocalAuth(makeRecord(record("member-token", 11)));
+        setLoginUser(nullptr);
+        setApiClient(nullptr);
+        KOZSession::setMember(std::nullopt);
+        netManager().set(std::string("member-token"));
+    }
+    if (*row.route) apiServer().setReply(row.route, reply(200, record("member-token", 11)));
+    ASSERT_EQ(KOZSession::owner(), KOZSession::deviceOwner());
+    HeldWrite late("GET /v2/notifications/new_exists", reply(200, R"({"new_exists": false})"), 1);
+    bool answered = false;
+    std::optional<bool> delivered;
+    KOZRequest::newExistsNotification::get(
+        [&](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
+            answered = true;
+            delivered = result.has_value();
+            if (!result) {
+                EXPECT_TRUE(KOZSession::isAccountChanged(result.error())) << "no failure of the member's";
+            }
+        });
+    ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
+
+    Result entered;
+    row.enter(entered);
+    ASSERT_TRUE(wait(entered.done));
+    // The door has answered, its session started: only now the late answer.
+    late.release();
+    settle();
+    EXPECT_TRUE(entered.success);
+    ASSERT_TRUE(isLogin());
+    EXPECT_EQ(KOZSession::owner(), "member:11");
+    ASSERT_TRUE(runMainUntil([&] { return answered; }));
+    EXPECT_EQ(delivered, std::optional<bool>(false)) << "the answer asked signed out reaches no one";
+
+    apiServer().setReply("GET /v2/auth", reply(200, record("member-token", 11)));
+    const std::size_t before = apiServer().requests().size();
+    Result read;
+    KOZAuthManager::getAuth(true, read.completion());
+    ASSERT_TRUE(wait(read.done));
+    const auto requests = apiServer().requests();
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back().header("koz-api-auth-token").value_or(""), "member-token");
+}
+
+INSTANTIATE_CASES(Doors, Door, kDoorCases, [](const auto& info) { return std::string(info.param.name); });
+
+// What a member's account shows, asked under that member's session and
+// answered once the session has ended: by a log-out and another member's
+// e-mail log-in, or by a switch to another member's record.
+struct LateAccountReadCase {
+    const char* name;
+    const char* route;
+    const char* lateData;
+    std::function<void()> ask;
+    // What the next member's own answers set, and whether it still holds.
+    std::function<void()> setNow;
+    std::function<bool()> holdsNow;
+    bool byALogOut;
+};
+
+void askTheBell() { updateTabBarIconForNotification(TabBarMenu::profile); }
+void askTheRooms() { updateTabBarIconForNotification(TabBarMenu::ask); }
+void askTheWishedSet() {
+    // A wish change settled: the wished offers are read back.
+    KOZWishManager::followSettledWishes();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr,
+                                             {{"key", Variant("wish-key")}, {"subject", Variant("wishes")},
+                                              {"outcome", Variant("done")}});
+}
+void bellOn() { setNewNotification(true); }
+void roomsUnread() { setNewMessage(true); }
+void wishedSeven() { KOZWishManager::wishedOfferIDs().set({7}); }
+bool wishedSetIsSeven() { return KOZWishManager::wishedOfferIDs().value() == std::vector<std::int64_t>{7}; }
+
+const LateAccountReadCase kLateAccountReadCases[] = {
+    {"TheBellAcrossALogOutAndALogIn", "GET /v2/notifications/new_exists", R"({"new_exists": false})", askTheBell,
+     bellOn, newNotification, true},
+    {"TheBellAcrossASwitch", "GET /v2/notifications/new_exists", R"({"new_exists": false})", askTheBell, bellOn,
+     newNotification, false},
+    {"TheRoomsAcrossALogOutAndALogIn", "GET /v2/messenger/rooms", R"({"rooms": []})", askTheRooms, roomsUnread,
+     newMessage, true},
+    {"TheRoomsAcrossASwitch", "GET /v2/messenger/rooms", R"({"rooms": []})", askTheRooms, roomsUnread, newMessage,
+     false},
+    {"TheWishedSetAcrossALogOutAndALogIn", "GET /v2/wishlists", R"({"wished_offer_ids": [105]})", askTheWishedSet,
+     wishedSeven, wishedSetIsSeven, true},
+    {"TheWishedSetAcrossASwitch", "GET /v2/wishlists", R"({"wished_offer_ids": [105]})", askTheWishedSet,
+     wishedSeven, wishedSetIsSeven, false},
+};
+
+class LateAccountRead : public LoginTest, public WithCase<LateAccountReadCase> {};
+
+CASE_TEST(LateAccountRead, ReachesNothingOfTheNextMembersAccount) {
+    const auto& row = GetParam();
+    logIn(4);
+    HeldWrite late(row.route, reply(200, row.lateData), 1);
+    row.ask();
+    ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
+    if (row.byALogOut) {
+        apiServer().setReply("DELETE /v2/users/session", reply(200, record("anon")));
+        Result out;
+        KOZAuthManager::logout(out.completion());
+        ASSERT_TRUE(wait(out.done));
+        apiServer().setReply("POST /v2/users/session", reply(200, record("next-token", 5)));
+        Result in;
+        KOZAuthManager::login("b@c.d", "secret", true, true, in.completion());
+        ASSERT_TRUE(wait(in.done));
+        ASSERT_TRUE(in.success);
+    } else {
+        KOZAuthManager::updateLocalAuth(makeRecord(record("next-token", 5)));
+    }
+    ASSERT_EQ(KOZSession::owner(), "member:5");
+    row.setNow();
+    late.release();
+    settle();
+    EXPECT_TRUE(row.holdsNow()) << "the late answer changed what the next member's account shows";
+}
+
+INSTANTIATE_CASES(Reads, LateAccountRead, kLateAccountReadCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Social sign-up start ------------------------------------------------------------
 

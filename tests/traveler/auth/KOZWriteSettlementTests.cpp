@@ -2,6 +2,7 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/ApplicationState.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/models/common/KOZUser.h"
@@ -104,15 +105,15 @@ TEST(WriteSettlementAccountTest, AWriteOfAnAccountSignedOutSinceIsNeverTold) {
     KOZWriteSettlement::endAllForTesting();
     const auto user = [](int id) { return makeModel<KOZUser>(*JSON::parse(R"({"id": )" + std::to_string(id) + "}")); };
     std::vector<std::string> heard;
-    setLoginUser(user(7));
+    signInForTesting(user(7));
     KOZWriteSettlement::await(KOZErrorData::unconfirmed(std::string("k1")),
                               [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
     KOZWriteSettlement::await(KOZErrorData::unconfirmed(),
                               [&](const KOZWriteSettlement::Settled& settled) { heard.push_back(describe(settled)); });
-    setLoginUser(user(8));
+    signInForTesting(user(8));
     NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr,
                                              {{"key", Variant("k1")}, {"outcome", Variant("done")}});
-    setLoginUser(nullptr);
+    signInForTesting(nullptr);
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0) << "both waits ended";

@@ -17,7 +17,7 @@
 // stored under "Token", and "token" names nothing.
 //
 // Read and written only through KOZUserDefault, which keeps the two
-// credentials (token, authJSON) in the keychain. A plain value; compares and
+// credentials (token, authJSON, deviceToken) in the keychain. A plain value; compares and
 // hashes by case. fromRawValue() gives nothing for any unknown text.
 struct KOZKeysCases {
     enum class Case : std::uint8_t {
@@ -58,8 +58,9 @@ struct KOZKeysCases {
         lastCloseMainPopupBannerDate,
         splashImageData,
         currentSplashImageURL,
+        deviceToken,
     };
-    static constexpr std::array<std::pair<Case, std::string_view>, 37> rawValues{{
+    static constexpr std::array<std::pair<Case, std::string_view>, 38> rawValues{{
         {Case::token, "Token"},
         {Case::facebookToken, "FacebookToken"},
         {Case::suggestReview_Show, "SuggestReview_Show"},
@@ -97,6 +98,7 @@ struct KOZKeysCases {
         {Case::lastCloseMainPopupBannerDate, "lastCloseMainPopupBannerDate"},
         {Case::splashImageData, "splashImageData"},
         {Case::currentSplashImageURL, "currentSplashImageURL"},
+        {Case::deviceToken, "DeviceToken"},
     }};
 };
 
@@ -142,6 +144,9 @@ public:
     static const KOZKeys lastCloseMainPopupBannerDate;
     static const KOZKeys splashImageData;
     static const KOZKeys currentSplashImageURL;
+    // The device's own token (its registration's), kept while a member is
+    // signed in so the device's writes still go with it.
+    static const KOZKeys deviceToken;
 
     std::string stringValue() const override { return std::string(rawValue()); }
 };
@@ -183,3 +188,4 @@ inline constexpr KOZKeys KOZKeys::hasLoginRecord{KOZKeys::Case::hasLoginRecord};
 inline constexpr KOZKeys KOZKeys::lastCloseMainPopupBannerDate{KOZKeys::Case::lastCloseMainPopupBannerDate};
 inline constexpr KOZKeys KOZKeys::splashImageData{KOZKeys::Case::splashImageData};
 inline constexpr KOZKeys KOZKeys::currentSplashImageURL{KOZKeys::Case::currentSplashImageURL};
+inline constexpr KOZKeys KOZKeys::deviceToken{KOZKeys::Case::deviceToken};

@@ -16,10 +16,12 @@ namespace {
 constexpr std::string_view kTextKind = "text";
 constexpr std::string_view kDataKind = "data";
 
-// The API token, the archived login, and the device's push token and the
-// Facebook token: secrets that must not sit in the plain store's file.
+// The API token, the device's own, the archived login, and the device's push
+// token and the Facebook token: secrets that must not sit in the plain
+// store's file.
 bool isCredential(const std::string& name) {
-    for (const KOZKeys& key : {KOZKeys::token, KOZKeys::authJSON, KOZKeys::pushToken, KOZKeys::facebookToken}) {
+    for (const KOZKeys& key :
+         {KOZKeys::token, KOZKeys::deviceToken, KOZKeys::authJSON, KOZKeys::pushToken, KOZKeys::facebookToken}) {
         if (name == key.stringValue()) return true;
     }
     return false;

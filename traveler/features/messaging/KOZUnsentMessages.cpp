@@ -2,9 +2,8 @@
 
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/foundation/values/Variant.h"
-#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZUserDefault.h"
-#include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 #include <cmath>
@@ -22,7 +21,16 @@ public:
 };
 
 Variant::Map everyMembersRooms() {
-    return KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{});
+    auto kept = KOZUserDefault::value<Variant::Map>(UnsentMessagesKey()).value_or(Variant::Map{});
+    // Kept under the member's bare id ("-" for nobody) by an earlier version:
+    // read under the session's owner, and so written back.
+    Variant::Map members;
+    for (auto& [member, rooms] : kept) {
+        const bool bare = member.find(':') == std::string::npos && member != KOZSession::deviceOwner();
+        members.insert_or_assign(!bare ? member : member == "-" ? KOZSession::deviceOwner() : "member:" + member,
+                                 std::move(rooms));
+    }
+    return members;
 }
 
 // The rooms of `member`.
@@ -88,10 +96,7 @@ void writeRoom(Variant::Map& rooms, const std::string& roomID, const KOZUnsentMe
 
 }  // namespace
 
-std::string KOZUnsentMessages::signedInMember() {
-    const auto& user = loginUser();
-    return user ? std::to_string(user->ID()) : std::string("-");
-}
+std::string KOZUnsentMessages::signedInMember() { return KOZSession::owner(); }
 
 KOZUnsentMessages::Room KOZUnsentMessages::load(const std::string& roomID) { return load(roomID, signedInMember()); }
 

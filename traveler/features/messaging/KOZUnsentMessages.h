@@ -66,7 +66,8 @@ public:
     KOZUnsentMessages() = delete;
 
     // Whose messages a call reads and writes when given no member: the
-    // member signed in now ("-" for none).
+    // owner of the session under way (KOZSession::owner(): "member:<id>",
+    // or "device" while nobody is signed in).
     static std::string signedInMember();
 
     // The room's kept messages; none for an unknown room or a kept value

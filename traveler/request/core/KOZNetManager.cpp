@@ -137,13 +137,10 @@ void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
 
 KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {
     outbox_.setAccountSource([this] { return account(); });
+    outbox_.setSendingSource([this] { return sendingOwners(); });
 }
 
 std::string KOZNetManager::account() const { return KOZSession::owner(); }
-
-void KOZNetManager::settleOnItsOwn() {
-    outbox_.settlesOnItsOwn([this] { settleUnsettledWrites(); });
-}
 
 HTTPMethod KOZNetManager::methodGET() { return HTTPMethod::GET; }
 HTTPMethod KOZNetManager::methodDELETE() { return HTTPMethod::DELETE; }
@@ -204,14 +201,17 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
 
 void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
                              const std::optional<ImageParameter>& imageParameter, const std::string* key,
-                             std::function<void(const KOZResult&)> handler) {
+                             std::function<void(const KOZResult&)> handler, const std::string* token) {
     // The framework reads its header map as a verb builds the request, so
-    // the key is in the map for this one call alone.
+    // the key (and the device's token for a write of its own) is in the map
+    // for this one call alone.
     const std::string header(KOZWriteKeys::header);
-    if (key) {
-        auto headers = netManager_->headers();
-        headers[header] = *key;
+    const auto before = netManager_->headers();
+    if (key || token) {
+        auto headers = before;
+        if (key) headers[header] = *key;
         netManager_->setHeaders(std::move(headers));
+        if (token) netManager_->setHeader(*token, "traveler");
     }
     switch (method) {
         case HTTPMethod::DELETE: netManager_->DELETE(url, parameters, std::move(handler)); break;
@@ -219,11 +219,7 @@ void KOZNetManager::dispatch(HTTPMethod method, const std::string& url, const st
         case HTTPMethod::PUT: netManager_->PUT(url, parameters, imageParameter, std::move(handler)); break;
         default: netManager_->GET(url, parameters, std::move(handler)); break;
     }
-    if (key) {
-        auto headers = netManager_->headers();
-        headers.erase(header);
-        netManager_->setHeaders(std::move(headers));
-    }
+    if (key || token) netManager_->setHeaders(before);
 }
 
 namespace {
@@ -303,8 +299,6 @@ void postAnswered(const KOZOutbox::Write& write, const KOZNetManager::JSONResult
 
 }  // namespace
 
-
-
 namespace {
 
 KOZOutbox::Write outboxWrite(std::string_view method, const std::string& path, const std::string& subject,
@@ -380,6 +374,9 @@ void KOZNetManager::sendWrite(WriteTry write) {
 
 void KOZNetManager::tryWrite(WriteTry write) {
     outbox_.setInFlight(write.key, true);
+    // The device's write goes with the device's token whoever is signed in;
+    // its answer is nothing of the member's (no refusal of their session).
+    const bool asDevice = write.account == KOZSession::deviceOwner() && account() != write.account && deviceToken_;
     // The answer as the caller gets it, its sign-in taken as it goes out.
     auto toCaller = write.complete ? answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                                                    write.complete)
@@ -387,7 +384,7 @@ void KOZNetManager::tryWrite(WriteTry write) {
     // The framework may report one try twice (lost network, then the
     // cancelled task): the first report decides.
     auto heard = std::make_shared<bool>(false);
-    auto handler = [this, heard, write, toCaller = std::move(toCaller),
+    auto handler = [this, heard, write, asDevice, toCaller = std::move(toCaller),
                     asker = KOZSession::asker()](const KOZResult& result) {
         if (*heard) return;
         *heard = true;
@@ -417,6 +414,9 @@ void KOZNetManager::tryWrite(WriteTry write) {
                 toCaller(result);
                 if (typedAgain) typedAgain(answer);
                 if (settled) postAnswered(*settled, answer, true);
+            } else if (settled && asDevice) {
+                if (typedAgain) typedAgain(answer);
+                postAnswered(*settled, answer, typedAgain != nullptr);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                               [this, settled = *settled, typedAgain](const JSONResult& handled) {
@@ -436,7 +436,7 @@ void KOZNetManager::tryWrite(WriteTry write) {
         if ((answerLost(result) || answerUnread(result) || sentNothing) &&
             result.error().kind() != KOZError::Kind::cancelled)
             answerLost() = true;
-        if (!ended && write.triesLeft > 0 && answerLost(result) && !sentNothing && write.account == account()) {
+        if (!ended && write.triesLeft > 0 && answerLost(result) && !sentNothing && sends(write.account)) {
             // Asked again with the same key: the server answers what it did.
             KOZLog("asked again with its key: " + std::string(name) + " " +
                    koz_log::redactedLink(withoutQuery(write.url)));
@@ -459,7 +459,8 @@ void KOZNetManager::tryWrite(WriteTry write) {
         }
         KOZLog(std::string(kStars));
     };
-    dispatch(write.method, write.url, write.parameters, write.images, &write.key, std::move(handler));
+    dispatch(write.method, write.url, write.parameters, write.images, &write.key, std::move(handler),
+             asDevice ? &*deviceToken_ : nullptr);
 }
 
 void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended) {
@@ -517,27 +518,10 @@ void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes)
     for (const auto& write : writes) postWriteSettled(write, "unknown");
 }
 
-void KOZNetManager::settleUnsettledWrites() {
-    const std::string signedIn = account();
-    for (const auto& subject : outbox_.subjectsOf(signedIn)) settleSubject(signedIn, subject);
-    outbox_.scheduleSettle();
-}
-
-void KOZNetManager::settleOnHeal() {
-    const std::string signedIn = account();
-    for (const auto& subject : outbox_.subjectsOf(signedIn)) {
-        const auto* head = outbox_.head(signedIn, subject);
-        // A write the outbox sent again a moment ago and lost again waits its
-        // turn on the timer: another request answering is no sign that its
-        // own answers come back.
-        if (head && outbox_.mayTryOnHeal(head->key)) settleSubject(signedIn, subject);
-    }
-    outbox_.scheduleSettle();
-}
-
 void KOZNetManager::settleSubject(const std::string& account, const std::string& subject) {
-    // Only the account signed in: a try carries its token.
-    if (account != this->account()) return;
+    // Only the account signed in, or the device's with its own token: a try
+    // carries its owner's token.
+    if (!sends(account)) return;
     const auto* head = outbox_.head(account, subject);
     if (!head || outbox_.inFlight(head->key)) return;
     const KOZOutbox::Write write = *head;

@@ -112,6 +112,14 @@ public:
     // Who the outbox keeps a write for: the session's owner
     // (KOZSession::owner(), "member:<id>" or "device").
     std::string account() const;
+    // The device's own token (its registration's), which the account
+    // service hands over as it learns it: the device's kept writes go with
+    // it whoever is signed in. In memory only.
+    void setDeviceToken(std::optional<std::string> token) { deviceToken_ = std::move(token); }
+    // The owners whose kept writes go now: the account signed in, and the
+    // device while its token is known.
+    std::vector<std::string> sendingOwners() const;
+    bool sends(const std::string& owner) const;
 
     // Sends again the first kept write of every subject of the account
     // signed in, each with its own key: the server answers what it did, and
@@ -251,7 +259,7 @@ private:
     // One try of `method` to `url`, `key` (none for a read) in its header.
     void dispatch(HTTPMethod method, const std::string& url, const std::optional<Parameters>& parameters,
                   const std::optional<ImageParameter>& imageParameter, const std::string* key,
-                  std::function<void(const KOZResult&)> handler);
+                  std::function<void(const KOZResult&)> handler, const std::string* token = nullptr);
     struct WriteTry;
     void sendWrite(WriteTry write);
     void tryWrite(WriteTry write);
@@ -273,6 +281,7 @@ private:
     void endSessionWrites(KOZSession::Id ended, const std::optional<std::string>& endedMember);
     // The key of the log-out an ended session left, in memory only.
     std::optional<std::string> endedLogoutKey_;
+    std::optional<std::string> deviceToken_;
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
     static std::function<void(int)>& terminator();

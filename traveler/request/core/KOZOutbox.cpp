@@ -197,11 +197,17 @@ std::optional<KOZOutbox::Write> KOZOutbox::forget(const std::string& key) {
     writes_.erase(found);
     unstore(key);
     changed(write);
-    if (countOf(account()) == 0) {
+    if (countSending() == 0) {
         stopTimer();
         calls_ = 0;
     }
     return write;
+}
+
+std::size_t KOZOutbox::countSending() const {
+    std::size_t count = 0;
+    for (const auto& owner : sending()) count += countOf(owner);
+    return count;
 }
 
 const KOZOutbox::Write* KOZOutbox::find(const std::string& key) const {
@@ -303,7 +309,7 @@ void KOZOutbox::scheduleSettle(bool fresh) {
         if (timer_ && timerDue_ - now <= policy().firstWait) return;
         stopTimer();
     }
-    if (timer_ || countOf(account()) == 0) return;
+    if (timer_ || countSending() == 0) return;
     // The phone lets nothing run behind other applications.
     if (UIApplication::shared().applicationState() == UIApplicationState::background) return;
     const double wait = policy().wait(calls_ + 1);

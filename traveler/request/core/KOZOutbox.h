@@ -106,6 +106,10 @@ public:
     // Where it asks which account is signed in: its owner's.
     void setAccountSource(std::function<std::string()> source) { accountSource_ = std::move(source); }
     std::string account() const { return accountSource_ ? accountSource_() : std::string(); }
+    // Whose writes go now: the account signed in, and the device's while
+    // its token is known (its writes go with that token whoever is signed in).
+    void setSendingSource(std::function<std::vector<std::string>()> source) { sendingSource_ = std::move(source); }
+    std::vector<std::string> sending() const { return sendingSource_ ? sendingSource_() : std::vector<std::string>{account()}; }
     // The key of the same write (`identity`, KOZWriteKeys::identity) kept
     // for `account`, if any.
     std::optional<std::string> keyOfSame(const std::string& account, const std::string& identity) const;
@@ -183,6 +187,9 @@ private:
     std::unordered_map<std::string, std::string> byIdentity_;
     std::uint64_t nextOrder_ = 1;
     std::function<std::string()> accountSource_;
+    std::function<std::vector<std::string>()> sendingSource_;
+    // How many writes of the owners sending now are kept.
+    std::size_t countSending() const;
     std::function<void()> settle_;
     std::shared_ptr<Timer> timer_;
     double timerDue_ = 0;

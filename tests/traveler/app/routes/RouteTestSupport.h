@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "tests/support/ScreenWindow.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/TestSupport.h"
 #include "traveler/features/rewards/KOZRewardsScenes.h"
 #include "traveler/app/KOZSearchScenes.h"
@@ -80,17 +81,17 @@ protected:
     void TearDown() override {
         RunLoop::main().advance(1);
         ToastCenter::default_().cancelAll();
-        setLoginUser(nullptr);
+        signInForTesting(nullptr);
         UIApplication::shared().resetForTesting();
     }
 
     void signIn(Login login) {
         if (login == Login::out) {
-            setLoginUser(nullptr);
+            signInForTesting(nullptr);
             return;
         }
         KOZUserDefault::setValue(KOZKeys::token, std::string("T"));
-        setLoginUser(makeModel<KOZUser>(*JSON::parse(userJSON(login))));
+        signInForTesting(makeModel<KOZUser>(*JSON::parse(userJSON(login))));
     }
 
     // The signed-in traveller of signIn(login), as the API sends a user.

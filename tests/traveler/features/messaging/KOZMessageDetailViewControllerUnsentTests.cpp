@@ -14,6 +14,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/messaging/KOZMessageDetailViewController.h"
@@ -291,17 +292,39 @@ TEST_F(ChatUnsentTest, AWriteSettledWithNoChatOpenUpdatesWhatIsKept) {
 // member's unsent words in the same room, and they wait, untouched, for that
 // member's next sign-in.
 TEST_F(ChatUnsentTest, AnotherMemberSignedInFindsNoneOfTheFirstMembersUnsentWords) {
-    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
     keepBeforeOpening("첫 회원의 말", std::nullopt, true);
     ASSERT_EQ(kept().size(), 1u);
-    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 8, "username": "다른 회원"})")));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(R"({"id": 8, "username": "다른 회원"})")));
     EXPECT_TRUE(kept().empty());
     keepBeforeOpening("다른 회원의 말", std::nullopt, true);
     KOZUnsentMessages::forget("r1", kept().begin()->first);
     EXPECT_TRUE(kept().empty());
-    setLoginUser(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_EQ(kept().begin()->second.content, "첫 회원의 말");
+}
+
+// Words an earlier version kept under the member's bare id ("-" for nobody)
+// are still that member's, and nobody's stay the device's.
+TEST_F(ChatUnsentTest, WordsKeptUnderABareMemberIdStayThatMembers) {
+    struct Key final : StringRepresentable {
+        std::string stringValue() const override { return "KOZUnsentChatMessages"; }
+    };
+    const auto room = [](const char* content, const char* id) {
+        return Variant(Variant::Map{{"r1", Variant(Variant::List{Variant(Variant::Map{
+                                               {"created_at", Variant(1000.0)},
+                                               {"content", Variant(content)},
+                                               {"client_message_id", Variant(id)},
+                                               {"failed", Variant(true)}})})}});
+    };
+    KOZUserDefault::setValue(Key(), Variant(Variant::Map{{"7", room("회원의 말", "c-7")}, {"-", room("기기의 말", "c-0")}}));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(R"({"id": 7, "username": "여행자"})")));
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept().begin()->second.content, "회원의 말");
+    signInForTesting(nullptr);
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept().begin()->second.content, "기기의 말");
 }
 
 // Once the network answers again a failed message is not sent by itself:
@@ -490,8 +513,8 @@ TEST_F(ChatUnsentTest, ASendAnsweredAfterAnAccountSwitchStaysTheSendersAndShowsO
     ASSERT_TRUE(runMainUntil([&] { return networkHasSettled() && !KOZUnsentMessages::isSending("r1", client); }));
     settle();
     EXPECT_TRUE(kept().empty()) << "the member signed in now holds none of the sender's words";
-    ASSERT_EQ(KOZUnsentMessages::load("r1", "1").size(), 1u);
-    EXPECT_EQ(KOZUnsentMessages::load("r1", "1").begin()->second.content, "바꾸기 전");
+    ASSERT_EQ(KOZUnsentMessages::load("r1", "member:1").size(), 1u);
+    EXPECT_EQ(KOZUnsentMessages::load("r1", "member:1").begin()->second.content, "바꾸기 전");
     open();
     EXPECT_EQ(days(), "");
 
@@ -527,7 +550,7 @@ TEST_F(ChatUnsentTest, AMessageKeptAsTheTokenIsRemovedCanBeDeletedOnceSignedInAg
     settle();
     KOZAuthManager::logoutProcess();
     settle();
-    ASSERT_EQ(KOZUnsentMessages::load("r1", "1").size(), 1u) << "the member's words stay theirs";
+    ASSERT_EQ(KOZUnsentMessages::load("r1", "member:1").size(), 1u) << "the member's words stay theirs";
     // The server refuses the message when it is sent again.
     apiServer().setReply(kMessagesPath, answer(422, "null"));
     KOZAuthManager::updateLocalAuth(

@@ -90,7 +90,7 @@ protected:
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         auto json = JSON::parse(user);
         auto member = json ? makeModel<KOZUser>(*json) : nullptr;
-        setLoginUser(member);
+        signInForTesting(member);
         // The member's session, as the account service starts it with the record.
         KOZSession::setMember(member ? std::optional<std::string>(std::to_string(member->ID())) : std::nullopt);
     }

@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-        setLoginUser(model<KOZUser>(R"({"id": 7})"));
+        signInForTesting(model<KOZUser>(R"({"id": 7})"));
         recordStatistics();
     }
     void reply(const std::string& methodAndPath, const std::string& data, int status = 200) {

@@ -37,11 +37,17 @@ protected:
     // A name change whose answer is lost on every try: not known yet, its
     // key returned.
     std::string loseNameChange(const std::string& name) {
+        return loseEveryTry("PUT /v2/users", R"({"done": "changed"})", HTTPMethod::PUT, "/users",
+                            {{"name", Variant(name)}}, "account");
+    }
+    // A write of `subject` whose answer is lost on every try (`served`
+    // answering `data` once released): not known yet, its key returned.
+    std::string loseEveryTry(const char* served, const char* data, HTTPMethod method, const std::string& path,
+                             const Parameters& parameters, const std::string& subject) {
         ShortClientTimeout quick;
-        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                     1 + KOZNetManager::kWriteRetries);
+        held.emplace(served, ApiTestServer::envelope(200, "", data), 1 + KOZNetManager::kWriteRetries);
         Outcome lost;
-        write(HTTPMethod::PUT, "/users", {{"name", Variant(name)}}, lost, nullptr, "account");
+        write(method, path, parameters, lost, nullptr, subject);
         EXPECT_TRUE(waitFor(lost));
         EXPECT_TRUE(lost.failure && lost.failure->isUnconfirmed());
         held->release();
@@ -452,7 +458,7 @@ const EndingCase kEndingCases[] = {
     {"TheWishesRead", HTTPMethod::GET, "/wishlists", ""},
 };
 
-class WishReplay : public WriteKeysTest, public WithCase<EndingCase> {};
+class WishReplay : public SettleTest, public WithCase<EndingCase> {};
 
 // A wish added with every answer lost, then an answered change or read of
 // the wishes: the lost addition is never dropped for it (it was once
@@ -464,17 +470,8 @@ CASE_TEST(WishReplay, AnAnswerAboutTheWishesNeverDropsTheLostAddition) {
     const auto& row = GetParam();
     const Parameters wish{{"offer_ids[]", Variant(Variant::List{Variant(105)})}};
     signIn("7", kToken);
-    {
-        ShortClientTimeout quick;
-        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
-        Outcome added;
-        write(HTTPMethod::POST, "/wishlists", wish, added, nullptr, "wishes");
-        ASSERT_TRUE(waitFor(added));
-        ASSERT_TRUE(added.failure && added.failure->isUnconfirmed());
-        held->release();
-        settle();
-    }
-    const std::string lostKey = keysOf("/v2/wishlists").front();
+    const std::string lostKey = loseEveryTry("POST /v2/wishlists", "{}", HTTPMethod::POST, "/wishlists", wish, "wishes");
+    ASSERT_EQ(lostKey, keysOf("/v2/wishlists").front());
     SettledWrites settled;
     Outcome between;
     write(row.method, row.path, {}, between, nullptr, row.subject);
@@ -707,6 +704,83 @@ CASE_TEST(OwnWrite, LostIsGivenUpQuietlyAndHoldsNoWriteOfTheTravellers) {
 }
 
 INSTANTIATE_CASES(Writes, OwnWrite, kOwnWriteCases, [](const auto& info) { return std::string(info.param.name); });
+
+// A write kept, then the session changes: the write stays its maker's.
+struct MakerCase {
+    const char* name;
+    // Who makes the write: a member, else the device (nobody signed in).
+    std::optional<std::string> maker;
+    // Who is signed in when the network answers again: a member, else the device.
+    std::optional<std::string> then;
+    // Whether the network answering sends it, and with which token.
+    const char* sentWith;
+};
+
+constexpr const char* kDeviceToken = "token-of-the-device";
+
+const MakerCase kMakerCases[] = {
+    // The device's own write goes with the device's token whoever is
+    // signed in: settled and told as any other.
+    {"TheDevicesWriteAfterASignIn", std::nullopt, "7", kDeviceToken},
+    // A member's write waits for that member: never sent with the
+    // device's token once the member has signed out.
+    {"AMembersWriteAfterASignOut", "7", std::nullopt, nullptr},
+};
+
+class WriteMaker : public SettleTest, public WithCase<MakerCase> {
+protected:
+    static void becomes(const std::optional<std::string>& member) {
+        if (member) {
+            signIn(*member, kToken);
+            return;
+        }
+        netManager().set(std::string(kDeviceToken));
+        KOZSession::setMember(std::nullopt);
+    }
+};
+
+// A push setting changed, every answer lost; the session changes, and the
+// network answers again.
+CASE_TEST(WriteMaker, AKeptWriteGoesOnlyWithItsMakersToken) {
+    const auto& row = GetParam();
+    // The device's token, as the account service hands it over from the
+    // device's registration.
+    netManager().setDeviceToken(std::string(kDeviceToken));
+    becomes(row.maker);
+    const std::string key = loseEveryTry("PUT /v2/auth", "{}", HTTPMethod::PUT, "/auth",
+                                         {{"push_settings[event]", Variant("true")}}, "account");
+    ASSERT_FALSE(key.empty());
+    const std::size_t before = apiServer().requests().size();
+    SettledWrites settled;
+    becomes(row.then);
+    settle();
+    Outcome read;
+    write(HTTPMethod::GET, "/popular", {}, read);
+    ASSERT_TRUE(waitFor(read));
+    settle();
+    netManager().settleUnsettledWrites();
+    settle();
+
+    std::vector<std::string> tokens;
+    const auto requests = apiServer().requests();
+    for (auto request = requests.begin() + static_cast<std::ptrdiff_t>(before); request != requests.end(); ++request)
+        if (request->path == "/v2/auth") {
+            EXPECT_EQ(request->header("idempotency-key").value_or(""), key);
+            tokens.push_back(request->header("koz-api-auth-token").value_or(""));
+        }
+    if (!row.sentWith) {
+        EXPECT_TRUE(tokens.empty()) << "never sent with another's token";
+        EXPECT_EQ(settled.outcomeOf(key), "");
+        EXPECT_EQ(kept(), 1u) << "kept for its member's next sign-in";
+        return;
+    }
+    EXPECT_EQ(tokens, std::vector<std::string>{row.sentWith}) << "sent once, with its maker's token";
+    EXPECT_EQ(settled.outcomeOf(key), "done") << "settled, and told once";
+    EXPECT_EQ(held->done(), 1);
+    EXPECT_EQ(kept(), 0u);
+}
+
+INSTANTIATE_CASES(Sessions, WriteMaker, kMakerCases, [](const auto& info) { return std::string(info.param.name); });
 
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second

@@ -6,6 +6,7 @@
 // toasts empty, and helpers that sign a traveller in and read the table.
 
 #include "tests/support/ScreenTest.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/support/ScreenViews.h"
 #include "tests/support/TestSupport.h"
 
@@ -105,7 +106,7 @@ struct ProfileUser {
 
 inline void signIn(const ProfileUser& user = {}, bool guide = false) {
     KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-    setLoginUser(makeModel<KOZUser>(*JSON::parse(user.json())));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(user.json())));
     if (guide) setGuideUser(makeModel<KOZGuide>(*JSON::parse(R"({"id": 70})")));
 }
 

@@ -5,6 +5,7 @@
 // record, and helpers that read the settings rows and what was sent.
 
 #include "tests/support/SignInFixture.h"
+#include "tests/support/ApplicationState.h"
 #include "tests/traveler/auth/AuthTestSupport.h"
 #include "tests/traveler/features/account/profile/ProfileTestSupport.h"
 
@@ -51,7 +52,7 @@ inline const std::string kNaverLinked = R"([{"provider": "naver", "provider_app_
 
 inline void signInAs(const SettingsUser& user) {
     KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
-    setLoginUser(makeModel<KOZUser>(*JSON::parse(user.json())));
+    signInForTesting(makeModel<KOZUser>(*JSON::parse(user.json())));
 }
 
 // The account service's answer carrying the traveller's changed record.
