@@ -180,7 +180,7 @@ INSTANTIATE_CASES(Outcomes, LostWishTest,
                    // The server does not hold it and never will by this write: a failure, said.
                    LostWishCase{"NotDoneByTheServer", "notDone", "[]", {}, {}, {}, "alert 서버요청에 실패하였습니다."},
                    // An outcome this code does not know is taken as not done.
-                   LostWishCase{"AnOutcomeNotKnownToTheScreens", "superseded", "[]", {}, {}, {},
+                   LostWishCase{"AnOutcomeNotKnownToTheScreens", "unheardOf", "[]", {}, {}, {},
                                 "alert 서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
 

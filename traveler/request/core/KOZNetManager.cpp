@@ -364,22 +364,36 @@ void KOZNetManager::sendWrite(WriteTry write) {
         write.mayHaveArrived = true;
         write.ofAnEndedSession = true;
     }
-    write.triesLeft = kWriteRetries;
+    // One try of the caller's: lost, the caller hears "not known yet" at
+    // once, and the tries after it are the outbox's own.
+    write.triesLeft = 0;
     if (outbox_.hasOther(write.account, write.subject, write.key) || (same && outbox_.inFlight(*same))) {
-        // A write of its subject is kept before it: it waits behind, in the
-        // outbox, and goes once that one is settled.
+        // A write of its subject is not known yet before it, or the same
+        // write is on its way: it waits behind, in the outbox, and goes (or
+        // hears that try's answer) once that one is settled.
         auto kept = outboxWrite(name, write.path, write.subject, write.parameters, write.images, write.key,
                                 write.account);
         kept.mayHaveArrived = write.mayHaveArrived;
+        kept.onFirstTry = same && outbox_.find(*same)->onFirstTry;
         settlePushedOut(outbox_.keep(std::move(kept), identity, std::move(write.complete)));
         settleSubject(write.account, write.subject);
         return;
+    }
+    if (!same) {
+        // Kept before it leaves: a run that ends during the try leaves it to
+        // the next launch (sent again under its key, or told as not known
+        // when its fields were in memory only).
+        auto kept = outboxWrite(name, write.path, write.subject, write.parameters, write.images, write.key,
+                                write.account);
+        kept.onFirstTry = true;
+        settlePushedOut(outbox_.keep(std::move(kept), identity));
     }
     tryWrite(std::move(write));
 }
 
 void KOZNetManager::tryWrite(WriteTry write) {
     outbox_.setInFlight(write.key, true);
+    outbox_.markMayHaveArrived(write.key);
     // The answer as the caller gets it, its sign-in taken as it goes out.
     auto toCaller = write.complete ? answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                                                    write.complete)
@@ -416,7 +430,8 @@ void KOZNetManager::tryWrite(WriteTry write) {
             if (toCaller) {
                 toCaller(result);
                 if (typedAgain) typedAgain(answer);
-                if (settled) postAnswered(*settled, answer, true);
+                // A first try answered was never a write not known yet.
+                if (settled && !settled->onFirstTry) postAnswered(*settled, answer, true);
             } else if (settled) {
                 answerHandler(write.method, write.path, write.url, write.url, write.parameters,
                               [this, settled = *settled, typedAgain](const JSONResult& handled) {
@@ -514,7 +529,10 @@ void KOZNetManager::endSessionWrites(KOZSession::Id, const std::optional<std::st
 }
 
 void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes) {
-    for (const auto& write : writes) postWriteSettled(write, "unknown");
+    // The application goes on: what was pushed out is not known, or not
+    // done where it never left the phone; no word of it says the
+    // application ended.
+    for (const auto& write : writes) postWriteSettled(write, write.mayHaveArrived ? "unknown" : "notDone");
 }
 
 void KOZNetManager::settleUnsettledWrites() {
@@ -545,9 +563,12 @@ void KOZNetManager::settleSubject(const std::string& account, const std::string&
     auto encoded = text::addingPercentEncoding(write.path, text::URLCharacterSet::urlPathAllowed);
     if (write.fieldsLost || !method || !encoded) {
         // Held in memory by a run that ended, or nothing could send it: what
-        // the server did cannot be learned, and the user is told so.
+        // the server did cannot be learned, and the user is told so; one
+        // that never left the phone was not done.
         outbox_.forget(write.key);
-        postWriteSettled(write, "unknown");
+        Variant::Map why;
+        if (write.fieldsLost) why.emplace("runEnded", Variant(true));
+        postWriteSettled(write, write.mayHaveArrived ? "unknown" : "notDone", std::move(why));
         settleSubject(account, subject);
         return;
     }
@@ -561,10 +582,10 @@ void KOZNetManager::settleSubject(const std::string& account, const std::string&
     again.key = write.key;
     again.account = account;
     again.mayHaveArrived = write.mayHaveArrived;
-    // A caller still waiting has it asked as a write of its own; the
-    // outbox's own try goes once, and stays kept when lost again.
+    // A caller still waiting hears this try's answer, or not known yet when
+    // it is lost; either way the try goes once, and stays kept when lost.
     again.complete = outbox_.takeCaller(write.key);
-    again.triesLeft = again.complete ? kWriteRetries : 0;
+    again.triesLeft = 0;
     outbox_.tried(write.key);
     if (!again.complete)
         KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)));

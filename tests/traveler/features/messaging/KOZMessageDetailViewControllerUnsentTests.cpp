@@ -243,7 +243,7 @@ INSTANTIATE_CASES(Outcomes, ChatSettlementTest,
                   {SettlementCase{"DoneWithoutTheCopyReadsTheRoom", "done", "day: 다시 볼까요", true, false},
                    SettlementCase{"RefusedIsFailed", "refused", "day: 다시 볼까요!", false, true},
                    SettlementCase{"NotDoneIsFailed", "notDone", "day: 다시 볼까요!", false, true},
-                   SettlementCase{"AnUnexpectedOutcomeIsNotDone", "superseded", "day: 다시 볼까요!", false, true}},
+                   SettlementCase{"AnUnexpectedOutcomeIsNotDone", "unheardOf", "day: 다시 볼까요!", false, true}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 // Settled while no chat shows the room: what is kept follows, so the room
