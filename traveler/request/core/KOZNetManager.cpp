@@ -23,12 +23,15 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZWriteKeys.h"
+#include "traveler/request/core/KOZNetManagerWrites.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+
+using namespace koz_net_manager_writes;
 
 // One write on its way: the caller's, or the outbox's own try of a kept one.
 struct KOZNetManager::WriteTry {
@@ -62,11 +65,6 @@ namespace {
 
 constexpr std::string_view kStars = "**************************************";
 
-// A failed address without its query, where a GET's parameters travel.
-std::string withoutQuery(const std::optional<std::string>& url) {
-    if (!url) return "-";
-    return url->substr(0, url->find_first_of("?#"));
-}
 
 }  // namespace
 
@@ -263,25 +261,6 @@ bool askedAgainByItsCaller(HTTPMethod method, const std::string& path) {
     return method == HTTPMethod::POST && (path == "/auth" || path == "/users/session");
 }
 
-// A log-out (DELETE /users/session): it belongs to the session it ends.
-bool endsItsSession(HTTPMethod method, const std::string& path) {
-    return method == HTTPMethod::DELETE && path == "/users/session";
-}
-
-std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
-    for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
-        if (httpMethodName(method) == name) return method;
-    return std::nullopt;
-}
-
-void postWriteSettled(const KOZOutbox::Write& write, std::string_view outcome, Variant::Map more = {}) {
-    more.insert_or_assign("key", Variant(write.key));
-    more.insert_or_assign("method", Variant(write.method));
-    more.insert_or_assign("path", Variant(write.path));
-    more.insert_or_assign("subject", Variant(write.subject));
-    more.insert_or_assign("outcome", Variant(std::string(outcome)));
-    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
-}
 
 // What an answer did, for whoever waits on the write it settles.
 // `answeredItsCaller`: the same write typed again had this answer itself,
@@ -509,88 +488,6 @@ void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended
         caller(std::unexpected(ended ? KOZSession::accountChanged() : KOZErrorData::unconfirmed(key)));
 }
 
-void KOZNetManager::endSessionWrites(KOZSession::Id, const std::optional<std::string>& endedMember) {
-    endedLogoutKey_.reset();
-    if (!endedMember) return;
-    const std::string owner = "member:" + *endedMember;
-    for (const auto& subject : outbox_.subjectsOf(owner)) {
-        // One on its way settles as its answer comes (keepLost); a kept one
-        // is forgotten here, whatever the server did: the phone has ended the
-        // session either way.
-        while (const auto* head = outbox_.head(owner, subject)) {
-            const auto method = writeMethodNamed(head->method);
-            if (!method || !endsItsSession(*method, head->path) || outbox_.inFlight(head->key)) break;
-            const std::string key = head->key;
-            endedLogoutKey_ = key;
-            KOZLog(koz_log::Literal("log-out of an ended session settled on the phone"));
-            outbox_.forget(key);
-        }
-    }
-}
-
-void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes) {
-    // The application goes on: what was pushed out is not known, or not
-    // done where it never left the phone; no word of it says the
-    // application ended.
-    for (const auto& write : writes) postWriteSettled(write, write.mayHaveArrived ? "unknown" : "notDone");
-}
-
-void KOZNetManager::settleUnsettledWrites() {
-    const std::string signedIn = account();
-    for (const auto& subject : outbox_.subjectsOf(signedIn)) settleSubject(signedIn, subject);
-    outbox_.scheduleSettle();
-}
-
-void KOZNetManager::settleOnHeal() {
-    const std::string signedIn = account();
-    for (const auto& subject : outbox_.subjectsOf(signedIn)) {
-        const auto* head = outbox_.head(signedIn, subject);
-        // A write the outbox sent again a moment ago and lost again waits its
-        // turn on the timer: another request answering is no sign that its
-        // own answers come back.
-        if (head && outbox_.mayTryOnHeal(head->key)) settleSubject(signedIn, subject);
-    }
-    outbox_.scheduleSettle();
-}
-
-void KOZNetManager::settleSubject(const std::string& account, const std::string& subject) {
-    // Only the account signed in: a try carries its token.
-    if (account != this->account()) return;
-    const auto* head = outbox_.head(account, subject);
-    if (!head || outbox_.inFlight(head->key)) return;
-    const KOZOutbox::Write write = *head;
-    const auto method = writeMethodNamed(write.method);
-    auto encoded = text::addingPercentEncoding(write.path, text::URLCharacterSet::urlPathAllowed);
-    if (write.fieldsLost || !method || !encoded) {
-        // Held in memory by a run that ended, or nothing could send it: what
-        // the server did cannot be learned, and the user is told so; one
-        // that never left the phone was not done.
-        outbox_.forget(write.key);
-        Variant::Map why;
-        if (write.fieldsLost) why.emplace("runEnded", Variant(true));
-        postWriteSettled(write, write.mayHaveArrived ? "unknown" : "notDone", std::move(why));
-        settleSubject(account, subject);
-        return;
-    }
-    WriteTry again;
-    again.method = *method;
-    again.path = write.path;
-    again.subject = write.subject;
-    again.url = MAIN_DOMAIN() + *encoded;
-    again.parameters = write.parameters;
-    again.images = write.images;
-    again.key = write.key;
-    again.account = account;
-    again.mayHaveArrived = write.mayHaveArrived;
-    // A caller still waiting hears this try's answer, or not known yet when
-    // it is lost; either way the try goes once, and stays kept when lost.
-    again.complete = outbox_.takeCaller(write.key);
-    again.triesLeft = 0;
-    outbox_.tried(write.key);
-    if (!again.complete)
-        KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)));
-    tryWrite(std::move(again));
-}
 void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,
                                    const std::optional<Parameters>& parameters, JSONCompletion completionHandler) {
     auto handler =
