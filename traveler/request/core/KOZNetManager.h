@@ -123,7 +123,8 @@ public:
     // ext::NotificationName::writeSettled posted: "done" or "refused"), the
     // next of its subject following. A write whose answer is lost again
     // stays for the next time; a marker of one held in memory by an earlier
-    // run settles "unknown". Called when the network answers again
+    // run settles "unknown" ("notDone" when it never left the phone), with
+    // "runEnded". Called when the network answers again
     // (networkAnswersAgain), at every sign-in's start, on the outbox's timer
     // and by the start once it knows who is signed in.
     void settleUnsettledWrites();

@@ -52,8 +52,8 @@ class Timer;
 // write kept, it calls it on a timer whose waits follow
 // KOZRetryPolicy::standard() (2 s doubling to 64 s, each up to a quarter
 // shorter at random so that phones do not ask together), on
-// Clock::current(); a write newly kept brings the next call within the
-// first wait. Main thread only.
+// Clock::current(); a write newly not known yet brings the next call within
+// the first wait. Main thread only.
 class KOZOutbox {
 public:
     using Parameters = Variant::Map;

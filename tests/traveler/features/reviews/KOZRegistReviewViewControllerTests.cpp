@@ -667,7 +667,7 @@ TEST_F(RegistReviewTest, AReviewLostAfterTheServerPostedItClosesTheFormOnceTheOu
     apiServer().reset();
     ShortClientTimeout quick;
     HeldWrite server("POST /v2/traveler/reservations/9101/review",
-                     ApiTestServer::envelope(200, "", writtenReview(9101, 5)), 1 + KOZNetManager::kWriteRetries);
+                     ApiTestServer::envelope(200, "", writtenReview(9101, 5)), 1 + kCallerRetries);
     int announced = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::reservationsFinishedWriteReview,
                                                                 [&](const Notification&) { ++announced; });

@@ -781,6 +781,18 @@ CASE_TEST(OwnWrite, LostIsGivenUpQuietlyAndHoldsNoWriteOfTheTravellers) {
 
 INSTANTIATE_CASES(Writes, OwnWrite, kOwnWriteCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A wish of member 7's added and not known yet, as the request layer keeps it.
+KOZOutbox::Write keptWish(const std::string& key, std::int64_t offer) {
+    KOZOutbox::Write write;
+    write.key = key;
+    write.method = "POST";
+    write.path = "/wishlists";
+    write.subject = "wishes";
+    write.account = "member:7";
+    write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(offer)})}};
+    return write;
+}
+
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
 // five hundred writes costs what the first did, however many are kept.
@@ -790,13 +802,7 @@ TEST_F(WriteKeysTest, TheOutboxIsBoundedAndAWritesCostDoesNotGrowWithHowManyAreK
     std::size_t pushedOut = 0;
     const auto keepMany = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
-            KOZOutbox::Write write;
-            write.key = "key-" + std::to_string(i);
-            write.method = "POST";
-            write.path = "/wishlists";
-            write.subject = "wishes";
-            write.account = "member:7";
-            write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(static_cast<std::int64_t>(i))})}};
+            const auto write = keptWish("key-" + std::to_string(i), i);
             pushedOut += outbox.keep(write, write.key).size();
         }
     };
@@ -833,13 +839,7 @@ TEST_F(SettleTest, EachWriteLostPastTheBoundPushesTheOldestOutAsNotKnownOrNotDon
     settle();
     auto& outbox = netManager().outbox();
     for (std::size_t i = 0; i < KOZOutbox::kBound; ++i) {
-        KOZOutbox::Write write;
-        write.key = "kept-" + std::to_string(i);
-        write.method = "POST";
-        write.path = "/wishlists";
-        write.subject = "wishes";
-        write.account = "member:7";
-        write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(static_cast<std::int64_t>(i))})}};
+        auto write = keptWish("kept-" + std::to_string(i), static_cast<std::int64_t>(i));
         // The second waited behind the first and never left the phone.
         write.mayHaveArrived = i != 1;
         (void)outbox.keep(write, write.key);

@@ -129,10 +129,5 @@ inline std::string percentEncoded(const std::string& text) {
 
 constexpr const char* kToken = "token-of-the-traveller-a";
 
-// How often a write the outbox keeps is asked again at once for its caller:
-// never, the tries after its first are the outbox's own. (A log-in and the
-// application's own writes are asked again KOZNetManager::kWriteRetries
-// times.)
-constexpr int kCallerRetries = 0;
 
 }  // namespace koz_write_tests
