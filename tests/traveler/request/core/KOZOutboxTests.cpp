@@ -32,6 +32,18 @@ namespace koz_outbox_tests {
 
 using namespace koz_write_tests;
 
+// A wish of member 7's added and not known yet, as the request layer keeps it.
+KOZOutbox::Write keptWish(const std::string& key, std::int64_t offer) {
+    KOZOutbox::Write write;
+    write.key = key;
+    write.method = "POST";
+    write.path = "/wishlists";
+    write.subject = "wishes";
+    write.account = "member:7";
+    write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(offer)})}};
+    return write;
+}
+
 class SettleTest : public WriteKeysTest {
 protected:
     // A name change whose answer is lost on every try: not known yet, its
@@ -371,15 +383,7 @@ TEST_F(WriteKeysTest, AWriteKeptAfterALongOutageWaitsNoMoreThanTheFirstWait) {
     outbox.setAccountSource([] { return std::string("member:7"); });
     int calls = 0;
     outbox.settlesOnItsOwn([&] { ++calls; });
-    const auto keepOne = [&](const std::string& key) {
-        KOZOutbox::Write write;
-        write.key = key;
-        write.method = "PUT";
-        write.path = "/users";
-        write.subject = "account";
-        write.account = "member:7";
-        (void)outbox.keep(write, key);
-    };
+    const auto keepOne = [&](const std::string& key) { (void)outbox.keep(keptWish(key, 101), key); };
     keepOne("lost-long-ago");
     // Every wait of the outage, each at most the policy's for its call.
     const auto& policy = KOZRetryPolicy::standard();
@@ -780,18 +784,6 @@ CASE_TEST(OwnWrite, LostIsGivenUpQuietlyAndHoldsNoWriteOfTheTravellers) {
 }
 
 INSTANTIATE_CASES(Writes, OwnWrite, kOwnWriteCases, [](const auto& info) { return std::string(info.param.name); });
-
-// A wish of member 7's added and not known yet, as the request layer keeps it.
-KOZOutbox::Write keptWish(const std::string& key, std::int64_t offer) {
-    KOZOutbox::Write write;
-    write.key = key;
-    write.method = "POST";
-    write.path = "/wishlists";
-    write.subject = "wishes";
-    write.account = "member:7";
-    write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(offer)})}};
-    return write;
-}
 
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
