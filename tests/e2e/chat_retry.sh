@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: a chat message whose answer never came is stored once and
 # never said failed. The fixture API is stopped (SIGSTOP) before the send,
-# so the send times out and the application asks again with the send's key
+# so the send times out and its outbox sends it again on its timer with the send's key
 # and the id the device made for the message; the API is let go (SIGCONT)
 # once the log says so, stores the message it had received and answers the
 # second try with that stored copy: the row never offers "재전송 · 삭제",
@@ -22,10 +22,10 @@ late='{"message":{"id":"90010","room_id":"701","member_id":"7","content_type":"t
 unread='{"checked_at":1e300,"member_id":"7"}'
 # The waits give this script its moments to stop and let go the API: it
 # stops it once the first one begins, and lets it go once the application's
-# log says the send is asked again, past its 15-second time-out.
+# log says its outbox sent the send again, past its 15-second time-out.
 KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
   KOZ_HOME="$work/home" "$root/scripts/run" \
-  'tap 메시지' 'tap 김가이드' 'wait 4' 'type chat.composer 다시 볼까요' 'tap chat.send' 'wait 8' 'wait 8' screen \
+  'tap 메시지' 'tap 김가이드' 'wait 4' 'type chat.composer 다시 볼까요' 'tap chat.send' 'wait 8' 'wait 8' 'wait 4' screen \
   back 'tap 김가이드' screen "realtime message $late" "realtime check $unread" screen quit \
   >"$out" 2>&1 &
 held_past_time_out $! POST 'the chat opened'

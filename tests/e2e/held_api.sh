@@ -75,11 +75,11 @@ shown() { awk -v n="$1" '/^> / { if ($0 == "> screen") seen++; inside = (seen ==
 # background on $work/home, its commands on its command line, printing to
 # $work/out), whose first `wait 4` gives this script its moments: its API is
 # held once that wait begins (WHAT: what the run has done by then, said
-# should it end first), and let go once the application's log says a METHOD
-# is asked again with its key, past the client's 15-second time-out; then
+# should it end first), and let go once the application's log says its outbox
+# sent a METHOD again with its key, past the client's 15-second time-out; then
 # the run is waited for and what it printed shown, and the log must say so.
 held_past_time_out() {
-  local run="$1" asked="asked again with its key: $2 "
+  local run="$1" asked="sent again with its key: $2 "
   until grep -qxF '> wait 4' "$work/out"; do
     kill -0 "$run" 2>/dev/null || { cat "$work/out"; echo "the run ended before $3"; exit 1; }
     sleep 0.1

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End to end: a password change the server made, whose answer never came,
 # is said done and never failed. The fixture API is stopped (SIGSTOP) before
-# the change is sent, so its first try times out and the application asks
-# again with the change's key; the API is let go (SIGCONT) once the log says
+# the change is sent, so its first try times out and its outbox sends it
+# again on its timer with the change's key; the API is let go (SIGCONT) once the log says
 # so, changes the password at the first try and answers the second with what
 # it did: the sheet says "비밀번호가 성공적으로 변경되었습니다.", and after a
 # log-out the new password logs in.
@@ -17,11 +17,11 @@ out="$work/out"
 : >"$out"
 # The waits give this script its moments to stop and let go the API: it
 # stops it once the first one begins, and lets it go once the application's
-# log says the change is asked again, past its 15-second time-out.
+# log says its outbox sent the change again, past its 15-second time-out.
 KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00 KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" \
   KOZ_HOME="$work/home" "$root/scripts/run" \
   'open koz://user' 'tap profile.settings' 'tap 비밀번호 변경' 'type settings.password.new newpass1' \
-  'type settings.password.confirm newpass1' 'wait 4' 'tap settings.password.submit' 'wait 8' 'wait 8' screen \
+  'type settings.password.confirm newpass1' 'wait 4' 'tap settings.password.submit' 'wait 8' 'wait 8' 'wait 4' screen \
   'tap 확인' 'tap 로그아웃' 'open koz://signin' 'tap login.email' 'type loginEmail.email traveller@example.com' \
   'type loginEmail.password newpass1' 'tap loginEmail.login' 'open koz://user' screen quit \
   >"$out" 2>&1 &

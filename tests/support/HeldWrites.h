@@ -19,6 +19,12 @@
 #include <string>
 #include <vector>
 
+// How often a write the outbox keeps is asked again at once for its caller:
+// never, the tries after its first are the outbox's own. (A log-in and the
+// application's own writes are asked again KOZNetManager::kWriteRetries
+// times.)
+inline constexpr int kCallerRetries = 0;
+
 // The client's time-out while it lives: a short one in place of the
 // framework's, which libcurl counts in real time and no manual clock moves.
 // A test waits on the outcome a time-out gives, never on a time.

@@ -6,6 +6,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <memory>
 #include <string_view>
@@ -61,7 +62,7 @@ void tellAfterTheNextTurn(std::string key, std::string line) {
 
 std::optional<std::string> settledWriteLine(const std::string& method, const std::string& path,
                                             const std::string& subject, const std::string& outcome,
-                                            const std::optional<std::string>& message) {
+                                            const std::optional<std::string>& message, bool runEnded) {
     // A room's own deletion is no message sent.
     static constexpr Lines kRoomDeleted = {"room", "대화방이 삭제되었습니다.", "대화방이 삭제되지 않았습니다."};
     const bool roomDeleted = method == "DELETE" && subject.starts_with("room:") && !path.ends_with("/messages");
@@ -72,8 +73,10 @@ std::optional<std::string> settledWriteLine(const std::string& method, const std
         return std::string(lines.done);
     }
     if (outcome == "refused") return message && !message->empty() ? *message : std::string(lines.notDone);
-    if (outcome == "notDone" || outcome == "superseded") return std::string(lines.notDone);
-    if (outcome == "unknown") return std::string("앱이 종료되어 요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.");
+    if (outcome == "notDone") return std::string(lines.notDone);
+    if (outcome == "unknown")
+        return std::string(runEnded ? "앱이 종료되어 요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."
+                                    : KOZWriteTeller::kNotKnown);
     return std::nullopt;
 }
 
@@ -87,9 +90,11 @@ void tellSettledWritesNobodyTold() {
             return;
         const auto key = textIn(info, "key").value_or("");
         if (key.empty()) return;
+        const auto runEnded = info.find("runEnded");
         auto line = settledWriteLine(textIn(info, "method").value_or(""), textIn(info, "path").value_or(""),
                                      textIn(info, "subject").value_or(""), textIn(info, "outcome").value_or(""),
-                                     textIn(info, "message"));
+                                     textIn(info, "message"),
+                                     runEnded != info.end() && runEnded->second.optBool() == true);
         if (line) tellAfterTheNextTurn(key, std::move(*line));
     });
 }

@@ -14,7 +14,10 @@ void tellSettledWritesNobodyTold();
 
 // The line told for a write of `subject` ("account", "room:12", ...) settled
 // with `outcome` ("done", "refused", "notDone", "unknown"), `message` the
-// server's words of a refusal; none for an outcome it does not know.
+// server's words of a refusal; none for an outcome it does not know. A write
+// not known says the application ended only when `runEnded` (its fields
+// were in memory in a run that ended); one the outbox's bound pushed out, or
+// any other, says it could not be learned.
 std::optional<std::string> settledWriteLine(const std::string& method, const std::string& path,
                                             const std::string& subject, const std::string& outcome,
-                                            const std::optional<std::string>& message);
+                                            const std::optional<std::string>& message, bool runEnded = false);

@@ -6,6 +6,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZSession.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <memory>
@@ -42,7 +43,6 @@ std::optional<std::string> userText(const Variant::Map& userInfo, const char* ke
 KOZWriteSettlement::Outcome outcomeOf(const std::optional<std::string>& word) {
     if (word == "done") return KOZWriteSettlement::Outcome::done;
     if (word == "refused") return KOZWriteSettlement::Outcome::refused;
-    if (word == "superseded") return KOZWriteSettlement::Outcome::superseded;
     if (word == "notDone") return KOZWriteSettlement::Outcome::notDone;
     // A word this code does not know says nothing of what the server did.
     return KOZWriteSettlement::Outcome::unknown;
@@ -127,10 +127,21 @@ std::set<std::string>& toldKeys() {
     return value;
 }
 
+// The told keys in the order they were marked, oldest first.
+std::deque<std::string>& toldOrder() {
+    static std::deque<std::string> value;
+    return value;
+}
+
 }  // namespace koz_write_settlement
 
 void KOZWriteSettlement::markTold(const std::string& key) {
-    if (!key.empty()) koz_write_settlement::toldKeys().insert(key);
+    using namespace koz_write_settlement;
+    if (key.empty() || !toldKeys().insert(key).second) return;
+    toldOrder().push_back(key);
+    if (toldOrder().size() <= kToldRemembered) return;
+    toldKeys().erase(toldOrder().front());
+    toldOrder().pop_front();
 }
 
 bool KOZWriteSettlement::wasTold(const std::string& key) { return koz_write_settlement::toldKeys().contains(key); }
@@ -144,4 +155,5 @@ void KOZWriteSettlement::endAllForTesting() {
     }
     koz_write_settlement::waits().clear();
     koz_write_settlement::toldKeys().clear();
+    koz_write_settlement::toldOrder().clear();
 }

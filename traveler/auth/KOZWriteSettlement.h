@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,13 +22,16 @@ public:
     KOZWriteSettlement() = delete;
 
     enum class Outcome {
-        done,        // the server did it
-        refused,     // the server refused it; `message` holds its words
-        superseded,  // no longer given by the request layer; read as notDone
-        unknown,     // what the server did could not be learned (a write held in
-                     // memory when the application ended), or, for a wait
-                     // without a key, the network answers again
-        notDone,     // the server does not hold it, and never will by this write
+        done,     // the server did it
+        refused,  // the server refused it; `message` holds its words
+        unknown,  // what the server did could not be learned (a write held in
+                  // memory when the application ended, or pushed out by the
+                  // outbox's bound after it left the phone), or, for a wait
+                  // without a key, the network answers again
+        notDone,  // it never left the phone (pushed out by the bound, or held
+                  // in memory when the application ended, before it was
+                  // sent): the server does not hold it, and never will by
+                  // this write
     };
     struct Settled {
         Outcome outcome;
@@ -49,16 +53,12 @@ public:
     // what settled the write, and the stored account holds what the server
     // holds.
     static void readAccountBack(const KOZErrorData& unconfirmed, Handler read);
-    // Whether a change the server does not hold as asked is to be said
-    // failed: refused, or known only by a read after the network answered;
-    // never one ended by a later answered change or done and changed since,
-    // whose screens already show what the server holds.
-    static bool saysNotDone(Outcome outcome) {
-        return outcome == Outcome::refused || outcome == Outcome::unknown || outcome == Outcome::notDone;
-    }
     // The screen that asked has told the user the outcome of the write of
     // `key`: the application says nothing more of it. A settled write no
-    // screen tells is told once by the application.
+    // screen tells is told once by the application. The last kToldRemembered
+    // keys marked are remembered, the oldest forgotten first: a settled key
+    // is posted once, and told within a turn or two of its post.
+    static constexpr std::size_t kToldRemembered = 200;
     static void markTold(const std::string& key);
     static bool wasTold(const std::string& key);
     // How many waits are still open, and the end of every one of them

@@ -25,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace koz_settled_writes_teller_tests {
 
@@ -38,6 +40,8 @@ struct TellCase {
     bool answeredItsCaller;
     // The toast, "" for none.
     const char* toast;
+    // Its fields were in memory in a run that ended.
+    bool runEnded = false;
 };
 
 const TellCase kTellCases[] = {
@@ -46,7 +50,11 @@ const TellCase kTellCases[] = {
     {"ARefusalInTheServersWords", "reservation:510", "refused", "이미 취소를 요청한 예약입니다.", false, false,
      "이미 취소를 요청한 예약입니다."},
     {"ASecretWriteTheLastRunEndedWith", "account", "unknown", "", false, false,
-     "앱이 종료되어 요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."},
+     "앱이 종료되어 요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.", true},
+    // The outbox's bound pushing out a write that may have reached the
+    // server: neither failed nor the application ended.
+    {"NotKnownInARunThatGoesOn", "wishes", "unknown", "", false, false,
+     "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."},
     {"ToldByTheScreenThatAsked", "review:77", "done", "", true, false, ""},
     {"AnsweredToTheSameWriteTypedAgain", "coupon", "done", "", false, true, ""},
 };
@@ -81,6 +89,7 @@ CASE_TEST(SettledWritesTeller, TellsAWriteNoScreenToldOnce) {
                       {"subject", Variant(row.subject)}, {"outcome", Variant(row.outcome)}};
     if (*row.message) info["message"] = Variant(row.message);
     if (row.answeredItsCaller) info["answeredItsCaller"] = Variant(true);
+    if (row.runEnded) info["runEnded"] = Variant(true);
     NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, info);
     if (row.toldByTheScreen) DispatchQueue::main().async([key] { KOZWriteSettlement::markTold(key); });
     RunLoop::main().drain();
@@ -111,6 +120,26 @@ TEST_F(SettledWritesTeller, ASettledLogOutIsSaidOnceByTheSignOut) {
         if (auto toast = std::dynamic_pointer_cast<Toast>(operation); toast && !toast->isCancelled())
             said.push_back(toast->text().value_or(""));
     EXPECT_EQ(said, std::vector<std::string>{"로그아웃 되었습니다."});
+}
+
+// The bound pushes the oldest out at each write past it, one after another
+// in one turn: each is told, in its own words, none as failed.
+TEST_F(SettledWritesTeller, EveryWritePushedOutOneAfterAnotherIsTold) {
+    const std::vector<std::pair<const char*, const char*>> pushedOut = {
+        {"pushed-1", "unknown"}, {"pushed-2", "notDone"}, {"pushed-3", "unknown"}};
+    for (const auto& [key, outcome] : pushedOut)
+        NotificationCenter::defaultCenter().post(
+            ext::NotificationName::writeSettled, nullptr,
+            Variant::Map{{"key", Variant(key)}, {"method", Variant("POST")}, {"path", Variant("/wishlists")},
+                         {"subject", Variant("wishes")}, {"outcome", Variant(outcome)}});
+    RunLoop::main().drain();
+    std::vector<std::string> said;
+    for (const auto& operation : ToastCenter::default_().queue().operations())
+        if (auto toast = std::dynamic_pointer_cast<Toast>(operation); toast && !toast->isCancelled())
+            said.push_back(toast->text().value_or(""));
+    EXPECT_EQ(said, (std::vector<std::string>{"요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.",
+                                              "위시리스트가 변경되지 않았습니다.",
+                                              "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."}));
 }
 
 // The line follows what the write did, not only what it changed: a room's

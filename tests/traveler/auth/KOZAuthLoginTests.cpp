@@ -344,7 +344,7 @@ const SettledLogoutCase kSettledLogoutCases[] = {
 
 class SettledLogout : public LoginTest, public WithCase<SettledLogoutCase> {};
 
-// A log-out whose every answer was lost while the server ended the session:
+// A log-out whose answer was lost while the server ended the session:
 // the phone stays signed in, not knowing yet; once the outbox learns it was
 // done (the network answering, or the next launch sending it again under its
 // key), the phone signs out, and stays so.
@@ -370,7 +370,7 @@ CASE_TEST(SettledLogout, ALogOutSettledDoneSignsThePhoneOut) {
     settle();
     EXPECT_FALSE(KOZUserDefault::string(KOZKeys::token));
     EXPECT_EQ(notifications_.entries, std::vector<std::string>{"SuccessLogout"});
-    EXPECT_EQ(lost.tries("DELETE /v2/users/session"), 2 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(lost.tries("DELETE /v2/users/session"), 2) << "its one try, then the outbox's";
     const auto keys = lost.keys("DELETE /v2/users/session");
     EXPECT_EQ(keys.back(), keys.front()) << "under its own key";
     EXPECT_EQ(lost.done("DELETE /v2/users/session"), 1);
@@ -400,7 +400,7 @@ TEST_F(LoginTest, AKeptLogOutThenAForcedOneThenALogInEndsNothingOfTheNewSignIn) 
         settle();
     }
     const auto keys = lost.keys("DELETE /v2/users/session");
-    ASSERT_GT(keys.size(), 1u + KOZNetManager::kWriteRetries) << "the forced log-out was sent";
+    ASSERT_GT(keys.size(), 1u) << "the log-out's one try, then the forced log-out";
     for (const auto& key : keys) EXPECT_EQ(key, keys.front()) << "one log-out of one session";
     lost.answerAgain();
     KOZAuthManager::updateLocalAuth(makeRecord(record("next-token", 4)));

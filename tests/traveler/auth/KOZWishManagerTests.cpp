@@ -203,7 +203,7 @@ INSTANTIATE_CASES(Outcomes, LostWishTest,
                    LostWishCase{"AnUnwishNotDone", true, false, "notDone", "", "[105]", {105}, {}, {},
                                 "alert 서버요청에 실패하였습니다."},
                    // An outcome this code does not know is taken as not done.
-                   LostWishCase{"AnOutcomeNotKnownToTheScreens", false, false, "superseded", "", "[]", {}, {}, {},
+                   LostWishCase{"AnOutcomeNotKnownToTheScreens", false, false, "unheardOf", "", "[]", {}, {}, {},
                                 "alert 서버요청에 실패하였습니다."}},
                   [](const auto& info) { return std::string(info.param.name); });
 

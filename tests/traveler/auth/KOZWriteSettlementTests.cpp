@@ -39,10 +39,10 @@ class WriteSettlementTest : public ::testing::Test, public WithCase<SettleCase> 
 
 std::string describe(const KOZWriteSettlement::Settled& settled) {
     using Outcome = KOZWriteSettlement::Outcome;
-    std::string word = settled.outcome == Outcome::done         ? "done"
-                       : settled.outcome == Outcome::refused    ? "refused"
-                       : settled.outcome == Outcome::superseded ? "superseded"
-                                                                : "unknown";
+    std::string word = settled.outcome == Outcome::done      ? "done"
+                       : settled.outcome == Outcome::refused ? "refused"
+                       : settled.outcome == Outcome::notDone ? "notDone"
+                                                             : "unknown";
     return settled.message ? word + " " + *settled.message : word;
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_CASES(
     {SettleCase{"DoneUnderItsKeyOnceOnly", "k1", {{"k2", "done", ""}, {"k1", "done", ""}, {"k1", "refused", ""}}, {"done"}},
      SettleCase{"RefusedWithTheServersWords", "k1", {{"k1", "refused", "이미 처리된 요청입니다."}},
                 {"refused 이미 처리된 요청입니다."}},
-     SettleCase{"SupersededByALaterAnswer", "k1", {{"k1", "superseded", ""}}, {"superseded"}},
+     SettleCase{"NotDoneWhereItNeverLeftThePhone", "k1", {{"k1", "notDone", ""}}, {"notDone"}},
      SettleCase{"AnOutcomeNotKnownSaysNothingDone", "k1", {{"k1", "later", ""}}, {"unknown"}},
      // With a key, the request layer's settling is waited for: the network
      // answering alone says nothing of the write.
@@ -94,7 +94,7 @@ INSTANTIATE_CASES(
      SettleCase{"AWriteAskedAgainWaitsForItsKeyAsAnyOther", "k1", {{"", "", ""}, {"k1", "done", ""}}, {"done"}, true},
      // One the application ended with: its outcome could not be learned.
      SettleCase{"AWriteNotLearnableIsToldUnknown", "k1", {{"k1", "unknown", ""}}, {"unknown"}},
-     SettleCase{"AWriteAskedAgainEndsByItsKeyFirst", "k1", {{"k1", "superseded", ""}, {"", "", ""}}, {"superseded"},
+     SettleCase{"AWriteAskedAgainEndsByItsKeyFirst", "k1", {{"k1", "notDone", ""}, {"", "", ""}}, {"notDone"},
                 true}},
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,6 +117,19 @@ TEST(WriteSettlementAccountTest, AWriteOfAnAccountSignedOutSinceIsNeverTold) {
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(KOZWriteSettlement::pendingForTesting(), 0) << "both waits ended";
+}
+
+// The keys told are the last kToldRemembered marked: the oldest is
+// forgotten first, so the set stays bounded for the life of the process.
+TEST(WriteSettlementToldTest, RemembersTheLastKeysToldOldestForgottenFirst) {
+    KOZWriteSettlement::endAllForTesting();
+    const auto keyOf = [](std::size_t i) { return "told-" + std::to_string(i); };
+    for (std::size_t i = 0; i <= KOZWriteSettlement::kToldRemembered; ++i) KOZWriteSettlement::markTold(keyOf(i));
+    KOZWriteSettlement::markTold(keyOf(5));
+    EXPECT_FALSE(KOZWriteSettlement::wasTold(keyOf(0))) << "the oldest forgotten";
+    for (std::size_t i = 1; i <= KOZWriteSettlement::kToldRemembered; ++i)
+        EXPECT_TRUE(KOZWriteSettlement::wasTold(keyOf(i))) << keyOf(i);
+    KOZWriteSettlement::endAllForTesting();
 }
 
 }  // namespace

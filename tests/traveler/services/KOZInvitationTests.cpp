@@ -114,7 +114,7 @@ TEST_F(InviteTest, AClaimLostOnEveryTryIsAskedAgainWithItsKeyOnceTheNetworkAnswe
     ASSERT_TRUE(runMainUntil([&] { return ToastCenter::default_().currentToast() != nullptr; }));
     EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>(kUnconfirmedWriteMessage));
     EXPECT_EQ(KOZUserDefault::string(KOZKeys::inviteFriendCode), "CODE1");
-    EXPECT_EQ(network.tries(claim), 1 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.tries(claim), 1 + kCallerRetries);
     ToastCenter::default_().cancelAll();
 
     network.answerAgain();

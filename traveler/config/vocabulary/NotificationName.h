@@ -44,8 +44,9 @@ inline constexpr std::string_view networkAnswersAgain = "NetworkAnswersAgain";
 // "coupon", "dates", else its path), "outcome" (text: "done", the server did
 // it, and "data" holds its answer's data when it has any; "refused", the
 // server refused it, and "message" holds its words; "notDone", the server
-// does not hold it and this write will never make it so; "unknown", the
-// outcome could not be learned: a write held in memory only when the
+// does not hold it and this write will never make it so: it never left the
+// phone; "unknown", the outcome could not be learned), "runEnded" (true: a
+// write held in memory only when an earlier run ended: the words may say the
 // application ended).
 inline constexpr std::string_view writeSettled = "WriteSettled";
 

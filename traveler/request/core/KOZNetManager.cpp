@@ -23,12 +23,15 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZSession.h"
 #include "traveler/request/core/KOZWriteKeys.h"
+#include "traveler/request/core/KOZNetManagerWrites.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
+
+using namespace koz_net_manager_writes;
 
 // One write on its way: the caller's, or the outbox's own try of a kept one.
 struct KOZNetManager::WriteTry {
@@ -62,11 +65,6 @@ namespace {
 
 constexpr std::string_view kStars = "**************************************";
 
-// A failed address without its query, where a GET's parameters travel.
-std::string withoutQuery(const std::optional<std::string>& url) {
-    if (!url) return "-";
-    return url->substr(0, url->find_first_of("?#"));
-}
 
 }  // namespace
 
@@ -259,25 +257,6 @@ bool askedAgainByItsCaller(HTTPMethod method, const std::string& path) {
     return method == HTTPMethod::POST && (path == "/auth" || path == "/users/session");
 }
 
-// A log-out (DELETE /users/session): it belongs to the session it ends.
-bool endsItsSession(HTTPMethod method, const std::string& path) {
-    return method == HTTPMethod::DELETE && path == "/users/session";
-}
-
-std::optional<HTTPMethod> writeMethodNamed(std::string_view name) {
-    for (const auto method : {HTTPMethod::POST, HTTPMethod::PUT, HTTPMethod::DELETE})
-        if (httpMethodName(method) == name) return method;
-    return std::nullopt;
-}
-
-void postWriteSettled(const KOZOutbox::Write& write, std::string_view outcome, Variant::Map more = {}) {
-    more.insert_or_assign("key", Variant(write.key));
-    more.insert_or_assign("method", Variant(write.method));
-    more.insert_or_assign("path", Variant(write.path));
-    more.insert_or_assign("subject", Variant(write.subject));
-    more.insert_or_assign("outcome", Variant(std::string(outcome)));
-    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(more));
-}
 
 // What an answer did, for whoever waits on the write it settles.
 // `answeredItsCaller`: the same write typed again had this answer itself,
@@ -358,22 +337,36 @@ void KOZNetManager::sendWrite(WriteTry write) {
         write.mayHaveArrived = true;
         write.ofAnEndedSession = true;
     }
-    write.triesLeft = kWriteRetries;
+    // One try of the caller's: lost, the caller hears "not known yet" at
+    // once, and the tries after it are the outbox's own.
+    write.triesLeft = 0;
     if (outbox_.hasOther(write.account, write.subject, write.key) || (same && outbox_.inFlight(*same))) {
-        // A write of its subject is kept before it: it waits behind, in the
-        // outbox, and goes once that one is settled.
+        // A write of its subject is not known yet before it, or the same
+        // write is on its way: it waits behind, in the outbox, and goes (or
+        // hears that try's answer) once that one is settled.
         auto kept = outboxWrite(name, write.path, write.subject, write.parameters, write.images, write.key,
                                 write.account);
         kept.mayHaveArrived = write.mayHaveArrived;
+        kept.onFirstTry = same && outbox_.find(*same)->onFirstTry;
         settlePushedOut(outbox_.keep(std::move(kept), identity, std::move(write.complete)));
         settleSubject(write.account, write.subject);
         return;
+    }
+    if (!same) {
+        // Kept before it leaves: a run that ends during the try leaves it to
+        // the next launch (sent again under its key, or told as not known
+        // when its fields were in memory only).
+        auto kept = outboxWrite(name, write.path, write.subject, write.parameters, write.images, write.key,
+                                write.account);
+        kept.onFirstTry = true;
+        settlePushedOut(outbox_.keep(std::move(kept), identity));
     }
     tryWrite(std::move(write));
 }
 
 void KOZNetManager::tryWrite(WriteTry write) {
     outbox_.setInFlight(write.key, true);
+    outbox_.markMayHaveArrived(write.key);
     // The device's write goes with the device's token whoever is signed in;
     // its answer is nothing of the member's (no refusal of their session).
     const bool asDevice = write.account == KOZSession::deviceOwner() && account() != write.account && deviceToken_;
@@ -413,7 +406,8 @@ void KOZNetManager::tryWrite(WriteTry write) {
             if (toCaller) {
                 toCaller(result);
                 if (typedAgain) typedAgain(answer);
-                if (settled) postAnswered(*settled, answer, true);
+                // A first try answered was never a write not known yet.
+                if (settled && !settled->onFirstTry) postAnswered(*settled, answer, true);
             } else if (settled && asDevice) {
                 if (typedAgain) typedAgain(answer);
                 postAnswered(*settled, answer, typedAgain != nullptr);
@@ -495,65 +489,6 @@ void KOZNetManager::keepLost(const WriteTry& write, bool sentNothing, bool ended
         caller(std::unexpected(ended ? KOZSession::accountChanged() : KOZErrorData::unconfirmed(key)));
 }
 
-void KOZNetManager::endSessionWrites(KOZSession::Id, const std::optional<std::string>& endedMember) {
-    endedLogoutKey_.reset();
-    if (!endedMember) return;
-    const std::string owner = "member:" + *endedMember;
-    for (const auto& subject : outbox_.subjectsOf(owner)) {
-        // One on its way settles as its answer comes (keepLost); a kept one
-        // is forgotten here, whatever the server did: the phone has ended the
-        // session either way.
-        while (const auto* head = outbox_.head(owner, subject)) {
-            const auto method = writeMethodNamed(head->method);
-            if (!method || !endsItsSession(*method, head->path) || outbox_.inFlight(head->key)) break;
-            const std::string key = head->key;
-            endedLogoutKey_ = key;
-            KOZLog(koz_log::Literal("log-out of an ended session settled on the phone"));
-            outbox_.forget(key);
-        }
-    }
-}
-
-void KOZNetManager::settlePushedOut(const std::vector<KOZOutbox::Write>& writes) {
-    for (const auto& write : writes) postWriteSettled(write, "unknown");
-}
-
-void KOZNetManager::settleSubject(const std::string& account, const std::string& subject) {
-    // Only the account signed in, or the device's with its own token: a try
-    // carries its owner's token.
-    if (!sends(account)) return;
-    const auto* head = outbox_.head(account, subject);
-    if (!head || outbox_.inFlight(head->key)) return;
-    const KOZOutbox::Write write = *head;
-    const auto method = writeMethodNamed(write.method);
-    auto encoded = text::addingPercentEncoding(write.path, text::URLCharacterSet::urlPathAllowed);
-    if (write.fieldsLost || !method || !encoded) {
-        // Held in memory by a run that ended, or nothing could send it: what
-        // the server did cannot be learned, and the user is told so.
-        outbox_.forget(write.key);
-        postWriteSettled(write, "unknown");
-        settleSubject(account, subject);
-        return;
-    }
-    WriteTry again;
-    again.method = *method;
-    again.path = write.path;
-    again.subject = write.subject;
-    again.url = MAIN_DOMAIN() + *encoded;
-    again.parameters = write.parameters;
-    again.images = write.images;
-    again.key = write.key;
-    again.account = account;
-    again.mayHaveArrived = write.mayHaveArrived;
-    // A caller still waiting has it asked as a write of its own; the
-    // outbox's own try goes once, and stays kept when lost again.
-    again.complete = outbox_.takeCaller(write.key);
-    again.triesLeft = again.complete ? kWriteRetries : 0;
-    outbox_.tried(write.key);
-    if (!again.complete)
-        KOZLog("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)));
-    tryWrite(std::move(again));
-}
 void KOZNetManager::sendWithDomain(const std::string& pathWithDomain, const std::string& loggedAddress,
                                    const std::optional<Parameters>& parameters, JSONCompletion completionHandler) {
     auto handler =

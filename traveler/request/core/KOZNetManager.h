@@ -31,26 +31,29 @@ enum class HTTPMethod;
 //
 // A write (POST, PUT, DELETE) carries its key (KOZWriteKeys.h) in the
 // "Idempotency-Key" header and names its subject, what it changes, declared
-// with its endpoint. A try whose answer was lost (timed out, the network gone
-// or the task cancelled after it went out) is asked again at once with the
-// same key, kWriteRetries times at most (the device's registration, POST
-// /auth, not at once: the start says so and registers again when the network
+// with its endpoint. It is in its account's outbox (KOZOutbox.h) before it
+// leaves, its row written, so a run that ends during any try leaves it to
+// the next launch. The registration and a log-in (POST /users/session) are
+// their caller's alone, never the outbox's: their answer's token is worth
+// only to the caller who stores it, and asked again by that caller they
+// carry the same key; a log-in whose answer was lost (timed out, the network
+// gone or the task cancelled after it went out) is asked again at once with
+// the same key, kWriteRetries times at most (the registration, POST /auth,
+// not at once: the start says so and registers again when the network
 // answers): the server answers a key it knows with what it did. The
-// registration and a log-in (POST /users/session) are their caller's alone,
-// never the outbox's: their answer's token is worth only to the caller who
-// stores it, and asked again by that caller they carry the same key. The
 // application's own writes (the launch report, the push token, a room's or a
 // notification's read mark, the search's evaluation) are never the outbox's
-// either: lost on every try, each completes with its last failure marked
-// common, untold, holding no write behind it. A try that
-// sent nothing (no route, the host not found, the connection refused), with
-// no try of the key before that may have arrived, fails at once as the
+// either: asked again the same way, lost on every try each completes with
+// its last failure marked common, untold, holding no write behind it. A try
+// that sent nothing (no route, the host not found, the connection refused),
+// with no try of the key before that may have arrived, fails at once as the
 // network's failure (not reachable): the write was not done, and its key is
-// forgotten. Lost on every try, the write completes with
-// KOZErrorData::unconfirmed(key) (not known yet, never failed) and goes to
-// its account's outbox (KOZOutbox.h), which sends it again under its key by
-// itself: when the network answers again, at launch, at the account's next
-// sign-in and on the outbox's timer, until the server answers. An unknown
+// forgotten. Any other write has one try of its caller's: lost, it completes
+// at once with KOZErrorData::unconfirmed(key) (not known yet, never failed),
+// within one time-out, and stays in the outbox, which sends it again under
+// its key by itself: when the network answers again, at launch, at the
+// account's next sign-in and on the outbox's timer (its first call within
+// the first wait), until the server answers. An unknown
 // failure (the framework's kind for a connection lost after sending and for
 // an answer it could not read alike) is not asked again at once but is
 // unconfirmed and kept too. A write of a subject the outbox holds a write of
@@ -104,7 +107,8 @@ public:
     // to the framework's headers; the log line shows the token masked.
     virtual void set(const std::optional<std::string>& token);
 
-    // How many times a write whose answer was lost is asked again.
+    // How many times a log-in or one of the application's own writes whose
+    // answer was lost is asked again at once.
     static constexpr int kWriteRetries = 2;
 
     // The writes whose outcome is not known yet, of every account.
@@ -127,7 +131,8 @@ public:
     // ext::NotificationName::writeSettled posted: "done" or "refused"), the
     // next of its subject following. A write whose answer is lost again
     // stays for the next time; a marker of one held in memory by an earlier
-    // run settles "unknown". Called when the network answers again
+    // run settles "unknown" ("notDone" when it never left the phone), with
+    // "runEnded". Called when the network answers again
     // (networkAnswersAgain), at every sign-in's start, on the outbox's timer
     // and by the start once it knows who is signed in.
     void settleUnsettledWrites();

@@ -46,6 +46,8 @@ std::optional<KOZOutbox::Write> writeOf(const Variant& value) {
     if (const auto* parameters = value["parameters"].map()) write.parameters = *parameters;
     // A marker: the write's fields were never kept, so nothing can send it.
     write.fieldsLost = value["marker"].optBool().value_or(false);
+    // A row that does not say is taken as one that may have arrived.
+    write.mayHaveArrived = value["sent"].optBool().value_or(true);
     // A kept row without its key or method is damage: it settles nothing.
     if (write.key.empty() || write.method.empty()) return std::nullopt;
     return write;
@@ -56,7 +58,7 @@ Variant rowOf(const KOZOutbox::Write& write) {
         {"key", Variant(write.key)},         {"method", Variant(write.method)},
         {"path", Variant(write.path)},       {"subject", Variant(write.subject)},
         {"account", Variant(write.account)}, {"order", Variant(static_cast<std::int64_t>(write.order))},
-        {"marker", Variant(write.heldInMemory)},
+        {"marker", Variant(write.heldInMemory)}, {"sent", Variant(write.mayHaveArrived)},
     };
     if (!write.heldInMemory && write.parameters) map.emplace("parameters", Variant(*write.parameters));
     return Variant(std::move(map));
@@ -133,7 +135,7 @@ std::vector<KOZOutbox::Pending> KOZOutbox::pending(const std::string& subject) c
     const std::string signedIn = account();
     for (const auto& [order, key] : byOrder_) {
         const auto& write = writes_.at(key).write;
-        if (write.account != signedIn || write.subject != subject) continue;
+        if (write.account != signedIn || write.subject != subject || write.onFirstTry) continue;
         found.push_back({write.key, write.method, write.path, write.subject});
     }
     return found;
@@ -145,14 +147,17 @@ std::optional<std::string> KOZOutbox::keyOfSame(const std::string& account, cons
     return found->second;
 }
 
-std::size_t KOZOutbox::countOf(const std::string& account) const {
-    return static_cast<std::size_t>(
-        std::count_if(writes_.begin(), writes_.end(), [&](const auto& kept) { return kept.second.write.account == account; }));
+std::size_t KOZOutbox::countOf(const std::string& account, bool firstTries) const {
+    return static_cast<std::size_t>(std::count_if(writes_.begin(), writes_.end(), [&](const auto& kept) {
+        return kept.second.write.account == account && (firstTries || !kept.second.write.onFirstTry);
+    }));
 }
 
 std::vector<KOZOutbox::Write> KOZOutbox::keep(Write write, const std::string& identity, Caller caller) {
     auto existing = writes_.find(write.key);
     const bool fresh = existing == writes_.end();
+    // Not known yet from now on: newly, or as its first try is lost.
+    const bool nowUnknown = !write.onFirstTry && (fresh || existing->second.write.onFirstTry);
     Entry entry;
     if (!fresh) {
         entry = std::move(existing->second);
@@ -170,11 +175,12 @@ std::vector<KOZOutbox::Write> KOZOutbox::keep(Write write, const std::string& id
     const std::string account = entry.write.account;
     const Write kept = entry.write;
     writes_[kept.key] = std::move(entry);
-    changed(kept);
+    // A write on its first try is its caller's: no screen shows it yet.
+    if (!kept.onFirstTry) changed(kept);
 
     // Bounded per account: beyond it, the oldest not under way leaves.
     std::vector<Write> pushedOut;
-    if (fresh && countOf(account) > kBound) {
+    if (nowUnknown && countOf(account) > kBound) {
         for (const auto& [order, key] : byOrder_) {
             const auto& oldest = writes_.at(key);
             // One under way is settled by its answer, one a caller waits on by its own.
@@ -184,7 +190,7 @@ std::vector<KOZOutbox::Write> KOZOutbox::keep(Write write, const std::string& id
             break;
         }
     }
-    scheduleSettle(fresh);
+    if (!kept.onFirstTry) scheduleSettle(nowUnknown);
     return pushedOut;
 }
 
@@ -196,7 +202,7 @@ std::optional<KOZOutbox::Write> KOZOutbox::forget(const std::string& key) {
     byOrder_.erase(write.order);
     writes_.erase(found);
     unstore(key);
-    changed(write);
+    if (!write.onFirstTry) changed(write);
     if (countSending() == 0) {
         stopTimer();
         calls_ = 0;
@@ -205,8 +211,9 @@ std::optional<KOZOutbox::Write> KOZOutbox::forget(const std::string& key) {
 }
 
 std::size_t KOZOutbox::countSending() const {
+    // Writes on their first try are their callers' until that try ends.
     std::size_t count = 0;
-    for (const auto& owner : sending()) count += countOf(owner);
+    for (const auto& owner : sending()) count += countOf(owner, false);
     return count;
 }
 
@@ -226,7 +233,7 @@ const KOZOutbox::Write* KOZOutbox::head(const std::string& account, const std::s
 bool KOZOutbox::hasOther(const std::string& account, const std::string& subject, const std::string& key) const {
     return std::any_of(writes_.begin(), writes_.end(), [&](const auto& kept) {
         const auto& write = kept.second.write;
-        return write.account == account && write.subject == subject && write.key != key;
+        return write.account == account && write.subject == subject && write.key != key && !write.onFirstTry;
     });
 }
 
@@ -242,6 +249,13 @@ std::vector<std::string> KOZOutbox::subjectsOf(const std::string& account) const
 
 void KOZOutbox::setInFlight(const std::string& key, bool inFlight) {
     if (auto found = writes_.find(key); found != writes_.end()) found->second.inFlight = inFlight;
+}
+
+void KOZOutbox::markMayHaveArrived(const std::string& key) {
+    auto found = writes_.find(key);
+    if (found == writes_.end() || found->second.write.mayHaveArrived) return;
+    found->second.write.mayHaveArrived = true;
+    store(found->second);
 }
 
 bool KOZOutbox::inFlight(const std::string& key) const {
@@ -309,6 +323,7 @@ void KOZOutbox::scheduleSettle(bool fresh) {
         if (timer_ && timerDue_ - now <= policy().firstWait) return;
         stopTimer();
     }
+    // A write on its first try is its caller's until that try ends.
     if (timer_ || countSending() == 0) return;
     // The phone lets nothing run behind other applications.
     if (UIApplication::shared().applicationState() == UIApplicationState::background) return;

@@ -20,33 +20,40 @@
 class Timer;
 
 // The one owner, per account, of every write whose outcome is not known yet:
-// a write whose answer was lost after it left the phone, or one that waits
-// behind such a write of the same subject. The request layer (KOZNetManager)
-// puts writes in and sends them again under their own keys; the outbox holds
-// them, in order, and says when it changed (OutboxChanged).
+// a write on its first try (kept before it leaves, so a run that ends during
+// the try leaves it to the next), one whose answer was lost after it left
+// the phone, or one that waits behind such a write of the same subject. The
+// request layer (KOZNetManager) puts writes in and sends them again under
+// their own keys; the outbox holds them, in order, and says when a write
+// became not known or left (OutboxChanged). A write on its first try is its
+// caller's until that try ends: no screen sees it pending, none waits behind
+// it, and it leaves without a word when answered.
 //
-// An account is the member signed in (the account service's user id) when
-// one is, else the digest of the device's token: a write is sent again only
-// while its own account is the one signed in, never with another's token,
-// and nothing takes it out but its settling (a log-out, a switch or the token
-// removed keep it for its account's next sign-in on this phone).
+// An account is the session's owner (KOZSession::owner(): "member:<id>" or
+// "device"): a write is sent again only while its own account is the one
+// signed in, never with another's token, and nothing takes it out but its
+// settling (a log-out, a switch or the token removed keep it for its
+// account's next sign-in on this phone).
 //
 // Kept one row per write in the key-value store ("KOZOutbox/<key>"), so
 // keeping or forgetting one costs one row whatever else is kept, at most
-// kBound per account (the oldest not on its way beyond it is given back to
-// the request layer, which settles it as not learnable). A row holds the
-// key, method, path, subject, account, order and, for a write without a secret (KOZWriteKeys::holdsSecret) or a photo,
-// its parameters; no digest of anything the write carries. A write with a
-// secret or a photo is held with its fields in memory only: its row is a
-// marker without them, which the next launch settles "unknown".
+// kBound per account (beyond it the oldest neither on its way nor waited on
+// by a caller is given back to the request layer, which settles it: not
+// learnable if it may have left the phone, not done if it never did). A row
+// holds the key, method, path, subject, account, order, whether it may have
+// left the phone and, for a write without a secret
+// (KOZWriteKeys::holdsSecret) or a photo, its parameters; no digest of
+// anything the write carries. A write with a secret or a photo is held with
+// its fields in memory only: its row is a marker without them, which the
+// next launch settles "unknown" (or "notDone" when it never left).
 //
 // Settling by itself: settlesOnItsOwn() gives it the request layer's settle;
 // from then on, while the application is in front and its account has a
 // write kept, it calls it on a timer whose waits follow
 // KOZRetryPolicy::standard() (2 s doubling to 64 s, each up to a quarter
 // shorter at random so that phones do not ask together), on
-// Clock::current(); a write newly kept brings the next call within the
-// first wait. Main thread only.
+// Clock::current(); a write newly not known yet brings the next call within
+// the first wait. Main thread only.
 class KOZOutbox {
 public:
     using Parameters = Variant::Map;
@@ -70,6 +77,9 @@ public:
         bool fieldsLost = false;
         // Some try of it may have reached the server.
         bool mayHaveArrived = true;
+        // Its caller's first try is on its way: not known yet only once
+        // that try is lost.
+        bool onFirstTry = false;
         std::uint64_t order = 0;
     };
     // What a screen sees of a write not settled yet.
@@ -97,7 +107,7 @@ public:
     State state(const std::string& key) const;
 
     // The writes of the account signed in that change `subject` and are not
-    // settled yet, oldest first.
+    // known yet (none on its first try), oldest first.
     std::vector<Pending> pending(const std::string& subject) const;
     // How many writes are kept, of every account.
     std::size_t count() const { return writes_.size(); }
@@ -115,20 +125,24 @@ public:
     std::optional<std::string> keyOfSame(const std::string& account, const std::string& identity) const;
     // Keeps `write` (in place of the one of its key, keeping that one's
     // order), with `caller` waiting for its answer when given; a write
-    // newly kept brings the timer's next call within the first wait.
-    // Returns the writes the bound pushed out of the outbox, for the caller
-    // to settle.
+    // newly not known yet brings the timer's next call within the first
+    // wait. Returns the writes the bound pushed out of the outbox, for the
+    // caller to settle.
     std::vector<Write> keep(Write write, const std::string& identity, Caller caller = {});
     // Takes the write of `key` out; none when none was kept.
     std::optional<Write> forget(const std::string& key);
     const Write* find(const std::string& key) const;
     // The oldest write of `subject` of `account`.
     const Write* head(const std::string& account, const std::string& subject) const;
-    // Whether a write of `subject` of `account` other than `key` is kept.
+    // Whether a write of `subject` of `account` other than `key`, and not on
+    // its first try, is kept.
     bool hasOther(const std::string& account, const std::string& subject, const std::string& key) const;
     // The subjects `account` has writes of.
     std::vector<std::string> subjectsOf(const std::string& account) const;
     void setInFlight(const std::string& key, bool inFlight);
+    // The write of `key` is about to leave the phone: its row says it may
+    // have arrived from now on.
+    void markMayHaveArrived(const std::string& key);
     bool inFlight(const std::string& key) const;
     // The outbox sends the write of `key` again now (its try's time counted).
     void tried(const std::string& key);
@@ -180,7 +194,8 @@ private:
     void unstore(const std::string& key);
     void changed(const Write& write) const;
     void stopTimer();
-    std::size_t countOf(const std::string& account) const;
+    // The writes of `account` kept, those on their first try counted or not.
+    std::size_t countOf(const std::string& account, bool firstTries = true) const;
 
     std::map<std::string, Entry> writes_;
     std::map<std::uint64_t, std::string> byOrder_;

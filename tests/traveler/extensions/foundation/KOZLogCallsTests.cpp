@@ -84,7 +84,7 @@ const FreeTextCall kFreeTextCalls[] = {
     {"traveler/request/core/KOZNetManager.cpp", R"x("[" + std::string(method) + "] " + koz_log::redactedLink(address))x"},
     {"traveler/request/core/KOZNetManager.cpp", R"x("kozError. " + std::string(error.kindName()))x"},
     {"traveler/request/core/KOZNetManager.cpp", R"x("asked again with its key: " + std::string(name) + " " + koz_log::redactedLink(withoutQuery(write.url)))x"},
-    {"traveler/request/core/KOZNetManager.cpp", R"x("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)))x"},
+    {"traveler/request/core/KOZNetManagerSettle.cpp", R"x("sent again with its key: " + write.method + " " + koz_log::redactedLink(withoutQuery(again.url)))x"},
     {"traveler/ui/base/KOZModalViewController.cpp", R"x("### " + logName() + " deinit called")x"},
     {"traveler/ui/base/KOZViewController.cpp", R"x("### " + logName_ + " deinit called")x"},
     {"traveler/ui/base/KOZViewController.cpp", R"x("### " + logName_ + " viewDidLoad() called")x"},

@@ -153,10 +153,10 @@ TEST_F(CodeEntry, AnAcceptedCodeStoresTheLoginClosesTheFlowAndRedeemsTheInvitati
 TEST_F(CodeEntry, ACheckLostOnEveryTryIsNotYetKnownAndTappedAgainIsTheServersVerification) {
     reachCodeEntry();
     ShortClientTimeout quick;
-    HeldWrite server(kVerify, ApiTestServer::envelope(200, "", kRecord), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server(kVerify, ApiTestServer::envelope(200, "", kRecord), 1 + kCallerRetries);
     type(code->codeTextField, "123456");
     tap(code->verifyButton);
-    ASSERT_TRUE(runMainUntil([&] { return server.keys().size() == 1u + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    ASSERT_TRUE(runMainUntil([&] { return server.keys().size() == 1u + kCallerRetries && networkHasSettled(); }));
     settle();
     EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
     EXPECT_TRUE(flow()) << "the code entry stays";
@@ -183,7 +183,7 @@ TEST_F(CodeEntry, ALostCheckKeepsTheCodeAndTheConfirmUsableAndIsAskedAgainOnceTh
     LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
     type(code->codeTextField, "123456");
     tap(code->verifyButton);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
     settle();
     EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
     EXPECT_EQ(code->codeTextField.lock()->text(), "123456");

@@ -279,7 +279,7 @@ TEST_F(PhoneEntry, ALostSendKeepsTheNumberAndIsAskedAgainOnceTheNetworkAnswers) 
     LostAnswers network({{kSendCode, ApiTestServer::envelope(200, "", "{}")}});
     type(phone->phoneNumberTextField, "1012345678");
     tap(phone->sendVerifyCodeButton);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries(kSendCode) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+    ASSERT_TRUE(runMainUntil([&] { return network.tries(kSendCode) == 1 + kCallerRetries && networkHasSettled(); }));
     settle();
     EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
     EXPECT_EQ(phone->phoneNumberTextField.lock()->text(), "1012345678");

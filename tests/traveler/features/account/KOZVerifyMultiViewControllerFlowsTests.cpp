@@ -232,7 +232,7 @@ TEST_F(VerifyFlows, ALostCodeRequestOrCheckIsAskedAgainWithItsKeyOnceTheNetworkA
             type(field, "1012345678");
             tap(screen->phoneContainerInputViewConfirmButton);
         }
-        ASSERT_TRUE(runMainUntil([&] { return network.tries(line) == 1 + KOZNetManager::kWriteRetries && networkHasSettled(); }));
+        ASSERT_TRUE(runMainUntil([&] { return network.tries(line) == 1 + kCallerRetries && networkHasSettled(); }));
         settle();
         EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
         EXPECT_EQ(field.lock()->text(), c.check ? "123456" : "1012345678");

@@ -294,7 +294,7 @@ TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHol
     open(R"({"rooms": [)" + room("r1", 1e9, 100) + ", " + room("r2", 1e9, 101) + "]}");
     ShortClientTimeout quick;
     HeldWrite server("DELETE /v2/messenger/rooms/r1", ApiTestServer::envelope(200, "", R"({"rooms": []})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     reply(R"({"rooms": [)" + room("r2", 1e9, 101) + "]}");
     ASSERT_TRUE(table()->userTriggerRowAction(IndexPath(0, 0), 0));
     ASSERT_TRUE(runMainUntil([&] { return names() == "가이드 101"; })) << names();
@@ -303,7 +303,7 @@ TEST_F(AskListScreenTest, ADeletionWhoseAnswersWereLostShowsTheRoomsTheServerHol
     EXPECT_EQ(server.done(), 1);
     // Every try, and the one settle once the list's answer came: one key.
     const auto keys = server.keys();
-    ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries);
+    ASSERT_EQ(keys.size(), 2u + kCallerRetries);
     for (const auto& key : keys) EXPECT_EQ(key, keys.front());
 }
 
@@ -331,7 +331,7 @@ CASE_TEST(AskListSettledDeletionTest, ADeletionTheOutboxSettlesIsToldOnceOverThe
     HeldWrite server("DELETE /v2/messenger/rooms/r1",
                      ApiTestServer::envelope(param.status, param.status == 200 ? "" : "삭제할 수 없는 대화방입니다.",
                                              R"({"rooms": []})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     std::optional<std::string> settledKey;
     const auto token = NotificationCenter::defaultCenter().addObserver(
         std::string(ext::NotificationName::writeSettled), nullptr, [&](const Notification& note) {

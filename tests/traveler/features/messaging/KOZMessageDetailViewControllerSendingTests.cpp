@@ -212,7 +212,7 @@ TEST_F(ChatSendingTest, FailedSendIsMarkedAndARetryReplacesItWhereverItHasMoved)
 }
 
 // The first send's answer is held past the client's time-out, and the server
-// stores the message only then: the request layer asks again at once with the
+// stores the message only then: the outbox asks again with the
 // send's key and the id the device made for the message, so the server
 // answers with the copy it stored rather than storing a second, and the row
 // shows the message sent, never failed. The room holds one, the chat shows one.
@@ -248,6 +248,9 @@ TEST_F(ChatSendingTest, ASendWhoseAnswerWasLostIsAnsweredWithTheCopyStoredTheFir
         return answer(200, stored);
     });
     send("하나");
+    // Its first try lost, the outbox sends it again, as its timer would.
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1 && networkHasSettled(); }));
+    netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 2 && days() == "day: 하나"; })) << days();
     ASSERT_TRUE(runMainUntil([&] { return !screen->messageDictionary.empty() && days() == "day: 하나" &&
                                           screen->messageDictionary.begin()->second.front()->createdAt() == 5000; }))
@@ -269,9 +272,9 @@ TEST_F(ChatSendingTest, ASendWhoseAnswerWasLostIsAnsweredWithTheCopyStoredTheFir
 TEST_F(ChatSendingTest, ASendLostOnEveryTryIsNotSaidFailed) {
     open();
     ShortClientTimeout quick;
-    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", 5000)), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", 5000)), 1 + kCallerRetries);
     send("하나");
-    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + KOZNetManager::kWriteRetries &&
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + kCallerRetries &&
                                           networkHasSettled(); }));
     server.release();
     settle();

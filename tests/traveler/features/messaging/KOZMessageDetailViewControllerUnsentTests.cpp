@@ -67,10 +67,10 @@ protected:
     std::string loseASend(const std::string& text, const ApiTestServer::Reply& reply = answer(200, "{}")) {
         ShortClientTimeout quick;
         const std::size_t before = sent(kMessagesPath).size();
-        HeldWrite server(kMessagesPath, reply, 1 + KOZNetManager::kWriteRetries);
+        HeldWrite server(kMessagesPath, reply, 1 + kCallerRetries);
         send(text);
         EXPECT_TRUE(runMainUntil([&] {
-            return sent(kMessagesPath).size() == before + 1 + KOZNetManager::kWriteRetries && networkHasSettled();
+            return sent(kMessagesPath).size() == before + 1 + kCallerRetries && networkHasSettled();
         }));
         server.release();
         settle();
@@ -159,9 +159,9 @@ TEST_F(ChatUnsentTest, ASendLostOnEveryTryIsSettledByTheServersCopyOnce) {
     open();
     ShortClientTimeout quick;
     const double stored = std::floor(Date::now().timeIntervalSince1970()) + 2;
-    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server(kMessagesPath, answer(200, serverMessage("하나", stored)), 1 + kCallerRetries);
     send("하나");
-    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + KOZNetManager::kWriteRetries &&
+    ASSERT_TRUE(runMainUntil([&] { return sent(kMessagesPath).size() == 1u + kCallerRetries &&
                                           networkHasSettled(); }));
     server.release();
     settle();
@@ -247,7 +247,7 @@ INSTANTIATE_CASES(Outcomes, ChatSettlementTest,
                   {SettlementCase{"DoneWithoutTheCopyReadsTheRoom", "done", "day: 다시 볼까요", true, false},
                    SettlementCase{"RefusedIsFailed", "refused", "day: 다시 볼까요!", false, true},
                    SettlementCase{"NotDoneIsFailed", "notDone", "day: 다시 볼까요!", false, true},
-                   SettlementCase{"AnUnexpectedOutcomeIsNotDone", "superseded", "day: 다시 볼까요!", false, true}},
+                   SettlementCase{"AnUnexpectedOutcomeIsNotDone", "unheardOf", "day: 다시 볼까요!", false, true}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 // A message whose answers were lost, its room left and opened again, then
@@ -350,9 +350,9 @@ TEST_F(ChatUnsentTest, ARoomCreationLostOnEveryTryKeepsTheTextUntilItsKeySettles
     open(false);
     ShortClientTimeout quick;
     const std::string room = roomDetailJSON(true, R"([{"id": "m-1", "content": "안녕하세요", "created_at": 2000}])");
-    HeldWrite server(kCreatePath, answer(200, room), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server(kCreatePath, answer(200, room), 1 + kCallerRetries);
     send("안녕하세요");
-    ASSERT_TRUE(runMainUntil([&] { return sent(kCreatePath).size() == 1u + KOZNetManager::kWriteRetries &&
+    ASSERT_TRUE(runMainUntil([&] { return sent(kCreatePath).size() == 1u + kCallerRetries &&
                                           networkHasSettled(); }));
     server.release();
     settle();

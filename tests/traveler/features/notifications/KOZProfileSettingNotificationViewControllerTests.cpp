@@ -197,7 +197,7 @@ TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHo
     open();
     ShortClientTimeout quick;
     HeldWrite server("PUT /v2/auth", ApiTestServer::envelope(200, "", authAnswer(clientJSON(true, false), userJSON(true))),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     reply("GET /v2/auth", authAnswer(clientJSON(true, false), userJSON(true)));
     ASSERT_TRUE(switchAt(0)->simulateToggle());
     ASSERT_TRUE(runMainUntil([&] {

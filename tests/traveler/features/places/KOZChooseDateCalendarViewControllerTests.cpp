@@ -310,7 +310,7 @@ TEST_F(TravelDateCalendarTest, ASaveOrRemovalLostIsWaitedForAndToldOnceSettled) 
         ShortClientTimeout quick;
         HeldWrite server(std::string(one.save ? "PUT " : "DELETE ") + kPlanPath,
                          ApiTestServer::envelope(one.status, one.status == 200 ? "" : "지난 날짜는 등록할 수 없습니다.", "{}"),
-                         1 + KOZNetManager::kWriteRetries);
+                         1 + kCallerRetries);
         auto act = [&] {
             if (one.save) screen->applyButtonAction(*saveButton());
             else screen->requestDeleteTravelDate();

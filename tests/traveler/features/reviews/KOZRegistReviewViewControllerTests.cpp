@@ -681,7 +681,7 @@ CASE_TEST(RegistReviewLost, AReviewLostIsToldOnceTheOutboxSettlesIt) {
     HeldWrite server("POST /v2/traveler/reservations/9101/review",
                      ApiTestServer::envelope(param.status, param.status == 200 ? "" : "이미 등록된 후기입니다.",
                                              writtenReview(9101, 5)),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     int announced = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(ext::NotificationName::reservationsFinishedWriteReview,
                                                                 [&](const Notification&) { ++announced; });

@@ -336,7 +336,7 @@ TEST_F(ReviewDetailScreenTest, ADeleteLostIsWaitedForAndToldOnceSettled) {
         ShortClientTimeout quick;
         HeldWrite server("DELETE " + std::string(kDeletePath),
                          ApiTestServer::envelope(c.status, c.status == 200 ? "" : "삭제할 수 없는 후기입니다.", "{}"),
-                         1 + KOZNetManager::kWriteRetries);
+                         1 + kCallerRetries);
         deleteAnswering("확인");
         ASSERT_TRUE(runMainUntil([&] { return alert() != nullptr; }));
         EXPECT_EQ(alert()->message(), std::optional<std::string>("요청 결과를 확인하고 있습니다."));

@@ -308,7 +308,7 @@ CASE_TEST(LostRegistrationTest, ARegistrationLostIsWaitedForAndToldOnceSettled) 
     ShortClientTimeout quick;
     HeldWrite server(std::string("POST ") + kCouponsPath,
                      ApiTestServer::envelope(c.status, c.status == 200 ? "" : "이미 등록된 쿠폰입니다.", R"({"coupon_codes": []})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     reply("GET /v2/auth", R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": "여행자"}})");
     type("abcd1234efgh5678");
     screen->rightButtonAction();

@@ -487,7 +487,7 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
     ASSERT_TRUE(heart->isSelected()) << "a wished offer's heart is filled";
 
     ShortClientTimeout quick;
-    HeldWrite server("DELETE /v2/wishlists", ApiTestServer::envelope(200, "", "{}"), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server("DELETE /v2/wishlists", ApiTestServer::envelope(200, "", "{}"), 1 + kCallerRetries);
     reply("GET /v2/wishlists", R"({"offers": [], "wished_offer_ids": [11, 12]})");
     // The page as the server holds it once the wish is removed: read again
     // when the outbox tells the list the wishes changed.
@@ -514,7 +514,7 @@ TEST_F(WishListScreenTest, ARemovalWhoseAnswersWereLostShowsWhatTheServerHolds) 
     EXPECT_FALSE(shownAlert()) << "the checking alert closed, nothing said failed";
     EXPECT_EQ(server.done(), 1);
     // The lost removal is not dropped: the outbox settles it under its own key.
-    EXPECT_GT(server.keys().size(), 1u + KOZNetManager::kWriteRetries);
+    EXPECT_GT(server.keys().size(), 1u + kCallerRetries);
     for (const auto& key : server.keys()) EXPECT_EQ(key, server.keys().front());
 }
 

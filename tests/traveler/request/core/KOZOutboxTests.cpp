@@ -32,6 +32,18 @@ namespace koz_outbox_tests {
 
 using namespace koz_write_tests;
 
+// A wish of member 7's added and not known yet, as the request layer keeps it.
+KOZOutbox::Write keptWish(const std::string& key, std::int64_t offer) {
+    KOZOutbox::Write write;
+    write.key = key;
+    write.method = "POST";
+    write.path = "/wishlists";
+    write.subject = "wishes";
+    write.account = "member:7";
+    write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(offer)})}};
+    return write;
+}
+
 class SettleTest : public WriteKeysTest {
 protected:
     // A name change whose answer is lost on every try: not known yet, its
@@ -45,7 +57,7 @@ protected:
     std::string loseEveryTry(const char* served, const char* data, HTTPMethod method, const std::string& path,
                              const Parameters& parameters, const std::string& subject) {
         ShortClientTimeout quick;
-        held.emplace(served, ApiTestServer::envelope(200, "", data), 1 + KOZNetManager::kWriteRetries);
+        held.emplace(served, ApiTestServer::envelope(200, "", data), 1 + kCallerRetries);
         Outcome lost;
         write(method, path, parameters, lost, nullptr, subject);
         EXPECT_TRUE(waitFor(lost));
@@ -90,7 +102,7 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     EXPECT_EQ(*info.at("subject").text(), "account");
     EXPECT_EQ(info.at("data")["done"], Variant("changed")) << "the server's answer";
     const auto keys = held->keys();
-    ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries) << "every try, and the one settle";
+    ASSERT_EQ(keys.size(), 2u + kCallerRetries) << "every try, and the one settle";
     for (const auto& sent : keys) EXPECT_EQ(sent, key);
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
@@ -105,7 +117,7 @@ TEST_F(SettleTest, ALostWriteIsSentAgainWithItsKeyOnceTheNetworkAnswers) {
     ASSERT_TRUE(waitFor(later));
     netManager().settleUnsettledWrites();
     settle();
-    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(held->keys().size(), 2u + kCallerRetries);
 }
 
 // The same write typed again while the outbox's own try of it is on its
@@ -125,7 +137,7 @@ TEST_F(SettleTest, TheSameWriteTypedAgainWhileItsSettleIsOnItsWayHearsItsAnswerO
     EXPECT_TRUE(again.success);
     EXPECT_EQ(done, std::optional<std::string>("changed"));
     EXPECT_EQ(settled.outcomeOf(key), "done");
-    EXPECT_EQ(held->keys().size(), 2u + KOZNetManager::kWriteRetries) << "one try for both";
+    EXPECT_EQ(held->keys().size(), 2u + kCallerRetries) << "one try for both";
     EXPECT_EQ(held->done(), 1);
     EXPECT_EQ(kept(), 0u);
 }
@@ -196,7 +208,7 @@ TEST_F(SettleTest, AWriteWhoseMemberChangedMidwayIsNeverSentWithTheNextMembersTo
     {
         ShortClientTimeout quick;
         held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
         write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
         ASSERT_TRUE(runMainUntil([&] { return !held->keys().empty(); }));
         signIn("8", "token-of-the-traveller-b");
@@ -237,7 +249,7 @@ TEST_F(SettleTest, ATokenRemovedKeepsTheWritesForTheMembersNextSignIn) {
     std::string lostKey;
     {
         ShortClientTimeout quick;
-        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        held.emplace("POST /v2/wishlists", ApiTestServer::envelope(200, ""), 1 + kCallerRetries);
         Outcome added;
         write(HTTPMethod::POST, "/wishlists", wish, added, nullptr, "wishes");
         ASSERT_TRUE(waitFor(added));
@@ -253,7 +265,7 @@ TEST_F(SettleTest, ATokenRemovedKeepsTheWritesForTheMembersNextSignIn) {
     settle();
     netManager().settleUnsettledWrites();
     settle();
-    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "never with another member's token";
+    EXPECT_EQ(held->keys().size(), 1u + kCallerRetries) << "never with another member's token";
     EXPECT_TRUE(netManager().outbox().pending("wishes").empty()) << "not the signed-in member's to show";
 
     signIn("7", "token-of-the-traveller-a-renewed");
@@ -268,10 +280,9 @@ TEST_F(SettleTest, ATokenRemovedKeepsTheWritesForTheMembersNextSignIn) {
     EXPECT_EQ(kept(), 0u);
 }
 
-// A write cut before the server ran it: every try lost, and the server does
-// not hold it. No read of the account drops it (it was once "superseded"
-// and the name never changed): the outbox's own try is the one the server
-// does, and it settles done.
+// A write cut before the server ran it: its try lost, and the server does
+// not hold it. No read of the account drops it: the outbox's own try is the
+// one the server does, and it settles done.
 TEST_F(SettleTest, AWriteTheServerNeverRanIsDoneByTheOutboxsTry) {
     struct State {
         std::atomic<bool> cut{true};
@@ -327,7 +338,7 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         ShortClientTimeout quick;
         // Every try of the caller and the timer's first are lost.
         held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                     2 + KOZNetManager::kWriteRetries);
+                     2 + kCallerRetries);
         Outcome lost;
         write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
         ASSERT_TRUE(waitFor(lost));
@@ -338,20 +349,20 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
         EXPECT_FALSE(netManager().outbox().settleScheduled());
         RunLoop::main().advance(100);
         settle();
-        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "nothing asked in the background";
+        EXPECT_EQ(tries(), 1u + kCallerRetries) << "nothing asked in the background";
         UIApplication::shared().simulateState(UIApplicationState::active);
         ASSERT_TRUE(netManager().outbox().settleScheduled());
         RunLoop::main().advance(1.9);
         settle();
-        EXPECT_EQ(tries(), 1u + KOZNetManager::kWriteRetries) << "not before the first wait";
+        EXPECT_EQ(tries(), 1u + kCallerRetries) << "not before the first wait";
         RunLoop::main().advance(0.7);
-        ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + KOZNetManager::kWriteRetries; }));
+        ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + kCallerRetries; }));
         settle();
         EXPECT_TRUE(settled.posted.empty()) << "lost again";
         // The first fired at 2 s; the next waits 4 s from then.
         RunLoop::main().advance(3.3);
         settle();
-        EXPECT_EQ(tries(), 2u + KOZNetManager::kWriteRetries) << "the wait doubled";
+        EXPECT_EQ(tries(), 2u + kCallerRetries) << "the wait doubled";
         held->release();
         RunLoop::main().advance(1.7);
         ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
@@ -364,7 +375,7 @@ TEST_F(SettleTest, TheOutboxSettlesOnItsTimerWithNoOtherTraffic) {
     EXPECT_FALSE(netManager().outbox().settleScheduled()) << "nothing kept, no timer";
     RunLoop::main().advance(200);
     settle();
-    EXPECT_EQ(held->keys().size(), 3u + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(held->keys().size(), 3u + kCallerRetries);
     UIApplication::shared().resetForTesting();
     KOZRetryPolicy::pinDrawForTesting(nullptr);
 }
@@ -378,15 +389,7 @@ TEST_F(WriteKeysTest, AWriteKeptAfterALongOutageWaitsNoMoreThanTheFirstWait) {
     outbox.setAccountSource([] { return std::string("member:7"); });
     int calls = 0;
     outbox.settlesOnItsOwn([&] { ++calls; });
-    const auto keepOne = [&](const std::string& key) {
-        KOZOutbox::Write write;
-        write.key = key;
-        write.method = "PUT";
-        write.path = "/users";
-        write.subject = "account";
-        write.account = "member:7";
-        (void)outbox.keep(write, key);
-    };
+    const auto keepOne = [&](const std::string& key) { (void)outbox.keep(keptWish(key, 101), key); };
     keepOne("lost-long-ago");
     // Every wait of the outage, each at most the policy's for its call.
     const auto& policy = KOZRetryPolicy::standard();
@@ -411,7 +414,7 @@ TEST_F(SettleTest, HealsOneAfterAnotherSendAKeptWriteNoFasterThanItsOwnWait) {
     ShortClientTimeout quick;
     // Every try of the caller and the first two of the outbox are lost.
     held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                 3 + KOZNetManager::kWriteRetries);
+                 3 + kCallerRetries);
     Outcome lost;
     write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, lost, nullptr, "account");
     ASSERT_TRUE(waitFor(lost));
@@ -422,17 +425,17 @@ TEST_F(SettleTest, HealsOneAfterAnotherSendAKeptWriteNoFasterThanItsOwnWait) {
         settle();
     };
     heal();
-    ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + KOZNetManager::kWriteRetries; }));
+    ASSERT_TRUE(runMainUntil([&] { return tries() == 2u + kCallerRetries; }));
     settle();
     for (int i = 0; i < 5; ++i) heal();
-    EXPECT_EQ(tries(), 2u + KOZNetManager::kWriteRetries) << "heals inside its wait send nothing";
+    EXPECT_EQ(tries(), 2u + kCallerRetries) << "heals inside its wait send nothing";
     RunLoop::main().advance(2);
     heal();
-    ASSERT_TRUE(runMainUntil([&] { return tries() == 3u + KOZNetManager::kWriteRetries; }));
+    ASSERT_TRUE(runMainUntil([&] { return tries() == 3u + kCallerRetries; }));
     settle();
     RunLoop::main().advance(3);
     heal();
-    EXPECT_EQ(tries(), 3u + KOZNetManager::kWriteRetries) << "the wait doubled";
+    EXPECT_EQ(tries(), 3u + kCallerRetries) << "the wait doubled";
     held->release();
     RunLoop::main().advance(1);
     heal();
@@ -461,8 +464,7 @@ const EndingCase kEndingCases[] = {
 class WishReplay : public SettleTest, public WithCase<EndingCase> {};
 
 // A wish added with every answer lost, then an answered change or read of
-// the wishes: the lost addition is never dropped for it (it was once
-// "superseded", and the wish was lost without a word). A change waits
+// the wishes: the lost addition is never dropped for it. A change waits
 // behind it; the read's answer heals, and the outbox sends it: it settles
 // done under its own key, the server doing it once; the same wish added
 // again afterwards is a new write with a new key.
@@ -595,7 +597,7 @@ TEST_F(SettleTest, ASecretWriteTheApplicationEndedWithSettlesUnknownAtTheNextLau
     Outcome lost;
     {
         ShortClientTimeout quick;
-        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, ""), 1 + KOZNetManager::kWriteRetries);
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, ""), 1 + kCallerRetries);
         write(HTTPMethod::PUT, "/users", {{"password", Variant("Pa55-word!")}}, lost, nullptr, "account");
         ASSERT_TRUE(waitFor(lost));
         held->release();
@@ -608,9 +610,84 @@ TEST_F(SettleTest, ASecretWriteTheApplicationEndedWithSettlesUnknownAtTheNextLau
     netManager().settleUnsettledWrites();
     settle();
     EXPECT_EQ(settled.outcomeOf(*lost.failure->writeKey), "unknown");
-    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "nothing left to send it with";
+    EXPECT_EQ(held->keys().size(), 1u + kCallerRetries) << "nothing left to send it with";
     EXPECT_EQ(kept(), 0u);
 }
+
+// A run ended while a write's first try is on its way (the API slow).
+struct KilledRunCase {
+    const char* name;
+    Parameters parameters;
+    // How the next launch settles it, and whether it sends it again for that.
+    const char* outcome;
+    bool sentAgain;
+    // A photo part it carries, "" for none.
+    const char* photo = "";
+};
+
+const KilledRunCase kKilledRunCases[] = {
+    {"ANameChangeIsSentAgainUnderItsKey", {{"name", Variant("여행자")}}, "done", true},
+    {"APasswordChangeIsToldNotKnownOnce", {{"password", Variant("Pa55-word!")}}, "unknown", false},
+    // Its row would hold the name beside a photo no file keeps.
+    {"APhotoChangeIsToldNotKnownOnce", {{"name", Variant("사진 속 여행자")}}, "unknown", false, "user[image]"},
+};
+
+class KilledRun : public SettleTest, public WithCase<KilledRunCase> {};
+
+// The write's row is in the data folder before the request leaves (a marker
+// where it carries a secret), no screen sees it pending while that first try
+// is its caller's, and neither the outbox's settling nor a heal sends it a
+// second time meanwhile. The next launch (a request manager over the same
+// data folder) sends it again under its key, or, with nothing to send it
+// with, settles it "unknown", once.
+CASE_TEST(KilledRun, AWriteOnItsFirstTryIsLeftToTheNextLaunch) {
+    const auto& row = GetParam();
+    signIn("7", kToken);
+    held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"), 1);
+    std::vector<std::string> changes;
+    const auto changed = NotificationCenter::defaultCenter().addObserver(
+        ext::NotificationName::outboxChanged, [&](const Notification& note) { changes.push_back(*note.userInfo.at("key").text()); });
+    Outcome first;
+    std::optional<KOZWriteKeys::ImageParameter> photo;
+    if (*row.photo) photo = KOZWriteKeys::ImageParameter{{row.photo, Data{'J', 'F', 'I', 'F'}}};
+    write(HTTPMethod::PUT, "/users", row.parameters, first, nullptr, "account", photo);
+    ASSERT_TRUE(runMainUntil([&] { return !held->keys().empty(); }));
+    const std::string key = held->keys().front();
+    const auto rows = KOZUserDefault::valuesWithPrefix("KOZOutbox/");
+    ASSERT_EQ(rows.size(), 1u) << "kept before it left";
+    const Variant& stored = rows.begin()->second;
+    EXPECT_EQ(stored["key"], Variant(key));
+    EXPECT_EQ(stored["parameters"].isMap(), row.sentAgain) << "its fields in the file only without a secret or photo";
+    EXPECT_EQ(stored["marker"], Variant(!row.sentAgain));
+    EXPECT_TRUE(netManager().outbox().pending("account").empty()) << "its caller's while the try is on its way";
+    netManager().settleUnsettledWrites();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    EXPECT_FALSE(first.done);
+    EXPECT_TRUE(changes.empty()) << "no screen is told of a write on its first try";
+    NotificationCenter::defaultCenter().removeObserver(changed);
+
+    SettledWrites settled;
+    {
+        KOZNetManager nextLaunch;
+        ASSERT_NE(nextLaunch.outbox().find(key), nullptr);
+        nextLaunch.settleUnsettledWrites();
+        ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+        nextLaunch.settleUnsettledWrites();
+        ASSERT_TRUE(runMainUntil([&] { return held->keys().size() == (row.sentAgain ? 2u : 1u); }));
+        EXPECT_EQ(nextLaunch.outbox().count(), 0u);
+    }
+    EXPECT_EQ(settled.outcomeOf(key), row.outcome);
+    held->release();
+    ASSERT_TRUE(waitFor(first));
+    settle();
+    EXPECT_EQ(settled.posted.size(), 1u) << "told once; the first run's answer settles nothing more";
+    const auto keys = held->keys();
+    EXPECT_EQ(keys.size(), row.sentAgain ? 2u : 1u) << "never sent twice in the first run";
+    for (const auto& sent : keys) EXPECT_EQ(sent, key);
+    EXPECT_EQ(held->done(), 1);
+}
+
+INSTANTIATE_CASES(Runs, KilledRun, kKilledRunCases, [](const auto& info) { return std::string(info.param.name); });
 
 // A log-in whose answer was lost is its caller's alone: the token its
 // answer holds is worth only to the caller who stores it, so the outbox
@@ -791,13 +868,7 @@ TEST_F(WriteKeysTest, TheOutboxIsBoundedAndAWritesCostDoesNotGrowWithHowManyAreK
     std::size_t pushedOut = 0;
     const auto keepMany = [&](int from, int to) {
         for (int i = from; i < to; ++i) {
-            KOZOutbox::Write write;
-            write.key = "key-" + std::to_string(i);
-            write.method = "POST";
-            write.path = "/wishlists";
-            write.subject = "wishes";
-            write.account = "member:7";
-            write.parameters = Parameters{{"offer_ids[]", Variant(Variant::List{Variant(static_cast<std::int64_t>(i))})}};
+            const auto write = keptWish("key-" + std::to_string(i), i);
             pushedOut += outbox.keep(write, write.key).size();
         }
     };
@@ -822,6 +893,82 @@ TEST_F(WriteKeysTest, TheOutboxIsBoundedAndAWritesCostDoesNotGrowWithHowManyAreK
     ASSERT_EQ(pending.size(), KOZOutbox::kBound);
     EXPECT_EQ(pending.front().key, "key-800") << "the newest kept, oldest first";
     outbox.forgetForTesting();
+}
+
+// Past the bound each write lost pushes its account's oldest out, and each
+// push-out is settled in true words: "unknown" for one that may have reached
+// the server, "notDone" for one that never left the phone; neither refused
+// nor said as the application's end.
+TEST_F(SettleTest, EachWriteLostPastTheBoundPushesTheOldestOutAsNotKnownOrNotDone) {
+    signIn("7", kToken);
+    // The sign-in's own settle has run, with nothing kept yet.
+    settle();
+    auto& outbox = netManager().outbox();
+    for (std::size_t i = 0; i < KOZOutbox::kBound; ++i) {
+        auto write = keptWish("kept-" + std::to_string(i), static_cast<std::int64_t>(i));
+        // The second waited behind the first and never left the phone.
+        write.mayHaveArrived = i != 1;
+        (void)outbox.keep(write, write.key);
+    }
+    SettledWrites settled;
+    {
+        ShortClientTimeout quick;
+        held.emplace("PUT /v2/users", ApiTestServer::envelope(200, ""), 2);
+        Outcome first, second;
+        write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, first, nullptr, "account");
+        write(HTTPMethod::PUT, "/users", {{"nickname", Variant("여행자")}}, second, nullptr, "dates");
+        ASSERT_TRUE(waitFor(first) && waitFor(second));
+        held->release();
+        settle();
+    }
+    EXPECT_EQ(settled.outcomeOf("kept-0"), "unknown");
+    EXPECT_EQ(settled.outcomeOf("kept-1"), "notDone");
+    // The rest stay, or the outbox settles them with the server's answer.
+    for (std::size_t i = 2; i < KOZOutbox::kBound; ++i) {
+        const auto outcome = settled.outcomeOf("kept-" + std::to_string(i));
+        EXPECT_TRUE(outcome.empty() || outcome == "done") << i << " " << outcome;
+    }
+    for (const auto& info : settled.posted) EXPECT_FALSE(info.contains("runEnded")) << "the application goes on";
+}
+
+// A kept write of one member is never sent while another is signed in: not
+// by the start's settle, the timer's, a heal, a write of the same subject
+// answered, nor a relaunch; its member's next sign-in sends it.
+TEST_F(SettleTest, AKeptWriteOfOneMemberIsNeverSentWhileAnotherIsSignedIn) {
+    signIn("7", kToken);
+    const std::string key = loseNameChange("여행자");
+    ASSERT_FALSE(key.empty());
+    const auto triesOfTheKept = [&] {
+        const auto keys = held->keys();
+        return static_cast<std::size_t>(std::count(keys.begin(), keys.end(), key));
+    };
+    const std::size_t lostTries = triesOfTheKept();
+    SettledWrites settled;
+    signIn("8", "token-of-the-traveller-b");
+    settle();
+    netManager().settleUnsettledWrites();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    Outcome own;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("다른 계정")}}, own, nullptr, "account");
+    ASSERT_TRUE(waitFor(own));
+    EXPECT_TRUE(own.success) << "the other member's own change goes: not its write to wait behind";
+    netManager().outbox().relaunchForTesting();
+    netManager().settleUnsettledWrites();
+    settle();
+    EXPECT_EQ(triesOfTheKept(), lostTries) << "never sent with the second member's token";
+    EXPECT_TRUE(settled.posted.empty());
+    EXPECT_NE(netManager().outbox().find(key), nullptr);
+
+    signIn("7", kToken);
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(key), "done");
+    EXPECT_EQ(triesOfTheKept(), lostTries + 1);
+    for (const auto& request : apiServer().requests()) {
+        if (request.header("idempotency-key") == std::optional<std::string>(key)) {
+            EXPECT_EQ(request.header("koz-api-auth-token").value_or(""), kToken);
+        }
+    }
 }
 
 }  // namespace koz_outbox_tests

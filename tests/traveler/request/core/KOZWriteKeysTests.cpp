@@ -6,6 +6,7 @@
 #include "traveler/request/core/KOZWriteKeys.h"
 
 #include "tests/support/CaseTable.h"
+#include "tests/support/TestSupport.h"
 #include "tests/traveler/request/core/WriteTestSupport.h"
 #include "traveler/request/core/KOZEndpoint.h"
 #include "traveler/request/core/KOZNetworkError.h"
@@ -61,26 +62,37 @@ TEST_F(WriteKeysTest, EveryWriteCarriesAKeyOfItsOwnAndAReadNone) {
     EXPECT_FALSE(netManager().netManager()->headers().contains(std::string(KOZWriteKeys::header)));
 }
 
-TEST_F(WriteKeysTest, ATryWhoseAnswerWasLostIsAskedAgainWithItsKeyAndTheKeptAnswerIsTheOutcome) {
+// A try whose answer is lost is not known yet at its own time-out: the
+// caller hears "checking" after that one try, never after one time-out for
+// each of several, and the try after it is the outbox's, under the same key,
+// the server's kept answer its outcome.
+TEST_F(WriteKeysTest, ATryWhoseAnswerWasLostIsNotKnownAtItsTimeOutAndTheOutboxsTryUnderItsKeyIsTheOutcome) {
+    ScopedManualClock clock;
     ShortClientTimeout quick;
     held.emplace(std::string("PUT ") + kPasswordPath, ApiTestServer::envelope(200, "", R"({"done": "changed"})"), 1);
+    SettledWrites settled;
     Outcome outcome;
-    std::optional<std::string> done;
-    write(HTTPMethod::PUT, "/users", {{"password", Variant("secret2")}}, outcome, &done);
+    write(HTTPMethod::PUT, "/users", {{"password", Variant("secret2")}}, outcome);
     ASSERT_TRUE(waitFor(outcome));
-    EXPECT_TRUE(outcome.success) << (outcome.failure ? outcome.failure->message.value_or("") : "");
-    EXPECT_EQ(done, std::optional<std::string>("changed"));
+    ASSERT_TRUE(outcome.failure && outcome.failure->isUnconfirmed() && outcome.failure->writeKey);
+    EXPECT_EQ(held->keys().size(), 1u) << "told at the first time-out";
+    EXPECT_EQ(kept(), 1u);
+    netManager().settleUnsettledWrites();
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    EXPECT_EQ(settled.outcomeOf(*outcome.failure->writeKey), "done");
+    EXPECT_EQ(settled.posted.front().at("data")["done"], Variant("changed")) << "the kept answer";
     const auto keys = held->keys();
-    ASSERT_EQ(keys.size(), 2u) << "the lost try and the one asked again";
+    ASSERT_EQ(keys.size(), 2u) << "the lost try and the outbox's";
     EXPECT_EQ(keys[0], keys[1]);
     EXPECT_EQ(held->done(), 1) << "the write is done once";
-    EXPECT_EQ(kept(), 0u) << "an answered write keeps no key";
+    EXPECT_EQ(kept(), 0u) << "a settled write keeps no key";
 }
 
 TEST_F(WriteKeysTest, LostOnEveryTryTheWriteIsNotKnownYetAndTheSameWriteAgainCarriesItsKey) {
     ShortClientTimeout quick;
     held.emplace(std::string("PUT ") + kPasswordPath, ApiTestServer::envelope(200, "", R"({"done": "changed"})"),
-                 1 + KOZNetManager::kWriteRetries);
+                 1 + kCallerRetries);
     Outcome lost;
     write(HTTPMethod::PUT, "/users", {{"password", Variant("secret2")}}, lost);
     ASSERT_TRUE(waitFor(lost));
@@ -89,7 +101,7 @@ TEST_F(WriteKeysTest, LostOnEveryTryTheWriteIsNotKnownYetAndTheSameWriteAgainCar
     EXPECT_TRUE(lost.failure->isUnconfirmed());
     EXPECT_EQ(lost.failure->statusCode, KOZNetworkError::Internal::unconfirmed);
     EXPECT_EQ(lost.failure->message, std::optional<std::string>("요청 결과를 확인하고 있습니다."));
-    EXPECT_EQ(held->keys().size(), 1u + KOZNetManager::kWriteRetries) << "asked again a bounded number of times";
+    EXPECT_EQ(held->keys().size(), 1u + kCallerRetries) << "one try, then not known yet";
 
     // The traveller taps again: the same write, the same key; the server
     // answers what it did.
@@ -102,7 +114,7 @@ TEST_F(WriteKeysTest, LostOnEveryTryTheWriteIsNotKnownYetAndTheSameWriteAgainCar
     EXPECT_TRUE(again.success);
     EXPECT_EQ(done, std::optional<std::string>("changed"));
     const auto keys = held->keys();
-    ASSERT_EQ(keys.size(), 2u + KOZNetManager::kWriteRetries);
+    ASSERT_EQ(keys.size(), 2u + kCallerRetries);
     for (const auto& key : keys) EXPECT_EQ(key, keys.front());
     EXPECT_EQ(held->done(), 1);
 
@@ -122,7 +134,7 @@ TEST_F(WriteKeysTest, ALaterWriteOfTheSubjectWaitsBehindTheLostOne) {
     const Parameters wish{{"offer_ids[]", Variant(Variant::List{Variant(101)})}};
     {
         ShortClientTimeout quick;
-        held.emplace("POST /v2/wishlists", ApiTestServer::Reply{}, 1 + KOZNetManager::kWriteRetries);
+        held.emplace("POST /v2/wishlists", ApiTestServer::Reply{}, 1 + kCallerRetries);
         Outcome added;
         write(HTTPMethod::POST, path, wish, added, nullptr, "wishes");
         ASSERT_TRUE(waitFor(added));
@@ -143,7 +155,7 @@ TEST_F(WriteKeysTest, ALaterWriteOfTheSubjectWaitsBehindTheLostOne) {
     const std::vector<std::string> order(lines.end() - 3, lines.end());
     EXPECT_EQ(order, (std::vector<std::string>{"POST /v2/wishlists", "DELETE /v2/wishlists", "POST /v2/wishlists"}));
     const auto keys = keysOf("/v2/wishlists");
-    ASSERT_EQ(keys.size(), 4u + KOZNetManager::kWriteRetries);
+    ASSERT_EQ(keys.size(), 4u + kCallerRetries);
     EXPECT_EQ(keys[keys.size() - 3], lostKey) << "the lost addition, under its own key";
     EXPECT_NE(keys.back(), lostKey);
     EXPECT_NE(keys.back(), keys[keys.size() - 2]);

@@ -39,11 +39,12 @@ protected:
     }
 
     // Sends `method` to `path` through the request layer, as a write of
-    // `subject` (its path when none is given); the outcome's data's "done"
-    // member when it succeeds.
+    // `subject` (its path when none is given), with `images` as its photo
+    // parts; the outcome's data's "done" member when it succeeds.
     void write(HTTPMethod method, const std::string& path, const Parameters& parameters, Outcome& outcome,
-               std::optional<std::string>* done = nullptr, const std::string& subject = {}) {
-        netManager().send(method, path, subject.empty() ? path : subject, parameters, std::nullopt,
+               std::optional<std::string>* done = nullptr, const std::string& subject = {},
+               const std::optional<KOZWriteKeys::ImageParameter>& images = std::nullopt) {
+        netManager().send(method, path, subject.empty() ? path : subject, parameters, images,
                           [&outcome, done](const KOZNetManager::JSONResult& result) {
                               EXPECT_FALSE(outcome.done) << "completion called twice";
                               outcome.done = true;
@@ -127,5 +128,6 @@ inline std::string percentEncoded(const std::string& text) {
 }
 
 constexpr const char* kToken = "token-of-the-traveller-a";
+
 
 }  // namespace koz_write_tests

@@ -94,13 +94,18 @@ void KOZProfileSettingPasswordViewController::confirm() {
     // again and show a second outcome.
     if (sending_) return;
     sending_ = true;
+    // The change is on its way until its answer, or its first time-out.
+    startIndicator();
     std::weak_ptr<KOZProfileSettingPasswordViewController> weak =
         std::static_pointer_cast<KOZProfileSettingPasswordViewController>(sharedController());
     KOZAuthManager::change(password, [weak](bool success, const std::optional<KOZErrorData>& error) {
         auto self = weak.lock();
-        if (self) self->sending_ = false;
+        if (self) {
+            self->sending_ = false;
+            self->stopIndicator();
+        }
         if (!success) {
-            // Lost on every try, the change may stand on the server: said as
+            // Its answer lost, the change may stand on the server: said as
             // not known yet, and the outbox settles it from memory.
             if (error && error->isUnconfirmed()) {
                 passwordToast(std::string(kUnconfirmedWriteMessage));

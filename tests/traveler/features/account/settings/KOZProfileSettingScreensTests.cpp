@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UITabBar.h"
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UITabBarItem.h"
+#include "platform/ui/controls/UIActivityIndicatorView.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/controls/UITextField.h"
 #include "tests/support/CaseTable.h"
@@ -211,7 +212,7 @@ TEST_F(LogoutTest, ALogoutLostOnEveryTryIsNotKnownYetThenSignsOutOnceSettled) {
     EXPECT_EQ(itemsEnabled(), (std::vector<bool>{true, true}));
     EXPECT_EQ(toastText(), std::optional<std::string>(kUnconfirmedWriteMessage));
     EXPECT_TRUE(isLogin());
-    EXPECT_EQ(network.tries("DELETE /v2/users/session"), 1 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.tries("DELETE /v2/users/session"), 1 + kCallerRetries);
     ToastCenter::default_().cancelAll();
 
     network.answerAgain();
@@ -284,7 +285,7 @@ TEST_F(NameScreenTest, AnUneditedConfirmSendsThePrefilledNameAndASuccessCloses) 
 TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServerHoldsIt) {
     openName();
     ShortClientTimeout quick;
-    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + kCallerRetries);
     apiServer().setReply("GET /v2/auth", auth_test::reply(200, R"({"api_client": {"token": "tok"}, "user": {"id": 7, "username": "여행자"}})"));
     ASSERT_TRUE(name->nameTextField->simulateClear());
     ASSERT_TRUE(name->nameTextField->simulateTyping("여행자"));
@@ -334,7 +335,7 @@ CASE_TEST(LostNameTest, AChangeLostWithItsReadBackShowsTheServersNameOnceSettled
     confirm();
     ASSERT_TRUE(runMainUntil([&] { return alertShown().has_value(); }));
     EXPECT_EQ(alertShown(), std::optional<std::string>(kUnconfirmedWriteMessage));
-    EXPECT_EQ(network.keys("PUT /v2/users").size(), 1u + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.keys("PUT /v2/users").size(), 1u + kCallerRetries);
     EXPECT_EQ(network.tries("GET /v2/auth"), 1) << "the read-back was asked and lost too";
     (void)std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())->tapAction(0);
     EXPECT_EQ(loginUser()->username(), "김여행") << "nothing is shown as done before it is known";
@@ -585,14 +586,22 @@ TEST_F(PasswordTest, AFailureToastsAndAllowsAnotherTryWhileCancelSendsNothing) {
     EXPECT_TRUE(events().empty());
 }
 
-// The server changed the password and its answer was lost: asked again with
-// the change's key, the server's kept answer is what the sheet says.
+// The server changed the password and its answer was lost: the sheet's
+// spinner shows while the change is on its way, "checking" comes at its
+// first time-out, and once the outbox sends it again with the change's key,
+// the server's kept answer is what the sheet says.
 TEST_F(PasswordTest, AChangeWhoseAnswerWasLostIsSaidDoneOnceTheServerAnswersItsKey) {
     openPassword();
     ShortClientTimeout quick;
     HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1);
     fill("secret2", "secret2");
     sheet->confirmAction();
+    EXPECT_TRUE(sheet->indicator && sheet->indicator->isAnimating()) << "shown from the send";
+    ASSERT_TRUE(runMainUntil([&] { return !sheet->isSending(); }));
+    EXPECT_EQ(server.keys().size(), 1u) << "told at the first time-out";
+    EXPECT_EQ(toastText(), std::string("요청 결과를 확인하고 있습니다."));
+    EXPECT_FALSE(sheet->indicator->isAnimating());
+    netManager().settleUnsettledWrites();
     ASSERT_TRUE(runMainUntil([&] { return std::dynamic_pointer_cast<UIAlertController>(Util::topViewController()) != nullptr; }));
     auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
     EXPECT_EQ(alert->message(), std::optional<std::string>("비밀번호가 성공적으로 변경되었습니다."));
@@ -604,10 +613,10 @@ TEST_F(PasswordTest, AChangeWhoseAnswerWasLostIsSaidDoneOnceTheServerAnswersItsK
     settle();
 }
 
-TEST_F(PasswordTest, AChangeLostOnEveryTryIsNotYetKnownAndAConfirmAgainLearnsItWasDone) {
+TEST_F(PasswordTest, AChangeLostIsNotYetKnownAndAConfirmAgainLearnsItWasDone) {
     openPassword();
     ShortClientTimeout quick;
-    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server("PUT /v2/users", accountReply(SettingsUser{}), 1);
     fill("secret2", "secret2");
     sheet->confirmAction();
     ASSERT_TRUE(runMainUntil([&] { return !sheet->isSending(); }));

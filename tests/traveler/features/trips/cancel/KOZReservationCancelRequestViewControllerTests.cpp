@@ -457,7 +457,7 @@ CASE_TEST(LostCancelTest, ACancellationLostAfterTheServerDidItGoesOnOnceSettled)
     const bool refund = std::string(c.payment).size() > 0;
     open(cancelReservation(c.status, c.payment));
     ShortClientTimeout quick;
-    HeldWrite server(c.line, ApiTestServer::envelope(200, "", c.answered), 1 + KOZNetManager::kWriteRetries);
+    HeldWrite server(c.line, ApiTestServer::envelope(200, "", c.answered), 1 + kCallerRetries);
     tapRow(0, 2);
     if (refund) {
         type(0, "홍길동");
@@ -505,7 +505,7 @@ TEST_F(CancelRequestScreenTest, AFormOpenedWhileItsCancellationIsPendingSendsNot
     open(cancelReservation("confirm"));
     ShortClientTimeout quick;
     HeldWrite server("POST /v2/traveler/reservations/510/cancel-request",
-                     ApiTestServer::envelope(200, "", R"({"id": 510, "status": "confirm"})"), 1 + KOZNetManager::kWriteRetries);
+                     ApiTestServer::envelope(200, "", R"({"id": 510, "status": "confirm"})"), 1 + kCallerRetries);
     tapRow(0, 1);
     tapApply();
     ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); }));
@@ -565,7 +565,7 @@ CASE_TEST(RelaunchCancelTest, ACancellationTheApplicationEndedWithSettlesAtTheNe
     open(cancelReservation(c.status, c.payment));
     std::optional<ShortClientTimeout> quick(std::in_place);
     HeldWrite server(c.line, ApiTestServer::envelope(200, "", R"({"id": 510, "status": "cancel"})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     tapRow(0, 2);
     if (std::string(c.payment).size() > 0) {
         type(0, "홍길동");

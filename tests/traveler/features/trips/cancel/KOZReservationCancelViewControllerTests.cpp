@@ -211,7 +211,7 @@ TEST_F(FreeTextCancelTest, ACancellationWhoseAnswersWereLostGoesOnOnceTheOutboxS
     open();
     ShortClientTimeout quick;
     HeldWrite server(kPutLine, ApiTestServer::envelope(200, "", R"({"id": 520, "status": "cancel"})"),
-                     1 + KOZNetManager::kWriteRetries);
+                     1 + kCallerRetries);
     type("개인 사정으로 취소합니다");
     tapApply();
     ASSERT_TRUE(runMainUntil([&] { return !alert().empty(); })) << "the outcome is said";

@@ -395,13 +395,13 @@ TEST_F(TripDocumentScreenTest, AMailLostOnEveryTryIsAskedAgainWithItsKeyOnceTheN
     settle();
     EXPECT_EQ(ToastCenter::default_().currentToast(), nullptr) << "not known yet is no failure";
     (void)shownAlert()->tapAction(0);
-    EXPECT_EQ(network.tries(kMailLine), 1 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.tries(kMailLine), 1 + kCallerRetries);
 
     network.answerAgain();
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
     ASSERT_TRUE(runMainUntil([&] { return ToastCenter::default_().currentToast() != nullptr; }));
     EXPECT_EQ(ToastCenter::default_().currentToast()->text(), std::optional<std::string>("여행견적서이 성공적으로 전송됐습니다."));
-    EXPECT_EQ(network.tries(kMailLine), 2 + KOZNetManager::kWriteRetries);
+    EXPECT_EQ(network.tries(kMailLine), 2 + kCallerRetries);
     EXPECT_EQ(network.done(kMailLine), 1) << "asked again under its key: one mail";
     EXPECT_EQ(shownAlert(), nullptr);
     EXPECT_TRUE(KOZWriteSettlement::wasTold(network.keys(kMailLine).front())) << "the application says no more of it";
