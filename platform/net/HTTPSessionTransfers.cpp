@@ -165,7 +165,7 @@ void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
             incoming_.push_back(task);
             live_.emplace(task->taskIdentifier(), task);
             // Under the lock, so shutdown cannot free the multi handle first.
-            wakeTransferThread();
+            handOffLocked();
         }
     }
     if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
@@ -175,7 +175,7 @@ void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
     std::lock_guard lock(mutex_);
     if (stopping_ || !multi_) return;
     cancels_.push_back(task);
-    wakeTransferThread();
+    handOffLocked();
 }
 
 std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
@@ -194,14 +194,30 @@ bool HTTPSession::Impl::hasLiveTasks() {
                        [](const auto& entry) { return entry.second->state() != HTTPTask::State::completed; });
 }
 
-// The transfer thread watching for work (HandOffWatch) sees the count move;
-// only one that may be in poll needs libcurl's wake-up, a write to a socket
-// pair that its poll then reads back twice. Both sides are sequentially
-// consistent: either this sees the thread about to poll, or the thread sees
-// the new count before it polls.
-void HTTPSession::Impl::wakeTransferThread() {
-    submitted_.fetch_add(1, std::memory_order_seq_cst);
-    if (mayPoll_.load(std::memory_order_seq_cst)) curl_multi_wakeup(multi_);
+// The main thread's own work waits for the main thread's drive, which comes
+// as soon as it waits in its run loop; the transfer thread stands by to take
+// it should that not come within kMainGrace. Work from any other thread goes
+// to the transfer thread at once. A thread in poll needs libcurl's wake-up.
+void HTTPSession::Impl::handOffLocked() {
+    if (mainDriving_) {
+        curl_multi_wakeup(multi_);
+        return;
+    }
+    if (RunLoop::isMainThread()) {
+        lastMainHandOff_ = SteadyClock::now();
+        if (threadPolling_) {
+            curl_multi_wakeup(multi_);  // it drives other transfers already
+        } else if (threadWaitsUntimed_) {
+            threadWake_.notify_one();
+        }
+        return;
+    }
+    handedToThread_ = true;
+    if (threadPolling_) {
+        curl_multi_wakeup(multi_);
+    } else {
+        threadWake_.notify_one();
+    }
 }
 
 void HTTPSession::Impl::shutdown() {
@@ -211,12 +227,18 @@ void HTTPSession::Impl::shutdown() {
         stopping_ = true;
         stopped_ = true;
         if (multi_) curl_multi_wakeup(multi_);
+        threadWake_.notify_one();
     }
     if (thread_.joinable()) thread_.join();
+    // A drive of the main thread's under way ends first (it sees the stop).
+    std::lock_guard drive(driveMutex_);
     for (CURL* easy : spareHandles_) curl_easy_cleanup(easy);
     spareHandles_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
-    multi_ = nullptr;
+    {
+        std::scoped_lock lock(mutex_, wakeMutex_);
+        if (multi_) curl_multi_cleanup(multi_);
+        multi_ = nullptr;
+    }
     if (share_) curl_share_cleanup(share_);
     share_ = nullptr;
     releaseTrust();
@@ -429,71 +451,159 @@ int HTTPSession::Impl::pollTimeoutMilliseconds(SteadyClock::time_point now) cons
     return static_cast<int>(wait.count());
 }
 
-void HTTPSession::Impl::run() {
-    std::vector<std::shared_ptr<TaskImpl>> adds;
-    std::vector<std::shared_ptr<TaskImpl>> cancels;
+bool HTTPSession::Impl::hasWorkLocked() const {
+    return !incoming_.empty() || !cancels_.empty() || inMulti_.load(std::memory_order_relaxed) > 0;
+}
+
+bool HTTPSession::Impl::threadMustDriveLocked(SteadyClock::time_point now) const {
+    if (stopping_) return true;
+    if (mainDriving_ || !hasWorkLocked()) return false;
+    return handedToThread_ || now - lastMainHandOff_ >= kMainGrace;
+}
+
+// Soon after the main thread handed work over, the thread looks every
+// kStandByTick without being woken, so those hand-offs cost it nothing; long
+// after, it sleeps until woken.
+void HTTPSession::Impl::standBy() {
+    std::unique_lock lock(mutex_);
     while (true) {
-        bool stop = false;
-        {
-            std::lock_guard lock(mutex_);
-            adds.swap(incoming_);
-            cancels.swap(cancels_);
-            stop = stopping_;
-        }
-        if (stop) {
-            // Every transfer still open ends as cancelled; its handler, if
-            // the main queue still runs, hears so.
-            for (auto& task : adds) finish(*task, failedOutcome(*task, HTTPError::cancelled));
-            std::vector<std::shared_ptr<TaskImpl>> open;
-            for (auto& [easy, task] : running_) open.push_back(task);
-            for (auto& task : open) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        const auto now = SteadyClock::now();
+        if (threadMustDriveLocked(now)) {
+            handedToThread_ = false;
             return;
         }
-        for (auto& task : adds) start(task);
-        adds.clear();
-        for (auto& task : cancels) {
-            if (task->easy && running_.contains(task->easy)) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        if (!mainDriving_ && hasWorkLocked()) {
+            threadWake_.wait_until(lock, lastMainHandOff_ + kMainGrace);
+        } else if (now - lastMainHandOff_ < kStandByLooking) {
+            threadWake_.wait_for(lock, kStandByTick);
+        } else {
+            threadWaitsUntimed_ = true;
+            threadWake_.wait(lock);
+            threadWaitsUntimed_ = false;
         }
-        cancels.clear();
-
-        int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            CURLcode code = message->data.result;
-            auto found = running_.find(easy);
-            if (found == running_.end()) continue;
-            std::shared_ptr<TaskImpl> task = found->second;
-            if (resendOnNewConnection(*task, code)) continue;
-            finish(*task, outcomeOf(*task, code));
-        }
-
-        auto now = SteadyClock::now();
-        if (stallLimit_.count() > 0) {
-            std::vector<std::shared_ptr<TaskImpl>> stalled;
-            for (const auto& [easy, task] : running_) {
-                if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
-            }
-            for (auto& task : stalled) {
-                auto outcome = failedOutcome(*task, HTTPError::timedOut);
-                outcome.error->nothingSent = sentNothing(*task);
-                finish(*task, std::move(outcome));
-            }
-        }
-        // Requests tend to follow one another closely (the caller sends the
-        // next as soon as the last completes): while none runs, the next one
-        // is watched for before poll sleeps (HandOffWatch).
-        const auto seen = submitted_.load(std::memory_order_seq_cst);
-        if (running_.empty()) {
-            mayPoll_.store(false, std::memory_order_seq_cst);
-            const bool caught = handOffs_.caught(submitted_, seen);
-            mayPoll_.store(true, std::memory_order_seq_cst);
-            if (caught || submitted_.load(std::memory_order_seq_cst) != seen) continue;
-        }
-        handOffs_.sleeping();
-        curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
-        handOffs_.woke(submitted_.load(std::memory_order_acquire) != seen);
     }
+}
+
+bool HTTPSession::Impl::step(bool endOnStop) {
+    bool stop = false;
+    {
+        std::lock_guard lock(mutex_);
+        stop = stopping_;
+        if (stop && !endOnStop) return false;
+        adds_.swap(incoming_);
+        cancelling_.swap(cancels_);
+    }
+    if (stop) {
+        // Every transfer still open ends as cancelled; its handler, if the
+        // main queue still runs, hears so.
+        for (auto& task : adds_) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        adds_.clear();
+        cancelling_.clear();
+        std::vector<std::shared_ptr<TaskImpl>> open;
+        for (auto& [easy, task] : running_) open.push_back(task);
+        for (auto& task : open) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        inMulti_.store(0, std::memory_order_relaxed);
+        return false;
+    }
+    for (auto& task : adds_) start(task);
+    adds_.clear();
+    for (auto& task : cancelling_) {
+        if (task->easy && running_.contains(task->easy)) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+    }
+    cancelling_.clear();
+
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
+        auto found = running_.find(easy);
+        if (found == running_.end()) continue;
+        std::shared_ptr<TaskImpl> task = found->second;
+        if (resendOnNewConnection(*task, code)) continue;
+        finish(*task, outcomeOf(*task, code));
+    }
+
+    if (stallLimit_.count() > 0 && !running_.empty()) {
+        const auto now = SteadyClock::now();
+        std::vector<std::shared_ptr<TaskImpl>> stalled;
+        for (const auto& [easy, task] : running_) {
+            if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
+        }
+        for (auto& task : stalled) {
+            auto outcome = failedOutcome(*task, HTTPError::timedOut);
+            outcome.error->nothingSent = sentNothing(*task);
+            finish(*task, std::move(outcome));
+        }
+    }
+    inMulti_.store(running_.size(), std::memory_order_relaxed);
+    return true;
+}
+
+void HTTPSession::Impl::run() {
+    while (true) {
+        standBy();
+        std::lock_guard drive(driveMutex_);
+        while (true) {
+            if (!step(true)) return;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) continue;
+                // The main thread waits for the multi handle, or nothing is
+                // left to drive: back to standing by.
+                if (mainDriving_ || !hasWorkLocked()) break;
+                threadPolling_ = true;
+            }
+            curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
+            std::lock_guard lock(mutex_);
+            threadPolling_ = false;
+        }
+    }
+}
+
+// MARK: - The main thread's drive
+
+bool HTTPSession::Impl::wantsToDrive() {
+    std::lock_guard lock(mutex_);
+    return !stopping_ && multi_ && !live_.empty();
+}
+
+void HTTPSession::Impl::drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_ || !multi_ || live_.empty()) return;
+        mainDriving_ = true;
+        // A transfer thread in poll lets the multi handle go once woken.
+        if (threadPolling_) curl_multi_wakeup(multi_);
+    }
+    {
+        std::lock_guard drive(driveMutex_);
+        while (step(false) && !loopHasWork() && !wakeRequested_.load(std::memory_order_acquire)) {
+            const auto now = SteadyClock::now();
+            if (now >= until) break;
+            {
+                std::lock_guard lock(mutex_);
+                if (live_.empty()) break;
+            }
+            using namespace std::chrono;
+            const auto left = duration_cast<milliseconds>(until - now + microseconds(999));
+            const int wait = std::min(pollTimeoutMilliseconds(now), static_cast<int>(std::max(left.count(), 1L)));
+            curl_multi_poll(multi_, nullptr, 0, wait, nullptr);
+        }
+    }
+    wakeRequested_.store(false, std::memory_order_release);
+    std::lock_guard lock(mutex_);
+    mainDriving_ = false;
+    // What is left waits for the main thread's next drive, or for the
+    // transfer thread after kMainGrace.
+    lastMainHandOff_ = SteadyClock::now();
+    if (threadWaitsUntimed_ && hasWorkLocked()) threadWake_.notify_one();
+}
+
+void HTTPSession::Impl::wake() {
+    wakeRequested_.store(true, std::memory_order_release);
+    std::lock_guard lock(wakeMutex_);
+    if (multi_) curl_multi_wakeup(multi_);
 }
