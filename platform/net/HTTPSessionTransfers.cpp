@@ -165,7 +165,7 @@ void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
             incoming_.push_back(task);
             live_.emplace(task->taskIdentifier(), task);
             // Under the lock, so shutdown cannot free the multi handle first.
-            handOffLocked();
+            handOffLocked(false);
         }
     }
     if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
@@ -175,7 +175,7 @@ void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
     std::lock_guard lock(mutex_);
     if (stopping_ || !multi_) return;
     cancels_.push_back(task);
-    handOffLocked();
+    handOffLocked(true);
 }
 
 std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
@@ -197,13 +197,16 @@ bool HTTPSession::Impl::hasLiveTasks() {
 // The main thread's own work waits for the main thread's drive, which comes
 // as soon as it waits in its run loop; the transfer thread stands by to take
 // it should that not come within kMainGrace. Work from any other thread goes
-// to the transfer thread at once. A thread in poll needs libcurl's wake-up.
-void HTTPSession::Impl::handOffLocked() {
+// to a drive of the main thread's under way, else to the transfer thread at
+// once; cancels go to the transfer thread (a drive under way sees them and
+// lets the multi handle go). A thread in poll needs libcurl's wake-up.
+void HTTPSession::Impl::handOffLocked(bool forThread) {
     if (mainDriving_) {
+        if (forThread) handedToThread_ = true;
         curl_multi_wakeup(multi_);
         return;
     }
-    if (RunLoop::isMainThread()) {
+    if (!forThread && RunLoop::isMainThread()) {
         lastMainHandOff_ = SteadyClock::now();
         if (threadPolling_) {
             curl_multi_wakeup(multi_);  // it drives other transfers already
@@ -484,14 +487,18 @@ void HTTPSession::Impl::standBy() {
     }
 }
 
-bool HTTPSession::Impl::step(bool endOnStop) {
+bool HTTPSession::Impl::step(bool byTheThread, bool* leftToThread) {
     bool stop = false;
     {
         std::lock_guard lock(mutex_);
         stop = stopping_;
-        if (stop && !endOnStop) return false;
+        if (stop && !byTheThread) return false;
         adds_.swap(incoming_);
-        cancelling_.swap(cancels_);
+        if (byTheThread) {
+            cancelling_.swap(cancels_);
+        } else if (leftToThread && !cancels_.empty()) {
+            *leftToThread = true;
+        }
     }
     if (stop) {
         // Every transfer still open ends as cancelled; its handler, if the
@@ -532,6 +539,10 @@ bool HTTPSession::Impl::step(bool endOnStop) {
         for (const auto& [easy, task] : running_) {
             if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
         }
+        if (!byTheThread) {
+            if (leftToThread && !stalled.empty()) *leftToThread = true;
+            stalled.clear();
+        }
         for (auto& task : stalled) {
             auto outcome = failedOutcome(*task, HTTPError::timedOut);
             outcome.error->nothingSent = sentNothing(*task);
@@ -565,41 +576,64 @@ void HTTPSession::Impl::run() {
 
 // MARK: - The main thread's drive
 
-bool HTTPSession::Impl::wantsToDrive() {
-    std::lock_guard lock(mutex_);
-    return !stopping_ && multi_ && !live_.empty();
+// Not while work waits for the transfer thread (a cancel, a stalled
+// transfer, work from another thread): the main thread would otherwise keep
+// taking the multi handle before that thread could.
+bool HTTPSession::Impl::mainMayDriveLocked() const {
+    return !stopping_ && multi_ && !live_.empty() && cancels_.empty() && !handedToThread_;
 }
 
-void HTTPSession::Impl::drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) {
+bool HTTPSession::Impl::wantsToDrive() {
+    std::lock_guard lock(mutex_);
+    return mainMayDriveLocked();
+}
+
+bool HTTPSession::Impl::drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || !multi_ || live_.empty()) return;
+        if (!mainMayDriveLocked()) return false;
         mainDriving_ = true;
         // A transfer thread in poll lets the multi handle go once woken.
         if (threadPolling_) curl_multi_wakeup(multi_);
     }
+    std::unique_lock drive(driveMutex_, std::defer_lock);
+    // One held up in libcurl (removing a transfer that looks up its host)
+    // keeps the multi handle; the main thread then sleeps as it would.
+    if (!drive.try_lock_for(kMainGrace)) {
+        std::lock_guard lock(mutex_);
+        mainDriving_ = false;
+        lastMainHandOff_ = SteadyClock::now();
+        if (threadWaitsUntimed_ && hasWorkLocked()) threadWake_.notify_one();
+        return false;
+    }
     {
-        std::lock_guard drive(driveMutex_);
-        while (step(false) && !loopHasWork() && !wakeRequested_.load(std::memory_order_acquire)) {
+        bool leftToThread = false;
+        while (step(false, &leftToThread) && !loopHasWork() && !wakeRequested_.load(std::memory_order_acquire)) {
             const auto now = SteadyClock::now();
             if (now >= until) break;
             {
                 std::lock_guard lock(mutex_);
                 if (live_.empty()) break;
+                if (leftToThread || !cancels_.empty()) {
+                    handedToThread_ = true;
+                    break;
+                }
             }
             using namespace std::chrono;
             const auto left = duration_cast<milliseconds>(until - now + microseconds(999));
             const int wait = std::min(pollTimeoutMilliseconds(now), static_cast<int>(std::max(left.count(), 1L)));
             curl_multi_poll(multi_, nullptr, 0, wait, nullptr);
         }
+        drive.unlock();
     }
     wakeRequested_.store(false, std::memory_order_release);
     std::lock_guard lock(mutex_);
     mainDriving_ = false;
     // What is left waits for the main thread's next drive, or for the
-    // transfer thread after kMainGrace.
+    // transfer thread after kMainGrace (at once when handed to it).
     lastMainHandOff_ = SteadyClock::now();
-    if (threadWaitsUntimed_ && hasWorkLocked()) threadWake_.notify_one();
+    if ((threadWaitsUntimed_ || handedToThread_) && hasWorkLocked()) threadWake_.notify_one();
+    return true;
 }
 
 void HTTPSession::Impl::wake() {

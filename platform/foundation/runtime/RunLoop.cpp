@@ -347,25 +347,35 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         if (condition()) return true;
         if (steady_clock::now() >= deadline) return false;
         const auto seen = state_->enqueued.load(std::memory_order_acquire);
+        // The longest sleep: up to the next timer of the mode on the system
+        // clock, at most 10 ms. Clamped in seconds before the cast: a timer
+        // due at an infinite time would overflow the milliseconds.
+        const auto longestWaitLocked = [&] {
+            auto wait = duration_cast<steady_clock::duration>(milliseconds(10));
+            if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
+                const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
+                wait = std::min(wait, duration_cast<steady_clock::duration>(duration<double>(untilDue)));
+            }
+            return wait;
+        };
         // Transfers under way are driven here while the loop would sleep:
         // their answers are read and their completions queued on this thread.
         if (auto driver = idleDriverWithWork()) {
-            auto until = steady_clock::now() + milliseconds(10);
+            steady_clock::time_point until;
             {
                 std::lock_guard lock(state_->mutex);
                 if (!state_->work.empty()) continue;
-                if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
-                    const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
-                    until = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(untilDue));
-                }
+                until = std::min(steady_clock::now() + longestWaitLocked(), deadline);
                 state_->driving = driver;
                 state_->drivingThread = std::this_thread::get_id();
             }
-            driver->drive(std::min(until, deadline),
-                          [&] { return state_->enqueued.load(std::memory_order_acquire) != seen; });
-            std::lock_guard lock(state_->mutex);
-            state_->driving = nullptr;
-            continue;
+            const bool drove =
+                driver->drive(until, [&] { return state_->enqueued.load(std::memory_order_acquire) != seen; });
+            {
+                std::lock_guard lock(state_->mutex);
+                state_->driving = nullptr;
+            }
+            if (drove) continue;
         }
         // A completion from a transfer thread often follows within
         // microseconds (HandOffWatch).
@@ -374,13 +384,7 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
             if (state_->handOffs.caught(state_->enqueued, seen)) continue;
         }
         std::unique_lock lock(state_->mutex);
-        auto wait = milliseconds(10);
-        if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
-            // Clamped in seconds before the cast: a timer due at an infinite
-            // time would overflow the milliseconds.
-            const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
-            wait = std::min(wait, duration_cast<milliseconds>(duration<double>(untilDue)));
-        }
+        const auto wait = duration_cast<milliseconds>(longestWaitLocked());
         state_->handOffs.sleeping();
         state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });
         state_->handOffs.woke(state_->enqueued.load(std::memory_order_acquire) != seen);

@@ -68,8 +68,10 @@ public:
     virtual bool wantsToDrive() = 0;
     // Drives that work until `until`, until `loopHasWork()` holds (work was
     // queued on the loop from the driving itself) or until wake() was called.
-    // The loop's thread, no lock of the loop held.
-    virtual void drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) = 0;
+    // False when it could not drive now (another thread drives that work);
+    // the loop then sleeps as it would without it. The loop's thread, no
+    // lock of the loop held.
+    virtual bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) = 0;
     // Makes a drive() under way return soon. Any thread.
     virtual void wake() = 0;
 };

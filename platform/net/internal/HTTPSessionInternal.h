@@ -139,7 +139,7 @@ struct HTTPSession::Impl final : RunLoopIdleDriver {
 
     // RunLoopIdleDriver: the main thread drives the transfers under way.
     bool wantsToDrive() override;
-    void drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override;
+    bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override;
     void wake() override;
 
     HTTPSessionConfiguration configuration;
@@ -150,12 +150,16 @@ private:
     // Waits, standing by, until the transfer thread has to drive.
     void standBy();
     bool threadMustDriveLocked(SteadyClock::time_point now) const;
+    bool mainMayDriveLocked() const;
     bool hasWorkLocked() const;
-    // One round of driving: the new transfers started, the cancels done, the
-    // transfers moved on, the finished and the stalled ones completed. False
-    // once the session stops; with `endOnStop` every open transfer then ends
-    // as cancelled. The holder of driveMutex_.
-    bool step(bool endOnStop);
+    // One round of driving: the new transfers started, the transfers moved
+    // on, the finished ones completed; by the transfer thread also the
+    // cancels done and the stalled transfers ended, as removing a transfer
+    // still looking up its host waits for the look-up to end (the main
+    // thread leaves those to it, `leftToThread`). False once the session
+    // stops; the transfer thread then ends every open transfer as cancelled.
+    // The holder of driveMutex_.
+    bool step(bool byTheThread, bool* leftToThread = nullptr);
     void start(const std::shared_ptr<TaskImpl>& task);
     void finish(TaskImpl& task, Outcome outcome);
     bool resendOnNewConnection(TaskImpl& task, int curlCode);
@@ -163,8 +167,9 @@ private:
     static bool sentNothing(TaskImpl& task);
     int pollTimeoutMilliseconds(SteadyClock::time_point now) const;
     // Tells whoever is to drive the new work: the main thread's drive under
-    // way, the main thread's next one, or the transfer thread. Under the lock.
-    void handOffLocked();
+    // way, the main thread's next one, or the transfer thread (work from
+    // another thread, or `forThread`). Under the lock.
+    void handOffLocked(bool forThread);
     void loadTrust();
     // Hands the connections of `easy` the session's trust store.
     void useSharedTrust(http_detail::CurlEasy* easy);
@@ -179,8 +184,9 @@ private:
     x509_store_st* trustStore_ = nullptr;
     http_detail::CurlShare* share_ = nullptr;
 
-    // Held by the thread that drives the multi handle.
-    std::mutex driveMutex_;
+    // Held by the thread that drives the multi handle. Timed: the main
+    // thread does not wait long for a transfer thread held up in libcurl.
+    std::timed_mutex driveMutex_;
     // Guards multi_ for the run loop's wake(), which holds no other lock.
     std::mutex wakeMutex_;
     std::atomic<bool> wakeRequested_{false};

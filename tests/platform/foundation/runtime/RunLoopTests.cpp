@@ -285,7 +285,7 @@ struct WaitingDriver final : RunLoopIdleDriver {
         std::lock_guard lock(mutex);
         return wants;
     }
-    void drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override {
+    bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override {
         std::function<void()> first;
         {
             std::lock_guard lock(mutex);
@@ -297,11 +297,12 @@ struct WaitingDriver final : RunLoopIdleDriver {
             first();
             std::lock_guard lock(mutex);
             sawItsOwnWork = loopHasWork();
-            return;
+            return true;
         }
         std::unique_lock lock(mutex);
         const int seen = wakes;
         changed.wait_until(lock, until, [&] { return wakes != seen || loopHasWork(); });
+        return true;
     }
     void wake() override {
         {
