@@ -247,6 +247,43 @@ void HTTPSession::Impl::shutdown() {
     releaseTrust();
 }
 
+// What every transfer of the session shares, set once on a new handle: a
+// spare handle keeps it from one transfer to the next (clearRequestOptions).
+void HTTPSession::Impl::configureHandle(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    useSharedTrust(easy);
+    // TLS sessions are resumed across the session's transfers (connections
+    // are shared already through the multi handle).
+    if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(configuration.timeoutIntervalForResource));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(configuration.maximumBodyBytes));
+}
+
+// What one transfer set on its handle beyond configureHandle, back to
+// libcurl's defaults: cheaper than a whole reset, which would undo the
+// session's options too. The body before the method: setting the body
+// makes the method POST.
+void HTTPSession::Impl::clearRequestOptions(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);  // also ends POST and NOBODY
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 0L);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, nullptr);
+}
+
 void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     const HTTPRequest& request = task->originalRequest();
     const std::string& url = request.url.absoluteString();
@@ -258,8 +295,8 @@ void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     if (!spareHandles_.empty()) {
         easy = spareHandles_.back();
         spareHandles_.pop_back();
-    } else {
-        easy = curl_easy_init();
+    } else if ((easy = curl_easy_init())) {
+        configureHandle(easy);
     }
     if (!easy) {
         finish(*task, failedOutcome(*task, HTTPError::unknown, "no transfer handle"));
@@ -270,29 +307,13 @@ void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     task->lastActivity = SteadyClock::now();
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // curl would send the caller's own headers (the API token among them) to
     // whatever host a redirect names, so a request that carries headers gets
     // its redirect answer as it is instead of following it.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.headers.empty() ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    useSharedTrust(easy);
-    // TLS sessions are resumed across the session's transfers (connections
-    // are shared already through the multi handle).
-    if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(configuration.timeoutIntervalForResource));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(configuration.maximumBodyBytes));
 
     const HTTPMethod method = request.method;
     const bool sendsBody = method != HTTPMethod::HEAD &&
@@ -406,7 +427,7 @@ bool HTTPSession::Impl::resendOnNewConnection(TaskImpl& task, int code) {
     task.lastUploaded = 0;
     task.lastDownloaded = 0;
     // The handle keeps every other option, the request's body and headers
-    // included; the reset of the handle when it finishes clears this one.
+    // included; clearRequestOptions clears this one when it finishes.
     curl_easy_setopt(task.easy, CURLOPT_FRESH_CONNECT, 1L);
     return curl_multi_add_handle(multi_, task.easy) == CURLM_OK;
 }
@@ -416,8 +437,8 @@ void HTTPSession::Impl::finish(TaskImpl& task, Outcome outcome) {
         curl_multi_remove_handle(multi_, easy);
         running_.erase(easy);
         task.easy = nullptr;
-        curl_easy_reset(easy);
         if (spareHandles_.size() < 32) {
+            clearRequestOptions(easy);
             spareHandles_.push_back(easy);
         } else {
             curl_easy_cleanup(easy);

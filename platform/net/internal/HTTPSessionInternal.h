@@ -160,6 +160,8 @@ private:
     // stops; the transfer thread then ends every open transfer as cancelled.
     // The holder of driveMutex_.
     bool step(bool byTheThread, bool* leftToThread = nullptr);
+    void configureHandle(http_detail::CurlEasy* easy);
+    static void clearRequestOptions(http_detail::CurlEasy* easy);
     void start(const std::shared_ptr<TaskImpl>& task);
     void finish(TaskImpl& task, Outcome outcome);
     bool resendOnNewConnection(TaskImpl& task, int curlCode);
