@@ -157,6 +157,7 @@ HTTPSession::Impl::~Impl() {
 
 void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
     bool refused = false;
+    bool startHere = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_ || !multi_) {
@@ -166,9 +167,17 @@ void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
             live_.emplace(task->taskIdentifier(), task);
             // Under the lock, so shutdown cannot free the multi handle first.
             handOffLocked(false);
+            startHere = !handedToThread_ && !mainDriving_ && RunLoop::isMainThread();
         }
     }
     if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
+    // The main thread's request goes out now, as it would from a transfer
+    // thread, however long the main thread stays from its run loop; its
+    // answer is read by the next drive, or by the transfer thread.
+    if (startHere) {
+        std::unique_lock drive(driveMutex_, std::try_to_lock);
+        if (drive.owns_lock()) step(false);
+    }
 }
 
 void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
@@ -586,6 +595,8 @@ void HTTPSession::Impl::run() {
                 // The main thread waits for the multi handle, or nothing is
                 // left to drive: back to standing by.
                 if (mainDriving_ || !hasWorkLocked()) break;
+                // Handed over since the step, unseen by a poll that has not begun.
+                if (!incoming_.empty() || !cancels_.empty()) continue;
                 threadPolling_ = true;
             }
             curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
@@ -639,11 +650,23 @@ bool HTTPSession::Impl::drive(std::chrono::steady_clock::time_point until, const
                     handedToThread_ = true;
                     break;
                 }
+                if (!incoming_.empty()) continue;
             }
+            // An answer often follows within microseconds: watched for
+            // before a sleep whose wake-up, on another core, costs tens.
+            int ready = 0;
+            const auto answered = [&] {
+                curl_multi_poll(multi_, nullptr, 0, 0, &ready);
+                return ready > 0 || loopHasWork() || wakeRequested_.load(std::memory_order_acquire);
+            };
+            if (answers_.caughtWhen(answered)) continue;
             using namespace std::chrono;
             const auto left = duration_cast<milliseconds>(until - now + microseconds(999));
             const int wait = std::min(pollTimeoutMilliseconds(now), static_cast<int>(std::max(left.count(), 1L)));
-            curl_multi_poll(multi_, nullptr, 0, wait, nullptr);
+            answers_.sleeping();
+            ready = 0;
+            curl_multi_poll(multi_, nullptr, 0, wait, &ready);
+            answers_.woke(ready > 0);
         }
         drive.unlock();
     }

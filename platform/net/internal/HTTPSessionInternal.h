@@ -5,6 +5,7 @@
 // OpenSSL stay in the .cpp files; their handles are named here only as the
 // opaque pointers their interfaces make them.
 
+#include "platform/foundation/runtime/HandOffWatch.h"
 #include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/values/Data.h"
 #include "platform/net/HTTPSession.h"
@@ -210,6 +211,9 @@ private:
     SteadyClock::time_point lastMainHandOff_{};
     // Transfers in the multi handle, for the standing-by thread to see.
     std::atomic<std::size_t> inMulti_{0};
+
+    // The main thread's watch for an answer before it sleeps in poll.
+    HandOffWatch answers_;
 
     // The driving thread only.
     std::unordered_map<http_detail::CurlEasy*, std::shared_ptr<TaskImpl>> running_;
