@@ -106,9 +106,9 @@ private:
 // `driveMutex_`: the main thread while it waits in its run loop with transfers
 // under way (RunLoopIdleDriver), so an answer is read and its completion
 // queued without a switch to another thread and back; the transfer thread
-// otherwise: for work handed over from other threads, and for the main
-// thread's when it does not come back to its run loop within `kMainGrace`
-// (a long turn, a main thread blocked on something else).
+// otherwise: for work handed over from other threads, cancels and stalled
+// transfers, and the main thread's when it does not come back to its run loop
+// within `kMainGrace` (a long turn, a main thread blocked on something else).
 struct HTTPSession::Impl final : RunLoopIdleDriver {
     using TaskImpl = http_detail::TaskImpl;
     using Outcome = http_detail::Outcome;
