@@ -19,7 +19,9 @@ using namespace http_detail;
 // MARK: - Session
 
 HTTPSession::HTTPSession(HTTPSessionConfiguration configuration)
-    : impl_(std::make_shared<Impl>(std::move(configuration))) {}
+    : impl_(std::make_shared<Impl>(std::move(configuration))) {
+    RunLoop::main().addIdleDriver(impl_);
+}
 
 std::shared_ptr<HTTPSession> HTTPSession::make(HTTPSessionConfiguration configuration) {
     return std::shared_ptr<HTTPSession>(new HTTPSession(std::move(configuration)));

@@ -129,8 +129,12 @@ struct HTTPSessionConfiguration {
     std::size_t maximumBodyBytes = 64 * 1024 * 1024;
 };
 
-// An HTTP client session over libcurl. One transfer thread drives every
-// transfer of the session; completions are handed to the main queue.
+// An HTTP client session over libcurl. A request made on the main thread is
+// sent in the call; the main thread drives the session's transfers while it
+// waits in its run loop; the session's transfer thread drives them otherwise
+// (work from other threads, cancels, time-outs, the transfers of a main thread
+// that stays from its loop, taken up within about ten milliseconds).
+// Completions are handed to the main queue.
 // TLS peer and host verification are always on. Only http and https are
 // spoken, also on redirects (at most 10 followed). A request with headers of
 // its own is never redirected: it completes with the 3xx answer, so its

@@ -157,6 +157,7 @@ HTTPSession::Impl::~Impl() {
 
 void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
     bool refused = false;
+    bool startHere = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_ || !multi_) {
@@ -165,17 +166,25 @@ void HTTPSession::Impl::enqueue(const std::shared_ptr<TaskImpl>& task) {
             incoming_.push_back(task);
             live_.emplace(task->taskIdentifier(), task);
             // Under the lock, so shutdown cannot free the multi handle first.
-            wakeTransferThread();
+            handOffLocked(false);
+            startHere = !handedToThread_ && !mainDriving_ && RunLoop::isMainThread();
         }
     }
     if (refused) task->completeWithoutTransfer(failedOutcome(*task, HTTPError::cancelled));
+    // The main thread's request goes out now, as it would from a transfer
+    // thread, however long the main thread stays from its run loop; its
+    // answer is read by the next drive, or by the transfer thread.
+    if (startHere) {
+        std::unique_lock drive(driveMutex_, std::try_to_lock);
+        if (drive.owns_lock()) step(false);
+    }
 }
 
 void HTTPSession::Impl::cancel(const std::shared_ptr<TaskImpl>& task) {
     std::lock_guard lock(mutex_);
     if (stopping_ || !multi_) return;
     cancels_.push_back(task);
-    wakeTransferThread();
+    handOffLocked(true);
 }
 
 std::vector<std::shared_ptr<HTTPTask>> HTTPSession::Impl::liveTasks() {
@@ -194,14 +203,33 @@ bool HTTPSession::Impl::hasLiveTasks() {
                        [](const auto& entry) { return entry.second->state() != HTTPTask::State::completed; });
 }
 
-// The transfer thread watching for work (HandOffWatch) sees the count move;
-// only one that may be in poll needs libcurl's wake-up, a write to a socket
-// pair that its poll then reads back twice. Both sides are sequentially
-// consistent: either this sees the thread about to poll, or the thread sees
-// the new count before it polls.
-void HTTPSession::Impl::wakeTransferThread() {
-    submitted_.fetch_add(1, std::memory_order_seq_cst);
-    if (mayPoll_.load(std::memory_order_seq_cst)) curl_multi_wakeup(multi_);
+// The main thread's own work waits for the main thread's drive, which comes
+// as soon as it waits in its run loop; the transfer thread stands by to take
+// it should that not come within kMainGrace. Work from any other thread goes
+// to a drive of the main thread's under way, else to the transfer thread at
+// once; cancels go to the transfer thread (a drive under way sees them and
+// lets the multi handle go). A thread in poll needs libcurl's wake-up.
+void HTTPSession::Impl::handOffLocked(bool forThread) {
+    if (mainDriving_) {
+        if (forThread) handedToThread_ = true;
+        curl_multi_wakeup(multi_);
+        return;
+    }
+    if (!forThread && RunLoop::isMainThread()) {
+        lastMainHandOff_ = SteadyClock::now();
+        if (threadPolling_) {
+            curl_multi_wakeup(multi_);  // it drives other transfers already
+        } else if (threadWaitsUntimed_) {
+            threadWake_.notify_one();
+        }
+        return;
+    }
+    handedToThread_ = true;
+    if (threadPolling_) {
+        curl_multi_wakeup(multi_);
+    } else {
+        threadWake_.notify_one();
+    }
 }
 
 void HTTPSession::Impl::shutdown() {
@@ -211,15 +239,58 @@ void HTTPSession::Impl::shutdown() {
         stopping_ = true;
         stopped_ = true;
         if (multi_) curl_multi_wakeup(multi_);
+        threadWake_.notify_one();
     }
     if (thread_.joinable()) thread_.join();
+    // A drive of the main thread's under way ends first (it sees the stop).
+    std::lock_guard drive(driveMutex_);
     for (CURL* easy : spareHandles_) curl_easy_cleanup(easy);
     spareHandles_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
-    multi_ = nullptr;
+    {
+        std::scoped_lock lock(mutex_, wakeMutex_);
+        if (multi_) curl_multi_cleanup(multi_);
+        multi_ = nullptr;
+    }
     if (share_) curl_share_cleanup(share_);
     share_ = nullptr;
     releaseTrust();
+}
+
+// What every transfer of the session shares, set once on a new handle: a
+// spare handle keeps it from one transfer to the next (clearRequestOptions).
+void HTTPSession::Impl::configureHandle(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    useSharedTrust(easy);
+    // TLS sessions are resumed across the session's transfers (connections
+    // are shared already through the multi handle).
+    if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(configuration.timeoutIntervalForResource));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(configuration.maximumBodyBytes));
+}
+
+// What one transfer set on its handle beyond configureHandle, back to
+// libcurl's defaults: cheaper than a whole reset, which would undo the
+// session's options too. The body before the method: setting the body
+// makes the method POST.
+void HTTPSession::Impl::clearRequestOptions(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);  // also ends POST and NOBODY
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 0L);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, nullptr);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, nullptr);
 }
 
 void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
@@ -233,8 +304,8 @@ void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     if (!spareHandles_.empty()) {
         easy = spareHandles_.back();
         spareHandles_.pop_back();
-    } else {
-        easy = curl_easy_init();
+    } else if ((easy = curl_easy_init())) {
+        configureHandle(easy);
     }
     if (!easy) {
         finish(*task, failedOutcome(*task, HTTPError::unknown, "no transfer handle"));
@@ -245,29 +316,13 @@ void HTTPSession::Impl::start(const std::shared_ptr<TaskImpl>& task) {
     task->lastActivity = SteadyClock::now();
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // curl would send the caller's own headers (the API token among them) to
     // whatever host a redirect names, so a request that carries headers gets
     // its redirect answer as it is instead of following it.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.headers.empty() ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    useSharedTrust(easy);
-    // TLS sessions are resumed across the session's transfers (connections
-    // are shared already through the multi handle).
-    if (share_) curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, task.get());
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, toMilliseconds(configuration.timeoutIntervalForResource));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(configuration.maximumBodyBytes));
 
     const HTTPMethod method = request.method;
     const bool sendsBody = method != HTTPMethod::HEAD &&
@@ -381,7 +436,7 @@ bool HTTPSession::Impl::resendOnNewConnection(TaskImpl& task, int code) {
     task.lastUploaded = 0;
     task.lastDownloaded = 0;
     // The handle keeps every other option, the request's body and headers
-    // included; the reset of the handle when it finishes clears this one.
+    // included; clearRequestOptions clears this one when it finishes.
     curl_easy_setopt(task.easy, CURLOPT_FRESH_CONNECT, 1L);
     return curl_multi_add_handle(multi_, task.easy) == CURLM_OK;
 }
@@ -391,8 +446,8 @@ void HTTPSession::Impl::finish(TaskImpl& task, Outcome outcome) {
         curl_multi_remove_handle(multi_, easy);
         running_.erase(easy);
         task.easy = nullptr;
-        curl_easy_reset(easy);
         if (spareHandles_.size() < 32) {
+            clearRequestOptions(easy);
             spareHandles_.push_back(easy);
         } else {
             curl_easy_cleanup(easy);
@@ -429,71 +484,204 @@ int HTTPSession::Impl::pollTimeoutMilliseconds(SteadyClock::time_point now) cons
     return static_cast<int>(wait.count());
 }
 
-void HTTPSession::Impl::run() {
-    std::vector<std::shared_ptr<TaskImpl>> adds;
-    std::vector<std::shared_ptr<TaskImpl>> cancels;
+bool HTTPSession::Impl::hasWorkLocked() const {
+    return !incoming_.empty() || !cancels_.empty() || inMulti_.load(std::memory_order_relaxed) > 0;
+}
+
+bool HTTPSession::Impl::threadMustDriveLocked(SteadyClock::time_point now) const {
+    if (stopping_) return true;
+    if (mainDriving_ || !hasWorkLocked()) return false;
+    return handedToThread_ || now - lastMainHandOff_ >= kMainGrace;
+}
+
+// Soon after the main thread handed work over, the thread looks every
+// kStandByTick without being woken, so those hand-offs cost it nothing; long
+// after, it sleeps until woken.
+void HTTPSession::Impl::standBy() {
+    std::unique_lock lock(mutex_);
     while (true) {
-        bool stop = false;
-        {
-            std::lock_guard lock(mutex_);
-            adds.swap(incoming_);
-            cancels.swap(cancels_);
-            stop = stopping_;
-        }
-        if (stop) {
-            // Every transfer still open ends as cancelled; its handler, if
-            // the main queue still runs, hears so.
-            for (auto& task : adds) finish(*task, failedOutcome(*task, HTTPError::cancelled));
-            std::vector<std::shared_ptr<TaskImpl>> open;
-            for (auto& [easy, task] : running_) open.push_back(task);
-            for (auto& task : open) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        const auto now = SteadyClock::now();
+        if (threadMustDriveLocked(now)) {
+            handedToThread_ = false;
             return;
         }
-        for (auto& task : adds) start(task);
-        adds.clear();
-        for (auto& task : cancels) {
-            if (task->easy && running_.contains(task->easy)) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        if (!mainDriving_ && hasWorkLocked()) {
+            threadWake_.wait_until(lock, lastMainHandOff_ + kMainGrace);
+        } else if (now - lastMainHandOff_ < kStandByLooking) {
+            threadWake_.wait_for(lock, kStandByTick);
+        } else {
+            threadWaitsUntimed_ = true;
+            threadWake_.wait(lock);
+            threadWaitsUntimed_ = false;
         }
-        cancels.clear();
-
-        int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            CURLcode code = message->data.result;
-            auto found = running_.find(easy);
-            if (found == running_.end()) continue;
-            std::shared_ptr<TaskImpl> task = found->second;
-            if (resendOnNewConnection(*task, code)) continue;
-            finish(*task, outcomeOf(*task, code));
-        }
-
-        auto now = SteadyClock::now();
-        if (stallLimit_.count() > 0) {
-            std::vector<std::shared_ptr<TaskImpl>> stalled;
-            for (const auto& [easy, task] : running_) {
-                if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
-            }
-            for (auto& task : stalled) {
-                auto outcome = failedOutcome(*task, HTTPError::timedOut);
-                outcome.error->nothingSent = sentNothing(*task);
-                finish(*task, std::move(outcome));
-            }
-        }
-        // Requests tend to follow one another closely (the caller sends the
-        // next as soon as the last completes): while none runs, the next one
-        // is watched for before poll sleeps (HandOffWatch).
-        const auto seen = submitted_.load(std::memory_order_seq_cst);
-        if (running_.empty()) {
-            mayPoll_.store(false, std::memory_order_seq_cst);
-            const bool caught = handOffs_.caught(submitted_, seen);
-            mayPoll_.store(true, std::memory_order_seq_cst);
-            if (caught || submitted_.load(std::memory_order_seq_cst) != seen) continue;
-        }
-        handOffs_.sleeping();
-        curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
-        handOffs_.woke(submitted_.load(std::memory_order_acquire) != seen);
     }
+}
+
+bool HTTPSession::Impl::step(bool byTheThread, bool* leftToThread) {
+    bool stop = false;
+    {
+        std::lock_guard lock(mutex_);
+        stop = stopping_;
+        if (stop && !byTheThread) return false;
+        adds_.swap(incoming_);
+        if (byTheThread) {
+            cancelling_.swap(cancels_);
+        } else if (leftToThread && !cancels_.empty()) {
+            *leftToThread = true;
+        }
+    }
+    if (stop) {
+        // Every transfer still open ends as cancelled; its handler, if the
+        // main queue still runs, hears so.
+        for (auto& task : adds_) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        adds_.clear();
+        cancelling_.clear();
+        std::vector<std::shared_ptr<TaskImpl>> open;
+        for (auto& [easy, task] : running_) open.push_back(task);
+        for (auto& task : open) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+        inMulti_.store(0, std::memory_order_relaxed);
+        return false;
+    }
+    for (auto& task : adds_) start(task);
+    adds_.clear();
+    for (auto& task : cancelling_) {
+        if (task->easy && running_.contains(task->easy)) finish(*task, failedOutcome(*task, HTTPError::cancelled));
+    }
+    cancelling_.clear();
+
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
+        auto found = running_.find(easy);
+        if (found == running_.end()) continue;
+        std::shared_ptr<TaskImpl> task = found->second;
+        if (resendOnNewConnection(*task, code)) continue;
+        finish(*task, outcomeOf(*task, code));
+    }
+
+    if (stallLimit_.count() > 0 && !running_.empty()) {
+        const auto now = SteadyClock::now();
+        std::vector<std::shared_ptr<TaskImpl>> stalled;
+        for (const auto& [easy, task] : running_) {
+            if (now - task->lastActivity >= stallLimit_) stalled.push_back(task);
+        }
+        if (!byTheThread) {
+            if (leftToThread && !stalled.empty()) *leftToThread = true;
+            stalled.clear();
+        }
+        for (auto& task : stalled) {
+            auto outcome = failedOutcome(*task, HTTPError::timedOut);
+            outcome.error->nothingSent = sentNothing(*task);
+            finish(*task, std::move(outcome));
+        }
+    }
+    inMulti_.store(running_.size(), std::memory_order_relaxed);
+    return true;
+}
+
+void HTTPSession::Impl::run() {
+    while (true) {
+        standBy();
+        std::lock_guard drive(driveMutex_);
+        while (true) {
+            if (!step(true)) return;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) continue;
+                // The main thread waits for the multi handle, or nothing is
+                // left to drive: back to standing by.
+                if (mainDriving_ || !hasWorkLocked()) break;
+                // Handed over since the step, unseen by a poll that has not begun.
+                if (!incoming_.empty() || !cancels_.empty()) continue;
+                threadPolling_ = true;
+            }
+            curl_multi_poll(multi_, nullptr, 0, pollTimeoutMilliseconds(SteadyClock::now()), nullptr);
+            std::lock_guard lock(mutex_);
+            threadPolling_ = false;
+        }
+    }
+}
+
+// MARK: - The main thread's drive
+
+// Not while work waits for the transfer thread (a cancel, a stalled
+// transfer, work from another thread): the main thread would otherwise keep
+// taking the multi handle before that thread could.
+bool HTTPSession::Impl::mainMayDriveLocked() const {
+    return !stopping_ && multi_ && !live_.empty() && cancels_.empty() && !handedToThread_;
+}
+
+bool HTTPSession::Impl::wantsToDrive() {
+    std::lock_guard lock(mutex_);
+    return mainMayDriveLocked();
+}
+
+bool HTTPSession::Impl::drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!mainMayDriveLocked()) return false;
+        mainDriving_ = true;
+        // A transfer thread in poll lets the multi handle go once woken.
+        if (threadPolling_) curl_multi_wakeup(multi_);
+    }
+    std::unique_lock drive(driveMutex_, std::defer_lock);
+    // One held up in libcurl (removing a transfer that looks up its host)
+    // keeps the multi handle; the main thread then sleeps as it would.
+    if (!drive.try_lock_for(kMainGrace)) {
+        std::lock_guard lock(mutex_);
+        mainDriving_ = false;
+        lastMainHandOff_ = SteadyClock::now();
+        if (threadWaitsUntimed_ && hasWorkLocked()) threadWake_.notify_one();
+        return false;
+    }
+    {
+        bool leftToThread = false;
+        while (step(false, &leftToThread) && !loopHasWork() && !wakeRequested_.load(std::memory_order_acquire)) {
+            const auto now = SteadyClock::now();
+            if (now >= until) break;
+            {
+                std::lock_guard lock(mutex_);
+                if (live_.empty()) break;
+                if (leftToThread || !cancels_.empty()) {
+                    handedToThread_ = true;
+                    break;
+                }
+                if (!incoming_.empty()) continue;
+            }
+            // An answer often follows within microseconds: watched for
+            // before a sleep whose wake-up, on another core, costs tens.
+            int ready = 0;
+            const auto answered = [&] {
+                curl_multi_poll(multi_, nullptr, 0, 0, &ready);
+                return ready > 0 || loopHasWork() || wakeRequested_.load(std::memory_order_acquire);
+            };
+            if (answers_.caughtWhen(answered)) continue;
+            using namespace std::chrono;
+            const auto left = duration_cast<milliseconds>(until - now + microseconds(999));
+            const int wait = std::min(pollTimeoutMilliseconds(now), static_cast<int>(std::max(left.count(), 1L)));
+            answers_.sleeping();
+            ready = 0;
+            curl_multi_poll(multi_, nullptr, 0, wait, &ready);
+            answers_.woke(ready > 0);
+        }
+        drive.unlock();
+    }
+    wakeRequested_.store(false, std::memory_order_release);
+    std::lock_guard lock(mutex_);
+    mainDriving_ = false;
+    // What is left waits for the main thread's next drive, or for the
+    // transfer thread after kMainGrace (at once when handed to it).
+    lastMainHandOff_ = SteadyClock::now();
+    if ((threadWaitsUntimed_ || handedToThread_) && hasWorkLocked()) threadWake_.notify_one();
+    return true;
+}
+
+void HTTPSession::Impl::wake() {
+    wakeRequested_.store(true, std::memory_order_release);
+    std::lock_guard lock(wakeMutex_);
+    if (multi_) curl_multi_wakeup(multi_);
 }

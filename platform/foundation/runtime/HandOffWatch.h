@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 
 // A thread about to sleep until another hands it work (the main run loop
 // waiting for a transfer's completion, a transfer thread for the next
@@ -22,6 +23,19 @@ public:
     // Watches `counter` while it still reads `seen`, if watching pays; true
     // when it moved meanwhile.
     bool caught(const std::atomic<std::uint64_t>& counter, std::uint64_t seen);
+    // The same for any sign of work: watches until `arrived()` holds (a
+    // thread driving transfers itself asks whether an answer came in).
+    template <class Arrived>
+    bool caughtWhen(Arrived&& arrived) {
+        if (!pays_) return false;
+        const auto end = std::chrono::steady_clock::now() + window;
+        while (std::chrono::steady_clock::now() < end) {
+            if (arrived()) return true;
+            std::this_thread::yield();
+        }
+        pays_ = false;
+        return false;
+    }
     // Told before the sleep, and after it whether a hand-off ended it.
     void sleeping();
     void woke(bool handedOver);

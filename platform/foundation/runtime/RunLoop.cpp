@@ -44,6 +44,11 @@ struct RunLoop::State {
     HandOffWatch handOffs;
     // Main thread only, so unguarded.
     std::vector<std::function<void()>> turnEndObservers;
+    // Those that may drive work while the loop waits, and the one driving now
+    // with the thread that drives it.
+    std::vector<std::weak_ptr<RunLoopIdleDriver>> idleDrivers;
+    std::shared_ptr<RunLoopIdleDriver> driving;
+    std::thread::id drivingThread;
 };
 
 namespace {
@@ -124,22 +129,56 @@ bool RunLoop::isMainThread() {
     return std::this_thread::get_id() == gMainThread;
 }
 
+std::shared_ptr<RunLoopIdleDriver> RunLoop::driverToWakeLocked() const {
+    if (!state_->driving || state_->drivingThread == std::this_thread::get_id()) return nullptr;
+    return state_->driving;
+}
+
 void RunLoop::enqueue(std::function<void()> work) {
+    std::shared_ptr<RunLoopIdleDriver> driver;
     {
         std::lock_guard lock(state_->mutex);
         state_->work.push_back(std::move(work));
+        driver = driverToWakeLocked();
     }
     state_->enqueued.fetch_add(1, std::memory_order_release);
     state_->wake.notify_all();
+    if (driver) driver->wake();
 }
 
 void RunLoop::add(const std::shared_ptr<Timer>& timer, std::string_view mode) {
     if (!timer || !timer->valid_) return;
+    std::shared_ptr<RunLoopIdleDriver> driver;
     {
         std::lock_guard lock(state_->mutex);
         addLocked(timer, mode);
+        driver = driverToWakeLocked();
     }
     state_->wake.notify_all();
+    if (driver) driver->wake();
+}
+
+void RunLoop::addIdleDriver(const std::shared_ptr<RunLoopIdleDriver>& driver) {
+    if (!driver) return;
+    std::lock_guard lock(state_->mutex);
+    std::erase_if(state_->idleDrivers, [](const auto& known) { return known.expired(); });
+    state_->idleDrivers.push_back(driver);
+}
+
+// Asked outside the lock: a driver takes locks of its own, which it also
+// holds while it queues work here.
+std::shared_ptr<RunLoopIdleDriver> RunLoop::idleDriverWithWork() {
+    std::vector<std::shared_ptr<RunLoopIdleDriver>> drivers;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (const auto& known : state_->idleDrivers) {
+            if (auto driver = known.lock()) drivers.push_back(std::move(driver));
+        }
+    }
+    for (auto& driver : drivers) {
+        if (driver->wantsToDrive()) return driver;
+    }
+    return nullptr;
 }
 
 void RunLoop::addLocked(const std::shared_ptr<Timer>& timer, std::string_view mode) {
@@ -289,7 +328,13 @@ void RunLoop::drain() {
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds));
+    // A bound past what the clock can hold (run()'s) is no bound: added as it
+    // is, it would overflow into the past.
+    const auto start = steady_clock::now();
+    const double room = duration<double>(steady_clock::time_point::max() - start).count();
+    const auto deadline = timeoutSeconds < room
+                              ? start + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds))
+                              : steady_clock::time_point::max();
     // Watch briefly only after activity, so an idle loop sleeps instead of
     // spinning at every wake-up.
     bool watch = true;
@@ -301,21 +346,45 @@ bool RunLoop::runUntil(const std::function<bool()>& condition, double timeoutSec
         }
         if (condition()) return true;
         if (steady_clock::now() >= deadline) return false;
+        const auto seen = state_->enqueued.load(std::memory_order_acquire);
+        // The longest sleep: up to the next timer of the mode on the system
+        // clock, at most 10 ms. Clamped in seconds before the cast: a timer
+        // due at an infinite time would overflow the milliseconds.
+        const auto longestWaitLocked = [&] {
+            auto wait = duration_cast<steady_clock::duration>(milliseconds(10));
+            if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
+                const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
+                wait = std::min(wait, duration_cast<steady_clock::duration>(duration<double>(untilDue)));
+            }
+            return wait;
+        };
+        // Transfers under way are driven here while the loop would sleep:
+        // their answers are read and their completions queued on this thread.
+        if (auto driver = idleDriverWithWork()) {
+            steady_clock::time_point until;
+            {
+                std::lock_guard lock(state_->mutex);
+                if (!state_->work.empty()) continue;
+                until = std::min(steady_clock::now() + longestWaitLocked(), deadline);
+                state_->driving = driver;
+                state_->drivingThread = std::this_thread::get_id();
+            }
+            const bool drove =
+                driver->drive(until, [&] { return state_->enqueued.load(std::memory_order_acquire) != seen; });
+            {
+                std::lock_guard lock(state_->mutex);
+                state_->driving = nullptr;
+            }
+            if (drove) continue;
+        }
         // A completion from a transfer thread often follows within
         // microseconds (HandOffWatch).
-        const auto seen = state_->enqueued.load(std::memory_order_acquire);
         if (watch) {
             watch = false;
             if (state_->handOffs.caught(state_->enqueued, seen)) continue;
         }
         std::unique_lock lock(state_->mutex);
-        auto wait = milliseconds(10);
-        if (const auto due = nextDueLocked(); due && dynamic_cast<SystemClock*>(&Clock::current())) {
-            // Clamped in seconds before the cast: a timer due at an infinite
-            // time would overflow the milliseconds.
-            const double untilDue = std::clamp(*due - Clock::current().now(), 0.0, 0.01);
-            wait = std::min(wait, duration_cast<milliseconds>(duration<double>(untilDue)));
-        }
+        const auto wait = duration_cast<milliseconds>(longestWaitLocked());
         state_->handOffs.sleeping();
         state_->wake.wait_for(lock, wait, [&] { return !state_->work.empty(); });
         state_->handOffs.woke(state_->enqueued.load(std::memory_order_acquire) != seen);
@@ -354,11 +423,14 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
+    std::shared_ptr<RunLoopIdleDriver> driver;
     {
         std::lock_guard lock(state_->mutex);
         state_->stopped = true;
+        driver = driverToWakeLocked();
     }
     state_->wake.notify_all();
+    if (driver) driver->wake();
 }
 
 bool RunLoop::hasWorkWithin(double shortDelay) const {

@@ -3,6 +3,7 @@
 #include "platform/foundation/dates/Date.h"
 #include "platform/foundation/values/Object.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,25 @@ private:
     std::vector<std::string> modes_;
 };
 
+// Work the loop's thread can drive itself while it waits, instead of sleeping
+// until another thread hands it the result: a session's transfers, whose
+// answers are then read, and their completions queued, on the loop's thread,
+// without a switch to a transfer thread and back for each.
+class RunLoopIdleDriver {
+public:
+    virtual ~RunLoopIdleDriver() = default;
+    // Whether it has work under way to drive. The loop's thread.
+    virtual bool wantsToDrive() = 0;
+    // Drives that work until `until`, until `loopHasWork()` holds (work was
+    // queued on the loop from the driving itself) or until wake() was called.
+    // False when it could not drive now (another thread drives that work);
+    // the loop then sleeps as it would without it. The loop's thread, no
+    // lock of the loop held.
+    virtual bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) = 0;
+    // Makes a drive() under way return soon. Any thread.
+    virtual void wake() = 0;
+};
+
 // The main thread's run loop: a FIFO of work items and a schedule of timers,
 // both read against the injectable clock. Work queued from any thread runs on
 // the thread that drives the loop. Everything here is driven explicitly: the
@@ -102,8 +122,9 @@ public:
     // Turns until nothing is queued and no timer is due (time does not move).
     void drain();
     // Turns until `condition` holds, waiting for work from other threads and
-    // for timers on the system clock. Gives up after `timeoutSeconds` of real
-    // time and returns false.
+    // for timers on the system clock. While it waits and an idle driver has
+    // work under way, it drives that work instead of sleeping. Gives up after
+    // `timeoutSeconds` of real time and returns false.
     bool runUntil(const std::function<bool()>& condition, double timeoutSeconds = 10.0);
     // Moves a ManualClock forward by `seconds`, firing every timer that falls
     // due on the way at its own time, in order (a timer of another mode than
@@ -128,6 +149,10 @@ public:
     // thread.
     bool hasWorkWithin(double shortDelay) const;
 
+    // Lets runUntil() drive `driver`'s work while it waits, for as long as the
+    // driver lives. Safe from any thread.
+    void addIdleDriver(const std::shared_ptr<RunLoopIdleDriver>& driver);
+
     // Number of queued work items and scheduled timers; for tests.
     std::size_t pendingCountForTesting() const;
 
@@ -141,6 +166,12 @@ private:
     std::string_view currentModeLocked() const;
     // The earliest firing time among the timers of the current mode.
     std::optional<double> nextDueLocked() const;
+    // The driver that wants to drive now, if any.
+    std::shared_ptr<RunLoopIdleDriver> idleDriverWithWork();
+    // The driver the loop drives now, when the caller is another thread than
+    // the one driving: new work or a new timer must end that drive. Under the
+    // lock; the caller wakes it after letting the lock go.
+    std::shared_ptr<RunLoopIdleDriver> driverToWakeLocked() const;
     struct State;
     std::unique_ptr<State> state_;
 };

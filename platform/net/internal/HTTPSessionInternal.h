@@ -6,12 +6,14 @@
 // opaque pointers their interfaces make them.
 
 #include "platform/foundation/runtime/HandOffWatch.h"
+#include "platform/foundation/runtime/RunLoop.h"
 #include "platform/foundation/values/Data.h"
 #include "platform/net/HTTPSession.h"
 #include "platform/net/HTTPTypes.h"
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,7 +42,7 @@ using CurlEasy = void;
 using CurlMulti = void;
 using CurlShare = void;
 
-// What the transfer thread hands to the main queue.
+// What the driving thread hands to the main queue.
 struct Outcome {
     std::optional<HTTPResponse> response;
     Data data;
@@ -100,13 +102,32 @@ private:
 
 }  // namespace http_detail
 
-struct HTTPSession::Impl {
+// The multi handle is driven by one thread at a time, the holder of
+// `driveMutex_`: the main thread while it waits in its run loop with transfers
+// under way (RunLoopIdleDriver), so an answer is read and its completion
+// queued without a switch to another thread and back; the transfer thread
+// otherwise: for work handed over from other threads, cancels and stalled
+// transfers, and the main thread's when it does not come back to its run loop
+// within `kMainGrace` (a long turn, a main thread blocked on something else).
+struct HTTPSession::Impl final : RunLoopIdleDriver {
     using TaskImpl = http_detail::TaskImpl;
     using Outcome = http_detail::Outcome;
     using SteadyClock = http_detail::SteadyClock;
 
+    // How long the main thread's work waits for the main thread to drive it
+    // before the transfer thread does (once it looks: within kStandByTick).
+    static constexpr std::chrono::milliseconds kMainGrace{1};
+    // For how long after the main thread's last hand-off the standing-by
+    // transfer thread still looks for work every kStandByTick, so that a
+    // hand-off from the main thread needs no wake-up of it; later it sleeps
+    // until woken. A tick of a millisecond woke it so often that it moved the
+    // other threads between cores (ten times the migrations, ratio 1.12-1.23
+    // against 1.08-1.15 on two cores).
+    static constexpr std::chrono::milliseconds kStandByTick{10};
+    static constexpr std::chrono::milliseconds kStandByLooking{200};
+
     explicit Impl(HTTPSessionConfiguration configuration);
-    ~Impl();
+    ~Impl() override;
 
     void enqueue(const std::shared_ptr<TaskImpl>& task);
     void cancel(const std::shared_ptr<TaskImpl>& task);
@@ -114,23 +135,44 @@ struct HTTPSession::Impl {
     bool hasLiveTasks();
     void shutdown();
     // The session's trust store, built (or found) at the first TLS
-    // connection; null when none could be made. Transfer thread.
+    // connection; null when none could be made. The driving thread.
     x509_store_st* trustStore();
+
+    // RunLoopIdleDriver: the main thread drives the transfers under way.
+    bool wantsToDrive() override;
+    bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override;
+    void wake() override;
 
     HTTPSessionConfiguration configuration;
     std::atomic<std::uint64_t> nextIdentifier{1};
 
 private:
     void run();
+    // Waits, standing by, until the transfer thread has to drive.
+    void standBy();
+    bool threadMustDriveLocked(SteadyClock::time_point now) const;
+    bool mainMayDriveLocked() const;
+    bool hasWorkLocked() const;
+    // One round of driving: the new transfers started, the transfers moved
+    // on, the finished ones completed; by the transfer thread also the
+    // cancels done and the stalled transfers ended, as removing a transfer
+    // still looking up its host waits for the look-up to end (the main
+    // thread leaves those to it, `leftToThread`). False once the session
+    // stops; the transfer thread then ends every open transfer as cancelled.
+    // The holder of driveMutex_.
+    bool step(bool byTheThread, bool* leftToThread = nullptr);
+    void configureHandle(http_detail::CurlEasy* easy);
+    static void clearRequestOptions(http_detail::CurlEasy* easy);
     void start(const std::shared_ptr<TaskImpl>& task);
     void finish(TaskImpl& task, Outcome outcome);
     bool resendOnNewConnection(TaskImpl& task, int curlCode);
     Outcome outcomeOf(TaskImpl& task, int curlCode);
     static bool sentNothing(TaskImpl& task);
     int pollTimeoutMilliseconds(SteadyClock::time_point now) const;
-    // Counts new work for the transfer thread and wakes it if it may be in
-    // poll. Under the lock.
-    void wakeTransferThread();
+    // Tells whoever is to drive the new work: the main thread's drive under
+    // way, the main thread's next one, or the transfer thread (work from
+    // another thread, or `forThread`). Under the lock.
+    void handOffLocked(bool forThread);
     void loadTrust();
     // Hands the connections of `easy` the session's trust store.
     void useSharedTrust(http_detail::CurlEasy* easy);
@@ -145,23 +187,39 @@ private:
     x509_store_st* trustStore_ = nullptr;
     http_detail::CurlShare* share_ = nullptr;
 
+    // Held by the thread that drives the multi handle. Timed: the main
+    // thread does not wait long for a transfer thread held up in libcurl.
+    std::timed_mutex driveMutex_;
+    // Guards multi_ for the run loop's wake(), which holds no other lock.
+    std::mutex wakeMutex_;
+    std::atomic<bool> wakeRequested_{false};
+
     std::mutex mutex_;
-    // Bumped for every new transfer or cancel, so an idle transfer thread can
-    // notice work without the lock.
-    std::atomic<std::uint64_t> submitted_{0};
-    // False while the transfer thread watches `submitted_` instead of
-    // polling, so a hand-off then needs no wake-up of libcurl's.
-    std::atomic<bool> mayPoll_{true};
+    std::condition_variable threadWake_;
     std::vector<std::shared_ptr<TaskImpl>> incoming_;
     std::vector<std::shared_ptr<TaskImpl>> cancels_;
     std::map<std::uint64_t, std::shared_ptr<TaskImpl>> live_;
     bool stopping_ = false;
     bool stopped_ = false;
+    // Who drives and who waits where.
+    bool mainDriving_ = false;
+    bool threadPolling_ = false;
+    bool threadWaitsUntimed_ = false;
+    // Work handed over by another thread than the main one: the transfer
+    // thread takes it at once.
+    bool handedToThread_ = false;
+    SteadyClock::time_point lastMainHandOff_{};
+    // Transfers in the multi handle, for the standing-by thread to see.
+    std::atomic<std::size_t> inMulti_{0};
 
-    // Transfer thread only.
-    HandOffWatch handOffs_;
+    // The main thread's watch for an answer before it sleeps in poll.
+    HandOffWatch answers_;
+
+    // The driving thread only.
     std::unordered_map<http_detail::CurlEasy*, std::shared_ptr<TaskImpl>> running_;
     std::vector<http_detail::CurlEasy*> spareHandles_;
+    std::vector<std::shared_ptr<TaskImpl>> adds_;
+    std::vector<std::shared_ptr<TaskImpl>> cancelling_;
 };
 
 namespace http_detail {
@@ -187,7 +245,7 @@ public:
 
     void markCompleted() { state_.store(State::completed); }
 
-    // Completes a task that never reached the transfer thread, on the
+    // Completes a task that never reached the multi handle, on the
     // calling thread.
     void completeWithoutTransfer(Outcome outcome) {
         markCompleted();
@@ -200,7 +258,7 @@ public:
     std::function<void(Outcome)> onComplete;
     std::atomic<bool> cancelRequested{false};
 
-    // Transfer thread only.
+    // The driving thread only.
     CurlEasy* easy = nullptr;
     curl_slist* headerList = nullptr;
     Data body;

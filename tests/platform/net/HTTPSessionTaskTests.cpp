@@ -1,8 +1,11 @@
 #include "tests/platform/net/HTTPSessionTestSupport.h"
+#include "tests/support/CaseTable.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -169,6 +172,91 @@ TEST_F(HTTPSessionTest, DestroyingTheSessionCancelsOpenTransfers) {
     RunLoop::main().drain();
     EXPECT_EQ(received->calls, 1);
 }
+
+// MARK: - Who drives the transfers
+
+// The main thread drives its own requests while it waits in its run loop; one
+// kept from its loop (here: waiting on the task itself) still has them sent,
+// a body larger than the socket takes at once included, and answered.
+TEST_F(HTTPSessionTest, AMainThreadKeptFromItsLoopStillHasItsRequestsAnswered) {
+    auto session = makeSession();
+    const Data body(4 << 20, 'x');
+    auto request = session->request(HTTPRequest{url(server_.url("/echo")), HTTPMethod::POST, {}, body});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (request->task()->state() != HTTPTask::State::completed && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(request->task()->state(), HTTPTask::State::completed);
+    auto all = seen();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].body.size(), body.size());
+    DataResponse response = await(request);
+    EXPECT_TRUE(response.result);
+}
+
+enum class FromAnotherThread { request, cancel, destroy };
+
+struct AnotherThreadCase {
+    const char* name;
+    FromAnotherThread act;
+    // The slow request's outcome: its answer once released, or the URL error.
+    int slowError;
+};
+
+const AnotherThreadCase kAnotherThreadCases[] = {
+    {"ARequestIsAnsweredBeforeTheSlowOne", FromAnotherThread::request, 0},
+    {"ACancelEndsTheSlowOne", FromAnotherThread::cancel, HTTPError::cancelled},
+    {"DestroyingTheSessionEndsTheSlowOne", FromAnotherThread::destroy, HTTPError::cancelled},
+};
+
+class WhileTheMainThreadDrives : public HTTPSessionTest, public WithCase<AnotherThreadCase> {};
+
+// Another thread hands the session work while the main thread waits in its
+// loop on a slow answer, so drives the session's transfers.
+CASE_TEST(WhileTheMainThreadDrives, WorkFromAnotherThreadIsDone) {
+    const AnotherThreadCase& c = GetParam();
+    auto session = makeSession();
+    auto slow = session->request(url(server_.url("/slow")), HTTPMethod::GET, std::nullopt, {});
+    auto slowReceived = attach(slow);
+    ASSERT_TRUE(runMainUntil([&] { return slowArrived() == 1; }));
+
+    std::shared_ptr<HTTPSession> handed;
+    if (c.act == FromAnotherThread::destroy) handed = std::move(session);
+    std::atomic<bool> turned{false};
+    std::atomic<bool> acted{false};
+    std::shared_ptr<DataRequest> made;
+    std::thread other([&, handed = std::move(handed)]() mutable {
+        // Once the main thread has turned, it waits in its loop again.
+        DispatchQueue::main().async([&] { turned = true; });
+        while (!turned) std::this_thread::yield();
+        switch (c.act) {
+            case FromAnotherThread::request:
+                made = session->request(url(server_.url("/echo")), HTTPMethod::GET, std::nullopt, {});
+                break;
+            case FromAnotherThread::cancel:
+                slow->task()->cancel();
+                break;
+            case FromAnotherThread::destroy:
+                handed.reset();
+                break;
+        }
+        acted = true;
+    });
+    ASSERT_TRUE(runMainUntil([&] { return acted.load(); }));
+    other.join();
+    if (made) {
+        DataResponse response = await(made);
+        EXPECT_TRUE(response.result);
+        EXPECT_EQ(slowReceived->calls, 0);
+        release();
+    }
+    ASSERT_TRUE(runMainUntil([&] { return slowReceived->calls > 0; }, 5.0));
+    EXPECT_EQ(errorCode(*slowReceived->response), c.slowError);
+    EXPECT_TRUE(slowReceived->onMainThread);
+}
+
+INSTANTIATE_CASES(Cases, WhileTheMainThreadDrives, kAnotherThreadCases,
+                  [](const testing::TestParamInfo<AnotherThreadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -119,6 +119,57 @@ TEST_F(HTTPSessionTest, AGivenRequestIsSentAsItIs) {
     EXPECT_EQ(all[0].body, "code=%EA%B0%80&x=1+2");
 }
 
+// One session's requests one after another go out on the same reused
+// transfer handle: none may carry the method, body, headers or redirect
+// choice of the one before.
+TEST_F(HTTPSessionTest, EachRequestOnAReusedHandleCarriesNothingOfTheOneBefore) {
+    struct Step {
+        HTTPMethod method;
+        const char* path;
+        const char* body;
+        HTTPHeaders headers;
+        int status;
+        // What the server's recording route saw (none for an answered
+        // redirect): the method, the path, the body, the marker header.
+        const char* seenMethod;
+        const char* seenTarget;
+        const char* seenBody;
+        const char* seenMarker;
+    };
+    const Step steps[] = {
+        {HTTPMethod::POST, "/echo", "a=1", {{"X-Marker", "post"}, {"Content-Type", "text/plain"}}, 200, "POST",
+         "/echo", "a=1", "post"},
+        {HTTPMethod::GET, "/echo", "", {}, 200, "GET", "/echo", "", "<none>"},
+        {HTTPMethod::PUT, "/echo", "b=2", {{"X-Marker", "put"}}, 200, "PUT", "/echo", "b=2", "put"},
+        {HTTPMethod::DELETE, "/echo", "", {}, 200, "DELETE", "/echo", "", "<none>"},
+        {HTTPMethod::HEAD, "/echo", "", {{"X-Marker", "head"}}, 200, "HEAD", "/echo", "", "head"},
+        {HTTPMethod::GET, "/echo", "", {}, 200, "GET", "/echo", "", "<none>"},
+        // With headers of its own not followed, without followed.
+        {HTTPMethod::GET, "/redirect", "", {{"X-Marker", "kept"}}, 302, nullptr, nullptr, nullptr, nullptr},
+        {HTTPMethod::GET, "/redirect", "", {}, 200, "GET", "/echo", "", "<none>"},
+    };
+    auto session = makeSession();
+    for (const Step& step : steps) {
+        const auto before = seen().size();
+        HTTPRequest request{url(server_.url(step.path)), step.method, step.headers, dataFromString(step.body)};
+        DataResponse response = await(session->request(std::move(request)), /*json=*/false);
+        ASSERT_TRUE(response.response) << step.path;
+        EXPECT_EQ(response.response->statusCode, step.status) << step.path;
+        const auto all = seen();
+        if (!step.seenMethod) {
+            EXPECT_EQ(all.size(), before) << step.path;
+            continue;
+        }
+        ASSERT_GT(all.size(), before) << step.seenMethod << " " << step.path;
+        const Seen& last = all.back();
+        EXPECT_EQ(last.method, step.seenMethod);
+        EXPECT_EQ(last.target, step.seenTarget) << step.seenMethod << " " << step.path;
+        EXPECT_EQ(last.body, step.seenBody) << step.seenMethod << " " << step.path;
+        EXPECT_EQ(last.header("X-Marker"), step.seenMarker) << step.seenMethod << " " << step.path;
+        EXPECT_EQ(last.header("Content-Type") == "<none>", step.method != HTTPMethod::POST) << step.seenMethod;
+    }
+}
+
 // MARK: - Validation and parsing
 
 struct ReplyCase {

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -262,5 +267,104 @@ TEST(RunLoop, RunUntilPicksUpWorkFromOtherThreadsAndGivesUpAtItsBound) {
     worker.join();
     EXPECT_FALSE(runMainUntil([] { return false; }, 0.05));
 }
+
+// MARK: - Idle drivers
+
+// A driver that drives until it is woken or its time is up, and tells the
+// test when a drive has begun.
+struct WaitingDriver final : RunLoopIdleDriver {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool wants = true;
+    bool driving = false;
+    int wakes = 0;
+    bool sawItsOwnWork = false;
+    std::function<void()> onFirstDrive;
+
+    bool wantsToDrive() override {
+        std::lock_guard lock(mutex);
+        return wants;
+    }
+    bool drive(std::chrono::steady_clock::time_point until, const std::function<bool()>& loopHasWork) override {
+        std::function<void()> first;
+        {
+            std::lock_guard lock(mutex);
+            driving = true;
+            first = std::exchange(onFirstDrive, nullptr);
+        }
+        changed.notify_all();
+        if (first) {
+            first();
+            std::lock_guard lock(mutex);
+            sawItsOwnWork = loopHasWork();
+            return true;
+        }
+        std::unique_lock lock(mutex);
+        const int seen = wakes;
+        changed.wait_until(lock, until, [&] { return wakes != seen || loopHasWork(); });
+        return true;
+    }
+    void wake() override {
+        {
+            std::lock_guard lock(mutex);
+            ++wakes;
+        }
+        changed.notify_all();
+    }
+    void waitUntilDriving() {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return driving; });
+    }
+};
+
+struct DriveEndCase {
+    const char* name;
+    // Done by the drive itself on the loop's thread, or by another thread
+    // once a drive is under way.
+    bool byTheDrive;
+    // Queues what ends the loop's run.
+    void (*act)();
+    bool wakesTheDriver;
+};
+
+void stopOnMain() {
+    DispatchQueue::main().async([] { RunLoop::main().stop(); });
+}
+
+const DriveEndCase kDriveEndCases[] = {
+    {"WorkFromAnotherThread", false, stopOnMain, true},
+    {"ATimerFromAnotherThread", false, [] { RunLoop::main().schedule(0, [] { RunLoop::main().stop(); }); }, true},
+    {"AStopFromAnotherThread", false, [] { RunLoop::main().stop(); }, true},
+    // The loop's own thread ends its drive by the work it queued, not by a
+    // wake-up it would have to read back.
+    {"WorkTheDriveQueued", true, stopOnMain, false},
+};
+
+class RunLoopIdleDriving : public CaseTest<DriveEndCase> {};
+
+CASE_TEST(RunLoopIdleDriving, WhatEndsTheWaitEndsTheDrive) {
+    const auto& c = GetParam();
+    auto driver = std::make_shared<WaitingDriver>();
+    if (c.byTheDrive) driver->onFirstDrive = c.act;
+    RunLoop::main().addIdleDriver(driver);
+    std::thread other([&] {
+        if (c.byTheDrive) return;
+        driver->waitUntilDriving();
+        c.act();
+    });
+    RunLoop::main().run();
+    other.join();
+    {
+        std::lock_guard lock(driver->mutex);
+        driver->wants = false;
+        EXPECT_TRUE(driver->driving);
+        EXPECT_EQ(driver->wakes > 0, c.wakesTheDriver);
+        EXPECT_EQ(driver->sawItsOwnWork, c.byTheDrive);
+    }
+    RunLoop::main().drain();
+}
+
+INSTANTIATE_CASES(Cases, RunLoopIdleDriving, kDriveEndCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
