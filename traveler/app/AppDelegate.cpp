@@ -352,14 +352,9 @@ void AppDelegate::automaticLoginProcess() {
 
 std::shared_ptr<KOZMainV2Protocol>& AppDelegate::mainV2Protocol() { return startupMainV2Protocol(); }
 
-void AppDelegate::requestMain() {
-    std::weak_ptr<AppDelegate> weak = self();
-    KOZRequest::mainV2(std::nullopt, std::nullopt, false,
-                       [weak](const std::expected<std::shared_ptr<KOZMainV2Protocol>, KOZErrorData>& result) {
-                           auto delegate = weak.lock();
-                           if (result && delegate) keepStartupFeed(*result);
-                       });
-}
+// The home feed for the home's first build; a home already asking for it
+// hears the same answer.
+void AppDelegate::requestMain() { askStartupFeed(); }
 
 void AppDelegate::showSplashView() {
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());

@@ -23,6 +23,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/core/KOZWriteKeys.h"
+#include "traveler/services/KOZBadges.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -30,6 +31,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <cstdlib>
 #include <optional>
@@ -736,3 +738,87 @@ TEST_F(AppDelegateTest, TheEventWindowShowsThePushConsent) {
         delegate->window->rootViewController()));
     EXPECT_EQ(UIApplication::shared().keyWindow(), delegate->window);
 }
+
+// A launch asks each of its lists once, signed in or out, though several
+// screens and the badges read the same one (the tabs built, then the account
+// read again by the launch's report; the start's feed and the home's); and
+// the heal after a launch with no route asks each once again, those of the
+// tabs off screen as they are shown. The tabs are built after the launch, as
+// the console builds them.
+struct LaunchAsksOnceCase {
+    const char* name;
+    bool signedIn;
+    bool healed;  // launched with no route, then the network answers
+    std::vector<std::string> asked;  // each exactly once; no line twice
+};
+
+void PrintTo(const LaunchAsksOnceCase& c, std::ostream* os) { *os << c.name; }
+
+class LaunchAsksOnce : public AppDelegateTest, public WithCase<LaunchAsksOnceCase> {
+protected:
+    void quiet() {
+        std::size_t seen = 0;
+        do {
+            seen = apiServer().requests().size();
+            settleRequestsForTesting();
+            RunLoop::main().drain();
+        } while (apiServer().requests().size() != seen);
+    }
+};
+
+CASE_TEST(LaunchAsksOnce, EachListOnceSignedInOrOutAndOnceMoreOnTheHeal) {
+    const auto& c = GetParam();
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (c.signedIn) {
+        KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
+        storeRecord(kSignedInRecord);
+        apiServer().setReply("PUT /v2/launch", ok(kSignedInRecord));
+    }
+    wireApplication();
+    KOZTabBarController::badgeRefresh() = [] { updateTabBarIconForNotification(); };
+    window.show(nullptr);
+    std::optional<NoRoute> noRoute;
+    if (c.healed) noRoute.emplace(NoRoute::unreachable);
+    launch();
+    tabs = std::make_shared<KOZTabBarController>();
+    window.show(tabs);
+    delegate->applicationDidBecomeActive();
+    quiet();
+    std::size_t from = 0;
+    if (c.healed) {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+        ASSERT_TRUE(alert) << "the launch says the network";
+        EXPECT_TRUE(alert->tapAction("확인"));
+        quiet();
+        noRoute.reset();
+        from = apiServer().requests().size();
+        NotificationCenter::defaultCenter().post(kNotificationReachable);
+        quiet();
+        // The tabs off screen ask theirs as they are shown, once each.
+        for (int tab : {1, 2, 3, 0, 1}) {
+            tabs->setSelectedIndex(tab);
+            quiet();
+        }
+    }
+    std::map<std::string, int> times;
+    const auto lines = requestLines();
+    for (std::size_t i = from; i < lines.size(); ++i) ++times[lines[i]];
+    for (const auto& [line, count] : times) EXPECT_EQ(count, 1) << line << " asked " << count << " times";
+    for (const auto& line : c.asked) EXPECT_EQ(times[line], 1) << line;
+}
+
+INSTANTIATE_CASES(
+    Cases, LaunchAsksOnce,
+    {
+        LaunchAsksOnceCase{"SignedIn", true, false,
+                           {"PUT /v2/launch", "GET /v2/main/content", "GET /v2/wishlists/cities",
+                            "GET /v2/messenger/rooms", "GET /v2/traveler/reservations/ongoing",
+                            "GET /v2/cities/popular", "GET /v2/notifications/new_exists"}},
+        LaunchAsksOnceCase{"SignedOut", false, false, {"POST /v2/auth", "GET /v2/main/content"}},
+        LaunchAsksOnceCase{"SignedInHealed", true, true,
+                           {"PUT /v2/launch", "GET /v2/main/content", "GET /v2/wishlists/cities",
+                            "GET /v2/messenger/rooms", "GET /v2/traveler/reservations/ongoing",
+                            "GET /v2/cities/popular"}},
+        LaunchAsksOnceCase{"SignedOutHealed", false, true, {"POST /v2/auth", "GET /v2/main/content"}},
+    },
+    [](const auto& info) { return std::string(info.param.name); });

@@ -196,7 +196,10 @@ void KOZMainV2ViewController::buildViews() {
     tableView = table;
     std::weak_ptr<KOZMainV2ViewController> again = sharedSelf();
     loadFailureView->attach(table, [again] {
-        if (auto self = again.lock()) self->refresh();
+        auto self = again.lock();
+        if (!self) return;
+        if (self->registrationFailure_ && !apiClient()) self->deviceRegistrationFailed(*self->registrationFailure_);
+        else self->refresh();
     });
     // The banner sits behind the table, under its top inset, and follows
     // the table up as it scrolls.
@@ -364,17 +367,20 @@ void KOZMainV2ViewController::showLoadFailure() {
 }
 
 void KOZMainV2ViewController::login() {
+    registrationFailure_.reset();
     setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
     removeBottomBanner();
     showTutorial();
 }
 
 void KOZMainV2ViewController::accountRead() {
+    registrationFailure_.reset();
     if (feedAskedFor_ && KOZSession::isCurrent(*feedAskedFor_)) return;
     login();
 }
 
 void KOZMainV2ViewController::deviceRegistrationFailed(std::optional<std::int64_t> statusCode) {
+    registrationFailure_ = statusCode;
     const auto& source = viewModel ? viewModel->dataSource() : nullptr;
     if (source && !source->sections().empty()) return;
     if (auto spinner = loadingIndicatorView.lock()) spinner->setHidden(true);

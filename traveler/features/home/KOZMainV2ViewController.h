@@ -137,10 +137,13 @@ public:
     std::optional<std::uint64_t> feedAskedFor_;
     // Signed out, the home asks for its feed once the device is registered:
     // a registration that failed is said in the failure view while nothing
-    // shows, and asked again as any failed load is (its reload asks for the
-    // feed; the start registers again when the network answers).
+    // shows. Its reload asks nothing while the device has no token: the
+    // start registers again when the network answers, and its success asks
+    // the feed once (SuccessPostAuth, the start's own feed heard with it).
     // `statusCode`: the registration's failure, which picks the words.
     void deviceRegistrationFailed(std::optional<std::int64_t> statusCode);
+    // The failure of the registration the home waits for, while it waits.
+    std::optional<std::optional<std::int64_t>> registrationFailure_;
     void setNeededRefresh();
     void updateLocation();
 
