@@ -258,7 +258,10 @@ void AppDelegate::reportLaunch() {
             delegate->endStart();
             return;
         }
-        // The member stays signed in: the button only closes the alert.
+        // The member stays signed in: the button only closes the alert. The
+        // home says its own loss on that network in the same words.
+        NotificationCenter::defaultCenter().post(ext::NotificationName::failurePostAuth, nullptr,
+                                                 Variant::Map{{"statusCode", Variant(error->statusCode)}});
         delegate->startFailed(error, nullptr);
     });
 }

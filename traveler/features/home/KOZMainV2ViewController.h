@@ -11,6 +11,7 @@
 #include <vector>
 
 class KOZBanner;
+class KOZErrorData;
 class KOZLoadFailureView;
 class KOZMainV2SelectableItem;
 class KOZMainV2ViewModel;
@@ -137,13 +138,17 @@ public:
     std::optional<std::uint64_t> feedAskedFor_;
     // Signed out, the home asks for its feed once the device is registered:
     // a registration that failed is said in the failure view while nothing
-    // shows. Its reload asks nothing while the device has no token: the
+    // shows; a start failed by the network (signed in, the launch's report)
+    // has the feed's own loss on that network said in the start's words. Its reload asks nothing while the device has no token: the
     // start registers again when the network answers, and its success asks
     // the feed once (SuccessPostAuth, the start's own feed heard with it).
     // `statusCode`: the registration's failure, which picks the words.
     void deviceRegistrationFailed(std::optional<std::int64_t> statusCode);
-    // The failure of the registration the home waits for, while it waits.
+    // The failure of the start's request (the registration, or signed in
+    // the launch's report) the home waits for, while it waits.
     std::optional<std::optional<std::int64_t>> registrationFailure_;
+    bool startFailedByTheNetwork() const;
+    static KOZErrorData networkFailure();
     void setNeededRefresh();
     void updateLocation();
 

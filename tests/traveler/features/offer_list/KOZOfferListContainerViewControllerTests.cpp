@@ -989,9 +989,13 @@ CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
         sheet->dismiss(false);
     }
     const auto said = answerEveryAlert();
-    if (!c.noRoute) EXPECT_GE(sentTo("/v2/offers", before), 2u) << "the page in sight and its neighbour both ask";
+    if (!c.noRoute) {
+        EXPECT_GE(sentTo("/v2/offers", before), 2u) << "the page in sight and its neighbour both ask";
+    }
     ASSERT_EQ(said.size(), 1u) << "one refusal, one alert";
-    if (!c.noRoute) EXPECT_EQ(said[0], "일시적인 오류입니다.");
+    if (!c.noRoute) {
+        EXPECT_EQ(said[0], "일시적인 오류입니다.");
+    }
     auto shown = shownPage(*screen);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->emptyView.lock()->isHidden()) << "the page in sight shows its failure";
