@@ -21,7 +21,7 @@ struct FeedAsk {
     std::optional<double> lat;
     std::optional<double> lng;
     bool isOutbound;
-    bool keep = false;  // the start's: kept unless a screen heard it
+    bool keep = false;  // the start's: kept for the home's first build
     std::vector<KOZRequestCompletion<KOZMainV2Protocol>> waiting;
 };
 
@@ -44,7 +44,7 @@ std::shared_ptr<FeedAsk> joinFeed(std::optional<double> lat, std::optional<doubl
     KOZRequest::mainV2(lat, lng, isOutbound, [ask](const KOZRequestResult<KOZMainV2Protocol>& result) {
         if (feedUnderWay() == ask) feedUnderWay().reset();
         auto waiting = std::exchange(ask->waiting, {});
-        if (ask->keep && waiting.empty() && result && *result) keepStartupFeed(*result);
+        if (ask->keep && result && *result) keepStartupFeed(*result);
         for (auto& told : waiting) told(result);
     });
     return ask;

@@ -24,5 +24,5 @@ std::shared_ptr<KOZMainV2Protocol> takeStartupFeed();
 void askHomeFeed(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
                  KOZRequestCompletion<KOZMainV2Protocol> completion);
 // The start's feed, no coordinates, through askHomeFeed: its answer is kept
-// as the start-up feed (keepStartupFeed) unless a screen heard it too.
+// as the start-up feed (keepStartupFeed), also when a screen heard it too.
 void askStartupFeed();

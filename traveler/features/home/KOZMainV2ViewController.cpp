@@ -196,10 +196,7 @@ void KOZMainV2ViewController::buildViews() {
     tableView = table;
     std::weak_ptr<KOZMainV2ViewController> again = sharedSelf();
     loadFailureView->attach(table, [again] {
-        auto self = again.lock();
-        if (!self) return;
-        if (self->registrationFailure_ && !apiClient()) self->deviceRegistrationFailed(*self->registrationFailure_);
-        else self->refresh();
+        if (auto self = again.lock()) self->refresh();
     });
     // The banner sits behind the table, under its top inset, and follows
     // the table up as it scrolls.
@@ -385,6 +382,11 @@ bool KOZMainV2ViewController::startFailedByTheNetwork() const {
     const auto status = registrationFailure_ ? *registrationFailure_ : std::nullopt;
     return status && (*status == Internal::notReachable || *status == Internal::timeout ||
                       *status == Internal::unconfirmed);
+}
+
+bool KOZMainV2ViewController::showsFeed() const {
+    const auto& source = viewModel ? viewModel->dataSource() : nullptr;
+    return source && !source->sections().empty();
 }
 
 void KOZMainV2ViewController::login() {

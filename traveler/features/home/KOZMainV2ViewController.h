@@ -126,6 +126,9 @@ public:
     virtual void initializeViewModel();
     virtual void hideSplashView();
 
+    // Whether the feed shows (its sections built).
+    bool showsFeed() const;
+
     // --- notification handlers
     void login();
     void logout();
@@ -139,9 +142,9 @@ public:
     // Signed out, the home asks for its feed once the device is registered:
     // a registration that failed is said in the failure view while nothing
     // shows; a start failed by the network (signed in, the launch's report)
-    // has the feed's own loss on that network said in the start's words. Its reload asks nothing while the device has no token: the
-    // start registers again when the network answers, and its success asks
-    // the feed once (SuccessPostAuth, the start's own feed heard with it).
+    // has the feed's own loss on that network said in the start's words.
+    // Asked again as any failed load is: its reload asks for the feed, whose
+    // answer tells the start the network answers again.
     // `statusCode`: the registration's failure, which picks the words.
     void deviceRegistrationFailed(std::optional<std::int64_t> statusCode);
     // The failure of the start's request (the registration, or signed in
