@@ -209,6 +209,16 @@ protected:
         settleRequestsForTesting();
         RunLoop::main().drain();
     }
+    // settle() again until it sends nothing more: what the answers set going
+    // asked and answered too. Answers how many requests the stand-in has seen.
+    std::size_t settleUntilQuiet() {
+        std::size_t seen = 0;
+        do {
+            seen = apiServer().requests().size();
+            settle();
+        } while (apiServer().requests().size() != seen);
+        return seen;
+    }
 
     // "METHOD path" of every request the stand-in has seen, in order.
     std::vector<std::string> requestLines() const {

@@ -44,6 +44,7 @@
 #include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/booking/KOZWebViewController.h"
+#include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/features/screens/KOZSplashViewController.h"
@@ -258,7 +259,10 @@ void AppDelegate::reportLaunch() {
             delegate->endStart();
             return;
         }
-        // The member stays signed in: the button only closes the alert.
+        // The member stays signed in: the button only closes the alert. The
+        // home says its own loss on that network in the same words.
+        NotificationCenter::defaultCenter().post(ext::NotificationName::failurePostAuth, nullptr,
+                                                 Variant::Map{{"statusCode", Variant(error->statusCode)}});
         delegate->startFailed(error, nullptr);
     });
 }
@@ -352,13 +356,19 @@ void AppDelegate::automaticLoginProcess() {
 
 std::shared_ptr<KOZMainV2Protocol>& AppDelegate::mainV2Protocol() { return startupMainV2Protocol(); }
 
+// The home feed for the home's first build; a home already asking for it
+// hears the same answer, and a home that shows its feed (asked as the
+// network answered again, while the start registered again) needs none.
 void AppDelegate::requestMain() {
-    std::weak_ptr<AppDelegate> weak = self();
-    KOZRequest::mainV2(std::nullopt, std::nullopt, false,
-                       [weak](const std::expected<std::shared_ptr<KOZMainV2Protocol>, KOZErrorData>& result) {
-                           auto delegate = weak.lock();
-                           if (result && delegate) keepStartupFeed(*result);
-                       });
+    auto tabs = rootTabBar();
+    auto stack = tabs && !tabs->viewControllers().empty()
+                     ? std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front())
+                     : nullptr;
+    auto home = stack && !stack->viewControllers().empty()
+                    ? std::dynamic_pointer_cast<KOZMainV2ViewController>(stack->viewControllers().front())
+                    : nullptr;
+    if (home && home->showsFeed()) return;
+    askStartupFeed();
 }
 
 void AppDelegate::showSplashView() {

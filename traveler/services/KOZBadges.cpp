@@ -12,6 +12,10 @@
 #include "traveler/request/endpoints/KOZRequestMessenger.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 void postBadge(bool badge, int index) {
@@ -19,8 +23,19 @@ void postBadge(bool badge, int index) {
                                              Variant::Map{{"badge", badge}, {"index", index}});
 }
 
+// The first page of rooms on its way, and who waits for its answer.
+struct RoomsAsk {
+    KOZSession::Id session;
+    std::vector<KOZRequestCompletion<KOZRoomsProtocol>> waiting;
+};
+
+std::shared_ptr<RoomsAsk>& roomsUnderWay() {
+    static std::shared_ptr<RoomsAsk> ask;
+    return ask;
+}
+
 void checkMessages() {
-    KOZRequest::messenger::rooms::list(std::nullopt, [](const KOZRequestResult<KOZRoomsProtocol>& result) {
+    askFirstRoomsPage([](const KOZRequestResult<KOZRoomsProtocol>& result) {
         // Asked for a session that has ended: no badge of the one under way.
         if (!result && KOZSession::isAccountChanged(result.error())) return;
         if (!result || !*result) {
@@ -49,6 +64,22 @@ void checkNotifications() {
 }
 
 }  // namespace
+
+void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsPageAsk how) {
+    auto& underWay = roomsUnderWay();
+    if (how == RoomsPageAsk::joins && underWay && KOZSession::isCurrent(underWay->session)) {
+        underWay->waiting.push_back(std::move(completion));
+        return;
+    }
+    auto ask = std::make_shared<RoomsAsk>(RoomsAsk{KOZSession::current(), {}});
+    ask->waiting.push_back(std::move(completion));
+    underWay = ask;
+    KOZRequest::messenger::rooms::list(std::nullopt, [ask](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        if (roomsUnderWay() == ask) roomsUnderWay().reset();
+        for (auto& told : std::exchange(ask->waiting, {}))
+            if (told) told(result);
+    });
+}
 
 namespace {
 bool& newMessageSlot() {

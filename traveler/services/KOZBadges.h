@@ -1,8 +1,11 @@
 #pragma once
 
 #include "traveler/config/vocabulary/TabBarMenu.h"
+#include "traveler/models/core/Requestable.h"
 
 #include <optional>
+
+class KOZRoomsProtocol;
 
 // The tab bar's badges: whether an unread chat message and an unseen server
 // notification exist, kept process-wide and re-checked with the server on
@@ -22,3 +25,12 @@ void setNewNotification(bool value);
 // notifications check for `profile`, both for any other tab; a failed or
 // empty answer turns the flag off.
 void updateTabBarIconForNotification(TabBarMenu tabBar = TabBarMenu::all, std::optional<bool> isOn = std::nullopt);
+
+// The first page of the traveller's rooms (GET /messenger/rooms without a
+// cursor), which the messages badge and the messages tab both read. A caller
+// that `joins` hears the answer of one on its way for the sign-in under way
+// instead of sending another (the badge check, the tab's first load); a
+// `fresh` one, or one of another sign-in, sends its own, which later joiners
+// hear. Each completion runs once, in the order asked.
+enum class RoomsPageAsk { joins, fresh };
+void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsPageAsk ask = RoomsPageAsk::joins);

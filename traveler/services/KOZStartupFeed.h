@@ -1,6 +1,9 @@
 #pragma once
 
+#include "traveler/models/core/Requestable.h"
+
 #include <memory>
+#include <optional>
 
 class KOZMainV2Protocol;
 
@@ -12,3 +15,14 @@ std::shared_ptr<KOZMainV2Protocol>& startupMainV2Protocol();
 void keepStartupFeed(std::shared_ptr<KOZMainV2Protocol> feed);
 // The start-up feed, taken: none once the session it was kept for has ended.
 std::shared_ptr<KOZMainV2Protocol> takeStartupFeed();
+
+// The home feed (GET /main/content) for these coordinates: while one for the
+// same coordinates is on its way for the sign-in under way, a caller of that
+// sign-in hears its answer instead of sending another (the start's feed and
+// the home's ask once between them); a caller of another sign-in sends its
+// own. Each completion runs once, in the order asked.
+void askHomeFeed(std::optional<double> lat, std::optional<double> lng, bool isOutbound,
+                 KOZRequestCompletion<KOZMainV2Protocol> completion);
+// The start's feed, no coordinates, through askHomeFeed: its answer is kept
+// as the start-up feed (keepStartupFeed), also when a screen heard it too.
+void askStartupFeed();

@@ -15,6 +15,8 @@
 #include "platform/net/HTTPTypes.h"
 #include "KOZNetworkManager/KOZNetworkManagerDefine.h"
 #include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "platform/ui/views/UILabel.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/app/KOZAppWiring.h"
@@ -23,6 +25,7 @@
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/core/KOZWriteKeys.h"
+#include "traveler/services/KOZBadges.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -30,6 +33,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <cstdlib>
 #include <optional>
@@ -219,7 +223,28 @@ constexpr const char* kOfflineLaunchServiceWords = "현재 서비스가 원할�
 constexpr const char* kSignedInRecord =
     R"({"api_client":{"token":"archived","push_token":"p"},"user":{"id":7,"name":"여행자"}})";
 
-class OfflineLaunch : public AppDelegateTest, public WithCase<OfflineLaunchCase> {
+// A launch as the console runs it: the screens wired and the tabs, the home
+// among them, built once the launch has run; signed in, a login kept from
+// the run before, which the launch's report reads again.
+class ConsoleLaunchTest : public AppDelegateTest {
+protected:
+    void keepTheLogin() {
+        KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
+        storeRecord(kSignedInRecord);
+        apiServer().setReply("PUT /v2/launch", ok(kSignedInRecord));
+    }
+    void wireTheScreens() {
+        wireApplication();
+        window.show(nullptr);
+    }
+    void launchThenBuildTheTabs() {
+        launch();
+        tabs = std::make_shared<KOZTabBarController>();
+        window.show(tabs);
+    }
+};
+
+class OfflineLaunch : public ConsoleLaunchTest, public WithCase<OfflineLaunchCase> {
 protected:
     using Failure = OfflineLaunchCase::Failure;
 
@@ -236,9 +261,11 @@ protected:
             case Failure::closedPort: noRoute_.emplace(); break;
             case Failure::timeOut:
                 timeout_.emplace();
-                // The report is a write, asked again with its key while tries
-                // are left: late at every try, it is not known.
-                held_.emplace(asked, record, c.signedIn ? 1 + KOZNetManager::kWriteRetries : 1);
+                // The whole API late: the report, a write, asked again with
+                // its key while tries are left, is not known; the home's feed
+                // is late too.
+                late_.emplace(std::map<std::string, ApiTestServer::Reply>{
+                    {asked, record}, {"GET /v2/main/content", ok(R"({"popular_cities":[]})")}});
                 break;
             case Failure::refused:
                 apiServer().setResponder([this, asked, record](const ApiTestServer::Request& request)
@@ -252,7 +279,7 @@ protected:
     }
     void answerAgain() {
         noRoute_.reset();
-        if (held_) held_->release();
+        if (late_) late_->answerAgain();
         refusing_ = false;
         settleRequestsForTesting();
         timeout_.reset();
@@ -265,23 +292,27 @@ protected:
     std::shared_ptr<UIAlertController> alert() const {
         return std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
     }
+    std::shared_ptr<KOZMainV2ViewController> homeScreen() const {
+        auto navigation = std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().at(0));
+        return navigation ? std::dynamic_pointer_cast<KOZMainV2ViewController>(navigation->viewControllers().front())
+                          : nullptr;
+    }
 
     std::optional<NoRoute> noRoute_;
     std::optional<ShortClientTimeout> timeout_;
-    std::optional<HeldWrite> held_;
+    std::optional<LostAnswers> late_;
     std::atomic<bool> refusing_ = true;
 };
 
 CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetworkAnswers) {
     const OfflineLaunchCase& c = GetParam();
     KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
-    if (c.signedIn) {
-        KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
-        storeRecord(kSignedInRecord);
-        apiServer().setReply("PUT /v2/launch", ok(kSignedInRecord));
-    }
+    // The push consent was answered before.
+    KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(true));
+    if (c.signedIn) keepTheLogin();
+    wireTheScreens();
     loseTheNetwork(c);
-    launch();
+    launchThenBuildTheTabs();
     if (!c.signedIn) {
         EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString("koz://offers/101")));
     }
@@ -290,6 +321,20 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
         EXPECT_EQ(alert()->message(), c.words);
     }
     settleRequestsForTesting();
+    RunLoop::main().drain();
+    if (c.words) {
+        ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->message(), c.words) << "the one alert is the start's";
+        EXPECT_FALSE(alert()->presentedViewController()) << "one alert";
+    }
+    // The home is reached, and says the failure it shows in the start's words.
+    auto home = homeScreen();
+    ASSERT_TRUE(home);
+    if (home->loadFailureView->isShowing() && c.failure != Failure::refused) {
+        auto label = home->loadFailureView->messageLabel.lock();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), std::optional<std::string>("네트워크가 원활하지 않습니다."));
+    }
     EXPECT_FALSE(delegate->mainV2Protocol());
     if (!c.words) {
         EXPECT_FALSE(alert()) << "nothing is said";
@@ -322,7 +367,10 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
         EXPECT_TRUE(isLogin()) << "the kept login stays";
         EXPECT_FALSE(alert());
     } else {
-        ASSERT_TRUE(runMainUntil([&] { return delegate->mainV2Protocol() != nullptr; })) << "the home content follows";
+        ASSERT_TRUE(runMainUntil([&] {
+            const auto& source = home->viewModel ? home->viewModel->dataSource() : nullptr;
+            return source && !source->sections().empty();
+        })) << "the home content follows";
         settleRequestsForTesting();
         EXPECT_EQ(asked(c), before + 1) << "registered again once";
         EXPECT_EQ(KOZUserDefault::string(KOZKeys::token), std::optional<std::string>("registered"));
@@ -736,3 +784,70 @@ TEST_F(AppDelegateTest, TheEventWindowShowsThePushConsent) {
         delegate->window->rootViewController()));
     EXPECT_EQ(UIApplication::shared().keyWindow(), delegate->window);
 }
+
+// A launch asks each of its lists once, signed in or out, though several
+// screens and the badges read the same one (the tabs built, then the account
+// read again by the launch's report; the start's feed and the home's); and
+// the heal after a launch with no route asks each once again, those of the
+// tabs off screen as they are shown. The tabs are built after the launch, as
+// the console builds them.
+struct LaunchAsksOnceCase {
+    const char* name;
+    bool signedIn;
+    bool healed;  // launched with no route, then the network answers
+    std::vector<std::string> asked;  // each exactly once; no line twice
+};
+
+void PrintTo(const LaunchAsksOnceCase& c, std::ostream* os) { *os << c.name; }
+
+class LaunchAsksOnce : public ConsoleLaunchTest, public WithCase<LaunchAsksOnceCase> {};
+
+CASE_TEST(LaunchAsksOnce, EachListOnceSignedInOrOutAndOnceMoreOnTheHeal) {
+    const auto& c = GetParam();
+    KOZUserDefault::setValue(KOZKeys::showedTutorial, Variant(true));
+    if (c.signedIn) keepTheLogin();
+    wireTheScreens();
+    KOZTabBarController::badgeRefresh() = [] { updateTabBarIconForNotification(); };
+    std::optional<NoRoute> noRoute;
+    if (c.healed) noRoute.emplace(NoRoute::unreachable);
+    launchThenBuildTheTabs();
+    delegate->applicationDidBecomeActive();
+    settleUntilQuiet();
+    std::size_t from = 0;
+    if (c.healed) {
+        auto alert = std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
+        ASSERT_TRUE(alert) << "the launch says the network";
+        EXPECT_TRUE(alert->tapAction("확인"));
+        settleUntilQuiet();
+        noRoute.reset();
+        from = apiServer().requests().size();
+        NotificationCenter::defaultCenter().post(kNotificationReachable);
+        settleUntilQuiet();
+        // The tabs off screen ask theirs as they are shown, once each.
+        for (int tab : {1, 2, 3, 0, 1}) {
+            tabs->setSelectedIndex(tab);
+            settleUntilQuiet();
+        }
+    }
+    std::map<std::string, int> times;
+    const auto lines = requestLines();
+    for (std::size_t i = from; i < lines.size(); ++i) ++times[lines[i]];
+    for (const auto& [line, count] : times) EXPECT_EQ(count, 1) << line << " asked " << count << " times";
+    for (const auto& line : c.asked) EXPECT_EQ(times[line], 1) << line;
+}
+
+INSTANTIATE_CASES(
+    Cases, LaunchAsksOnce,
+    {
+        LaunchAsksOnceCase{"SignedIn", true, false,
+                           {"PUT /v2/launch", "GET /v2/main/content", "GET /v2/wishlists/cities",
+                            "GET /v2/messenger/rooms", "GET /v2/traveler/reservations/ongoing",
+                            "GET /v2/cities/popular", "GET /v2/notifications/new_exists"}},
+        LaunchAsksOnceCase{"SignedOut", false, false, {"POST /v2/auth", "GET /v2/main/content"}},
+        LaunchAsksOnceCase{"SignedInHealed", true, true,
+                           {"PUT /v2/launch", "GET /v2/main/content", "GET /v2/wishlists/cities",
+                            "GET /v2/messenger/rooms", "GET /v2/traveler/reservations/ongoing",
+                            "GET /v2/cities/popular"}},
+        LaunchAsksOnceCase{"SignedOutHealed", false, true, {"POST /v2/auth", "GET /v2/main/content"}},
+    },
+    [](const auto& info) { return std::string(info.param.name); });

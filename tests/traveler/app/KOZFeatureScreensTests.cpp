@@ -113,6 +113,11 @@ const std::map<std::string, std::string>& notSlots() {
         {"ToastView::appearance()",
          "the toast's offset from the bottom, written afresh before every toast is made from it"},
         {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
+        {"roomsUnderWay()",
+         "the first page of rooms under way and its callers, which its answer ends; every fixture settles its "
+         "requests"},
+        {"feedUnderWay()",
+         "the home feed under way and its callers, which its answer ends; every fixture settles its requests"},
         {"everyHeal()",
          "the screens' failed loads, held weakly for the heal: a screen's loads go with its screen, and a test's "
          "screens go with the test"},

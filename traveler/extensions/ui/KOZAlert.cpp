@@ -98,19 +98,20 @@ bool opensWith(const std::optional<std::string>& words, const std::optional<std:
 
 // Whether `next` says what `shown`, an alert up or on its way up, says
 // with its one button alike: the same words, or the first line of them (a
-// failure said with its advice under it says the failure).
+// failure said with its advice under it says the failure, whatever its
+// button's style: the start's network alert and a screen's of the same
+// failure are one).
 bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next) {
     if (!shown.isBeingPresentedModally() || shown.isBeingDismissed() ||
         shown.preferredStyle() != UIAlertControllerStyle::alert)
         return false;
     if (shown.title() != next.title()) return false;
-    if (shown.message() != next.message() && !opensWith(shown.message(), next.message()) &&
-        !opensWith(next.message(), shown.message()))
-        return false;
+    const bool advised = opensWith(shown.message(), next.message()) || opensWith(next.message(), shown.message());
+    if (shown.message() != next.message() && !advised) return false;
     if (shown.actions().size() != 1 || next.actions().size() != 1) return false;
     const auto& a = shown.actions().front();
     const auto& b = next.actions().front();
-    return a->title() == b->title() && a->style() == b->style() && shown.textFields().empty();
+    return a->title() == b->title() && (a->style() == b->style() || advised) && shown.textFields().empty();
 }
 
 }  // namespace

@@ -360,31 +360,55 @@ void KOZMainV2ViewController::refresh() {
 void KOZMainV2ViewController::showLoadFailure() {
     if (!loadFailureView || !viewModel) return;
     const auto& source = viewModel->dataSource();
-    loadFailureView->update(viewModel->loadFailure(), !source || source->sections().empty());
+    auto failure = viewModel->loadFailure();
+    // While the start stands failed by the network, the feed lost on that
+    // network (a connection refused, a time-out) says the start's words,
+    // not the transfer's.
+    using Internal = KOZNetworkError::Internal;
+    if (failure && startFailedByTheNetwork() &&
+        (failure->statusCode == Internal::unknown || failure->statusCode == Internal::timeout))
+        failure = networkFailure();
+    loadFailureView->update(failure, !source || source->sections().empty());
+}
+
+KOZErrorData KOZMainV2ViewController::networkFailure() {
+    return KOZErrorData(KOZNetworkError::Internal::notReachable, "네트워크가 원활하지 않습니다.");
+}
+
+bool KOZMainV2ViewController::startFailedByTheNetwork() const {
+    // A phone that reached nothing, or lost the answer on the way, is told
+    // that its network failed, not that the server did.
+    using Internal = KOZNetworkError::Internal;
+    const auto status = registrationFailure_ ? *registrationFailure_ : std::nullopt;
+    return status && (*status == Internal::notReachable || *status == Internal::timeout ||
+                      *status == Internal::unconfirmed);
+}
+
+bool KOZMainV2ViewController::showsFeed() const {
+    const auto& source = viewModel ? viewModel->dataSource() : nullptr;
+    return source && !source->sections().empty();
 }
 
 void KOZMainV2ViewController::login() {
+    registrationFailure_.reset();
     setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));
     removeBottomBanner();
     showTutorial();
 }
 
 void KOZMainV2ViewController::accountRead() {
+    registrationFailure_.reset();
     if (feedAskedFor_ && KOZSession::isCurrent(*feedAskedFor_)) return;
     login();
 }
 
 void KOZMainV2ViewController::deviceRegistrationFailed(std::optional<std::int64_t> statusCode) {
+    registrationFailure_ = statusCode;
     const auto& source = viewModel ? viewModel->dataSource() : nullptr;
     if (source && !source->sections().empty()) return;
     if (auto spinner = loadingIndicatorView.lock()) spinner->setHidden(true);
-    // A phone that reached nothing, or lost the answer on the way, is told
-    // that its network failed, not that the server did.
-    using Internal = KOZNetworkError::Internal;
-    const bool network = statusCode && (*statusCode == Internal::notReachable || *statusCode == Internal::timeout ||
-                                        *statusCode == Internal::unconfirmed);
-    loadFailureView->show(network ? KOZErrorData(Internal::notReachable, "네트워크가 원활하지 않습니다.")
-                                  : KOZErrorData(Internal::unknown, std::nullopt));
+    loadFailureView->show(startFailedByTheNetwork() ? networkFailure()
+                                                    : KOZErrorData(KOZNetworkError::Internal::unknown, std::nullopt));
 }
 
 void KOZMainV2ViewController::logout() { setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf())); }

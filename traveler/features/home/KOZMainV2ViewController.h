@@ -11,6 +11,7 @@
 #include <vector>
 
 class KOZBanner;
+class KOZErrorData;
 class KOZLoadFailureView;
 class KOZMainV2SelectableItem;
 class KOZMainV2ViewModel;
@@ -125,6 +126,9 @@ public:
     virtual void initializeViewModel();
     virtual void hideSplashView();
 
+    // Whether the feed shows (its sections built).
+    bool showsFeed() const;
+
     // --- notification handlers
     void login();
     void logout();
@@ -137,10 +141,17 @@ public:
     std::optional<std::uint64_t> feedAskedFor_;
     // Signed out, the home asks for its feed once the device is registered:
     // a registration that failed is said in the failure view while nothing
-    // shows, and asked again as any failed load is (its reload asks for the
-    // feed; the start registers again when the network answers).
+    // shows; a start failed by the network (signed in, the launch's report)
+    // has the feed's own loss on that network said in the start's words.
+    // Asked again as any failed load is: its reload asks for the feed, whose
+    // answer tells the start the network answers again.
     // `statusCode`: the registration's failure, which picks the words.
     void deviceRegistrationFailed(std::optional<std::int64_t> statusCode);
+    // The failure of the start's request (the registration, or signed in
+    // the launch's report) the home waits for, while it waits.
+    std::optional<std::optional<std::int64_t>> registrationFailure_;
+    bool startFailedByTheNetwork() const;
+    static KOZErrorData networkFailure();
     void setNeededRefresh();
     void updateLocation();
 

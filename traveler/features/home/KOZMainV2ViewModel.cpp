@@ -253,7 +253,8 @@ void KOZMainV2ViewModel::sendFeed(std::optional<double> lat, std::optional<doubl
     feedSignIn_ = KOZSession::current();
     const std::uint64_t asked = ++feedRequests_;
     std::weak_ptr<KOZMainV2ViewModel> weak = std::dynamic_pointer_cast<KOZMainV2ViewModel>(shared_from_this());
-    KOZRequest::mainV2(lat, lng, isOutbound, [weak, asked, lat, lng, isOutbound](
+    // The start's feed on its way for this sign-in answers the home too.
+    askHomeFeed(lat, lng, isOutbound, [weak, asked, lat, lng, isOutbound](
                                                  const KOZRequestResult<KOZMainV2Protocol>& result) {
         auto self = weak.lock();
         // A request made since for the account signed in now answers the callers.

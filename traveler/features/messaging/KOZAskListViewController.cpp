@@ -97,7 +97,7 @@ void KOZAskListViewController::viewDidLoad() {
     registerNotification();
     updateNavigation(std::optional<std::string>("메시지"));
     startIndicator();
-    request(false);
+    request(false, true);
 }
 
 void KOZAskListViewController::setupTableView() {
@@ -198,7 +198,7 @@ void KOZAskListViewController::didSuccessLogout() {
 
 void KOZAskListViewController::refresh() { request(false); }
 
-void KOZAskListViewController::request(bool isMore) {
+void KOZAskListViewController::request(bool isMore, bool joins) {
     // A further page goes out when the paging rule lets it; a first page
     // always does, and whatever was on its way is answered for nothing.
     const auto ask = paging_.ask(isMore);
@@ -209,8 +209,7 @@ void KOZAskListViewController::request(bool isMore) {
     std::weak_ptr<KOZAskListViewController> weak =
         std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
     const auto generation = ++listGeneration_;
-    KOZRequest::messenger::rooms::list(
-        cursor, [weak, ask = *ask, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
+    auto answered = [weak, ask = *ask, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
             auto self = weak.lock();
             if (!self || self->listGeneration_ != generation) return;
             // Paged by a cursor: a full page says another may follow; a
@@ -225,7 +224,11 @@ void KOZAskListViewController::request(bool isMore) {
                 self->processRequest(KOZRequestResult<KOZRoomsProtocol>(std::shared_ptr<KOZRoomsProtocol>()), true);
             };
             if (admitAnswer(self->paging_, ask, result, read, ended)) self->processRequest(result, !ask.isFirst());
-        });
+    };
+    // The first page is the one the messages badge reads too: as the view
+    // loads (with the launch's badge check), asked once for both.
+    if (cursor) KOZRequest::messenger::rooms::list(cursor, std::move(answered));
+    else askFirstRoomsPage(std::move(answered), joins ? RoomsPageAsk::joins : RoomsPageAsk::fresh);
 }
 
 void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore) {

@@ -73,7 +73,10 @@ public:
     virtual void didSuccessLogout();
     virtual void refresh();
     virtual void processRequest(const KOZRequestResult<KOZRoomsProtocol>& result, bool isMore);
-    virtual void request(bool isMore);
+    // `joins`: a first page the messages badge has on its way for this
+    // sign-in answers this one too (the load as the view loads); else a
+    // first page always goes out, replacing whatever was on its way.
+    virtual void request(bool isMore, bool joins = false);
     virtual void processDeleteRoom(const KOZRequestResult<KOZRoomsProtocol>& result, const std::string& deletedRoomID);
     // A room's deletion not known yet was settled by the outbox (this run's
     // or a run before): done, the room leaves the list (told by the list

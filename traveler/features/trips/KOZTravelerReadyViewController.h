@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
 
     // Notification handlers.
     void loginSuccess();
+    // The account read again: the trips are asked again only when they were
+    // asked for another sign-in (the launch's report reads the one they
+    // were asked for).
+    void accountRead();
     void logoutSuccess();
     void presentConfirmationForm(const Notification& notification);
     void didSuccessPurchase();
@@ -130,4 +135,6 @@ private:
     KOZLoadHeal heal_;
     bool hasLoadedTrips_ = false;
     bool showsFailure_ = false;
+    // The sign-in the trips were last asked for (KOZSession).
+    std::optional<std::uint64_t> tripsAskedFor_;
 };

@@ -5,8 +5,10 @@
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "traveler/ui/base/EmptyTabbarMenu.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KOZNavigationController;
@@ -36,9 +38,12 @@ struct KOZTabBarScreens {
 // The application's root: five tabs (home, wish list, messages,
 // reservations, profile) with the items of TabBarMenu.
 // - Tabs 1 to 3 show their real screens while a user is logged in and the
-//   logged-out placeholder otherwise; "SuccessLogin", "SuccessGetAuth" and
-//   "SuccessLogout" refresh the badges and rebuild them (new screens every
-//   time; logged out, the home tab also goes back to its root).
+//   logged-out placeholder otherwise; "SuccessLogin" and "SuccessLogout"
+//   refresh the badges and rebuild them (new screens every time; logged out,
+//   the home tab also goes back to its root). "SuccessGetAuth" does so only
+//   when the sign-in changed since the tabs were built (KOZSession): the
+//   account read again for the same sign-in (the launch's report) keeps the
+//   screens that already asked for it, each hearing it itself.
 // - "UpdateBadge" ("badge" flag, "index" 0 to 4) shows or hides a tab's red
 //   dot; anything else in it is ignored.
 // - Every tab the user chooses posts its gnb_* event naming the screen of the
@@ -87,6 +92,8 @@ public:
 private:
     std::vector<NotificationToken> observers_;
     int indexBeforeTap_ = -1;
+    // The sign-in tabs 1 to 3 were last built for.
+    std::optional<std::uint64_t> tabsBuiltFor_;
 };
 
 // Slides the arriving tab in from the side of its index over 0.35 s: from

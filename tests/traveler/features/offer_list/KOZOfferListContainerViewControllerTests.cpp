@@ -3,6 +3,7 @@
 #include "tests/support/ApplicationState.h"
 #include "tests/support/TouchInjection.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
 
 #include "platform/foundation/dates/TimeZone.h"
 #include "platform/foundation/runtime/RunLoop.h"
@@ -10,6 +11,7 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/sdk/Tallyra.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationBar.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UINavigationItem.h"
@@ -931,6 +933,78 @@ INSTANTIATE_CASES(
     {FloatingBarCase{"NoDates", std::nullopt},
      FloatingBarCase{"TwoDays", Parameters::OfferList::DateRange::date("2026-05-20", "2026-05-22")}},
     [](const auto& info) { return std::string(info.param.name); });
+
+struct OneRefusalCase {
+    const char* name;
+    bool bySort;   // else the travel dates
+    bool noRoute;  // else the server refuses the offers
+};
+
+class OneRefusalOneAlertTest : public ContainerScreenTest, public WithCase<OneRefusalCase> {
+protected:
+    // Every alert raised, in order, each answered as it shows (one raised
+    // behind another shows once the one over it has gone).
+    std::vector<std::string> answerEveryAlert() {
+        std::vector<std::string> said;
+        for (int guard = 0; guard < 8; ++guard) {
+            quiet();
+            RunLoop::main().advance(1);
+            auto top = navigation->presentedViewController();
+            while (top && top->presentedViewController()) top = top->presentedViewController();
+            auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
+            if (!alert) break;
+            said.push_back(alert->message().value_or(""));
+            EXPECT_TRUE(alert->tapAction("확인"));
+        }
+        return said;
+    }
+};
+
+// The pages are made again for a sort or dates chosen, the one in sight
+// with its neighbour, and both ask: a refusal (or no route) they share is
+// said once, by the page in sight, which shows its failure; the neighbour
+// says its own once shown.
+CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
+    const auto& c = GetParam();
+    open(linkedOsaka());
+    quiet();
+    ASSERT_EQ(tabs(), "전체,guide_tour,ticket");
+    std::optional<NoRoute> noRoute;
+    if (c.noRoute) noRoute.emplace(NoRoute::unreachable);
+    else apiServer().setReply("GET /v2/offers", ApiTestServer::envelope(400, "일시적인 오류입니다."));
+    const std::size_t before = apiServer().requests().size();
+    if (c.bySort) {
+        screen->showSortingView();
+        RunLoop::main().advance(0.5);  // the sheet slides up before it takes a tap
+        auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(screen->presentedViewController());
+        ASSERT_TRUE(sheet);
+        sheet->completeHandler(Parameters::OfferList::OrderType::price);
+        sheet->dismiss(false);
+    } else {
+        screen->showCalendarView();
+        RunLoop::main().advance(0.5);
+        auto sheet = std::dynamic_pointer_cast<KOZOffersListCalendarViewController>(navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        sheet->completeDateHandler(Parameters::OfferList::DateRange::date("2026-05-24", "2026-05-25"));
+        sheet->dismiss(false);
+    }
+    const auto said = answerEveryAlert();
+    if (!c.noRoute) {
+        EXPECT_GE(sentTo("/v2/offers", before), 2u) << "the page in sight and its neighbour both ask";
+    }
+    ASSERT_EQ(said.size(), 1u) << "one refusal, one alert";
+    if (!c.noRoute) {
+        EXPECT_EQ(said[0], "일시적인 오류입니다.");
+    }
+    auto shown = shownPage(*screen);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->emptyView.lock()->isHidden()) << "the page in sight shows its failure";
+}
+
+INSTANTIATE_CASES(Cases, OneRefusalOneAlertTest,
+                  {OneRefusalCase{"SortRefused", true, false}, OneRefusalCase{"SortWithNoRoute", true, true},
+                   OneRefusalCase{"DatesRefused", false, false}, OneRefusalCase{"DatesWithNoRoute", false, true}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

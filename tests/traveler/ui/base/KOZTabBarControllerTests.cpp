@@ -24,6 +24,7 @@
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/services/KOZBadges.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,10 @@ TEST_F(TabBarTest, LoggedOutShowsThePlaceholdersAndTheItems) {
     }
 }
 
-// Login, an authentication refresh and logout each rebuild tabs 1 to 3 with
-// new screens; logging out also takes the home tab back to its root.
+// Login and logout each rebuild tabs 1 to 3 with new screens, and so does an
+// authentication refresh for another sign-in than the tabs were built for;
+// one for the same sign-in (the launch's report) keeps them and their
+// badges. Logging out also takes the home tab back to its root.
 TEST_F(TabBarTest, LoginStateRebuildsTheThreeGatedTabs) {
     tab(1)->pushViewController(std::make_shared<KOZViewController>(), false);
     logIn();
@@ -120,8 +123,13 @@ TEST_F(TabBarTest, LoginStateRebuildsTheThreeGatedTabs) {
 
     auto wishlist = tab(1)->viewControllers().front();
     NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
-    EXPECT_NE(tab(1)->viewControllers().front(), wishlist);
+    EXPECT_EQ(tab(1)->viewControllers().front(), wishlist) << "the same sign-in read again";
+    EXPECT_EQ(refreshes, 1);
+    KOZSession::setMember(std::string("8"));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
+    EXPECT_NE(tab(1)->viewControllers().front(), wishlist) << "another sign-in";
     EXPECT_EQ(refreshes, 2);
+    KOZSession::setMember(std::nullopt);
 
     tab(0)->pushViewController(std::make_shared<KOZViewController>(), false);
     logOut();
