@@ -42,6 +42,16 @@ holds() { grep -qxF -- "$1" "$out" || { cat "$out"; fail "the run did not print:
 lacks() { if grep -qF -- "$1" "$out"; then cat "$out"; fail "the run printed: $1"; fi; }
 # once PATTERN: the run printed one line matching the extended pattern PATTERN.
 once() { [[ "$(grep -cE -- "$1" "$out")" == 1 ]] || { cat "$out"; fail "the run did not print once: $1"; }; }
+# once_until FAILED KEPT: each line matching FAILED is said once until a line
+# matching KEPT says it was kept again (a write that fits between failures
+# ends the failure it told), and the last of them is KEPT.
+once_until() {
+  local line said=""
+  while IFS= read -r line; do
+    if [[ $line =~ $1 ]]; then said+="failed "; elif [[ $line =~ $2 ]]; then said+="kept "; fi
+  done <"$out"
+  [[ "$said" =~ ^(failed\ kept\ )+$ ]] || { cat "$out"; fail "the run did not say each failed write once until kept again: $said"; }
+}
 
 message='가득 찬 디스크에서 보낸 메시지'
 review='디스크가 가득 차도 남는 후기'
@@ -74,8 +84,8 @@ once "^fixture-api: cannot write the kept world "
 once "^Keychain: cannot write "
 # The store's writes of the log-out were refused too: said once, and kept again.
 if grep -q "^UserDefaults: cannot write " "$out"; then
-  once "^UserDefaults: cannot write $store \(.*\); changes are kept in memory and tried again at the next write, in the background and at quit$"
-  holds "UserDefaults: the changes are kept in $store again"
+  once_until "^UserDefaults: cannot write $store \(.*\); changes are kept in memory and tried again at the next write, in the background and at quit$" \
+    "^UserDefaults: the changes are kept in $store again$"
 fi
 lacks 'lost when it ends'
 lacks 'the change is not kept'
