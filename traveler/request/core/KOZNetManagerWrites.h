@@ -6,12 +6,41 @@
 #include "platform/foundation/values/Variant.h"
 #include "platform/net/HTTPTypes.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+// One write on its way: the caller's, or the outbox's own try of a kept one.
+struct KOZNetManager::WriteTry {
+    HTTPMethod method = HTTPMethod::POST;
+    std::string path;
+    std::string subject;
+    std::string url;
+    std::optional<Parameters> parameters;
+    std::optional<ImageParameter> images;
+    std::string key;
+    // The account it is sent for: a try again goes out only while the
+    // outbox still sends for it (the one signed in, or the device's own).
+    std::string account;
+    int triesLeft = 0;
+    // An earlier try of the key may have reached the server, so a try that
+    // sends nothing leaves the outcome unknown.
+    bool mayHaveArrived = false;
+    // The device's registration or a log-in: never the outbox's.
+    bool registration = false;
+    // A forced log-out carrying the key of the kept one of a session that
+    // has ended: that session's, settled on the phone when lost.
+    bool ofAnEndedSession = false;
+    // The application's own (applicationsOwn): never the outbox's either.
+    bool applicationsOwn = false;
+    std::string identity;
+    // None for the outbox's own try: its answer is posted as writeSettled.
+    JSONCompletion complete;
+};
 
 namespace koz_net_manager_writes {
 
