@@ -257,8 +257,11 @@ INSTANTIATE_CASES(Gates, RouteTable, kGates,
 // The route closes what the tab bar shows; the search it opens waits for
 // that to have gone instead of being refused while it leaves.
 TEST_F(RouteTest, SearchOverAPresentedScreenShowsOnceThatScreenHasClosed) {
-    tabs->present(std::make_shared<UIViewController>(), false);
-    ASSERT_TRUE(tabs->presentedViewController());
+    // One that fades out, as a sheet does, takes a while to leave.
+    auto sheet = std::make_shared<UIViewController>();
+    sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+    tabs->present(sheet, false);
+    ASSERT_EQ(tabs->presentedViewController(), sheet);
     EXPECT_TRUE(navigator().openURL("koz://search"));
     RunLoop::main().advance(1);
     EXPECT_EQ(state(), "tab:0 root presented:nav(KOZSearchViewController)");
