@@ -22,6 +22,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/app/KOZRemoteConfig.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KeyboardNotification.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/app/routes/NavigationMap.h"
@@ -507,7 +508,7 @@ void AppDelegate::didSuccessLogin(const Notification& notification) {
                                                                 user ? user->email().value_or("") : std::string(),
                                                                 std::nullopt, std::nullopt, type, std::nullopt};
                     if (auto top = Util::topViewControllerB()) {
-                        top->present(std::make_shared<UINavigationController>(screen), true);
+                        KOZPresenter::present(std::make_shared<UINavigationController>(screen), top, true);
                     }
                 });
             });

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -54,7 +55,8 @@ void KOZStartPageFlowManager::showTutorial() {
     auto top = Util::topViewController();
     // With no window yet there is nothing to show it over.
     if (!top) return;
-    top->present(std::make_shared<KOZNavigationController>(std::make_shared<KOZTutorialViewController>()), false);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(std::make_shared<KOZTutorialViewController>()), top,
+                         false);
 }
 
 void KOZStartPageFlowManager::resetForTesting() {

@@ -7,6 +7,7 @@
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 #include <cstdlib>
 
@@ -67,7 +68,7 @@ void KOZSNSAuthorizeNaver::oauth20ConnectionDidOpenInAppBrowser(const std::strin
     auto browser = std::make_shared<NLoginThirdPartyOAuth20InAppBrowserViewController>(request);
     browser->modalPresentationStyle = UIModalPresentationStyle::overFullScreen;
     auto top = KOZAuthScreens::shared().topViewController ? KOZAuthScreens::shared().topViewController() : nullptr;
-    if (top) top->present(browser, true);
+    if (top) KOZPresenter::present(browser, top, true);
 }
 
 void KOZSNSAuthorizeNaver::oauth20ConnectionDidFinishRequestACTokenWithAuthCode() { tokenArrived("success naver login"); }

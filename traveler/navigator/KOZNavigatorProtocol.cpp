@@ -3,6 +3,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/navigator/Navigator.h"
 
 std::shared_ptr<UIViewController> KOZViewControllerFactory::viewControllerFactory(const URLConvertible&,
@@ -28,7 +29,7 @@ bool presentInNavigationController(const std::shared_ptr<UIViewController>& scre
     if (!std::dynamic_pointer_cast<UINavigationController>(screen)) {
         shown = std::make_shared<UINavigationController>(screen);
     }
-    from->present(shown, true);
+    KOZPresenter::present(shown, from, true);
     return true;
 }
 

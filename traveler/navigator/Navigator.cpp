@@ -10,6 +10,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
 #include "traveler/models/core/KOZDeeplinkable.h"
@@ -111,7 +112,7 @@ std::shared_ptr<UIViewController> Navigator::presentViewController(
     if (auto delegate = delegate_.lock(); delegate && !delegate->shouldPresent(viewController, presenter)) {
         return nullptr;
     }
-    presenter->present(shown, animated, std::move(completion));
+    KOZPresenter::present(shown, presenter, animated, std::move(completion));
     return viewController;
 }
 

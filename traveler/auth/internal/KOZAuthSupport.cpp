@@ -6,6 +6,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/controllers/UIViewController.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/auth/KOZAuthScreens.h"
 #include "traveler/config/vocabulary/Constants.h"
@@ -115,7 +116,7 @@ void pushOnTop(const std::shared_ptr<UIViewController>& screen) {
 
 void presentWrapped(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
     if (!from || !screen) return;
-    from->present(std::make_shared<UINavigationController>(screen), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(screen), from, true);
 }
 
 void showConfirmAlert(const std::string& message, std::function<void()> confirm) {

@@ -9,6 +9,7 @@
 #include "traveler/auth/KOZSNSAuthorizeNaver.h"
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/profile/KOZProfileScreens.h"
 #include "traveler/features/account/signup/KOZSignUpConfirmCell.h"
@@ -233,7 +234,7 @@ void KOZSignUpViewModel::showMarketingPrompt(const std::shared_ptr<KOZSignUpTerm
             if (self->tableViewDataSource) self->tableViewDataSource->reloadData();
         }
     };
-    screen->present(prompt, false, [weakPrompt] {
+    KOZPresenter::present(prompt, screen, false, [weakPrompt] {
         auto shown = weakPrompt.lock();
         if (!shown) return;
         auto view = shown->view();

@@ -9,6 +9,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/booking/KOZWebReturnLink.h"
 #include "traveler/features/booking/KOZWebViewScreens.h"
 #include "traveler/features/booking/internal/KOZWebAddresses.h"
@@ -49,7 +50,7 @@ void KOZWebViewController::openAppLink(const URL& url) {
             if (!target) return;
             auto page = std::make_shared<KOZWebViewController>();
             page->type = WebViewType::customUrl{*target, std::nullopt};
-            present(std::make_shared<UINavigationController>(page), true);
+            KOZPresenter::present(std::make_shared<UINavigationController>(page), sharedController(), true);
             return;
         }
         case Kind::promotion: {
@@ -67,7 +68,7 @@ void KOZWebViewController::openAppLink(const URL& url) {
                 // A new account still has to verify its phone before it books.
                 if (weak.lock()) showPhoneVerification();
             });
-            if (screen) present(std::make_shared<UINavigationController>(screen), true);
+            if (screen) KOZPresenter::present(std::make_shared<UINavigationController>(screen), sharedController(), true);
             return;
         }
         case Kind::signin:

@@ -1,4 +1,5 @@
 #include "traveler/features/notifications/KOZNotificationScreens.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/KOZErrorData.h"
 
@@ -37,7 +38,7 @@ void presentConsentResult(const std::shared_ptr<UIViewController>& presenter, bo
     dialog->view()->setAlpha(0);
     dialog->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     std::weak_ptr<UIViewController> weakDialog = dialog;
-    presenter->present(dialog, false, [weakDialog] {
+    KOZPresenter::present(dialog, presenter, false, [weakDialog] {
         auto shown = weakDialog.lock();
         if (!shown) return;
         auto view = shown->view();

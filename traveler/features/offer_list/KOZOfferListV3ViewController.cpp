@@ -1,5 +1,6 @@
 #include "traveler/features/offer_list/KOZOfferListV3ViewController.h"
 
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/offer_list/KOZOfferListScreens.h"
 #include "traveler/features/offer_list/KOZOfferListV3ViewControllerSupport.h"
 
@@ -434,7 +435,7 @@ void KOZOfferListV3ViewController::rightButtonAction() {
     if (!UIStoryboard::hasScene(storyboard, scene)) return;
     auto search = std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));
     auto navigation = navigationController();
-    if (search && navigation) navigation->present(search, false);
+    if (search && navigation) KOZPresenter::present(search, navigation, false);
 }
 
 void KOZOfferListV3ViewController::openLandmark(const std::shared_ptr<KOZLandmarkProtocol>& landmark) {

@@ -439,7 +439,7 @@ void KOZCountryCityViewController::rightButtonAction() {
         std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));
     auto navigation = navigationController();
     if (!search || search->viewControllers().empty() || !navigation) return;
-    navigation->present(search, false);
+    KOZPresenter::present(search, navigation, false);
 }
 
 void KOZCountryCityViewController::tappedInCountry(const std::shared_ptr<Object>&) {

@@ -15,6 +15,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -130,7 +131,7 @@ void KOZLandmarksViewController::rightButtonAction() {
         std::dynamic_pointer_cast<UINavigationController>(UIStoryboard(storyboard).instantiateViewController(scene));
     auto navigation = navigationController();
     if (!search || search->viewControllers().empty() || !navigation) return;
-    navigation->present(search, false);
+    KOZPresenter::present(search, navigation, false);
 }
 
 std::optional<CGSize> KOZLandmarksViewController::sizeForItemAt(UICollectionView& collection, UICollectionViewLayout&,

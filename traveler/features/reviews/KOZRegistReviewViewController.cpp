@@ -15,6 +15,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewRowNibs.h"
 #include "traveler/features/reviews/rows/KOZRegistReviewWriteTextCell.h"
@@ -236,7 +237,7 @@ void KOZRegistReviewViewController::openImagePicker() {
     picker->sourceType = UIImagePickerControllerSourceType::photoLibrary;
     picker->allowsEditing = false;
     setStatusBarStyleDefault();
-    present(picker, true);
+    KOZPresenter::present(picker, sharedController(), true);
     KOZStatistics2::EventBuilder::click_regiterphoto(KOZStatistics2::Screen::register_review2.identifier()).post();
 }
 
@@ -298,7 +299,7 @@ void KOZRegistReviewViewController::openTextInputView(WriteViewControllerType ty
     editor->delegate = std::static_pointer_cast<KOZRegistReviewViewController>(sharedController());
     editor->content = type == WriteViewControllerType::review ? std::optional<std::string>(viewModel->reviewString)
                                                               : viewModel->commentToGuide;
-    present(std::make_shared<KOZNavigationController>(editor), true);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(editor), sharedController(), true);
 }
 
 void KOZRegistReviewViewController::didFinishInput(const std::string& text, WriteViewControllerType type) {

@@ -13,6 +13,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/reviews/KOZLintraChild.h"
 #include "traveler/features/reviews/KOZRegistReviewViewController.h"
@@ -202,7 +203,7 @@ void KOZReviewMenuViewController::rightButtonAction() {
     if (!navigation || navigation->viewControllers().empty()) return;
     if (auto writer = std::dynamic_pointer_cast<KOZRegistReviewViewController>(navigation->viewControllers().front()))
         writer->viewModel->reservationID = *reservationID;
-    present(navigation, true);
+    KOZPresenter::present(navigation, sharedController(), true);
 }
 
 void KOZReviewMenuViewController::setupTabViewControllers() {

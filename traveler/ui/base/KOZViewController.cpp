@@ -16,6 +16,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/ReusableView.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/Util.h"
@@ -388,7 +389,7 @@ void KOZViewController::showDebugChangeHostVC() {
     auto top = Util::topViewController();
     auto& factory = KOZBaseScreens::shared().makeDebugChangeHost;
     if (!top || !factory) return;
-    if (auto screen = factory()) top->present(screen, false);
+    if (auto screen = factory()) KOZPresenter::present(screen, top, false);
 }
 
 void KOZViewController::tappedInCountry(const std::shared_ptr<Object>&) { KOZLog("tappedInCountry"); }

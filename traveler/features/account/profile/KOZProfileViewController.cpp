@@ -27,6 +27,7 @@
 #include "traveler/config/vocabulary/TabBarMenu.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/ReusableView.h"
@@ -379,7 +380,7 @@ void KOZProfileViewController::showPhoneVerificationGate() {
                 if (auto self = weak.lock()) self->dismiss(true);
             };
         }
-        present(navigation, true);
+        KOZPresenter::present(navigation, sharedController(), true);
     }
     showProfileToast(kVerificationToast);
 }
@@ -467,5 +468,5 @@ void KOZProfileViewController::signUp() {
     auto screen = std::dynamic_pointer_cast<KOZSignUpViewController>(makeProfileScene("KOZSignUpViewController"));
     if (!screen) return;
     screen->viewModel->type = SignUpType::email;
-    present(std::make_shared<KOZNavigationController>(screen), true);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(screen), sharedController(), true);
 }

@@ -11,6 +11,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/account/KOZVerifyInputPhoneNumberViewController.h"
 #include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
@@ -123,7 +124,7 @@ void KOZProfileViewModel::updateNewValue() {
                     };
                 }
                 ifReachable(weak, [&](KOZProfileViewController& screen) {
-                    if (navigation) screen.present(navigation, true);
+                    if (navigation) KOZPresenter::present(navigation, screen.sharedController(), true);
                 });
             }));
         login->append(profileMenuRow(lines, "내 포인트", ext::DecimalString(user ? user->point() : 0) + "원",

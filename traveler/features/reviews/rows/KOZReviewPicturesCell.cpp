@@ -3,6 +3,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/Util.h"
@@ -78,5 +79,5 @@ void KOZReviewPicturesCell::didSelectItemAt(UICollectionView& strip, const Index
     if (!setup) return;
     auto viewer = makePhotoDetailScreen(*setup);
     if (!viewer) return;
-    if (auto top = Util::topViewController()) top->present(viewer, true, nullptr);
+    if (auto top = Util::topViewController()) KOZPresenter::present(viewer, top, true);
 }

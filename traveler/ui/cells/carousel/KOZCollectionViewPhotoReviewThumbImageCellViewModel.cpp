@@ -7,6 +7,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/common/KOZReview.h"
@@ -95,5 +96,5 @@ void KOZCollectionViewPhotoReviewThumbImageCellViewModel::didSelectItemAt(UIColl
     setup.totalCount = 0;
     auto controller = makePhotoDetailScreen(setup);
     if (!controller) return;
-    if (auto top = UIApplication::topMostViewController()) top->present(controller, true, nullptr);
+    if (auto top = UIApplication::topMostViewController()) KOZPresenter::present(controller, top, true);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/lists/UICollectionView.h"
 #include "platform/ui/lists/UITableView.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/Util.h"
@@ -213,5 +214,5 @@ void KOZNewSearchReviewPhotoTableViewCell::didSelectItemAt(UICollectionView& str
     auto top = Util::topViewController();
     auto from = std::dynamic_pointer_cast<UINavigationController>(top);
     if (!from && top) from = top->navigationController();
-    if (from) from->present(controller, true, nullptr);
+    if (from) KOZPresenter::present(controller, from, true);
 }
