@@ -39,6 +39,13 @@ protected:
         tap(code->verifyButton);
         ASSERT_TRUE(answered(before + 1));
     }
+    // A check whose every answer `network` loses, up to its "checking".
+    void checkLostOnEveryTry(const LostAnswers& network) {
+        type(code->codeTextField, "123456");
+        tap(code->verifyButton);
+        ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
+        settle();
+    }
     std::optional<std::string> warning() const { return code->warningLabel.lock()->text(); }
     void TearDown() override {
         code.reset();
@@ -182,10 +189,7 @@ TEST_F(CodeEntry, ALostCheckKeepsTheCodeAndTheConfirmUsableAndIsAskedAgainOnceTh
     reachCodeEntry();
     ShortClientTimeout quick;
     LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
-    type(code->codeTextField, "123456");
-    tap(code->verifyButton);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
-    settle();
+    checkLostOnEveryTry(network);
     EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
     EXPECT_EQ(code->codeTextField.lock()->text(), "123456");
     EXPECT_TRUE(code->verifyButton.lock()->isEnabled()) << "the confirm is usable again";
@@ -225,10 +229,7 @@ TEST_F(CodeEntry, ALostCheckSettledLaterIsSaidInTrueWordsOnlyWhileTheEntryIsShow
         reachCodeEntry();
         ShortClientTimeout quick;
         LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
-        type(code->codeTextField, "123456");
-        tap(code->verifyButton);
-        ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
-        settle();
+        checkLostOnEveryTry(network);
         ToastCenter::default_().cancelAll();
         auto cover = std::make_shared<UIViewController>();
         if (c.covered) code->present(cover, false);
