@@ -6,7 +6,8 @@
 # A link to a screen that needs a signed-in traveller, opened signed out,
 # says so and leaves the user on the home with its tabs. The second
 # traveller, who holds no coupons and no points, reads the sentence of each
-# empty list. Every door into a sign-in shows the whole account.
+# empty list. Every door into a sign-in shows the whole account, a sign-up's
+# its own.
 #   ways_in.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -82,6 +83,22 @@ for door in "${doors[@]}"; do
   grep -qE '^presented KOZRegistScorePopupViewController ' "$work/out" ||
     { echo "the reviewer is not asked for the review after the ${steps[0]} door"; exit 1; }
 done
+# A sign-up is a door too: the new account shows its own state, no heart on
+# until it wishes one, then that one on the home and in the wish list, and
+# the bell as the server says (its welcome waits unread). wait 1: the phone
+# verification opens a second after the sign-up; the traveller leaves it.
+run door-signup 375 667 'open koz://signup' 'type signUp.name 김여행' 'type signUp.email fresh@example.com' \
+  'type signUp.password secret1' 'type signUp.rePassword secret1' 'tap signUp.terms.allAgree' scroll \
+  'tap signUp.confirm' 'wait 1' back screen scroll 'tap 4.0/0.0:1' 'tap 위시리스트' screen 'tap 홈' screen \
+  'tap 프로필' screen quit
+shown 1 | grep -qxF 'KOZMainV2ViewController "홈"' || { echo "the sign-up did not lead back to the home"; exit 1; }
+if shown 1 | grep -qF 'ic_wish_on'; then echo "a new account shows a heart on before it wished any"; exit 1; fi
+shown 2 | grep -qxF '    button [img: ic_wish_on] 1.0:1' || { echo "the new account's wish is not in its wish list"; exit 1; }
+if shown 2 | grep -qE '^    button \[img: ic_wish_off\] 1\.'; then echo "the new account's wish list shows a heart off"; exit 1; fi
+shown 3 | grep -qxF '      button [img: ic_wish_on] 4.0/0.0:1' || { echo "the new account's wish is off on the home"; exit 1; }
+shown 3 | grep -qxF '      button [img: ic_wish_off] 4.0/0.1:1' || { echo "the new account shows another's wish"; exit 1; }
+shown 4 | grep -qxF '  bar button [img: ic_bell_md_gray_600_indicator] #profile.bell (right)' ||
+  { echo "the new account's bell lost the indicator its welcome gives"; exit 1; }
 run door-profile 375 667 "${reads[@]}"
 account_shows relaunch
 run review-profile 375 667 quit

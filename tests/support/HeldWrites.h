@@ -56,8 +56,12 @@ private:
 // seen. Other requests fall back to the stand-in's replies.
 class HeldWrite {
 public:
-    HeldWrite(std::string methodAndPath, ApiTestServer::Reply reply, int lostTries)
-        : state_(std::make_shared<State>(std::move(methodAndPath), std::move(reply), lostTries)) {
+    // `laterReply`, when given, answers the tries past the held ones (what the
+    // server holds by then) in place of `reply`.
+    HeldWrite(std::string methodAndPath, ApiTestServer::Reply reply, int lostTries,
+              std::optional<ApiTestServer::Reply> laterReply = std::nullopt)
+        : state_(std::make_shared<State>(std::move(methodAndPath), std::move(reply), lostTries,
+                                         std::move(laterReply))) {
         // The server's thread may still be inside the responder, or come to
         // it, after this object is gone: it holds the state it reads.
         apiServer().setResponder([state = state_](const ApiTestServer::Request& request)
@@ -69,8 +73,8 @@ public:
             for (const auto& earlier : state->keys) seen = seen || earlier == key;
             if (!seen || key.empty()) ++state->done;
             state->keys.push_back(key);
-            if (static_cast<int>(state->keys.size()) <= state->lostTries)
-                state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+            if (static_cast<int>(state->keys.size()) > state->lostTries) return state->laterReply.value_or(state->reply);
+            state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
             return state->reply;
         });
     }
@@ -97,10 +101,11 @@ public:
 
 private:
     struct State {
-        State(std::string asked, ApiTestServer::Reply reply, int lostTries)
-            : asked(std::move(asked)), reply(std::move(reply)), lostTries(lostTries) {}
+        State(std::string asked, ApiTestServer::Reply reply, int lostTries, std::optional<ApiTestServer::Reply> laterReply)
+            : asked(std::move(asked)), reply(std::move(reply)), laterReply(std::move(laterReply)), lostTries(lostTries) {}
         const std::string asked;
         const ApiTestServer::Reply reply;
+        const std::optional<ApiTestServer::Reply> laterReply;
         const int lostTries;
         std::mutex mutex;
         std::condition_variable changed;

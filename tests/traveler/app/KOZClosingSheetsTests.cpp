@@ -1,8 +1,8 @@
 // Every sheet that closes on its choice, the choice's request failing (the
 // server refusing it, or no route to it), driven through the console as a
 // user drives it: once the choice is made, the sheet has left the window
-// and an alert said stands on screen, its 확인 found and tapped, each alert
-// said in turn (a list with no route says so in its own place instead);
+// and the one alert said stands on screen, its 확인 found and tapped (a list
+// with no route says so in its own place instead);
 // then nothing is left over the screen behind, neither the sheet nor an
 // alert nor a view of either, and the screen takes a touch again (its
 // button opens the sheet anew).
@@ -227,10 +227,7 @@ CASE_TEST(ClosingSheetTest, TheChoiceFailingIsSaidAnsweredAndLeavesTheScreenTaki
     EXPECT_EQ(shownSheet->viewIfLoaded()->window(), nullptr) << "the sheet's view left the window";
     const int said = alertsSaid(chosen);
     const bool alerts = GetParam().failure == Failure::refused || sheet.noRouteAlerts;
-    if (alerts)
-        EXPECT_GE(said, 1) << chosen;
-    else
-        EXPECT_EQ(said, 0) << chosen;
+    EXPECT_EQ(said, alerts ? 1 : 0) << "one failure, one word: " << chosen;
     for (int answered = 0; answered < said; ++answered) {
         const auto shown = presented();
         ASSERT_FALSE(shown.empty()) << "alert " << answered + 1 << " of " << said << " is not on screen";

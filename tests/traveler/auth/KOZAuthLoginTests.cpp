@@ -10,7 +10,9 @@
 #include "traveler/models/notifications/KOZNewExistsServerNotifications.h"
 #include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestRewards.h"
+#include "traveler/features/trips/KOZTravelerReadyViewController.h"
 #include "traveler/services/KOZBadges.h"
+#include "traveler/services/KOZStartupFeed.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
 #include "platform/json/JSON.h"
 
@@ -564,6 +566,9 @@ struct LateAccountReadCase {
     std::function<void()> setNow;
     std::function<bool()> holdsNow;
     bool byALogOut;
+    // What the server answers the next member's own asks of the same read
+    // with, when setNow waits for them; none: the late answer's text.
+    const char* nowData = nullptr;
 };
 
 void askTheBell() { updateTabBarIconForNotification(TabBarMenu::profile); }
@@ -579,6 +584,33 @@ void bellOn() { setNewNotification(true); }
 void roomsUnread() { setNewMessage(true); }
 void wishedSeven() { KOZWishManager::wishedOfferIDs().set({7}); }
 bool wishedSetIsSeven() { return KOZWishManager::wishedOfferIDs().value() == std::vector<std::int64_t>{7}; }
+// The home feed carries the wished set behind the home's hearts.
+void askTheHomeFeed() { askHomeFeed(std::nullopt, std::nullopt, false, nullptr); }
+
+// The reservations tab, loaded by the member before the session ends: the
+// next member's sign-in reads its own trips into it.
+std::shared_ptr<KOZTravelerReadyViewController>& tripsTab() {
+    static std::shared_ptr<KOZTravelerReadyViewController> tab;
+    return tab;
+}
+void askTheTrips() {
+    tripsTab() = std::make_shared<KOZTravelerReadyViewController>();
+    (void)tripsTab()->view();
+}
+void tripsReadAgain() {
+    // A log-in asks them itself; a switch at the account's next read.
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
+    ASSERT_TRUE(runMainUntil([] { return tripsTab()->isLoaded; }));
+}
+bool tripsAreTheNextMembers() {
+    const auto& tab = *tripsTab();
+    return tab.ongoingReservations.empty() && tab.upcommingTravels.size() == 1 && !tab.isShowingFailure();
+}
+const char* const kMembersTrips =
+    R"({"ongoing_reservations": [{"id": 1, "type": "tour", "status": "wait_confirm"}], "upcoming_travels": []})";
+const char* const kNextMembersTrips =
+    R"({"ongoing_reservations": [], "upcoming_travels": [{"country_info": {"key_name": "jp", "name": "일본"},)"
+    R"( "reservations": [{"id": 2, "type": "tour", "status": "confirm"}]}]})";
 
 const LateAccountReadCase kLateAccountReadCases[] = {
     {"TheBellAcrossALogOutAndALogIn", "GET /v2/notifications/new_exists", R"({"new_exists": false})", askTheBell,
@@ -593,14 +625,29 @@ const LateAccountReadCase kLateAccountReadCases[] = {
      wishedSeven, wishedSetIsSeven, true},
     {"TheWishedSetAcrossASwitch", "GET /v2/wishlists", R"({"wished_offer_ids": [105]})", askTheWishedSet,
      wishedSeven, wishedSetIsSeven, false},
+    {"TheHomeFeedAcrossALogOutAndALogIn", "GET /v2/main/content", R"({"wishlists": [105]})", askTheHomeFeed,
+     wishedSeven, wishedSetIsSeven, true},
+    {"TheHomeFeedAcrossASwitch", "GET /v2/main/content", R"({"wishlists": [105]})", askTheHomeFeed, wishedSeven,
+     wishedSetIsSeven, false},
+    {"TheTripsAcrossALogOutAndALogIn", "GET /v2/traveler/reservations/ongoing", kMembersTrips, askTheTrips,
+     tripsReadAgain, tripsAreTheNextMembers, true, kNextMembersTrips},
+    {"TheTripsAcrossASwitch", "GET /v2/traveler/reservations/ongoing", kMembersTrips, askTheTrips, tripsReadAgain,
+     tripsAreTheNextMembers, false, kNextMembersTrips},
 };
 
-class LateAccountRead : public LoginTest, public WithCase<LateAccountReadCase> {};
+class LateAccountRead : public LoginTest, public WithCase<LateAccountReadCase> {
+protected:
+    void TearDown() override {
+        tripsTab().reset();
+        LoginTest::TearDown();
+    }
+};
 
 CASE_TEST(LateAccountRead, ReachesNothingOfTheNextMembersAccount) {
     const auto& row = GetParam();
     logIn(4);
-    HeldWrite late(row.route, reply(200, row.lateData), 1);
+    HeldWrite late(row.route, reply(200, row.lateData), 1,
+                   row.nowData ? std::optional(reply(200, row.nowData)) : std::nullopt);
     row.ask();
     ASSERT_TRUE(runMainUntil([&] { return late.keys().size() == 1; }));
     if (row.byALogOut) {

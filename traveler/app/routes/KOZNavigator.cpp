@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UINavigationController.h"
 #include "platform/ui/views/UIView.h"
 #include "platform/ui/views/UIWindow.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -56,7 +57,7 @@ std::shared_ptr<UIViewController> offerDetail(KOZNewOfferDetailViewController::O
 void presentWrapped(const std::shared_ptr<UIViewController>& screen) {
     auto from = KOZNavigator::presenter();
     if (!from) return;
-    from->present(std::make_shared<UINavigationController>(screen), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(screen), from);
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ std::shared_ptr<UIViewController> KOZNavigator::viewController(bool withNavigati
 void KOZNavigator::present(std::function<void()> completion) const {
     auto top = Util::topViewController();
     if (!top) return;
-    top->present(viewController(true), true, std::move(completion));
+    KOZPresenter::present(viewController(true), top, true, std::move(completion));
 }
 
 void KOZNavigator::push(const std::shared_ptr<UIViewController>& viewController_,

@@ -22,6 +22,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/foundation/URLExtensions.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/Util.h"
 #include "traveler/features/search/KOZMainV2SearchViewController.h"
 #include "traveler/features/rewards/KOZProfileCouponViewController.h"
@@ -98,7 +99,7 @@ std::shared_ptr<UIViewController> routeScreen(const std::string& link) {
 template <class Navigation = UINavigationController>
 void presentWrappedFrom(const std::shared_ptr<UIViewController>& from, const std::shared_ptr<UIViewController>& screen) {
     if (!from || !screen) return;
-    from->present(std::make_shared<Navigation>(screen), true);
+    KOZPresenter::present(std::make_shared<Navigation>(screen), from);
 }
 
 // The login prompt in its own navigation controller over `from`; `completed`
@@ -124,7 +125,7 @@ void dispatchSearch(const DispatchContext& c) {
     if (!search || tabs.empty()) return;
     search->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     search->queryFromDeeplink = c.text("q");
-    tabs.front()->present(navigation, false);
+    KOZPresenter::present(navigation, tabs.front(), false);
 }
 
 void dispatchReservations(const DispatchContext& c) {

@@ -5,6 +5,7 @@
 #include "traveler/app/KOZSearchScenes.h"
 #include "traveler/config/Storyboard.h"
 #include "traveler/app/routes/RouteSupport.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/guide/KOZPartnerDetailViewController.h"
 #include "traveler/features/places/KOZCountryCityViewController.h"
 #include "traveler/features/search/KOZSearchViewController.h"
@@ -95,6 +96,6 @@ bool KOZNavigatorSearch::handlerFactory(const URLConvertible& url, const URLMatc
     auto screen = viewControllerFactory(url, values, context);
     if (!screen) return false;
     tabs->moveRootViewController(TabBarMenu::main.rawValue());
-    tabs->present(screen, false);
+    KOZPresenter::present(screen, tabs, false);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/Storyboard.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderView.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeHeaderViewModel.h"
 #include "traveler/features/accommodation/KOZAccommodationScreens.h"
@@ -50,7 +51,7 @@ void KOZAccommodationHomeViewController::showSearch() {
         self->storeRecentlySearchQuery(item);
         if (self->headerView) self->headerView->updateHotelLocation(item);
     };
-    if (auto own = navigationController()) own->present(navigation, false, nullptr);
+    if (auto own = navigationController()) KOZPresenter::present(navigation, own, false);
 }
 
 void KOZAccommodationHomeViewController::storeRecentlySearchQuery(const KOZSearchHotelModel& item) {
@@ -77,7 +78,7 @@ void KOZAccommodationHomeViewController::showReservationLodgeCalendarView() {
     });
     if (!sheet) return;
     presentAsSheet(sheet);
-    present(sheet, true, nullptr);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZAccommodationHomeViewController::showSelectAccommodationPeopleRoomCountView() {
@@ -92,7 +93,7 @@ void KOZAccommodationHomeViewController::showSelectAccommodationPeopleRoomCountV
                          });
     if (!sheet) return;
     presentAsSheet(sheet);
-    present(sheet, true, nullptr);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZAccommodationHomeViewController::showSelectRegion() {
@@ -120,7 +121,7 @@ void KOZAccommodationHomeViewController::showSelectRegion() {
                 .post();
         });
     };
-    if (auto navigation = navigationController()) navigation->present(picker, true, nullptr);
+    if (auto navigation = navigationController()) KOZPresenter::present(picker, navigation);
 }
 
 void KOZAccommodationHomeViewController::showKoreanLodgeVC(const std::shared_ptr<KOZCountry>& country,

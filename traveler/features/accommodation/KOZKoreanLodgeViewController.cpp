@@ -9,6 +9,7 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/accommodation/KOZAccommodationHomeBannerTableViewCell.h"
@@ -150,5 +151,5 @@ void KOZKoreanLodgeViewController::showSelectRegion() {
     };
     auto navigation = navigationController();
     if (!navigation) return;
-    navigation->present(picker, true);
+    KOZPresenter::present(picker, navigation);
 }

@@ -21,6 +21,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
@@ -222,7 +223,7 @@ void KOZLoginEmailViewController::findPasswordButtonAction() {
     auto reset = std::dynamic_pointer_cast<KOZLoginSearchPasswordViewController>(
         UIStoryboard(profile).instantiateViewController(scene));
     if (!reset) return;
-    present(std::make_shared<KOZNavigationController>(reset), true);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(reset), sharedController());
 }
 
 void KOZLoginEmailViewController::login() {

@@ -10,6 +10,7 @@
 #include "traveler/analytics/screens/StatPropertyValue.h"
 #include "traveler/extensions/foundation/CoreExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/booking/KOZReserveTourTableViewCell.h"
 #include "traveler/features/booking/KOZWebViewController.h"
@@ -166,7 +167,7 @@ void KOZReserveViewController::didTouchedDateButton() {
     if (occupiedLoad_ == OccupiedLoad::underWay || occupiedLoad_ == OccupiedLoad::failed)
         calendar->presenterDaysUnanswered(occupiedFailure_, askOccupiedDatesAgain());
     calendar_ = calendar;
-    navigation->present(calendar, true, [] {});
+    KOZPresenter::present(calendar, navigation);
 }
 
 void KOZReserveViewController::didSelectDate(Date date) {
@@ -186,7 +187,7 @@ void KOZReserveViewController::nextStepButtonAction() {
     web->type = WebViewType::reserveTourByDovarevev{offer, priceID_, tourMemberCount_,
                                                     koz_booking::dayKey(*selectedDate)};
     web->delegate = weakReserveScreen();
-    present(std::make_shared<UINavigationController>(web), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(web), sharedController());
 }
 
 void KOZReserveViewController::dismissTelling(void (KOZReserveViewControllerDelegate::*report)()) {

@@ -123,7 +123,7 @@ void KOZMainV2ViewController::showEvent() {
     if (!make) return;
     auto self = sharedSelf();
     auto consent = make([self] { self->dismiss(true); });
-    if (consent) present(consent, true);
+    if (consent) KOZPresenter::present(consent, self);
 }
 
 void KOZMainV2ViewController::pendingInviteFriend() {
@@ -153,7 +153,7 @@ void KOZMainV2ViewController::openRegistScorePopupViewController(
             auto home = weak.lock();
             const auto& makeReview = KOZMainV2Screens::shared().makeRegistReview;
             if (!home || !makeReview) return;
-            if (auto writer = makeReview(reservation, rating)) home->present(writer, true);
+            if (auto writer = makeReview(reservation, rating)) KOZPresenter::present(writer, home);
         });
     };
     auto popup = screens.makeRegistScorePopup(sharedSelf(), reservation, save);

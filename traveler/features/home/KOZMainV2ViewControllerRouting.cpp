@@ -11,6 +11,7 @@
 #include "traveler/extensions/foundation/DictionaryExtensions.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/home/KOZMainV2Screens.h"
 #include "traveler/features/home/internal/KOZHomeLink.h"
 #include "traveler/features/home/rows/KOZMainV3VerticalButtonsTableViewCell.h"
@@ -131,5 +132,5 @@ void KOZMainV2ViewController::presentSearchViewController(const std::optional<st
     if (query) link += "?" + ext::parameterString(Variant::Map{{"q", Variant(*query)}});
     auto search = navigator().viewController(link);
     if (!std::dynamic_pointer_cast<UINavigationController>(search)) return;
-    if (auto navigation = navigationController()) navigation->present(search, false);
+    if (auto navigation = navigationController()) KOZPresenter::present(search, navigation, false);
 }

@@ -27,6 +27,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -543,7 +544,7 @@ void KOZMessageDetailViewController::informationButtonAction() {
         auto& factory = KOZMessagingScreens::shared().makeReservationDetail;
         auto detail = factory ? factory(reservations_->front()->ID()) : nullptr;
         if (!detail) return;
-        present(std::make_shared<KOZNavigationController>(detail), true);
+        KOZPresenter::present(std::make_shared<KOZNavigationController>(detail), sharedController());
         return;
     }
     auto window = UIApplication::shared().keyWindow();

@@ -18,6 +18,7 @@
 #include "traveler/config/Storyboard.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
@@ -453,7 +454,7 @@ void KOZNewOfferDetailViewController::presentAboutInstantBookingLayer(const std:
     popover->sourceView = sourceView;
     popover->sourceRect = sourceView ? sourceView->bounds() : CGRect{};
     popover->delegate = std::static_pointer_cast<KOZNewOfferDetailViewController>(sharedController());
-    present(layer, true);
+    KOZPresenter::present(layer, sharedController());
 }
 
 UIModalPresentationStyle KOZNewOfferDetailViewController::adaptivePresentationStyle(UIPresentationController&) {

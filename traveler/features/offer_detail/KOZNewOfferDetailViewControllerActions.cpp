@@ -14,6 +14,7 @@
 #include "traveler/auth/KOZWishManager.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIViewExtensions.h"
 #include "traveler/features/offer_detail/KOZOfferDetailAnalytics.h"
 #include "traveler/features/offer_detail/KOZOfferDetailScreens.h"
@@ -111,7 +112,7 @@ void KOZNewOfferDetailViewController::purchaseButtonAction(UIButton*) {
             .post();
         const auto& make = KOZOfferDetailScreens::shared().makeReserve;
         auto reserve = make ? make(current, weakSelf()) : nullptr;
-        if (reserve) present(std::make_shared<UINavigationController>(reserve), true);
+        if (reserve) KOZPresenter::present(std::make_shared<UINavigationController>(reserve), sharedController());
         return;
     }
     KOZStatistics2::EventBuilder::click_purchase(offerDetailActionScreen(), current->ID(), category, current->type())
@@ -182,7 +183,7 @@ void KOZNewOfferDetailViewController::shareButtonAction(UIButton*) {
     if (!sheet) return;
     // The screen keeps the transition: the sheet holds its delegate weakly.
     animator = makeBottomSheetTransition(sheet);
-    present(sheet, true);
+    KOZPresenter::present(sheet, sharedController());
 }
 
 void KOZNewOfferDetailViewController::videoButtonAction(UIButton*) {

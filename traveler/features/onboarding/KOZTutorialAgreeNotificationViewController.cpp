@@ -12,6 +12,7 @@
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/onboarding/KOZOnboardingScreens.h"
 
@@ -102,7 +103,7 @@ std::shared_ptr<UIViewController> KOZTutorialAgreeNotificationViewController::sh
     dialog->view()->setAlpha(0);
     dialog->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     std::weak_ptr<UIViewController> weakDialog = dialog;
-    present(dialog, false, [weakDialog] {
+    KOZPresenter::present(dialog, sharedController(), false, [weakDialog] {
         auto shown = weakDialog.lock();
         if (!shown) return;
         UIView::animate(0.3, [shown] { shown->view()->setAlpha(1); });

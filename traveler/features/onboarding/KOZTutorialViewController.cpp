@@ -18,6 +18,7 @@
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
@@ -221,7 +222,7 @@ void KOZTutorialViewController::emailSignUpButtonAction() {
 void KOZTutorialViewController::showSigninVC() {
     auto login = KOZOnboardingScreens::shared().makeLogin ? KOZOnboardingScreens::shared().makeLogin() : nullptr;
     if (!login) return;
-    present(std::make_shared<UINavigationController>(login), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(login), sharedController());
 }
 
 void KOZTutorialViewController::orderProcess() { showSigninVC(); }
@@ -234,7 +235,7 @@ void KOZTutorialViewController::showSignupVC() {
     })
                        : nullptr;
     if (!signUp) return;
-    present(std::make_shared<UINavigationController>(signUp), true);
+    KOZPresenter::present(std::make_shared<UINavigationController>(signUp), sharedController());
 }
 
 void KOZTutorialViewController::hideSplashView() {

@@ -16,6 +16,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/URLExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/features/places/KOZPlacesScreens.h"
@@ -256,7 +257,7 @@ void KOZCountryTopViewController::tappedInCountry(const std::shared_ptr<Object>&
     chooser->settingData(country_, nullptr);
     auto navigation = std::make_shared<KOZNavigationController>(chooser);
     if (auto bar = navigation->navigationBar()) ext::makeOpaque(*bar);
-    if (auto own = navigationController()) own->present(navigation, true);
+    if (auto own = navigationController()) KOZPresenter::present(navigation, own);
 }
 
 int KOZCountryTopViewController::numberOfSections(UITableView&) { return 4; }
@@ -465,7 +466,7 @@ void KOZCountryTopViewController::presentPhotoViewController(int index) {
     if (!viewer) return;
     auto window = UIApplication::shared().keyWindow();
     auto root = window ? window->rootViewController() : nullptr;
-    if (root) root->present(viewer, true, [] {});
+    if (root) KOZPresenter::present(viewer, root);
 }
 
 void KOZCountryTopViewController::moveOfferDetailwithID(std::int64_t offerID) {

@@ -10,6 +10,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/extensions/ui/controls/SegmentedControlExtensions.h"
@@ -95,7 +96,7 @@ void KOZProfileCouponViewController::presentRegistration(const std::optional<std
     auto registration = std::make_shared<KOZProfilePointRegistViewController>();
     registration->automaticallyAdjustsScrollViewInsets = false;
     registration->code = handedCode;
-    present(std::make_shared<KOZNavigationController>(registration), true);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(registration), sharedController());
 }
 
 void KOZProfileCouponViewController::setScrollViewInset(const Notification& notification) {

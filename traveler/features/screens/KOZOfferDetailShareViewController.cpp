@@ -19,6 +19,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIImageViewExtensions.h"
@@ -272,7 +273,7 @@ void KOZOfferDetailShareViewController::shareButtonAction(const UIButton& sender
         composer->setMailComposeDelegate(std::static_pointer_cast<MFMailComposeViewControllerDelegate>(self));
         composer->setSubject(offer->title());
         composer->setMessageBody(text, false);
-        present(composer, true);
+        KOZPresenter::present(composer, self);
         break;
     }
     case ShareButtonTag::Case::message:

@@ -6,6 +6,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/trips/KOZTripsScreens.h"
 #include "traveler/features/trips/detail/KOZReservationDetailViewController.h"
@@ -176,7 +177,7 @@ void KOZTravelerFinishedTripViewController::presentReviewWriter(std::optional<st
         .post();
     const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservationID, std::move(reservation)) : nullptr;
-    if (writer) present(writer, true);
+    if (writer) KOZPresenter::present(writer, sharedController());
 }
 
 void KOZTravelerFinishedTripViewController::goToReservationDetail(
@@ -193,7 +194,7 @@ void KOZTravelerFinishedTripViewController::goToWriteReview(
     if (!reservation) return;
     const auto& make = KOZTripsScreens::shared().makeRegistReview;
     auto writer = make ? make(reservation->ID(), nullptr) : nullptr;
-    if (writer) present(writer, true);
+    if (writer) KOZPresenter::present(writer, sharedController());
 }
 
 void KOZTravelerFinishedTripViewController::goToReviewDetail(

@@ -20,6 +20,7 @@
 #include "traveler/config/vocabulary/TabBarMenu.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UIViewControllerExtensions.h"
 #include "traveler/features/trips/KOZReservationOnGoingTableViewCell.h"
@@ -327,7 +328,7 @@ void KOZTravelerReadyViewController::presentConfirmationForm(const Notification&
     form->data = KOZTripConfirmationFormViewController::Data{
         ongoingReservations[row], KOZTripConfirmationFormViewModel::FormType::invoice, false};
     form->automaticallyAdjustsScrollViewInsets = false;
-    present(std::make_shared<KOZNavigationController>(form), true);
+    KOZPresenter::present(std::make_shared<KOZNavigationController>(form), sharedController());
 }
 
 void KOZTravelerReadyViewController::didSuccessPurchase() {

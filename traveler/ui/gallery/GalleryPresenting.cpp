@@ -1,6 +1,7 @@
 #include "traveler/ui/gallery/GalleryPresenting.h"
 
 #include "traveler/extensions/foundation/KOZLog.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/ui/gallery/GalleryViewController.h"
 #include "traveler/ui/gallery/KOZPhotoLayerHeaderView.h"
@@ -13,7 +14,7 @@ namespace ext {
 void presentImageGallery(UIViewController& presenter, const std::shared_ptr<GalleryViewController>& gallery,
                          std::function<void()> completion) {
     if (!gallery) return;
-    presenter.present(gallery, true, std::move(completion));
+    KOZPresenter::present(gallery, presenter.sharedController(), true, std::move(completion));
 }
 
 void setGalleryLogCompletions(GalleryViewController& gallery, std::function<void(int index)> landed) {

@@ -9,6 +9,7 @@
 #include "platform/ui/views/UIImageView.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/ui/gallery/GalleryGeometry.h"
 #include "traveler/ui/gallery/ImageProvider.h"
 
@@ -45,7 +46,7 @@ void presentLumora(UIViewController& presenter, const std::shared_ptr<Lumora>& v
                    std::function<void()> completion) {
     if (!viewer) return;
     viewer->transitioningDelegate = std::static_pointer_cast<UIViewControllerTransitioningDelegate>(viewer);
-    presenter.present(viewer, true, std::move(completion));
+    KOZPresenter::present(viewer, presenter.sharedController(), true, std::move(completion));
 }
 
 // --- view

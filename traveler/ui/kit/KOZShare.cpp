@@ -12,6 +12,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/KOZLogRedaction.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/ui/kit/KOZToast.h"
 
 namespace {
@@ -165,7 +166,7 @@ void KOZShareSMS::share() {
     composer->body = text_;
     composer->recipients.clear();
     composer->setMessageComposeDelegate(std::dynamic_pointer_cast<MFMessageComposeViewControllerDelegate>(controller));
-    controller->present(composer, true);
+    KOZPresenter::present(composer, controller);
 }
 
 // ---- KOZShareURLLink ----------------------------------------------------------

@@ -254,6 +254,19 @@ const RouteCase kGates[] = {
 INSTANTIATE_CASES(Gates, RouteTable, kGates,
                   [](const auto& info) { return std::string(info.param.name); });
 
+// The route closes what the tab bar shows; the search it opens waits for
+// that to have gone instead of being refused while it leaves.
+TEST_F(RouteTest, SearchOverAPresentedScreenShowsOnceThatScreenHasClosed) {
+    // One that fades out, as a sheet does, takes a while to leave.
+    auto sheet = std::make_shared<UIViewController>();
+    sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+    tabs->present(sheet, false);
+    ASSERT_EQ(tabs->presentedViewController(), sheet);
+    EXPECT_TRUE(navigator().openURL("koz://search"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(state(), "tab:0 root presented:nav(KOZSearchViewController)");
+}
+
 TEST_F(RouteTest, MapRegistersThirtyPatternsInBothTables) {
     Navigator fresh;
     EXPECT_FALSE(fresh.openURL("koz://main"));  // nothing before the map runs

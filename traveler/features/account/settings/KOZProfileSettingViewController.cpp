@@ -14,6 +14,7 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/KOZOutbox.h"
@@ -237,7 +238,7 @@ void KOZProfileSettingViewController::didSelectRowAt(UITableView& table, const I
             KOZStatistics2::Event::make.click_changename(screen).post();
             auto name = std::make_shared<KOZProfileSettingNameViewController>();
             if (auto top = Util::topViewController())
-                top->present(std::make_shared<KOZNavigationController>(name), true);
+                KOZPresenter::present(std::make_shared<KOZNavigationController>(name), top);
             return;
         }
         case 1:
@@ -250,7 +251,7 @@ void KOZProfileSettingViewController::didSelectRowAt(UITableView& table, const I
             return;
         case 3:
             KOZStatistics2::Event::make.click_changepassword(screen).post();
-            present(std::make_shared<KOZProfileSettingPasswordViewController>(), true);
+            KOZPresenter::present(std::make_shared<KOZProfileSettingPasswordViewController>(), sharedController());
             return;
         default:
             return;
@@ -284,12 +285,12 @@ void KOZProfileSettingViewController::openPhoneVerification() {
         };
         phone->isEnteredFromProfileSetting = true;
     }
-    present(navigation, true);
+    KOZPresenter::present(navigation, sharedController());
 }
 
 void KOZProfileSettingViewController::openEmailVerification() {
     auto navigation = std::make_shared<KOZNavigationController>(std::make_shared<KOZVerifyEmailViewController>());
-    if (auto top = Util::topViewController()) top->present(navigation, true);
+    if (auto top = Util::topViewController()) KOZPresenter::present(navigation, top);
 }
 
 // The notification settings belong to another area: pushed once its
