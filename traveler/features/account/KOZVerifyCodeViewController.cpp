@@ -16,7 +16,6 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -156,25 +155,26 @@ void KOZVerifyCodeViewController::checkNotKnownYet(int attempt, const KOZErrorDa
     if (auto field = codeTextField.lock()) field->becomeFirstResponder();
     verify_screen::failureToast(unconfirmed);
     settingSubview(ValidateCodeState{ValidateCodeState::Kind::valid, {}});
-    std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
-    account_settled::awaitWithRecord(unconfirmed, [weak, attempt](const KOZWriteSettlement::Settled& settled,
-                                                                  const std::shared_ptr<KOZAuthProtocol>& record) {
-        auto self = weak.lock();
-        if (!self || self->checkAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
-        KOZWriteSettlement::markTold(settled.key);
-        if (settled.outcome != KOZWriteSettlement::Outcome::done) {
-            self->processVerifyResult(std::unexpected(verify_screen::settledFailure(settled)));
-            return;
-        }
-        if (record) {
-            self->processVerifyResult(AuthResult(record));
-            return;
-        }
-        // Done with no record in the answer: the account read back holds it.
-        KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
-            if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+    using Self = KOZVerifyCodeViewController;
+    std::weak_ptr<Self> weak = shared();
+    auto record = std::make_shared<std::shared_ptr<KOZAuthProtocol>>();
+    auto telling = verify_screen::settledTelling(
+        [attempt](UIViewController& screen) { return static_cast<Self&>(screen).checkAttempt_ == attempt; },
+        [weak, record](UIViewController& screen) {
+            if (*record) {
+                static_cast<Self&>(screen).processVerifyResult(AuthResult(*record));
+                return;
+            }
+            // Done with no record in the answer: the account read back holds it.
+            KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
+                if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+            });
+        },
+        [](UIViewController& screen, const KOZErrorData& failure) {
+            static_cast<Self&>(screen).processVerifyResult(std::unexpected(failure));
         });
-    });
+    telling.waits = account_settled::waitKeepingRecord(record);
+    KOZWriteTeller::tell(unconfirmed, shared(), std::move(telling));
 }
 
 void KOZVerifyCodeViewController::processVerifyResult(const AuthResult& result) {

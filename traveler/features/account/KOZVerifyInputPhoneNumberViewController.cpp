@@ -15,7 +15,6 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
@@ -272,18 +271,19 @@ void KOZVerifyInputPhoneNumberViewController::sendNumber(const std::string& numb
         // Not known yet, said so by the toast above, the number kept and the
         // send usable. The outbox settles it from memory (a phone number is
         // never kept in a file); this screen, still shown and sent nothing
-        // since, goes on as on an answer: done, the code entry; refused, the
-        // server's words; not done, the failure.
-        KOZWriteSettlement::await(result.error(), [weak, number, attempt](const KOZWriteSettlement::Settled& settled) {
-            auto self = weak.lock();
-            if (!self || self->sendAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
-            KOZWriteSettlement::markTold(settled.key);
-            if (settled.outcome == KOZWriteSettlement::Outcome::done) {
-                self->processSendCodeResult(AuthResult(nullptr), number);
-                return;
-            }
-            self->processSendCodeResult(std::unexpected(verify_screen::settledFailure(settled)), number);
-        });
+        // since, goes on as on an answer: done, the code entry; else the
+        // failure in the server's words or the teller's.
+        using Self = KOZVerifyInputPhoneNumberViewController;
+        KOZWriteTeller::tell(
+            result.error(), self,
+            verify_screen::settledTelling(
+                [attempt](UIViewController& screen) { return static_cast<Self&>(screen).sendAttempt_ == attempt; },
+                [number](UIViewController& screen) {
+                    static_cast<Self&>(screen).processSendCodeResult(AuthResult(nullptr), number);
+                },
+                [number](UIViewController& screen, const KOZErrorData& failure) {
+                    static_cast<Self&>(screen).processSendCodeResult(std::unexpected(failure), number);
+                }));
     });
 }
 

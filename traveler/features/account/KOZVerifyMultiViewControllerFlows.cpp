@@ -12,7 +12,6 @@
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/internal/KOZAccountSettled.h"
 #include "traveler/config/settings/KOZGlobals.h"
@@ -32,6 +31,12 @@ namespace {
 
 constexpr const char* kVerifyChannel = "Sign_Up";
 constexpr std::string_view kVerifyEmailScreen = "authentication";
+
+// The screen a write of its own settles on (KOZWriteTeller hands it back as
+// the base it was given).
+KOZVerifyMultiViewController& asMulti(UIViewController& screen) {
+    return static_cast<KOZVerifyMultiViewController&>(screen);
+}
 
 std::shared_ptr<UIAlertAction> verifyAlertAction(std::string_view title, UIAlertActionStyle style,
                                                  std::function<void()> handler = nullptr) {
@@ -76,17 +81,16 @@ void KOZVerifyMultiViewController::askSendCode(const std::string& number, bool i
         // Not known yet (the toast said so), the number kept: the outbox
         // settles it from memory, and this screen, still shown and asked
         // nothing since, goes on as on an answer.
-        KOZWriteSettlement::await(result.error(), [weak, number, isRetry, attempt](
-                                                      const KOZWriteSettlement::Settled& settled) {
-            auto self = weak.lock();
-            if (!self || self->phoneAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
-            KOZWriteSettlement::markTold(settled.key);
-            if (settled.outcome == KOZWriteSettlement::Outcome::done) {
-                self->processSendCodeResult(AuthResult(nullptr), number, isRetry);
-                return;
-            }
-            self->processSendCodeResult(std::unexpected(verify_screen::settledFailure(settled)), number, isRetry);
-        });
+        KOZWriteTeller::tell(
+            result.error(), self,
+            verify_screen::settledTelling(
+                [attempt](UIViewController& screen) { return asMulti(screen).phoneAttempt_ == attempt; },
+                [number, isRetry](UIViewController& screen) {
+                    asMulti(screen).processSendCodeResult(AuthResult(nullptr), number, isRetry);
+                },
+                [number, isRetry](UIViewController& screen, const KOZErrorData& failure) {
+                    asMulti(screen).processSendCodeResult(std::unexpected(failure), number, isRetry);
+                }));
     });
 }
 
@@ -124,24 +128,24 @@ void KOZVerifyMultiViewController::askVerify(const std::string& code) {
         // Not known yet, the code kept and its confirm usable: the outbox
         // settles it from memory, and this screen, still shown and asked
         // nothing since, goes on as on an answer, with the record answered.
-        account_settled::awaitWithRecord(result.error(), [weak, attempt](const KOZWriteSettlement::Settled& settled,
-                                                                         const std::shared_ptr<KOZAuthProtocol>& record) {
-            auto self = weak.lock();
-            if (!self || self->phoneAttempt_ != attempt || !self->isViewLoaded() || !self->view()->window()) return;
-            KOZWriteSettlement::markTold(settled.key);
-            if (settled.outcome != KOZWriteSettlement::Outcome::done) {
-                self->processVerifyResult(std::unexpected(verify_screen::settledFailure(settled)));
-                return;
-            }
-            if (record || !isLogin()) {
-                self->processVerifyResult(AuthResult(record));
-                return;
-            }
-            // Done with no record in the answer: the account read back holds it.
-            KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
-                if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+        auto record = std::make_shared<std::shared_ptr<KOZAuthProtocol>>();
+        auto telling = verify_screen::settledTelling(
+            [attempt](UIViewController& screen) { return asMulti(screen).phoneAttempt_ == attempt; },
+            [weak, record](UIViewController& screen) {
+                if (*record || !isLogin()) {
+                    asMulti(screen).processVerifyResult(AuthResult(*record));
+                    return;
+                }
+                // Done with no record in the answer: the account read back holds it.
+                KOZAuthManager::getAuth(true, [weak](bool, const std::optional<KOZErrorData>&) {
+                    if (auto self = weak.lock()) self->processVerifyResult(AuthResult(KOZAuthManager::storedAuth()));
+                });
+            },
+            [](UIViewController& screen, const KOZErrorData& failure) {
+                asMulti(screen).processVerifyResult(std::unexpected(failure));
             });
-        });
+        telling.waits = account_settled::waitKeepingRecord(record);
+        KOZWriteTeller::tell(result.error(), self, std::move(telling));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/app/UIApplication.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
+#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
@@ -37,6 +38,13 @@ protected:
         type(code->codeTextField, text);
         tap(code->verifyButton);
         ASSERT_TRUE(answered(before + 1));
+    }
+    // A check whose every answer `network` loses, up to its "checking".
+    void checkLostOnEveryTry(const LostAnswers& network) {
+        type(code->codeTextField, "123456");
+        tap(code->verifyButton);
+        ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
+        settle();
     }
     std::optional<std::string> warning() const { return code->warningLabel.lock()->text(); }
     void TearDown() override {
@@ -181,10 +189,7 @@ TEST_F(CodeEntry, ALostCheckKeepsTheCodeAndTheConfirmUsableAndIsAskedAgainOnceTh
     reachCodeEntry();
     ShortClientTimeout quick;
     LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
-    type(code->codeTextField, "123456");
-    tap(code->verifyButton);
-    ASSERT_TRUE(runMainUntil([&] { return network.tries(kVerify) == 1 + kCallerRetries && networkHasSettled(); }));
-    settle();
+    checkLostOnEveryTry(network);
     EXPECT_EQ(toast(), "요청 결과를 확인하고 있습니다.");
     EXPECT_EQ(code->codeTextField.lock()->text(), "123456");
     EXPECT_TRUE(code->verifyButton.lock()->isEnabled()) << "the confirm is usable again";
@@ -199,6 +204,50 @@ TEST_F(CodeEntry, ALostCheckKeepsTheCodeAndTheConfirmUsableAndIsAskedAgainOnceTh
     EXPECT_TRUE(isLogin());
     EXPECT_EQ(network.done(kVerify), 1) << "asked again under its key";
     settle();
+}
+
+// A check lost on every try, settled later other than done: the code entry,
+// shown, says it in true words (a refusal in the server's, an outcome not
+// learnt as not learnt, never failed); covered by another screen it says
+// nothing and the application tells it.
+TEST_F(CodeEntry, ALostCheckSettledLaterIsSaidInTrueWordsOnlyWhileTheEntryIsShown) {
+    struct Case {
+        const char* name;
+        const char* outcome;
+        const char* message;
+        bool covered;
+        std::optional<std::string> warned;
+    } cases[] = {
+        {"CoveredSaysNothing", "refused", "인증번호가 일치하지 않습니다.", true, std::nullopt},
+        {"RefusedInTheServersWords", "refused", "인증번호가 일치하지 않습니다.", false, "인증번호가 일치하지 않습니다."},
+        {"NotLearntSaysSo", "unknown", "", false, "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        KOZAuthManager::updateLocalAuth(nullptr);
+        reachCodeEntry();
+        ShortClientTimeout quick;
+        LostAnswers network({{kVerify, ApiTestServer::envelope(200, "", kRecord)}});
+        checkLostOnEveryTry(network);
+        ToastCenter::default_().cancelAll();
+        auto cover = std::make_shared<UIViewController>();
+        if (c.covered) code->present(cover, false);
+        settle();
+        const std::string key = network.keys(kVerify).front();
+        Variant::Map info{{"key", Variant(key)}, {"outcome", Variant(c.outcome)}};
+        if (*c.message) info.emplace("message", Variant(c.message));
+        NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, std::move(info));
+        settle();
+        EXPECT_EQ(warning(), c.warned);
+        EXPECT_TRUE(KOZWriteSettlement::wasTold(key)) << "told once, by the entry or else by the application";
+        EXPECT_TRUE(flow());
+        EXPECT_FALSE(loginUser());
+        if (c.covered) cover->dismiss(false);
+        ToastCenter::default_().cancelAll();
+        root->dismiss(false);
+        settle();
+    }
 }
 
 TEST_F(CodeEntry, ARefusedCodeWarnsAndToastsUnlessAlerted) {

@@ -24,20 +24,11 @@ bool endsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-}  // namespace
+using RecordHandler =
+    std::function<void(const KOZWriteSettlement::Settled& settled, const std::shared_ptr<KOZAuthProtocol>& record)>;
 
-bool changesAccount(const Notification& notification) { return text(notification.userInfo, "subject") == "account"; }
-
-bool endsSession(const Notification& notification) {
-    const auto& info = notification.userInfo;
-    const auto path = text(info, "path");
-    return text(info, "outcome") == "done" && text(info, "method") == "DELETE" && path && endsWith(*path, "/users/session");
-}
-
-void markSignOutTold(const Notification& notification) {
-    if (const auto key = text(notification.userInfo, "key")) KOZWriteSettlement::markTold(*key);
-}
-
+// KOZWriteSettlement::await, with the record the server answered a write
+// settled done with (null when the answer held none).
 void awaitWithRecord(const KOZErrorData& unconfirmed, RecordHandler settled) {
     // The record rides on the outbox's news, which the wait's handler does
     // not carry: it is caught first, by an observer added before the wait's
@@ -64,6 +55,30 @@ void awaitWithRecord(const KOZErrorData& unconfirmed, RecordHandler settled) {
         NotificationCenter::defaultCenter().removeObserver(caught->token);
         if (settled) settled(outcome, caught->record);
     });
+}
+
+}  // namespace
+
+bool changesAccount(const Notification& notification) { return text(notification.userInfo, "subject") == "account"; }
+
+bool endsSession(const Notification& notification) {
+    const auto& info = notification.userInfo;
+    const auto path = text(info, "path");
+    return text(info, "outcome") == "done" && text(info, "method") == "DELETE" && path && endsWith(*path, "/users/session");
+}
+
+void markSignOutTold(const Notification& notification) {
+    if (const auto key = text(notification.userInfo, "key")) KOZWriteSettlement::markTold(*key);
+}
+
+Waits waitKeepingRecord(std::shared_ptr<std::shared_ptr<KOZAuthProtocol>> record) {
+    return [record = std::move(record)](const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled) {
+        awaitWithRecord(unconfirmed, [record, settled = std::move(settled)](const KOZWriteSettlement::Settled& outcome,
+                                                                           const std::shared_ptr<KOZAuthProtocol>& answered) {
+            *record = answered;
+            if (settled) settled(outcome);
+        });
+    };
 }
 
 }  // namespace account_settled

@@ -25,10 +25,10 @@ bool endsSession(const Notification& notification);
 // application's own word on every SuccessLogout, over the log-in buttons.
 void markSignOutTold(const Notification& notification);
 
-// KOZWriteSettlement::await, with the record the server answered a write
-// settled done with (null when the answer held none).
-using RecordHandler =
-    std::function<void(const KOZWriteSettlement::Settled& settled, const std::shared_ptr<KOZAuthProtocol>& record)>;
-void awaitWithRecord(const KOZErrorData& unconfirmed, RecordHandler settled);
+// A wait for KOZWriteTeller (Telling::waits) that keeps in `record` the
+// record the server answered a write settled done with (left null when the
+// answer held none), before the teller's handler runs.
+using Waits = std::function<void(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled)>;
+Waits waitKeepingRecord(std::shared_ptr<std::shared_ptr<KOZAuthProtocol>> record);
 
 }  // namespace account_settled

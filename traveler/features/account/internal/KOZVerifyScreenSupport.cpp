@@ -20,6 +20,8 @@
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/KOZToast.h"
 
+#include <utility>
+
 namespace verify_screen {
 
 void toast(std::optional<std::string> text) { std::make_shared<KOZToast>(std::move(text))->show(); }
@@ -30,10 +32,16 @@ void failureToast(const KOZErrorData& error) {
     toast(hasMessage ? *error.message : std::string("유효하지 않은 입력입니다."));
 }
 
-KOZErrorData settledFailure(const KOZWriteSettlement::Settled& settled) {
-    if (settled.outcome == KOZWriteSettlement::Outcome::refused && settled.message && !settled.message->empty())
-        return KOZErrorData(0, settled.message);
-    return KOZErrorData(0, std::string("서버요청에 실패하였습니다."));
+KOZWriteTeller::Telling settledTelling(std::function<bool(UIViewController&)> still,
+                                       std::function<void(UIViewController&)> done,
+                                       std::function<void(UIViewController&, const KOZErrorData&)> failed) {
+    KOZWriteTeller::Telling telling;
+    telling.still = std::move(still);
+    telling.done = std::move(done);
+    telling.say = [failed = std::move(failed)](UIViewController& screen, const std::string& words) {
+        if (failed) failed(screen, KOZErrorData(0, words));
+    };
+    return telling;
 }
 
 void outline(UIView& view) {

@@ -4,6 +4,7 @@
 #include "platform/foundation/values/Geometry.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/navigator/routes/KOZNavigatorVerification.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <functional>
 #include <memory>
@@ -35,9 +36,14 @@ void toast(std::optional<std::string> text);
 // A refused request: nothing when the request layer alerted already, else
 // the server's reason or a plain word that the input was wrong.
 void failureToast(const KOZErrorData& error);
-// The failure a write settled other than done reads as on an answer: a
-// refusal with the server's words, else "서버요청에 실패하였습니다.".
-KOZErrorData settledFailure(const KOZWriteSettlement::Settled& settled);
+// How a verification screen tells its write settled (KOZWriteTeller), while
+// it still waits for it (`still`: it asked nothing since): done goes on as
+// on the answer; else it reads as a failed answer (`failed`) carrying the
+// server's words of a refusal, "서버요청에 실패하였습니다." for a write the
+// server does not hold, or the words that the outcome was not learnt.
+KOZWriteTeller::Telling settledTelling(std::function<bool(UIViewController&)> still,
+                                       std::function<void(UIViewController&)> done,
+                                       std::function<void(UIViewController&, const KOZErrorData&)> failed);
 
 // Gray300 border of 1 point, corners of 2, clipped.
 void outline(UIView& view);

@@ -14,7 +14,6 @@
 #include "traveler/analytics/screens/KOZStatistics2Builders.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
@@ -45,6 +44,7 @@
 #include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 namespace {
 
@@ -343,26 +343,19 @@ void KOZProfileSettingViewController::leaveSignedOut() {
 // outbox sends it again by itself. Settled done, the session is over: the
 // phone signs out (the outbox ends the session, the application says
 // "로그아웃 되었습니다.") and the screen goes back to the profile tab through
-// SuccessLogout. Refused or not done, it failed, said once, by this screen
-// while it is shown; else by the application.
+// SuccessLogout; the account service ends the session and the sign-out's
+// own "로그아웃 되었습니다." is its telling (KOZAuthManager::hearSettledLogouts,
+// and this screen's observer of the outbox). Refused, the server's words (else
+// the failure); not learnt, said so: by this screen while it is shown
+// (KOZWriteTeller), else by the application.
 void KOZProfileSettingViewController::awaitLogoutSettled(std::weak_ptr<KOZProfileSettingViewController> weak,
                                                          const KOZErrorData& unconfirmed) {
     std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
-    KOZWriteSettlement::await(unconfirmed, [weak](const KOZWriteSettlement::Settled& settled) {
-        if (settled.outcome == KOZWriteSettlement::Outcome::done) {
-            // The outbox ended the session already; ending it here too is a
-            // no-op then, and holds if a settle ever comes without it.
-            KOZAuthManager::endEndedSession();
-            // Said by the application's "로그아웃 되었습니다." of every
-            // sign-out (SuccessLogout), which left this screen for the
-            // log-in buttons already: nothing more of it is told.
-            KOZWriteSettlement::markTold(settled.key);
-            if (auto self = weak.lock()) self->leaveSignedOut();
-            return;
-        }
-        auto self = weak.lock();
-        if (!self || !self->isShown()) return;
-        KOZWriteSettlement::markTold(settled.key);
-        std::make_shared<KOZToast>(std::string("로그아웃을 실패했습니다."))->show();
-    });
+    KOZWriteTeller::Telling telling;
+    telling.done = [](UIViewController& screen) {
+        static_cast<KOZProfileSettingViewController&>(screen).leaveSignedOut();
+    };
+    telling.say = [](UIViewController&, const std::string& words) { std::make_shared<KOZToast>(words)->show(); };
+    telling.failed = "로그아웃을 실패했습니다.";
+    KOZWriteTeller::tell(unconfirmed, weak.lock(), std::move(telling));
 }

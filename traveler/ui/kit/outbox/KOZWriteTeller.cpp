@@ -3,7 +3,6 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIView.h"
-#include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/request/core/KOZErrorData.h"
@@ -50,12 +49,13 @@ void KOZWriteTeller::tell(const KOZErrorData& unconfirmed, const std::shared_ptr
     auto settledThen = [weak, kept](const KOZWriteSettlement::Settled& settled) {
         auto shown = weak.lock();
         if (shown && kept->ended) kept->ended(*shown);
-        if (!shown || !isShown(*shown)) return;
+        if (!shown || !isShown(*shown) || (kept->still && !kept->still(*shown))) return;
         KOZWriteSettlement::markTold(settled.key);
         closeAlertSaying(shown.get(), kUnconfirmedWriteMessage, [weak, kept, settled] {
             if (auto screen = weak.lock()) goOn(*screen, *kept, settled);
         });
     };
-    if (kept->readsAccountBack) KOZWriteSettlement::readAccountBack(unconfirmed, std::move(settledThen));
+    if (kept->waits) kept->waits(unconfirmed, std::move(settledThen));
+    else if (kept->readsAccountBack) KOZWriteSettlement::readAccountBack(unconfirmed, std::move(settledThen));
     else KOZWriteSettlement::await(unconfirmed, std::move(settledThen));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "traveler/auth/KOZWriteSettlement.h"
+
 class KOZErrorData;
 class UIViewController;
 
@@ -12,6 +14,7 @@ class UIViewController;
 // (KOZErrorData::isUnconfirmed) once the outbox settles it. The screen is
 // held weakly: gone, or not shown (isShown) when the write settles, it says
 // nothing and the application tells the outcome (KOZSettledWritesTeller).
+// A screen that asked something since (`still` false) says nothing either.
 // Shown, the outcome is the screen's: it is marked told
 // (KOZWriteSettlement::markTold), the "checking" alert still over the
 // screen ("요청 결과를 확인하고 있습니다.") is closed first, then the screen
@@ -44,6 +47,13 @@ public:
         // first (KOZWriteSettlement::readAccountBack), so what the screen
         // shows then is what the server holds.
         bool readsAccountBack = false;
+        // Whether the screen still waits for this write (it asked nothing
+        // since); unset, it does.
+        std::function<bool(UIViewController&)> still;
+        // How the settling is awaited, for a screen that needs more of it
+        // than its outcome (the record a write's answer carried); unset,
+        // KOZWriteSettlement::await, or readAccountBack.
+        std::function<void(const KOZErrorData&, KOZWriteSettlement::Handler)> waits;
     };
 
     static void tell(const KOZErrorData& unconfirmed, const std::shared_ptr<UIViewController>& screen,

@@ -280,8 +280,9 @@ TEST_F(NameScreenTest, AnUneditedConfirmSendsThePrefilledNameAndASuccessCloses) 
 }
 
 // The server changed the name and every answer of the change was lost: the
-// account read back names it, so the screen closes as on an answer and the
-// settings show the server's name.
+// spinner shows from the send, the account read back names it, so
+// the screen closes as on an answer, its spinner gone, and the settings show
+// the server's name.
 TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServerHoldsIt) {
     openName();
     ShortClientTimeout quick;
@@ -290,7 +291,9 @@ TEST_F(NameScreenTest, AChangeWhoseAnswersWereLostIsReadBackAndClosesAsTheServer
     ASSERT_TRUE(name->nameTextField->simulateClear());
     ASSERT_TRUE(name->nameTextField->simulateTyping("여행자"));
     confirm();
+    EXPECT_TRUE(name->indicator && name->indicator->isAnimating()) << "shown from the send";
     ASSERT_TRUE(runMainUntil([&] { return settings->presentedViewController() == nullptr; }));
+    EXPECT_FALSE(name->indicator && name->indicator->isAnimating());
     EXPECT_EQ(loginUser()->username(), "여행자");
     EXPECT_EQ(name->state(), RequestState::loaded);
     EXPECT_EQ(server.done(), 1);
