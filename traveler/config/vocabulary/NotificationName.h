@@ -50,6 +50,13 @@ inline constexpr std::string_view networkAnswersAgain = "NetworkAnswersAgain";
 // application ended).
 inline constexpr std::string_view writeSettled = "WriteSettled";
 
+// A session ended and the next began (KOZSession: a member signed in, out,
+// or another in their place; the server ending a sign-in). Posted by the
+// request layer on the main thread once the new session is the current
+// one, before the account service has finished storing its record: what a
+// screen holds for the session that ended (a live channel) ends with it.
+inline constexpr std::string_view sessionChanged = "SessionChanged";
+
 // A write entered its account's outbox or left it: screens that show a
 // pending state ask KOZOutbox::pending(subject) again. User information:
 // "subject" (text), "key" (text).

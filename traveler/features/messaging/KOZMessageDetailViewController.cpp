@@ -27,6 +27,7 @@
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/foundation/StringExtensions.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIScrollViewExtensions.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
@@ -46,6 +47,9 @@
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -240,6 +244,9 @@ void KOZMessageDetailViewController::buildInterface() {
 void KOZMessageDetailViewController::observeNotifications() {
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     auto& center = NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(ext::NotificationName::sessionChanged, [weak](const Notification&) {
+        if (auto self = weak.lock()) self->endWithSession();
+    }));
     // The composer stands on the keyboard as it shows or takes another
     // frame, the list measured at the size the keyboard leaves it, so the
     // latest message ends on the composer, not behind it; as the keyboard
@@ -289,6 +296,7 @@ void KOZMessageDetailViewController::observeNotifications() {
 }
 
 void KOZMessageDetailViewController::viewDidLoad() {
+    session_ = KOZSession::current();
     buildInterface();
     KOZViewController::viewDidLoad();
     observeNotifications();
@@ -429,7 +437,7 @@ void KOZMessageDetailViewController::settingRefresh() {
     shouldRefresh = true;
     // A chat another screen covers waits until it shows again.
     if (isDismissed_) return;
-    pusherClient->connect();
+    connectChannel();
     updateNewMessage();
 }
 
@@ -457,7 +465,7 @@ void KOZMessageDetailViewController::networkReachable() {
     // What the guide wrote while the network was away came by no channel.
     // A chat that has left the screen stays disconnected.
     if (isDismissed_) return;
-    pusherClient->connect();
+    connectChannel();
     shouldRefresh = true;
     updateNewMessage();
 }
@@ -500,8 +508,10 @@ void KOZMessageDetailViewController::dismissProcess() {
         timer.reset();
     }
     // The back button and the disappearance that follows both come here;
-    // the list reloads once per leaving.
-    if (!isDismissed_) NotificationCenter::defaultCenter().post(ext::NotificationName::messageUpdateRoomList);
+    // the list reloads once per leaving. A chat whose sign-in ended leaves
+    // a list the tab bar builds again for the next one.
+    if (!isDismissed_ && !sessionEnded())
+        NotificationCenter::defaultCenter().post(ext::NotificationName::messageUpdateRoomList);
     isDismissed_ = true;
     setCurrentShowingRoomID(std::nullopt);
 }
@@ -529,11 +539,52 @@ void KOZMessageDetailViewController::resumeAfterCover() {
     if (guideMember_ && !timer) setGuideMember(guideMember_);
     if (roomID) setCurrentShowingRoomID(roomID);
     if (isLoadedRoomDetail) {
-        pusherClient->connect();
+        connectChannel();
         shouldRefresh = true;
     }
     initGuideTime();
     updateNewMessage();
+}
+
+// --- the sign-in's end
+
+void KOZMessageDetailViewController::connectChannel() {
+    if (!sessionEnded()) pusherClient->connect();
+}
+
+void KOZMessageDetailViewController::endWithSession() {
+    if (!sessionEnded() || std::exchange(endedWithSession_, true)) return;
+    // No later connect may authorise the channel with the token of the
+    // member who left, nor hear that member's room.
+    pusherClient->disconnect();
+    pusherClient->setAuthorizationURL(std::nullopt);
+    // After the account service has stored the next record and told the
+    // tabs: the chat leaves what is left of the screens.
+    std::weak_ptr<KOZMessageDetailViewController> weak = shared();
+    DispatchQueue::main().async([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        afterAlertAnswered(*self, [weak] {
+            if (auto chat = weak.lock()) chat->leaveEndedSession();
+        });
+    });
+}
+
+void KOZMessageDetailViewController::leaveEndedSession() {
+    auto navigation = navigationController();
+    if (isModal()) {
+        // Presented, in a navigation of its own or alone: the presentation
+        // goes, with whatever the chat presents over it.
+        auto presented = navigation ? std::static_pointer_cast<UIViewController>(navigation) : sharedController();
+        if (auto presenter = presented->presentingViewController()) presenter->dismiss(false);
+        return;
+    }
+    if (!navigation) return;
+    // Pushed: the chat and what was pushed over it leave the stack.
+    auto stack = navigation->viewControllers();
+    const auto at = std::find(stack.begin(), stack.end(), sharedController());
+    if (at == stack.end() || at == stack.begin()) return;
+    navigation->setViewControllers(std::vector<std::shared_ptr<UIViewController>>(stack.begin(), at), false);
 }
 
 // --- banner

@@ -8,6 +8,7 @@
 #include "traveler/features/messaging/KOZUnsentMessages.h"
 #include "traveler/models/core/Requestable.h"
 #include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/ui/base/KOZPaging.h"
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/ui/kit/KOZKeyboardFollower.h"
@@ -312,6 +313,20 @@ private:
     bool isDismissed_ = false;
     // A request for the newer messages is on its way.
     bool newerOnItsWay_ = false;
+    // The sign-in the chat opened under (KOZSession), from its view's load:
+    // its channel, what it files and what it asks belong to it.
+    std::optional<KOZSession::Id> session_;
+    bool endedWithSession_ = false;
+    // Whether that sign-in has ended (a log-out, forced or not, another
+    // member signed in): nothing of the member who left is filed or sent.
+    bool sessionEnded() const { return session_ && !KOZSession::isCurrent(*session_); }
+    // Connects the channel while the chat's sign-in lasts.
+    void connectChannel();
+    // The sign-in ended: the channel closes and forgets its address, which
+    // carries the member's token, and the chat leaves the screen as a
+    // log-out leaves the messages tab, once an alert over it is answered.
+    void endWithSession();
+    void leaveEndedSession();
 
     std::shared_ptr<KOZRoomProtocol> room_;
     std::shared_ptr<KOZRoomDetailProtocol> roomDetail_;

@@ -155,6 +155,7 @@ std::map<std::string, int> KOZMessageDetailViewController::updateMessages(const 
 // --- opening
 
 void KOZMessageDetailViewController::requestGetRoomInspect(std::int64_t guideID) {
+    if (sessionEnded()) return;
     startIndicator();
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::inspect(guideID, [weak](const RoomDetailResult& result) {
@@ -195,7 +196,9 @@ void KOZMessageDetailViewController::processGetRoomInspect(const RoomDetailResul
 }
 
 void KOZMessageDetailViewController::requestRoomDetail(bool refreshed) {
-    if (!roomID) return;
+    // What a chat asks belongs to the sign-in it opened under: once that
+    // has ended it asks nothing, for no one.
+    if (!roomID || sessionEnded()) return;
     isLoading = true;
     startIndicator();
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
@@ -235,7 +238,7 @@ void KOZMessageDetailViewController::processRoomDetail(bool refresh, const RoomD
 }
 
 void KOZMessageDetailViewController::requestPostMessageCheck() {
-    if (!roomID) return;
+    if (!roomID || sessionEnded()) return;
     std::weak_ptr<KOZMessageDetailViewController> weak = shared();
     KOZRequest::messenger::rooms::check(*roomID, [weak](const RoomDetailResult& result) {
         auto self = weak.lock();
@@ -260,7 +263,7 @@ KOZMessageDetailViewController::MessageList KOZMessageDetailViewController::held
 }
 
 void KOZMessageDetailViewController::requestGetMessages(bool isNewer) {
-    if (!roomID) return;
+    if (!roomID || sessionEnded()) return;
     if (isNewer) {
         killScroll();
         isLoading = true;

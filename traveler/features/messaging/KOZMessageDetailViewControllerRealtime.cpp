@@ -44,7 +44,9 @@ std::optional<std::string> realtimeAuthorizationAddress(const std::string& roomI
 
 void KOZMessageDetailViewController::pusherSettings() {
     auto token = KOZUserDefault::string(KOZKeys::token);
-    if (!roomID || !token) return;
+    // A sign-in that ended sets up no channel: the token stored now is
+    // another member's, or the device's.
+    if (!roomID || !token || sessionEnded()) return;
     auto address = realtimeAuthorizationAddress(*roomID, *token);
     // Without an address the channel could never be authorised: the chat
     // then goes on by its requests alone.
@@ -68,7 +70,9 @@ void KOZMessageDetailViewController::pusherSettings() {
 }
 
 void KOZMessageDetailViewController::processBinding_message(const PusherEvent* event) {
-    if (!event || !event->data) return;
+    // An event on its way as the chat's sign-in ended is that member's:
+    // nothing of it is filed, and no read mark goes for it.
+    if (!event || !event->data || sessionEnded()) return;
     // Whatever the payload holds, the guide's message means the room was read.
     requestPostMessageCheck();
     if (!event->data->isObject()) return;
@@ -94,7 +98,7 @@ void KOZMessageDetailViewController::processBinding_message(const PusherEvent* e
 }
 
 void KOZMessageDetailViewController::processBinding_check(const PusherEvent* event) {
-    if (!event || !event->data || !event->data->isObject()) return;
+    if (!event || !event->data || !event->data->isObject() || sessionEnded()) return;
     const JSON& data = *event->data;
     // Both members are required with exactly these JSON types.
     auto checkedAt = data["checked_at"].optDouble();

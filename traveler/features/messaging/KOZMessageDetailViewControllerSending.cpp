@@ -39,8 +39,9 @@ constexpr double kComposerHeightAnimation = 0.2;
 
 void KOZMessageDetailViewController::sendButtonAction() {
     auto composer = textView.lock();
-    // The button is enabled only while the composer holds the traveller's text.
-    if (!composer || isPlaceHolder) return;
+    // The button is enabled only while the composer holds the traveller's
+    // text; a chat whose sign-in ended sends nothing, for no one.
+    if (!composer || isPlaceHolder || sessionEnded()) return;
     const std::string text = composer->text();
     if (room_ && room_->persisted()) {
         requestPostMessages(text);
@@ -54,7 +55,7 @@ void KOZMessageDetailViewController::sendButtonAction() {
 }
 
 void KOZMessageDetailViewController::requestPostMessageForCreateRoom(const std::string& message) {
-    if (!guideID || isCreatingRoom_) return;
+    if (!guideID || isCreatingRoom_ || sessionEnded()) return;
     const std::string content = preMessage ? *preMessage + "\n" + message : message;
     isLoading = true;
     isCreatingRoom_ = true;
@@ -100,7 +101,7 @@ void KOZMessageDetailViewController::processPostMessageForCreateRoom(const RoomD
 
 void KOZMessageDetailViewController::requestPostMessages(const std::string& message, bool isRetry,
                                                          std::optional<IndexPath> indexPath) {
-    if (!roomID) return;
+    if (!roomID || sessionEnded()) return;
     KOZUnsentMessages::Message kept{Date::now().timeIntervalSince1970(), message, std::string(), std::nullopt, false};
     if (isRetry) {
         // A retry is the failed message sent again under its own id, so its

@@ -1,5 +1,8 @@
 #include "traveler/request/core/KOZSession.h"
 
+#include "platform/foundation/runtime/NotificationCenter.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -53,6 +56,7 @@ void KOZSession::setMember(const std::optional<std::string>& member, Ending endi
     }
     ++state.current;
     if (state.onChange) state.onChange(endedSession, endedMember);
+    NotificationCenter::defaultCenter().post(ext::NotificationName::sessionChanged);
 }
 
 void KOZSession::setOnChange(Change onChange) { sessions().onChange = std::move(onChange); }

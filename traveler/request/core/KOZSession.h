@@ -91,7 +91,8 @@ public:
 
     // What runs, once, after every start of a session, with the session
     // that ended: the request layer's, which sends the writes the owner
-    // signed in now left kept, and settles the ended session's own.
+    // signed in now left kept, and settles the ended session's own. Then
+    // "SessionChanged" is posted, for what else a session holds.
     using Change = std::function<void(Id ended, const std::optional<std::string>& endedMember)>;
     static void setOnChange(Change onChange);
 

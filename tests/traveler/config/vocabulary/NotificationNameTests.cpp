@@ -26,6 +26,7 @@ const NameCase kNameCases[] = {
     {"searchChangeQuery", ext::NotificationName::searchChangeQuery, "SearchChangeQuery"},
     {"popViewController", ext::NotificationName::popViewController, "PopViewController"},
     {"networkAnswersAgain", ext::NotificationName::networkAnswersAgain, "NetworkAnswersAgain"},
+    {"sessionChanged", ext::NotificationName::sessionChanged, "SessionChanged"},
     {"messageUpdateRoomList", ext::NotificationName::messageUpdateRoomList, "MessageUpdateRoomList"},
     {"reservationsPresentForm", ext::NotificationName::reservationsPresentForm, "UpdateRoomList"},
     {"reservationsFinishedCancel", ext::NotificationName::reservationsFinishedCancel, "ReservationsFinishedCancel"},
