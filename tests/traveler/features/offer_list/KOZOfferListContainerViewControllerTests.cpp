@@ -934,13 +934,13 @@ INSTANTIATE_CASES(
      FloatingBarCase{"TwoDays", Parameters::OfferList::DateRange::date("2026-05-20", "2026-05-22")}},
     [](const auto& info) { return std::string(info.param.name); });
 
-struct OneRefusalCase {
+struct RefusalCase {
     const char* name;
     bool bySort;   // else the travel dates
     bool noRoute;  // else the server refuses the offers
 };
 
-class OneRefusalOneAlertTest : public ContainerScreenTest, public WithCase<OneRefusalCase> {
+class RefusalAlertsTest : public ContainerScreenTest, public WithCase<RefusalCase> {
 protected:
     // Every alert raised, in order, each answered as it shows (one raised
     // behind another shows once the one over it has gone).
@@ -961,10 +961,11 @@ protected:
 };
 
 // The pages are made again for a sort or dates chosen, the one in sight
-// with its neighbour, and both ask: a refusal (or no route) they share is
-// said once, by the page in sight, which shows its failure; the neighbour
-// says its own once shown.
-CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
+// with its neighbours, and each asks: a refusal they share is said by each
+// page that asked, one alert a request, none lost behind another; the
+// network's loss is one alert however many say it. The page in sight shows
+// its failure.
+CASE_TEST(RefusalAlertsTest, AChoiceThePagesFailIsSaidByEachPage) {
     const auto& c = GetParam();
     open(linkedOsaka());
     quiet();
@@ -1001,9 +1002,9 @@ CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
     EXPECT_FALSE(shown->emptyView.lock()->isHidden()) << "the page in sight shows its failure";
 }
 
-INSTANTIATE_CASES(Cases, OneRefusalOneAlertTest,
-                  {OneRefusalCase{"SortRefused", true, false}, OneRefusalCase{"SortWithNoRoute", true, true},
-                   OneRefusalCase{"DatesRefused", false, false}, OneRefusalCase{"DatesWithNoRoute", false, true}},
+INSTANTIATE_CASES(Cases, RefusalAlertsTest,
+                  {RefusalCase{"SortRefused", true, false}, RefusalCase{"SortWithNoRoute", true, true},
+                   RefusalCase{"DatesRefused", false, false}, RefusalCase{"DatesWithNoRoute", false, true}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
