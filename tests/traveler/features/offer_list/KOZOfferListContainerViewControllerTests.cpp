@@ -990,12 +990,13 @@ CASE_TEST(RefusalAlertsTest, AChoiceThePagesFailIsSaidByEachPage) {
         sheet->dismiss(false);
     }
     const auto said = answerEveryAlert();
+    const auto asked = sentTo("/v2/offers", before);
     if (!c.noRoute) {
-        EXPECT_GE(sentTo("/v2/offers", before), 2u) << "the page in sight and its neighbour both ask";
+        EXPECT_GE(asked, 2u) << "the page in sight and its neighbours each ask";
     }
-    ASSERT_EQ(said.size(), 1u) << "one refusal, one alert";
-    if (!c.noRoute) {
-        EXPECT_EQ(said[0], "일시적인 오류입니다.");
+    ASSERT_EQ(said.size(), c.noRoute ? 1u : asked) << "an alert of each refused request";
+    for (const auto& words : said) {
+        EXPECT_EQ(words, c.noRoute ? "네트워크가 원활하지 않습니다." : "일시적인 오류입니다.");
     }
     auto shown = shownPage(*screen);
     ASSERT_TRUE(shown);
