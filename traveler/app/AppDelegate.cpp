@@ -45,7 +45,6 @@
 #include "traveler/extensions/foundation/UUIDClass.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/booking/KOZWebViewController.h"
-#include "traveler/features/home/KOZMainV2ViewController.h"
 #include "traveler/features/onboarding/KOZTutorialAgreeNotificationViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/features/screens/KOZSplashViewController.h"
@@ -261,9 +260,9 @@ void AppDelegate::reportLaunch() {
             return;
         }
         // The member stays signed in: the button only closes the alert. The
-        // home says its own loss on that network in the same words.
-        NotificationCenter::defaultCenter().post(ext::NotificationName::failurePostAuth, nullptr,
-                                                 Variant::Map{{"statusCode", Variant(error->statusCode)}});
+        // report is no registration: the home hears the account read again
+        // (SuccessGetAuth, posted whatever the answer), not a registration
+        // failed.
         delegate->startFailed(error, nullptr);
     });
 }
@@ -357,20 +356,9 @@ void AppDelegate::automaticLoginProcess() {
 
 std::shared_ptr<KOZMainV2Protocol>& AppDelegate::mainV2Protocol() { return startupMainV2Protocol(); }
 
-// The home feed for the home's first build; a home already asking for it
-// hears the same answer, and a home that shows its feed (asked as the
-// network answered again, while the start registered again) needs none.
-void AppDelegate::requestMain() {
-    auto tabs = rootTabBar();
-    auto stack = tabs && !tabs->viewControllers().empty()
-                     ? std::dynamic_pointer_cast<UINavigationController>(tabs->viewControllers().front())
-                     : nullptr;
-    auto home = stack && !stack->viewControllers().empty()
-                    ? std::dynamic_pointer_cast<KOZMainV2ViewController>(stack->viewControllers().front())
-                    : nullptr;
-    if (home && home->showsFeed()) return;
-    askStartupFeed();
-}
+// The home feed for the home's first build, asked after every successful
+// registration; a home already asking for it hears the same answer.
+void AppDelegate::requestMain() { askStartupFeed(); }
 
 void AppDelegate::showSplashView() {
     window = std::make_shared<UIWindow>(UIWindow::screenBounds());

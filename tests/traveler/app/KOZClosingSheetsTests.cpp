@@ -1,8 +1,8 @@
 // Every sheet that closes on its choice, the choice's request failing (the
 // server refusing it, or no route to it), driven through the console as a
 // user drives it: once the choice is made, the sheet has left the window
-// and the one alert said stands on screen, its 확인 found and tapped (a list
-// with no route says so in its own place instead);
+// and each alert said stands on screen in turn, its 확인 found and tapped (a
+// list with no route says so in its own place instead);
 // then nothing is left over the screen behind, neither the sheet nor an
 // alert nor a view of either, and the screen takes a touch again (its
 // button opens the sheet anew).
@@ -93,6 +93,9 @@ struct ClosingSheet {
     // the first opening command (a page that says its failure in place of
     // its chips asks again first).
     std::vector<std::string> again = {};
+    // The alerts a refusal says: one of each refused request (an offer list
+    // page and its neighbour both ask for the choice).
+    int refusedAlerts = 1;
 };
 
 const std::map<std::string, std::string> kOfferListAnswers = {{"GET /v2/offers", kOffers},
@@ -100,11 +103,11 @@ const std::map<std::string, std::string> kOfferListAnswers = {{"GET /v2/offers",
 
 const ClosingSheet kClosingSheets[] = {
     {"offerListSort", [] { return offerList(KOZCity::make("osaka", std::string("오사카"))); }, kOfferListAnswers,
-     {"tap filterBar.sort"}, "tap 가격순"},
+     {"tap filterBar.sort"}, "tap 가격순", false, false, {}, 2},
     {"offerListCalendar", [] { return offerList(KOZCity::make("osaka", std::string("오사카"))); }, kOfferListAnswers,
-     {"tap filterBar.date", "tap 24", "tap 25"}, "tap 적용하기"},
+     {"tap filterBar.date", "tap 24", "tap 25"}, "tap 적용하기", false, false, {}, 2},
     {"countryListCalendar", [] { return offerList(nullptr); }, kOfferListAnswers,
-     {"tap filterBar.date", "tap 24", "tap 25"}, "tap 적용하기"},
+     {"tap filterBar.date", "tap 24", "tap 25"}, "tap 적용하기", false, false, {}, 2},
     {"themeListSort", themeList, {{"GET /v2/offers", kOffers}}, {"tap 1.0/0.0"}, "tap 가격순",
      false, false, {"tap 다시 시도하기", "tap 1.0/0.0"}},
     {"hotdealsArea", [] { return std::make_shared<KOZHotdealsViewController>(); },
@@ -226,8 +229,9 @@ CASE_TEST(ClosingSheetTest, TheChoiceFailingIsSaidAnsweredAndLeavesTheScreenTaki
     EXPECT_EQ(chosen.find("tap:"), std::string::npos) << chosen;
     EXPECT_EQ(shownSheet->viewIfLoaded()->window(), nullptr) << "the sheet's view left the window";
     const int said = alertsSaid(chosen);
-    const bool alerts = GetParam().failure == Failure::refused || sheet.noRouteAlerts;
-    EXPECT_EQ(said, alerts ? 1 : 0) << "one failure, one word: " << chosen;
+    const bool refused = GetParam().failure == Failure::refused;
+    EXPECT_EQ(said, refused ? sheet.refusedAlerts : sheet.noRouteAlerts ? 1 : 0)
+        << "an alert of each refused request, the network's loss once: " << chosen;
     for (int answered = 0; answered < said; ++answered) {
         const auto shown = presented();
         ASSERT_FALSE(shown.empty()) << "alert " << answered + 1 << " of " << said << " is not on screen";

@@ -97,10 +97,9 @@ bool opensWith(const std::optional<std::string>& words, const std::optional<std:
 }
 
 // Whether `next` says what `shown`, an alert up or on its way up, says
-// with its one button alike: the same words, or the first line of them (a
-// failure said with its advice under it says the failure, whatever its
-// button's style: the start's network alert and a screen's of the same
-// failure are one).
+// with its one button alike (its title and style): the same words, or the
+// first line of them (a failure said with its advice under it says the
+// failure).
 bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next) {
     if (!shown.isBeingPresentedModally() || shown.isBeingDismissed() ||
         shown.preferredStyle() != UIAlertControllerStyle::alert)
@@ -111,7 +110,7 @@ bool saysTheSame(const KOZAlertController& shown, const UIAlertController& next)
     if (shown.actions().size() != 1 || next.actions().size() != 1) return false;
     const auto& a = shown.actions().front();
     const auto& b = next.actions().front();
-    return a->title() == b->title() && (a->style() == b->style() || advised) && shown.textFields().empty();
+    return a->title() == b->title() && a->style() == b->style() && shown.textFields().empty();
 }
 
 }  // namespace

@@ -384,11 +384,6 @@ bool KOZMainV2ViewController::startFailedByTheNetwork() const {
                       *status == Internal::unconfirmed);
 }
 
-bool KOZMainV2ViewController::showsFeed() const {
-    const auto& source = viewModel ? viewModel->dataSource() : nullptr;
-    return source && !source->sections().empty();
-}
-
 void KOZMainV2ViewController::login() {
     registrationFailure_.reset();
     setCurrentBehaviorState(BehaviorState::willRequestMain(sharedSelf()));

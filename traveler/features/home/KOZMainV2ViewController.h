@@ -126,9 +126,6 @@ public:
     virtual void initializeViewModel();
     virtual void hideSplashView();
 
-    // Whether the feed shows (its sections built).
-    bool showsFeed() const;
-
     // --- notification handlers
     void login();
     void logout();

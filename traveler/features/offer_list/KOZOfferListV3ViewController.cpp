@@ -56,7 +56,6 @@
 #include "traveler/ui/base/ModalTransitionAnimator.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
 #include "traveler/ui/kit/navigation/KOZNavigationBar.h"
-#include "traveler/ui/paging_menu/controller/TrioPageViewController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,10 +197,6 @@ void KOZOfferListV3ViewController::initializeViewModel() {
     viewModel->selectLandmarkHandler = [weak](const std::shared_ptr<KOZLandmarkProtocol>& landmark) {
         if (auto self = weak.lock()) self->openLandmark(landmark);
     };
-    viewModel->saysFailureHandler = [weak] {
-        auto self = weak.lock();
-        return self && self->inSight();
-    };
     viewModel->pagingEndedHandler = [weak] {
         if (auto self = weak.lock()) self->pagingEnded();
     };
@@ -228,12 +223,6 @@ std::function<void()> KOZOfferListV3ViewController::resetHandler() {
     return [weak = weakSelf()] {
         if (auto self = weak.lock()) self->resetAction();
     };
-}
-
-bool KOZOfferListV3ViewController::inSight() const {
-    if (!updateNavigationTitleHandler) return true;
-    auto pager = std::dynamic_pointer_cast<TrioPageViewController>(parent());
-    return pager && pager->selectedViewController().get() == this;
 }
 
 std::function<void()> KOZOfferListV3ViewController::retryHandler() {

@@ -175,10 +175,6 @@ private:
     void setupDataSource();
     KOZOfferListV3ViewModel::Completion loadedCompletion();
     std::function<void()> resetHandler();
-    // Whether the page is the one the traveller sees, which alone says its
-    // failures: a page alone always; the container's while its pager shows
-    // it (the pages it makes beside it load with it and stay silent).
-    bool inSight() const;
     std::function<void()> retryHandler();
     // Page 1 of the query as it stands, asked again after a failure.
     void retryFirstPage();

@@ -186,7 +186,7 @@ void KOZOfferListV3ViewModel::store(const KOZOffersProtocol& answer) {
 void KOZOfferListV3ViewModel::processOffersResult(const Result& result) {
     if (dataUpdatedHandler) dataUpdatedHandler();
     if (!result) {
-        if (!saysFailureHandler || saysFailureHandler()) KOZNetManager::showErrorAlertIfNeeded(result.error());
+        KOZNetManager::showErrorAlertIfNeeded(result.error());
     } else {
         const auto& answer = *result;
         if (!answer) return;

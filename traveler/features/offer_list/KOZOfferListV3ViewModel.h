@@ -89,10 +89,6 @@ public:
     // Told that a further page ended paging (see above): the rows stay, the
     // load-more row goes, the loading ends. Runs before the caller's completion.
     std::function<void()> pagingEndedHandler;
-    // Asked before a failed answer says its failure (the request layer's
-    // alert): false keeps it silent, the screen showing it by its own state.
-    // Unset, every failure is said.
-    std::function<bool()> saysFailureHandler;
 
     // The country and city of tab, hot-deal and landmark lists; none else.
     std::pair<std::shared_ptr<KOZCountryProtocol>, std::shared_ptr<KOZCityProtocol>> getCountryCity() const;

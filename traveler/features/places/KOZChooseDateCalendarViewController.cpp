@@ -55,7 +55,7 @@ Variant::Map travelDateTexts(const std::string& start, const std::optional<std::
 constexpr CGFloat kClearButtonTop = 8;
 constexpr CGFloat kCalendarTop = 48;
 constexpr CGFloat kCalendarBottomGap = 140;
-constexpr std::string_view kSaveRefused = "여행일정 등록에 실패하였습니다.";
+constexpr std::string_view kSaveRefused = "여행일정을 등록에 실패하였습니다.";
 
 }  // namespace
 

@@ -36,7 +36,6 @@
 #include "traveler/navigator/routes/FlightWebViewPage.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZNetworkError.h"
-#include "traveler/request/core/KOZSession.h"
 #include "traveler/request/endpoints/KOZRequestTrips.h"
 #include "traveler/services/KOZBadges.h"
 #include "traveler/ui/base/KOZNavigationController.h"
@@ -136,7 +135,7 @@ void KOZTravelerReadyViewController::registerNotification() {
     namespace names = ext::NotificationName;
     const auto weak = weakSelf();
     koz_past_trips::observe(observers_, weak, names::successLogin, &Self::loginSuccess);
-    koz_past_trips::observe(observers_, weak, names::successGetAuth, &Self::accountRead);
+    koz_past_trips::observe(observers_, weak, names::successGetAuth, &Self::loginSuccess);
     koz_past_trips::observe(observers_, weak, names::successLogout, &Self::logoutSuccess);
     // The rows name the signed-in traveller: a changed name shows at once.
     koz_past_trips::observe(observers_, weak, names::successPutUsers, &Self::reloadTable);
@@ -155,7 +154,6 @@ void KOZTravelerReadyViewController::request() {
     // Only the newest request speaks for the list: an older answer arriving
     // after it would put back trips the newer one no longer has.
     const auto ticket = latestRequest_.begin();
-    tripsAskedFor_ = KOZSession::current();
     auto weak = weakSelf();
     KOZRequest::traveler::reservations::ongoing([weak, ticket](const TripsResult& result) {
         auto self = weak.lock();
@@ -297,11 +295,6 @@ void KOZTravelerReadyViewController::presentFlightReservationList() {
 // ---- notifications
 
 void KOZTravelerReadyViewController::loginSuccess() { refresh(); }
-
-void KOZTravelerReadyViewController::accountRead() {
-    if (tripsAskedFor_ && KOZSession::isCurrent(*tripsAskedFor_)) return;
-    refresh();
-}
 
 void KOZTravelerReadyViewController::logoutSuccess() {
     isLoaded = true;

@@ -91,10 +91,6 @@ public:
 
     // Notification handlers.
     void loginSuccess();
-    // The account read again: the trips are asked again only when they were
-    // asked for another sign-in (the launch's report reads the one they
-    // were asked for).
-    void accountRead();
     void logoutSuccess();
     void presentConfirmationForm(const Notification& notification);
     void didSuccessPurchase();
@@ -135,6 +131,4 @@ private:
     KOZLoadHeal heal_;
     bool hasLoadedTrips_ = false;
     bool showsFailure_ = false;
-    // The sign-in the trips were last asked for (KOZSession).
-    std::optional<std::uint64_t> tripsAskedFor_;
 };

@@ -14,7 +14,6 @@
 #include "traveler/config/vocabulary/TabBarMenu.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/auth/KOZLoginState.h"
-#include "traveler/request/core/KOZSession.h"
 #include "traveler/services/KOZBadges.h"
 
 #include <algorithm>
@@ -150,7 +149,7 @@ void KOZTabBarController::registerNotification() {
     };
     observers_.push_back(center.addObserver(ext::NotificationName::successLogin, on(&KOZTabBarController::didSuccessLogin)));
     observers_.push_back(
-        center.addObserver(ext::NotificationName::successGetAuth, on(&KOZTabBarController::didSuccessGetAuth)));
+        center.addObserver(ext::NotificationName::successGetAuth, on(&KOZTabBarController::didSuccessLogin)));
     observers_.push_back(
         center.addObserver(ext::NotificationName::successLogout, on(&KOZTabBarController::didSuccessLogout)));
     observers_.push_back(center.addObserver(ext::NotificationName::updateBadge, [weak](const Notification& note) {
@@ -159,8 +158,6 @@ void KOZTabBarController::registerNotification() {
 }
 
 void KOZTabBarController::didSuccessGetAuth() {
-    // The same sign-in read again: its screens and badges were asked for it.
-    if (tabsBuiltFor_ && KOZSession::isCurrent(*tabsBuiltFor_)) return;
     if (auto& refresh = badgeRefresh()) refresh();
     setViewController();
 }
@@ -176,7 +173,6 @@ void KOZTabBarController::didSuccessLogout() {
 }
 
 void KOZTabBarController::setViewController() {
-    tabsBuiltFor_ = KOZSession::current();
     auto tabs = viewControllers();
     auto tab = [&tabs](int index) {
         return index < static_cast<int>(tabs.size()) ? std::dynamic_pointer_cast<KOZNavigationController>(tabs[index])

@@ -5,10 +5,8 @@
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "traveler/ui/base/EmptyTabbarMenu.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class KOZNavigationController;
@@ -40,10 +38,15 @@ struct KOZTabBarScreens {
 // - Tabs 1 to 3 show their real screens while a user is logged in and the
 //   logged-out placeholder otherwise; "SuccessLogin" and "SuccessLogout"
 //   refresh the badges and rebuild them (new screens every time; logged out,
-//   the home tab also goes back to its root). "SuccessGetAuth" does so only
-//   when the sign-in changed since the tabs were built (KOZSession): the
-//   account read again for the same sign-in (the launch's report) keeps the
-//   screens that already asked for it, each hearing it itself.
+//   the home tab also goes back to its root). "SuccessGetAuth", the account
+//   read again, is a log-in to the tab bar: it goes to didSuccessLogin(), so
+//   the badges are asked again and the three tabs are new screens even when
+//   the sign-in did not change (a screen pushed on one of them goes). A
+//   launch with a kept login therefore may ask a tab's first lists twice:
+//   once as the tab bar is built, once when the launch's report reads the
+//   account; the rooms' first page and the home feed still share a request
+//   that is on its way (KOZBadges, KOZStartupFeed). didSuccessGetAuth() does
+//   the same and nothing calls it.
 // - "UpdateBadge" ("badge" flag, "index" 0 to 4) shows or hides a tab's red
 //   dot; anything else in it is ignored.
 // - Every tab the user chooses posts its gnb_* event naming the screen of the
@@ -92,8 +95,6 @@ public:
 private:
     std::vector<NotificationToken> observers_;
     int indexBeforeTap_ = -1;
-    // The sign-in tabs 1 to 3 were last built for.
-    std::optional<std::uint64_t> tabsBuiltFor_;
 };
 
 // Slides the arriving tab in from the side of its index over 0.35 s: from

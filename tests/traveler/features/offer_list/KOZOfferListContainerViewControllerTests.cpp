@@ -934,13 +934,13 @@ INSTANTIATE_CASES(
      FloatingBarCase{"TwoDays", Parameters::OfferList::DateRange::date("2026-05-20", "2026-05-22")}},
     [](const auto& info) { return std::string(info.param.name); });
 
-struct OneRefusalCase {
+struct RefusalCase {
     const char* name;
     bool bySort;   // else the travel dates
     bool noRoute;  // else the server refuses the offers
 };
 
-class OneRefusalOneAlertTest : public ContainerScreenTest, public WithCase<OneRefusalCase> {
+class RefusalAlertsTest : public ContainerScreenTest, public WithCase<RefusalCase> {
 protected:
     // Every alert raised, in order, each answered as it shows (one raised
     // behind another shows once the one over it has gone).
@@ -961,10 +961,11 @@ protected:
 };
 
 // The pages are made again for a sort or dates chosen, the one in sight
-// with its neighbour, and both ask: a refusal (or no route) they share is
-// said once, by the page in sight, which shows its failure; the neighbour
-// says its own once shown.
-CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
+// with its neighbours, and each asks: a refusal they share is said by each
+// page that asked, one alert a request, none lost behind another; the
+// network's loss is one alert however many say it. The page in sight shows
+// its failure.
+CASE_TEST(RefusalAlertsTest, AChoiceThePagesFailIsSaidByEachPage) {
     const auto& c = GetParam();
     open(linkedOsaka());
     quiet();
@@ -989,21 +990,22 @@ CASE_TEST(OneRefusalOneAlertTest, AChoiceBothPagesFailIsSaidOnce) {
         sheet->dismiss(false);
     }
     const auto said = answerEveryAlert();
+    const auto asked = sentTo("/v2/offers", before);
     if (!c.noRoute) {
-        EXPECT_GE(sentTo("/v2/offers", before), 2u) << "the page in sight and its neighbour both ask";
+        EXPECT_GE(asked, 2u) << "the page in sight and its neighbours each ask";
     }
-    ASSERT_EQ(said.size(), 1u) << "one refusal, one alert";
-    if (!c.noRoute) {
-        EXPECT_EQ(said[0], "일시적인 오류입니다.");
+    ASSERT_EQ(said.size(), c.noRoute ? 1u : asked) << "an alert of each refused request";
+    for (const auto& words : said) {
+        EXPECT_EQ(words, c.noRoute ? "네트워크가 원활하지 않습니다." : "일시적인 오류입니다.");
     }
     auto shown = shownPage(*screen);
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->emptyView.lock()->isHidden()) << "the page in sight shows its failure";
 }
 
-INSTANTIATE_CASES(Cases, OneRefusalOneAlertTest,
-                  {OneRefusalCase{"SortRefused", true, false}, OneRefusalCase{"SortWithNoRoute", true, true},
-                   OneRefusalCase{"DatesRefused", false, false}, OneRefusalCase{"DatesWithNoRoute", false, true}},
+INSTANTIATE_CASES(Cases, RefusalAlertsTest,
+                  {RefusalCase{"SortRefused", true, false}, RefusalCase{"SortWithNoRoute", true, true},
+                   RefusalCase{"DatesRefused", false, false}, RefusalCase{"DatesWithNoRoute", false, true}},
                   [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -358,7 +358,7 @@ TEST_F(TravelDateCalendarTest, AFailedSaveKeepsTheScreenAndNothingIsSentWithoutA
     ASSERT_TRUE(tap(day(5, 20)));
     screen->applyButtonAction(*saveButton());
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(toastText(), "여행일정 등록에 실패하였습니다.");
+    EXPECT_EQ(toastText(), "여행일정을 등록에 실패하였습니다.");
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(selection(), "2026-05-20~");
     EXPECT_TRUE(calendar()->isUserInteractionEnabled());

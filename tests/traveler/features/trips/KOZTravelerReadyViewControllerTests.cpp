@@ -42,7 +42,6 @@
 #include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
-#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -454,27 +453,17 @@ TEST_F(ReservationsTabTest, PullToRefreshAsksAgainAndEndsRefreshing) {
 TEST_F(ReservationsTabTest, NotificationsRefreshTheListAndAPurchaseIsAnnounced) {
     load(trips("[]", "[]"));
     auto& center = NotificationCenter::defaultCenter();
-    // The account read again for the sign-in the trips were asked for (the
-    // launch's report) asks nothing; read for another sign-in, it asks.
-    struct Told {
-        std::string_view name;
-        std::optional<std::string> signsIn;  // the member signed in first, when another
-        std::size_t asks;
-    };
-    for (const auto& told : {Told{ext::NotificationName::successLogin, std::nullopt, 1},
-                             Told{ext::NotificationName::successGetAuth, std::nullopt, 0},
-                             Told{ext::NotificationName::successGetAuth, std::string("8"), 1},
-                             Told{ext::NotificationName::reservationsUpdateList, std::nullopt, 1}}) {
-        const std::string label = std::string(told.name) + (told.signsIn ? " of another sign-in" : "");
-        if (told.signsIn) KOZSession::setMember(told.signsIn);
+    // A log-in, the account read again (for the same sign-in too: the
+    // launch's report) and a list update each ask the trips once.
+    for (auto name : {ext::NotificationName::successLogin, ext::NotificationName::successGetAuth,
+                      ext::NotificationName::reservationsUpdateList}) {
         const auto before = tripsRequestsSent();
-        center.post(told.name);
-        EXPECT_EQ(screen->isLoaded, told.asks == 0) << label;
-        ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; })) << label;
+        center.post(name);
+        EXPECT_FALSE(screen->isLoaded) << name;
+        ASSERT_TRUE(runMainUntil([&] { return screen->isLoaded; })) << name;
         settleRequestsForTesting();
-        EXPECT_EQ(tripsRequestsSent(), before + told.asks) << label;
+        EXPECT_EQ(tripsRequestsSent(), before + 1) << name;
     }
-    KOZSession::setMember(std::nullopt);
     // A write of a trip the outbox settled reads the list again; one of
     // another thing does not.
     for (const auto& [subject, reads] : {std::pair{"reservation:510", 1u}, {"review:42", 1u}, {"coupon", 0u}}) {

@@ -24,7 +24,6 @@
 #include "traveler/ui/base/KOZViewController.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/services/KOZBadges.h"
-#include "traveler/request/core/KOZSession.h"
 
 #include <gtest/gtest.h>
 
@@ -109,10 +108,9 @@ TEST_F(TabBarTest, LoggedOutShowsThePlaceholdersAndTheItems) {
     }
 }
 
-// Login and logout each rebuild tabs 1 to 3 with new screens, and so does an
-// authentication refresh for another sign-in than the tabs were built for;
-// one for the same sign-in (the launch's report) keeps them and their
-// badges. Logging out also takes the home tab back to its root.
+// Login, an authentication refresh and logout each refresh the badges and
+// rebuild tabs 1 to 3 with new screens; logging out also takes the home tab
+// back to its root.
 TEST_F(TabBarTest, LoginStateRebuildsTheThreeGatedTabs) {
     tab(1)->pushViewController(std::make_shared<KOZViewController>(), false);
     logIn();
@@ -121,15 +119,16 @@ TEST_F(TabBarTest, LoginStateRebuildsTheThreeGatedTabs) {
     EXPECT_TRUE(tab(2)->viewControllers().front()->isViewLoaded());
     EXPECT_EQ(refreshes, 1);
 
+    // The account read again is a log-in to the tab bar, for the same
+    // sign-in too: the badges are asked again and a screen pushed on a
+    // gated tab goes with its tab's new root.
     auto wishlist = tab(1)->viewControllers().front();
+    tab(2)->pushViewController(std::make_shared<KOZViewController>(), false);
     NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
-    EXPECT_EQ(tab(1)->viewControllers().front(), wishlist) << "the same sign-in read again";
-    EXPECT_EQ(refreshes, 1);
-    KOZSession::setMember(std::string("8"));
-    NotificationCenter::defaultCenter().post(ext::NotificationName::successGetAuth);
-    EXPECT_NE(tab(1)->viewControllers().front(), wishlist) << "another sign-in";
+    EXPECT_NE(tab(1)->viewControllers().front(), wishlist) << "the same sign-in read again";
+    EXPECT_EQ(tab(2)->viewControllers().size(), 1u);
+    EXPECT_EQ(roots(), "KOZWishlistContainerViewController KOZAskListViewController KOZTravelerReadyViewController");
     EXPECT_EQ(refreshes, 2);
-    KOZSession::setMember(std::nullopt);
 
     tab(0)->pushViewController(std::make_shared<KOZViewController>(), false);
     logOut();
