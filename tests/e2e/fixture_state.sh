@@ -238,11 +238,11 @@ for pair in 'newpass1 200' 'secret1 409'; do
     fail "the password $password did not answer $status"
 done
 # What a phone writes is taken up to the API's limit and served byte for byte: a chat message, a
-# review (a multipart form, as the review form sends one, its photo not counted) and a name of 2,000
+# review (a multipart form, as the review form sends one, its photo not counted, and kept) and a name of 2,000
 # Korean syllables; a text past the limit (a megabyte) is answered 413 and changes nothing.
 python3 -c 'print("가나다라마" * 400, end="")' >"$work/long"
 python3 -c 'print("가" * 400000, end="")' >"$work/past"
-head -c 2097152 /dev/zero >"$work/photo.png"
+{ printf '\x89PNG\r\n\x1a\n'; head -c 2097152 /dev/zero; } >"$work/photo.png"
 api="https://$KOZ_API_HOST"
 status() { curl "${traveller[@]}" -o /dev/null -w '%{http_code}' "$@"; }
 same() { python3 -c 'import json, sys; sys.exit(0 if eval(sys.argv[1], {"d": json.load(sys.stdin)["data"]}) == open(sys.argv[2]).read() else 1)' "$@"; }
@@ -251,6 +251,9 @@ curl "${traveller[@]}" "$api/v2/messenger/rooms/701" | same 'd["messages"][0]["c
 [[ "$(status -F score=5 -F "message=<$work/long" -F "photo=@$work/photo.png" "$api/v2/traveler/reservations/9101/review")" == 200 ]] ||
   fail "a long review with its photo was refused"
 curl "${traveller[@]}" "$api/v2/traveler/reservations/9101/review" | same 'd["message"]' "$work/long" || fail "a long review changed"
+# Its photo is served as it was sent.
+photo="$(curl "${traveller[@]}" "$api/v2/traveler/reservations/9101/review" | python3 -c 'import json, sys; print(json.load(sys.stdin)["data"]["photo"]["urls"]["medium"])')"
+curl "${traveller[@]}" "$photo" | cmp -s - "$work/photo.png" || fail "the review's photo was not served as sent"
 [[ "$(status -X PUT --data-urlencode "username@$work/long" "$api/v2/users")" == 200 ]] || fail "a long name was refused"
 curl "${traveller[@]}" "$api/v2/auth" | same 'd["user"]["name"]' "$work/long" || fail "a long name changed"
 [[ "$(status --data-urlencode "content@$work/past" "$api/v2/messenger/rooms/701/messages")" == 413 ]] || fail "a message past the limit was taken"

@@ -3,7 +3,8 @@
 # the traveller's row with its settings and verification buttons, the points,
 # coupons, trips, invitation and customer-service rows, and its rows and
 # bell open the screens they name. Signed out, the fifth tab offers the
-# logins and the sign-up, and the e-mail login opens from it.
+# logins and the sign-up, and the e-mail login opens from it. A profile
+# photo picked in the settings is served back after a relaunch.
 #   profile.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
@@ -41,4 +42,17 @@ for button in profile.login.facebook profile.login.naver profile.login.email pro
 done
 if grep -qF 'row 0.1 "내 포인트' "$work/out2"; then echo "a signed-out tab shows the traveller's rows"; exit 1; fi
 has "$work/out2" 'KOZLoginEmailViewController "이메일로 로그인"'
+# A profile photo picked in the settings is the account's: relaunched, with nothing of the photos kept on
+# the phone, the settings show the photo the account reads, served by the stand-in as the phone sent it
+# (400 wide).
+printf '%b' '\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02\x08\x02\x00\x00\x00\x12\x16\xf1\x4d\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\x38\x51\xa1\x01\x41\x0c\x70\x16\x00\x58\x34\x08\x71\x59\xdc\xde\x44\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82' \
+  >"$work/photo.png"
+KOZ_RUN_SIGNED_IN=1 run signed-in 'open koz://user' 'tap profile.settings' 'tap settings.photo' 'tap 라이브러리에서 사진 선택하기' \
+  "pick $work/photo.png" quit >"$work/out3" 2>&1
+cat "$work/out3"
+has "$work/out3" 'toast "프로필 사진이 변경되었습니다."'
+rm -rf "$work/signed-in/ImageCache"
+KOZ_RUN_SIGNED_IN=1 run signed-in 'open koz://user' 'tap profile.settings' quit >"$work/out4" 2>&1
+cat "$work/out4"
+[[ "$(cached_width "$work/signed-in" /photos/users/5001_)" == 400 ]] || { echo "the profile photo was not served as sent"; exit 1; }
 echo "end-to-end: ok"

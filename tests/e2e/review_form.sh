@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: a signed-in traveller writes a review of a finished trip from
 # the console. Five stars and a chip, "다음", the text, a picked PNG (scaled
-# to 600 pixels wide), "등록": the toast shows and the form is gone. A picked
-# file that is no image changes nothing, and the secret message to the guide
-# never reaches the log.
+# to 600 pixels wide), "등록": the toast shows and the form is gone; relaunched,
+# the offer's reviews show the photo as it was sent. A picked file that is no
+# image changes nothing, and the secret message to the guide never reaches
+# the log.
 #   review_form.sh <KozunaTraveler> <fixture-api>
 set -euo pipefail
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
@@ -30,6 +31,17 @@ if grep -qF 'tap:' "$work/out"; then echo "a tap missed"; exit 1; fi
 [[ -s "$work/home/traveler.log" ]] || { echo "the run wrote no log"; exit 1; }
 grep -qF '/review' "$work/home/traveler.log" || { echo "the log has no review request"; exit 1; }
 if grep -qF '비밀-메시지-1234' "$work/home/traveler.log"; then echo "the secret message reached the log"; exit 1; fi
+# Relaunched, with nothing of the photos kept on the phone, the offer's reviews show the review's photo,
+# among the photo reviews and under its text, served by the stand-in as the phone sent it (600 wide).
+rm -rf "$work/home/ImageCache"
+KOZ_RUN_SIGNED_IN=1 KOZ_RUN_NO_SETUP=1 KOZ_BUILD_DIR="$build" KOZ_HOME="$work/home" "$root/scripts/run" \
+  'open koz://offers/101' scroll 'tap offerDetail.allReviews' screen quit >"$work/again" 2>&1
+cat "$work/again"
+grep -qxF '    strip: 4 of 5 cards shown; scroll right 1.0 for the rest' "$work/again" ||
+  { echo "the review's photo is not among the photo reviews"; exit 1; }
+[[ "$(grep -A1 '^  row 2.0 "김\*\* · .* · 야경이 정말 멋졌어요"$' "$work/again" | tail -1)" == '  row 2.1 (image)' ]] ||
+  { echo "the review shows no photo"; exit 1; }
+[[ "$(cached_width "$work/home" /photos/reviews/own_)" == 600 ]] || { echo "the review's photo was not served as sent"; exit 1; }
 # A review written, rewritten and deleted reaches every screen that holds its offer's reviews:
 # the offer's page, its review list, its card, its guide's page and the search's reviews. The
 # traveller's older review of another trip (9001, of offer 4101) is among that offer's reviews

@@ -12,3 +12,18 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$(dirname "${BASH_SOURCE[0]}")/phone_clock.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# cached_width HOME TEXT: the width of the PNG the application's image cache in
+# the data folder HOME holds for an address holding TEXT (each entry is its key,
+# the address without its port, on one line, then the body), the first by name of
+# the entries; none when it holds none.
+cached_width() {
+  python3 - "$1/ImageCache" "$2" <<'PY'
+import os, struct, sys
+folder, text = sys.argv[1], sys.argv[2]
+for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+    key, _, body = open(os.path.join(folder, name), "rb").read().partition(b"\n")
+    if text.encode() in key and body.startswith(b"\x89PNG\r\n\x1a\n") and len(body) >= 24:
+        print(struct.unpack(">I", body[16:20])[0])
+        break
+PY
+}

@@ -182,7 +182,7 @@ cancel_request() {
 }
 
 invoice_mail() {
-  console 'open koz://reservations/501' 'tap 영수증' 'tap document.mail' 'tap 확인' \
+  console 'open koz://reservations/501' 'tap 영수증' 'tap document.mail' 'type document.mail.address traveller@example.com' 'tap 확인' \
     'tap document.close' 'open koz://reservations/501' screen &&
     printed 'toast "영수증이 성공적으로 전송됐습니다."' "the mail" &&
     shows 1 '"오사카 도톤보리 야경 워킹 투어 · 김가이드 · 문의하기 · 준비중 · 예약 확정 · ' "the trip's page"

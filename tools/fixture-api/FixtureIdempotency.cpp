@@ -31,12 +31,21 @@ bool secretField(const std::string& name) {
 }
 
 // What a key names: the method, path and fields, the fields in order of
-// name so the same form written in another order is the same request.
+// name so the same form written in another order is the same request, and
+// a multipart form's files by name and the digest of their bytes (a request
+// without files reads as it always has, so the keys kept before still match).
 std::string requestText(const FixtureRequest& request) {
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
     auto fields = request.fields;
-    std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(fields.begin(), fields.end(), byName);
     WorldJson text = {request.method, request.path, WorldJson::array()};
     for (const auto& [name, value] : fields) text[2].push_back({name, value});
+    if (!request.files.empty()) {
+        auto files = request.files;
+        std::stable_sort(files.begin(), files.end(), byName);
+        text.push_back(WorldJson::array());
+        for (const auto& [name, bytes] : files) text[3].push_back({name, worldDigest(bytes)});
+    }
     return text.dump(-1, ' ', false, WorldJson::error_handler_t::replace);
 }
 

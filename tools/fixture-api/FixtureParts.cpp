@@ -14,6 +14,7 @@ constexpr std::array kParts = {
                    "linked_accounts": ["text"], "provider_logins": ["text"],
                    "pending_phone": {"icc": "number", "number": "text"},
                    "verified_phones": [{"icc": "number", "number": "text"}],
+                   "profile_photo": {"!name": "text", "!type": "text", "!data": "text"},
                    "user": {"username": "text", "email": "text", "email_verified": "flag", "phone_verified": "flag",
                             "invite_friend_url": "text", "subscription_settings_updated_at": "number",
                             "phone": {"icc": "number", "number": "text"}}}})"},
@@ -45,7 +46,8 @@ constexpr std::array kParts = {
                           "extra_reservation_infos": [{"subject": "text", "content": "text"}]}]})"},
     FixturePart{"travellerReviews",
                 R"({"*": [{"!id": "number", "reservation": "id", "score": "number", "message": "text", "day": "day",
-                          "photo": "flag", "at": "number", "author": "text", "age": "text", "purpose": "text",
+                          "photo": "flag", "kept_photo": {"!name": "text", "!type": "text", "!data": "text"},
+                          "at": "number", "author": "text", "age": "text", "purpose": "text",
                           "reply": {"day": "day", "message": "text"}}]})"},
     // The keys of the phone's writes, by account, each with its request's
     // digest and the answer it got (FixtureIdempotency.h).

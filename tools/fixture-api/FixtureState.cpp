@@ -7,6 +7,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 #include "tools/fixture-api/world/WorldInputChecks.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
+#include "tools/fixture-api/world/WorldPhotos.h"
 #include "tools/fixture-api/world/WorldRead.h"
 
 #include "platform/text/UnicodeText.h"
@@ -401,6 +402,7 @@ std::optional<FixtureAnswer> FixtureState::answerAsked(const FixtureRequest& req
         WorldRequest asked{request.method, request.path, request.fields, {}, now};
         asked.token = request.token;
         asked.host = request.host;
+        asked.files = request.files;
         if (auto rendered = impl_->world.answer(std::move(asked))) {
             if (auto refused = impl_->unkeepable(before, now)) return refusedAnswer(*refused);
             FixtureAnswer answer{rendered->status, "application/json", std::move(rendered->body),
@@ -410,6 +412,11 @@ std::optional<FixtureAnswer> FixtureState::answerAsked(const FixtureRequest& req
             return answer;
         }
     }
+    // A photo the traveller sent is served as it was taken; any other
+    // address of a photo is the folder's.
+    if (request.method == "GET")
+        if (auto photo = worldServedPhoto(impl_->world, request.path))
+            return FixtureAnswer{200, std::move(photo->type), std::move(photo->bytes), {}};
     if (!route) return std::nullopt;
     return FixtureAnswer{route->status, route->contentType, route->bodyAt(request.host), {}};
 }

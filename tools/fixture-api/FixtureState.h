@@ -9,14 +9,16 @@
 #include <vector>
 
 // One request as the fixture API sees it: the query's and the form body's
-// fields together (a change answers with what it changed), and the API
-// token header, empty when the request carries none.
+// fields together (a change answers with what it changed), the API token
+// header, empty when the request carries none, and a multipart form's files
+// (each part's name and bytes: a review's photo, a profile photo).
 struct FixtureRequest {
     std::string method;
     std::string path;
     std::vector<std::pair<std::string, std::string>> fields;
     std::string token;
     std::string host;
+    std::vector<std::pair<std::string, std::string>> files = {};
 };
 
 struct FixtureAnswer {

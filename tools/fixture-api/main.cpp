@@ -191,6 +191,11 @@ private:
 // server library's own limit for a form, 8 KiB, is some 900 Korean
 // syllables); a request past it is read to its end and answered 413.
 constexpr std::size_t kTextLimit = 1024 * 1024;
+// The most a request's files may hold together, in bytes: the photos the
+// phone sends (a review's, 600 points wide; a profile's, 400) are far
+// smaller, and the world keeps what it takes. A request past it is read to
+// its end and answered 413, as one past kTextLimit.
+constexpr std::size_t kFileLimit = 10 * 1024 * 1024;
 
 // The request's query and body (`reader`'s, none for a request without one)
 // as the world reads them; none, with the status that refuses it, when its
@@ -203,10 +208,12 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
                            request.get_header_value("Host")};
     for (const auto& [name, value] : request.params) fixture.fields.emplace_back(name, value);
     std::size_t texts = 0;
-    const auto counted = [&texts](std::string& into, const char* data, std::size_t size) {
-        texts += size;
-        // Past the limit the rest is read and dropped, so the connection stays whole.
-        if (texts <= kTextLimit) into.append(data, size);
+    std::size_t files = 0;
+    // Past a limit the rest is read and dropped, so the connection stays whole.
+    const auto counted = [](std::size_t& count, std::size_t limit, std::string& into, const char* data,
+                            std::size_t size) {
+        count += size;
+        if (count <= limit) into.append(data, size);
         return true;
     };
     bool whole = true;
@@ -222,15 +229,16 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
             },
             [&](const char* data, std::size_t size) {
                 if (parts.empty()) return false;
-                if (parts.back().filename.empty()) return counted(parts.back().content, data, size);
-                parts.back().content.append(data, size);
-                return true;
+                if (parts.back().filename.empty()) return counted(texts, kTextLimit, parts.back().content, data, size);
+                return counted(files, kFileLimit, parts.back().content, data, size);
             });
-        for (const auto& part : parts)
-            if (part.filename.empty()) fixture.fields.emplace_back(part.name, part.content);
+        for (auto& part : parts) {
+            if (part.filename.empty()) fixture.fields.emplace_back(part.name, std::move(part.content));
+            else fixture.files.emplace_back(part.name, std::move(part.content));
+        }
     } else {
         std::string body;
-        whole = (*reader)([&](const char* data, std::size_t size) { return counted(body, data, size); });
+        whole = (*reader)([&](const char* data, std::size_t size) { return counted(texts, kTextLimit, body, data, size); });
         if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
             for (std::size_t start = 0; start < body.size();) {
                 auto end = body.find('&', start);
@@ -249,7 +257,7 @@ std::optional<FixtureRequest> fixtureRequest(const httplib::Request& request, co
                 start = end + 1;
             }
     }
-    refusal = texts > kTextLimit ? 413 : whole ? 0 : 400;
+    refusal = texts > kTextLimit || files > kFileLimit ? 413 : whole ? 0 : 400;
     if (refusal) return std::nullopt;
     return fixture;
 }

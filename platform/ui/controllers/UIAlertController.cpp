@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The phone's alert box: 270 points wide, its fields inset from its sides
+// and one under another.
+constexpr CGFloat kAlertWidth = 270;
+constexpr CGFloat kFieldInset = 16;
+constexpr CGFloat kFieldHeight = 24;
+constexpr CGFloat kFieldGap = 8;
+
+}  // namespace
+
 UIAlertController::UIAlertController(std::optional<std::string> title, std::optional<std::string> message,
                                      UIAlertControllerStyle preferredStyle)
     : message_(std::move(message)), style_(preferredStyle) {
@@ -28,6 +39,33 @@ void UIAlertController::addTextField(const std::function<void(UITextField&)>& co
     auto field = std::make_shared<UITextField>();
     textFields_.push_back(field);
     if (configuration) configuration(*field);
+    if (isViewLoaded()) placeTextField(field);
+}
+
+void UIAlertController::loadView() {
+    UIViewController::loadView();
+    fieldBox_ = std::make_shared<UIView>();
+    fieldBox_->setBackgroundColor(UIColor::white());
+    namespace mask = UIViewAutoresizingMask;
+    fieldBox_->setAutoresizingMask(mask::flexibleLeftMargin | mask::flexibleRightMargin | mask::flexibleTopMargin |
+                                   mask::flexibleBottomMargin);
+    view()->addSubview(fieldBox_);
+    fieldBox_->setHidden(true);
+    for (const auto& field : textFields_) placeTextField(field);
+}
+
+void UIAlertController::placeTextField(const std::shared_ptr<UITextField>& field) {
+    if (!fieldBox_) return;
+    const auto count = static_cast<CGFloat>(fieldBox_->subviews().size());
+    field->setFrame(CGRect{kFieldInset, kFieldInset + count * (kFieldHeight + kFieldGap), kAlertWidth - 2 * kFieldInset,
+                           kFieldHeight});
+    fieldBox_->addSubview(field);
+    // The box at the middle of the view, as tall as its fields.
+    const CGRect bounds = view()->bounds();
+    const CGFloat height = 2 * kFieldInset + (count + 1) * kFieldHeight + count * kFieldGap;
+    fieldBox_->setFrame(CGRect{(bounds.size.width - kAlertWidth) / 2, (bounds.size.height - height) / 2, kAlertWidth,
+                               height});
+    fieldBox_->setHidden(false);
 }
 
 bool UIAlertController::tapAction(std::size_t index) {

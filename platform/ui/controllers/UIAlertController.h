@@ -36,7 +36,10 @@ private:
 
 // An alert or action sheet: a title, a message, actions in the order added
 // and, for alerts, text fields. It is presented like any controller (the
-// screen behind gets no appearance calls, as alerts are shown over it). A
+// screen behind gets no appearance calls, as alerts are shown over it). Its
+// text fields stand in its view, one under another in the alert's box at
+// the middle of the screen, as the phone shows them, so a finger reaches
+// them and they take focus and typing like any field on screen. A
 // test presses a button with tapAction: the alert is dismissed first, then
 // the action's handler runs, synchronously, so a handler that presents
 // another screen finds the presenter free, as on the phone. A disabled
@@ -57,7 +60,8 @@ public:
     std::shared_ptr<UIAlertAction> preferredAction() const { return preferred_; }
 
     // Alerts only: an action sheet cannot hold text fields (ignored here;
-    // the phone stops the process).
+    // the phone stops the process). The field joins the alert's view, under
+    // the fields added before it.
     void addTextField(const std::function<void(UITextField&)>& configuration = nullptr);
     const std::vector<std::shared_ptr<UITextField>>& textFields() const { return textFields_; }
 
@@ -71,17 +75,24 @@ public:
     std::shared_ptr<UIView> accessoryView() const { return accessory_; }
     void setAccessoryView(std::shared_ptr<UIView> view) { accessory_ = std::move(view); }
 
+    void loadView() override;
+
     // Harness: the user presses action `index`. False when nothing ran.
     bool tapAction(std::size_t index);
     // Harness: presses the action with that title; false when none matches.
     bool tapAction(const std::string& title);
 
 private:
+    // Puts `field` into the alert's box, under the fields before it.
+    void placeTextField(const std::shared_ptr<UITextField>& field);
+
     std::optional<std::string> message_;
     UIAlertControllerStyle style_;
     std::vector<std::shared_ptr<UIAlertAction>> actions_;
     std::shared_ptr<UIAlertAction> preferred_;
     std::vector<std::shared_ptr<UITextField>> textFields_;
+    // What holds the text fields in the view, made with it.
+    std::shared_ptr<UIView> fieldBox_;
     std::shared_ptr<UIViewController> content_;
     std::shared_ptr<UIView> accessory_;
 };

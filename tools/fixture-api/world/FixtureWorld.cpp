@@ -95,6 +95,12 @@ std::optional<std::string> WorldRequest::field(const std::string& name) const {
     return std::nullopt;
 }
 
+std::optional<std::string> WorldRequest::file(const std::string& name) const {
+    for (const auto& [key, bytes] : files)
+        if (key == name) return bytes;
+    return std::nullopt;
+}
+
 std::vector<std::string> WorldRequest::values(const std::string& name) const {
     std::vector<std::string> all;
     for (const auto& [key, value] : fields)

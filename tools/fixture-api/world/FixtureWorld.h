@@ -42,9 +42,14 @@ struct WorldRequest {
     std::string account = {};
     // The host the request was sent to, which this server's addresses in the answer name.
     std::string host = {};
+    // The files of a multipart form (a review's photo, a profile photo): each
+    // part's name and bytes, in the order sent.
+    std::vector<std::pair<std::string, std::string>> files = {};
 
     // The first value of a query or form field; none when it is absent or empty.
     std::optional<std::string> field(const std::string& name) const;
+    // The bytes of the first file part of that name; none when the form sends none.
+    std::optional<std::string> file(const std::string& name) const;
     // Every value of a repeated field ("categories[]").
     std::vector<std::string> values(const std::string& name) const;
     // A numeric field, or `fallback` when absent, not a number or past a long's range.

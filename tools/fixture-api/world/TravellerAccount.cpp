@@ -8,6 +8,7 @@
 #include "tools/fixture-api/world/Traveller.h"
 #include "tools/fixture-api/world/WorldInputChecks.h"
 #include "tools/fixture-api/world/WorldPasswords.h"
+#include "tools/fixture-api/world/WorldPhotos.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,7 @@ WorldJson renderSession(const FixtureWorld& world) {
         linked.push_back({{"provider", provider}, {"provider_app_id", "fixture-" + worldText(provider) + "-app"}});
     user["oauth_providers"] = std::move(linked);
     user["subscription_settings"] = worldValue(held, "subscriptions", WorldJson::object());
+    if (auto photo = worldProfilePhoto(held, world.viewedAccount())) user["profile_image"] = std::move(*photo);
     WorldJson body = worldEnvelope({{"api_client", std::move(client)}, {"user", std::move(user)}, {"guide", nullptr}});
     if (const WorldDecoration* counts = world.routes().decoration("session")) (*counts)(body, world);
     return body;
@@ -92,12 +94,21 @@ WorldJson unsealedRefusal() {
     return travellerRefusal(500, "비밀번호를 안전하게 저장할 수 없어 처리하지 못했습니다. 잠시 후 다시 시도해주세요.");
 }
 
-// A new name, a new password, or both.
+// A new name, a new password, a new profile photo (the form's
+// "profile_image" part, kept with the account and served at its addresses),
+// or any of them together.
 std::optional<WorldJson> saveUser(const WorldRequest& request, FixtureWorld& world) {
     if (!request.signedIn) return worldPasses();
+    std::optional<WorldJson> photo;
+    if (const auto sent = request.file("profile_image")) {
+        std::string fault;
+        photo = worldKeepPhoto(*sent, fault);
+        if (!photo) return worldInputRefusal(422, fault);
+    }
     if (const auto password = request.field("password"); password && !worldSetPassword(mutableAccount(world), *password))
         return unsealedRefusal();
     if (const auto name = request.field("username")) mutableAccount(world)["user"]["username"] = *name;
+    if (photo) mutableAccount(world)["profile_photo"] = std::move(*photo);
     return renderSession(world);
 }
 

@@ -3,6 +3,8 @@
 // moves its trip among the reviewed on every list; one the guide has answered
 // stays as it is.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
+#include "tools/fixture-api/world/WorldPhotos.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,10 +47,18 @@ std::optional<WorldJson> ownReview(const WorldRequest& request, FixtureWorld& wo
 }
 
 // Writes (or rewrites) the trip's review, dated now; the guide's answer
-// to an earlier one keeps it from being rewritten.
+// to an earlier one keeps it from being rewritten. A photo sent with it
+// (the form's "photo" part) is kept with it and served at its addresses; a
+// rewrite without one keeps the photo it had, unless it asks it removed.
 std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& world) {
     const WorldJson* reservation = finishedTrip(world, request.segments.at(0));
     if (!reservation) return std::nullopt;
+    std::optional<WorldJson> photo;
+    if (const auto sent = request.file("photo")) {
+        std::string fault;
+        photo = worldKeepPhoto(*sent, fault);
+        if (!photo) return worldInputRefusal(422, fault);
+    }
     const WorldJson id = (*reservation)["id"];
     auto& reviews = world.mutableCatalogue()["travellerReviews"];
     if (!reviews.is_array()) reviews = WorldJson::array();
@@ -76,7 +86,14 @@ std::optional<WorldJson> writeReview(const WorldRequest& request, FixtureWorld& 
     // Written now, not at a time of today still ahead.
     written->erase("day");
     (*written)["at"] = static_cast<std::int64_t>(request.now);
-    if (request.field("photo_destroy") == "true") written->erase("photo");
+    if (request.field("photo_destroy") == "true") {
+        written->erase("photo");
+        written->erase("kept_photo");
+    }
+    if (photo) {
+        (*written)["photo"] = true;
+        (*written)["kept_photo"] = std::move(*photo);
+    }
     WorldJson answer = renderTripCard(world, *reservation)["review"];
     answer["reservation_id"] = id;
     answer["offer_id"] = (*reservation)["offer"];

@@ -3,6 +3,8 @@
 // days put on it, so a trip cancelled leaves the trips ahead and joins the
 // cancelled on every screen at once.
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldInputChecks.h"
+#include "tools/fixture-api/world/WorldPhotos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -290,6 +292,17 @@ std::optional<WorldJson> tripRoute(const WorldRequest& request, FixtureWorld& wo
     return worldEnvelope(renderTripDetail(world, *reservation));
 }
 
+// A trip's documents mailed to the address the form carries; refused, as
+// the marketplace refuses it, for no address or one it cannot mail to.
+std::optional<WorldJson> mailTripDocuments(const WorldRequest& request, FixtureWorld& world) {
+    const WorldJson* reservation = travellerReservation(world, request.segments.at(0));
+    if (!reservation) return std::nullopt;
+    const auto email = request.field("email");
+    if (!email) return travellerRefusal(422, "이메일 주소를 입력해 주세요.");
+    if (!worldMailAddress(*email)) return travellerRefusal(422, "이메일 주소를 확인해 주세요.");
+    return worldEnvelope(renderTripDetail(world, *reservation));
+}
+
 std::vector<const WorldJson*> tripsOn(const FixtureWorld& world, const std::string& list) {
     auto trips = world.select("reservations", [&](const WorldJson& trip) { return tripListOf(trip) == list; });
     // Ahead: soonest first; behind: latest first.
@@ -472,9 +485,9 @@ WorldJson renderTripCard(const FixtureWorld& world, const WorldJson& reservation
             {"created_at",
              review->contains("at") ? (*review)["at"] : worldInstantMark(worldValue(*review, "day", 0L), "20:00")}};
         if (worldValue(*review, "photo", false)) {
-            const std::string id = worldText((*review)["id"]);
-            written["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/reviews/own_" + id + "_m.png")},
-                                          {"thumb", worldAddressMark("/photos/reviews/own_" + id + "_t.png")}}}};
+            const std::string name = worldPhotoName(*review, "own_" + worldText((*review)["id"]));
+            written["photo"] = {{"urls", {{"medium", worldAddressMark("/photos/reviews/" + name + "_m.png")},
+                                          {"thumb", worldAddressMark("/photos/reviews/" + name + "_t.png")}}}};
         }
         if (review->contains("reply"))
             written["reply"] = {{"id", worldValue(*review, "id", 0L) + 1},
@@ -523,7 +536,7 @@ void registerTripRoutes(WorldRoutes& routes) {
     routes.add("GET /v2/traveler/reservations/finish", finishedTrips, traveller);
     routes.add("GET /v2/traveler/reservations", cancelledTrips, traveller);
     routes.add("GET /v2/traveler/reservations/*", tripRoute, traveller);
-    routes.add("POST /v2/traveler/reservations/*/send-invoice-mail", tripRoute, traveller);
+    routes.add("POST /v2/traveler/reservations/*/send-invoice-mail", mailTripDocuments, traveller);
     routes.add("PUT /v2/traveler/reservations/*/cancel",
                [](const WorldRequest& request, FixtureWorld& world) { return cancelTrip(request, world, false); }, cancelling);
     routes.add("POST /v2/traveler/reservations/*/cancel-request",

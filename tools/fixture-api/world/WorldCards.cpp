@@ -1,6 +1,7 @@
 #include "tools/fixture-api/world/WorldCards.h"
 
 #include "tools/fixture-api/world/Traveller.h"
+#include "tools/fixture-api/world/WorldPhotos.h"
 
 #include <algorithm>
 #include <charconv>
@@ -507,7 +508,7 @@ WorldJson asListedReview(const FixtureWorld& world, const WorldJson& own) {
         {"user",
          {{"id", *end == '\0' ? WorldJson(authorID) : WorldJson(author)},
           {"username", worldValue(own, "author", travellerName(world, author))}}},
-        {"photo_name", "own_" + worldText(own["id"])}};
+        {"photo_name", worldPhotoName(own, "own_" + worldText(own["id"]))}};
     // A trip booked without them states no age group or purpose.
     const WorldJson* concept_ = own.contains("age") ? &own : trip;
     if (concept_ && concept_->contains("age"))

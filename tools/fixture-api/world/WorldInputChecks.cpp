@@ -69,6 +69,33 @@ std::optional<std::string> worldCouponCodeFault(std::string_view code) {
            " letters and digits)";
 }
 
+bool worldMailAddress(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const auto at = text.find('@');
+    if (at == std::string_view::npos || at == 0 || text.find('@', at + 1) != std::string_view::npos) return false;
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string_view name = text.substr(0, at), domain = text.substr(at + 1);
+    if (!std::all_of(name.begin(), name.end(), [&](char c) {
+            return letter(c) || digit(c) || std::string_view("._%+-").find(c) != std::string_view::npos;
+        }))
+        return false;
+    std::size_t labels = 0;
+    std::string_view last;
+    for (std::size_t start = 0;; ++labels) {
+        const auto dot = domain.find('.', start);
+        last = domain.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (last.empty() ||
+            !std::all_of(last.begin(), last.end(), [&](char c) { return letter(c) || digit(c) || c == '-'; }))
+            return false;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return labels >= 1 && last.size() >= 2 && std::all_of(last.begin(), last.end(), letter);
+}
+
 std::optional<std::string> worldEventDataFault(std::string_view data, WorldJson& parsed) {
     parsed = WorldJson(WorldJson::value_t::discarded);
     if (data.size() > kWorldEventDataLimit)

@@ -40,6 +40,12 @@ std::optional<std::string> worldMessageTextFault(const std::string& member, std:
 // the hyphens it groups it with); none for a code of that form, known or not.
 std::optional<std::string> worldCouponCodeFault(std::string_view code);
 
+// Whether `text` is an address the marketplace mails to, blanks around it
+// aside: a name of ASCII letters, digits and "._%+-", one "@", and a domain
+// of dotted labels (letters, digits, "-"; none empty) ending in one of two
+// letters or more, the form the phone's own e-mail checks take.
+bool worldMailAddress(std::string_view text);
+
 // The most a guide's event on a room's channel may hold, in bytes of its
 // data's text: the marketplace's channel service refuses an event past 10 KB
 // (10,240 bytes of its data), so no guide can send one, and the world keeps

@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -30,23 +31,15 @@ bool drawSalt(unsigned char* salt, int size) {
 }
 
 std::string base64Of(const unsigned char* bytes, int size) {
-    std::string text(4 * ((size + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes, size);
-    text.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
-    return text;
+    return worldBase64(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
 }
 
 // The bytes of a base64 text of `size` bytes; none for any other text.
 std::optional<std::vector<unsigned char>> bytesOf(const std::string& text, int size) {
-    if (text.empty() || text.size() % 4 != 0 || text.size() > 4 * ((static_cast<std::size_t>(size) + 2) / 3)) return std::nullopt;
-    std::vector<unsigned char> bytes(text.size() / 4 * 3);
-    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
-    // EVP_DecodeBlock counts the padding's bytes as zeros.
-    const int padding = static_cast<int>(text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0);
-    if (decoded < 0 || decoded - padding != size) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(size));
-    return bytes;
+    if (text.size() > 4 * ((static_cast<std::size_t>(size) + 2) / 3)) return std::nullopt;
+    const auto bytes = worldFromBase64(text);
+    if (!bytes || bytes->size() != static_cast<std::size_t>(size)) return std::nullopt;
+    return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 bool derive(const std::string& typed, const unsigned char* salt, int saltSize, int iterations, unsigned char* hash) {
@@ -55,6 +48,43 @@ bool derive(const std::string& typed, const unsigned char* salt, int saltSize, i
 }
 
 }  // namespace
+
+std::string worldBase64(std::string_view bytes) {
+    // EVP_EncodeBlock takes an int: a text past its range is written in blocks of whole groups.
+    constexpr std::size_t kBlock = 3 * 1024 * 1024;
+    std::string text;
+    for (std::size_t start = 0; start < bytes.size(); start += kBlock) {
+        const std::size_t size = std::min(kBlock, bytes.size() - start);
+        std::string block(4 * ((size + 2) / 3) + 1, '\0');
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(block.data()),
+                                            reinterpret_cast<const unsigned char*>(bytes.data() + start),
+                                            static_cast<int>(size));
+        block.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+        text += block;
+    }
+    return text;
+}
+
+std::optional<std::string> worldFromBase64(std::string_view text) {
+    constexpr std::size_t kBlock = 4 * 1024 * 1024;
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        const std::string_view block = text.substr(start, kBlock);
+        // Padding stands only at the end of the whole text.
+        const std::size_t padding = block.ends_with("==") ? 2 : block.ends_with("=") ? 1 : 0;
+        if (padding && start + block.size() != text.size()) return std::nullopt;
+        std::string decoded(block.size() / 4 * 3, '\0');
+        const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                                         reinterpret_cast<const unsigned char*>(block.data()),
+                                         static_cast<int>(block.size()));
+        // EVP_DecodeBlock counts the padding's bytes as zeros.
+        if (size < 0 || static_cast<std::size_t>(size) < padding) return std::nullopt;
+        decoded.resize(static_cast<std::size_t>(size) - padding);
+        bytes += decoded;
+    }
+    return bytes;
+}
 
 // Whether `typed` derives `seal`'s hash; false for a text of another form.
 bool worldSealHolds(const std::string& seal, const std::string& typed) {

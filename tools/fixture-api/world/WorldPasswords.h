@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // An account's password as the world keeps it: a salted, slow hash
 // ("password_hash": "pbkdf2-sha256$<iterations>$<salt>$<hash>", salt and
@@ -35,6 +36,11 @@ std::string worldDigest(const std::string& text);
 // The HMAC-SHA-256 of `text` under `secret`, as 64 lower-case hex digits;
 // empty when no digest can be made.
 std::string worldKeyedDigest(const std::string& secret, const std::string& text);
+
+// `bytes` in base64 (RFC 4648, padded); and the bytes a base64 text
+// holds, none for a text that is not one.
+std::string worldBase64(std::string_view bytes);
+std::optional<std::string> worldFromBase64(std::string_view text);
 
 // `size` random bytes from the source the salts are drawn from; none when
 // none can be drawn.

@@ -701,6 +701,8 @@ struct Walker {
         if (const std::string title = screenTitle(*screen); !title.empty()) top.text = title;
         if (auto alert = std::dynamic_pointer_cast<UIAlertController>(screen)) {
             if (alert->message()) node(1, "message").text = alert->message();
+            // Its fields stand between the message and the buttons, as on the phone.
+            for (const auto& field : alert->textFields()) view(field, 1);
             for (const auto& action : alert->actions()) {
                 const std::string title = action->title().value_or("");
                 node(1, "button").text = title;

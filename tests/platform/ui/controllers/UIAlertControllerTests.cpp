@@ -1,6 +1,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 
 #include "platform/ui/controls/UITextField.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/platform/ui/UIViewControllerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,36 @@ TEST_F(UIAlertControllerTest, TextFieldsAndPreferredAction) {
     auto sheet = std::make_shared<UIAlertController>("t", "m", UIAlertControllerStyle::actionSheet);
     sheet->addTextField();
     EXPECT_TRUE(sheet->textFields().empty());
+}
+
+TEST_F(UIAlertControllerTest, ItsTextFieldsStandInItsViewWhereAFingerReachesThemAndTakeTyping) {
+    auto a = screen("A");
+    show(a);
+    auto alert = std::make_shared<UIAlertController>("이메일 공유", "이메일 주소를 입력해주세요.", UIAlertControllerStyle::alert);
+    alert->addTextField();
+    a->present(alert, false);
+    // One added once it shows joins the others, under them.
+    alert->addTextField();
+    ASSERT_EQ(alert->textFields().size(), 2u);
+    CGFloat above = -1;
+    for (const auto& field : alert->textFields()) {
+        ASSERT_EQ(field->window(), window) << "a field is not on screen";
+        const CGRect frame = field->convert(field->bounds(), nullptr);
+        EXPECT_FALSE(frame.isEmpty());
+        EXPECT_GT(frame.minY(), above) << "a field is not under the one before it";
+        above = frame.maxY();
+        const CGPoint middle{frame.midX(), frame.midY()};
+        EXPECT_EQ(UIWindow::hitTestScreen(middle), field) << "no finger reaches the field";
+        EXPECT_TRUE(field->becomeFirstResponder());
+        EXPECT_TRUE(field->simulateTyping("a@b.co"));
+        EXPECT_EQ(field->text(), "a@b.co");
+        (void)field->resignFirstResponder();
+    }
+    // The fields stand at the middle of the screen, as the phone's alert box does.
+    const CGRect first = alert->textFields()[0]->convert(alert->textFields()[0]->bounds(), nullptr);
+    EXPECT_NEAR(first.midX(), window->bounds().midX(), 0.5);
+    alert->dismiss(false);
+    EXPECT_EQ(alert->textFields()[0]->window(), nullptr) << "a field stays on screen after the alert";
 }
 
 }  // namespace

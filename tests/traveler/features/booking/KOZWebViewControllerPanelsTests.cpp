@@ -1,7 +1,9 @@
 #include "tests/traveler/features/booking/KOZWebViewScreenFixture.h"
 
 #include "platform/ui/controls/UITextField.h"
+#include "platform/text/UnicodeText.h"
 #include "platform/ui/views/UIScrollView.h"
+#include "platform/ui/views/UIWindow.h"
 #include "tests/support/CaseTable.h"
 
 #include <optional>
@@ -100,7 +102,14 @@ CASE_TEST(PromptPanel, AnswersWithTheFieldsText) {
     EXPECT_EQ(buttonTitles(*alert), (std::vector<std::string>{"확인", "Cancel"}));
     ASSERT_EQ(alert->textFields().size(), 1u);
     EXPECT_EQ(alert->textFields()[0]->text(), row.defaultText.value_or(""));
-    if (row.typed) alert->textFields()[0]->setText(*row.typed);
+    if (row.typed) {
+        // Typed as the keyboard does, into the field where a finger reaches it.
+        auto& field = *alert->textFields()[0];
+        const CGRect frame = field.convert(field.bounds(), nullptr);
+        ASSERT_EQ(UIWindow::hitTestScreen({frame.midX(), frame.midY()}).get(), &field) << "no finger reaches the field";
+        ASSERT_TRUE(field.becomeFirstResponder());
+        ASSERT_TRUE(field.replace(NSMakeRange(0, text::utf16Count(field.text())), *row.typed));
+    }
     alert->tapAction(std::string(row.button));
     EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{row.answer}));
 }
