@@ -28,8 +28,23 @@ void letGoOfWish(std::int64_t offerID);
 void letGoOfEveryWish();
 // The wish held for the offer, if any.
 std::optional<bool> heldWish(std::int64_t offerID);
-// `ids` with every held wish laid over it: a held wish present once, a held
-// unwish absent.
+// A wish change on its first try is laid over every list the same way, over
+// the held ones, until its answer comes: every heart of the offer shows it
+// as asked meanwhile. Marking it lays it over the process-wide list at
+// once. Letting it go gives that list with the change taken off again (what
+// lay under it put back: a wish the lists held before stays, an unwish of
+// one they held puts it back), for the caller to change further and set;
+// nothing when none is pending. Letting go of every wish lets go of these
+// too. Main thread only.
+void markPendingWish(std::int64_t offerID, bool wished);
+std::optional<bool> pendingWish(std::int64_t offerID);
+std::vector<std::int64_t> letGoOfPendingWish(std::int64_t offerID);
+// The same for every pending change at once.
+std::vector<std::int64_t> letGoOfEveryPendingWish();
+bool hasPendingWish();
+// `ids` with every held wish laid over it, then every pending one: a wish
+// present once, an unwish absent. What lay under a pending change is noted,
+// so letting it go can put it back: set what this gives.
 std::vector<std::int64_t> withHeldWishes(std::vector<std::int64_t> ids);
 
 // The one process-wide list the answers replace: the wish service hands it
