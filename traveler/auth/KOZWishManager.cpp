@@ -49,9 +49,9 @@ void forgetEndedSessionsWishes() {
     static KOZSession::Id session = KOZSession::current();
     if (std::exchange(session, KOZSession::current()) == KOZSession::current()) return;
     citiesBeingRemoved().clear();
-    auto ids = letGoOfEveryPendingWish();
+    auto ids = wishedOfferIDsUnder();
     letGoOfEveryWish();
-    KOZWishManager::wishedOfferIDs().set(std::move(ids));
+    showWishedOfferIDs(std::move(ids));
 }
 
 void complete(const KOZWishManager::Completion& completion, bool success) {
@@ -76,9 +76,8 @@ void readWishedIDs(std::function<void(const std::optional<std::vector<std::int64
             read(std::nullopt);
             return;
         }
-        auto ids = withHeldWishes(wishedOfferIDsFrom(answer->json()["wished_offer_ids"]));
-        KOZWishManager::wishedOfferIDs().set(ids);
-        read(ids);
+        showWishedOfferIDs(wishedOfferIDsFrom(answer->json()["wished_offer_ids"]));
+        read(KOZWishManager::wishedOfferIDs().value());
     });
 }
 
@@ -121,10 +120,10 @@ void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unc
             const bool made = keyless ? holds(*ids, offerID, wished) : settled.outcome == Outcome::done;
             if (made) {
                 if (!ids) {
-                    auto list = KOZWishManager::wishedOfferIDs().value();
+                    auto list = wishedOfferIDsUnder();
                     if (wished && !holds(list, offerID, true)) list.push_back(offerID);
                     if (!wished) ext::removeObject(list, offerID);
-                    KOZWishManager::wishedOfferIDs().set(withHeldWishes(std::move(list)));
+                    showWishedOfferIDs(std::move(list));
                 }
                 postWishResult(offerID, wished);
                 sayOverTheCheckingAlert([wished] {
@@ -146,10 +145,11 @@ void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unc
 // yet; the caller hears false and the heart shows the held wish
 // (KOZWishManager::heldWish). The write is never taken as failed or made
 // here: its outcome is told once the outbox settles it.
-void holdLostWish(std::int64_t offerID, bool wished, std::vector<std::int64_t> ids,
-                  const KOZWishManager::Completion& completion, const KOZErrorData& unconfirmed) {
+void holdLostWish(std::int64_t offerID, bool wished, const KOZWishManager::Completion& completion,
+                  const KOZErrorData& unconfirmed) {
+    auto ids = wishedOfferIDsUnder();
     holdWish(offerID, wished);
-    KOZWishManager::wishedOfferIDs().set(withHeldWishes(std::move(ids)));
+    showWishedOfferIDs(std::move(ids));
     KOZNetManager::showErrorAlertIfNeeded(unconfirmed);
     complete(completion, false);
     awaitWishSettled(offerID, wished, unconfirmed);
@@ -166,8 +166,7 @@ void awaitCityRemovalSettled(const KOZErrorData& unconfirmed) {
     });
 }
 
-// The answer of an add or a remove: the change stops pending first (the
-// list as it was under it); success changes the list through `change` and
+// The answer of an add or a remove: the change stops pending first; success changes the list through `change` and
 // posts the result, failure shows the standard alert and the list as it
 // was, and one not known yet is held. An answer for a session that has
 // ended changes nothing of the one under way.
@@ -181,13 +180,14 @@ KOZRequestCompletion<KOZWishListProtocol> wishAnswer(std::int64_t offerID, bool 
             complete(completion, false);
             return;
         }
-        auto ids = letGoOfPendingWish(offerID);
+        auto ids = wishedOfferIDsUnder();
+        letGoOfPendingWish(offerID);
         if (!result && result.error().isUnconfirmed()) {
-            holdLostWish(offerID, wished, std::move(ids), completion, result.error());
+            holdLostWish(offerID, wished, completion, result.error());
             return;
         }
         if (!result) {
-            KOZWishManager::wishedOfferIDs().set(std::move(ids));
+            showWishedOfferIDs(std::move(ids));
             KOZNetManager::showErrorAlertIfNeeded(result.error());
             complete(completion, false);
             return;
@@ -195,7 +195,7 @@ KOZRequestCompletion<KOZWishListProtocol> wishAnswer(std::int64_t offerID, bool 
         // A later change answered is what the heart shows, over one still held.
         letGoOfWish(offerID);
         change(ids);
-        KOZWishManager::wishedOfferIDs().set(withHeldWishes(std::move(ids)));
+        showWishedOfferIDs(std::move(ids));
         postWishResult(offerID, wished);
         complete(completion, true);
     };

@@ -13,8 +13,6 @@ std::vector<std::int64_t> wishedOfferIDsFrom(const JSON& list) {
     return ids;
 }
 
-void replaceWishedOfferIDs(const JSON& list) { wishedOfferIDsStore().set(withHeldWishes(wishedOfferIDsFrom(list))); }
-
 namespace {
 
 std::map<std::int64_t, bool>& heldWishes() {
@@ -22,40 +20,59 @@ std::map<std::int64_t, bool>& heldWishes() {
     return *wishes;
 }
 
-// A change on its first try: what was asked, and how many times the list
-// under it held the offer.
-struct Pending {
-    bool wished = false;
-    std::size_t under = 0;
-};
-
-std::map<std::int64_t, Pending>& pendingWishes() {
-    static auto* wishes = new std::map<std::int64_t, Pending>();
+// The changes on their first try: what each asked.
+std::map<std::int64_t, bool>& pendingWishes() {
+    static auto* wishes = new std::map<std::int64_t, bool>();
     return *wishes;
 }
 
-bool present(const std::vector<std::int64_t>& ids, std::int64_t offerID) {
-    return std::find(ids.begin(), ids.end(), offerID) != ids.end();
+// The list under the changes, and the one last shown over it.
+struct Layers {
+    std::vector<std::int64_t> under;
+    std::vector<std::int64_t> shown;
+};
+
+Layers& layers() {
+    static auto* kept = new Layers();
+    return *kept;
+}
+
+void lay(std::vector<std::int64_t>& ids, const std::map<std::int64_t, bool>& changes) {
+    for (const auto& [offerID, wished] : changes) {
+        const bool present = std::find(ids.begin(), ids.end(), offerID) != ids.end();
+        if (wished && !present) ids.push_back(offerID);
+        if (!wished) std::erase(ids, offerID);
+    }
 }
 
 }  // namespace
+
+void replaceWishedOfferIDs(const JSON& list) { showWishedOfferIDs(wishedOfferIDsFrom(list)); }
+
+void showWishedOfferIDs(std::vector<std::int64_t> ids) {
+    auto& kept = layers();
+    kept.under = std::move(ids);
+    kept.shown = withHeldWishes(kept.under);
+    wishedOfferIDsStore().set(kept.shown);
+}
+
+std::vector<std::int64_t> wishedOfferIDsUnder() {
+    auto& kept = layers();
+    // Set from elsewhere since it was last shown: that list is the one.
+    if (wishedOfferIDsStore().value() != kept.shown) {
+        kept.under = wishedOfferIDsStore().value();
+        kept.shown = kept.under;
+    }
+    return kept.under;
+}
 
 void holdWish(std::int64_t offerID, bool wished) { heldWishes()[offerID] = wished; }
 void letGoOfWish(std::int64_t offerID) { heldWishes().erase(offerID); }
 void letGoOfEveryWish() {
     heldWishes().clear();
     pendingWishes().clear();
-}
-
-void markPendingWish(std::int64_t offerID, bool wished) {
-    pendingWishes()[offerID] = Pending{wished, 0};
-    wishedOfferIDsStore().set(withHeldWishes(wishedOfferIDsStore().value()));
-}
-
-std::optional<bool> pendingWish(std::int64_t offerID) {
-    const auto found = pendingWishes().find(offerID);
-    if (found == pendingWishes().end()) return std::nullopt;
-    return found->second.wished;
+    // What shows now is all there is under it.
+    layers().under = layers().shown = wishedOfferIDsStore().value();
 }
 
 std::optional<bool> heldWish(std::int64_t offerID) {
@@ -64,45 +81,25 @@ std::optional<bool> heldWish(std::int64_t offerID) {
     return found->second;
 }
 
+void markPendingWish(std::int64_t offerID, bool wished) {
+    auto ids = wishedOfferIDsUnder();
+    pendingWishes()[offerID] = wished;
+    showWishedOfferIDs(std::move(ids));
+}
+
+std::optional<bool> pendingWish(std::int64_t offerID) {
+    const auto found = pendingWishes().find(offerID);
+    if (found == pendingWishes().end()) return std::nullopt;
+    return found->second;
+}
+
+void letGoOfPendingWish(std::int64_t offerID) { pendingWishes().erase(offerID); }
+
 bool hasPendingWish() { return !pendingWishes().empty(); }
 
-namespace {
-
-// `ids` with the pending change of the offer taken off (what lay under it
-// put back), the change let go.
-void undoPendingWish(std::vector<std::int64_t>& ids, std::int64_t offerID) {
-    const auto found = pendingWishes().find(offerID);
-    if (found == pendingWishes().end()) return;
-    const Pending pending = found->second;
-    pendingWishes().erase(found);
-    if (pending.wished && pending.under == 0) std::erase(ids, offerID);
-    if (!pending.wished) ids.insert(ids.end(), pending.under, offerID);
-}
-
-}  // namespace
-
-std::vector<std::int64_t> letGoOfPendingWish(std::int64_t offerID) {
-    auto ids = wishedOfferIDsStore().value();
-    undoPendingWish(ids, offerID);
-    return ids;
-}
-
-std::vector<std::int64_t> letGoOfEveryPendingWish() {
-    auto ids = wishedOfferIDsStore().value();
-    while (!pendingWishes().empty()) undoPendingWish(ids, pendingWishes().begin()->first);
-    return ids;
-}
-
 std::vector<std::int64_t> withHeldWishes(std::vector<std::int64_t> ids) {
-    for (const auto& [offerID, wished] : heldWishes()) {
-        if (wished && !present(ids, offerID)) ids.push_back(offerID);
-        if (!wished) std::erase(ids, offerID);
-    }
-    for (auto& [offerID, pending] : pendingWishes()) {
-        pending.under = static_cast<std::size_t>(std::count(ids.begin(), ids.end(), offerID));
-        if (pending.wished && pending.under == 0) ids.push_back(offerID);
-        if (!pending.wished) std::erase(ids, offerID);
-    }
+    lay(ids, heldWishes());
+    lay(ids, pendingWishes());
     return ids;
 }
 
