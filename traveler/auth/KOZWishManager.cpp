@@ -166,10 +166,11 @@ void awaitCityRemovalSettled(const KOZErrorData& unconfirmed) {
     });
 }
 
-// The answer of an add or a remove: the change stops pending first; success changes the list through `change` and
-// posts the result, failure shows the standard alert and the list as it
-// was, and one not known yet is held. An answer for a session that has
-// ended changes nothing of the one under way.
+// The answer of an add or a remove: the change stops pending first;
+// success changes the list through `change` and posts the result, failure
+// shows the standard alert and the list as it was, and one not known yet is
+// held. An answer for a session that has ended changes nothing of the one
+// under way.
 KOZRequestCompletion<KOZWishListProtocol> wishAnswer(std::int64_t offerID, bool wished,
                                                      std::function<void(std::vector<std::int64_t>&)> change,
                                                      KOZWishManager::Completion completion) {
