@@ -6,6 +6,7 @@
 #include "platform/text/RegularExpression.h"
 #include "platform/text/UnicodeText.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controls/UIButton.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/analytics/statistics/KOZStatistics.h"
 #include "traveler/auth/KOZAuthScreens.h"
@@ -27,15 +28,30 @@
 #include "traveler/config/KOZServiceToast.h"
 #include "traveler/extensions/ui/KOZAlert.h"
 #include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZSession.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
 
-bool& processing() {
-    static bool value = false;
-    return value;
+// The cities whose wishes are all being removed, on their first try.
+std::set<std::int64_t>& citiesBeingRemoved() {
+    static auto* cities = new std::set<std::int64_t>();
+    return *cities;
+}
+
+// What is pending belongs to the session that asked it: once another
+// session is under way (a log-in, a log-out, a session the server ended),
+// nothing of the ended one is laid over its lists or refuses its taps.
+void forgetEndedSessionsWishes() {
+    static KOZSession::Id session = KOZSession::current();
+    if (std::exchange(session, KOZSession::current()) == KOZSession::current()) return;
+    citiesBeingRemoved().clear();
+    auto ids = wishedOfferIDsUnder();
+    letGoOfEveryWish();
+    showWishedOfferIDs(std::move(ids));
 }
 
 void complete(const KOZWishManager::Completion& completion, bool success) {
@@ -60,9 +76,8 @@ void readWishedIDs(std::function<void(const std::optional<std::vector<std::int64
             read(std::nullopt);
             return;
         }
-        auto ids = withHeldWishes(wishedOfferIDsFrom(answer->json()["wished_offer_ids"]));
-        KOZWishManager::wishedOfferIDs().set(ids);
-        read(ids);
+        showWishedOfferIDs(wishedOfferIDsFrom(answer->json()["wished_offer_ids"]));
+        read(KOZWishManager::wishedOfferIDs().value());
     });
 }
 
@@ -105,10 +120,10 @@ void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unc
             const bool made = keyless ? holds(*ids, offerID, wished) : settled.outcome == Outcome::done;
             if (made) {
                 if (!ids) {
-                    auto list = KOZWishManager::wishedOfferIDs().value();
+                    auto list = wishedOfferIDsUnder();
                     if (wished && !holds(list, offerID, true)) list.push_back(offerID);
                     if (!wished) ext::removeObject(list, offerID);
-                    KOZWishManager::wishedOfferIDs().set(withHeldWishes(std::move(list)));
+                    showWishedOfferIDs(std::move(list));
                 }
                 postWishResult(offerID, wished);
                 sayOverTheCheckingAlert([wished] {
@@ -132,8 +147,9 @@ void awaitWishSettled(std::int64_t offerID, bool wished, const KOZErrorData& unc
 // here: its outcome is told once the outbox settles it.
 void holdLostWish(std::int64_t offerID, bool wished, const KOZWishManager::Completion& completion,
                   const KOZErrorData& unconfirmed) {
+    auto ids = wishedOfferIDsUnder();
     holdWish(offerID, wished);
-    KOZWishManager::wishedOfferIDs().set(withHeldWishes(KOZWishManager::wishedOfferIDs().value()));
+    showWishedOfferIDs(std::move(ids));
     KOZNetManager::showErrorAlertIfNeeded(unconfirmed);
     complete(completion, false);
     awaitWishSettled(offerID, wished, unconfirmed);
@@ -150,36 +166,72 @@ void awaitCityRemovalSettled(const KOZErrorData& unconfirmed) {
     });
 }
 
-// The answer of an add or a remove: the flag is cleared first; success
-// changes the list through `change` and posts the result, failure shows the
-// standard alert, and one not known yet reads the wishes back.
-template <class Model>
-KOZRequestCompletion<Model> wishAnswer(std::int64_t offerID, bool wished,
-                                       std::function<void(std::vector<std::int64_t>&)> change,
-                                       KOZWishManager::Completion completion) {
-    return [offerID, wished, change = std::move(change), completion = std::move(completion)](
-               const KOZRequestResult<Model>& result) {
-        processing() = false;
-        if (!result && result.error().isUnconfirmed() && change) {
+// The answer of an add or a remove: the change stops pending first;
+// success changes the list through `change` and posts the result, failure
+// shows the standard alert and the list as it was, and one not known yet is
+// held. An answer for a session that has ended changes nothing of the one
+// under way.
+KOZRequestCompletion<KOZWishListProtocol> wishAnswer(std::int64_t offerID, bool wished,
+                                                     std::function<void(std::vector<std::int64_t>&)> change,
+                                                     KOZWishManager::Completion completion) {
+    return [offerID, wished, asker = KOZSession::asker(), change = std::move(change),
+            completion = std::move(completion)](const KOZRequestResult<KOZWishListProtocol>& result) {
+        forgetEndedSessionsWishes();
+        if (KOZSession::ended(asker)) {
+            complete(completion, false);
+            return;
+        }
+        auto ids = wishedOfferIDsUnder();
+        letGoOfPendingWish(offerID);
+        if (!result && result.error().isUnconfirmed()) {
             holdLostWish(offerID, wished, completion, result.error());
             return;
         }
+        if (!result) {
+            showWishedOfferIDs(std::move(ids));
+            KOZNetManager::showErrorAlertIfNeeded(result.error());
+            complete(completion, false);
+            return;
+        }
+        // A later change answered is what the heart shows, over one still held.
+        letGoOfWish(offerID);
+        change(ids);
+        showWishedOfferIDs(std::move(ids));
+        postWishResult(offerID, wished);
+        complete(completion, true);
+    };
+}
+
+// The answer of a city's removal: the city stops being removed; a failure
+// shows the standard alert, and one not known yet waits for the outbox.
+KOZRequestCompletion<KOZWishListOffersProtocol> cityRemovalAnswer(std::int64_t cityID,
+                                                                  KOZWishManager::Completion completion) {
+    return [cityID, asker = KOZSession::asker(), completion = std::move(completion)](
+               const KOZRequestResult<KOZWishListOffersProtocol>& result) {
+        forgetEndedSessionsWishes();
+        if (KOZSession::ended(asker)) {
+            complete(completion, false);
+            return;
+        }
+        citiesBeingRemoved().erase(cityID);
         if (!result) {
             KOZNetManager::showErrorAlertIfNeeded(result.error());
             complete(completion, false);
             if (result.error().isUnconfirmed()) awaitCityRemovalSettled(result.error());
             return;
         }
-        if (change) {
-            // A later change answered is what the heart shows, over one still held.
-            letGoOfWish(offerID);
-            auto ids = KOZWishManager::wishedOfferIDs().value();
-            change(ids);
-            KOZWishManager::wishedOfferIDs().set(std::move(ids));
-            postWishResult(offerID, wished);
-        }
         complete(completion, true);
     };
+}
+
+// A change of the offer's wish asked while one is on its first try is
+// refused; the caller hears false. Any other is sent, marked pending, so
+// every heart of the offer shows it as asked until it is answered.
+bool refusedAsPending(std::int64_t offerID, const KOZWishManager::Completion& completion) {
+    forgetEndedSessionsWishes();
+    if (!pendingWish(offerID)) return false;
+    complete(completion, false);
+    return true;
 }
 
 }  // namespace
@@ -205,10 +257,29 @@ void KOZWishManager::followSettledWishes() {
 
 std::optional<bool> KOZWishManager::heldWish(std::int64_t offerID) { return ::heldWish(offerID); }
 
+bool KOZWishManager::isWished(std::int64_t offerID) {
+    const auto& ids = wishedOfferIDs().value();
+    return std::find(ids.begin(), ids.end(), offerID) != ids.end();
+}
+
+bool KOZWishManager::isPending(std::int64_t offerID) {
+    forgetEndedSessionsWishes();
+    return pendingWish(offerID).has_value();
+}
+
+std::shared_ptr<Disposable> KOZWishManager::bindHeart(std::weak_ptr<UIButton> heart, std::int64_t offerID) {
+    return wishedOfferIDs().subscribe([heart = std::move(heart), offerID](const std::vector<std::int64_t>& ids) {
+        if (auto button = heart.lock()) button->setSelected(std::find(ids.begin(), ids.end(), offerID) != ids.end());
+    });
+}
+
 // The list itself lives with the models, which read it without depending on this service.
 Variable<std::vector<std::int64_t>>& KOZWishManager::wishedOfferIDs() { return wishedOfferIDsStore(); }
 
-bool KOZWishManager::isProcessing() { return processing(); }
+bool KOZWishManager::isProcessing() {
+    forgetEndedSessionsWishes();
+    return hasPendingWish() || !citiesBeingRemoved().empty();
+}
 
 void KOZWishManager::get(std::int64_t page, KOZRequestCompletion<KOZWishListProtocol> completeHandler) {
     KOZRequest::wishlists::list(page, [completeHandler = std::move(completeHandler)](
@@ -238,13 +309,10 @@ void KOZWishManager::add(const std::shared_ptr<KOZOfferLeastProtocol>& offer, Co
                               {std::string(FBSDKAppEventParameterNameContentID), Variant(std::to_string(offerID))}});
     KOZStatistics::event(KOZStatistics::event::addToWishlist{offer, KOZStatistics::event::Channel::Case::offer}).post();
 
-    if (processing()) {
-        complete(completeHandler, false);
-        return;
-    }
+    if (refusedAsPending(offerID, completeHandler)) return;
     followSettledWishes();
-    processing() = true;
-    KOZRequest::wishlists::add({offerID}, wishAnswer<KOZWishListProtocol>(
+    markPendingWish(offerID, true);
+    KOZRequest::wishlists::add({offerID}, wishAnswer(
                                               offerID, true, [offerID](auto& ids) { ids.push_back(offerID); },
                                               std::move(completeHandler)));
 }
@@ -255,14 +323,11 @@ void KOZWishManager::remove(const std::shared_ptr<KOZOfferBasicProtocol>& offer,
         return;
     }
     if (sentToSignIn(completeHandler)) return;
-    if (processing()) {
-        complete(completeHandler, false);
-        return;
-    }
-    followSettledWishes();
-    processing() = true;
     const std::int64_t offerID = offer->ID();
-    KOZRequest::wishlists::delete_({offerID}, wishAnswer<KOZWishListProtocol>(
+    if (refusedAsPending(offerID, completeHandler)) return;
+    followSettledWishes();
+    markPendingWish(offerID, false);
+    KOZRequest::wishlists::delete_({offerID}, wishAnswer(
                                                   offerID, false, [offerID](auto& ids) { ext::removeObject(ids, offerID); },
                                                   std::move(completeHandler)));
 }
@@ -276,15 +341,14 @@ void KOZWishManager::removeItemsInCity(std::int64_t offerID, Completion complete
         complete(completeHandler, false);
         return;
     }
-    if (processing()) {
+    forgetEndedSessionsWishes();
+    if (!citiesBeingRemoved().insert(offerID).second) {
         complete(completeHandler, false);
         return;
     }
     followSettledWishes();
-    processing() = true;
-    KOZRequest::wishlistsCities::specificCityWishlist::delete_(
-        "/" + std::to_string(offerID), std::nullopt,
-        wishAnswer<KOZWishListOffersProtocol>(offerID, false, nullptr, std::move(completeHandler)));
+    KOZRequest::wishlistsCities::specificCityWishlist::delete_("/" + std::to_string(offerID), std::nullopt,
+                                                               cityRemovalAnswer(offerID, std::move(completeHandler)));
 }
 
 // ---- Sign-up entries --------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 class KOZOfferBasicProtocol;
+class UIButton;
 class KOZOfferLeastProtocol;
 class KOZWishListProtocol;
 
@@ -19,8 +20,15 @@ class KOZWishListProtocol;
 // has wished (heart marks subscribe to it; answers that carry wished ids
 // replace it while they are built; login and logout empty it), adding and
 // removing one wish, removing a city's wishes and reading a page of the
-// list. One request at a time: a second add, remove or city removal while
-// one is waiting completes with false at once, without a request. A user
+// list. An add or a remove is pending from the moment it is sent to its
+// answer: every list shows it as asked meanwhile (laid over the answers'
+// lists as held wishes are), so every heart of the offer does, and a
+// failure puts the list back as it was under it. Another add or remove of
+// the same offer, or removal of the same city, asked meanwhile completes
+// with false at once, without a request; one of another offer or city goes
+// out. What is pending is its session's: an answer that comes once the
+// session has ended (a log-out, another sign-in) changes nothing of the one
+// under way, and refuses none of its taps. A user
 // who is not logged in is sent to sign in instead; the completion then gets
 // false. Completions run once, on the main queue. An add or a remove whose
 // answer was lost on every try (KOZErrorData::isUnconfirmed) is said not
@@ -47,8 +55,18 @@ public:
     using Completion = std::function<void(bool success)>;
 
     static Variable<std::vector<std::int64_t>>& wishedOfferIDs();
+    // Whether the offer's heart shows it wished: in wishedOfferIDs, which
+    // holds the changes pending or held laid over the answers.
+    static bool isWished(std::int64_t offerID);
+    // Binds a heart to the offer: selected exactly while isWished, from now
+    // and at every change of the list, for as long as the subscription
+    // lives. Every heart shows the one list so, whenever it is drawn.
+    [[nodiscard]] static std::shared_ptr<Disposable> bindHeart(std::weak_ptr<UIButton> heart, std::int64_t offerID);
     // Whether an add, remove or city removal is waiting for its answer.
     static bool isProcessing();
+    // Whether an add or a remove of this offer is waiting for its answer
+    // (its heart's next tap is refused).
+    static bool isPending(std::int64_t offerID);
     // The wish asked for the offer while the outbox owns the change (its
     // answer lost, not settled yet): what its heart shows; none otherwise.
     static std::optional<bool> heldWish(std::int64_t offerID);

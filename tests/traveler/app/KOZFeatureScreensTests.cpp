@@ -112,7 +112,8 @@ const std::map<std::string, std::string>& notSlots() {
          "ScopedKOZLogCapture"},
         {"ToastView::appearance()",
          "the toast's offset from the bottom, written afresh before every toast is made from it"},
-        {"processing()", "a wish request under way, which its answer ends; every fixture settles its requests"},
+        {"citiesBeingRemoved()",
+         "the cities whose wishes are being removed, which their answers end; every fixture settles its requests"},
         {"roomsUnderWay()",
          "the first page of rooms under way and its callers, which its answer ends; every fixture settles its "
          "requests"},
@@ -168,6 +169,8 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"traveler/auth/KOZWriteSettlement.cpp", "KOZWriteSettlement::endAllForTesting()"},
         {"pinnedDraw()", "KOZRetryPolicy::pinDrawForTesting(nullptr)"},
         {"heldWishes()", "letGoOfEveryWish()"},
+        {"pendingWishes()", "letGoOfEveryWish()"},
+        {"layers()", "letGoOfEveryWish()"},
     };
     return calls;
 }

@@ -85,17 +85,64 @@ TEST_F(WishTest, RemoveTakesOutOneOccurrenceAndPostsEvenWhenAbsent) {
                                                                 R"(WishResult {"offerID": 7, "wished": false})"}));
 }
 
-TEST_F(WishTest, ASecondPressWhileBusyIsRefusedButItsAnalyticsGoOut) {
+// A second press while a wish is on its first try: refused when it is the
+// same offer's (its analytics still go out), sent when it is another
+// offer's, or when the first was another member's, whose session has ended.
+struct SecondPressCase {
+    const char* name;
+    int secondOffer;
+    bool otherMember;
+    bool sent;
+    std::vector<std::int64_t> wished;
+};
+
+class SecondPressTest : public WishTest, public WithCase<SecondPressCase> {};
+
+CASE_TEST(SecondPressTest, OnlyTheSameOffersPendingWishRefusesIt) {
+    const auto& param = GetParam();
     logIn();
     WishResult first, second;
     KOZWishManager::add(offer(1), first.completion());
-    KOZWishManager::add(offer(2), second.completion());
-    ASSERT_TRUE(second.done);
-    EXPECT_FALSE(second.success);
-    ASSERT_TRUE(runMainUntil([&] { return first.done; }));
-    EXPECT_EQ(apiServer().requests().size(), 1u);
+    EXPECT_TRUE(KOZWishManager::isPending(1));
+    if (param.otherMember) logIn(2);
+    KOZWishManager::add(offer(param.secondOffer), second.completion());
+    EXPECT_EQ(second.done, !param.sent);
+    ASSERT_TRUE(runMainUntil([&] { return first.done && second.done; }));
+    EXPECT_EQ(second.success, param.sent);
+    EXPECT_EQ(first.success, !param.otherMember) << "an ended session's wish is nothing of the next one";
+    EXPECT_EQ(apiServer().requests().size(), param.sent ? 2u : 1u);
     EXPECT_EQ(FBSDKAppEvents::loggedForTesting().size(), 2u);
     EXPECT_EQ(Tallyra::sentEvents().size(), 2u);
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.wished);
+    EXPECT_FALSE(KOZWishManager::isProcessing());
+}
+
+INSTANTIATE_CASES(Presses, SecondPressTest,
+                  {SecondPressCase{"TheSameOffer", 1, false, false, {1}},
+                   SecondPressCase{"AnotherOffer", 2, false, true, {1, 2}},
+                   SecondPressCase{"TheSameOfferOfAnotherMember", 1, true, true, {1}}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// While a change is on its first try every heart of the offer shows it as
+// asked, over any list an answer brings meanwhile; its answer leaves the
+// list as the server made it, or, refused, as it was under the change.
+TEST_F(WishTest, AChangeShowsAsAskedUntilItsAnswerComes) {
+    logIn();
+    KOZWishManager::wishedOfferIDs().set({5, 6});
+    WishResult removed;
+    KOZWishManager::remove(offer(5), removed.completion());
+    EXPECT_FALSE(KOZWishManager::isWished(5));
+    replaceWishedOfferIDs(JSON::parse("[5, 6, 7]").value_or(JSON()));
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{6, 7}));
+    ASSERT_TRUE(runMainUntil([&] { return removed.done; }));
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{6, 7}));
+    apiServer().setReply("POST /v2/wishlists", reply(409, "{}", 3, "가득 찼습니다"));
+    WishResult refused;
+    KOZWishManager::add(offer(8), refused.completion());
+    EXPECT_TRUE(KOZWishManager::isWished(8));
+    ASSERT_TRUE(runMainUntil([&] { return refused.done; }));
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), (std::vector<std::int64_t>{6, 7}));
 }
 
 TEST_F(WishTest, AFailureLeavesTheListAndAlerts) {

@@ -284,11 +284,7 @@ void KOZNewOfferDetailViewController::updateData(const std::shared_ptr<KOZOfferL
     // a wish change settled later (its answer lost, the wishes read back)
     // fills or empties it as the server holds it.
     wishBag_ = std::make_unique<DisposeBag>();
-    std::weak_ptr<UIButton> heart = wishButton;
-    const auto offerID = offer->ID();
-    wishBag_->insert(KOZWishManager::wishedOfferIDs().subscribe([heart, offerID](const auto& wished) {
-        if (auto button = heart.lock()) button->setSelected(std::find(wished.begin(), wished.end(), offerID) != wished.end());
-    }));
+    wishBag_->insert(KOZWishManager::bindHeart(wishButton, offer->ID()));
     setupPurchaseButton(offer);
     const auto& photos = offer->photos();
     if (!photos.empty()) {

@@ -153,9 +153,9 @@ void KOZNewOfferDetailViewController::wishButtonAction(UIButton* sender) {
         button->setUserInteractionEnabled(true);
         if (auto self = weak.lock()) {
             std::weak_ptr<UIButton> heart = self->wishButton;
-            // A failure puts the heart back where it was; a change the
-            // outbox still owns shows as asked.
-            const bool selected = KOZWishManager::heldWish(offerID).value_or(removing ? !success : success);
+            // The wished list's: a failure put it back where it was, and a
+            // change the outbox still owns shows as asked.
+            const bool selected = KOZWishManager::isWished(offerID);
             UIView::animate(kOfferDetailWishFade, [heart, selected] {
                 if (auto target = heart.lock()) target->setSelected(selected);
             });

@@ -93,6 +93,11 @@ public:
     // The city's id (-1 without one) and how many offers on the page are
     // no longer wished.
     std::function<void(std::int64_t cityID, std::int64_t count)> updateWishlistsHandler;
+    // Told, whenever the page has shown a load of its wishes, with the
+    // city's id (-1 without one) and how many wishes the server listed for
+    // it in that answer: the count its rows are, so the tab that names the
+    // city can say the same.
+    std::function<void(std::int64_t cityID, std::int64_t count)> listedHandler;
     std::shared_ptr<TableViewDataSource> dataSource;
     std::weak_ptr<UIView> tableViewCoverView;
     std::weak_ptr<NSLayoutConstraint> tableViewCoverViewConstraintBottom;
@@ -122,6 +127,8 @@ public:
     void updateDataSource();
     void display();
     void showLoadFailure();
+    // The page's count to listedHandler, once an answer gave one.
+    void tellListedCount();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -126,6 +126,7 @@ void KOZWishListViewController::updateDataSource() {
         dataSource->removeAllSections();
         display();
         showLoadFailure();
+        tellListedCount();
         if (viewModel->furtherPageFailed()) {
             heal_.failed("wishCity.nextPage", [this] {
                 if (viewModel) viewModel->resumePaging();
@@ -139,6 +140,12 @@ void KOZWishListViewController::updateDataSource() {
         refreshControl->endRefreshing();
         break;
     }
+}
+
+void KOZWishListViewController::tellListedCount() {
+    if (!listedHandler || !viewModel->hasWishlistsCount) return;
+    const auto& cityInfo = viewModel->cityInfo;
+    listedHandler(cityInfo ? cityInfo->ID() : -1, viewModel->wishlistsCount);
 }
 
 // Rows already shown stay over a failed reload, the wished offers or the

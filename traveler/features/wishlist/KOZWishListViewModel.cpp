@@ -106,6 +106,8 @@ void KOZWishListViewModel::updateWishlist(const KOZRequestResult<KOZWishListOffe
     } else if (const auto& answer = *result) {
         const auto more = answer->offers();
         wishlistsCount = answer->wishlistsCount();
+        // An answer without the count says nothing of it.
+        if (answer->json()["wishlists_count"].optInt()) hasWishlistsCount = true;
         pagination = answer->pagination();
         if (isMore) {
             offers.items.insert(offers.items.end(), more.begin(), more.end());

@@ -113,6 +113,8 @@ public:
     void setCity(std::shared_ptr<KOZWishlistCityProtocol> city);
     std::shared_ptr<KOZCityProtocol> cityInfo;
     std::int64_t wishlistsCount = 0;
+    // Whether an answer has given wishlistsCount ("wishlists_count").
+    bool hasWishlistsCount = false;
     // Why the last first page failed; none once one has come.
     const std::optional<KOZErrorData>& loadFailure() const { return loadFailure_; }
     // Whether a further page failed and waits for a new try (resumePaging(),

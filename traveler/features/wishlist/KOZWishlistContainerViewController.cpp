@@ -271,6 +271,24 @@ void KOZWishlistContainerViewController::applyCities() {
     }
 }
 
+// The tab of a city says the count of the page that lists its wishes: a page
+// read later than the tabs (the tabs' and the page's answers on either side
+// of a wish the server took meanwhile) never shows more or fewer rows than
+// its tab counts. The pages stay as they are.
+void KOZWishlistContainerViewController::showListedCount(std::int64_t cityID, std::int64_t count) {
+    if (!viewModel) return;
+    for (std::size_t index = 0; index < items.size() && index < viewModel->items.size(); ++index) {
+        const auto& group = viewModel->items[index];
+        auto city = group ? group->city() : nullptr;
+        if (!city || city->ID() != cityID) continue;
+        if (items[index].count == count) return;
+        items[index].count = count;
+        pagingViewController->passRefresh = true;
+        pagingViewController->reloadData();
+        return;
+    }
+}
+
 int KOZWishlistContainerViewController::numberOfViewControllers(PagingViewController&) {
     return static_cast<int>(items.size());
 }
@@ -284,6 +302,9 @@ std::shared_ptr<UIViewController> KOZWishlistContainerViewController::viewContro
     std::weak_ptr<Tab> weak = std::dynamic_pointer_cast<Tab>(sharedController());
     page->deleteAllWishlistsHandler = [weak](const std::shared_ptr<KOZWishListViewModel>&) {
         if (auto screen = weak.lock()) screen->refresh();
+    };
+    page->listedHandler = [weak](std::int64_t cityID, std::int64_t count) {
+        if (auto screen = weak.lock()) screen->showListedCount(cityID, count);
     };
     return page;
 }

@@ -59,6 +59,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void updateWish();
+    // A page listed `count` wishes of the city: its tab says so.
+    void showListedCount(std::int64_t cityID, std::int64_t count);
     void updateCityTab();
     void showCategoryTabView();
     void refresh();

@@ -387,7 +387,9 @@ TEST_F(OfferDetailActionsTest, AFailedWishRestoresTheHeartAndShowsNothing) {
     auto heart = button(screen->wishButton);
     for (const bool wished : {false, true}) {
         SCOPED_TRACE(wished ? "removing" : "adding");
-        heart->setSelected(wished);
+        KOZWishManager::wishedOfferIDs().set(wished ? std::vector<std::int64_t>{screen->offer()->ID()}
+                                                    : std::vector<std::int64_t>{});
+        ASSERT_EQ(heart->isSelected(), wished);
         ASSERT_TRUE(heart->simulateTap());
         ASSERT_TRUE(runMainUntil([&] { return heart->isUserInteractionEnabled(); }));
         EXPECT_EQ(heart->isSelected(), wished);

@@ -193,6 +193,25 @@ TEST_F(WishlistTabTest, AWishRemovedOnAPageKeepsTheCountsUntilTheNextAppearanceE
     EXPECT_EQ(cell->countLabel()->textColor(), ColorName::blue500.color());
 }
 
+// A city's page read after its tab (a wish the server took between the two
+// answers): the tab counts what the page lists, and the page stays.
+TEST_F(WishlistTabTest, ATabCountsTheWishesItsPageLists) {
+    reply("GET /v2/wishlists/cities/5",
+          R"({"offers": [], "wishlists_count": 4, "pagination": {"current_page": 1, "total_pages": 1}})");
+    ASSERT_TRUE(runMainUntil([&] { return tab->items.size() == 2; }));
+    auto paging = tab->pagingViewController;
+    auto page = [&] { return paging->pageViewController()->selectedViewController(); };
+    ASSERT_TRUE(runMainUntil([&] { return page() && tab->items.front().count == 4; }));
+    const auto shown = page();
+    settle();
+    EXPECT_EQ(tab->items.front().count, 4);
+    EXPECT_EQ(tab->items.back().count, 1);
+    EXPECT_EQ(page(), shown) << "the page stays";
+    auto cell = std::dynamic_pointer_cast<KOZWishlistContainerTabCell>(paging->collectionView()->cellForItem(IndexPath(0, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->countLabel()->text(), "4");
+}
+
 TEST_F(WishlistTabTest, ATabIsAsWideAsItsBoldTitleAndCountAndCodesShareTheFirstWidth) {
     ASSERT_TRUE(runMainUntil([&] { return tab->items.size() == 2; }));
     auto width = [](const std::string& text) {

@@ -48,6 +48,11 @@ TextStyle priceStyle(CGFloat size) {
     return style;
 }
 
+std::shared_ptr<Disposable> watchHeart(const std::weak_ptr<UIButton>& heart, const KOZOfferLeastProtocol* offer) {
+    if (!offer) return nullptr;
+    return KOZWishManager::bindHeart(heart, offer->ID());
+}
+
 void drawHeart(UIButton& heart) {
     heart.setImage(UIImage::named("ic_wish_off"), UIControlState::normal);
     heart.setImage(UIImage::named("ic_wish_on"), UIControlState::selected);
@@ -73,14 +78,11 @@ void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, 
     std::weak_ptr<UIButton> weak = std::dynamic_pointer_cast<UIButton>(button.shared_from_this());
     button.setUserInteractionEnabled(false);
     const bool removing = button.isSelected();
-    // The heart takes touches again whatever the answer.
-    // A change the outbox still owns shows as asked.
-    auto finish = [weak, removing, offerID = offer->ID(), succeeded = std::move(succeeded),
-                   afterToast = std::move(afterToast)](bool ok) {
-        if (auto tapped = weak.lock()) {
-            tapped->setUserInteractionEnabled(true);
-            tapped->setSelected(KOZWishManager::heldWish(offerID).value_or(removing ? !ok : ok));
-        }
+    // The heart takes touches again whatever the answer; what it shows is
+    // the wished list's (the card binds it), the change as asked while it
+    // is pending or the outbox owns it.
+    auto finish = [weak, removing, succeeded = std::move(succeeded), afterToast = std::move(afterToast)](bool ok) {
+        if (auto tapped = weak.lock()) tapped->setUserInteractionEnabled(true);
         if (!ok) return;
         if (succeeded) succeeded(!removing);
         const auto text = removing ? Constants::StringValue::removedWishlist : Constants::StringValue::addedWishlist;
@@ -149,6 +151,9 @@ void KOZSmallCardCollectionViewCell::setContent(std::shared_ptr<const KOZSmallCa
         // otherwise keep a dead heart.
         button->setUserInteractionEnabled(true);
     }
+    const auto* offered = dynamic_cast<const KOZSmallCardCollectionViewCellOfferProtocol*>(content_.get());
+    const auto offer = offered ? offered->offer() : nullptr;
+    heartWatch_ = koz_cards::watchHeart(wishButton, offer.get());
 }
 
 void KOZSmallCardCollectionViewCell::wishButtonAction(UIButton& button) {

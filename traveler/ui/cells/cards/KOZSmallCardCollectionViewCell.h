@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 
@@ -83,4 +84,6 @@ private:
     void initializeSubviews();
 
     std::shared_ptr<const KOZSmallCardCollectionViewCellProtocol> content_;
+    // The heart follows the wished list while the card shows its offer.
+    std::shared_ptr<Disposable> heartWatch_;
 };

@@ -160,6 +160,8 @@ void KOZSmallOfferType1CollectionViewCell::setModel(std::shared_ptr<const KOZSma
         // otherwise keep a dead heart.
         button->setUserInteractionEnabled(true);
     }
+    const auto* offered = dynamic_cast<const KOZSmallOfferType1CollectionViewCellModel*>(model_.get());
+    heartWatch_ = koz_cards::watchHeart(wishButton, offered ? offered->offer.get() : nullptr);
     if (auto tag = priceGuaranteeLabel.lock()) tag->setHidden(shown.isHiddenPriceGuarantee());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 #include "traveler/ui/cells/cards/KOZSmallCardCollectionViewCell.h"
@@ -111,6 +112,8 @@ private:
     void initializeSubviews();
 
     std::shared_ptr<const KOZSmallOfferType1CollectionViewCellProtocol> model_;
+    // The heart follows the wished list while the card shows its offer.
+    std::shared_ptr<Disposable> heartWatch_;
 };
 
 // Nothing makes, registers or shows it; it exists under its name.

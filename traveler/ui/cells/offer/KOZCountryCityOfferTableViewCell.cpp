@@ -210,15 +210,7 @@ void KOZCountryCityOfferTableViewCell::configureWithModel(
     } else {
         const auto& s = standardStyles();
         hide(wishButton, false);
-        std::weak_ptr<KOZCountryCityOfferTableViewCell> weak =
-            std::dynamic_pointer_cast<KOZCountryCityOfferTableViewCell>(shared_from_this());
-        const auto offerID = a.offerID;
-        ext::disposeBag(*this)->insert(KOZWishManager::wishedOfferIDs().subscribe([weak, offerID](const auto& ids) {
-            auto cell = weak.lock();
-            if (!cell) return;
-            if (auto heart = cell->wishButton.lock())
-                heart->setSelected(std::find(ids.begin(), ids.end(), offerID) != ids.end());
-        }));
+        ext::disposeBag(*this)->insert(KOZWishManager::bindHeart(wishButton, a.offerID));
         setConstant(offerTitleLabelTrailingConstraint, 48);
         placeTexts(s);
         setStyled(partnerNameLabel, a.guide ? a.guide->name : std::nullopt, *s.guide);
@@ -269,10 +261,9 @@ void KOZCountryCityOfferTableViewCell::wishAction(UIButton& button) {
         auto button = weakHeart.lock();
         if (button) button->setUserInteractionEnabled(true);
         if (!success) return;
+        // What the heart shows is the wished list's, which the row follows.
         auto cell = weak.lock();
         auto row = asking.lock();
-        const bool sameRow = cell && row && cell->model == row;
-        if (button && sameRow) button->setSelected(!removing);
         if (!cell || !row) return;
         if (row->wishActionHandler) row->wishActionHandler(offer, !removing);
         std::make_shared<KOZToast>(removing ? "위시리스트에서 제외되었습니다." : "위시리스트에 추가되었습니다.")->show();

@@ -297,6 +297,11 @@ void KOZSmallProductCollectionViewCell::setModel(std::shared_ptr<const KOZSmallP
     // A heart left waiting by the previous product's wish request belongs
     // to this product now.
     button->setUserInteractionEnabled(true);
+    // It follows the wished list while the tile shows the product: a wish
+    // made on any other heart shows here too.
+    const auto* offered = dynamic_cast<const KOZSmallProductCollectionViewCellOfferProtocol*>(model_.get());
+    const auto offer = offered ? offered->offer() : nullptr;
+    heartWatch_ = offer ? KOZWishManager::bindHeart(button, offer->ID()) : nullptr;
 }
 
 bool KOZSmallProductCollectionViewCell::showsOffer(std::int64_t offerID) const {
@@ -324,11 +329,8 @@ void KOZSmallProductCollectionViewCell::wishButtonAction(UIButton& sender) {
         // a tile bound to another product meanwhile keeps that one's heart.
         auto cell = std::dynamic_pointer_cast<KOZSmallProductCollectionViewCell>(tile.lock());
         auto button = heart.lock();
-        if (cell && button && cell->showsOffer(offerID)) {
-            button->setUserInteractionEnabled(true);
-            // A change the outbox still owns shows as asked.
-            button->setSelected(KOZWishManager::heldWish(offerID).value_or(removing ? !success : success));
-        }
+        // What it shows is the wished list's, which the tile follows.
+        if (cell && button && cell->showsOffer(offerID)) button->setUserInteractionEnabled(true);
         if (!success) return;
         if (const auto handler = tapped->wishActionCompleteHandler()) handler(offer, !removing);
         const auto text = removing ? Constants::StringValue::removedWishlist : Constants::StringValue::addedWishlist;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/ui/text/NSAttributedString.h"
 #include "traveler/ui/base/KOZCollectionViewCell2.h"
 #include "traveler/ui/cells/contract/CellModel.h"
@@ -167,4 +168,5 @@ private:
     bool showsOffer(std::int64_t offerID) const;
 
     std::shared_ptr<const KOZSmallProductCollectionViewCellProtocol> model_;
+    std::shared_ptr<Disposable> heartWatch_;
 };

@@ -193,15 +193,18 @@ TEST_F(SmallCardTest, FailedOrBusyWishRestoresTheHeartWithoutToast) {
     EXPECT_TRUE(completed.empty());
     EXPECT_NE(toastText(), "위시리스트에 추가되었습니다.");
 
-    // Busy with another request: refused at once, heart back as it was.
+    // This offer's wish on its way, asked on another heart: it shows as
+    // asked, and the tap is refused at once.
     apiServer().reset();
-    KOZWishManager::add(offer(R"({"id": 9})"));
-    ASSERT_TRUE(KOZWishManager::isProcessing());
+    KOZWishManager::add(offer(R"({"id": 5})"));
+    ASSERT_TRUE(KOZWishManager::isPending(5));
+    EXPECT_TRUE(heart->isSelected());
     ASSERT_TRUE(heart->simulateTap());
-    ASSERT_TRUE(runMainUntil([&] { return heart->isUserInteractionEnabled(); }));
-    EXPECT_FALSE(heart->isSelected());
+    EXPECT_TRUE(heart->isUserInteractionEnabled());
     EXPECT_TRUE(completed.empty());
     settle();
+    EXPECT_TRUE(heart->isSelected());
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "the other heart's request alone";
 }
 
 TEST_F(SmallCardTest, ConfigureGivesTheHeartItsTouchesBack) {

@@ -234,15 +234,18 @@ TEST_F(OfferType1CardTest, FailedOrBusyWishPutsTheHeartBackQuietly) {
     EXPECT_TRUE(wishResults.empty());
     EXPECT_NE(toastText(), "위시리스트에 추가되었습니다.");
 
-    // Busy with another request: refused at once.
+    // This offer's wish on its way, asked on another heart: it shows as
+    // asked, and the tap is refused at once.
     apiServer().reset();
-    KOZWishManager::add(cardOffer(R"({"id": 9})"));
-    ASSERT_TRUE(KOZWishManager::isProcessing());
+    KOZWishManager::add(cardOffer(R"({"id": 5})"));
+    ASSERT_TRUE(KOZWishManager::isPending(5));
+    EXPECT_TRUE(heart->isSelected());
     ASSERT_TRUE(heart->simulateTap());
     EXPECT_TRUE(heart->isUserInteractionEnabled());
-    EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(completed.empty());
     settle();
+    EXPECT_TRUE(heart->isSelected());
+    EXPECT_EQ(apiServer().requests().size(), 1u) << "the other heart's request alone";
 }
 
 TEST_F(OfferType1CardTest, ConfigureGivesTheHeartItsTouchesBack) {

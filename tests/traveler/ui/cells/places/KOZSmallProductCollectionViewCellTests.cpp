@@ -373,15 +373,18 @@ TEST_F(SmallProductTileTest, BindingShowsEveryAnswerAndAReusedTileOnlyTheNewProd
     KOZWishManager::wishedOfferIDs().set({});
 }
 
-TEST_F(SmallProductTileTest, AnOfferWishedAfterItsModelWasMadeShowsSelectedAtTheNextBinding) {
+// A tile on screen follows the wished list while it shows the offer (a
+// wish made on any other heart), and a tile bound to another offer since
+// follows that one's.
+TEST_F(SmallProductTileTest, AnOfferWishedWhileTheTileShowsItShowsSelectedAtOnce) {
     KOZWishManager::wishedOfferIDs().set({});
-    auto item = offerItem(R"({"id": 3})");
-    auto tile = show(item);
+    auto tile = show(offerItem(R"({"id": 3})"));
     EXPECT_FALSE(tile->wishButton.lock()->isSelected());
     KOZWishManager::wishedOfferIDs().set({3});
-    // The tile does not watch the list; the next binding reads it.
+    EXPECT_TRUE(tile->wishButton.lock()->isSelected());
+    tile->configure(offerItem(R"({"id": 4})"));
     EXPECT_FALSE(tile->wishButton.lock()->isSelected());
-    tile = show(item);
+    KOZWishManager::wishedOfferIDs().set({4});
     EXPECT_TRUE(tile->wishButton.lock()->isSelected());
     KOZWishManager::wishedOfferIDs().set({});
 }
@@ -455,15 +458,18 @@ TEST_F(SmallProductTileTest, FailedOrRefusedWishLeavesTheHeartAsItWas) {
     EXPECT_TRUE(completed.empty());
     EXPECT_NE(toastText(), "위시리스트에서 제외되었습니다.");
 
-    // Another wish request on its way: refused at once, nothing changes.
+    // This offer's wish request on its way (asked on another heart):
+    // refused at once, nothing changes.
     apiServer().reset();
-    KOZWishManager::add(cardOffer(R"({"id": 9})"));
-    ASSERT_TRUE(KOZWishManager::isProcessing());
+    KOZWishManager::remove(cardOffer(R"({"id": 5})"));
+    ASSERT_TRUE(KOZWishManager::isPending(5));
+    EXPECT_FALSE(heart->isSelected()) << "the removal shows as asked";
     ASSERT_TRUE(heart->simulateTap());
     EXPECT_TRUE(heart->isUserInteractionEnabled());
-    EXPECT_TRUE(heart->isSelected());
+    EXPECT_FALSE(heart->isSelected());
     EXPECT_TRUE(completed.empty());
     ASSERT_TRUE(runMainUntil([] { return !KOZWishManager::isProcessing(); }));
+    EXPECT_FALSE(heart->isSelected()) << "the other heart's removal, answered";
     KOZWishManager::wishedOfferIDs().set({});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/Disposable.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/text/TextStyle.h"
 
@@ -36,12 +37,18 @@ void showBadge(UILabel& badge, const std::optional<std::string>& point);
 // A heart tapped on a card of `offer`. Nobody signed in: the sign-in screen
 // opens and the heart stays as it was. Otherwise the heart takes no touches
 // until the wish service answers (a removal when it shows selected, else an
-// addition), then takes touches again and shows the answer: a failed or
-// refused request puts it back, with no toast. A success calls
+// addition), then takes touches again; what it shows is the wished list's
+// (watchHeart): the change as asked while it is pending, put back when it
+// failed or was refused, with no toast. A success calls
 // `succeeded(wished)`, shows the change's toast, then calls `afterToast`.
 // The answer lands on the tapped button if it still exists.
 void toggleWish(UIButton& button, std::shared_ptr<KOZOfferLeastProtocol> offer, std::function<void(bool)> succeeded,
                 std::function<void()> afterToast = nullptr);
+
+// The heart shows whether `offer` is wished, now and at every change of the
+// wished list, while the returned subscription lives (none without an
+// offer): a card on screen follows a wish made on any other heart.
+std::shared_ptr<Disposable> watchHeart(const std::weak_ptr<UIButton>& heart, const KOZOfferLeastProtocol* offer);
 
 // The heart's two pictures, as the cards' interface files give them: the
 // empty heart, and the filled one while it shows the offer wished.
