@@ -18,9 +18,27 @@
 
 namespace {
 
-void postBadge(bool badge, int index) {
-    NotificationCenter::defaultCenter().post(ext::NotificationName::updateBadge, nullptr,
-                                             Variant::Map{{"badge", badge}, {"index", index}});
+// `failed`: the flag was turned off because the check with the server
+// failed, not because the server said so; the tab bar asks it again when
+// the network answers again.
+void postBadge(bool badge, int index, bool failed = false) {
+    Variant::Map info{{"badge", badge}, {"index", index}};
+    if (failed) info.insert_or_assign("failed", Variant(true));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::updateBadge, nullptr, std::move(info));
+}
+
+bool& newMessageSlot() {
+    static bool value = false;
+    return value;
+}
+bool& newNotificationSlot() {
+    static bool value = false;
+    return value;
+}
+
+void setFlag(bool& slot, bool value, TabBarMenu tab, bool failed) {
+    slot = value;
+    postBadge(value, tab.rawValue(), failed);
 }
 
 // The first page of rooms on its way, and who waits for its answer.
@@ -39,7 +57,7 @@ void checkMessages() {
         // Asked for a session that has ended: no badge of the one under way.
         if (!result && KOZSession::isAccountChanged(result.error())) return;
         if (!result || !*result) {
-            setNewMessage(false);
+            setFlag(newMessageSlot(), false, TabBarMenu::ask, !result);
             return;
         }
         const auto& user = loginUser();
@@ -59,7 +77,7 @@ void checkMessages() {
 void checkNotifications() {
     KOZRequest::newExistsNotification::get([](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
         if (!result && KOZSession::isAccountChanged(result.error())) return;
-        setNewNotification(result && *result && (*result)->newExists());
+        setFlag(newNotificationSlot(), result && *result && (*result)->newExists(), TabBarMenu::profile, !result);
     });
 }
 
@@ -81,30 +99,15 @@ void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsP
     });
 }
 
-namespace {
-bool& newMessageSlot() {
-    static bool value = false;
-    return value;
-}
-bool& newNotificationSlot() {
-    static bool value = false;
-    return value;
-}
-}  // namespace
-
 bool newMessage() { return newMessageSlot(); }
 
-void setNewMessage(bool value) {
-    newMessageSlot() = value;
-    postBadge(value, TabBarMenu::ask.rawValue());
-}
+void setNewMessage(bool value) { setFlag(newMessageSlot(), value, TabBarMenu::ask, false); }
 
 bool newNotification() { return newNotificationSlot(); }
 
-void setNewNotification(bool value) {
-    newNotificationSlot() = value;
-    postBadge(value, TabBarMenu::profile.rawValue());
-}
+void setNewNotification(bool value) { setFlag(newNotificationSlot(), value, TabBarMenu::profile, false); }
+
+void showTabBarBadge(TabBarMenu tabBar, bool isOn) { postBadge(isOn, tabBar.rawValue()); }
 
 void updateTabBarIconForNotification(TabBarMenu tabBar, std::optional<bool> isOn) {
     if (!isLogin()) {
@@ -113,7 +116,7 @@ void updateTabBarIconForNotification(TabBarMenu tabBar, std::optional<bool> isOn
         return;
     }
     if (isOn) {
-        postBadge(*isOn, tabBar.rawValue());
+        showTabBarBadge(tabBar, *isOn);
         return;
     }
     if (tabBar == TabBarMenu::ask) {

@@ -13,15 +13,21 @@ class KOZRoomsProtocol;
 
 // An unread chat message / an unseen server notification exists. Every
 // assignment, even of the same value, posts "UpdateBadge" with "badge" (the
-// value) and "index" (2 for messages, 4 for notifications).
+// value) and "index" (2 for messages, 4 for notifications). A check with the
+// server that failed (no answer, a refusal) turns its flag off and posts
+// "failed" true beside them: the badge is not known, and whoever keeps it
+// (the tab bar) asks it again when the network answers again.
 bool newMessage();
 void setNewMessage(bool value);
 bool newNotification();
 void setNewNotification(bool value);
 
+// Shows or hides a tab's badge ("UpdateBadge" with `isOn` and the tab's raw
+// value), the flags untouched and nothing asked.
+void showTabBarBadge(TabBarMenu tabBar, bool isOn);
+
 // Sets or re-checks the badges. Nobody signed in: both flags false. `isOn`
-// given: posts "UpdateBadge" with it and tabBar's raw value, flags
-// untouched. Otherwise asks the server: the messages check for `ask`, the
+// given: showTabBarBadge(tabBar, *isOn). Otherwise asks the server: the messages check for `ask`, the
 // notifications check for `profile`, both for any other tab; a failed or
 // empty answer turns the flag off.
 void updateTabBarIconForNotification(TabBarMenu tabBar = TabBarMenu::all, std::optional<bool> isOn = std::nullopt);

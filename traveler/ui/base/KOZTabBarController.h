@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "traveler/ui/base/EmptyTabbarMenu.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,11 @@ struct KOZTabBarScreens {
 //   account read again for the same sign-in (the launch's report) keeps the
 //   screens that already asked for it, each hearing it itself.
 // - "UpdateBadge" ("badge" flag, "index" 0 to 4) shows or hides a tab's red
-//   dot; anything else in it is ignored.
+//   dot. One that says "failed" (its check with the server got no answer or
+//   a refusal) is a failed load of the kit's heal: the messages' or the
+//   notifications' check is asked again, once, when the network answers
+//   again (or when the tab bar is shown again), until one answers; anything
+//   else in it is ignored.
 // - Every tab the user chooses posts its gnb_* event naming the screen of the
 //   tab being left; choosing the shown tab again scrolls it to the top
 //   (not the wish list).
@@ -68,6 +73,7 @@ public:
     std::shared_ptr<UIViewController> previousController;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     virtual void registerNotification();
     virtual void didSuccessGetAuth();
     virtual void didSuccessLogin();
@@ -94,6 +100,8 @@ private:
     int indexBeforeTap_ = -1;
     // The sign-in tabs 1 to 3 were last built for.
     std::optional<std::uint64_t> tabsBuiltFor_;
+    // The badges' checks that failed, each asked again by the heal.
+    KOZLoadHeal heal_;
 };
 
 // Slides the arriving tab in from the side of its index over 0.35 s: from
