@@ -52,6 +52,12 @@ std::shared_ptr<RoomsAsk>& roomsUnderWay() {
     return ask;
 }
 
+// Who hears the next first page of rooms, asked by someone else.
+RoomsAsk& roomsHearers() {
+    static RoomsAsk hearers;
+    return hearers;
+}
+
 void checkMessages() {
     askFirstRoomsPage([](const KOZRequestResult<KOZRoomsProtocol>& result) {
         // Asked for a session that has ended: no badge of the one under way.
@@ -91,12 +97,27 @@ void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsP
     }
     auto ask = std::make_shared<RoomsAsk>(RoomsAsk{KOZSession::current(), {}});
     ask->waiting.push_back(std::move(completion));
+    // Those waiting for the next one of this sign-in hear this one.
+    auto& hearers = roomsHearers();
+    if (hearers.session == ask->session)
+        for (auto& each : std::exchange(hearers.waiting, {})) ask->waiting.push_back(std::move(each));
     underWay = ask;
     KOZRequest::messenger::rooms::list(std::nullopt, [ask](const KOZRequestResult<KOZRoomsProtocol>& result) {
         if (roomsUnderWay() == ask) roomsUnderWay().reset();
         for (auto& told : std::exchange(ask->waiting, {}))
             if (told) told(result);
     });
+}
+
+void hearNextRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion) {
+    if (!completion) return;
+    if (auto& underWay = roomsUnderWay(); underWay && KOZSession::isCurrent(underWay->session)) {
+        underWay->waiting.push_back(std::move(completion));
+        return;
+    }
+    auto& hearers = roomsHearers();
+    if (hearers.session != KOZSession::current()) hearers = RoomsAsk{KOZSession::current(), {}};
+    hearers.waiting.push_back(std::move(completion));
 }
 
 bool newMessage() { return newMessageSlot(); }

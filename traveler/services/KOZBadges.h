@@ -40,3 +40,9 @@ void updateTabBarIconForNotification(TabBarMenu tabBar = TabBarMenu::all, std::o
 // hear. Each completion runs once, in the order asked.
 enum class RoomsPageAsk { joins, fresh };
 void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsPageAsk ask = RoomsPageAsk::joins);
+// Hears the answer of the next first page of rooms asked for the sign-in
+// under way (the one on its way, else the next one), whoever asks it, and
+// asks none itself: a list whose own first page failed takes in what the
+// badge's check, asked again when the network answers, brings. Called
+// once; a sign-in that ends drops it uncalled.
+void hearNextRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion);
