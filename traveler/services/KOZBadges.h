@@ -27,9 +27,9 @@ void setNewNotification(bool value);
 void showTabBarBadge(TabBarMenu tabBar, bool isOn);
 
 // Sets or re-checks the badges. Nobody signed in: both flags false. `isOn`
-// given: showTabBarBadge(tabBar, *isOn). Otherwise asks the server: the messages check for `ask`, the
-// notifications check for `profile`, both for any other tab; a failed or
-// empty answer turns the flag off.
+// given: showTabBarBadge(tabBar, *isOn). Otherwise asks the server: the
+// messages check for `ask`, the notifications check for `profile`, both for
+// any other tab; a failed or empty answer turns the flag off.
 void updateTabBarIconForNotification(TabBarMenu tabBar = TabBarMenu::all, std::optional<bool> isOn = std::nullopt);
 
 // The first page of the traveller's rooms (GET /messenger/rooms without a

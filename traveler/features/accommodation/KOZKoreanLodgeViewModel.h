@@ -69,9 +69,10 @@ protected:
     void restoreShownChoices() override;
 
 private:
-    std::shared_ptr<KOZCountry> shownCountry_;
-    std::shared_ptr<KOZCity> shownCity_;
     void appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
                        const KOZAccommodationLodgingsProtocol& answer);
     void appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner);
+
+    std::shared_ptr<KOZCountry> shownCountry_;
+    std::shared_ptr<KOZCity> shownCity_;
 };

@@ -82,9 +82,9 @@ private:
     // The area code the next request sends: the chosen sub-area, else the
     // chosen area, else a deep link's code still pending.
     std::string areaAsked() const;
+    void applyPendingArea(const KOZHotdealsProtocol& answer);
+    void appendOffers(const KOZHotdealsProtocol& answer);
 
     std::shared_ptr<KOZNameCodeProtocol> shownParentArea_;
     std::shared_ptr<KOZNameCodeProtocol> shownChildArea_;
-    void applyPendingArea(const KOZHotdealsProtocol& answer);
-    void appendOffers(const KOZHotdealsProtocol& answer);
 };

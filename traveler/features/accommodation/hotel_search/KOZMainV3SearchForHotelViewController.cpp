@@ -243,11 +243,9 @@ void KOZMainV3SearchForHotelViewController::search(const std::string& query) {
         if (!self) return;
         self->state_ = RequestState::loaded;
         self->reloadResultSearchController(answer, true);
-        // No answer: the query failed, and its results say why.
-        if (auto results = self->resultsScreen(); results && !answer) {
-            const auto& failure = self->viewModel->lastFailure();
-            results->setFailure(failure ? KOZLoadFailureView::text(*failure) : std::string("서버요청에 실패하였습니다."));
-        }
+        // The query failed: its results say why.
+        if (const auto& failure = self->viewModel->lastFailure(); failure && !answer)
+            if (auto results = self->resultsScreen()) results->setFailure(KOZLoadFailureView::text(*failure));
         if (answer) {
             self->heal_.answered(kSuggestionsLoad);
             return;
