@@ -361,6 +361,18 @@ TEST(HealedLoads, EveryScreenThatLoadsIsInTheHeal) {
     }
 }
 
+// The badges the tab bar keeps are read as loads of the services (their
+// checks of the server), and showing a badge or setting a flag is none: the
+// test above holds the tab bar to the heal through them.
+TEST(HealedLoads, TheBadgesChecksAreTheServicesLoads) {
+    const Sources sources = readSources(KOZ_SOURCE_DIR);
+    const auto loads = serviceLoads(sources, endpointReads(sources));
+    for (const char* load : {"updateTabBarIconForNotification", "askFirstRoomsPage"})
+        EXPECT_TRUE(loads.contains(load)) << load << " is not read as a load";
+    for (const char* none : {"showTabBarBadge", "setNewMessage", "newNotification"})
+        EXPECT_FALSE(loads.contains(none)) << none << " is read as a load";
+}
+
 // The reader on a small tree of its own: what counts as a screen, a load
 // and a heal load.
 struct ReaderCase {
