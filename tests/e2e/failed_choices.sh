@@ -98,7 +98,8 @@ answers / off
 look 'open koz://lodgings?country=japan'
 lodged=$(asked "$lodgings")
 hold "$fixture_api_pid"
-look 'tap 인기순' 'tap 후기순' 'wait 8' 'wait 8'
+# The tap waits ten seconds for its answer, the wait past the time-out.
+look 'tap 인기순' 'tap 후기순' 'wait 8'
 let_go
 check "by reviews late" "$lodgings" "$((lodged + 1))" "$popular|$osaka" "\"후기순\""
 # The toast came as the time-out fell, within the waits.
