@@ -18,9 +18,27 @@
 
 namespace {
 
-void postBadge(bool badge, int index) {
-    NotificationCenter::defaultCenter().post(ext::NotificationName::updateBadge, nullptr,
-                                             Variant::Map{{"badge", badge}, {"index", index}});
+// `failed`: the flag was turned off because the check with the server
+// failed, not because the server said so; the tab bar asks it again when
+// the network answers again.
+void postBadge(bool badge, int index, bool failed = false) {
+    Variant::Map info{{"badge", badge}, {"index", index}};
+    if (failed) info.insert_or_assign("failed", Variant(true));
+    NotificationCenter::defaultCenter().post(ext::NotificationName::updateBadge, nullptr, std::move(info));
+}
+
+bool& newMessageSlot() {
+    static bool value = false;
+    return value;
+}
+bool& newNotificationSlot() {
+    static bool value = false;
+    return value;
+}
+
+void setFlag(bool& slot, bool value, TabBarMenu tab, bool failed) {
+    slot = value;
+    postBadge(value, tab.rawValue(), failed);
 }
 
 // The first page of rooms on its way, and who waits for its answer.
@@ -34,12 +52,18 @@ std::shared_ptr<RoomsAsk>& roomsUnderWay() {
     return ask;
 }
 
+// Who hears the next first page of rooms, asked by someone else.
+RoomsAsk& roomsHearers() {
+    static RoomsAsk hearers;
+    return hearers;
+}
+
 void checkMessages() {
     askFirstRoomsPage([](const KOZRequestResult<KOZRoomsProtocol>& result) {
         // Asked for a session that has ended: no badge of the one under way.
         if (!result && KOZSession::isAccountChanged(result.error())) return;
         if (!result || !*result) {
-            setNewMessage(false);
+            setFlag(newMessageSlot(), false, TabBarMenu::ask, !result);
             return;
         }
         const auto& user = loginUser();
@@ -59,7 +83,7 @@ void checkMessages() {
 void checkNotifications() {
     KOZRequest::newExistsNotification::get([](const KOZRequestResult<KOZNewExistsServerNotificationsProtocol>& result) {
         if (!result && KOZSession::isAccountChanged(result.error())) return;
-        setNewNotification(result && *result && (*result)->newExists());
+        setFlag(newNotificationSlot(), result && *result && (*result)->newExists(), TabBarMenu::profile, !result);
     });
 }
 
@@ -73,6 +97,10 @@ void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsP
     }
     auto ask = std::make_shared<RoomsAsk>(RoomsAsk{KOZSession::current(), {}});
     ask->waiting.push_back(std::move(completion));
+    // Those waiting for the next one of this sign-in hear this one.
+    auto& hearers = roomsHearers();
+    if (hearers.session == ask->session)
+        for (auto& each : std::exchange(hearers.waiting, {})) ask->waiting.push_back(std::move(each));
     underWay = ask;
     KOZRequest::messenger::rooms::list(std::nullopt, [ask](const KOZRequestResult<KOZRoomsProtocol>& result) {
         if (roomsUnderWay() == ask) roomsUnderWay().reset();
@@ -81,30 +109,26 @@ void askFirstRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion, RoomsP
     });
 }
 
-namespace {
-bool& newMessageSlot() {
-    static bool value = false;
-    return value;
+void hearNextRoomsPage(KOZRequestCompletion<KOZRoomsProtocol> completion) {
+    if (!completion) return;
+    if (auto& underWay = roomsUnderWay(); underWay && KOZSession::isCurrent(underWay->session)) {
+        underWay->waiting.push_back(std::move(completion));
+        return;
+    }
+    auto& hearers = roomsHearers();
+    if (hearers.session != KOZSession::current()) hearers = RoomsAsk{KOZSession::current(), {}};
+    hearers.waiting.push_back(std::move(completion));
 }
-bool& newNotificationSlot() {
-    static bool value = false;
-    return value;
-}
-}  // namespace
 
 bool newMessage() { return newMessageSlot(); }
 
-void setNewMessage(bool value) {
-    newMessageSlot() = value;
-    postBadge(value, TabBarMenu::ask.rawValue());
-}
+void setNewMessage(bool value) { setFlag(newMessageSlot(), value, TabBarMenu::ask, false); }
 
 bool newNotification() { return newNotificationSlot(); }
 
-void setNewNotification(bool value) {
-    newNotificationSlot() = value;
-    postBadge(value, TabBarMenu::profile.rawValue());
-}
+void setNewNotification(bool value) { setFlag(newNotificationSlot(), value, TabBarMenu::profile, false); }
+
+void showTabBarBadge(TabBarMenu tabBar, bool isOn) { postBadge(isOn, tabBar.rawValue()); }
 
 void updateTabBarIconForNotification(TabBarMenu tabBar, std::optional<bool> isOn) {
     if (!isLogin()) {
@@ -113,7 +137,7 @@ void updateTabBarIconForNotification(TabBarMenu tabBar, std::optional<bool> isOn
         return;
     }
     if (isOn) {
-        postBadge(*isOn, tabBar.rawValue());
+        showTabBarBadge(tabBar, *isOn);
         return;
     }
     if (tabBar == TabBarMenu::ask) {

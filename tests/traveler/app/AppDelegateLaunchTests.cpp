@@ -26,6 +26,8 @@
 #include "traveler/request/core/KOZOutbox.h"
 #include "traveler/request/core/KOZWriteKeys.h"
 #include "traveler/services/KOZBadges.h"
+#include "platform/ui/controllers/UITabBarItemContentView.h"
+#include "traveler/config/vocabulary/TabBarMenu.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
@@ -239,6 +241,13 @@ protected:
         KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("archived")));
         storeRecord(kSignedInRecord);
         apiServer().setReply("PUT /v2/launch", ok(kSignedInRecord));
+        for (const auto& [asked, reply] : badgeReplies()) apiServer().setReply(asked, reply);
+    }
+    // What the server holds for the badges: an unread notification, and a
+    // room with a message the traveller has not read.
+    static std::map<std::string, ApiTestServer::Reply> badgeReplies() {
+        return {{"GET /v2/notifications/new_exists", ok(R"({"new_exists":true})")},
+                {"GET /v2/messenger/rooms", ok(R"({"rooms":[{"members":[{"user":{"id":7},"has_new_message":true}]}]})")}};
     }
     void wireTheScreens() {
         wireApplication();
@@ -271,8 +280,11 @@ protected:
                 // The whole API late: the report, a write, asked again with
                 // its key while tries are left, is not known; the home's feed
                 // is late too.
-                late_.emplace(std::map<std::string, ApiTestServer::Reply>{
-                    {asked, record}, {"GET /v2/main/content", ok(R"({"popular_cities":[]})")}});
+                {
+                    auto replies = badgeReplies();
+                    replies.insert({{asked, record}, {"GET /v2/main/content", ok(R"({"popular_cities":[]})")}});
+                    late_.emplace(std::move(replies));
+                }
                 break;
             case Failure::refused:
                 apiServer().setResponder([this, asked, record](const ApiTestServer::Request& request)
@@ -291,10 +303,16 @@ protected:
         settleRequestsForTesting();
         timeout_.reset();
     }
-    int asked(const OfflineLaunchCase& c) const {
+    int asked(const OfflineLaunchCase& c) const { return asked(startRequest(c)); }
+    int asked(const std::string& line) const {
         int count = 0;
-        for (const auto& line : requestLines()) count += line == startRequest(c);
+        for (const auto& each : requestLines()) count += each == line;
         return count;
+    }
+    // The tab's red dot, as the tab bar shows it.
+    bool dotOn(int tab) const {
+        auto item = std::dynamic_pointer_cast<UIContentTabBarItem>(tabs->viewControllers().at(tab)->tabBarItem());
+        return item && item->badgeValue().has_value();
     }
     std::shared_ptr<UIAlertController> alert() const {
         return std::dynamic_pointer_cast<UIAlertController>(tabs->presentedViewController());
@@ -338,8 +356,13 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
     KOZUserDefault::setValue(KOZKeys::showedEventAllowMessage, Variant(true));
     if (c.signedIn) keepTheLogin();
     wireTheScreens();
+    // The badges as the application asks them, from the server.
+    KOZTabBarController::badgeRefresh() = [] { updateTabBarIconForNotification(); };
     loseTheNetwork(c);
     launchThenBuildTheTabs();
+    // The application in front, as the phone has it once launched: signed
+    // in, its badges are asked.
+    if (c.signedIn) delegate->applicationDidBecomeActive();
     if (!c.signedIn) {
         EXPECT_TRUE(delegate->handleOpenURL(*URL::fromString("koz://offers/101")));
     }
@@ -383,12 +406,28 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
 
     // The network answers: the platform says it is reachable again.
     const bool askedAgain = !c.signedIn || c.failure != Failure::refused;
+    const int bells = asked("GET /v2/notifications/new_exists");
+    if (c.signedIn && askedAgain) EXPECT_FALSE(newNotification()) << "the bell is not known while the network is lost";
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     if (c.signedIn) {
         settleRequestsForTesting();
         EXPECT_EQ(asked(c), before + (askedAgain ? 1 : 0)) << "the launch's report is asked again once, unless refused";
         EXPECT_TRUE(isLogin()) << "the kept login stays";
         EXPECT_FALSE(alert());
+        // Every badge is in the heal: the bell and the rooms' dot, lost with
+        // the launch, are asked again and show what the server holds (once
+        // by the heal, and once more when the report answered reads the
+        // account again, which the tab bar hears as a log-in).
+        ASSERT_TRUE(runMainUntil([&] { return newNotification() && newMessage(); })) << "the badges follow";
+        const int bellsAsked = asked("GET /v2/notifications/new_exists") - bells;
+        if (askedAgain) {
+            EXPECT_GE(bellsAsked, 1);
+            EXPECT_LE(bellsAsked, 2);
+        } else {
+            EXPECT_EQ(bellsAsked, 0);
+        }
+        EXPECT_TRUE(dotOn(TabBarMenu::profile.rawValue()));
+        EXPECT_TRUE(dotOn(TabBarMenu::ask.rawValue()));
     } else {
         ASSERT_TRUE(runMainUntil([&] {
             const auto& source = home->viewModel ? home->viewModel->dataSource() : nullptr;
@@ -405,9 +444,11 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
 
     // Once answered, a later heal asks nothing.
     const int answered = asked(c);
+    const int bellsAnswered = asked("GET /v2/notifications/new_exists");
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     settleRequestsForTesting();
     EXPECT_EQ(asked(c), answered);
+    EXPECT_EQ(asked("GET /v2/notifications/new_exists"), bellsAnswered);
 }
 
 INSTANTIATE_CASES(
@@ -886,7 +927,8 @@ INSTANTIATE_CASES(
                            true,
                            {"PUT /v2/launch", "GET /v2/main/content"},
                            {"GET /v2/wishlists/cities", "GET /v2/messenger/rooms",
-                            "GET /v2/traveler/reservations/ongoing", "GET /v2/cities/popular"}},
+                            "GET /v2/traveler/reservations/ongoing", "GET /v2/cities/popular",
+                            "GET /v2/notifications/new_exists"}},
         LaunchAsksOnceCase{"SignedOutHealed", false, true, {"POST /v2/auth"}, {"GET /v2/main/content"}},
     },
     [](const auto& info) { return std::string(info.param.name); });

@@ -117,6 +117,9 @@ const std::map<std::string, std::string>& notSlots() {
         {"roomsUnderWay()",
          "the first page of rooms under way and its callers, which its answer ends; every fixture settles its "
          "requests"},
+        {"roomsHearers()",
+         "the lists waiting for the next first page of rooms, each holding its screen weakly and heard once by "
+         "that page's answer, for the sign-in it was kept for only; every fixture settles its requests"},
         {"feedUnderWay()",
          "the home feed under way and its callers, which its answer ends; every fixture settles its requests"},
         {"everyHeal()",

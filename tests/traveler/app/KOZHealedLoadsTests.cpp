@@ -2,7 +2,10 @@
 // from the sources: a controller (a class whose bases reach
 // UIViewController, the platform's included) loads when its own files (those
 // whose names begin with its name, and its view model's) call a read of the
-// request layer (an endpoint whose definition asks `get`, or a `get` itself);
+// request layer (an endpoint whose definition asks `get`, or a `get` itself)
+// or a load of the services (a function a services header declares whose
+// definition reads, itself or through the services' functions: the badges
+// the tab bar keeps);
 // its load is a heal load when those files, the feature headers they include
 // (with their sources) or a controller it derives from say a failed load to
 // the kit's heal: a KOZLoadFailureView, a KOZLoadHeal, a kit view joining
@@ -161,40 +164,107 @@ std::map<std::string, std::set<std::string>> classBases(const Sources& sources) 
     return bases;
 }
 
+// Every function defined in `text` at the depth of its namespaces (`name(...)
+// {`, maybe `const`), with its body.
+std::vector<std::pair<std::string, std::string>> definitions(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t close = open;
+        while (close > 0 && std::isspace(static_cast<unsigned char>(text[close - 1]))) --close;
+        if (text.compare(close >= 5 ? close - 5 : 0, 5, "const") == 0) close -= 5;
+        while (close > 0 && std::isspace(static_cast<unsigned char>(text[close - 1]))) --close;
+        if (close == 0 || text[close - 1] != ')') continue;
+        int depth = 0;
+        std::size_t paren = close - 1;
+        for (;; --paren) {
+            if (text[paren] == ')') ++depth;
+            else if (text[paren] == '(' && --depth == 0) break;
+            if (paren == 0) break;
+        }
+        std::size_t name = paren;
+        while (name > 0 && std::isspace(static_cast<unsigned char>(text[name - 1]))) --name;
+        const std::string qualified = qualifiedBefore(text, name);
+        int braces = 1;
+        std::size_t end = open + 1;
+        for (; end < text.size() && braces > 0; ++end) {
+            if (text[end] == '{') ++braces;
+            else if (text[end] == '}') --braces;
+        }
+        if (!qualified.empty()) found.emplace_back(qualified, text.substr(open, end - open));
+        open = end - 1;
+    }
+    return found;
+}
+
 // The endpoints' reads: each function defined under traveler/request/endpoints
 // whose body asks `get`, by the last two segments of its name.
 std::set<std::string> endpointReads(const Sources& sources) {
     std::set<std::string> reads;
     for (const auto& [path, text] : sources.code) {
         if (!path.starts_with("traveler/request/endpoints/") || !path.ends_with(".cpp")) continue;
-        for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-            // A definition: `name(...) {` (maybe `const`), the name at a line's
-            // depth of nothing but its namespace.
-            std::size_t close = open;
-            while (close > 0 && std::isspace(static_cast<unsigned char>(text[close - 1]))) --close;
-            if (text.compare(close >= 5 ? close - 5 : 0, 5, "const") == 0) close -= 5;
-            while (close > 0 && std::isspace(static_cast<unsigned char>(text[close - 1]))) --close;
-            if (close == 0 || text[close - 1] != ')') continue;
-            int depth = 0;
-            std::size_t paren = close - 1;
-            for (;; --paren) {
-                if (text[paren] == ')') ++depth;
-                else if (text[paren] == '(' && --depth == 0) break;
-                if (paren == 0) break;
-            }
-            const std::string name = qualifiedBefore(text, paren);
-            if (name.empty() || name.find("::") == std::string::npos) continue;
-            int braces = 1;
-            std::size_t end = open + 1;
-            for (; end < text.size() && braces > 0; ++end) {
-                if (text[end] == '{') ++braces;
-                else if (text[end] == '}') --braces;
-            }
-            if (callsGet(text.substr(open, end - open))) reads.insert(lastTwo(name));
-            open = end - 1;
-        }
+        for (const auto& [name, body] : definitions(text))
+            if (name.find("::") != std::string::npos && callsGet(body)) reads.insert(lastTwo(name));
     }
     return reads;
+}
+
+// The reads of the request layer `body` calls (`KOZRequest::...(`): an
+// endpoint's read, or a `get` itself.
+std::set<std::string> requestReads(const std::string& body, const std::set<std::string>& reads) {
+    std::set<std::string> calls;
+    for (std::size_t at = body.find("KOZRequest::"); at != std::string::npos; at = body.find("KOZRequest::", at + 1)) {
+        std::size_t end = at + 12;
+        while (end < body.size() && (isWord(body[end]) || body[end] == ':')) ++end;
+        std::size_t next = end;
+        while (next < body.size() && std::isspace(static_cast<unsigned char>(body[next]))) ++next;
+        if (next >= body.size() || body[next] != '(') continue;
+        const std::string called = body.substr(at + 12, end - at - 12);
+        if (reads.contains(lastTwo(called)) || segments(called).back() == "get") calls.insert(called);
+    }
+    return calls;
+}
+
+// Whether `body` calls the function `name` (a whole word, then `(`).
+bool callsName(const std::string& body, const std::string& name) {
+    for (std::size_t at = body.find(name); at != std::string::npos; at = body.find(name, at + 1)) {
+        const std::size_t after = at + name.size();
+        if ((at > 0 && (isWord(body[at - 1]) || body[at - 1] == '.' || body[at - 1] == '>')) ||
+            (after < body.size() && isWord(body[after])))
+            continue;
+        std::size_t next = after;
+        while (next < body.size() && std::isspace(static_cast<unsigned char>(body[next]))) ++next;
+        if (next < body.size() && body[next] == '(') return true;
+    }
+    return false;
+}
+
+// The services' loads: each function of traveler/services that a screen or
+// the tab bar may call (declared in a header there) and that reads from the
+// API, itself or through the services' own functions (the badges' checks,
+// the first page of rooms, the home feed).
+std::set<std::string> serviceLoads(const Sources& sources, const std::set<std::string>& reads) {
+    std::map<std::string, std::string> bodies;  // last name: bodies joined
+    for (const auto& [path, text] : sources.code) {
+        if (!path.starts_with("traveler/services/") || !path.ends_with(".cpp")) continue;
+        for (const auto& [name, body] : definitions(text)) bodies[segments(name).back()] += body;
+    }
+    std::set<std::string> loads;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, body] : bodies) {
+            if (loads.contains(name)) continue;
+            bool reads_ = !requestReads(body, reads).empty();
+            for (const auto& load : loads) reads_ = reads_ || callsName(body, load);
+            if (reads_) grew = loads.insert(name).second || grew;
+        }
+    }
+    std::set<std::string> declared;
+    for (const auto& [path, text] : sources.code) {
+        if (!path.starts_with("traveler/services/") || !path.ends_with(".h")) continue;
+        for (const auto& load : loads)
+            if (callsName(text, load)) declared.insert(load);
+    }
+    return declared;
 }
 
 const char* const kHealMarks[] = {"KOZLoadFailureView", "KOZLoadHeal", "joinHeal", "ViewType::networkError",
@@ -203,7 +273,8 @@ const char* const kHealMarks[] = {"KOZLoadFailureView", "KOZLoadHeal", "joinHeal
 }  // namespace
 
 // Every controller of `root`/traveler whose load is outside the heal, each
-// with the reads it calls.
+// with the reads it calls: the request layer's, and the services' loads it
+// keeps (the tab bar's badges).
 std::map<std::string, std::set<std::string>> loadsOutsideTheHeal(const fs::path& root, std::size_t* loading = nullptr) {
     const Sources sources = readSources(root);
     const auto bases = classBases(sources);
@@ -221,6 +292,7 @@ std::map<std::string, std::set<std::string>> loadsOutsideTheHeal(const fs::path&
         }
     }
     const auto reads = endpointReads(sources);
+    const auto services = serviceLoads(sources, reads);
     auto ownFiles = [&](const std::string& name) {
         std::string model;
         if (name.ends_with("ViewController")) model = name.substr(0, name.size() - 10) + "Model";
@@ -263,16 +335,9 @@ std::map<std::string, std::set<std::string>> loadsOutsideTheHeal(const fs::path&
         std::set<std::string> calls;
         for (const auto& path : ownFiles(name)) {
             const std::string& text = sources.code.at(path);
-            for (std::size_t at = text.find("KOZRequest::"); at != std::string::npos;
-                 at = text.find("KOZRequest::", at + 1)) {
-                std::size_t end = at + 12;
-                while (end < text.size() && (isWord(text[end]) || text[end] == ':')) ++end;
-                std::size_t next = end;
-                while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
-                if (next >= text.size() || text[next] != '(') continue;
-                const std::string called = text.substr(at + 12, end - at - 12);
-                if (reads.contains(lastTwo(called)) || segments(called).back() == "get") calls.insert(called);
-            }
+            calls.merge(requestReads(text, reads));
+            for (const auto& load : services)
+                if (callsName(text, load)) calls.insert("services " + load);
         }
         if (calls.empty()) continue;
         ++count;
@@ -294,6 +359,18 @@ TEST(HealedLoads, EveryScreenThatLoadsIsInTheHeal) {
         for (const auto& call : calls) asked += " " + call;
         ADD_FAILURE() << screen << " loads (" << asked.substr(1) << ") outside the heal";
     }
+}
+
+// The badges the tab bar keeps are read as loads of the services (their
+// checks of the server), and showing a badge or setting a flag is none: the
+// test above holds the tab bar to the heal through them.
+TEST(HealedLoads, TheBadgesChecksAreTheServicesLoads) {
+    const Sources sources = readSources(KOZ_SOURCE_DIR);
+    const auto loads = serviceLoads(sources, endpointReads(sources));
+    for (const char* load : {"updateTabBarIconForNotification", "askFirstRoomsPage"})
+        EXPECT_TRUE(loads.contains(load)) << load << " is not read as a load";
+    for (const char* none : {"showTabBarBadge", "setNewMessage", "newNotification"})
+        EXPECT_FALSE(loads.contains(none)) << none << " is read as a load";
 }
 
 // The reader on a small tree of its own: what counts as a screen, a load
@@ -350,6 +427,29 @@ const ReaderCase kReaderCases[] = {
     {"AWriteIsNoLoad",
      {{"traveler/features/a/KOZScreenViewController.h", kScreenHeader},
       {"traveler/features/a/KOZScreenViewController.cpp", "void f() { KOZRequest::offers::like(1, nullptr); }"}},
+     false},
+    // A badge the tab bar keeps: a service's check of the server, reached
+    // through the service's own functions.
+    {"AServiceLoadWithoutAHeal",
+     {{"traveler/services/Badges.h", "void checkBadges();\nvoid showBadge(bool on);"},
+      {"traveler/services/Badges.cpp",
+       "namespace {\nvoid askServer() { KOZRequest::offers::list(1, nullptr); }\n}  // namespace\n"
+       "void checkBadges() { askServer(); }\nvoid showBadge(bool on) { post(on); }"},
+      {"traveler/ui/base/KOZScreenViewController.h", kScreenHeader},
+      {"traveler/ui/base/KOZScreenViewController.cpp", "void f() { checkBadges(); }"}},
+     true},
+    {"AServiceLoadThatHeals",
+     {{"traveler/services/Badges.h", "void checkBadges();"},
+      {"traveler/services/Badges.cpp", "void checkBadges() { KOZRequest::offers::list(1, nullptr); }"},
+      {"traveler/ui/base/KOZScreenViewController.h", kScreenHeader + std::string("KOZLoadHeal heal_;\n")},
+      {"traveler/ui/base/KOZScreenViewController.cpp", "void f() { checkBadges(); }"}},
+     false},
+    {"AServiceShowingABadgeIsNoLoad",
+     {{"traveler/services/Badges.h", "void checkBadges();\nvoid showBadge(bool on);"},
+      {"traveler/services/Badges.cpp",
+       "void checkBadges() { KOZRequest::offers::list(1, nullptr); }\nvoid showBadge(bool on) { post(on); }"},
+      {"traveler/ui/base/KOZScreenViewController.h", kScreenHeader},
+      {"traveler/ui/base/KOZScreenViewController.cpp", "void f() { showBadge(true); }"}},
      false},
     {"ANonScreenLoadingIsNoScreen",
      {{"traveler/features/a/KOZScreenViewController.h", "class KOZScreenViewController : public Object {};"},

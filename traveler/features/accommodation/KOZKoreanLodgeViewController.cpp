@@ -21,6 +21,7 @@
 #include "traveler/models/places/KOZCountry.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/kit/empty/KOZNoDataEmptyView.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -137,6 +138,9 @@ void KOZKoreanLodgeViewController::showSelectRegion() {
         if (self && self->viewModel) {
             self->viewModel->country = std::dynamic_pointer_cast<KOZCountry>(country);
             self->viewModel->city = std::dynamic_pointer_cast<KOZCity>(city);
+            // The choice asks the list half a second on: the picker closing
+            // shows the list again, which asks a failed load no second time.
+            if (const auto& failure = self->loadFailureView()) failure->asking();
         }
         const std::string countryKey = country ? country->keyName() : std::string();
         const std::string cityKey = city ? city->keyName() : std::string();

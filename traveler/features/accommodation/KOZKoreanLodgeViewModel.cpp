@@ -176,6 +176,16 @@ void KOZKoreanLodgeViewModel::appendEventBanner(const std::shared_ptr<KOZBannerP
         banner, UIEdgeInsets{10, 0, 0, 0}, std::move(tap)));
 }
 
+void KOZKoreanLodgeViewModel::keepShownChoices() {
+    shownCountry_ = country;
+    shownCity_ = city;
+}
+
+void KOZKoreanLodgeViewModel::restoreShownChoices() {
+    country = shownCountry_;
+    city = shownCity_;
+}
+
 KOZOfferListFilterButtonCellViewModel::Items KOZKoreanLodgeViewModel::makeChips() {
     const auto range = parameter->get<LodgeQuery::DateRange>(LodgeQuery::GetParameterType::dateRange);
     const std::string order(parameter->ordering().getText());

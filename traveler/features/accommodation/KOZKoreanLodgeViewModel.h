@@ -63,9 +63,16 @@ protected:
     void sendPage(const KOZPaging::Ask& ask) override;
     // Date and sort.
     KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
+    Variant::Map firstPageQuestion() const override { return requestDictionary(); }
+    // The place the rows show.
+    void keepShownChoices() override;
+    void restoreShownChoices() override;
 
 private:
     void appendLodging(const std::shared_ptr<KOZOfferLeastProtocol>& offer,
                        const KOZAccommodationLodgingsProtocol& answer);
     void appendEventBanner(const std::shared_ptr<KOZBannerProtocol>& banner, bool listBanner);
+
+    std::shared_ptr<KOZCountry> shownCountry_;
+    std::shared_ptr<KOZCity> shownCity_;
 };

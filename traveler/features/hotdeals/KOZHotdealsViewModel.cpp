@@ -65,19 +65,26 @@ std::shared_ptr<KOZHotdealsViewModel> KOZHotdealsViewModel::make(const std::shar
 KOZHotdealsViewModel::KOZHotdealsViewModel()
     : KOZFilterBarListViewModel(std::make_shared<Parameters::OfferList>(Parameters::OfferList::ListType::hotdeal{})) {}
 
-void KOZHotdealsViewModel::sendPage(const KOZPaging::Ask& ask) {
+std::string KOZHotdealsViewModel::areaAsked() const {
+    if (selectedchildArea) return selectedchildArea->code();
+    if (selectedParentArea) return selectedParentArea->code();
+    if (!area.empty()) return area;
+    // Still pending: the request that carried it brought nothing to apply it to.
+    return oldArea;
+}
+
+Variant::Map KOZHotdealsViewModel::firstPageQuestion() const {
     auto query = parameter->dictionary();
-    if (selectedchildArea) {
-        query.insert_or_assign("area", Variant(selectedchildArea->code()));
-    } else if (selectedParentArea) {
-        query.insert_or_assign("area", Variant(selectedParentArea->code()));
-    } else if (!area.empty()) {
-        query.insert_or_assign("area", Variant(area));
+    const bool chosen = selectedchildArea || selectedParentArea || !area.empty() || !oldArea.empty();
+    if (chosen) query.insert_or_assign("area", Variant(areaAsked()));
+    return query;
+}
+
+void KOZHotdealsViewModel::sendPage(const KOZPaging::Ask& ask) {
+    auto query = firstPageQuestion();
+    if (!selectedchildArea && !selectedParentArea && !area.empty()) {
         oldArea = area;
         area.clear();
-    } else if (!oldArea.empty()) {
-        // Still pending: the request that carried it brought nothing to apply it to.
-        query.insert_or_assign("area", Variant(oldArea));
     }
 
     KOZStatistics::click(KOZStatistics::click::hotdeal{KOZStatistics::click::Hotdeal::showOffers{
@@ -156,6 +163,16 @@ void KOZHotdealsViewModel::appendOffers(const KOZHotdealsProtocol& answer) {
             OfferList::OfferAttributes(record), KOZCountryCityOfferTableViewCellModel::ViewType::offerList(true),
             offerWished));
     }
+}
+
+void KOZHotdealsViewModel::keepShownChoices() {
+    shownParentArea_ = selectedParentArea;
+    shownChildArea_ = selectedchildArea;
+}
+
+void KOZHotdealsViewModel::restoreShownChoices() {
+    selectedParentArea = shownParentArea_;
+    selectedchildArea = shownChildArea_;
 }
 
 KOZOfferListFilterButtonCellViewModel::Items KOZHotdealsViewModel::makeChips() {

@@ -72,8 +72,19 @@ protected:
     void sendPage(const KOZPaging::Ask& ask) override;
     // Date, category and sort.
     KOZOfferListFilterButtonCellViewModel::Items makeChips() override;
+    // The query and the area code sendPage() sends.
+    Variant::Map firstPageQuestion() const override;
+    // The areas the rows show (a deep link's pending area stays pending).
+    void keepShownChoices() override;
+    void restoreShownChoices() override;
 
 private:
+    // The area code the next request sends: the chosen sub-area, else the
+    // chosen area, else a deep link's code still pending.
+    std::string areaAsked() const;
     void applyPendingArea(const KOZHotdealsProtocol& answer);
     void appendOffers(const KOZHotdealsProtocol& answer);
+
+    std::shared_ptr<KOZNameCodeProtocol> shownParentArea_;
+    std::shared_ptr<KOZNameCodeProtocol> shownChildArea_;
 };

@@ -81,8 +81,10 @@ void KOZAskListViewController::viewDidLoad() {
     tableView = table;
     std::weak_ptr<KOZAskListViewController> again =
         std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    // Asked again, it joins the first page on its way (the badge's, asked
+    // by the same heal): one question once.
     loadFailureView->attach(table, [again] {
-        if (auto self = again.lock()) self->request(false);
+        if (auto self = again.lock()) self->request(false, true);
     });
 
     std::weak_ptr<KOZAskListViewController> weak =
@@ -237,7 +239,10 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
     state = State{State::Kind::loaded, isLogin()};
     if (!result) {
         KOZNetManager::showErrorAlertIfNeeded(result.error());
-        if (!isMore && rooms.empty()) loadFailureView->show(result.error());
+        if (!isMore && rooms.empty()) {
+            loadFailureView->show(result.error());
+            hearTheNextFirstPage();
+        }
         // The list's end says a failed page in place of its loader.
         if (isMore)
             if (auto table = tableView.lock()) table->reloadData();
@@ -254,6 +259,25 @@ void KOZAskListViewController::processRequest(const KOZRequestResult<KOZRoomsPro
         checkUnreadMessage();
     }
     updateTableView();
+}
+
+void KOZAskListViewController::hearTheNextFirstPage() {
+    std::weak_ptr<KOZAskListViewController> weak =
+        std::dynamic_pointer_cast<KOZAskListViewController>(sharedController());
+    const auto generation = listGeneration_;
+    hearNextRoomsPage([weak, generation](const KOZRequestResult<KOZRoomsProtocol>& result) {
+        auto self = weak.lock();
+        // Asked itself since (or signed out): its own answer decides.
+        if (!self || self->listGeneration_ != generation || self->paging_.isLoading()) return;
+        if (!result || !*result) {
+            self->hearTheNextFirstPage();
+            return;
+        }
+        const auto page = (*result)->rooms();
+        self->paging_.adoptFirstPage(
+            {1, static_cast<int>(page.size()) >= GET_RESPONSE_COUNT ? 2 : 1, page.size()});
+        self->processRequest(result, false);
+    });
 }
 
 void KOZAskListViewController::scrollViewWillBeginDragging(UIScrollView&) {

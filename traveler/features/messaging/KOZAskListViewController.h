@@ -111,6 +111,10 @@ public:
 private:
     void setupTableView();
     void updateTableView();
+    // While its first page stands failed, the list takes in the next first
+    // page of rooms asked by another (the badge's check the heal asks), so
+    // shown again it asks nothing more.
+    void hearTheNextFirstPage();
     std::shared_ptr<KOZRoomProtocol> roomAt(int row) const;
 
     // Counts list requests so that a logout can drop the answer on its way.

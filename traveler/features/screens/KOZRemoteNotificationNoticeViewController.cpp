@@ -10,6 +10,7 @@
 #include "platform/ui/views/UILabel.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/config/settings/KOZGlobals.h"
+#include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/extensions/foundation/KOZLog.h"
 #include "traveler/extensions/ui/ColorName.h"
@@ -126,7 +127,8 @@ bool KOZRemoteNotificationNoticeViewController::handledWithoutBanner(const URL& 
         }
         NotificationCenter::defaultCenter().post(ext::NotificationName::messageUpdateRoomList);
     } else if (*host == Host(Host::Case::reservations)) {
-        updateTabBarIconForNotification(TabBarMenu::reservation, true);
+        // Signed out, no badge is shown: the flags are already off.
+        if (isLogin()) showTabBarBadge(TabBarMenu::reservation, true);
     }
     return false;
 }

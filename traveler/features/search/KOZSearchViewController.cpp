@@ -173,6 +173,11 @@ void KOZSearchViewController::setUpSearchTextField() {
             if (!self) return;
             RunLoop::main().cancelPreviousPerformRequests(self.get(), searchSelector);
             self->storeRecentlySearch();
+            // The query that failed is asked again at once: the key never
+            // leaves the failure's place blank while nothing goes out.
+            const auto* field = dynamic_cast<UITextField*>(&control);
+            const auto& failed = self->viewModel ? self->viewModel->failedQuery() : std::nullopt;
+            if (field && failed && *failed == ext::trim(field->text())) self->search();
             // The return key ends the editing, which delivers the text once more.
             (void)control.resignFirstResponder();
         },

@@ -56,7 +56,8 @@ public:
 // ends in a blank once a query was requested; the requested query typed
 // again shows its results again; an emptied field returns to the initial
 // content. The return key stores the text, trimmed and never empty, among
-// the recent searches. `queryFromDeeplink`, set before the view loads, is
+// the recent searches; on the query whose search failed it searches again
+// at once. `queryFromDeeplink`, set before the view loads, is
 // searched once when it does. Main thread only; every closure it hands out
 // holds it weakly.
 class KOZSearchViewController : public UIViewController,

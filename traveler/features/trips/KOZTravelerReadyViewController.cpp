@@ -115,7 +115,7 @@ void KOZTravelerReadyViewController::viewWillAppear(bool animated) {
     // Shown again: what failed while the tab was away is asked now, once.
     if (auto failure = failureView.lock()) (void)failure->retry();
     (void)heal_.shown();
-    updateTabBarIconForNotification(TabBarMenu::reservation, false);
+    showTabBarBadge(TabBarMenu::reservation, false);
     setStatusBarStyleDefault();
 }
 

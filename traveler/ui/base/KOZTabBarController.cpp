@@ -113,6 +113,7 @@ void KOZTabBarController::viewDidLoad() {
     setDelegate(std::dynamic_pointer_cast<UITabBarControllerDelegate>(sharedController()));
     tabBar()->barTintColor = ColorName::white.color();
     registerNotification();
+    heal_.watch(view());
 
     auto& make = screens();
     auto home = navigationOr(make.home);
@@ -137,6 +138,11 @@ void KOZTabBarController::viewDidLoad() {
     setViewControllers({home, wishlist, ask, reservation, profile}, false);
     setViewController();
     KOZLog("tabbar - viewDidLoad");
+}
+
+void KOZTabBarController::viewWillAppear(bool animated) {
+    UITabBarController::viewWillAppear(animated);
+    (void)heal_.shown();
 }
 
 void KOZTabBarController::registerNotification() {
@@ -212,6 +218,16 @@ void KOZTabBarController::setBadgeValue(const Notification& notification) {
     auto badge = badgeEntry->second.optBool();
     auto index = indexEntry->second.optInt();
     if (!badge || !index) return;
+    // The check with the server behind a badge is a load of its own: one
+    // that failed is asked again by the heal; one that answered leaves it.
+    if (*index == TabBarMenu::ask.rawValue() || *index == TabBarMenu::profile.rawValue()) {
+        const auto failedEntry = notification.userInfo.find("failed");
+        const bool failed = failedEntry != notification.userInfo.end() && failedEntry->second.optBool().value_or(false);
+        const TabBarMenu tab = *index == TabBarMenu::ask.rawValue() ? TabBarMenu::ask : TabBarMenu::profile;
+        const std::string load = "badge." + std::to_string(*index);
+        if (failed) heal_.failed(load, [tab] { updateTabBarIconForNotification(tab); });
+        else heal_.answered(load);
+    }
     auto tabs = viewControllers();
     // An index from outside is checked: a stray one changes nothing.
     if (*index < 0 || *index >= static_cast<std::int64_t>(tabs.size())) return;

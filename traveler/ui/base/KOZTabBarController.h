@@ -4,6 +4,7 @@
 #include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controllers/UIViewControllerTransitioning.h"
 #include "traveler/ui/base/EmptyTabbarMenu.h"
+#include "traveler/ui/kit/failure/KOZLoadHeal.h"
 
 #include <functional>
 #include <memory>
@@ -48,7 +49,11 @@ struct KOZTabBarScreens {
 //   that is on its way (KOZBadges, KOZStartupFeed). didSuccessGetAuth() does
 //   the same and nothing calls it.
 // - "UpdateBadge" ("badge" flag, "index" 0 to 4) shows or hides a tab's red
-//   dot; anything else in it is ignored.
+//   dot. One that says "failed" (its check with the server got no answer or
+//   a refusal) is a failed load of the kit's heal: the messages' or the
+//   notifications' check is asked again, once, when the network answers
+//   again (or when the tab bar is shown again), until one answers; anything
+//   else in it is ignored.
 // - Every tab the user chooses posts its gnb_* event naming the screen of the
 //   tab being left; choosing the shown tab again scrolls it to the top
 //   (not the wish list).
@@ -71,6 +76,7 @@ public:
     std::shared_ptr<UIViewController> previousController;
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     virtual void registerNotification();
     virtual void didSuccessGetAuth();
     virtual void didSuccessLogin();
@@ -95,6 +101,8 @@ public:
 private:
     std::vector<NotificationToken> observers_;
     int indexBeforeTap_ = -1;
+    // The badges' checks that failed, each asked again by the heal.
+    KOZLoadHeal heal_;
 };
 
 // Slides the arriving tab in from the side of its index over 0.35 s: from

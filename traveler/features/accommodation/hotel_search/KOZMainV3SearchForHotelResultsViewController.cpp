@@ -58,6 +58,15 @@ void KOZMainV3SearchForHotelResultsViewController::loadView() {
     nothing->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
     nothing->setText("검색 결과가 없습니다.");
     resultEmptyView->addSubview(nothing);
+    // A failed query's words, whole at every width.
+    resultFailureView = std::make_shared<UIView>(root->bounds());
+    resultFailureView->setAccessibilityIdentifier("hotelSearch.loadFailure");
+    auto failed = std::make_shared<UILabel>(CGRect{20, 40, resultFailureView->bounds().size.width - 40, 20});
+    failed->setAutoresizingMask(UIViewAutoresizingMask::flexibleWidth);
+    failed->setNumberOfLines(0);
+    failed->setLineBreakMode(NSLineBreakMode::byWordWrapping);
+    failed->setText(failure_.value_or(""));
+    resultFailureView->addSubview(failed);
     setView(root);
     tableView = table_;
 }
@@ -78,7 +87,7 @@ void KOZMainV3SearchForHotelResultsViewController::viewDidLoad() {
     viewModel = std::make_shared<KOZMainV3SearchForHotelResultsViewControllerModel>(table_);
     // What the screen set before the view existed.
     if (isHiddenLoader_) {
-        if (!response_) table_->setBackgroundView(resultEmptyView);
+        if (!response_) table_->setBackgroundView(noAnswerView());
     }
     if (response_) applyResponse();
 }
@@ -91,9 +100,22 @@ void KOZMainV3SearchForHotelResultsViewController::setIsHiddenLoader(bool hidden
         viewModel->setEmpty();
         table_->setBackgroundView(resultLoaderView);
     } else if (!response_) {
-        // No answer came (the query failed): say so rather than shimmer on.
-        table_->setBackgroundView(resultEmptyView);
+        // No answer came: the failure's words when the query failed, never
+        // the words of nothing found; nothing else shimmers on.
+        table_->setBackgroundView(noAnswerView());
     }
+}
+
+std::shared_ptr<UIView> KOZMainV3SearchForHotelResultsViewController::noAnswerView() const {
+    return failure_ ? resultFailureView : resultEmptyView;
+}
+
+void KOZMainV3SearchForHotelResultsViewController::setFailure(std::optional<std::string> words) {
+    failure_ = std::move(words);
+    if (!resultFailureView || resultFailureView->subviews().empty()) return;
+    if (auto label = std::dynamic_pointer_cast<UILabel>(resultFailureView->subviews().front()))
+        label->setText(failure_.value_or(""));
+    if (viewModel && isHiddenLoader_ && !response_) table_->setBackgroundView(noAnswerView());
 }
 
 void KOZMainV3SearchForHotelResultsViewController::setResponse(std::shared_ptr<KOZHotelsSearch> response) {

@@ -34,7 +34,8 @@ public:
 
 // The results list the destination search shows while the traveller types:
 // destination rows over a shimmering loader while a query runs, an empty
-// view when the answer has no results (or the query failed), and a tap that
+// view when the answer has no results, the failure's words when the query
+// failed (`failure`: never read as nothing found), and a tap that
 // hands the chosen destination to `selectItemHandler` (after the "search"
 // click). `response` and `isHiddenLoader` may be set before the view loads;
 // they are applied when it does. Main thread only.
@@ -52,6 +53,11 @@ public:
     void setIsHiddenLoader(bool hidden);
     const std::shared_ptr<KOZHotelsSearch>& response() const { return response_; }
     void setResponse(std::shared_ptr<KOZHotelsSearch> response);
+    // The words of a query that failed, said in place of the hits while no
+    // answer is shown and the loader is hidden; none clears them.
+    const std::optional<std::string>& failure() const { return failure_; }
+    void setFailure(std::optional<std::string> words);
+    std::shared_ptr<UIView> resultFailureView;
 
     // The first row's destination, if any.
     std::optional<KOZSearchHotelModel> getFirstItem() const;
@@ -63,8 +69,11 @@ public:
 
 private:
     void applyResponse();
+    // What stands behind the rows once the loader is hidden and no answer shows.
+    std::shared_ptr<UIView> noAnswerView() const;
 
     bool isHiddenLoader_ = false;
+    std::optional<std::string> failure_;
     std::shared_ptr<KOZHotelsSearch> response_;
     std::shared_ptr<UITableView> table_;
 };

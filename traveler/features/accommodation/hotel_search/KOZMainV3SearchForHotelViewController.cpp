@@ -25,6 +25,7 @@
 #include "traveler/services/KOZHotelSearchState.h"
 #include "traveler/ui/base/KOZNavigationController.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 namespace {
 
@@ -223,6 +224,13 @@ void KOZMainV3SearchForHotelViewController::searchBarSearchButtonClicked(UISearc
     }
     auto results = resultsScreen();
     if (!results) return;
+    // A query that failed is asked again, at once: the key never reads a
+    // failure as nothing found.
+    if (results->failure()) {
+        reloadResultSearchController(nullptr, false);
+        search(searchBar.text());
+        return;
+    }
     if (auto hit = results->getFirstItem()) choose(*hit);
 }
 
@@ -235,6 +243,9 @@ void KOZMainV3SearchForHotelViewController::search(const std::string& query) {
         if (!self) return;
         self->state_ = RequestState::loaded;
         self->reloadResultSearchController(answer, true);
+        // The query failed: its results say why.
+        if (const auto& failure = self->viewModel->lastFailure(); failure && !answer)
+            if (auto results = self->resultsScreen()) results->setFailure(KOZLoadFailureView::text(*failure));
         if (answer) {
             self->heal_.answered(kSuggestionsLoad);
             return;
@@ -253,6 +264,7 @@ void KOZMainV3SearchForHotelViewController::reloadResultSearchController(const s
     auto results = resultsScreen();
     if (!results) return;
     KOZLog("isHiddenLoader : ", isHiddenLoader ? "true" : "false");
+    results->setFailure(std::nullopt);
     results->setResponse(response);
     results->setIsHiddenLoader(isHiddenLoader);
 }

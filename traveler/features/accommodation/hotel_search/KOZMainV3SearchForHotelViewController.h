@@ -28,8 +28,10 @@ class UITextField;
 // Typing waits for a pause of 1.1 s on the run loop's clock (every change
 // cancels the pending search) or searches at once when the text ends in a
 // blank; the search key searches at once until an answer came, then takes
-// the first hit. A chosen destination (a row, a hit, the search key's hit)
-// ends editing, asks the navigation controller to close and goes to
+// the first hit (a query that failed it asks again: its results say the
+// failure, never that nothing was found). A chosen destination (a row, a
+// hit, the search key's hit) ends editing, asks the navigation controller
+// to close and goes to
 // `selectItemHandler`. The cancel button closes the active search, else the
 // screen. Clearing asks first, then removes the stored recent destinations
 // even when the screen is gone meanwhile.

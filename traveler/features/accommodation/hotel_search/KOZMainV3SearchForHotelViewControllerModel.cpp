@@ -80,6 +80,7 @@ void KOZMainV3SearchForHotelViewControllerModel::search(const std::string& query
         ++requestNumber_;
         requestedQuery = cleaned;
         answered_ = true;
+        lastFailure_.reset();
         lastAnswer_ = makeModel<KOZHotelsSearch>(JSON::object({{"hotel_queries", JSON::array()}}));
         waiting_.clear();
         answerHotelSearchLater(std::move(completeHandler), lastAnswer_);
@@ -94,6 +95,7 @@ void KOZMainV3SearchForHotelViewControllerModel::search(const std::string& query
     requestedQuery = cleaned;
     answered_ = false;
     lastAnswer_ = nullptr;
+    lastFailure_.reset();
     waiting_.clear();
     if (completeHandler) waiting_.push_back(std::move(completeHandler));
     const auto number = ++requestNumber_;
@@ -110,6 +112,7 @@ void KOZMainV3SearchForHotelViewControllerModel::search(const std::string& query
             } else {
                 // A failure is not remembered: the same text may be tried again.
                 self->requestedQuery.reset();
+                self->lastFailure_ = result.error();
             }
             for (auto& handler : handlers) handler(answer);
         });

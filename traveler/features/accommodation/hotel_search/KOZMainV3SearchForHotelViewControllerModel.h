@@ -1,6 +1,7 @@
 #pragma once
 
 #include "traveler/models/search/KOZSearchHotelModel.h"
+#include "traveler/request/core/KOZErrorData.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,9 @@ public:
     virtual void reload() { initializeDataSource(); }
     virtual std::vector<KOZSearchHotelModel> getRecentlySearchQueries() const;
     void search(const std::string& query, CompleteHandler completeHandler = nullptr);
+    // Why the last query sent got no answer (a callback handed none reads
+    // it); none once one answers or another is sent.
+    const std::optional<KOZErrorData>& lastFailure() const { return lastFailure_; }
 
 protected:
     KOZMainV3SearchForHotelViewControllerModel() = default;
@@ -59,5 +63,6 @@ private:
     std::uint64_t requestNumber_ = 0;
     bool answered_ = false;
     std::shared_ptr<KOZHotelsSearch> lastAnswer_;
+    std::optional<KOZErrorData> lastFailure_;
     std::vector<CompleteHandler> waiting_;
 };

@@ -152,6 +152,9 @@ void KOZFilterBarListViewController::setState(RequestState state) {
     auto bar = filterBar();
     switch (state) {
         case RequestState::isLoading:
+            // A first page on its way: a failed one is asked, and no heal
+            // asks it a second time meanwhile.
+            loadFailureView_->asking();
             startIndicator(0);
             break;
         case RequestState::notLoaded:

@@ -5,9 +5,12 @@
 #include "traveler/models/common/KOZPagination.h"
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZMoreTableViewCell.h"
 #include "traveler/ui/cells/hotdeals/KOZHeaderTitleTableViewCell.h"
+#include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/failure/KOZLoadFailureView.h"
 
 KOZFilterBarListViewModel::KOZFilterBarListViewModel(std::shared_ptr<Parameters::OfferList> query)
     : pagination(KOZPagination::make()), parameter(std::move(query)) {}
@@ -39,9 +42,21 @@ void KOZFilterBarListViewModel::showSortingView() {
 void KOZFilterBarListViewModel::requestPage(bool refresh, bool isMore) {
     // The paging rule says whether a next page may go out; a first page
     // always does, replacing whatever is under way.
-    const auto ask = paging_.ask(isMore && !refresh);
+    const bool further = isMore && !refresh;
+    if (!further) {
+        // The same first page already on its way is not asked again (a
+        // choice and the heal, or the screen shown again, asking the same
+        // question): its one answer serves both.
+        parameter->setPage(1);
+        if (paging_.isLoading() && firstUnderWay_ && *firstUnderWay_ == firstPageQuestion()) return;
+    }
+    const auto ask = paging_.ask(further);
     if (!ask) return;
+    if (ask->isFirst()) firstUnderWay_ = firstPageQuestion();
+    else firstUnderWay_.reset();
     loadFailure_.reset();
+    // Before the first page ever asked, the query as made is what shows.
+    if (!shownQuery_) keepShown();
     if (ask->isFirst()) setState(RequestState::isLoading);
     parameter->setPage(ask->page);
     sendPage(*ask);
@@ -64,14 +79,35 @@ void KOZFilterBarListViewModel::updateMoreRow() {
         pagingMayAsk(weak, &KOZFilterBarListViewModel::paging_));
 }
 
+void KOZFilterBarListViewModel::keepShown() {
+    shownQuery_ = *parameter;
+    keepShownChoices();
+}
+
+void KOZFilterBarListViewModel::restoreShown() {
+    // In place: the screen's sheets hold the same query.
+    if (shownQuery_) *parameter = *shownQuery_;
+    restoreShownChoices();
+}
+
 // ---- answers
 
 void KOZFilterBarListViewModel::showFailure(const KOZErrorData& error) {
-    KOZNetManager::showErrorAlertIfNeeded(error);
+    const bool alerted = KOZNetManager::showErrorAlertIfNeeded(error) || error.isCommon;
+    // A first page that failed over rows already shown (a choice's) keeps
+    // those rows; where no alert said the failure (a time-out, a cut
+    // answer), a toast says it beside them. With nothing shown, the
+    // screen's failure view says it in their place.
+    const auto contents = section(Section::contents);
+    if (!alerted && !paging_.hasFailedNext() && !KOZSession::isAccountChanged(error) && contents &&
+        !contents->items.empty())
+        std::make_shared<KOZToast>(KOZLoadFailureView::text(error))->show();
     // A further page's failure is the list's end's to say and to heal: the
     // list's own failure would ask its first page again over the rows.
     if (paging_.hasFailedNext()) loadFailure_.reset();
     else loadFailure_ = error;
+    // The chips say the choices the rows show (a failed one came back).
+    if (auto chips = section(Section::headerMenu); chips && !chips->items.empty()) updateHeaderMenuCell();
     setState(RequestState::loaded);
     dataSource->reloadData();
 }

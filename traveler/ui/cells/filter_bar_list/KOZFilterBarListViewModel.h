@@ -34,6 +34,13 @@ class TableViewSection;
 // a failing server never gets a loop of requests and alerts. The subclass
 // sends the request and builds the rows of an answer.
 //
+// A choice (an order, dates, a category, a place) is applied only by its
+// answer: the query and the subclass's choices as the rows show them are
+// kept at every first page answered (and before the first one goes out),
+// and a first page that fails puts them back before its failure is
+// handled, so the bar, the chips and a later ask (the heal's, a pull) read
+// what the rows show, never a choice that did not load.
+//
 // Made with KOZBaseViewModel::make(); the chips, the load-more row and the
 // request completion hold the model weakly but for the 0.01 s scroll after
 // a first page. Main thread only.
@@ -58,6 +65,8 @@ public:
     // `refresh` asks for page 1, `isMore` for the page after the last one
     // shown when the paging rule lets one go out, neither for page 1. A
     // first page shows the loading state; the query names the page asked.
+    // A first page whose question is the one already on its way sends
+    // nothing: that one's answer serves it.
     void requestPage(bool refresh = false, bool isMore = false);
     // Lets the load-more row ask again after a failed next page.
     void resumeMore();
@@ -80,11 +89,20 @@ protected:
         const KOZPaging::Ask& ask, void (Model::*process)(const KOZRequestResult<Answer>&, bool));
 
     std::shared_ptr<TableViewSection> section(Section which) const;
+    // The subclass's own choices beside the query (a place, an area): kept
+    // as the rows show them, and put back when a first page fails.
+    virtual void keepShownChoices() {}
+    virtual void restoreShownChoices() {}
+    // What a first page asks as it stands now (the query and the
+    // subclass's own keys): two asks of the same question are one request.
+    virtual Variant::Map firstPageQuestion() const { return parameter->dictionary(); }
     // The chips of a new chip row, in the order they show.
     virtual KOZOfferListFilterButtonCellViewModel::Items makeChips() = 0;
     // A failed answer: the request layer's alert when it has none of its
-    // own, the failure of a first page kept for the screen to say (a
-    // further page's the load-more row says and heals), the loading over,
+    // own, or, for a first page failed over rows shown, a toast of the
+    // failure's words where no alert says it; the failure of a first page
+    // kept for the screen to say (a further page's the load-more row says
+    // and heals), the chips back to the choices shown, the loading over,
     // the rows shown again.
     void showFailure(const KOZErrorData& error);
     // A first page: title, banner, offer and load-more rows go, and the
@@ -98,8 +116,15 @@ protected:
     void updateMoreRow();
 
 private:
+    void keepShown();
+    void restoreShown();
+
     KOZPaging paging_;
     std::optional<KOZErrorData> loadFailure_;
+    // The query the rows show: the last first page answered, else the first asked.
+    std::optional<Parameters::OfferList> shownQuery_;
+    // The question of the first page on its way, if one is.
+    std::optional<Variant::Map> firstUnderWay_;
 };
 
 template <class Model, class Answer>
@@ -112,8 +137,12 @@ std::function<void(const KOZRequestResult<Answer>&)> KOZFilterBarListViewModel::
         const auto read = [](const Answer& answer) { return pagingAnswer(answer.pagination(), answer.offers().size()); };
         KOZFilterBarListViewModel& list = *self;
         if (!admitPage(list, list.paging_, ask, result, read, rawValue(Section::more))) return;
-        // A failed page gives its number back: the query names the page shown.
+        // A failed first page applied nothing: the choices the rows show
+        // come back. A failed page gives its number back: the query names
+        // the page shown.
+        if (!result && ask.isFirst()) list.restoreShown();
         if (!result) list.parameter->setPage(list.paging_.shownPage());
         ((*self).*process)(result, ask.isFirst());
+        if (result && ask.isFirst()) list.keepShown();
     };
 }

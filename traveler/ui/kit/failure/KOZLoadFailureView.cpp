@@ -170,6 +170,8 @@ void KOZLoadFailureView::askAgain() {
 
 bool KOZLoadFailureView::retry() { return heal_.shown() > 0; }
 
+void KOZLoadFailureView::asking() { heal_.asked(accessibilityIdentifier()); }
+
 void KOZLoadFailureView::askAgainEveryShowing() { KOZLoadHeal::healEveryLoad(); }
 
 void KOZLoadFailureView::joinHeal(const std::shared_ptr<UIView>& view, std::function<void()> askAgain) {

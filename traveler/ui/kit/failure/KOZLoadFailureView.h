@@ -70,6 +70,10 @@ public:
     void update(const std::optional<KOZErrorData>& failure, bool nothingShown);
     bool isShowing() const { return !isHidden(); }
     bool retry();
+    // The screen asked its load again itself (a choice, a pull): no heal or
+    // coming back asks it a second time while it is on its way
+    // (KOZLoadHeal::asked); its end is update(), show() or hide().
+    void asking();
     // Centres the words in the part of the view a user sees while its list
     // rests at its top: inside the screen, clear of the bars its holder's
     // safe area keeps room for, of its lists' insets and of the keyboard

@@ -138,6 +138,13 @@ void KOZLoadHeal::failed(const std::string& name, std::function<void()> askAgain
     entry.askAgain = std::move(askAgain);
 }
 
+void KOZLoadHeal::asked(const std::string& name) {
+    if (auto found = state_->loads.find(name); found != state_->loads.end()) {
+        found->second.asking = true;
+        found->second.healDue = false;
+    }
+}
+
 void KOZLoadHeal::answered(const std::string& name) { state_->loads.erase(name); }
 
 void KOZLoadHeal::clear() { state_->loads.clear(); }

@@ -59,6 +59,11 @@ public:
     // Load `name` failed; `askAgain` asks it again. A null askAgain is the
     // load ended without a way to ask it (as answered).
     void failed(const std::string& name, std::function<void()> askAgain);
+    // Load `name` asked by the screen itself (the user's choice, a pull):
+    // on its way, so no heal asks it again until it failed again (its
+    // answer ends it; its failure is failed(), a try failed). Nothing for a
+    // load not in the heal.
+    void asked(const std::string& name);
     // Load `name` answered (or the screen no longer wants it): it leaves the
     // heal, and its wait starts again from nothing.
     void answered(const std::string& name);

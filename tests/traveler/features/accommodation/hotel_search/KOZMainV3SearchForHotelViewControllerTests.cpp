@@ -133,6 +133,7 @@ protected:
         auto table = results().tableView.lock();
         if (table->backgroundView() == results().resultLoaderView) return "loader";
         if (table->backgroundView() == results().resultEmptyView) return "empty";
+        if (table->backgroundView() == results().resultFailureView) return "failed";
         std::string out;
         for (const auto& section : results().viewModel->dataSource->sections())
             for (const auto& item : section->items)
@@ -272,7 +273,10 @@ TEST_F(DestinationSearchScreenTest, ARepeatedQueryIsAnsweredAgainWithoutASecondR
     EXPECT_EQ(shownResults(), "교토,교토역") << "the loader never stays for a repeat";
 }
 
-TEST_F(DestinationSearchScreenTest, AFailedQueryShowsNoResultsAndMayBeAskedAgain) {
+// A failed query says its failure, never that nothing was found; the
+// search key asks it again at once (the failure is not an answer to choose
+// from), and so does the same text typed again.
+TEST_F(DestinationSearchScreenTest, AFailedQuerySaysItsFailureAndTheSearchKeyAsksItAgain) {
     reply("{}", 500);
     open();
     type("교토 ");
@@ -280,17 +284,23 @@ TEST_F(DestinationSearchScreenTest, AFailedQueryShowsNoResultsAndMayBeAskedAgain
     settle();
     EXPECT_EQ(screen->state(), RequestState::loaded);
     EXPECT_EQ(results().response(), nullptr);
-    EXPECT_EQ(shownResults(), "empty");
+    EXPECT_EQ(shownResults(), "failed");
+    ASSERT_TRUE(results().failure());
+    EXPECT_NE(*results().failure(), "검색 결과가 없습니다.");
     ASSERT_TRUE(field().simulateReturn());
-    EXPECT_TRUE(chosen.empty()) << "an answer came, but no hit";
+    ASSERT_TRUE(waitForRequests(2)) << "the search key asks the failed query again";
+    settle();
+    EXPECT_TRUE(chosen.empty()) << "a failure is no hit to choose";
+    EXPECT_EQ(shownResults(), "failed");
 
     reply(R"({"hotel_queries": [{"name": "교토"}]})");
     ASSERT_TRUE(field().replace(NSRange{2, 1}, ""));  // the same query, typed again
     RunLoop::main().advance(1.2);
-    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_TRUE(waitForRequests(3));
     settle();
-    EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "교토"}));
+    EXPECT_EQ(keyWords(), (std::vector<std::string>{"교토", "교토", "교토"}));
     EXPECT_EQ(shownResults(), "교토");
+    EXPECT_FALSE(results().failure());
 }
 
 // A failed query heals: the bar's text is asked once when the network
@@ -311,7 +321,7 @@ CASE_TEST(DestinationSearchHeal, AFailedQueryIsAskedOnceWhenTheNetworkAnswersAnd
     type("교토 ");
     ASSERT_TRUE(waitForRequests(1));
     settle();
-    ASSERT_EQ(shownResults(), "empty");
+    ASSERT_EQ(shownResults(), "failed");
     if (!GetParam().onScreen) stack->pushViewController(std::make_shared<UIViewController>(), false);
 
     reply(R"({"hotel_queries": [{"name": "교토"}]})");

@@ -151,6 +151,7 @@ TEST_F(FilterBarListModelTest, AFailedNextPageSaysSoAtTheEndAndIsAskedAgainWhenT
 // when the server names another.
 TEST_F(FilterBarListModelTest, ANewFirstPageDropsTheOlderAnswerAndTheRequestSaysWhatIsFirst) {
     model->requestPage();
+    model->parameter->update(Parameters::OfferList::UpdateParameterType::order{Parameters::OfferList::OrderType::price});
     model->requestPage(true);
     model->answer(0, 1, 1, {1});
     EXPECT_TRUE(model->taken.empty()) << "the older answer is dropped";
@@ -161,6 +162,51 @@ TEST_F(FilterBarListModelTest, ANewFirstPageDropsTheOlderAnswerAndTheRequestSays
     EXPECT_EQ(model->rows(Section::contents), 2u);
     EXPECT_EQ(states, (std::vector<RequestState>{RequestState::isLoading, RequestState::isLoading,
                                                  RequestState::loaded}));
+}
+
+// One question once: a first page asked while the same one is on its way
+// (a choice and the heal, or the screen shown again) sends nothing more, and
+// its one answer serves both; another question replaces it.
+TEST_F(FilterBarListModelTest, TheSameFirstPageAskedWhileOnItsWayIsOneRequest) {
+    model->requestPage();
+    model->answer(0, 1, 1, {1});
+    model->requestPage(true);
+    model->requestPage(true);
+    model->requestPage(false, false);
+    EXPECT_EQ(pagesSent(), (std::vector<std::int64_t>{1, 1}));
+    model->parameter->update(Parameters::OfferList::UpdateParameterType::order{Parameters::OfferList::OrderType::price});
+    model->requestPage(true);
+    EXPECT_EQ(pagesSent().size(), 3u) << "another question goes out";
+    model->answer(2, 1, 1, {2});
+    model->requestPage(true);
+    EXPECT_EQ(pagesSent().size(), 4u) << "answered, the same question may be asked again";
+}
+
+// A choice is applied by its answer: a first page that fails puts the
+// query back as the rows show it (the chips say that, and the next ask
+// carries it), the subclass's own choices too; one that answers is kept.
+TEST_F(FilterBarListModelTest, AFailedFirstPagePutsTheQueryBackAsTheRowsShowIt) {
+    using Query = Parameters::OfferList;
+    model->requestPage();
+    model->answer(0, 1, 1, {1});
+    model->parameter->update(Query::UpdateParameterType::order{Query::OrderType::reviews});
+    model->requestPage(true);
+    model->fail(1);
+    EXPECT_EQ(model->parameter->ordering().rawValue(), "popular") << "the failed order is not applied";
+    EXPECT_EQ(model->rows(Section::contents), 1u) << "the rows stay";
+    model->parameter->update(Query::UpdateParameterType::dateRange{Query::DateRange::date("2027-03-02", "2027-03-04")});
+    model->requestPage(true);
+    const auto asked = model->parameter->dictionary();
+    const auto order = asked.find(std::string("order"));
+    ASSERT_NE(order, asked.end());
+    EXPECT_EQ(order->second, Variant(std::string("popular"))) << "the next choice does not ask the failed one unseen";
+    model->answer(2, 1, 1, {2});
+    model->parameter->update(Query::UpdateParameterType::order{Query::OrderType::price});
+    model->requestPage(true);
+    model->fail(3);
+    EXPECT_EQ(model->parameter->ordering().rawValue(), "popular");
+    EXPECT_TRUE(model->parameter->get<Query::DateRange>(Query::GetParameterType::dateRange))
+        << "the dates that answered are kept";
 }
 
 // A next page that repeats the one shown ends paging: nothing is taken in,
