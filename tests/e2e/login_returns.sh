@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: a log-in asked for by a page returns the traveller to that page.
 # Each tab in front, an offer opened over it asks for a log-in by its 예약하기,
-# its heart, its guide's chat and a review writer's link; the traveller signs
-# in by e-mail or by a sign-up, and `screen` then shows the offer, on a fresh
+# its heart, its guide's chat and a review writer's link (and over the home,
+# an offer its card pushed asks by its 예약하기); the traveller signs in by
+# e-mail or by a sign-up, and `screen` then shows the offer, on a fresh
 # start and after a log-out (which the profile tab has loaded first). Over the
 # profile tab what it presents closes with the log-in, so the profile shows.
 # One run per tab: its first row fresh, then a log-out before every other.
@@ -13,13 +14,16 @@ source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 
 export KOZ_DEVICE_NOW=2026-12-17T13:50:00+09:00
 tabs=(홈 위시리스트 메시지 예약내역 프로필)
-askers=(purchase wish chat review)
+# The last only over the home, the one tab showing cards signed out.
+askers=(purchase wish chat review card)
 ask() {
   case "$1" in
     purchase) steps+=('open koz://offers/103' 'tap offerDetail.purchase') ;;
     wish) steps+=('open koz://offers/103' 'tap offerDetail.wish') ;;
     chat) steps+=('open koz://offers/101' scroll 'tap offerDetail.guide.message') ;;
     review) steps+=('open koz://offers/103' 'open koz://reservations/9101/reviews/create') ;;
+    # A home card's offer, pushed on the home's own stack.
+    card) steps+=('scroll up' scroll 'tap 4.0/0.0' 'tap offerDetail.purchase') ;;
   esac
 }
 # The e-mail door, or a sign-up of a new account; the phone verification a
@@ -42,7 +46,8 @@ log_out=('tap 프로필' 'tap profile.settings' 'tap 로그아웃')
 plan_tab() {
   local t="$1" tab="${tabs[$1]}" a d n
   local plan=("$((t % 4)):$((t % 2))")
-  for a in "${!askers[@]}"; do plan+=("$a:$(((t + a) % 2))"); done
+  for a in 0 1 2 3; do plan+=("$a:$(((t + a) % 2))"); done
+  if ((t == 0)); then plan+=("4:0" "4:1"); fi
   steps=()
   rows=()
   for n in "${!plan[@]}"; do
