@@ -1,5 +1,6 @@
 #include "traveler/app/AppDelegate.h"
 
+#include "traveler/app/KOZAuthScreensWiring.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "traveler/config/Storyboard.h"
 #include "platform/foundation/runtime/NotificationCenter.h"
@@ -501,9 +502,8 @@ void AppDelegate::didSuccessLogin(const Notification& notification) {
                 });
             });
             if (auto top = Util::topViewController()) {
-                if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) {
-                    navigation->popToRootViewController(false);
-                }
+                // Only the sign-up's own screens go: the page below asked for it.
+                if (auto navigation = std::dynamic_pointer_cast<UINavigationController>(top)) popLoginScreens(*navigation);
             }
             CATransaction::commit();
         });

@@ -10,13 +10,17 @@
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/KOZLoginEmailViewController.h"
+#include "traveler/features/account/KOZLoginSearchPasswordViewController.h"
 #include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/screens/KOZLoginViewController.h"
 #include "traveler/app/AppDelegate.h"
 #include "platform/ui/app/UIApplication.h"
+#include "platform/ui/controllers/UINavigationController.h"
 #include "traveler/navigator/Navigator.h"
 #include "traveler/app/routes/SignInRoutes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +28,21 @@ constexpr std::string_view kSignedOut = "로그아웃 되었습니다.";
 constexpr std::string_view kSignOutNotKept =
     "로그아웃을 기기에 저장하지 못했습니다.\n저장 공간을 확보하지 않으면 다음 실행 때 로그인된 상태로 시작됩니다.";
 
+bool isLoginScreen(const UIViewController& screen) {
+    return dynamic_cast<const KOZLoginViewController*>(&screen) ||
+           dynamic_cast<const KOZLoginEmailViewController*>(&screen) ||
+           dynamic_cast<const KOZLoginSearchPasswordViewController*>(&screen) ||
+           dynamic_cast<const KOZSignUpViewController*>(&screen);
+}
+
 }  // namespace
+
+void popLoginScreens(UINavigationController& navigation) {
+    const auto stack = navigation.viewControllers();
+    const auto first = std::find_if(stack.begin(), stack.end(), [](const auto& screen) { return isLoginScreen(*screen); });
+    if (first == stack.end() || first == stack.begin()) return;
+    navigation.popToViewController(*(first - 1), false);
+}
 
 std::shared_ptr<UIViewController> makeLoginPrompt() { return std::make_shared<KOZLoginViewController>(); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 class NotificationToken;
+class UINavigationController;
 class UIViewController;
 
 // Hands the account service the screens and routes it opens (sign-in and
@@ -20,3 +21,10 @@ NotificationToken& logoutObservation();
 // The login prompt, which the account service and the tutorial open: one
 // maker for both slots.
 std::shared_ptr<UIViewController> makeLoginPrompt();
+
+// Takes `navigation` back to the screen below the first of a log-in's own
+// screens it holds (the prompt, the e-mail login, the password reset, a
+// sign-up), without animation: what a sign-up leaves once it has signed in.
+// A stack holding none, or starting with one, stays as it stands, so the
+// page that asked for the log-in is where the traveller returns.
+void popLoginScreens(UINavigationController& navigation);

@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "traveler/app/routes/NavigationMap.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/features/account/KOZSignUpViewController.h"
 #include "traveler/features/account/KOZVerifyMultiViewController.h"
 #include "traveler/features/onboarding/KOZTutorialViewController.h"
 #include "traveler/models/common/KOZUser.h"
@@ -68,14 +69,19 @@ TEST_F(WindowTest, SwitchingToMainFromTheTutorialWindowInstallsTheTabBar) {
     EXPECT_TRUE(delegate->isRegistRemoteNotification);
 }
 
-TEST_F(WindowTest, ASignUpLoginPopsAfterHalfASecondThenOpensTheVerificationASecondLater) {
+// The sign-up's own screens go; the page that asked for the log-in stays.
+TEST_F(WindowTest, ASignUpLoginPopsItsScreensAfterHalfASecondThenOpensTheVerificationASecondLater) {
     logInUser(false);
     postLogin({{"signup", Variant(true)}, {"signupType", Variant(std::string("naver"))}});
     pushOnHome();  // the tab bar rebuilds its stacks on a login: pushed after it
+    auto page = homeStack()->topViewController();
+    homeStack()->pushViewController(std::make_shared<KOZSignUpViewController>(), false);
+    homeStack()->pushViewController(std::make_shared<UIViewController>(), false);
     RunLoop::main().advance(0.49);
-    EXPECT_EQ(homeStack()->viewControllers().size(), 2u) << "nothing before 500 ms";
+    EXPECT_EQ(homeStack()->viewControllers().size(), 4u) << "nothing before 500 ms";
     RunLoop::main().advance(0.02);
-    EXPECT_EQ(homeStack()->viewControllers().size(), 1u);
+    EXPECT_EQ(homeStack()->viewControllers().size(), 2u);
+    EXPECT_EQ(homeStack()->topViewController(), page);
     RunLoop::main().advance(0.9);
     EXPECT_FALSE(tabs->presentedViewController()) << "the verification waits 1000 ms after the pop";
     RunLoop::main().advance(0.2);
@@ -86,6 +92,13 @@ TEST_F(WindowTest, ASignUpLoginPopsAfterHalfASecondThenOpensTheVerificationASeco
     ASSERT_TRUE(verify->viewParam);
     EXPECT_EQ(verify->viewParam->signUpType, SignUpType::naver);
     EXPECT_EQ(verify->viewParam->email, "traveler@example.com");
+}
+
+TEST_F(WindowTest, ASignUpLoginLeavesAStackWithoutItsScreensAsItStands) {
+    postLogin({{"signup", Variant(true)}});
+    pushOnHome();
+    RunLoop::main().advance(2);  // the verification too: nothing left for a later test
+    EXPECT_EQ(homeStack()->viewControllers().size(), 2u);
 }
 
 TEST_F(WindowTest, ASignUpWithoutAChannelVerifiesAsEmail) {

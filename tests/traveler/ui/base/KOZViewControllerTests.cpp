@@ -109,6 +109,32 @@ TEST_F(BaseScreenTest, AutomaticLeftButtonAndWhereBackGoes) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A tab's root is not modal: with a page presented over the tab bar, its
+// back() pops, which changes nothing, and the page stays. So does one the tab
+// bar has just taken out of its stack (a signed-out placeholder that hears of
+// the log-in after the tab bar put the real screen in its place).
+TEST_F(BaseScreenTest, ATabsRootGoingBackLeavesThePagePresentedOverTheTabs) {
+    auto root = std::make_shared<CountingScreen>();
+    auto tab = std::make_shared<KOZNavigationController>(root);
+    auto other = std::make_shared<KOZNavigationController>(std::make_shared<KOZViewController>());
+    auto tabs = window.showInTabs({tab, other});
+    auto page = std::make_shared<KOZNavigationController>(std::make_shared<KOZViewController>());
+    tabs->present(page, false);
+    RunLoop::main().drain();
+    EXPECT_FALSE(root->isModal());
+    root->back();
+    RunLoop::main().drain();
+    EXPECT_EQ(root->pops, 1);
+    EXPECT_EQ(tabs->presentedViewController(), page);
+
+    tab->setViewControllers({std::make_shared<KOZViewController>()}, false);
+    RunLoop::main().drain();
+    ASSERT_EQ(root->navigationController(), nullptr);
+    root->back();
+    RunLoop::main().drain();
+    EXPECT_EQ(tabs->presentedViewController(), page);
+}
+
 TEST_F(BaseScreenTest, ActiveOnlyOnTopOfTheSelectedTab) {
     auto tabs = std::make_shared<KOZTabBarController>();
     show(tabs);

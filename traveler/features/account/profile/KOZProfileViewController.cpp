@@ -9,6 +9,7 @@
 #include "platform/ui/controllers/UINavigationItem.h"
 #include "platform/ui/controllers/UIStoryboard.h"
 #include "platform/ui/controllers/UIStoryboardSegue.h"
+#include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/ImageCache.h"
 #include "platform/ui/images/UIImage.h"
@@ -235,9 +236,21 @@ void KOZProfileViewController::updateViews() {
 }
 
 void KOZProfileViewController::didSuccessLogin() {
-    dismiss(true);
+    // Over this tab, what stands presented closes with the log-in. What
+    // stands over another tab is that tab's page: the log-in it asked for
+    // returns the traveller to it.
+    if (inFront()) dismiss(true);
     stopIndicator();
     refresh();
+}
+
+bool KOZProfileViewController::inFront() {
+    auto tabs = tabBarController();
+    if (!tabs) return true;
+    const auto selected = tabs->selectedViewController();
+    for (auto screen = sharedController(); screen; screen = screen->parent())
+        if (screen == selected) return true;
+    return false;
 }
 
 void KOZProfileViewController::didFailureLogin() {

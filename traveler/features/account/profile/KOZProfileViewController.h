@@ -85,6 +85,8 @@ private:
     void pushReservationList(std::string_view identifier);
     void showPhoneVerificationGate();
     void fillVersionLabel(bool withHost);
+    // This screen's tab is the one shown (or it stands in no tab bar).
+    bool inFront();
     std::weak_ptr<KOZProfileViewController> weakSelf();
 
     std::vector<NotificationToken> observers_;

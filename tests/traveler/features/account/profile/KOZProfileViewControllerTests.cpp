@@ -11,6 +11,7 @@
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controllers/UIBarButtonItem.h"
 #include "platform/ui/controllers/UINavigationItem.h"
+#include "platform/ui/controllers/UITabBarController.h"
 #include "platform/ui/controls/UIButton.h"
 #include "platform/ui/images/UIImage.h"
 #include "platform/ui/views/UILabel.h"
@@ -216,6 +217,45 @@ TEST_F(ProfileTabTest, TheScreenViewNamesTheSignInState) {
     screen->viewDidAppear(false);
     EXPECT_EQ(sentScreenViews(), (std::vector<std::string>{"profile_logout", "profile_login"}));
 }
+
+// A page presented over the tab bar, the profile loaded in its tab: a log-in
+// closes the page only while the profile's tab is in front; over another
+// tab the page asked for the log-in and stays.
+struct LoginOverTabCase {
+    const char* name;
+    int selected;  // the tab in front: 0 another, 1 the profile's
+    bool pageStays;
+};
+
+const LoginOverTabCase kLoginOverTabCases[] = {
+    {"OverAnotherTabThePageStays", 0, true},
+    {"OverTheProfileTabThePageCloses", 1, false},
+};
+
+class ProfileLoginOverTabTest : public ProfileTabTest, public WithCase<LoginOverTabCase> {};
+
+CASE_TEST(ProfileLoginOverTabTest, ALogInClosesWhatStandsOverTheProfileOnly) {
+    const auto& c = GetParam();
+    screen = std::make_shared<KOZProfileViewController>();
+    navigation = std::make_shared<KOZNavigationController>(screen);
+    auto other = std::make_shared<UINavigationController>(std::make_shared<UIViewController>());
+    auto tabs = window.showInTabs({other, navigation});
+    tabs->setSelectedIndex(1);
+    RunLoop::main().drain();
+    ASSERT_TRUE(screen->isViewLoaded());
+    tabs->setSelectedIndex(c.selected);
+    auto page = std::make_shared<SceneStandIn>("page");
+    tabs->present(page, false);
+    RunLoop::main().drain();
+    signIn();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::successLogin);
+    RunLoop::main().drain();
+    EXPECT_EQ(tabs->presentedViewController() == page, c.pageStays);
+    EXPECT_EQ(rows().substr(0, 5), "info,") << "the profile shows the traveller whichever tab is in front";
+}
+
+INSTANTIATE_CASES(Tabs, ProfileLoginOverTabTest, kLoginOverTabCases,
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTabTest, AccountNotificationsRebuildTheRows) {
     open();
