@@ -225,7 +225,9 @@ void Lumora::showAnimation(double duration, std::function<void(bool)> completion
 }
 
 void Lumora::close(UIButton&) {
-    if (presentingViewController()) dismiss(true);
+    if (!presentingViewController()) return;
+    KOZPresenter::closing(sharedController());
+    dismiss(true);
 }
 
 std::shared_ptr<UIViewControllerAnimatedTransitioning> Lumora::animationControllerForPresented(
