@@ -19,6 +19,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace koz_console_presentation_tests {
@@ -42,6 +43,9 @@ struct PresentationCase {
     // What opens the screen the sheets are over.
     std::vector<std::string> base;
     std::vector<Sheet> sheets;
+    // Other links opened in the closing of the first sheet, each with the
+    // screen it opens on top.
+    std::vector<std::pair<std::string, std::string>> links = {};
 };
 
 const std::vector<PresentationCase>& presentationCases() {
@@ -50,7 +54,8 @@ const std::vector<PresentationCase>& presentationCases() {
          {{"sort", {"tap filterBar.sort"}, "tap 후기순"},
           {"sortUnchanged", {"tap filterBar.sort"}, "back"},
           {"calendar", {"tap filterBar.date", "tap {a}", "tap {b}"}, "tap 적용하기"},
-          {"filter", {"tap 필터"}, "tap 적용하기"}}},
+          {"filter", {"tap 필터"}, "tap 적용하기"}},
+         {{"koz://cities/kyoto", "KOZCountryCityViewController"}, {"koz://hotdeals", "KOZHotdealsViewController"}}},
         {"TheCountryListsCalendar", false, {"open koz://offers?country=japan"},
          {{"calendar", {"tap filterBar.date", "tap {a}", "tap {b}"}, "tap 적용하기"}}},
         {"TheHotdealsSheets", false, {"open koz://hotdeals"},
@@ -59,7 +64,8 @@ const std::vector<PresentationCase>& presentationCases() {
         {"ThePhotoViewer", false, {"open koz://offers/101"},
          {{"gallery", {"tap offerDetail.photo"}, "tap gallery.close"}}},
         {"TheWishListsDates", true, {"tap 위시리스트"},
-         {{"dates", {"tap wishCity.calendar", "tap {a}", "tap {b}"}, "tap 적용하기"}}},
+         {{"dates", {"tap wishCity.calendar", "tap {a}", "tap {b}"}, "tap 적용하기"}},
+         {{"koz://reservations/501", "KOZReservationDetailViewController \"예약 상세\""}}},
     };
     return cases;
 }
@@ -83,15 +89,26 @@ int runPresentationCase(const std::string& name) {
     const std::string base = firstLine(ScreenPrinter::print(ScreenWalk::topScreen()));
     // How the linked offer comes: a link, or a push arriving as the sheet
     // closes, its banner tapped, or opened from the background.
-    const struct Way {
-        const char* name;
+    struct Way {
+        std::string name;
         std::string atOnce, then;
         const char *a, *b;
-    } ways[] = {{"link", "", std::string("open ") + kLink, "21", "22"},
-                {"banner", "push " + kPush, "tap pushBanner", "24", "25"},
-                {"tapped", "", "push --tapped " + kPush, "27", "28"}};
+        // What the screen on top then shows.
+        std::string shown = kLinked;
+    };
+    std::vector<Way> ways = {{"link", "", std::string("open ") + kLink, "21", "22"},
+                             {"banner", "push " + kPush, "tap pushBanner", "24", "25"},
+                             {"tapped", "", "push --tapped " + kPush, "27", "28"}};
+    // New days of the calendar for each (the month's last two, then two
+    // after the pinned day), so each choice changes the range chosen.
+    const char* const days[][2] = {{"30", "31"}, {"18", "19"}};
+    for (std::size_t i = 0; i < found->links.size() && i < 2; ++i)
+        ways.push_back({found->links[i].first, "", "open " + found->links[i].first, days[i][0], days[i][1],
+                        found->links[i].second});
     for (const auto& sheet : found->sheets) {
-        for (const auto& way : ways) {
+        const bool first = &sheet == &found->sheets.front();
+        for (std::size_t w = 0; w < (first ? ways.size() : 3); ++w) {
+            const auto& way = ways[w];
             const std::string row = std::string(sheet.name) + " × " + way.name;
             for (auto command : sheet.opening) {
                 if (command == "tap {a}") command = std::string("tap ") + way.a;
@@ -111,8 +128,8 @@ int runPresentationCase(const std::string& name) {
             if (said.starts_with("tap:")) std::cout << row << ": \"" << way.then << "\" answered " << said;
             console.settle();
             const std::string top = ScreenPrinter::print(ScreenWalk::topScreen());
-            if (top.find(kLinked) == std::string::npos)
-                std::cout << row << ": the linked offer is not on top:\n" << top;
+            if (top.find(way.shown) == std::string::npos)
+                std::cout << row << ": the linked screen is not on top:\n" << top;
             run("back");
             const std::string behind = firstLine(ScreenPrinter::print(ScreenWalk::topScreen()));
             if (behind != base) std::cout << row << ": once the offer is closed, on top: " << behind << "\n";
