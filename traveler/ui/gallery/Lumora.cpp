@@ -225,9 +225,7 @@ void Lumora::showAnimation(double duration, std::function<void(bool)> completion
 }
 
 void Lumora::close(UIButton&) {
-    if (!presentingViewController()) return;
-    KOZPresenter::closing(sharedController());
-    dismiss(true);
+    if (presentingViewController()) dismiss(true);
 }
 
 std::shared_ptr<UIViewControllerAnimatedTransitioning> Lumora::animationControllerForPresented(
