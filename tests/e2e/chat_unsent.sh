@@ -19,20 +19,12 @@ source "$(dirname "$0")/held_api.sh"
 text='안녕 한 번만'
 failed=" · 재전송 · 삭제\""
 signed_in_run
-host="$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$home/traveler.log" | head -1)"
-[[ -n "$host" ]] || { cat "$work/out"; echo "the run's API is not in its log"; exit 1; }
-# The API's own switch, on loopback: its answers cut off after their head, or whole again.
-answers_cut() {
-  curl -sk -X POST -H 'Content-Type: application/json' -d "{\"failing\": $1}" "$host/__fixture/failing" |
-    grep -qF "\"failing\":$1" || { echo "the API did not take the switch"; exit 1; }
-}
-
 printf '%s\n' 'tap 메시지' 'tap 김가이드' "type chat.composer $text" screen >&3
 printed '> screen'
-answers_cut true
+answers_cut '{"failing": true}'
 printf '%s\n' 'tap chat.send' 'wait 2' screen >&3
 printed '> screen' 2
-answers_cut false
+answers_cut '{"failing": false}'
 printf '%s\n' back 'tap 김가이드' 'wait 2' screen >&3
 printed '> screen' 3
 shown 2 | grep -qF "\"$text" || { cat "$work/out"; echo "the message sent is not in the room"; exit 1; }

@@ -5,6 +5,7 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/extensions/foundation/KOZRetryPolicy.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/models/common/KOZUser.h"
 #include "traveler/models/wishlist/KOZWishedOfferIDs.h"
@@ -21,7 +22,7 @@
 // them, the item last handed to the share manager, the cookies a web answer
 // set, the keys of writes whose answer was lost, the request layer's mark of
 // an answer lost for want of network, the screens' waits for writes not known
-// yet to be settled, and every slot the wiring, a feature or
+// yet to be settled, the presenter's queues and closing marks, and every slot the wiring, a feature or
 // a test fills
 // (resetFeatureScreensForTesting()).
 // Fixtures call it in SetUp and TearDown so no test sees another's state.
@@ -42,6 +43,7 @@ inline void resetApplicationStateForTesting() {
     KOZWriteSettlement::endAllForTesting();
     letGoOfEveryWish();
     KOZRetryPolicy::pinDrawForTesting(nullptr);
+    KOZPresenter::forgetForTesting();
     resetFeatureScreensForTesting();
 }
 

@@ -5,6 +5,8 @@
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/config/vocabulary/Constants.h"
 #include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/extensions/ui/KOZAlert.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/ui/kit/KOZToast.h"
 #include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
@@ -53,7 +55,10 @@ void tellAfterTheNextTurn(std::string key, std::string line) {
         DispatchQueue::main().async([key = std::move(key), line = std::move(line)]() mutable {
             if (KOZWriteSettlement::wasTold(key)) return;
             KOZWriteSettlement::markTold(key);
-            std::make_shared<KOZToast>(std::move(line))->show();
+            // The "checking" alert said for the write goes first, wherever
+            // it stands: it no longer holds once the outcome is told.
+            closeAlertSaying(nullptr, kUnconfirmedWriteMessage,
+                             [line = std::move(line)]() mutable { std::make_shared<KOZToast>(std::move(line))->show(); });
         });
     });
 }

@@ -6,7 +6,8 @@
 // The application's word on a write its account's outbox settled that no
 // screen told: when the request layer posts writeSettled and no screen has
 // marked the write told (KOZWriteSettlement::markTold) by the end of the
-// main-queue turn after the post, one toast says the outcome, once. A write
+// main-queue turn after the post, one toast says the outcome, once, after the
+// "checking" alert said for it is closed wherever it stands. A write
 // whose own caller had the answer (the same write typed again) is its
 // screen's to say. Installed once by the wiring (wireLowerAreas); installing
 // again changes nothing. Main thread only.

@@ -386,7 +386,13 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& viewCont
     if (viewController->presenting_.lock() || viewController->parent()) return;
     auto host = presentationHost(viewController->modalPresentationStyle);
     if (!host->mayPresent(*viewController)) return;
-    if (host->presented_ || host->transition_) return;
+    if (host->presented_ || host->transition_) {
+        // The phone warns and shows nothing: one presentation per presenter.
+        std::fprintf(stderr, "Refused to present %s on %s, which is already presenting %s\n",
+                     className(*viewController).c_str(), className(*host).c_str(),
+                     host->presented_ ? className(*host->presented_).c_str() : "another");
+        return;
+    }
     host->presented_ = viewController;
     viewController->presenting_ = host;
     host->presentingNow_ = true;

@@ -71,8 +71,10 @@ enum class UIViewControllerAppearance { disappeared, appearing, appeared, disapp
 // running within the call), cannot present: the present is refused with
 // one line to the standard error naming both controllers, and its
 // completion never runs. Presenting while that controller already presents
-// something, or presenting a controller that is already presented or
-// contained, is ignored and its completion never runs.
+// something (or while its own presentation or dismissal is in flight) is
+// refused the same way ("…, which is already presenting Z"); presenting a
+// controller that is already presented or contained is ignored. Either
+// way its completion never runs.
 // For full-screen, current-context, page-sheet and form-sheet styles the
 // screen behind disappears and reappears on dismissal; for the over-styles,
 // custom and popover it gets no calls. dismiss dismisses what this

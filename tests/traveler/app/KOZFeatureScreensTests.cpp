@@ -171,6 +171,7 @@ const std::map<std::string, std::string>& putBackBesideTheSlots() {
         {"traveler/config/settings/KOZGlobals.cpp", "resetGlobalsForTesting()"},
         {"traveler/auth/KOZWriteSettlement.cpp", "KOZWriteSettlement::endAllForTesting()"},
         {"pinnedDraw()", "KOZRetryPolicy::pinDrawForTesting(nullptr)"},
+        {"traveler/extensions/ui/KOZPresenter.cpp", "KOZPresenter::forgetForTesting()"},
         {"heldWishes()", "letGoOfEveryWish()"},
         {"pendingWishes()", "letGoOfEveryWish()"},
         {"layers()", "letGoOfEveryWish()"},

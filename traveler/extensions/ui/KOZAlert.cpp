@@ -1,6 +1,7 @@
 #include "traveler/extensions/ui/KOZAlert.h"
 
 #include "platform/foundation/runtime/RunLoop.h"
+#include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UIViewController.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/KOZPresenter.h"
@@ -73,14 +74,46 @@ void afterAlertAnswered(const UIViewController& screen, std::function<void()> ac
 }
 
 void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then) {
-    std::shared_ptr<UIViewController> top = screen ? screen->presentedViewController() : Util::topViewController();
-    while (top && top->presentedViewController()) top = top->presentedViewController();
-    auto alert = std::dynamic_pointer_cast<UIAlertController>(top);
-    if (!alert || !alert->isOnScreen() || alert->message() != std::optional<std::string>(std::string(message))) {
+    // Wherever it stands in the chain presented above the screen (of the
+    // key window's root when none is named): on top, or under a sheet or a
+    // screen opened over it since.
+    std::shared_ptr<UIViewController> from;
+    if (screen) {
+        from = screen->presentedViewController();
+    } else if (auto window = UIApplication::shared().keyWindow(); window && window->rootViewController()) {
+        from = window->rootViewController()->presentedViewController();
+    } else if (auto top = Util::topViewController()) {
+        from = top->presentedViewController() ? top->presentedViewController() : top;
+    }
+    std::shared_ptr<UIAlertController> alert;
+    for (int step = 0; from && step < 64; from = from->presentedViewController(), ++step) {
+        auto candidate = std::dynamic_pointer_cast<UIAlertController>(from);
+        if (candidate && candidate->isBeingPresentedModally() && !candidate->isBeingDismissed() &&
+            candidate->message() == std::optional<std::string>(std::string(message)))
+            alert = candidate;
+        if (from->presentedViewController() == from) break;
+    }
+    if (!alert) {
         if (then) then();
         return;
     }
-    alert->dismiss(false);
+    // What was opened over it stays: the platform takes the alert with all
+    // above it, and what was above is shown again, in its order, on what
+    // presented the alert.
+    std::vector<std::shared_ptr<UIViewController>> over;
+    for (auto next = alert->presentedViewController(); next && over.size() < 64; next = next->presentedViewController())
+        over.push_back(next);
+    auto presenter = alert->presentingViewController();
+    if (over.empty() || !presenter) {
+        alert->dismiss(false);
+    } else {
+        presenter->dismiss(false);
+        auto under = presenter;
+        for (const auto& shown : over) {
+            KOZPresenter::present(shown, under, false);
+            under = shown;
+        }
+    }
     if (auto ours = std::dynamic_pointer_cast<KOZAlertController>(alert)) {
         ours->whenGone(std::move(then));
         return;

@@ -40,11 +40,14 @@ private:
 // would dismiss that alert instead of the screen.
 void afterAlertAnswered(const UIViewController& screen, std::function<void()> action);
 
-// Closes the alert saying `message` that stands on top of what `screen`
-// presents (of every screen when `screen` is null), as if answered without
-// its button, and runs `then` once it has left the screen; within the call
-// when no such alert is on top. For words that stopped being true (a write
-// "not known yet" settled meanwhile): the next words do not show under them.
+// Closes the alert saying `message` that stands in what `screen` presents
+// (in what the key window's root presents when `screen` is null), on top or
+// under a sheet or screen opened over it since, as if answered without its
+// button, and runs `then` once it has left the screen; within the call when
+// no such alert is up. What was over it stays on screen: the platform takes
+// the alert with everything above it, and that is presented again, in its
+// order, unanimated. For words that stopped being true (a write "not known
+// yet" settled meanwhile): the next words do not show under them.
 void closeAlertSaying(const UIViewController* screen, std::string_view message, std::function<void()> then);
 
 // Builds an alert (or action sheet) from ready-made actions, in their order,

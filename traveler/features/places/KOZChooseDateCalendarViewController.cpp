@@ -37,6 +37,7 @@
 #include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <algorithm>
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 namespace {
 
@@ -394,7 +395,8 @@ void KOZChooseDateCalendarViewController::requestTravelDate(std::function<void()
         std::make_shared<KOZToast>(std::string("여행일정을 등록하였습니다."))->show();
         if (told) told(DateRange::date(start, end));
         if (completeHandler) completeHandler();
-        if (!weak.lock()) return;
+        if (auto screen = weak.lock()) KOZPresenter::closing(screen);
+        else return;
         DispatchQueue::main().async([weak] {
             if (auto screen = weak.lock()) screen->back();
         });
@@ -445,7 +447,8 @@ void KOZChooseDateCalendarViewController::requestDeleteTravelDate(std::function<
         if (auto self = weak.lock()) self->clearSelection();
         if (told) told(std::nullopt);
         if (completeHandler) completeHandler();
-        if (!weak.lock()) return;
+        if (auto screen = weak.lock()) KOZPresenter::closing(screen);
+        else return;
         DispatchQueue::main().async([weak] {
             if (auto screen = weak.lock()) screen->back();
         });

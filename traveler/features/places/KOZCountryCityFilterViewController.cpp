@@ -7,6 +7,7 @@
 #include "platform/ui/lists/UITableViewCell.h"
 #include "platform/ui/views/UIWindow.h"
 #include "traveler/extensions/ui/ColorName.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
 #include "traveler/extensions/ui/UITableViewExtensions.h"
 #include "traveler/features/places/filter/KOZCountryCityFilterRows.h"
@@ -140,6 +141,9 @@ void KOZCountryCityFilterViewController::applyButtonAction(UIButton&) {
     data.tags = viewModel->selectedTags;
     data.category = viewModel->selectedCategory;
     data.guideTourType = viewModel->selectedGuideTourProcessCategory;
+    // The caller closes the screen in a moment: what is asked meanwhile (a
+    // link) waits for it to go, so that close takes nothing asked.
+    KOZPresenter::closing(sharedController());
     completedFilterHandler(data);
     // The caller closes the screen later; the indicator is not left running
     // should it keep the screen.

@@ -11,6 +11,7 @@
 #include "traveler/ui/gallery/GalleryGeometry.h"
 #include "traveler/ui/gallery/GalleryPresentTransition.h"
 #include "traveler/ui/gallery/ImageViewController.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 namespace {
 
@@ -248,6 +249,9 @@ void GalleryViewController::close() {
 
 void GalleryViewController::runClose() {
     std::weak_ptr<GalleryViewController> weak = std::static_pointer_cast<GalleryViewController>(sharedController());
+    // Fading out before it dismisses itself: a link opened meanwhile waits
+    // for it to go, and is not what the dismissal takes.
+    KOZPresenter::closing(sharedController());
     UIView::animate(
         decorationsFadeOutDuration,
         [weak] {

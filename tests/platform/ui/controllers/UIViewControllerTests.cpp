@@ -294,6 +294,37 @@ CASE_TEST(RefusedPresentTest, TheCompletionNeverRunsAndOneLineSaysWhy) {
 
 INSTANTIATE_CASES(Cases, RefusedPresentTest, kRefusedCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A controller presents one controller at a time: a second present, while
+// the first stands or is still rising, is refused with one line naming
+// both, its completion never run; once the first has gone it presents.
+TEST_F(UIViewControllerTest, ASecondPresentIsRefusedWithOneLine) {
+    auto root = screen("Root");
+    show(root);
+    for (const bool rising : {false, true}) {
+        auto sheet = screen("Sheet");
+        sheet->modalTransitionStyle = UIModalTransitionStyle::crossDissolve;
+        root->present(sheet, rising);
+        auto second = screen("Second");
+        bool ran = false;
+        testing::internal::CaptureStderr();
+        root->present(second, false, [&] { ran = true; });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Refused to present TracingController on TracingController, which is already presenting "
+                  "TracingController\n");
+        RunLoop::main().advance(1);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(second->presentingViewController(), nullptr);
+        EXPECT_EQ(root->presentedViewController(), sheet);
+        root->dismiss(false);
+        RunLoop::main().drain();
+        root->present(second, false, [&] { ran = true; });
+        RunLoop::main().drain();
+        EXPECT_TRUE(ran);
+        root->dismiss(false);
+        RunLoop::main().drain();
+    }
+}
+
 // Dismissing the bottom of a chain takes the chain and every view of it out
 // of the window; while it fades, what it takes says so, and the move's
 // coordinator tells when it has landed, when what stays can present.

@@ -68,6 +68,7 @@ const FreeTextCall kFreeTextCalls[] = {
     {"traveler/analytics/statistics/KOZQXStatisticsSender.cpp", R"x("[KOZQXStatisticsSender] " + key + ", parameter: " + koz_log::redactedValue(Variant(cleaned)).describe())x"},
     {"traveler/auth/KOZSNSAuthorizeNaver.cpp", R"x(logLine)x"},
     {"traveler/config/settings/KOZGlobals.cpp", R"x("The host override under " + key.stringValue() + " is not a host name with an optional port; the built-in host is used.")x"},
+    {"traveler/extensions/ui/KOZPresenter.cpp", R"x("KOZPresenter: refused to present " + named(*asked.controller) + " on " + on + ": " + why)x"},
     {"traveler/extensions/ui/UIViewExtensions.cpp", R"x("key: " + std::string(entry.name))x"},
     {"traveler/extensions/ui/UIViewExtensions.cpp", R"x(componentsLine("backgroundColor = ", *rgba))x"},
     {"traveler/extensions/ui/UIViewExtensions.cpp", R"x(componentsLine("color = ", *rgba))x"},

@@ -281,10 +281,9 @@ CASE_TEST(LeavingSheetTest, TheAlertShowsOnTheScreenThatStays) {
 
 INSTANTIATE_CASES(Cases, LeavingSheetTest, kLeavingSheetCases, [](const auto& info) { return std::string(info.param.name); });
 
-// What is not an alert belongs to the screen that asked for it: asked
-// while the sheet that screen presents is still closing, it shows once the
-// sheet has gone; asked of a screen a dismissal takes, it is not shown at
-// all, on that screen or on what remains.
+// A sheet asked while a sheet is still closing shows once that one has
+// gone: on the screen that asked, or, asked of the closing sheet itself (a
+// link opened from it), on what remains.
 struct ScreenSheetCase {
     const char* name;
     // The screen asking is the one that closes, else the one under it.
@@ -313,7 +312,7 @@ CASE_TEST(ScreenSheetTest, ASheetWaitsForItsScreenOrGoesWithIt) {
 INSTANTIATE_CASES(Cases, ScreenSheetTest,
                   {
                       ScreenSheetCase{"AskedUnderTheClosingSheet", false, true},
-                      ScreenSheetCase{"AskedOfTheClosingSheet", true, false},
+                      ScreenSheetCase{"AskedOfTheClosingSheet", true, true},
                   },
                   [](const auto& info) { return std::string(info.param.name); });
 

@@ -808,12 +808,16 @@ TEST_F(ContainerScreenTest, ASortChosenWhileTheNetworkIsDownIsWhatTheHealAsksAnd
         quiet();
         failEveryList();
         screen->showSortingView();
+        RunLoop::main().advance(1);  // past the sheet's spring: it stands
         auto sheet = std::dynamic_pointer_cast<KOZOffersListOrderingViewController>(screen->presentedViewController());
         ASSERT_TRUE(sheet);
         sheet->completeHandler(Parameters::OfferList::OrderType::price);
         sheet->dismiss(false);
         quiet();
-        if (auto alert = navigation->presentedViewController()) alert->dismiss(false);
+        // Each failed request says its failure, one alert over the other,
+        // each shown once the one before it has landed; all are answered.
+        RunLoop::main().advance(1);
+        if (navigation->presentedViewController()) navigation->dismiss(false);
         auto failed = shownPage(*screen);
         ASSERT_TRUE(failed);
         ASSERT_FALSE(failed->emptyView.lock()->isHidden());

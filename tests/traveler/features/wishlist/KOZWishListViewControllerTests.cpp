@@ -346,7 +346,8 @@ TEST_F(WishListScreenTest, ARefusedDateChangeLeavesTheRowWithTheDatesItHad) {
     ASSERT_TRUE(waitForRequests(2));
     ASSERT_TRUE(waitForState(RequestState::loaded));
     EXPECT_EQ(datesRow()->startDateAt.value_or("-") + "/" + datesRow()->endDateAt.value_or("-"), "2027-02-01/2027-02-02");
-    EXPECT_TRUE(shownAlert()) << "the request layer's alert";
+    // Over the calendar, once its rise has landed.
+    EXPECT_TRUE(runMainUntil([&] { return shownAlert() != nullptr; })) << "the request layer's alert";
 }
 
 TEST_F(WishListScreenTest, WithoutACalendarTheDateButtonOpensNothing) {

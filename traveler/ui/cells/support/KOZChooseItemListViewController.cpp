@@ -11,6 +11,7 @@
 #include "traveler/extensions/foundation/TypeName.h"
 #include "traveler/extensions/ui/ColorName.h"
 #include "traveler/extensions/ui/UIFontExtensions.h"
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 namespace {
 const std::string kCellSorting = "kCellSorting";
@@ -117,6 +118,8 @@ void KOZChooseItemListViewController::selectRow(int index) {
     if (!items || index < 0 || index >= static_cast<int>(items->size())) return;
     currentSelectedItemIndex = index;
     if (auto table = tableView_.lock()) table->reloadData();
+    // Closing a moment after the choice: what is asked meanwhile waits for it to go.
+    KOZPresenter::closing(sharedController());
     if (completeHandler) completeHandler(index);
     std::weak_ptr<UIViewController> weakSelf = sharedController();
     UIView::animate(0.1, 0.3, UIViewAnimationOptions::none, [weakSelf] {

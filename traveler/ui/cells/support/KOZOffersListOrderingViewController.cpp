@@ -14,6 +14,7 @@
 #include "traveler/extensions/ui/UIFontExtensions.h"
 
 #include <algorithm>
+#include "traveler/extensions/ui/KOZPresenter.h"
 
 class OrderingRows : public UITableViewDataSource, public UITableViewDelegate {
 public:
@@ -125,6 +126,9 @@ void KOZOffersListOrderingViewController::selectOrder(int index) {
     if (index < 0 || index >= static_cast<int>(orderingTypes.size())) return;
     currentSortingType = orderingTypes[static_cast<std::size_t>(index)];
     if (auto table = tableView.lock()) table->reloadData();
+    // Closing a moment after the choice: what is asked meanwhile (a link,
+    // the list's refusal) waits for it to go.
+    KOZPresenter::closing(sharedController());
     if (completeHandler) completeHandler(*currentSortingType);
     std::weak_ptr<UIViewController> weakSelf = sharedController();
     UIView::animate(0.1, 0.3, UIViewAnimationOptions::none, [weakSelf] {

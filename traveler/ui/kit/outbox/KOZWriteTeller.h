@@ -17,7 +17,8 @@ class UIViewController;
 // A screen that asked something since (`still` false) says nothing either.
 // Shown, the outcome is the screen's: it is marked told
 // (KOZWriteSettlement::markTold), the "checking" alert still over the
-// screen ("요청 결과를 확인하고 있습니다.") is closed first, then the screen
+// screen ("요청 결과를 확인하고 있습니다.") is closed first, wherever it
+// stands (closeAlertSaying), then the screen
 // goes on as on a direct answer (done) or says, once, in the screen's own
 // way (say): a refusal in the server's words (else `failed`), a write the
 // server does not hold `failed`, a write whose outcome could not be learnt
