@@ -10,6 +10,7 @@
 #include "traveler/models/catalogue/KOZOffer.h"
 #include "traveler/models/wishlist/KOZWishedOfferIDs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -113,7 +114,10 @@ CASE_TEST(SecondPressTest, OnlyTheSameOffersPendingWishRefusesIt) {
     EXPECT_EQ(apiServer().requests().size(), param.sent ? 2u : 1u);
     EXPECT_EQ(FBSDKAppEvents::loggedForTesting().size(), 2u);
     EXPECT_EQ(Tallyra::sentEvents().size(), 2u);
-    EXPECT_EQ(KOZWishManager::wishedOfferIDs().value(), param.wished);
+    // The two answers may come in either order: the set is what counts.
+    auto wished = KOZWishManager::wishedOfferIDs().value();
+    std::sort(wished.begin(), wished.end());
+    EXPECT_EQ(wished, param.wished);
     EXPECT_FALSE(KOZWishManager::isProcessing());
 }
 
