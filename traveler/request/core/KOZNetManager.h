@@ -107,6 +107,19 @@ public:
     // to the framework's headers; the log line shows the token masked.
     virtual void set(const std::optional<std::string>& token);
 
+    // While one lives, the writes sent are kept by their account's outbox
+    // until the server answers, even when nothing of them left the phone (no
+    // route, the connection refused): for a choice its screen takes as made
+    // without waiting for the answer (the first start's push consent), which
+    // no screen keeps to send again. Their caller hears "not known yet".
+    class KeepUntilSent {
+    public:
+        KeepUntilSent();
+        ~KeepUntilSent();
+        KeepUntilSent(const KeepUntilSent&) = delete;
+        KeepUntilSent& operator=(const KeepUntilSent&) = delete;
+    };
+
     // How many times a log-in or one of the application's own writes whose
     // answer was lost is asked again at once.
     static constexpr int kWriteRetries = 2;
@@ -257,7 +270,7 @@ private:
     static SessionEndHandlers& sessionEndHandlers();
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
-                                                        JSONCompletion complete);
+                                                        JSONCompletion complete, bool outboxsOwnTry = false);
     // An answer to a sign-in that has ended: its caller completes with
     // KOZSession::accountChanged().
     void answeredForEndedSignIn(const KOZResult& result, const JSONCompletion& complete);
