@@ -103,19 +103,8 @@ KOZNetManager& KOZNetManager::shared() {
 
 KOZNetManager& netManager() { return KOZNetManager::shared(); }
 
-namespace {
-
-// How many KeepUntilSent scopes are open: the writes sent meanwhile are kept
-// even when nothing of them left the phone.
-int& keepingUntilSent() {
-    static int open = 0;
-    return open;
-}
-
-}  // namespace
-
-KOZNetManager::KeepUntilSent::KeepUntilSent() { ++keepingUntilSent(); }
-KOZNetManager::KeepUntilSent::~KeepUntilSent() { --keepingUntilSent(); }
+KOZNetManager::KeepUntilSent::KeepUntilSent(KOZNetManager& manager) : manager_(manager) { ++manager_.keepingUntilSent_; }
+KOZNetManager::KeepUntilSent::~KeepUntilSent() { --manager_.keepingUntilSent_; }
 
 void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
 
@@ -169,7 +158,7 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
     const std::string url = MAIN_DOMAIN() + *encoded;
     if (method != HTTPMethod::GET) {
         WriteTry write;
-        write.keptUntilSent = keepingUntilSent() > 0;
+        write.keptUntilSent = keepingUntilSent_ > 0;
         write.method = method;
         write.path = path;
         write.subject = subject;

@@ -114,10 +114,13 @@ public:
     // no screen keeps to send again. Their caller hears "not known yet".
     class KeepUntilSent {
     public:
-        KeepUntilSent();
+        explicit KeepUntilSent(KOZNetManager& manager = shared());
         ~KeepUntilSent();
         KeepUntilSent(const KeepUntilSent&) = delete;
         KeepUntilSent& operator=(const KeepUntilSent&) = delete;
+
+    private:
+        KOZNetManager& manager_;
     };
 
     // How many times a log-in or one of the application's own writes whose
@@ -299,6 +302,8 @@ private:
     void endSessionWrites(KOZSession::Id ended, const std::optional<std::string>& endedMember);
     // The key of the log-out an ended session left, in memory only.
     std::optional<std::string> endedLogoutKey_;
+    // How many KeepUntilSent scopes are open.
+    int keepingUntilSent_ = 0;
     std::optional<std::string> deviceToken_;
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);
