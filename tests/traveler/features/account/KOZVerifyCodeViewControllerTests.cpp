@@ -3,12 +3,10 @@
 #include "platform/ui/app/UIApplication.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "platform/foundation/runtime/Operation.h"
 #include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/request/core/KOZOutbox.h"
-#include "traveler/ui/kit/Toast.h"
 #include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
@@ -361,12 +359,6 @@ TEST_F(CodeEntry, AResendLostOnEveryTryIsToldOnceInItsOwnWords) {
         {"ShownSaysTheCodeWasSentAgain", false, "인증번호가 재발송되었습니다. 3분 이내에 입력해주세요."},
         {"CoveredIsToldByTheApplicationAsACodeSent", true, "인증번호가 발송되었습니다."},
     };
-    const auto toasts = [] {
-        std::vector<std::string> lines;
-        for (const auto& operation : ToastCenter::default_().queue().operations())
-            if (auto each = std::dynamic_pointer_cast<Toast>(operation)) lines.push_back(each->text().value_or(""));
-        return lines;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         forgetRecords();
@@ -376,7 +368,7 @@ TEST_F(CodeEntry, AResendLostOnEveryTryIsToldOnceInItsOwnWords) {
         tap(code->resendButton);
         ASSERT_TRUE(runMainUntil([&] { return network.tries(kSendCode) == 1 + kCallerRetries && networkHasSettled(); }));
         settle();
-        EXPECT_EQ(toasts(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)});
+        EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)});
         ToastCenter::default_().cancelAll();
         auto cover = std::make_shared<UIViewController>();
         if (c.covered) code->present(cover, false);
@@ -386,7 +378,7 @@ TEST_F(CodeEntry, AResendLostOnEveryTryIsToldOnceInItsOwnWords) {
         settle();
         RunLoop::main().drain();
         RunLoop::main().drain();
-        EXPECT_EQ(toasts(), std::vector<std::string>{c.told}) << "told once";
+        EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{c.told}) << "told once";
         EXPECT_EQ(network.done(kSendCode), 1);
         if (c.covered) cover->dismiss(false);
         ToastCenter::default_().cancelAll();

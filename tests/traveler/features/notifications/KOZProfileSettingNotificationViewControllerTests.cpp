@@ -11,7 +11,6 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
-#include "platform/foundation/runtime/Operation.h"
 #include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UISwitch.h"
 #include "traveler/extensions/ui/Util.h"
@@ -138,13 +137,7 @@ protected:
         return out;
     }
     std::shared_ptr<Toast> toast() const { return ToastCenter::default_().currentToast(); }
-    // Every toast shown or waiting, in order.
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> lines;
-        for (const auto& operation : ToastCenter::default_().queue().operations())
-            if (auto each = std::dynamic_pointer_cast<Toast>(operation)) lines.push_back(each->text().value_or(""));
-        return lines;
-    }
+    static std::vector<std::string> toasts() { return toastsShownOrWaiting(); }
 
     std::shared_ptr<KOZProfileSettingNotificationViewController> screen;
     std::vector<std::shared_ptr<DialogStandIn>> dialogs;

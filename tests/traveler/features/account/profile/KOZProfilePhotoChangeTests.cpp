@@ -10,7 +10,6 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
-#include "platform/foundation/runtime/Operation.h"
 #include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/request/core/KOZNetworkError.h"
@@ -50,13 +49,6 @@ protected:
     static std::shared_ptr<UIImage> photo(std::size_t width, std::size_t height) {
         return std::make_shared<UIImage>(
             std::make_shared<CGImage>(width, height, std::vector<std::uint8_t>(width * height * 4, 0x80)), 1.0);
-    }
-    // Every toast shown or waiting, in order.
-    static std::vector<std::string> toastLines() {
-        std::vector<std::string> lines;
-        for (const auto& operation : ToastCenter::default_().queue().operations())
-            if (auto toast = std::dynamic_pointer_cast<Toast>(operation)) lines.push_back(toast->text().value_or(""));
-        return lines;
     }
     static void answerWithAccount(int status = 200) {
         apiServer().setReply("PUT /v2/users",
@@ -236,7 +228,7 @@ CASE_TEST(ProfilePhotoLostTest, SaysItIsNotKnownYetThenTheOutcomeOnce) {
     pickFromLibrary(photo(40, 30));
     ASSERT_TRUE(runMainUntil([] { return !KOZOutbox::shared().pending("account").empty(); }));
     settle();
-    EXPECT_EQ(toastLines(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)}) << "never failed";
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)}) << "never failed";
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     ToastCenter::default_().cancelAll();
 
@@ -246,7 +238,7 @@ CASE_TEST(ProfilePhotoLostTest, SaysItIsNotKnownYetThenTheOutcomeOnce) {
     settle();
     RunLoop::main().drain();
     RunLoop::main().drain();
-    EXPECT_EQ(toastLines(), std::vector<std::string>{param.told}) << "told once";
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{param.told}) << "told once";
     EXPECT_EQ(network.done("PUT /v2/users"), 1);
 }
 
