@@ -250,8 +250,10 @@ void postAnswered(const KOZOutbox::Write& write, const KOZNetManager::JSONResult
     Variant::Map more = told;
     if (result.error().message) more.emplace("message", Variant(*result.error().message));
     // The shared handling said it (a session refused, an update asked): its
-    // alert is the one word of it.
-    if (result.error().isCommon) more.emplace("saidAlready", Variant(true));
+    // alert is the one word of it. The invitation's, marked common without
+    // an alert, is its caller's to read.
+    if (result.error().isCommon && !(write.method == "POST" && write.path == "/invite_friends"))
+        more.emplace("saidAlready", Variant(true));
     postWriteSettled(write, "refused", std::move(more));
 }
 
