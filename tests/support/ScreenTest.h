@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The fixture of screen tests. Each test starts as a fresh process would: the
 // application's state put back (resetApplicationStateForTesting()), the
@@ -62,6 +64,10 @@ protected:
     // `statistics`.
     RecordingStatistics& recordStatistics(RecordingStatistics::DescribeValue describeValue = nullptr,
                                           RecordingStatistics::DescribeRecord describeRecord = nullptr);
+
+    // The text of every toast shown or waiting, in the order they show: what
+    // a test counts to see an outcome told once.
+    static std::vector<std::string> toastsShownOrWaiting();
 
     // The manual clock of a fixture made with ManualTime (throws
     // std::bad_optional_access for one made without).

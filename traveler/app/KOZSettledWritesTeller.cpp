@@ -71,7 +71,15 @@ std::optional<std::string> settledWriteLine(const std::string& method, const std
     // A room's own deletion is no message sent.
     static constexpr Lines kRoomDeleted = {"room", "대화방이 삭제되었습니다.", "대화방이 삭제되지 않았습니다."};
     const bool roomDeleted = method == "DELETE" && subject.starts_with("room:") && !path.ends_with("/messages");
-    const auto& lines = roomDeleted ? kRoomDeleted : linesOf(subject);
+    // A code or a mail sent again changes nothing of the account: its own words.
+    static constexpr Lines kCodeSent = {"account", "인증번호가 발송되었습니다.", "인증번호가 발송되지 않았습니다."};
+    static constexpr Lines kMailSent = {"account", "인증 이메일이 발송되었습니다.", "인증 이메일이 발송되지 않았습니다."};
+    const bool codeSent = method == "POST" && path == "/verifications/send_code";
+    const bool mailSent = method == "POST" && path == "/verifications/send_email";
+    const auto& lines = roomDeleted ? kRoomDeleted
+                        : codeSent  ? kCodeSent
+                        : mailSent  ? kMailSent
+                                    : linesOf(subject);
     if (outcome == "done") {
         if (method == "DELETE" && path == "/users/session") return std::string("로그아웃 되었습니다.");
         if (method == "POST" && path == "/users") return std::string(Constants::StringValue::signupSuccess);
@@ -91,8 +99,9 @@ void tellSettledWritesNobodyTold() {
     // Lives as long as the process.
     (void)NotificationCenter::defaultCenter().addObserver(ext::NotificationName::writeSettled, [](const Notification& note) {
         const auto& info = note.userInfo;
-        if (const auto found = info.find("answeredItsCaller"); found != info.end() && found->second.optBool() == true)
-            return;
+        // Its caller had the answer, or the shared handling's alert said it.
+        for (const char* said : {"answeredItsCaller", "saidAlready"})
+            if (const auto found = info.find(said); found != info.end() && found->second.optBool() == true) return;
         const auto key = textIn(info, "key").value_or("");
         if (key.empty()) return;
         const auto runEnded = info.find("runEnded");

@@ -9,7 +9,8 @@
 // main-queue turn after the post, one toast says the outcome, once, after the
 // "checking" alert said for it is closed wherever it stands. A write
 // whose own caller had the answer (the same write typed again) is its
-// screen's to say. Installed once by the wiring (wireLowerAreas); installing
+// screen's to say, and one the request layer's shared alert refused
+// (saidAlready) is said already. Installed once by the wiring (wireLowerAreas); installing
 // again changes nothing. Main thread only.
 void tellSettledWritesNobodyTold();
 

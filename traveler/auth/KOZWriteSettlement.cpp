@@ -79,8 +79,11 @@ void open(const KOZErrorData& unconfirmed, KOZWriteSettlement::Handler settled, 
         wait->token = center.addObserver(
             ext::NotificationName::writeSettled, [idHolder, key = *key](const Notification& notification) {
                 if (userText(notification.userInfo, "key") != key) return;
-                finish(*idHolder, KOZWriteSettlement::Settled{outcomeOf(userText(notification.userInfo, "outcome")),
-                                                              userText(notification.userInfo, "message"), key});
+                const auto said = notification.userInfo.find("saidAlready");
+                finish(*idHolder, KOZWriteSettlement::Settled{
+                                      outcomeOf(userText(notification.userInfo, "outcome")),
+                                      userText(notification.userInfo, "message"), key,
+                                      said != notification.userInfo.end() && said->second.optBool() == true});
             });
     }
     if (!key || networkToo) {
@@ -116,8 +119,11 @@ void KOZWriteSettlement::awaitAskingAgain(const KOZErrorData& unconfirmed, Handl
     await(unconfirmed, std::move(settled));
 }
 
-void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handler read) {
-    await(unconfirmed, [read = std::move(read)](const Settled& settled) { koz_write_settlement::readAccount(read, settled); });
+void KOZWriteSettlement::readAccountBack(const KOZErrorData& unconfirmed, Handler read, Handler settledFirst) {
+    await(unconfirmed, [read = std::move(read), settledFirst = std::move(settledFirst)](const Settled& settled) {
+        if (settledFirst) settledFirst(settled);
+        koz_write_settlement::readAccount(read, settled);
+    });
 }
 
 namespace koz_write_settlement {

@@ -38,6 +38,9 @@ public:
         std::optional<std::string> message;
         // The write's key; empty for a wait that had none.
         std::string key;
+        // A refusal the request layer's shared handling said already (a
+        // session refused, an update asked): nobody says it again.
+        bool saidAlready = false;
     };
     using Handler = std::function<void(const Settled&)>;
 
@@ -51,8 +54,9 @@ public:
     // /auth, which stores it and posts SuccessGetAuth), and again at each
     // later settling while it stays unread; then `read` runs, once, with
     // what settled the write, and the stored account holds what the server
-    // holds.
-    static void readAccountBack(const KOZErrorData& unconfirmed, Handler read);
+    // holds. `settled`, when given, runs as the write settles, before the
+    // account is asked (for a screen that claims the telling then).
+    static void readAccountBack(const KOZErrorData& unconfirmed, Handler read, Handler settled = nullptr);
     // The screen that asked has told the user the outcome of the write of
     // `key`: the application says nothing more of it. A settled write no
     // screen tells is told once by the application. The last kToldRemembered

@@ -218,7 +218,22 @@ void KOZVerifyCodeViewController::retryRequestCode() {
     if (!countryCode || !phoneNumber) return;
     std::weak_ptr<KOZVerifyCodeViewController> weak = shared();
     KOZAuthManager::sendCode(*countryCode, *phoneNumber, std::nullopt, [weak](const AuthResult& result) {
-        if (auto self = weak.lock()) self->processSendCodeResult(result);
+        auto self = weak.lock();
+        if (!self) return;
+        self->processSendCodeResult(result);
+        if (result || !result.error().isUnconfirmed()) return;
+        // Not known yet (the toast said so): the outbox settles it, and this
+        // screen, still shown, says a code was sent again in its own words.
+        using Self = KOZVerifyCodeViewController;
+        KOZWriteTeller::tell(result.error(), self,
+                             verify_screen::settledTelling(
+                                 nullptr,
+                                 [](UIViewController& screen) {
+                                     static_cast<Self&>(screen).processSendCodeResult(AuthResult(nullptr));
+                                 },
+                                 [](UIViewController& screen, const KOZErrorData& failure) {
+                                     static_cast<Self&>(screen).processSendCodeResult(std::unexpected(failure));
+                                 }));
     });
 }
 

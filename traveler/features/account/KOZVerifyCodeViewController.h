@@ -31,7 +31,10 @@ class UILabel;
 // it, and while this screen is shown and has checked nothing since, its
 // outcome is handled as an answer (done with the record answered; refused
 // with the server's words; not done as "서버요청에 실패하였습니다."). An empty field sends nothing. The resend toasts once at the tap and once more when
-// the server took it. No timer: the server decides whether a code is still
+// the server took it; one whose answer was lost says so and, settled while
+// the screen is shown, says in its own words that the code went (or the
+// refusal), else the application says a code was sent, never a change of
+// the account. No timer: the server decides whether a code is still
 // good. Answers for a screen already gone are dropped. Main thread only.
 class KOZVerifyCodeViewController : public KOZViewController, public UITextFieldDelegate {
 public:

@@ -15,6 +15,7 @@
 #include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/extensions/ui/KOZScreen.h"
 #include "traveler/features/onboarding/KOZOnboardingScreens.h"
+#include "traveler/request/core/KOZNetManager.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ constexpr std::string_view kAgreeScreenName = "tutorial";
 constexpr std::string_view kAgreePopupName = "pushsetting";
 constexpr std::string_view kAgreeEventKey = "push_settings[event]";
 
+// The screen goes on without waiting for the answer, so the choice is the
+// outbox's until the server has it: with no route it is kept, and sent with
+// the device's token once the network answers (or at the next launch).
 void sendEventPushChoice(bool agree) {
+    const KOZNetManager::KeepUntilSent kept;
     KOZAuthManager::putAuth(KOZAuthManager::Parameters{{std::string(kAgreeEventKey), Variant(std::string(agree ? "true" : "false"))}});
 }
 

@@ -103,6 +103,9 @@ KOZNetManager& KOZNetManager::shared() {
 
 KOZNetManager& netManager() { return KOZNetManager::shared(); }
 
+KOZNetManager::KeepUntilSent::KeepUntilSent(KOZNetManager& manager) : manager_(manager) { ++manager_.keepingUntilSent_; }
+KOZNetManager::KeepUntilSent::~KeepUntilSent() { --manager_.keepingUntilSent_; }
+
 void KOZNetManager::forgetLostAnswerForTesting() { answerLost() = false; }
 
 KOZNetManager::KOZNetManager() : netManager_(KOZNetworkManager::shared()) {
@@ -155,6 +158,7 @@ void KOZNetManager::send(HTTPMethod method, const std::string& path, const std::
     const std::string url = MAIN_DOMAIN() + *encoded;
     if (method != HTTPMethod::GET) {
         WriteTry write;
+        write.keptUntilSent = keepingUntilSent_ > 0;
         write.method = method;
         write.path = path;
         write.subject = subject;
@@ -245,6 +249,11 @@ void postAnswered(const KOZOutbox::Write& write, const KOZNetManager::JSONResult
     }
     Variant::Map more = told;
     if (result.error().message) more.emplace("message", Variant(*result.error().message));
+    // The shared handling said it (a session refused, an update asked): its
+    // alert is the one word of it. The invitation's, marked common without
+    // an alert, is its caller's to read.
+    if (result.error().isCommon && !(write.method == "POST" && write.path == "/invite_friends"))
+        more.emplace("saidAlready", Variant(true));
     postWriteSettled(write, "refused", std::move(more));
 }
 
@@ -355,7 +364,7 @@ void KOZNetManager::tryWrite(WriteTry write) {
         *heard = true;
         const bool sentNothing = !result && result.error().nothingSent();
         const bool ended = KOZSession::ended(asker);
-        if (sentNothing && !write.mayHaveArrived && write.complete) {
+        if (sentNothing && !write.mayHaveArrived && write.complete && !write.keptUntilSent) {
             // Nothing of it ever left the phone: it was not done. The
             // network's failure, which the screen says; its key is forgotten.
             if (write.registration) askedByItsCaller_.erase(write.identity);
@@ -388,7 +397,8 @@ void KOZNetManager::tryWrite(WriteTry write) {
                               [this, settled = *settled, typedAgain](const JSONResult& handled) {
                                   if (typedAgain) typedAgain(handled);
                                   postAnswered(settled, handled, typedAgain != nullptr);
-                              })(result);
+                              },
+                              true)(result);
             }
             settleSubject(write.account, write.subject);
             return;
@@ -485,9 +495,9 @@ bool refusalOfASessionTheServerEnded(const KOZSession::Asker& asker, const KOZRe
 std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod method, std::string path,
                                                                   std::string url, std::string loggedUrl,
                                                                   std::optional<Parameters> parameters,
-                                                                  JSONCompletion complete) {
+                                                                  JSONCompletion complete, bool outboxsOwnTry) {
     return [this, method, path = std::move(path), url = std::move(url), loggedUrl = std::move(loggedUrl),
-            parameters = std::move(parameters), complete = std::move(complete),
+            parameters = std::move(parameters), complete = std::move(complete), outboxsOwnTry,
             asker = KOZSession::asker()](const KOZResult& result) {
         const std::string_view name = httpMethodName(method);
         printInfomation(name, loggedUrl, parameters);
@@ -499,7 +509,14 @@ std::function<void(const KOZResult&)> KOZNetManager::answerHandler(HTTPMethod me
             // A failure's address is the one asked for: shown as the log shows that.
             const auto& failed = result.error().failureURL();
             printError(result.error(), failed && loggedUrl != url ? std::optional<std::string>(loggedUrl) : failed);
-            const KOZErrorData failure = process(result.error(), path, name);
+            // A server error refusing the outbox's own try is the write's
+            // refusal, which its teller says once, in the server's words: it
+            // raises no alert of its own.
+            KOZErrorData failure = KOZErrorData::from(result.error());
+            using External = KOZNetworkError::External;
+            if (!outboxsOwnTry || failure.statusCode < External::serverErrorFrom ||
+                failure.statusCode >= External::serverErrorTo)
+                failure = process(std::move(failure), path, name);
             noteFailure(result.error());
             complete(std::unexpected(failure));
             KOZLog(std::string(kStars));

@@ -107,6 +107,22 @@ public:
     // to the framework's headers; the log line shows the token masked.
     virtual void set(const std::optional<std::string>& token);
 
+    // While one lives, the writes sent are kept by their account's outbox
+    // until the server answers, even when nothing of them left the phone (no
+    // route, the connection refused): for a choice its screen takes as made
+    // without waiting for the answer (the first start's push consent), which
+    // no screen keeps to send again. Their caller hears "not known yet".
+    class KeepUntilSent {
+    public:
+        explicit KeepUntilSent(KOZNetManager& manager = shared());
+        ~KeepUntilSent();
+        KeepUntilSent(const KeepUntilSent&) = delete;
+        KeepUntilSent& operator=(const KeepUntilSent&) = delete;
+
+    private:
+        KOZNetManager& manager_;
+    };
+
     // How many times a log-in or one of the application's own writes whose
     // answer was lost is asked again at once.
     static constexpr int kWriteRetries = 2;
@@ -257,7 +273,7 @@ private:
     static SessionEndHandlers& sessionEndHandlers();
     std::function<void(const KOZResult&)> answerHandler(HTTPMethod method, std::string path, std::string url,
                                                         std::string loggedUrl, std::optional<Parameters> parameters,
-                                                        JSONCompletion complete);
+                                                        JSONCompletion complete, bool outboxsOwnTry = false);
     // An answer to a sign-in that has ended: its caller completes with
     // KOZSession::accountChanged().
     void answeredForEndedSignIn(const KOZResult& result, const JSONCompletion& complete);
@@ -286,6 +302,8 @@ private:
     void endSessionWrites(KOZSession::Id ended, const std::optional<std::string>& endedMember);
     // The key of the log-out an ended session left, in memory only.
     std::optional<std::string> endedLogoutKey_;
+    // How many KeepUntilSent scopes are open.
+    int keepingUntilSent_ = 0;
     std::optional<std::string> deviceToken_;
     void answerFromResource(const std::string& filename, double requestLatency,
                             std::function<void(const std::optional<JSON>& data)> deliver);

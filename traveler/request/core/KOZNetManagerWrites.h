@@ -37,6 +37,8 @@ struct KOZNetManager::WriteTry {
     bool ofAnEndedSession = false;
     // The application's own (applicationsOwn): never the outbox's either.
     bool applicationsOwn = false;
+    // Sent inside a KeepUntilSent: kept when nothing of it left the phone.
+    bool keptUntilSent = false;
     std::string identity;
     // None for the outbox's own try: its answer is posted as writeSettled.
     JSONCompletion complete;

@@ -3,7 +3,11 @@
 #include "platform/ui/app/UIApplication.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZWriteSettlement.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
+#include "traveler/ui/kit/ToastCenter.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 
 #include "platform/ui/controls/UIActivityIndicatorView.h"
@@ -334,6 +338,49 @@ TEST_F(CodeEntry, ResendingToastsOnlyWhenTheServerTookIt) {
         EXPECT_EQ(events2(), std::vector<std::string>{std::string("click_reverifycode ") + c.eventScreen});
         EXPECT_EQ(events1(), std::vector<std::string>{"request_verify_phone"});
         EXPECT_TRUE(flow());
+        ToastCenter::default_().cancelAll();
+        root->dismiss(false);
+        settle();
+    }
+}
+
+// A resend whose every answer was lost: not known yet is said, and once the
+// outbox has settled it the outcome is told once, in the entry's own words
+// while it is shown, else by the application as a code sent, never as a
+// change of the account (with the application's teller installed, as the
+// application installs it).
+TEST_F(CodeEntry, AResendLostOnEveryTryIsToldOnceInItsOwnWords) {
+    tellSettledWritesNobodyTold();
+    struct Case {
+        const char* name;
+        bool covered;
+        const char* told;
+    } cases[] = {
+        {"ShownSaysTheCodeWasSentAgain", false, "인증번호가 재발송되었습니다. 3분 이내에 입력해주세요."},
+        {"CoveredIsToldByTheApplicationAsACodeSent", true, "인증번호가 발송되었습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        reachCodeEntry();
+        ShortClientTimeout quick;
+        LostAnswers network({{kSendCode, ApiTestServer::envelope(200, "", kRecord)}});
+        tap(code->resendButton);
+        ASSERT_TRUE(runMainUntil([&] { return network.tries(kSendCode) == 1 + kCallerRetries && networkHasSettled(); }));
+        settle();
+        EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)});
+        ToastCenter::default_().cancelAll();
+        auto cover = std::make_shared<UIViewController>();
+        if (c.covered) code->present(cover, false);
+        network.answerAgain();
+        NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+        ASSERT_TRUE(runMainUntil([&] { return KOZOutbox::shared().count() == 0 && networkHasSettled(); }));
+        settle();
+        RunLoop::main().drain();
+        RunLoop::main().drain();
+        EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{c.told}) << "told once";
+        EXPECT_EQ(network.done(kSendCode), 1);
+        if (c.covered) cover->dismiss(false);
         ToastCenter::default_().cancelAll();
         root->dismiss(false);
         settle();

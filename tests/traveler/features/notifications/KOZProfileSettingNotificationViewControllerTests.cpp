@@ -11,15 +11,19 @@
 #include "platform/sdk/FIRAnalytics.h"
 #include "platform/ui/app/UIApplication.h"
 #include "platform/ui/controllers/UINavigationController.h"
+#include "platform/ui/controllers/UIAlertController.h"
 #include "platform/ui/controls/UISwitch.h"
+#include "traveler/extensions/ui/Util.h"
 #include "platform/ui/views/UILabel.h"
 #include "tests/support/CaseTable.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
 #include "traveler/auth/KOZAuthManager.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/auth/KOZWriteSettlement.h"
 #include "traveler/models/account/KOZAuth.h"
 #include "traveler/request/core/KOZNetManager.h"
 #include "traveler/request/core/KOZOutbox.h"
+#include "traveler/request/core/KOZSession.h"
 #include "traveler/config/settings/KOZKeys.h"
 #include "traveler/config/settings/KOZUserDefault.h"
 #include "traveler/features/notifications/KOZNotificationScreens.h"
@@ -61,6 +65,9 @@ class NotificationSettingsTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The application's word on a settled write no screen told, as the
+        // application installs it.
+        tellSettledWritesNobodyTold();
         TimeZone::setCurrent(TimeZone::named("Asia/Seoul"));
         registerNotificationNibs();
         registerCellNib<KOZDefaultTableViewCell>();
@@ -79,6 +86,9 @@ protected:
     static void signIn(bool consent, bool token = true) {
         if (token) KOZUserDefault::setValue(KOZKeys::token, std::string("tok"));
         setLoginUser(makeModel<KOZUser>(*JSON::parse(userJSON(consent))));
+        // The member's session, as the account service starts it: the
+        // outbox sends the member's writes while it lasts.
+        if (token) KOZSession::setMember("5001");
     }
     static void device(bool event, bool reservation, bool token = true) {
         setApiClient(makeModel<KOZApiClient>(*JSON::parse(clientJSON(event, reservation, token))));
@@ -127,6 +137,7 @@ protected:
         return out;
     }
     std::shared_ptr<Toast> toast() const { return ToastCenter::default_().currentToast(); }
+    static std::vector<std::string> toasts() { return toastsShownOrWaiting(); }
 
     std::shared_ptr<KOZProfileSettingNotificationViewController> screen;
     std::vector<std::shared_ptr<DialogStandIn>> dialogs;
@@ -206,8 +217,13 @@ TEST_F(NotificationSettingsTest, AChangeWhoseAnswersWereLostShowsWhatTheServerHo
     }));
     server.release();
     settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
     EXPECT_EQ(rows().front(), "예약 관련 알림 off");
-    EXPECT_FALSE(toast()) << "nothing is said failed";
+    // The outbox's own try settles it once the network answers: the
+    // application tells it done, once; nothing is said failed.
+    const auto said = toasts();
+    EXPECT_TRUE(said.empty() || said == std::vector<std::string>{"요청하신 변경이 완료되었습니다."}) << said.size();
     EXPECT_EQ(server.done(), 1);
 }
 
@@ -244,7 +260,11 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchIsPendingThenShowsWhatThe
     ShortClientTimeout quick;
     const auto held = ApiTestServer::envelope(
         200, "", authAnswer(clientJSON(true, param.reservation), userJSON(param.consent)));
-    std::map<std::string, ApiTestServer::Reply> lost{{param.write, held}};
+    // The outbox's own try refused by a server error, else answered as the
+    // settling posted says.
+    const bool serverError = std::string(param.outcome) == "serverError";
+    std::map<std::string, ApiTestServer::Reply> lost{
+        {param.write, serverError ? ApiTestServer::envelope(500, param.message, "{}") : held}};
     if (param.readBackAnswers) reply("GET /v2/auth", authAnswer(clientJSON(true, true), userJSON(false)));
     else lost.emplace("GET /v2/auth", held);
     LostAnswers network(lost);
@@ -268,14 +288,23 @@ CASE_TEST(NotificationSettingsLostChangeTest, TheSwitchIsPendingThenShowsWhatThe
 
     apiServer().setReply("GET /v2/auth", held);
     network.answerAgain();
-    Variant::Map settled{{"key", Variant(network.keys(param.write).front())}, {"outcome", Variant(param.outcome)}};
-    if (*param.message) settled.emplace("message", Variant(param.message));
-    NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, settled);
+    if (serverError) {
+        // The outbox's timer sends it again; its answer settles it.
+        netManager().settleUnsettledWrites();
+    } else {
+        Variant::Map settled{{"key", Variant(network.keys(param.write).front())}, {"outcome", Variant(param.outcome)}};
+        if (*param.message) settled.emplace("message", Variant(param.message));
+        NotificationCenter::defaultCenter().post(ext::NotificationName::writeSettled, nullptr, settled);
+    }
     NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
     ASSERT_TRUE(runMainUntil([&] { return readBacks() == 2 && networkHasSettled(); }));
     settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
     EXPECT_EQ(param.section == 0 ? rows().front() : rows().back(), param.row);
-    EXPECT_EQ(toast() ? toast()->text().value_or("") : "", param.toast);
+    EXPECT_EQ(toasts(), *param.toast ? std::vector<std::string>{param.toast} : std::vector<std::string>{})
+        << "told once, by the screen";
+    EXPECT_FALSE(std::dynamic_pointer_cast<UIAlertController>(Util::topViewController())) << "no alert besides";
     EXPECT_EQ(static_cast<int>(dialogs.size()), param.dialogs);
     EXPECT_EQ(network.done(param.write), 1);
 }
@@ -296,7 +325,12 @@ INSTANTIATE_CASES(
                     "수신 동의를 변경할 수 없습니다.", false, true, "앱푸쉬 on", "앱푸쉬 off",
                     "수신 동의를 변경할 수 없습니다.", 0},
      LostChangeCase{"ReservationCutBeforeTheServerNotKnown", 0, "PUT /v2/auth", true, "unknown", "", false, true,
-                    "예약 관련 알림 off", "예약 관련 알림 on", "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.", 0}},
+                    "예약 관련 알림 off", "예약 관련 알림 on", "요청 결과를 확인하지 못했습니다. 내용을 확인해 주세요.", 0},
+     // The outbox's own try refused by a server error: its words once, no alert.
+     LostChangeCase{"ReservationCutBeforeTheServerThenAServerError", 0, "PUT /v2/auth", true, "serverError",
+                    "점검중입니다.", false, true, "예약 관련 알림 off", "예약 관련 알림 on", "점검중입니다.", 0},
+     LostChangeCase{"ConsentCutBeforeTheServerThenAServerError", 2, "PUT /v2/users/subscription", true, "serverError",
+                    "점검중입니다.", false, true, "앱푸쉬 on", "앱푸쉬 off", "점검중입니다.", 0}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // The account changed with no change of this screen's own in flight (a
@@ -337,7 +371,10 @@ CASE_TEST(NotificationSettingsChangedElsewhereTest, TheSwitchesShowTheStoredAcco
     RunLoop::main().drain();
     EXPECT_EQ(rows(), (std::vector<std::string>{"예약 관련 알림 off", "date: 최근 수정일: 2025-12-29", "앱푸쉬 on"}));
     EXPECT_FALSE(bannerShown());
-    EXPECT_FALSE(toast()) << "nothing this screen asked";
+    // Nothing this screen asked: a write settled with no screen waiting is
+    // the application's to tell, once.
+    EXPECT_EQ(toasts(), how == "settled" ? std::vector<std::string>{"요청하신 변경이 완료되었습니다."}
+                                         : std::vector<std::string>{});
 }
 
 INSTANTIATE_CASES(Cases, NotificationSettingsChangedElsewhereTest,

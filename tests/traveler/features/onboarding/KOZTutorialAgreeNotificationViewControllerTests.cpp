@@ -5,6 +5,10 @@
 #include "platform/ui/controls/UIGestureRecognizer.h"
 #include "platform/ui/layout/NSLayoutConstraint.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetManager.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/auth/KOZLoginState.h"
 #include "traveler/config/settings/KOZGlobals.h"
 #include "traveler/config/settings/KOZKeys.h"
@@ -135,6 +139,38 @@ TEST_F(PushConsentTest, ATapWithoutClientSendsAfterTheAuthenticationAndStays) {
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(eventChoicesSent(), (std::vector<std::string>{"true", "true"}));
 }
+
+// The choice made with no route (none at all, or the API's port closed) is
+// not lost while the dialog says it was given: the outbox keeps it and
+// sends it, once, when the network answers.
+struct NoRouteConsentCase {
+    const char* name;
+    bool unreachable;  // no route at all, else the port closed
+};
+
+class PushConsentNoRoute : public PushConsentTest, public WithCase<NoRouteConsentCase> {};
+
+CASE_TEST(PushConsentNoRoute, TheChoiceIsKeptAndSentOnceTheNetworkAnswers) {
+    giveClient();
+    netManager().set(std::string("client"));
+    {
+        std::optional<NoRoute> nowhere;
+        if (GetParam().unreachable) nowhere.emplace(NoRoute::unreachable);
+        else nowhere.emplace();
+        tap(KOZTutorialAgreeNotificationViewController::BUTTON_TAG_AGREE);
+        ASSERT_TRUE(runMainUntil([] { return KOZOutbox::shared().count() == 1 && networkHasSettled(); }));
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<StubDialog>(consent->presentedViewController()));
+    EXPECT_TRUE(eventChoicesSent().empty());
+    ASSERT_EQ(KOZOutbox::shared().pending("account").size(), 1u) << "kept until sent";
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([] { return KOZOutbox::shared().count() == 0 && networkHasSettled(); }));
+    EXPECT_EQ(eventChoicesSent(), std::vector<std::string>{"true"}) << "sent once";
+}
+
+INSTANTIATE_CASES(Ways, PushConsentNoRoute,
+                  {NoRouteConsentCase{"NoRoute", true}, NoRouteConsentCase{"PortClosed", false}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PushConsentTest, AFailedAuthenticationStillSendsTheChoice) {
     KOZUserDefault::setValue(KOZKeys::token, Variant(std::string("stored")));

@@ -859,6 +859,66 @@ CASE_TEST(WriteMaker, AKeptWriteGoesOnlyWithItsMakersToken) {
 
 INSTANTIATE_CASES(Sessions, WriteMaker, kMakerCases, [](const auto& info) { return std::string(info.param.name); });
 
+// A choice its screen takes as made without waiting (the first start's
+// push consent), sent signed out with no route: kept, its caller hearing
+// "not known yet", and sent once, with the device's token, when the network
+// answers, at the next launch or after a member signs in; settled once.
+struct KeptUntilSentCase {
+    const char* name;
+    const char* then;  // "network", "relaunch", "signIn"
+};
+
+class KeptUntilSentTest : public SettleTest, public WithCase<KeptUntilSentCase> {};
+
+CASE_TEST(KeptUntilSentTest, AChoiceSentWithNoRouteIsKeptThenSentOnceWithTheDevicesToken) {
+    const std::string then = GetParam().then;
+    netManager().setDeviceToken(std::string(kDeviceToken));
+    netManager().set(std::string(kDeviceToken));
+    KOZSession::setMember(std::nullopt);
+    apiServer().setReply("PUT /v2/auth", ApiTestServer::envelope(200, "", R"({"api_client": {"token": "t"}})"));
+    Outcome first;
+    {
+        NoRoute nowhere;
+        const KOZNetManager::KeepUntilSent keeping;
+        write(HTTPMethod::PUT, "/auth", {{"push_settings[event]", Variant("true")}}, first, nullptr, "account");
+        ASSERT_TRUE(waitFor(first));
+        settle();
+    }
+    ASSERT_TRUE(first.failure && first.failure->isUnconfirmed() && first.failure->writeKey) << "never failed";
+    const std::string key = *first.failure->writeKey;
+    EXPECT_TRUE(apiServer().requests().empty());
+    ASSERT_EQ(kept(), 1u) << "kept until sent";
+    SettledWrites settled;
+    if (then == "relaunch") {
+        netManager().outbox().relaunchForTesting();
+        ASSERT_EQ(kept(), 1u) << "kept across runs";
+        netManager().settleUnsettledWrites();
+    } else if (then == "signIn") {
+        signIn("7", kToken);
+    } else {
+        Outcome read;
+        write(HTTPMethod::GET, "/popular", {}, read);
+        ASSERT_TRUE(waitFor(read));
+    }
+    ASSERT_TRUE(runMainUntil([&] { return !settled.posted.empty(); }));
+    settle();
+    std::vector<std::string> sent;
+    for (const auto& request : apiServer().requests())
+        if (request.path == "/v2/auth") {
+            EXPECT_EQ(request.header("idempotency-key").value_or(""), key);
+            EXPECT_EQ(request.form, (std::map<std::string, std::string>{{"push_settings[event]", "true"}}));
+            sent.push_back(request.header("koz-api-auth-token").value_or(""));
+        }
+    EXPECT_EQ(sent, std::vector<std::string>{kDeviceToken}) << "sent once, with the device's token";
+    EXPECT_EQ(settled.outcomeOf(key), "done") << "settled once";
+    EXPECT_EQ(kept(), 0u);
+}
+
+INSTANTIATE_CASES(Then, KeptUntilSentTest,
+                  {KeptUntilSentCase{"TheNetworkAnswers", "network"}, KeptUntilSentCase{"ARelaunch", "relaunch"},
+                   KeptUntilSentCase{"ASignIn", "signIn"}},
+                  [](const auto& info) { return std::string(info.param.name); });
+
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
 // five hundred writes costs what the first did, however many are kept.

@@ -10,7 +10,10 @@
 #include "traveler/extensions/ui/KOZPresenter.h"
 #include "traveler/features/account/profile/KOZProfileTableBackgroundView.h"
 #include "traveler/ui/base/KOZViewController.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/ui/kit/KOZToast.h"
+#include "traveler/ui/kit/outbox/KOZWriteTeller.h"
 
 #include <utility>
 
@@ -25,6 +28,22 @@ void photoToast(const char* text) { std::make_shared<KOZToast>(std::string(text)
 
 std::weak_ptr<KOZViewController> weakScreen(KOZViewController& screen) {
     return std::static_pointer_cast<KOZViewController>(screen.sharedController());
+}
+
+// A photo whose answer was lost is not known yet, never failed: the outbox
+// settles it, and the screen, still shown, tells the outcome in its own
+// words (else the application does), once.
+void photoNotKnownYet(const std::weak_ptr<KOZViewController>& weak, const KOZErrorData& unconfirmed, const Data& bytes,
+                      const std::function<void(const Data&)>& uploaded) {
+    std::make_shared<KOZToast>(std::string(kUnconfirmedWriteMessage))->show();
+    KOZWriteTeller::Telling telling;
+    telling.done = [bytes, uploaded](UIViewController&) {
+        photoToast(kPhotoChanged);
+        if (uploaded) uploaded(bytes);
+    };
+    telling.say = [](UIViewController&, const std::string& words) { std::make_shared<KOZToast>(words)->show(); };
+    telling.failed = kPhotoNotChanged;
+    KOZWriteTeller::tell(unconfirmed, weak.lock(), std::move(telling));
 }
 
 }  // namespace
@@ -80,9 +99,13 @@ void upload(KOZViewController& screen, UIImagePickerController& picker, const UI
     const auto weak = weakScreen(screen);
     KOZAuthManager::updateAuth(std::nullopt, KOZAuthManager::ImageParameters{{"profile_image", *png}},
                                [weak, bytes = *png, uploaded = std::move(uploaded)](
-                                   bool success, const std::optional<KOZErrorData>&) {
+                                   bool success, const std::optional<KOZErrorData>& error) {
                                    auto owner = weak.lock();
                                    if (owner) owner->stopIndicator();
+                                   if (!success && error && error->isUnconfirmed()) {
+                                       photoNotKnownYet(weak, *error, bytes, uploaded);
+                                       return;
+                                   }
                                    photoToast(success ? kPhotoChanged : kPhotoNotChanged);
                                    if (success && owner && uploaded) uploaded(bytes);
                                });

@@ -17,8 +17,10 @@ struct UIImagePickerResult;
 // screen's own picker with cropping on; the picture the user confirms is
 // scaled to PROFILE_IMAGEVIEW_SIZE wide, encoded as PNG and sent as the
 // account's "profile_image" through the account service, under the
-// screen's loading indicator; a toast says how it went. A denied camera or
-// a missing library does nothing. Main thread only.
+// screen's loading indicator; a toast says how it went. One whose answer
+// was lost says "요청 결과를 확인하고 있습니다." and, settled, how it went
+// once (KOZWriteTeller). A denied camera or a missing library does nothing.
+// Main thread only.
 namespace profile_photo {
 
 // Presents the source sheet over `screen` (titled when `title` is given).

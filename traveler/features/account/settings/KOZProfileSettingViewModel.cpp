@@ -21,6 +21,8 @@
 #include "traveler/features/account/profile/KOZProfileSectionHeaderTableViewCell.h"
 #include "traveler/models/common/KOZPhone.h"
 #include "traveler/models/common/KOZUser.h"
+#include "traveler/request/core/KOZErrorData.h"
+#include "traveler/request/core/KOZNetworkError.h"
 #include "traveler/ui/cells/contract/TableViewDataSource.h"
 #include "traveler/ui/cells/generic/KOZAlignCenterLabelTableViewCell.h"
 #include "traveler/ui/cells/generic/KOZDefaultTableViewCell.h"
@@ -38,6 +40,13 @@ TextStyle settingStyle(CGFloat size, UIColor color) {
 }
 
 void settingToast(std::string_view text) { std::make_shared<KOZToast>(std::string(text))->show(); }
+
+// A link or unlink whose answer was lost is not known yet, never failed: it
+// is said so, and the outbox settles it (the application telling the
+// outcome once, the rows reading the account it stores). Else `failure`.
+void sayLinkFailure(const std::optional<KOZErrorData>& error, std::string_view failure) {
+    settingToast(error && error->isUnconfirmed() ? kUnconfirmedWriteMessage : failure);
+}
 
 // Both analytics generations of a link (status true) or an unlink.
 void postLinkAnalytics(std::string_view provider, bool linked) {
@@ -229,12 +238,12 @@ void KOZProfileSettingViewModel::requestConnectFacebook() {
         }
         if (auto self = weak.lock()) self->setState(RequestState::loaded);
         KOZAuthManager::connectSNS(SNSProvider::facebook, success->accessToken,
-                                   [weak](bool ok, const std::optional<KOZErrorData>&) {
+                                   [weak](bool ok, const std::optional<KOZErrorData>& error) {
                                        if (ok) {
                                            postLinkAnalytics(StatPropertyValue::facebook, true);
                                            settingToast(Constants::StringValue::syncSNS);
                                        } else {
-                                           settingToast("페이스북 연동이 실패했습니다.");
+                                           sayLinkFailure(error, "페이스북 연동이 실패했습니다.");
                                        }
                                        if (auto self = weak.lock()) self->facebookUnderWay_ = false;
                                        scheduleReload(weak);
@@ -246,7 +255,7 @@ void KOZProfileSettingViewModel::requestDisconnectFacebook() {
     setState(RequestState::isLoading);
     setUnderWay(true, true);
     const auto weak = weakSelf();
-    KOZAuthManager::disconnectSNS(SNSProvider::facebook, [weak](bool ok, const std::optional<KOZErrorData>&) {
+    KOZAuthManager::disconnectSNS(SNSProvider::facebook, [weak](bool ok, const std::optional<KOZErrorData>& error) {
         if (auto self = weak.lock()) {
             self->facebookUnderWay_ = false;
             self->setState(RequestState::loaded);
@@ -255,7 +264,7 @@ void KOZProfileSettingViewModel::requestDisconnectFacebook() {
             postLinkAnalytics(StatPropertyValue::facebook, false);
             settingToast("해제되었습니다.");
         } else {
-            settingToast("페이스북 연동해제에 실패했습니다.");
+            sayLinkFailure(error, "페이스북 연동해제에 실패했습니다.");
         }
         scheduleReload(weak);
     });
@@ -278,12 +287,12 @@ void KOZProfileSettingViewModel::requestConnectNaver() {
             return;
         }
         KOZAuthManager::connectSNS(SNSProvider::naver, success->accessToken,
-                                   [weak](bool ok, const std::optional<KOZErrorData>&) {
+                                   [weak](bool ok, const std::optional<KOZErrorData>& error) {
                                        if (ok) {
                                            postLinkAnalytics(StatPropertyValue::naver, true);
                                            settingToast(Constants::StringValue::syncSNS);
                                        } else {
-                                           settingToast(Constants::StringValue::message2);
+                                           sayLinkFailure(error, Constants::StringValue::message2);
                                        }
                                        if (auto self = weak.lock()) {
                                            self->naverUnderWay_ = false;
@@ -298,7 +307,7 @@ void KOZProfileSettingViewModel::requestDisconnectNaver() {
     setState(RequestState::isLoading);
     setUnderWay(false, true);
     const auto weak = weakSelf();
-    KOZAuthManager::disconnectSNS(SNSProvider::naver, [weak](bool ok, const std::optional<KOZErrorData>&) {
+    KOZAuthManager::disconnectSNS(SNSProvider::naver, [weak](bool ok, const std::optional<KOZErrorData>& error) {
         if (auto self = weak.lock()) {
             self->naverUnderWay_ = false;
             self->setState(RequestState::loaded);
@@ -308,7 +317,7 @@ void KOZProfileSettingViewModel::requestDisconnectNaver() {
             postLinkAnalytics(StatPropertyValue::naver, false);
             if (auto connection = NaverThirdPartyLoginConnection::getSharedInstance()) connection->resetToken();
         } else {
-            settingToast("네이버 연동해제에 실패했습니다.");
+            sayLinkFailure(error, "네이버 연동해제에 실패했습니다.");
         }
         scheduleReload(weak);
     });

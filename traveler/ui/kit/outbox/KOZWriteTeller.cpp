@@ -8,6 +8,7 @@
 #include "traveler/request/core/KOZErrorData.h"
 #include "traveler/request/core/KOZNetworkError.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,11 +25,17 @@ void goOn(UIViewController& screen, const KOZWriteTeller::Telling& telling, cons
         return;
     }
     const auto& say = telling.say ? telling.say : sayInAnAlert;
+    if (settled.outcome == Outcome::refused && settled.saidAlready) return;
     if (settled.outcome == Outcome::refused) {
         say(screen, settled.message && !settled.message->empty() ? *settled.message : telling.failed);
         return;
     }
     say(screen, settled.outcome == Outcome::notDone ? telling.failed : telling.notKnown);
+}
+
+// Whether `screen` tells the outcome: shown, and still waiting for it.
+bool takesTheTelling(UIViewController& screen, const KOZWriteTeller::Telling& telling) {
+    return KOZWriteTeller::isShown(screen) && (!telling.still || telling.still(screen));
 }
 
 }  // namespace
@@ -46,16 +53,33 @@ void KOZWriteTeller::tell(const KOZErrorData& unconfirmed, const std::shared_ptr
                           Telling telling) {
     std::weak_ptr<UIViewController> weak = screen;
     auto kept = std::make_shared<const Telling>(std::move(telling));
-    auto settledThen = [weak, kept](const KOZWriteSettlement::Settled& settled) {
+    // `claimed`: whether the screen took the telling as the write settled;
+    // none, it takes it now if it is shown and still waiting.
+    auto settledThen = [weak, kept](const KOZWriteSettlement::Settled& settled, std::optional<bool> claimed) {
         auto shown = weak.lock();
         if (shown && kept->ended) kept->ended(*shown);
-        if (!shown || !isShown(*shown) || (kept->still && !kept->still(*shown))) return;
+        if (!shown || !(claimed ? *claimed : takesTheTelling(*shown, *kept))) return;
         KOZWriteSettlement::markTold(settled.key);
         closeAlertSaying(shown.get(), kUnconfirmedWriteMessage, [weak, kept, settled] {
             if (auto screen = weak.lock()) goOn(*screen, *kept, settled);
         });
     };
-    if (kept->waits) kept->waits(unconfirmed, std::move(settledThen));
-    else if (kept->readsAccountBack) KOZWriteSettlement::readAccountBack(unconfirmed, std::move(settledThen));
-    else KOZWriteSettlement::await(unconfirmed, std::move(settledThen));
+    auto now = [settledThen](const KOZWriteSettlement::Settled& settled) { settledThen(settled, std::nullopt); };
+    if (kept->waits) {
+        kept->waits(unconfirmed, std::move(now));
+    } else if (kept->readsAccountBack) {
+        // The screen takes the telling as the write settles, or leaves it to
+        // the application then: the account read back comes later than the
+        // application's word would, and the outcome is told once either way.
+        auto claimed = std::make_shared<bool>(false);
+        KOZWriteSettlement::readAccountBack(
+            unconfirmed, [settledThen, claimed](const KOZWriteSettlement::Settled& settled) { settledThen(settled, *claimed); },
+            [weak, kept, claimed](const KOZWriteSettlement::Settled& settled) {
+                auto shown = weak.lock();
+                *claimed = shown && takesTheTelling(*shown, *kept);
+                if (*claimed) KOZWriteSettlement::markTold(settled.key);
+            });
+    } else {
+        KOZWriteSettlement::await(unconfirmed, std::move(now));
+    }
 }

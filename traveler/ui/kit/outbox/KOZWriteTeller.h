@@ -20,9 +20,12 @@ class UIViewController;
 // screen ("요청 결과를 확인하고 있습니다.") is closed first, wherever it
 // stands (closeAlertSaying), then the screen
 // goes on as on a direct answer (done) or says, once, in the screen's own
-// way (say): a refusal in the server's words (else `failed`), a write the
-// server does not hold `failed`, a write whose outcome could not be learnt
-// `notKnown`. Main thread only.
+// way (say): a refusal in the server's words (else `failed`; nothing when
+// the request layer's shared alert said it), a write the server does not
+// hold `failed`, a write whose outcome could not be learnt `notKnown`. A
+// screen that reads the account back takes the telling as the write
+// settles (shown and still waiting then) and tells once the account is
+// read; one that does not leaves it to the application. Main thread only.
 class KOZWriteTeller {
 public:
     KOZWriteTeller() = delete;

@@ -8,6 +8,12 @@
 #include "platform/ui/drawing/CGContext.h"
 #include "platform/ui/images/UIImage.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
 namespace koz_profile_photo_change_tests {
@@ -198,6 +204,48 @@ TEST_F(ProfilePhotoTest, TheToastStillComesWhenTheScreenIsGone) {
     RunLoop::main().drain();
     EXPECT_EQ(toastText(), std::optional<std::string>("프로필 사진이 변경되었습니다."));
 }
+
+// A photo whose every answer was lost is not known yet, never failed: the
+// screen says "요청 결과를 확인하고 있습니다." and, once the outbox has
+// settled it, the outcome once, in the photo's own words (with the
+// application's teller installed, as the application installs it).
+struct LostPhotoCase {
+    const char* name;
+    int status;         // what the server answers the outbox's try
+    const char* told;   // the one thing said once settled
+};
+
+class ProfilePhotoLostTest : public ProfilePhotoTest, public WithCase<LostPhotoCase> {};
+
+CASE_TEST(ProfilePhotoLostTest, SaysItIsNotKnownYetThenTheOutcomeOnce) {
+    const auto& param = GetParam();
+    tellSettledWritesNobodyTold();
+    signIn();
+    open();
+    ShortClientTimeout quick;
+    LostAnswers network({{"PUT /v2/users", param.status == 200 ? auth_test::reply(200, auth_test::record("tok", 7))
+                                                               : auth_test::reply(param.status, "{}", 0, param.told)}});
+    pickFromLibrary(photo(40, 30));
+    ASSERT_TRUE(runMainUntil([] { return !KOZOutbox::shared().pending("account").empty(); }));
+    settle();
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)}) << "never failed";
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([] { return KOZOutbox::shared().count() == 0; }));
+    settle();
+    RunLoop::main().drain();
+    RunLoop::main().drain();
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{param.told}) << "told once";
+    EXPECT_EQ(network.done("PUT /v2/users"), 1);
+}
+
+INSTANTIATE_CASES(Outcomes, ProfilePhotoLostTest,
+                  {LostPhotoCase{"Done", 200, "프로필 사진이 변경되었습니다."},
+                   LostPhotoCase{"RefusedInTheServersWords", 422, "사진을 올릴 수 없습니다."}},
+                  [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -57,10 +57,17 @@ protected:
         auto alert = std::dynamic_pointer_cast<UIAlertController>(Util::topViewController());
         return alert ? alert->message() : std::nullopt;
     }
-    // Everything said: the alert on top, then every toast shown or waiting.
+    // Everything said: every alert, the top one first (each answered in
+    // turn, so one stacked under another counts too), then every toast
+    // shown or waiting.
     std::vector<std::string> said() const {
         std::vector<std::string> lines;
-        if (auto message = alertShown()) lines.push_back(*message);
+        for (int stacked = 0; stacked < 4; ++stacked) {
+            const auto message = alertShown();
+            if (!message) break;
+            lines.push_back(*message);
+            closeAlert();
+        }
         for (const auto& operation : ToastCenter::default_().queue().operations())
             if (auto toast = std::dynamic_pointer_cast<Toast>(operation)) lines.push_back(toast->text().value_or(""));
         return lines;
@@ -167,7 +174,8 @@ CASE_TEST(ToldOnceTest, TheScreenThatAskedTellsWhileShownAndOnlyThen) {
     const bool isDone = std::string(param.outcome) == "done";
     // What the server answers the outbox's try once the network answers.
     const auto answer = isDone ? auth_test::reply(200, accountJSON("여행자"))
-                               : auth_test::reply(422, "{}", 0, param.message);
+                               : auth_test::reply(std::string(param.outcome) == "serverError" ? 500 : 422, "{}", 0,
+                                                  param.message);
     if (param.password) losePasswordChange(answer);
     else loseNameChange(answer, !param.alertUp);
     ASSERT_FALSE(key.empty());
@@ -230,7 +238,15 @@ INSTANTIATE_CASES(
      ToldCase{"PasswordRefusedShownSaysTheServersWords", true, true, "refused", "이전과 같은 비밀번호입니다.",
               "이전과 같은 비밀번호입니다.", false},
      ToldCase{"PasswordRefusedGoneIsToldByTheApplication", true, false, "refused", "이전과 같은 비밀번호입니다.",
-              "이전과 같은 비밀번호입니다.", false}},
+              "이전과 같은 비밀번호입니다.", false},
+     // A server error refusing the outbox's own try raises no alert of its
+     // own: the write's teller says the server's words, once.
+     ToldCase{"NameServerErrorShownSaysTheServersWordsOnce", false, true, "serverError", "점검중입니다.",
+              "점검중입니다.", false},
+     ToldCase{"NameServerErrorGoneIsToldByTheApplicationOnce", false, false, "serverError", "점검중입니다.",
+              "점검중입니다.", false},
+     ToldCase{"PasswordServerErrorShownSaysTheServersWordsOnce", true, true, "serverError", "점검중입니다.",
+              "점검중입니다.", false}},
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the next launch ---------------------------------------------------------------

@@ -2,6 +2,12 @@
 
 #include "platform/ui/controllers/UIAlertController.h"
 #include "tests/support/CaseTable.h"
+#include "tests/support/HeldWrites.h"
+#include "tests/support/LostAnswers.h"
+#include "traveler/app/KOZSettledWritesTeller.h"
+#include "traveler/config/vocabulary/NotificationName.h"
+#include "traveler/request/core/KOZNetworkError.h"
+#include "traveler/request/core/KOZOutbox.h"
 #include "traveler/extensions/ui/UIColorExtensions.h"
 
 // A namespace of its own: the program compiles its sources in unity batches.
@@ -285,6 +291,41 @@ CASE_TEST(RefusalTest, ARefusedChangeToastsAndLeavesTheStoredState) {
 }
 
 INSTANTIATE_CASES(Providers, RefusalTest, kRefusalCases,
+                  [](const auto& info) { return std::string(info.param.name); });
+
+// A link or unlink whose every answer was lost is not known yet, never
+// failed: said so at once, and told once when the outbox settles it (with
+// the application's teller installed, as the application installs it).
+class LostLinkTest : public LinkingTest, public WithCase<RefusalCase> {};
+
+CASE_TEST(LostLinkTest, ALostChangeIsSaidNotKnownYetThenToldOnce) {
+    const auto& param = GetParam();
+    tellSettledWritesNobodyTold();
+    SettingsUser user;
+    if (!param.link) user.providers = param.facebook ? kFacebookLinked : kNaverLinked;
+    SettingsUser after;
+    if (param.link) after.providers = param.facebook ? kFacebookLinked : kNaverLinked;
+    openSettings(user);
+    FBSDKLoginManager::setAnswerForTesting({FBSDKLoginManagerLoginResult{false, FBSDKAccessToken{"fb-tk"}}, {}});
+    ShortClientTimeout quick;
+    LostAnswers network({{param.request, accountReply(after)}});
+    ASSERT_TRUE(linkSwitch(param.facebook ? 0 : 1)->simulateToggle());
+    if (!param.facebook && param.link) naverAnswers("nv-tk");
+    ASSERT_TRUE(runMainUntil([&] { return network.tries(param.request) == 1 && networkHasSettled(); }, 5));
+    passTheReload();
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{std::string(kUnconfirmedWriteMessage)}) << "never failed";
+    ToastCenter::default_().cancelAll();
+
+    network.answerAgain();
+    NotificationCenter::defaultCenter().post(ext::NotificationName::networkAnswersAgain);
+    ASSERT_TRUE(runMainUntil([] { return KOZOutbox::shared().count() == 0 && networkHasSettled(); }, 5));
+    passTheReload();
+    RunLoop::main().drain();
+    EXPECT_EQ(toastsShownOrWaiting(), std::vector<std::string>{"요청하신 변경이 완료되었습니다."}) << "told once";
+    EXPECT_EQ(network.done(param.request), 1);
+}
+
+INSTANTIATE_CASES(Providers, LostLinkTest, kRefusalCases,
                   [](const auto& info) { return std::string(info.param.name); });
 
 struct UnlinkCase {
