@@ -12,6 +12,7 @@
 #include "tests/support/CaseTable.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/LostAnswers.h"
+#include "traveler/auth/KOZAuthManager.h"
 #include "traveler/config/vocabulary/NotificationName.h"
 #include "traveler/features/account/profile/KOZProfileInfoTableViewCell.h"
 #include "traveler/features/account/KOZVerifyEmailViewController.h"
@@ -203,6 +204,10 @@ INSTANTIATE_CASES(Answers, LogoutOutcomeTest,
 // the network answers) the phone signs out and the screen returns to the
 // profile tab, with no failure said.
 TEST_F(LogoutTest, ALogoutLostOnEveryTryIsNotKnownYetThenSignsOutOnceSettled) {
+    // The account service hears settled log-outs from its first stored
+    // record; this sign-in stored none, so the test starts the hearing
+    // itself rather than rely on a test before it.
+    KOZAuthManager::hearSettledLogouts();
     openInTabs();
     ShortClientTimeout quick;
     LostAnswers network({{"DELETE /v2/users/session", auth_test::reply(200, auth_test::record("client"))}});
