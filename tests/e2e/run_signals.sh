@@ -34,8 +34,9 @@ substitutions() {
     [[ "$line" =~ ^[[:space:]]*# ]] && continue
     code="${line%%[[:space:]]#*}"
     code="${code//'$(('/}"
-    [[ "$code" == *'$('* || "$code" == *'<('* || "$code" == *'>('* || "$code" == *'`'* ]] &&
+    if [[ "$code" == *'$('* || "$code" == *'<('* || "$code" == *'>('* || "$code" == *'`'* ]]; then
       echo "$1:$number: $line"
+    fi
   done <"$1"
 }
 first_trap="$(grep -n -m 1 '^trap ' "$root/scripts/run" | cut -d: -f1)"
