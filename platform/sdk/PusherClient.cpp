@@ -41,9 +41,10 @@ constexpr double kDefaultActivityTimeout = 120;
 constexpr double kPongTimeout = 30;
 constexpr double kMaximumReconnectDelay = 30;
 // How long a connection may take from its start to the WebSocket's opening
-// (TCP, TLS, the upgrade): past it the attempt is given up as failed, so a
-// server that accepts and never answers is not waited on for the library's
-// own, far longer, time-outs.
+// (TCP, TLS, the upgrade): past it the attempt is given up as failed,
+// whatever step it is at. The library's own time-outs each bound one step
+// and start again at the next, so a handshake that moves slowly, or a
+// server that answers each step late, would keep it waiting far longer.
 constexpr double kDefaultHandshakeTimeout = 10;
 
 double& pusherHandshakeTimeout() {
