@@ -40,6 +40,17 @@ constexpr std::size_t kMaximumChannelNameLength = 200;
 constexpr double kDefaultActivityTimeout = 120;
 constexpr double kPongTimeout = 30;
 constexpr double kMaximumReconnectDelay = 30;
+// How long a connection may take from its start to the WebSocket's opening
+// (TCP, TLS, the upgrade): past it the attempt is given up as failed,
+// whatever step it is at. The library's own time-outs each bound one step
+// and start again at the next, so a handshake that moves slowly, or a
+// server that answers each step late, would keep it waiting far longer.
+constexpr double kDefaultHandshakeTimeout = 10;
+
+double& pusherHandshakeTimeout() {
+    static double seconds = kDefaultHandshakeTimeout;
+    return seconds;
+}
 
 enum PusherErrorCode {
     pusherErrorConnectionFailed = 1,
@@ -49,7 +60,10 @@ enum PusherErrorCode {
     pusherErrorAuthorization = 5,
     pusherErrorSubscription = 6,
     pusherErrorService = 7,
+    pusherErrorHandshakeTimedOut = 8,
 };
+
+constexpr const char* kHandshakeTimedOut = "handshake timed out";
 
 SDKError pusherError(int code, std::string text) { return SDKError{kPusherErrorDomain, code, std::move(text)}; }
 
@@ -106,8 +120,11 @@ public:
     enum class Signal { opened, frame, failed, closed };
     using Sink = std::function<void(Signal signal, std::string text)>;
 
-    PusherSocket(PusherEndpoint endpoint, std::string path, Sink sink)
-        : endpoint_(std::move(endpoint)), path_(std::move(path)), sink_(std::move(sink)) {}
+    PusherSocket(PusherEndpoint endpoint, std::string path, double handshakeTimeout, Sink sink)
+        : endpoint_(std::move(endpoint)), path_(std::move(path)), handshakeTimeout_(handshakeTimeout),
+          sink_(std::move(sink)) {
+        deadline_.socket = this;
+    }
 
     ~PusherSocket() { close(); }
 
@@ -190,7 +207,8 @@ private:
             break;
         }
         case LWS_CALLBACK_CLIENT_CONNECTION_ERROR:
-            self->emit(Signal::failed, "connection failed");
+            // An attempt given up at its deadline has said so already.
+            if (!self->done_) self->emit(Signal::failed, "connection failed");
             self->wsi_ = nullptr;
             self->done_ = true;
             break;
@@ -221,6 +239,21 @@ private:
     void emit(Signal signal, std::string text) {
         if (stopping_) return;
         sink_(signal, std::move(text));
+    }
+
+    // The handshake's deadline, on the socket's own scheduler: it wakes the
+    // service loop, which would otherwise sleep until the library's next
+    // event. The first member, so the scheduler's entry leads to its socket.
+    struct Deadline {
+        lws_sorted_usec_list_t entry{};
+        PusherSocket* socket = nullptr;
+    };
+
+    static void handshakeExpired(lws_sorted_usec_list_t* entry) {
+        auto* self = reinterpret_cast<Deadline*>(entry)->socket;
+        if (self->opened_ || self->done_) return;
+        self->emit(Signal::failed, kHandshakeTimedOut);
+        self->done_ = true;
     }
 
     void run() {
@@ -263,11 +296,15 @@ private:
                 done_ = true;
             }
         }
+        if (!done_)
+            lws_sul_schedule(context, 0, &deadline_.entry, &PusherSocket::handshakeExpired,
+                             static_cast<lws_usec_t>(handshakeTimeout_ * LWS_US_PER_SEC));
         while (!done_) {
             if (lws_service(context, 0) < 0) break;
             std::lock_guard lock(mutex_);
             if (stopping_ && !opened_) break;
         }
+        lws_sul_schedule(context, 0, &deadline_.entry, nullptr, LWS_SET_TIMER_USEC_CANCEL);
         {
             std::lock_guard lock(mutex_);
             context_ = nullptr;
@@ -277,6 +314,8 @@ private:
 
     PusherEndpoint endpoint_;
     std::string path_;
+    double handshakeTimeout_;
+    Deadline deadline_;
     Sink sink_;
     std::thread thread_;
     std::mutex mutex_;
@@ -391,7 +430,7 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
         std::string path = "/app/" + percentEscaped(key, pusherKeyCharacterKept) + "?protocol=7&client=koz-traveler&version=1.0";
         std::weak_ptr<Impl> weak = weak_from_this();
         auto gen = generation;
-        socket = std::make_unique<PusherSocket>(std::move(*endpoint), std::move(path),
+        socket = std::make_unique<PusherSocket>(std::move(*endpoint), std::move(path), pusherHandshakeTimeout(),
                                                 [weak, gen](PusherSocket::Signal signal, std::string text) {
                                                     DispatchQueue::main().async([weak, gen, signal, text = std::move(text)] {
                                                         auto self = weak.lock();
@@ -446,9 +485,12 @@ struct PusherClient::Impl : std::enable_shared_from_this<PusherClient::Impl> {
             break;
         case PusherSocket::Signal::failed: {
             dropSocket();
-            if (auto d = liveDelegate())
-                d->pusherConnectionDidFail(*owner, pusherError(pusherErrorConnectionFailed,
-                                                                "The real-time connection could not be opened."));
+            const auto error = text == kHandshakeTimedOut
+                                   ? pusherError(pusherErrorHandshakeTimedOut,
+                                                 "The real-time connection did not open in time.")
+                                   : pusherError(pusherErrorConnectionFailed,
+                                                 "The real-time connection could not be opened.");
+            if (auto d = liveDelegate()) d->pusherConnectionDidFail(*owner, error);
             break;
         }
         case PusherSocket::Signal::closed:
@@ -683,6 +725,12 @@ std::shared_ptr<PusherChannel> PusherClient::subscribeToPrivateChannelNamed(cons
     if (!channel) channel = std::make_shared<PusherChannelImpl>(full);
     impl_->subscribe(channel);
     return channel;
+}
+
+double PusherClient::handshakeTimeout() { return pusherHandshakeTimeout(); }
+
+void PusherClient::setHandshakeTimeoutForTesting(std::optional<double> seconds) {
+    pusherHandshakeTimeout() = seconds.value_or(kDefaultHandshakeTimeout);
 }
 
 std::string PusherClient::hostSetting() {

@@ -126,6 +126,12 @@ public:
 
     // The host setting as read, "wss://..." or "ws://..." (for tests).
     static std::string hostSetting();
+    // How long a connection may take to open its WebSocket (TCP, TLS and the
+    // upgrade), in seconds: past it the attempt fails
+    // (pusherConnectionDidFail), whatever the server does. Tests set a short
+    // one for the connections made after; none puts the default back.
+    static double handshakeTimeout();
+    static void setHandshakeTimeoutForTesting(std::optional<double> seconds);
 
     // How many handshakes the live clients of the process have under way: a
     // connection opening (until the service's connection message or a

@@ -18,6 +18,39 @@ set -euo pipefail
 # shellcheck source=tests/e2e/scripts_run.sh
 source "$(dirname "$0")/scripts_run.sh" "$1" "$2"
 fail() { echo "$1"; exit 1; }
+
+# ---- No command or process substitution once scripts/run has set its first
+# trap, in it or in what it sources: a signal that lands while bash parses
+# one ($(…), <(…), >(…) or backquotes, all parsed as they are expanded) runs
+# its trap inside that parse, where both fail, and the run goes on. Read as
+# text, comments aside, so a line no run reaches is held too; an arithmetic
+# $((…)) is no substitution.
+# substitutions FILE FIRST: FILE:LINE and the line, for each substitution
+# from line FIRST on.
+substitutions() {
+  local number=0 line code
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    ((++number >= $2)) || continue
+    [[ "$line" =~ ^[[:space:]]*# ]] && continue
+    code="${line%%[[:space:]]#*}"
+    code="${code//'$(('/}"
+    if [[ "$code" == *'$('* || "$code" == *'<('* || "$code" == *'>('* || "$code" == *'`'* ]]; then
+      echo "$1:$number: $line"
+    fi
+  done <"$1"
+}
+first_trap="$(grep -n -m 1 '^trap ' "$root/scripts/run" | cut -d: -f1)"
+[[ -n "$first_trap" ]] || fail "scripts/run sets no trap"
+found="$(substitutions "$root/scripts/run" "$first_trap")"
+# What it sources after that is read whole.
+sourced=()
+mapfile -t sourced < <(tail -n "+$first_trap" "$root/scripts/run" | sed -n 's|^ *source "$root/\([^"]*\)".*|\1|p')
+[[ " ${sourced[*]} " == *" scripts/start-fixture-api "* ]] ||
+  fail "scripts/run no longer sources scripts/start-fixture-api as this check reads it"
+for file in "${sourced[@]}"; do found+="$(substitutions "$root/$file" 1)"; done
+[[ -z "$found" ]] || fail "a substitution after scripts/run's first trap:
+$found"
+
 now=2026-12-17T13:50:00+09:00
 # The data folders are in memory where the machine has such a folder: a
 # signal ends the application as `quit` does, after the write it has begun

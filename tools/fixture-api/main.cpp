@@ -321,16 +321,19 @@ struct StopWatch {
 // fails, one that works again): held while the server starts, so a start
 // that stops says only why it stopped, and said once it serves (its info
 // written), and at once from then on.
+// Each line goes out whole, in one write: the standard error is the run's,
+// which the application writes to at the same moments, and a line cut in
+// two would let one of its lines in between.
 class Notices {
 public:
     void say(const std::string& line) {
         const std::lock_guard lock(mutex_);
-        if (serving_) std::cerr << line << "\n" << std::flush;
+        if (serving_) std::cerr << (line + "\n") << std::flush;
         else held_.push_back(line);
     }
     void serving() {
         const std::lock_guard lock(mutex_);
-        for (const auto& line : held_) std::cerr << line << "\n";
+        for (const auto& line : held_) std::cerr << (line + "\n");
         std::cerr << std::flush;
         held_.clear();
         serving_ = true;

@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -24,7 +30,10 @@ public:
                                        bool willAttemptReconnect) override {
         trace += std::string("disconnect ") + (error ? "error" : "clean") + (willAttemptReconnect ? " retry;" : ";");
     }
-    void pusherConnectionDidFail(PusherClient&, const SDKError&) override { trace += "fail;"; }
+    void pusherConnectionDidFail(PusherClient&, const SDKError& error) override {
+        trace += "fail;";
+        lastFailure = error;
+    }
     bool pusherConnectionWillAutomaticallyReconnect(PusherClient&, double) override {
         trace += "propose;";
         return reconnect;
@@ -40,6 +49,7 @@ public:
     std::string trace;
     bool reconnect = false;
     std::optional<SDKError> lastError;
+    std::optional<SDKError> lastFailure;
 };
 
 class ScopedEnvironment {
@@ -359,7 +369,10 @@ TEST_F(PusherClientTest, ADestroyedClientClosesItsConnectionAndCallsNothingMore)
 
 namespace {
 
+// Each answer is awaited past the handshake's deadline: a handshake the
+// machine's load stalls is reported failed by then, never left unheard.
 TEST(PusherClientTLS, ConnectsOverTLSTrustingTheExtraCAAndRefusesAServerItCannotTrust) {
+    const double wait = PusherClient::handshakeTimeout() + 10;
     LocalPusherServer secure("0123456789abcdef0123", "loopback-secret", LocalPusherServer::Scheme::wss);
     ASSERT_TRUE(secure.start());
     ScopedEnvironment host("KOZ_PUSHER_HOST", secure.hostSetting());
@@ -368,7 +381,7 @@ TEST(PusherClientTLS, ConnectsOverTLSTrustingTheExtraCAAndRefusesAServerItCannot
         auto tracing = std::make_shared<TracingPusherDelegate>();
         PusherClient client(secure.appKey(), tracing);
         client.connect();
-        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }));
+        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }, wait));
         EXPECT_EQ(tracing->trace, "connect;");
         EXPECT_TRUE(client.socketID());
     }
@@ -377,9 +390,71 @@ TEST(PusherClientTLS, ConnectsOverTLSTrustingTheExtraCAAndRefusesAServerItCannot
         auto tracing = std::make_shared<TracingPusherDelegate>();
         PusherClient client(secure.appKey(), tracing);
         client.connect();
-        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }));
+        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }, wait));
         EXPECT_EQ(tracing->trace, "fail;");
         EXPECT_FALSE(client.isConnected());
+    }
+}
+
+// A loopback port whose connections the kernel accepts and no one ever
+// reads or answers: a TLS or WebSocket handshake there waits for ever.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(fd_, 8) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+class ScopedHandshakeTimeout {
+public:
+    explicit ScopedHandshakeTimeout(double seconds) { PusherClient::setHandshakeTimeoutForTesting(seconds); }
+    ~ScopedHandshakeTimeout() { PusherClient::setHandshakeTimeoutForTesting(std::nullopt); }
+    ScopedHandshakeTimeout(const ScopedHandshakeTimeout&) = delete;
+    ScopedHandshakeTimeout& operator=(const ScopedHandshakeTimeout&) = delete;
+};
+
+// A server that takes the connection and never answers its handshake (the
+// TLS one, or the WebSocket upgrade over plain TCP): the connection is
+// reported failed at the handshake's deadline, not before, as having not
+// opened in time (the library's own time-outs, which would otherwise end it
+// some seconds on, say only that it could not be opened), and nothing is
+// under way afterwards.
+TEST(PusherClientHandshake, AServerThatNeverAnswersFailsTheConnectionAtTheDeadline) {
+    constexpr double kDeadline = 0.5;
+    ScopedHandshakeTimeout deadline(kDeadline);
+    SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    for (const std::string scheme : {"wss", "ws"}) {
+        SCOPED_TRACE(scheme);
+        ScopedEnvironment host("KOZ_PUSHER_HOST", scheme + "://127.0.0.1:" + std::to_string(silent.port()));
+        auto tracing = std::make_shared<TracingPusherDelegate>();
+        PusherClient client("0123456789abcdef0123", tracing);
+        const auto began = std::chrono::steady_clock::now();
+        client.connect();
+        ASSERT_TRUE(runMainUntil([&] { return !tracing->trace.empty(); }, kDeadline + 20));
+        EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::duration<double>(kDeadline));
+        EXPECT_EQ(tracing->trace, "fail;");
+        ASSERT_TRUE(tracing->lastFailure);
+        EXPECT_EQ(tracing->lastFailure->localizedDescription, "The real-time connection did not open in time.");
+        EXPECT_FALSE(client.isConnected());
+        EXPECT_EQ(PusherClient::handshakesUnderWay(), 0);
     }
 }
 

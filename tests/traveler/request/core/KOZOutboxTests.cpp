@@ -17,13 +17,22 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <regex>
+#include <sstream>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -918,6 +927,100 @@ INSTANTIATE_CASES(Then, KeptUntilSentTest,
                   {KeptUntilSentCase{"TheNetworkAnswers", "network"}, KeptUntilSentCase{"ARelaunch", "relaunch"},
                    KeptUntilSentCase{"ASignIn", "signIn"}},
                   [](const auto& info) { return std::string(info.param.name); });
+
+// An HTTPS proxy on loopback that never takes a connection: its queue of
+// connections is full (one made here waits in it), so a client's opening
+// of a tunnel waits, its request unsent, until refuse() closes the port and
+// the client's next try of the opening is refused. Nothing of the request
+// behind it leaves the phone, and its failure comes when the test says.
+class UnansweredProxy {
+public:
+    UnansweredProxy() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(listener_, 0) == 0 && ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+            waiting_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            if (waiting_ >= 0) (void)::connect(waiting_, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~UnansweredProxy() { refuse(); }
+    UnansweredProxy(const UnansweredProxy&) = delete;
+    UnansweredProxy& operator=(const UnansweredProxy&) = delete;
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // Whether a connection to it is being opened (a socket of the machine's
+    // in SYN-SENT towards its port, as /proc/net/tcp lists it).
+    bool opening() const {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        char remote[16];
+        std::snprintf(remote, sizeof remote, ":%04X", port_);
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, peer, state;
+            fields >> slot >> local >> peer >> state;
+            if (state == "02" && peer.ends_with(remote)) return true;
+        }
+        return false;
+    }
+    void refuse() {
+        for (int* fd : {&waiting_, &listener_})
+            if (*fd >= 0) ::close(std::exchange(*fd, -1));
+    }
+
+private:
+    int listener_ = -1;
+    int waiting_ = -1;
+    int port_ = 0;
+};
+
+// A member's two changes of one subject go out together; the member signs
+// out. The first's answer comes once the sign-in has ended, so it is kept
+// for the member; then the second's try fails having sent nothing (it was
+// not done, and is forgotten), and its end settles the subject: the kept
+// change stays the member's, never sent with the device's token, which the
+// manager holds by then.
+TEST_F(SettleTest, AMembersKeptWriteIsNeverSentWithTheDevicesTokenWhenTheNextOfItsSubjectSentNothing) {
+    struct DeviceToken {
+        DeviceToken() { netManager().setDeviceToken(std::string(kDeviceToken)); }
+        ~DeviceToken() { netManager().setDeviceToken(std::nullopt); }
+    } device;
+    signIn("7", kToken);
+    settle();
+    held.emplace("PUT /v2/users", ApiTestServer::envelope(200, "", R"({"done": "changed"})"), 1);
+    Outcome first, second;
+    write(HTTPMethod::PUT, "/users", {{"name", Variant("여행자")}}, first, nullptr, "account");
+    ASSERT_TRUE(runMainUntil([&] { return !held->keys().empty(); }));
+    {
+        UnansweredProxy proxy;
+        {
+            NoRoute throughTheProxy(proxy.address());
+            write(HTTPMethod::PUT, "/users", {{"nickname", Variant("여행자")}}, second, nullptr, "account");
+            ASSERT_TRUE(runMainUntil([&] { return proxy.opening(); }));
+        }
+        netManager().set(std::string(kDeviceToken));
+        KOZSession::setMember(std::nullopt);
+        held->release();
+        ASSERT_TRUE(waitFor(first));
+        ASSERT_TRUE(first.failure);
+        EXPECT_TRUE(KOZSession::isAccountChanged(*first.failure)) << "not the device's write to say";
+        EXPECT_EQ(kept(), 2u) << "the first kept for its member, the second on its way";
+        proxy.refuse();
+        ASSERT_TRUE(waitFor(second));
+    }
+    settle();
+    ASSERT_TRUE(second.failure);
+    EXPECT_TRUE(KOZSession::isAccountChanged(*second.failure)) << "not the device's write to say";
+    EXPECT_EQ(held->keys().size(), 1u) << "the kept change is not sent again while its member is away";
+    for (const auto& request : apiServer().requests())
+        EXPECT_NE(request.header("koz-api-auth-token").value_or(""), kDeviceToken) << request.path;
+    EXPECT_EQ(kept(), 1u) << "kept for the member's next sign-in";
+}
 
 // Bounded per account, one row per write: the oldest beyond the bound
 // leaves (settled "unknown" by the request layer), and keeping the second
