@@ -44,13 +44,15 @@ run_api() {
   [[ -n "$api_pid" ]] || { echo "no fixture API of this run"; exit 1; }
 }
 # answers_cut BODY: the run's fixture API (its address read from the log
-# of $home) takes BODY at its switch, POST /__fixture/failing ({"failing":
-# true} cuts its answers off after their head, {"failing": false} lets them
-# whole again; "paths" narrows it to some).
+# of $home; before a run has logged, the one KOZ_API_HOST names) takes BODY
+# at its switch, POST /__fixture/failing ({"failing": true} cuts its answers
+# off after their head, {"failing": false} lets them whole again; "paths"
+# narrows it to some).
 answers_cut() {
-  local host want=false
+  local host="" want=false
   [[ "$1" == *'"failing": true'* ]] && want=true
-  host="$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$home/traveler.log" | head -1)"
+  [[ -n "${home:-}" && -f "$home/traveler.log" ]] && host="$(grep -o 'https://127\.0\.0\.1:[0-9]*' "$home/traveler.log" | head -1)"
+  [[ -n "$host" || -z "${KOZ_API_HOST:-}" ]] || host="https://$KOZ_API_HOST"
   [[ -n "$host" ]] || { cat "$work/out"; echo "the run's API is not in its log"; exit 1; }
   curl -sk -X POST -H 'Content-Type: application/json' -d "$1" "$host/__fixture/failing" |
     grep -qF "\"failing\":$want" || { echo "the API did not take the switch"; exit 1; }

@@ -16,20 +16,16 @@ source "$(dirname "$0")/fixture_api.sh" "$api"
 source "$(dirname "$0")/held_api.sh"
 
 host="https://$KOZ_API_HOST"
-answers_cut() {
-  curl -sk -X POST -H 'Content-Type: application/json' -d "{\"failing\": $1}" "$host/__fixture/failing" |
-    grep -qF "\"failing\":$1" || { echo "the API did not take the switch"; exit 1; }
-}
 asked() { grep -cF -e "[GET] $host$1\"" -e "[GET] $host$1?" "$work/traveler.log" || true; }
 unlit='  bar button [img: ic_bell_md_gray_600] #profile.bell (right)'
 lit='  bar button [img: ic_bell_md_gray_600_indicator] #profile.bell (right)'
 
-answers_cut true
+answers_cut '{"failing": true}'
 feed_start "$app" --api-host "$KOZ_API_HOST" --skip-tutorial --session "$KOZ_SESSION_FILE"
 printf '%s\n' 'tap 프로필' screen >&3
 printed '> screen'
 bells=$(asked /v2/notifications/new_exists)
-answers_cut false
+answers_cut '{"failing": false}'
 printf '%s\n' 'tap 홈' 'tap 프로필' screen >&3
 printed '> screen' 2
 rooms=$(asked /v2/messenger/rooms)

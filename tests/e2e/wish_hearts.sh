@@ -113,10 +113,6 @@ city_tab() { shown "$1" | sed -n 's/^  item 0\.0 "오사카 · \([0-9]*\)".*/\1/
 city_rows() { shown "$1" | grep -cE '^  row 1\.[0-9]+ "[^"]* · [^"]* · ' || true; }
 
 # A wish whose answers are cut off: held as asked on every heart, and the tab counts the rows.
-answers_cut() {
-  curl -sk -X POST -H 'Content-Type: application/json' -d "$1" "$host/__fixture/failing" |
-    grep -qF '"failing":' || fail "the API did not take the switch"
-}
 answers_cut '{"failing": true, "paths": ["/v2/wishlists"]}'
 tap_heart wishlist '오사카 출발 아라시야마 당일치기 버스 투어'
 printed 'alert "" "요청 결과를 확인하고 있습니다." [확인]'
