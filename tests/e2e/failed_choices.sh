@@ -34,11 +34,12 @@ answers() {
 }
 asked() { grep -cF -e "[GET] $host$1\"" -e "[GET] $host$1?" "$work/traveler.log" || true; }
 screens=0
-# look COMMAND...: the commands fed, then a screen, waited for.
+# look COMMAND...: the commands fed, then a screen, waited for until it is
+# printed whole: the command after it is echoed only once it has run.
 look() {
-  printf '%s\n' "$@" screen >&3
+  printf '%s\n' "$@" screen 'wait 0' >&3
   screens=$((screens + 1))
-  printed '> screen' "$screens"
+  printed '> wait 0' "$screens"
 }
 fail_row() { cat "$work/out"; echo "$1: $2"; exit 1; }
 # check ROW PATH ASKED SHOWN LACKED: the row's screen (the last one) holds
