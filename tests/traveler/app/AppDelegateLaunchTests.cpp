@@ -407,7 +407,9 @@ CASE_TEST(OfflineLaunch, ReachesTheHomeSaysTheFailureOnceAndAsksAgainWhenTheNetw
     // The network answers: the platform says it is reachable again.
     const bool askedAgain = !c.signedIn || c.failure != Failure::refused;
     const int bells = asked("GET /v2/notifications/new_exists");
-    if (c.signedIn && askedAgain) EXPECT_FALSE(newNotification()) << "the bell is not known while the network is lost";
+    if (c.signedIn && askedAgain) {
+        EXPECT_FALSE(newNotification()) << "the bell is not known while the network is lost";
+    }
     NotificationCenter::defaultCenter().post(kNotificationReachable);
     if (c.signedIn) {
         settleRequestsForTesting();
