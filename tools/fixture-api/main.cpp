@@ -296,17 +296,35 @@ std::string shellWord(const std::string& value) {
     return word + "'";
 }
 
-// Whether the server is stopping, for an answer it holds: the stop cuts
-// the hold short, so a slow answer never delays the end of the run.
+// Whether the server serves yet, and whether it is stopping, for an answer
+// it holds: the stop cuts the hold short, so a slow answer never delays the
+// end of the run. A request is answered only once the server serves: the
+// port is known as the info is written, a moment before the kept world is
+// written from then on, and a change answered in that moment would be kept
+// only after its answer was sent (its failed write said late).
 struct StopWatch {
     std::mutex mutex;
     std::condition_variable changed;
     bool stopping = false;
+    bool served = false;
 
     // Holds for `milliseconds`; false when the server began to stop meanwhile.
     bool hold(int milliseconds) {
         std::unique_lock lock(mutex);
         return !changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return stopping; });
+    }
+    // Holds until the server serves; false when it stops first.
+    bool awaitServing() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return served || stopping; });
+        return served;
+    }
+    void serving() {
+        {
+            const std::lock_guard lock(mutex);
+            served = true;
+        }
+        changed.notify_all();
     }
     void stop() {
         {
@@ -523,6 +541,12 @@ int serve(int argc, char** argv) {
     if (stopAsked()) return kStopped;
     StopWatch stopWatch;
     LocalHTTPServer server(LocalHTTPServer::Scheme::https, runFolder.string());
+    // A start that stops once the server listens lets go of what it holds
+    // before the server waits for its threads.
+    struct StopWatchEnd {
+        StopWatch& watch;
+        ~StopWatchEnd() { watch.stop(); }
+    } stopWatchEnd{stopWatch};
     // The real-time channels of the chat, on a loopback WebSocket server.
     LocalPusherServer pusher;
     if (!pusher.start()) {
@@ -645,7 +669,7 @@ int serve(int argc, char** argv) {
     const std::regex pusherAuth(kPusherAuthPath);
     server.server().set_pre_routing_handler([delayMilliseconds, &stopWatch, &failing, &failingMutex, &pusherAuth](
                                                 const httplib::Request& request, httplib::Response& response) {
-        if (delayMilliseconds > 0 && !stopWatch.hold(delayMilliseconds)) {
+        if (!stopWatch.awaitServing() || (delayMilliseconds > 0 && !stopWatch.hold(delayMilliseconds))) {
             response.status = 503;
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -703,6 +727,7 @@ int serve(int argc, char** argv) {
     // Only now, with nothing left that could stop the start: a world kept
     // by a run that never served would fix the folder's first day.
     fixtures.serving();
+    stopWatch.serving();
     int received = 0;
     const sigset_t stops = stopSignals();
     sigwait(&stops, &received);
